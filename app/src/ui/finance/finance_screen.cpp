@@ -26,7 +26,9 @@
 #include "ui/finance/till_custody_screen.h"
 #include "ui/finance/till_reports_screen.h"
 #include "ui/finance/transactions_screen.h"
+#include "ui/suppliers/payment_check_screen.h"
 #include "ui/suppliers/payment_orders_screen.h"
+#include "ui/suppliers/reconciliation_act_screen.h"
 
 #include <QEvent>
 #include <QHash>
@@ -183,6 +185,8 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"payments"_s, [](BusinessController& c) -> QWidget* { return new CalendarScreen(c); }},
         {u"employeeDebts"_s, [](BusinessController& c) -> QWidget* { return new EmployeeDebtsScreen(c); }},
         {u"paymentOrders"_s, [](BusinessController& c) -> QWidget* { return new PaymentOrdersScreen(c); }},
+        {u"paymentCheck"_s, [](BusinessController& c) -> QWidget* { return new PaymentCheckScreen(c); }},
+        {u"reconciliationAct"_s, [](BusinessController& c) -> QWidget* { return new ReconciliationActScreen(c, false); }},
     };
     return builders;
 }

@@ -1,0 +1,199 @@
+#include "ui/suppliers/supplier_cards.h"
+
+#include "theme/tabro_theme_data.h"
+#include "ui/suppliers/supplier_common.h"
+#include "widgets/cell_parts.h"
+#include "widgets/kit_widget.h"
+#include "widgets/painted_text.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using namespace supplier_common;
+
+namespace {
+
+constexpr int kSumGap = 12;
+constexpr int kPillGap = 8;
+constexpr int kPillHeight = 22;
+constexpr int kPillPadding = 8;
+constexpr int kDividerSpace = 6;
+
+QFont textFont(const SupplierCardLine& line) {
+    return tabroFont(line.size, line.weight);
+}
+
+const QFont& captionFont() {
+    static const QFont font = tabroFont(13, 400);
+    return font;
+}
+
+const QFont& pillFont() {
+    static const QFont font = tabroFont(12, 600);
+    return font;
+}
+
+QFont sumFont(bool bold) {
+    return tabroFont(14, bold ? 600 : 400);
+}
+
+int heightOf(const QFont& font) {
+    return int(std::ceil(QFontMetricsF(font).height()));
+}
+
+} // namespace
+
+SupplierCards::SupplierCards(Look look, QWidget* parent) : TabroPaintedList(parent), _look(look) {}
+
+void SupplierCards::setCards(std::vector<SupplierCard> cards) {
+    _cards = std::move(cards);
+    rowsChanged();
+}
+
+int SupplierCards::indexOf(const QString& key) const {
+    for (size_t i = 0; i < _cards.size(); ++i)
+        if (_cards[i].key == key)
+            return int(i);
+    return -1;
+}
+
+bool SupplierCards::menuAt(const QPoint& globalPos) {
+    const int row = rowAt(mapFromGlobal(globalPos));
+    if (row < 0 || !_cards[size_t(row)].onMenu)
+        return false;
+    _cards[size_t(row)].onMenu(globalPos);
+    return true;
+}
+
+int SupplierCards::measureRow(int row, int width) const {
+    return _lay(_cards[size_t(row)], QRect(0, 0, width, 0), nullptr);
+}
+
+QString SupplierCards::measureKey(int row) const {
+    // Everything the height depends on: the lines' kinds, sizes, gaps and texts.
+    const QString sep = u"\x1f"_s;
+    QString key = row + 1 < int(_cards.size()) ? u"m"_s : u"l"_s;
+    for (const SupplierCardLine& line : _cards[size_t(row)].lines) {
+        key += sep + QString::number(int(line.kind)) + sep + QString::number(line.size) + sep +
+               QString::number(line.weight) + sep + QString::number(line.gapBefore) + sep + line.text + sep +
+               line.after + sep + (line.pill ? line.pill->first : QString());
+    }
+    return key;
+}
+
+int SupplierCards::_lay(const SupplierCard& card, const QRect& box, QPainter* p) const {
+    const int pad = _look.framed ? _look.padding : 0;
+    const int left = box.left() + pad;
+    const int width = std::max(1, box.width() - 2 * pad);
+    int y = box.top() + pad;
+    const TabroTheme& th = theme();
+    for (const SupplierCardLine& line : card.lines) {
+        y += line.gapBefore;
+        switch (line.kind) {
+        case SupplierCardLine::Kind::divider:
+            if (p)
+                tabroPaintRule(*p, left, left + width, y + kDividerSpace, th.neutrals.divider);
+            y += 2 * kDividerSpace + 1;
+            break;
+        case SupplierCardLine::Kind::sum: {
+            // The caption fills the first of two equal shares, the amount the second.
+            const int half = (width - kSumGap) / 2;
+            const QFont amount = sumFont(line.bold);
+            const int h = std::max(heightOf(captionFont()), heightOf(amount)) + 4;
+            if (p) {
+                p->setPen(th.neutrals.muted);
+                tabroPaintLine(*p, QRectF(left, y + 2, half, h - 4), captionFont(), line.text);
+                p->setPen(isNegative(line.value) ? th.problem.foreground : th.neutrals.text);
+                p->setFont(amount);
+                tabroDrawLine(*p, QRectF(left + width - half, y + 2, half, h - 4), Qt::AlignRight,
+                              sumText(line.value), amount, QFontMetricsF(amount));
+            }
+            y += h;
+            break;
+        }
+        case SupplierCardLine::Kind::text: {
+            const QFont font = textFont(line);
+            if (!line.pill && line.after.isEmpty()) {
+                const int h = tabroWrappedHeight(font, width, line.text);
+                if (p) {
+                    p->setPen(line.muted ? th.neutrals.muted : th.neutrals.text);
+                    tabroPaintText(*p, QRect(left, y, width, h), font, line.text);
+                }
+                y += h;
+                break;
+            }
+            // Pill, text and the muted text after it share one line; the text gives way.
+            const int h = std::max(kPillHeight, heightOf(font));
+            int x = left;
+            if (line.pill) {
+                const int pillWidth =
+                    int(std::ceil(TabroCellParts::advance(pillFont(), line.pill->first))) + 2 * kPillPadding;
+                if (p) {
+                    const StatusColors tone = th.status(line.pill->second);
+                    const QRectF pill(x, y + (h - kPillHeight) / 2.0, pillWidth, kPillHeight);
+                    tabroPaintRounded(*p, pill, kPillHeight / 2.0, tone.background);
+                    p->setPen(tone.foreground);
+                    tabroPaintLine(*p, pill, pillFont(), line.pill->first, Qt::AlignCenter);
+                }
+                x += pillWidth + kPillGap;
+            }
+            const QFont afterFont = tabroFont(line.size, 400);
+            const int afterWidth =
+                line.after.isEmpty() ? 0 : int(std::ceil(TabroCellParts::advance(afterFont, line.after)));
+            const int textWidth = std::max(1, left + width - x - (afterWidth ? afterWidth + kPillGap : 0));
+            if (p) {
+                p->setPen(line.muted ? th.neutrals.muted : th.neutrals.text);
+                tabroPaintLine(*p, QRectF(x, y, textWidth, h), font, line.text);
+                if (afterWidth) {
+                    p->setPen(th.neutrals.muted);
+                    const int textAdvance =
+                        std::min(textWidth, int(std::ceil(TabroCellParts::advance(font, line.text))));
+                    tabroPaintLine(*p, QRectF(x + textAdvance + kPillGap, y, afterWidth, h), afterFont,
+                                   line.after);
+                }
+            }
+            y += h;
+            break;
+        }
+        }
+    }
+    y += pad;
+    const bool last = &card == &_cards.back();
+    return y - box.top() + (last ? 0 : _look.gap);
+}
+
+void SupplierCards::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
+    const SupplierCard& card = _cards[size_t(row)];
+    const bool last = row + 1 == int(_cards.size());
+    const QRect face = box.adjusted(0, 0, 0, last ? 0 : -_look.gap);
+    if (_look.framed) {
+        const TabroTheme& th = theme();
+        QColor fill = th.neutrals.surface;
+        if (card.onTap && (state.hovered || state.pressed))
+            fill = th.neutrals.background;
+        tabroPaintOutlined(p, QRectF(face).adjusted(0.5, 0.5, -0.5, -0.5), 12,
+                           state.focused ? th.action() : th.neutrals.border, fill);
+    }
+    _lay(card, face, &p);
+}
+
+QString SupplierCards::spokenRow(int row) const {
+    QStringList parts;
+    for (const SupplierCardLine& line : _cards[size_t(row)].lines) {
+        if (line.pill)
+            parts << line.pill->first;
+        parts << line.text;
+        if (line.kind == SupplierCardLine::Kind::sum)
+            parts << sumText(line.value);
+        parts << line.after;
+    }
+    return tabroSpokenRow(parts);
+}
+
+void SupplierCards::pressRow(int row, int cell) {
+    if (cell < 0 && _cards[size_t(row)].onTap)
+        _cards[size_t(row)].onTap();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The narrow supplier pages' cards, painted from their values: a supplier's operations, the
+// reconciliation act's column and the payment check's findings. A card is a stack of lines (a
+// text, a money line with its caption, a divider), some led by a pill; only the cards in view
+// are painted, each measured once per width. Tests find a card by its key.
+
+#include "state/supplier_debts_api.h"
+#include "widgets/painted_list.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct SupplierCardLine {
+    enum class Kind { text, sum, divider };
+    Kind kind = Kind::text;
+    // text: the line (wrapped at words); sum: the caption.
+    QString text{};
+    double size = 14;
+    int weight = 400;
+    bool muted = false;
+    // sum: the value, as the money line shows it (whole tenge, below zero in the problem colour).
+    SupplierMoney value{};
+    bool bold = false;
+    // text: a pill before it, and a muted text after it, the three on one line.
+    std::optional<std::pair<QString, TabroStatus>> pill{};
+    QString after{};
+    int gapBefore = 0;
+};
+
+struct SupplierCard {
+    QString key;
+    std::vector<SupplierCardLine> lines{};
+    std::function<void()> onTap{};
+    // The second press (secondary click, long press) at a point of the screen.
+    std::function<void(QPoint globalPos)> onMenu{};
+};
+
+class SupplierCards : public TabroPaintedList {
+    Q_OBJECT
+public:
+    struct Look {
+        bool framed = true; // a card on the surface; else plain rows of one column
+        int padding = 16;
+        int gap = 8;
+    };
+    explicit SupplierCards(Look look, QWidget* parent = nullptr);
+    void setCards(std::vector<SupplierCard> cards);
+    const std::vector<SupplierCard>& cards() const { return _cards; }
+    int indexOf(const QString& key) const;
+    // Runs the menu of the card under a point of the screen; false when there is none.
+    bool menuAt(const QPoint& globalPos);
+
+protected:
+    int rowCount() const override { return int(_cards.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int row, int cell) const override { return cell < 0 && bool(_cards[size_t(row)].onTap); }
+    void pressRow(int row, int cell) override;
+
+private:
+    // Lays the card's lines out in the box (painting them when a painter is given); its height.
+    int _lay(const SupplierCard& card, const QRect& box, QPainter* painter) const;
+    std::vector<SupplierCard> _cards;
+    Look _look;
+};
