@@ -26,6 +26,7 @@
 #include "ui/finance/till_custody_screen.h"
 #include "ui/finance/till_reports_screen.h"
 #include "ui/finance/transactions_screen.h"
+#include "ui/suppliers/opening_debts_screen.h"
 #include "ui/suppliers/payment_orders_screen.h"
 
 #include <QEvent>
@@ -183,6 +184,7 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"payments"_s, [](BusinessController& c) -> QWidget* { return new CalendarScreen(c); }},
         {u"employeeDebts"_s, [](BusinessController& c) -> QWidget* { return new EmployeeDebtsScreen(c); }},
         {u"paymentOrders"_s, [](BusinessController& c) -> QWidget* { return new PaymentOrdersScreen(c); }},
+        {u"openingDebts"_s, [](BusinessController& c) -> QWidget* { return new OpeningDebtsScreen(c); }},
     };
     return builders;
 }

@@ -217,30 +217,12 @@ void PaymentOrdersScreen::menu(const QJsonObject& order, const QPoint& globalPos
 
 void PaymentOrdersScreen::_redraw() {
     _ordersTable = nullptr;
-    if (_body) {
-        _body->hide();
-        _body->setParent(nullptr);
-        _body->deleteLater();
-    }
-    _body = new QWidget;
-    _body->setObjectName(u"ordersBody"_s);
-    auto* column = new QVBoxLayout(_body);
-    column->setContentsMargins(0, 0, 0, 0);
-    if (!_orders) {
-        auto* spinner = new TabroSpinner(28, _body);
-        spinner->setObjectName(u"ordersLoading"_s);
-        column->addSpacing(24);
-        column->addWidget(spinner, 0, Qt::AlignHCenter);
-    } else if (_orders->isEmpty()) {
-        QLabel* empty = tabroMakeLabel(_body, Strings::of(this).suppliers().noOrders(), true);
-        empty->setObjectName(u"ordersEmpty"_s);
-        tabroStyleLabel(empty, 14, 400, theme().neutrals.muted);
-        column->addWidget(empty);
-    } else {
-        column->addWidget(_wide ? _table() : _cards());
-    }
-    _column->insertWidget(_column->count() - 1, _body);
-    _body->show();
+    showSupplierListBody(this, _column, _body,
+                         {.prefix = u"orders"_s,
+                          .loaded = _orders.has_value(),
+                          .empty = _orders && _orders->isEmpty(),
+                          .emptyText = Strings::of(this).suppliers().noOrders(),
+                          .content = [this] { return _wide ? _table() : _cards(); }});
 }
 
 TabroTableRow PaymentOrdersScreen::_tableRow(int index) {

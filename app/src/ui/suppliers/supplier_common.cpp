@@ -271,3 +271,30 @@ QCoro::Task<std::optional<QJsonObject>> pickSupplier(QWidget* context, BusinessC
         co_return std::nullopt;
     co_return answer->toJsonObject();
 }
+
+void showSupplierListBody(QWidget* context, QVBoxLayout* column, QWidget*& body, SupplierListBody params) {
+    if (body) {
+        body->hide();
+        body->setParent(nullptr);
+        body->deleteLater();
+    }
+    body = new QWidget;
+    body->setObjectName(params.prefix + u"Body"_s);
+    auto* inner = new QVBoxLayout(body);
+    inner->setContentsMargins(0, 0, 0, 0);
+    if (!params.loaded) {
+        auto* spinner = new TabroSpinner(28, body);
+        spinner->setObjectName(params.prefix + u"Loading"_s);
+        inner->addSpacing(24);
+        inner->addWidget(spinner, 0, Qt::AlignHCenter);
+    } else if (params.empty) {
+        QLabel* empty = tabroMakeLabel(body, params.emptyText, true);
+        empty->setObjectName(params.prefix + u"Empty"_s);
+        tabroStyleLabel(empty, 14, 400, TabroTheme::of(context).neutrals.muted);
+        inner->addWidget(empty);
+    } else {
+        inner->addWidget(params.content());
+    }
+    column->insertWidget(column->count() - 1, body);
+    body->show();
+}
