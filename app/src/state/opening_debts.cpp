@@ -41,7 +41,7 @@ OpeningDebtLine OpeningDebtLine::fromJson(const QJsonObject& json) {
 OpeningDebt OpeningDebt::fromJson(const QJsonObject& json) {
     const JsonFields f(json);
     return {.id = optKey(f, u"id"_s).value_or(QString()),
-            .number = f.optInteger(u"number"_s).value_or(0),
+            .number = optKey(f, u"number"_s).value_or(QString()).toLongLong(),
             .asOf = f.optText(u"asOf"_s).value_or(QString()),
             .status = f.optText(u"status"_s).value_or(QString()),
             .lines = f.optRecords(u"lines"_s, OpeningDebtLine::fromJson),
