@@ -95,7 +95,7 @@ private Q_SLOTS:
     void aNewDocumentIsWrittenAndSaved() {
         DocumentPage w({kManage, kPickRight}, std::nullopt);
         QCOMPARE(w.screen->day(), kToday);
-        QVERIFY(w.enabled(u"openingSave"_s));
+        QTRY_VERIFY(w.enabled(u"openingSave"_s));
         QVERIFY(!w.enabled(u"openingPost"_s));
         Hosted::pressAnywhere(u"openingSave"_s);
         QTRY_COMPARE(said(w), u"Добавьте хотя бы одного поставщика с суммой"_s);
@@ -252,8 +252,8 @@ private Q_SLOTS:
         for (QLabel* change : second->findChildren<QLabel*>(u"revisionChange"_s))
             changes << change->text();
         QCOMPARE(changes, (QStringList{u"Дата: было 01.01.2026, стало 02.01.2026"_s,
-                                       u"Сумма: было 100 ₸, стало 150 ₸"_s, u"Было: Алма 100 ₸"_s,
-                                       u"Стало: Алма 150 ₸"_s}));
+                                       u"Сумма: было 100\u00A0₸, стало 150\u00A0₸"_s, u"Было: Алма 100\u00A0₸"_s,
+                                       u"Стало: Алма 150\u00A0₸"_s}));
 
         // Moved on while the deleted document's history waits: its answer never shows.
         spawn(w.screen->load(u"deleted"_s), u"test"_s);
@@ -289,8 +289,8 @@ private Q_SLOTS:
                         {{"before", before},
                          {"after", snapshot("2026-01-01", "-1400.50",
                                             Arr{named("Алма", "100.00"), named("Береке", {}), named("Сүт", "-1500.50")})}})
-            << QStringList{u"Сумма: было 100 ₸, стало -1 401 ₸"_s, u"Было: Алма 100 ₸, Береке"_s,
-                           u"Стало: Алма 100 ₸, Береке, Сүт -1 501 ₸"_s};
+            << QStringList{u"Сумма: было 100\u00A0₸, стало -1\u00A0401\u00A0₸"_s, u"Было: Алма 100\u00A0₸, Береке"_s,
+                           u"Стало: Алма 100\u00A0₸, Береке, Сүт -1\u00A0501\u00A0₸"_s};
     }
     void whatAVersionChanged() {
         QFETCH(QJsonObject, revision);
@@ -309,8 +309,8 @@ private Q_SLOTS:
             QVERIFY2(!w.find(name), qPrintable(name));
         QVERIFY(w.find(u"openingAsOf"_s));
         QVERIFY(!w.enabled(u"openingAsOf"_s));
-        QCOMPARE(qobject_cast<SumCell*>(w.find(u"openingSum-1"_s))->text(), u"-2 501 ₸"_s);
-        QCOMPARE(qobject_cast<SumLine*>(w.find(u"openingTotal"_s))->sum()->text(), u"147 500 ₸"_s);
+        QCOMPARE(qobject_cast<SumCell*>(w.find(u"openingSum-1"_s))->text(), u"-2\u00A0501\u00A0₸"_s);
+        QCOMPARE(qobject_cast<SumLine*>(w.find(u"openingTotal"_s))->sum()->text(), u"147\u00A0500\u00A0₸"_s);
     }
 
     // A deleted document: its notice, the restore button and only "versions" under "Ещё"; once

@@ -239,7 +239,7 @@ private Q_SLOTS:
         QVERIFY(w.screen->findChild<QWidget*>(u"newOpeningDebt"_s));
         QTRY_VERIFY(w.row("posted"));
         const TabroTableRow* row = w.row("posted");
-        QCOMPARE(row->cells, (QStringList{"2", "01.01.2026", "2", u"147 500 ₸"_s, u"Смагулов Д."_s, "Проведён"}));
+        QCOMPARE(row->cells, (QStringList{"2", "01.01.2026", "2", u"147\u00A0500\u00A0₸"_s, u"Смагулов Д."_s, "Проведён"}));
         QCOMPARE(w.row("draft")->cells[4], u"Иванова А."_s);
         QCOMPARE(w.row("reversal")->styles[3].color, std::optional(TabroTheme::of(w.screen).problem.foreground));
         row->onMenu(w.screen->mapToGlobal(QPoint(100, 100)));

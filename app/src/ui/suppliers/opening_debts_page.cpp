@@ -18,6 +18,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/page_loading.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
@@ -28,7 +29,6 @@
 #include "widgets/context_menu.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
-#include "widgets/tabro_spinner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,7 +83,7 @@ bool sameMoney(const SupplierMoney& a, const SupplierMoney& b) {
 
 OpeningDebtPage::OpeningDebtPage(BusinessController& controller, std::optional<QString> id, bool revise,
                                  QWidget* parent)
-    : AppScreen(controller, parent), _day(documentToday()), _revising(revise) {
+    : AppScreen(controller, parent), _requested(id), _day(documentToday()), _revising(revise) {
     setObjectName(u"openingDebtPage"_s);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -148,8 +148,6 @@ QCoro::Task<void> OpeningDebtPage::_load(QString id) {
         const std::optional<OpeningDebt> document = co_await ticket.step(loadCall);
         if (document)
             _show(*document);
-        else if (!_document)
-            _redraw();
     });
 }
 
@@ -484,10 +482,11 @@ void OpeningDebtPage::_redraw() {
     auto* column = new QVBoxLayout(_body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    if (!_document && calls().busy(kLoad)) {
-        auto* spinner = new TabroSpinner(28, _body);
-        spinner->setObjectName(u"openingDebtLoading"_s);
-        column->addWidget(spinner, 0, Qt::AlignHCenter);
+    if (!_document && _requested) {
+        // Until the document came: the spinner, or the failure with its retry.
+        auto* loading = new PageLoading(this, nullptr, _body);
+        loading->setObjectName(u"openingDebtLoading"_s);
+        column->addWidget(loading);
     } else {
         if (_document) {
             auto* badge = new DocStatusBadge(openingState(*_document));

@@ -94,6 +94,8 @@ private:
     QWidget* _buttons();
     QWidget* _revisionsBlock();
 
+    // The document the page was opened for; until it came, the page shows no form.
+    std::optional<QString> _requested;
     std::optional<OpeningDebt> _document;
     QDate _day;
     std::vector<Line> _lines;

@@ -23,7 +23,6 @@
 #include "widgets/controls.h"
 #include "widgets/painted_list.h"
 #include "widgets/table.h"
-#include "widgets/tabro_spinner.h"
 
 #include <QAction>
 #include <QCursor>

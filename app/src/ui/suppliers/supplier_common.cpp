@@ -9,6 +9,7 @@
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/guard.h"
+#include "ui/common/page_loading.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/painted_list.h"
@@ -283,10 +284,11 @@ void showSupplierListBody(QWidget* context, QVBoxLayout* column, QWidget*& body,
     auto* inner = new QVBoxLayout(body);
     inner->setContentsMargins(0, 0, 0, 0);
     if (!params.loaded) {
-        auto* spinner = new TabroSpinner(28, body);
-        spinner->setObjectName(params.prefix + u"Loading"_s);
+        // Until the first answer: the spinner, or the failure with its retry.
+        auto* loading = new PageLoading(context, nullptr, body);
+        loading->setObjectName(params.prefix + u"Loading"_s);
         inner->addSpacing(24);
-        inner->addWidget(spinner, 0, Qt::AlignHCenter);
+        inner->addWidget(loading);
     } else if (params.empty) {
         QLabel* empty = tabroMakeLabel(body, params.emptyText, true);
         empty->setObjectName(params.prefix + u"Empty"_s);

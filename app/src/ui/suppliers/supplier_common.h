@@ -124,7 +124,8 @@ private:
 QCoro::Task<std::optional<QJsonObject>> pickSupplier(QWidget* context, BusinessController& controller,
                                                      std::optional<QString> exceptId = std::nullopt);
 
-// What a supplier list page's body shows: a spinner until the first answer, the empty text, or
+// What a supplier list page's body shows: a spinner until the first answer (a failure of it
+// with its retry), the empty text, or
 // the content made for it. Keys: prefix + "Body", "Loading" and "Empty".
 struct SupplierListBody {
     QString prefix;
