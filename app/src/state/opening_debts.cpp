@@ -63,7 +63,8 @@ OpeningDebtSnapshot OpeningDebtSnapshot::fromJson(const QJsonObject& json) {
             .total = f.optDecimal(u"total"_s),
             .lines = f.optRecords(u"lines"_s, [](const QJsonObject& line) {
                 const JsonFields l(line);
-                return Line{.name = l.optText(u"name"_s).value_or(QString()), .amount = l.optDecimal(u"amount"_s)};
+                return Line{.name = l.optText(u"name"_s).value_or(QString()),
+                            .amount = l.optDecimal(u"amount"_s)};
             })};
 }
 

@@ -23,8 +23,8 @@ struct OpeningDebtLine {
 struct OpeningDebt {
     QString id;
     qint64 number = 0; // shared by all the versions of the document
-    QString asOf;   // yyyy-mm-dd
-    QString status; // "DRAFT", "POSTED", "CANCELLED" or as it came
+    QString asOf;      // yyyy-mm-dd
+    QString status;    // "DRAFT", "POSTED", "CANCELLED" or as it came
     QList<OpeningDebtLine> lines;
     SupplierMoney total;
     std::optional<QString> postedByName;

@@ -25,8 +25,8 @@ void pickInPicker(const QString& id) {
     TabroRowList* list = nullptr;
     QVERIFY(QTest::qWaitFor([&] {
         for (QWidget* w : QApplication::allWidgets())
-            if (auto* found = qobject_cast<TabroRowList*>(w); found && found->isVisible() &&
-                                                              found->indexOf(u"pick-"_s + id) >= 0)
+            if (auto* found = qobject_cast<TabroRowList*>(w);
+                found && found->isVisible() && found->indexOf(u"pick-"_s + id) >= 0)
                 list = found;
         return list != nullptr;
     }));
@@ -69,11 +69,15 @@ private Q_SLOTS:
     void amountsAsSent_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("grouped with a comma") << "1 500,50" << "1500.50";
+        QTest::newRow("grouped with a comma") << "1 500,50"
+                                              << "1500.50";
         QTest::newRow("the minus sign") << u"\u2212300"_s << "-300";
-        QTest::newRow("grouped whole") << "150 000" << "150000";
-        QTest::newRow("one decimal kept as typed") << "-2500,5" << "-2500.5";
-        QTest::newRow("12 digits") << "123456789012" << "123456789012";
+        QTest::newRow("grouped whole") << "150 000"
+                                       << "150000";
+        QTest::newRow("one decimal kept as typed") << "-2500,5"
+                                                   << "-2500.5";
+        QTest::newRow("12 digits") << "123456789012"
+                                   << "123456789012";
         QTest::newRow("zero") << "0" << QString();
         QTest::newRow("zero with decimals") << "0,00" << QString();
         QTest::newRow("minus zero") << "-0" << QString();
@@ -116,7 +120,8 @@ private Q_SLOTS:
         QVERIFY(w.shows(u"made"_s));
         QCOMPARE(w.bodiesTo(u"/supplier-opening-debts"_s).last(),
                  (Obj{{"asOf", "2026-05-31"},
-                      {"lines", Arr{Obj{{"supplierId", "s1"}, {"amount", "1500.50"}, {"comment", "с 2025 года"}}}}}));
+                      {"lines",
+                       Arr{Obj{{"supplierId", "s1"}, {"amount", "1500.50"}, {"comment", "с 2025 года"}}}}}));
         QCOMPARE(QString::fromLatin1(w.server().requests("POST", kPath).last().header("Idempotency-Key")),
                  w.screen->pageKey());
         // Saved once, the draft goes back with its version in the body and no If-Match.
@@ -154,14 +159,16 @@ private Q_SLOTS:
     // Posting saves the draft, then posts what was saved.
     void postingSavesThenPosts() {
         DocumentPage w({kManage}, u"draft"_s, false, [](FakeServer& s) {
-            s.on("PUT", kPath + "/draft", FakeResponse::json(document("draft", 1, "DRAFT", {{"version", 4}})));
+            s.on("PUT", kPath + "/draft",
+                 FakeResponse::json(document("draft", 1, "DRAFT", {{"version", 4}})));
             s.on("POST", kPath + "/draft/post", FakeResponse::json(document("draft", 1, "POSTED")));
         });
         QVERIFY(w.shows(u"draft"_s));
         Hosted::pressAnywhere(u"openingPost"_s);
         QTRY_VERIFY(w.screen->document()->status == u"POSTED");
-        QCOMPARE(requestlog::paths(requestlog::writes(w.server()), b),
-                 (QStringList{"PUT /supplier-opening-debts/draft", "POST /supplier-opening-debts/draft/post"}));
+        QCOMPARE(
+            requestlog::paths(requestlog::writes(w.server()), b),
+            (QStringList{"PUT /supplier-opening-debts/draft", "POST /supplier-opening-debts/draft/post"}));
         QCOMPARE(w.bodiesTo(u"/draft"_s).first().value("version"), QJsonValue(3));
         QTRY_COMPARE(said(w), u"Проведено"_s);
         QVERIFY(!w.find(u"openingAmount-0"_s));
@@ -197,7 +204,8 @@ private Q_SLOTS:
         Hosted::pressAnywhere(u"openingRevise"_s);
         if (!sent) {
             QTRY_VERIFY(w.find(u"reviseReasonError"_s));
-            QCOMPARE(qobject_cast<QLabel*>(w.find(u"reviseReasonError"_s))->text(), u"Причина: от 3 знаков"_s);
+            QCOMPARE(qobject_cast<QLabel*>(w.find(u"reviseReasonError"_s))->text(),
+                     u"Причина: от 3 знаков"_s);
             QVERIFY(!visibleNamed(u"confirmRevise"_s));
             QCOMPARE(w.screen->lines()[1].amount, u"\u22122 000"_s);
             w.type(u"reviseReason"_s, u"abcd"_s);
@@ -217,6 +225,22 @@ private Q_SLOTS:
         QVERIFY(!w.screen->revising());
     }
 
+    // With every line removed the revision cannot be saved; the page stays in revising mode.
+    void aRevisionNeedsALine() {
+        DocumentPage w({kManage}, u"posted"_s, true);
+        QVERIFY(w.shows(u"posted"_s));
+        QTRY_VERIFY(w.enabled(u"openingRevise"_s));
+        for (int left = 2; left > 0; --left) {
+            QTRY_VERIFY(w.find(u"openingRemove-0"_s));
+            Hosted::pressAnywhere(u"openingRemove-0"_s);
+            QTRY_COMPARE(w.screen->lines().size(), size_t(left - 1));
+        }
+        QTRY_VERIFY(w.find(u"openingRevise"_s));
+        QVERIFY(!w.enabled(u"openingRevise"_s));
+        QVERIFY(w.find(u"openingAddLine"_s));
+        QVERIFY(w.screen->revising());
+    }
+
     // A first version asks for no history; a second one shows its versions newest first, the
     // shown one in weight 700; an answer for a document no longer shown is dropped.
     void theHistoryOfVersions() {
@@ -224,10 +248,11 @@ private Q_SLOTS:
         DocumentPage w({kManage}, u"posted"_s, false, [&gate](FakeServer& s) {
             s.on("GET", kPath + "/newest/revisions",
                  items({revision("1", "POST", "older"),
-                        revision("2", "SAVE", "newest",
-                                 {{"reason", "опечатка"},
-                                  {"before", snapshot("2026-01-01", "100.00", Arr{named("Алма", "100.00")})},
-                                  {"after", snapshot("2026-01-02", "150.40", Arr{named("Алма", "150.40")})}})}));
+                        revision(
+                            "2", "SAVE", "newest",
+                            {{"reason", "опечатка"},
+                             {"before", snapshot("2026-01-01", "100.00", Arr{named("Алма", "100.00")})},
+                             {"after", snapshot("2026-01-02", "150.40", Arr{named("Алма", "150.40")})}})}));
             s.on("GET", kPath + "/deleted/revisions", items({revision("1", "POST", "deleted")}).held(gate));
         });
         QVERIFY(w.shows(u"posted"_s));
@@ -252,8 +277,8 @@ private Q_SLOTS:
         for (QLabel* change : second->findChildren<QLabel*>(u"revisionChange"_s))
             changes << change->text();
         QCOMPARE(changes, (QStringList{u"Дата: было 01.01.2026, стало 02.01.2026"_s,
-                                       u"Сумма: было 100\u00A0₸, стало 150\u00A0₸"_s, u"Было: Алма 100\u00A0₸"_s,
-                                       u"Стало: Алма 150\u00A0₸"_s}));
+                                       u"Сумма: было 100\u00A0₸, стало 150\u00A0₸"_s,
+                                       u"Было: Алма 100\u00A0₸"_s, u"Стало: Алма 150\u00A0₸"_s}));
 
         // Moved on while the deleted document's history waits: its answer never shows.
         spawn(w.screen->load(u"deleted"_s), u"test"_s);
@@ -269,7 +294,8 @@ private Q_SLOTS:
     void whatAVersionChanged_data() {
         QTest::addColumn<QJsonObject>("revision");
         QTest::addColumn<QStringList>("lines");
-        const Obj before = snapshot("2026-01-01", "100.00", Arr{named("Алма", "100.00"), named("Береке", {})});
+        const Obj before =
+            snapshot("2026-01-01", "100.00", Arr{named("Алма", "100.00"), named("Береке", {})});
         QTest::newRow("no before") << revision("2", "SAVE", "x", {{"after", before}}) << QStringList{};
         QTest::newRow("no after") << revision("2", "SAVE", "x", {{"before", before}}) << QStringList{};
         QTest::newRow("only comments changed")
@@ -277,19 +303,23 @@ private Q_SLOTS:
         QTest::newRow("the same total written otherwise")
             << revision("2", "SAVE", "x",
                         {{"before", before},
-                         {"after", snapshot("2026-01-01", "100", Arr{named("Алма", "100.00"), named("Береке", {})})}})
+                         {"after",
+                          snapshot("2026-01-01", "100", Arr{named("Алма", "100.00"), named("Береке", {})})}})
             << QStringList{};
         QTest::newRow("the day only")
             << revision("2", "SAVE", "x",
                         {{"before", before},
-                         {"after", snapshot("2026-02-01", "100.00", Arr{named("Алма", "100.00"), named("Береке", {})})}})
+                         {"after", snapshot("2026-02-01", "100.00",
+                                            Arr{named("Алма", "100.00"), named("Береке", {})})}})
             << QStringList{u"Дата: было 01.01.2026, стало 01.02.2026"_s};
         QTest::newRow("a line added")
             << revision("3", "SAVE", "x",
                         {{"before", before},
                          {"after", snapshot("2026-01-01", "-1400.50",
-                                            Arr{named("Алма", "100.00"), named("Береке", {}), named("Сүт", "-1500.50")})}})
-            << QStringList{u"Сумма: было 100\u00A0₸, стало -1\u00A0401\u00A0₸"_s, u"Было: Алма 100\u00A0₸, Береке"_s,
+                                            Arr{named("Алма", "100.00"), named("Береке", {}),
+                                                named("Сүт", "-1500.50")})}})
+            << QStringList{u"Сумма: было 100\u00A0₸, стало -1\u00A0401\u00A0₸"_s,
+                           u"Было: Алма 100\u00A0₸, Береке"_s,
                            u"Стало: Алма 100\u00A0₸, Береке, Сүт -1\u00A0501\u00A0₸"_s};
     }
     void whatAVersionChanged() {
@@ -369,9 +399,10 @@ private Q_SLOTS:
     // Closed while its save waits (under AddressSanitizer): the answer resumes nothing.
     void closedMidSave() {
         FakeHold gate;
-        auto w = std::make_unique<DocumentPage>(QStringList{kManage}, u"draft"_s, false, [&gate](FakeServer& s) {
-            s.on("PUT", kPath + "/draft", FakeResponse::json(document("draft", 1, "DRAFT")).held(gate));
-        });
+        auto w =
+            std::make_unique<DocumentPage>(QStringList{kManage}, u"draft"_s, false, [&gate](FakeServer& s) {
+                s.on("PUT", kPath + "/draft", FakeResponse::json(document("draft", 1, "DRAFT")).held(gate));
+            });
         QVERIFY(w->shows(u"draft"_s));
         Hosted::pressAnywhere(u"openingSave"_s);
         QVERIFY(gate.waitForRequest());

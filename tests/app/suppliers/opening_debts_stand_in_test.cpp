@@ -31,13 +31,16 @@ struct StandIn {
 
     explicit StandIn(const QString& language = u"ru"_s) : f(std::make_unique<ControllerFixture>(language)) {
         QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray{"supplier.opening_debt.manage", "supplier.debt.view", "po.create"});
+        me.insert("permissions",
+                  QJsonArray{"supplier.opening_debt.manage", "supplier.debt.view", "po.create"});
         f->server.on("GET", kBase + "/me", FakeResponse::json(me));
         f->server.setFallback([this](const FakeRequest& request) { return dev.answer(request); });
         // The writes go to the stand-in too, not to the fixture's blanket answer.
         for (const char* method : {"POST", "PUT"})
-            for (const QString& route : QStringList{kBase + "/supplier-opening-debts", kBase + "/supplier-opening-debts/**"})
-                f->server.on(method, route, [this](const FakeRequest& request) { return dev.answer(request); });
+            for (const QString& route :
+                 QStringList{kBase + "/supplier-opening-debts", kBase + "/supplier-opening-debts/**"})
+                f->server.on(method, route,
+                             [this](const FakeRequest& request) { return dev.answer(request); });
         awaitTask(f->signIn());
     }
     BusinessController& c() { return *f->controller; }
@@ -85,19 +88,20 @@ private Q_SLOTS:
         auto* page = new OpeningDebtPage(s.c(), std::nullopt, false);
         Framed framed(page);
         const QJsonArray lines{QJsonObject{{"supplierId", "sup-sut"}, {"amount", "1500.50"}}};
-        const OpeningDebt made = OpeningDebt::fromJson(awaitTask(api.createOpeningDebt(QDate(2026, 1, 1), lines, u"k-1"_s)));
+        const OpeningDebt made =
+            OpeningDebt::fromJson(awaitTask(api.createOpeningDebt(QDate(2026, 1, 1), lines, u"k-1"_s)));
         QCOMPARE(made.status, u"DRAFT"_s);
         QVERIFY(made.number > 6);
-        const OpeningDebt saved = OpeningDebt::fromJson(
-            awaitTask(api.saveOpeningDebt(made.json, QDate(2026, 1, 2), lines)));
+        const OpeningDebt saved =
+            OpeningDebt::fromJson(awaitTask(api.saveOpeningDebt(made.json, QDate(2026, 1, 2), lines)));
         QCOMPARE(saved.asOf, u"2026-01-02"_s);
         awaitTask(page->load(made.id));
         QCOMPARE(page->document()->asOf, u"2026-01-02"_s);
         QCOMPARE(page->lines().size(), size_t(1));
         QCOMPARE(page->lines()[0].amount, u"1500.50"_s);
         QCOMPARE(OpeningDebt::fromJson(awaitTask(api.postOpeningDebt(made.id))).status, u"POSTED"_s);
-        const OpeningDebt revised = OpeningDebt::fromJson(awaitTask(
-            api.reviseOpeningDebt(made.id, QJsonObject{{"asOf", "2026-01-03"}, {"lines", lines}})));
+        const OpeningDebt revised = OpeningDebt::fromJson(
+            awaitTask(api.reviseOpeningDebt(made.id, QJsonObject{{"asOf", "2026-01-03"}, {"lines", lines}})));
         QCOMPARE(revised.revisionNo, 2);
         QCOMPARE(OpeningDebt::fromJson(awaitTask(api.openingDebt(made.id))).asOf, u"2026-01-03"_s);
         QCOMPARE(OpeningDebt::fromJson(awaitTask(api.deleteOpeningDebt(made.id, u"дубль"_s))).deleted, true);
@@ -125,8 +129,8 @@ private Q_SLOTS:
             QVERIFY(gallery.shoot(&framed.window, u"opening_list_cards"_s));
         }
         const std::pair<std::optional<QString>, QString> pages[] = {
-            {std::nullopt, u"new"_s},      {u"sod-2"_s, u"draft"_s},     {u"sod-1"_s, u"posted_history"_s},
-            {u"sod-1-v1"_s, u"older"_s},   {u"sod-3"_s, u"reversed"_s},  {u"sod-4"_s, u"reversal"_s},
+            {std::nullopt, u"new"_s},    {u"sod-2"_s, u"draft"_s},    {u"sod-1"_s, u"posted_history"_s},
+            {u"sod-1-v1"_s, u"older"_s}, {u"sod-3"_s, u"reversed"_s}, {u"sod-4"_s, u"reversal"_s},
             {u"sod-5"_s, u"deleted"_s}};
         for (const auto& [id, name] : pages) {
             auto* page = new OpeningDebtPage(s.c(), id, false);

@@ -51,8 +51,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("acts");
         const QString r = u": "_s + kNoRight;
         QTest::newRow("draft") << "draft" << true << "draft" << QStringList{"cancel", "open", "post"};
-        QTest::newRow("draft, no right") << "draft" << false << "draft"
-                                         << QStringList{"cancel" + r, "open", "post" + r};
+        QTest::newRow("draft, no right")
+            << "draft" << false << "draft" << QStringList{"cancel" + r, "open", "post" + r};
         QTest::newRow("posted") << "posted" << true << "posted"
                                 << QStringList{"delete", "edit", "open", "reverse", "unpost"};
         QTest::newRow("posted, no right")
@@ -60,18 +60,20 @@ private Q_SLOTS:
             << QStringList{"delete" + r, "edit" + r, "open", "reverse" + r, "unpost" + r};
         QTest::newRow("older version") << "older" << true << "posted" << QStringList{"open", "reverse"};
         QTest::newRow("newest version")
-            << "newest" << true << "posted" << QStringList{"delete", "edit", "open", "reverse", "unpost", "versions"};
+            << "newest" << true << "posted"
+            << QStringList{"delete", "edit", "open", "reverse", "unpost", "versions"};
         QTest::newRow("reversed") << "reversed" << true << "reversed"
                                   << QStringList{"open", "reverse: Проведение уже отменено"};
-        QTest::newRow("reversed, no right") << "reversed" << false << "reversed"
-                                            << QStringList{"open", "reverse: Проведение уже отменено"};
+        QTest::newRow("reversed, no right")
+            << "reversed" << false << "reversed" << QStringList{"open", "reverse: Проведение уже отменено"};
         QTest::newRow("the reversal") << "reversal" << true << "reversed"
                                       << QStringList{"open", "reverse: Это документ отмены проведения"};
-        QTest::newRow("deleted current") << "deleted" << true << "deleted"
-                                         << QStringList{"open", "restore", "versions"};
-        QTest::newRow("deleted current, no right") << "deleted" << false << "deleted"
-                                                   << QStringList{"open", "restore" + r, "versions"};
-        QTest::newRow("deleted older") << "deletedOlder" << true << "deleted" << QStringList{"open", "versions"};
+        QTest::newRow("deleted current")
+            << "deleted" << true << "deleted" << QStringList{"open", "restore", "versions"};
+        QTest::newRow("deleted current, no right")
+            << "deleted" << false << "deleted" << QStringList{"open", "restore" + r, "versions"};
+        QTest::newRow("deleted older")
+            << "deletedOlder" << true << "deleted" << QStringList{"open", "versions"};
     }
     void rulesOverEveryKind() {
         QFETCH(QString, id);
@@ -107,7 +109,8 @@ private Q_SLOTS:
         const OpeningDebt d = record(id);
         auto picked = std::make_shared<QStringList>();
         showOpeningMenu(w.screen, d, openingActs(w.c(), Strings::of(w.page).suppliers(), d),
-                        w.screen->mapToGlobal(QPoint(200, 200)), [picked](const QString& key) { *picked << key; });
+                        w.screen->mapToGlobal(QPoint(200, 200)),
+                        [picked](const QString& key) { *picked << key; });
         QTRY_COMPARE(shownMenu(), shown);
         QVERIFY(visibleNamed(u"menu-open"_s));
         bool titled = false;
@@ -134,18 +137,31 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("body");
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("said");
-        QTest::newRow("post") << "draft" << "post" << QString() << QString() << Obj{} << "opening-debt-post:draft"
+        QTest::newRow("post") << "draft"
+                              << "post" << QString() << QString() << Obj{} << "opening-debt-post:draft"
                               << "Проведено";
-        QTest::newRow("unpost") << "posted" << "unpost" << "confirmUnpost" << QString() << Obj{}
-                                << "opening-debt-unpost:posted" << "Документ стал черновиком";
-        QTest::newRow("delete") << "posted" << "delete" << "confirmReason" << " дубль " << Obj{{"reason", "дубль"}}
-                                << "opening-debt-delete:posted" << "Документ удалён";
-        QTest::newRow("restore") << "deleted" << "restore" << "confirmRestore" << QString() << Obj{}
-                                 << "opening-debt-restore:deleted" << "Удаление отменено: документ проведён снова";
-        QTest::newRow("reverse") << "posted" << "reverse" << "confirmReason" << "ошибка" << Obj{{"reason", "ошибка"}}
-                                 << "opening-debt-reverse:posted" << QString();
-        QTest::newRow("cancel") << "draft" << "cancel" << "confirmReason" << "лишний" << Obj{{"reason", "лишний"}}
-                                << QString() << QString();
+        QTest::newRow("unpost") << "posted"
+                                << "unpost"
+                                << "confirmUnpost" << QString() << Obj{} << "opening-debt-unpost:posted"
+                                << "Документ стал черновиком";
+        QTest::newRow("delete") << "posted"
+                                << "delete"
+                                << "confirmReason"
+                                << " дубль " << Obj{{"reason", "дубль"}} << "opening-debt-delete:posted"
+                                << "Документ удалён";
+        QTest::newRow("restore") << "deleted"
+                                 << "restore"
+                                 << "confirmRestore" << QString() << Obj{} << "opening-debt-restore:deleted"
+                                 << "Удаление отменено: документ проведён снова";
+        QTest::newRow("reverse") << "posted"
+                                 << "reverse"
+                                 << "confirmReason"
+                                 << "ошибка" << Obj{{"reason", "ошибка"}} << "opening-debt-reverse:posted"
+                                 << QString();
+        QTest::newRow("cancel") << "draft"
+                                << "cancel"
+                                << "confirmReason"
+                                << "лишний" << Obj{{"reason", "лишний"}} << QString() << QString();
     }
     void eachActionSendsOnce() {
         QFETCH(QString, id);
@@ -158,7 +174,8 @@ private Q_SLOTS:
         ListPage w({kManage}, 1200);
         QVERIFY(w.loadedTimes(1));
         // The key stored under the operation's name is the one the request must carry.
-        const QString named = operation.isEmpty() ? QString() : awaitTask(w.c().api().keys()->open(operation));
+        const QString named =
+            operation.isEmpty() ? QString() : awaitTask(w.c().api().keys()->open(operation));
         w.screen->act(record(id), key);
         if (!confirm.isEmpty())
             answerDialog(confirm, reason.isEmpty() ? std::nullopt : std::optional<QString>(reason));
@@ -166,7 +183,8 @@ private Q_SLOTS:
         QTRY_COMPARE(w.server().requests("POST", path).size(), 1);
         QCOMPARE(w.server().requests("POST", path).first().json().toObject(), body);
         if (!named.isEmpty())
-            QCOMPARE(QString::fromLatin1(w.server().requests("POST", path).first().header("Idempotency-Key")), named);
+            QCOMPARE(QString::fromLatin1(w.server().requests("POST", path).first().header("Idempotency-Key")),
+                     named);
         QVERIFY(w.loadedTimes(2));
         if (said.isEmpty())
             QVERIFY(!w.message());
@@ -179,11 +197,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("decline");
-        QTest::newRow("unpost") << "posted" << "unpost" << "cancelAction";
-        QTest::newRow("restore") << "deleted" << "restore" << "cancelAction";
-        QTest::newRow("delete") << "posted" << "delete" << "reasonBack";
-        QTest::newRow("reverse") << "posted" << "reverse" << "reasonBack";
-        QTest::newRow("cancel") << "draft" << "cancel" << "reasonBack";
+        QTest::newRow("unpost") << "posted"
+                                << "unpost"
+                                << "cancelAction";
+        QTest::newRow("restore") << "deleted"
+                                 << "restore"
+                                 << "cancelAction";
+        QTest::newRow("delete") << "posted"
+                                << "delete"
+                                << "reasonBack";
+        QTest::newRow("reverse") << "posted"
+                                 << "reverse"
+                                 << "reasonBack";
+        QTest::newRow("cancel") << "draft"
+                                << "cancel"
+                                << "reasonBack";
     }
     void aDeclinedQuestionSendsNothing() {
         QFETCH(QString, id);
@@ -239,9 +267,11 @@ private Q_SLOTS:
         QVERIFY(w.screen->findChild<QWidget*>(u"newOpeningDebt"_s));
         QTRY_VERIFY(w.row("posted"));
         const TabroTableRow* row = w.row("posted");
-        QCOMPARE(row->cells, (QStringList{"2", "01.01.2026", "2", u"147\u00A0500\u00A0₸"_s, u"Смагулов Д."_s, "Проведён"}));
+        QCOMPARE(row->cells, (QStringList{"2", "01.01.2026", "2", u"147\u00A0500\u00A0₸"_s, u"Смагулов Д."_s,
+                                          "Проведён"}));
         QCOMPARE(w.row("draft")->cells[4], u"Иванова А."_s);
-        QCOMPARE(w.row("reversal")->styles[3].color, std::optional(TabroTheme::of(w.screen).problem.foreground));
+        QCOMPARE(w.row("reversal")->styles[3].color,
+                 std::optional(TabroTheme::of(w.screen).problem.foreground));
         row->onMenu(w.screen->mapToGlobal(QPoint(100, 100)));
         QTRY_COMPARE(shownMenu().first(), u"open"_s);
         closeMenu();
@@ -289,8 +319,9 @@ private Q_SLOTS:
     // Closed with its load on the way (under AddressSanitizer): nothing resumes into it.
     void closedMidLoad() {
         FakeHold gate;
-        auto w = std::make_unique<ListPage>(QStringList{kManage}, 1200,
-                                            [&gate](FakeServer& s) { s.on("GET", kPath, items(listed(false)).held(gate)); });
+        auto w = std::make_unique<ListPage>(QStringList{kManage}, 1200, [&gate](FakeServer& s) {
+            s.on("GET", kPath, items(listed(false)).held(gate));
+        });
         QVERIFY(gate.waitForRequest());
         delete w->screen;
         gate.release();

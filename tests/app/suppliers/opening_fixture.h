@@ -46,9 +46,11 @@ inline QMap<QString, Obj> documents() {
         {"older", document("older", 3, "POSTED", {{"latestRevisionId", "newest"}})},
         {"newest", document("newest", 3, "POSTED", {{"latestRevisionId", "newest"}, {"revisionNo", 2}})},
         {"reversed", document("reversed", 4, "POSTED", {{"reversedBy", "reversal"}})},
-        {"reversal", document("reversal", 4, "POSTED", {{"reversalOf", "reversed"}, {"total", "-147499.50"}})},
+        {"reversal",
+         document("reversal", 4, "POSTED", {{"reversalOf", "reversed"}, {"total", "-147499.50"}})},
         {"deleted", document("deleted", 5, "POSTED", {{"deleted", true}, {"revisionNo", 2}})},
-        {"deletedOlder", document("deletedOlder", 5, "POSTED", {{"deleted", true}, {"latestRevisionId", "deleted"}})},
+        {"deletedOlder",
+         document("deletedOlder", 5, "POSTED", {{"deleted", true}, {"latestRevisionId", "deleted"}})},
         {"cancelled", document("cancelled", 6, "CANCELLED")},
     };
 }
@@ -172,8 +174,8 @@ struct DocumentPage : Desk {
         showAt(width);
     }
     bool shows(const QString& id) {
-        return QTest::qWaitFor([&] { return screen->document() && screen->document()->id == id && !screen->loading(); },
-                               30000);
+        return QTest::qWaitFor(
+            [&] { return screen->document() && screen->document()->id == id && !screen->loading(); }, 30000);
     }
     QWidget* find(const QString& name) const {
         for (QWidget* w : screen->findChildren<QWidget*>(name))

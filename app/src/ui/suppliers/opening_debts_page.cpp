@@ -19,6 +19,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/tab_frame.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
@@ -85,21 +86,11 @@ OpeningDebtPage::OpeningDebtPage(BusinessController& controller, std::optional<Q
                                  QWidget* parent)
     : AppScreen(controller, parent), _requested(id), _day(documentToday()), _revising(revise) {
     setObjectName(u"openingDebtPage"_s);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(_bar());
-    _scroll = new QScrollArea(this);
-    _scroll->setObjectName(u"openingDebt"_s);
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(_scroll, 1);
-    auto* page = new QWidget;
-    _column = new QVBoxLayout(page);
-    _column->setContentsMargins(pagePadding(this));
-    _column->setSpacing(0);
+    _column = scrollingColumn(this, u"openingDebt"_s, pagePadding(this), 0);
     _column->addStretch(1);
-    _scroll->setWidget(page);
+    _scroll = findChild<QScrollArea*>(u"openingDebt"_s);
+    // The title bar stands above the scrolling page.
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, _bar());
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
     if (id)
         spawn(_load(*id), u"opening debt"_s);
@@ -234,7 +225,8 @@ QCoro::Task<std::optional<OpeningDebt>> OpeningDebtPage::_save(TabroCallTicket& 
     const SupplierTexts& t = Strings::of(this).suppliers();
     const std::optional<QJsonArray> lines = _payload();
     if (!lines) {
-        showError(this, std::make_exception_ptr(UserTextException(_lines.empty() ? t.needLines() : t.wrongAmount())));
+        showError(this, std::make_exception_ptr(
+                            UserTextException(_lines.empty() ? t.needLines() : t.wrongAmount())));
         co_return std::nullopt;
     }
     BusinessController* c = &controller();
@@ -289,7 +281,8 @@ void OpeningDebtPage::saveRevision() {
     const SupplierTexts& t = Strings::of(this).suppliers();
     const std::optional<QJsonArray> lines = _payload();
     if (!lines) {
-        showError(this, std::make_exception_ptr(UserTextException(_lines.empty() ? t.needLines() : t.wrongAmount())));
+        showError(this, std::make_exception_ptr(
+                            UserTextException(_lines.empty() ? t.needLines() : t.wrongAmount())));
         return;
     }
     const QString reason = _reason.trimmed();
@@ -307,7 +300,8 @@ void OpeningDebtPage::saveRevision() {
     const QString id = _document->id;
     calls().run(kSave, [this, id, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const SupplierTexts& t = Strings::of(this).suppliers();
-        auto askCall = confirmAction(this, t.odConfirm(), u"confirmRevise"_s, t.odConfirmText(), t.odConfirmTitle());
+        auto askCall =
+            confirmAction(this, t.odConfirm(), u"confirmRevise"_s, t.odConfirmText(), t.odConfirmTitle());
         if (!co_await ticket.step(askCall))
             co_return;
         BusinessController* c = &controller();
@@ -534,13 +528,16 @@ void OpeningDebtPage::_redraw() {
 QWidget* OpeningDebtPage::_notice(const OpeningDebt& d) {
     const SupplierTexts& t = Strings::of(this).suppliers();
     if (!d.current()) {
-        auto* open = new TabroButton({.label = t.openLatest(),
-                                      .action = [this, id = *d.latestRevisionId] { spawn(_load(id), u"opening debt"_s); },
-                                      .kind = TabroButtonKind::text,
-                                      .compact = true,
-                                      .key = u"openLatest"_s});
-        return new TabroNotice(
-            {.tone = TabroStatus::info, .title = t.oldVersionNote(), .trailing = open, .key = u"oldVersion"_s});
+        auto* open = new TabroButton(
+            {.label = t.openLatest(),
+             .action = [this, id = *d.latestRevisionId] { spawn(_load(id), u"opening debt"_s); },
+             .kind = TabroButtonKind::text,
+             .compact = true,
+             .key = u"openLatest"_s});
+        return new TabroNotice({.tone = TabroStatus::info,
+                                .title = t.oldVersionNote(),
+                                .trailing = open,
+                                .key = u"oldVersion"_s});
     }
     if (d.deleted)
         return new TabroNotice(
@@ -549,7 +546,8 @@ QWidget* OpeningDebtPage::_notice(const OpeningDebt& d) {
         return new TabroNotice(
             {.tone = TabroStatus::neutral, .title = t.alreadyReversed(), .key = u"reversedDocument"_s});
     if (d.reversalOf)
-        return new TabroNotice({.tone = TabroStatus::neutral, .title = t.isReversal(), .key = u"reversalDocument"_s});
+        return new TabroNotice(
+            {.tone = TabroStatus::neutral, .title = t.isReversal(), .key = u"reversalDocument"_s});
     return nullptr;
 }
 
@@ -645,14 +643,16 @@ QWidget* OpeningDebtPage::_lineCard(int index) {
     auto* content = new QWidget;
     auto* wrap = new WrapLayout(content, 12, true);
     wrap->setContentsMargins(0, 0, 0, 0);
-    wrap->addWidget(fixedWidth(tabroPlainLabel(l.supplierName, 14, 600, th.neutrals.text, u"openingName-"_s + n), 260));
+    wrap->addWidget(
+        fixedWidth(tabroPlainLabel(l.supplierName, 14, 600, th.neutrals.text, u"openingName-"_s + n), 260));
     if (edits) {
         auto* amount = new QLineEdit(l.amount);
         amount->setObjectName(u"openingAmount-"_s + n);
         amount->setAlignment(Qt::AlignRight);
         amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         amount->setMaxLength(32);
-        connect(amount, &QLineEdit::textEdited, this, [this, index](const QString& text) { setAmount(index, text); });
+        connect(amount, &QLineEdit::textEdited, this,
+                [this, index](const QString& text) { setAmount(index, text); });
         wrap->addWidget(fixedWidth(fieldWithCaption(t.amountLabel(), amount, t.amountHint(), th), 180));
         auto* comment = new QLineEdit(l.comment);
         comment->setObjectName(u"openingComment-"_s + n);
@@ -669,7 +669,8 @@ QWidget* OpeningDebtPage::_lineCard(int index) {
         sum->setObjectName(u"openingSum-"_s + n);
         wrap->addWidget(fixedWidth(sum, 180));
         if (!l.comment.isEmpty())
-            wrap->addWidget(fixedWidth(tabroPlainLabel(l.comment, 13, 400, th.neutrals.muted, u"openingNote-"_s + n), 260));
+            wrap->addWidget(fixedWidth(
+                tabroPlainLabel(l.comment, 13, 400, th.neutrals.muted, u"openingNote-"_s + n), 260));
     }
     auto* card = new TabroCard({.child = content});
     card->setObjectName(u"openingLine-"_s + n);
@@ -693,8 +694,8 @@ QWidget* OpeningDebtPage::_buttons() {
         _reviseButton = new TabroButton({.label = t.saveLabel(), .key = u"openingRevise"_s});
         wrap->addWidget(_reviseButton);
     } else {
-        _saveButton =
-            new TabroButton({.label = t.saveLabel(), .kind = TabroButtonKind::secondary, .key = u"openingSave"_s});
+        _saveButton = new TabroButton(
+            {.label = t.saveLabel(), .kind = TabroButtonKind::secondary, .key = u"openingSave"_s});
         wrap->addWidget(_saveButton);
         _postButton = new TabroButton({.label = t.postLabel(), .key = u"openingPost"_s});
         wrap->addWidget(_postButton);
@@ -741,15 +742,15 @@ QWidget* OpeningDebtPage::_revisionsBlock() {
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
         const bool own = _document && r.versionId == _document->id;
-        lines->addWidget(
-            tabroPlainLabel(st.hvHead(r.revisionNo, st.hvAction(r.action)), 14, own ? 700 : 500, th.neutrals.text,
-                       u"revisionHead"_s));
+        lines->addWidget(tabroPlainLabel(st.hvHead(r.revisionNo, st.hvAction(r.action)), 14, own ? 700 : 500,
+                                         th.neutrals.text, u"revisionHead"_s));
         QStringList when{dmy(r.createdAt)};
         if (r.actorName)
             when << personShort(r.actorName);
         lines->addWidget(tabroPlainLabel(when.join(u" · "_s), 13, 400, th.neutrals.muted, u"revisionWhen"_s));
         if (r.reason)
-            lines->addWidget(tabroPlainLabel(st.hvReason(*r.reason), 13, 400, th.neutrals.muted, u"revisionReason"_s));
+            lines->addWidget(
+                tabroPlainLabel(st.hvReason(*r.reason), 13, 400, th.neutrals.muted, u"revisionReason"_s));
         for (const QString& change : diff(s, r))
             lines->addWidget(tabroPlainLabel(change, 13, 400, th.neutrals.muted, u"revisionChange"_s));
         layout->addWidget(entry);

@@ -12,6 +12,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/tab_frame.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/finance_common.h"
 #include "ui/stock/stock_doc_rows.h"
@@ -27,7 +28,6 @@
 #include <QAction>
 #include <QCursor>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -133,7 +133,8 @@ QCoro::Task<std::optional<OpeningDebt>> openingAct(TabroCallTicket& ticket, QWid
     std::optional<QString> reason;
     // The question first; declining sends nothing.
     if (key == u"unpost") {
-        auto askCall = confirmAction(context, docs.unpost(), u"confirmUnpost"_s, t.odUnpostText(), t.odUnpostTitle());
+        auto askCall =
+            confirmAction(context, docs.unpost(), u"confirmUnpost"_s, t.odUnpostText(), t.odUnpostTitle());
         if (!co_await ticket.step(askCall))
             co_return std::nullopt;
     } else if (key == u"restore") {
@@ -191,13 +192,12 @@ QCoro::Task<std::optional<OpeningDebt>> openingAct(TabroCallTicket& ticket, QWid
     co_return shown;
 }
 
-QCoro::Task<void> openOpeningDebt(QWidget* context, BusinessController& controller, std::optional<QString> id,
-                                  bool revise) {
+QCoro::Task<std::optional<QVariant>> openOpeningDebt(QWidget* context, BusinessController& controller,
+                                                     std::optional<QString> id, bool revise) {
     BusinessController* c = &controller;
-    auto pageCall = openFullPage(context, u"openingDebt"_s, [c, id, revise](QWidget* holder) -> QWidget* {
+    return openFullPage(context, u"openingDebt"_s, [c, id, revise](QWidget* holder) -> QWidget* {
         return new OpeningDebtPage(*c, id, revise, holder);
     });
-    co_await std::move(pageCall);
 }
 
 // ---- The list ------------------------------------------------------------------------------
@@ -205,31 +205,20 @@ QCoro::Task<void> openOpeningDebt(QWidget* context, BusinessController& controll
 OpeningDebtsScreen::OpeningDebtsScreen(BusinessController& controller, QWidget* parent)
     : AppScreen(controller, parent) {
     setObjectName(u"openingDebtsScreen"_s);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(u"openingDebts"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    auto* page = new QWidget;
-    _column = new QVBoxLayout(page);
-    _column->setContentsMargins(pagePadding(this));
-    _column->setSpacing(0);
-    scroll->setWidget(page);
+    _column = scrollingColumn(this, u"openingDebts"_s, pagePadding(this), 0);
+    QWidget* page = _column->parentWidget();
     _note = tabroMakeLabel(page, QString(), true);
     _note->setObjectName(u"openingNote"_s);
     _column->addWidget(_note);
     _column->addSpacing(12);
     if (FinanceApi(controller).has(kManage)) {
-        _newButton = new TabroButton({.glyph = TabroIcon::named(u"add"),
-                                      .key = u"newOpeningDebt"_s},
-                                     page);
+        _newButton = new TabroButton({.glyph = TabroIcon::named(u"add"), .key = u"newOpeningDebt"_s}, page);
         _newButton->setAction([this] { _open(std::nullopt); });
         _column->addWidget(_newButton, 0, Qt::AlignLeft);
         _column->addSpacing(8);
     }
-    _deletedSwitch = showDeletedSwitch(Strings::of(this), _showDeleted, [this](bool on) { setShowDeleted(on); }, page);
+    _deletedSwitch = showDeletedSwitch(
+        Strings::of(this), _showDeleted, [this](bool on) { setShowDeleted(on); }, page);
     _column->addWidget(_deletedSwitch);
     _column->addSpacing(8);
     _column->addStretch(1);
@@ -316,7 +305,8 @@ QCoro::Task<void> OpeningDebtsScreen::_load() {
 
 void OpeningDebtsScreen::menu(const OpeningDebt& document, const QPoint& globalPos) {
     const OpeningActs acts = openingActs(controller(), Strings::of(this).suppliers(), document);
-    showOpeningMenu(this, document, acts, globalPos, [this, document](const QString& key) { act(document, key); });
+    showOpeningMenu(this, document, acts, globalPos,
+                    [this, document](const QString& key) { act(document, key); });
 }
 
 void OpeningDebtsScreen::act(const OpeningDebt& document, const QString& key) {
@@ -359,13 +349,13 @@ TabroTableRow OpeningDebtsScreen::_tableRow(int index) {
     const DocsTexts& docs = Strings::of(this).docs();
     const OpeningDebt& d = _documents->at(index);
     const DocState state = openingState(d);
-    TabroTableRow row{
-        .cells = {QString::number(d.number), supplier_common::dayText(d.asOf), QString::number(d.lines.size()),
-                  supplier_common::sumText(d.total), personShort(d.postedByName ? d.postedByName : d.createdByName),
-                  DocStatusBadge::label(docs, state)},
-        .onTap = [this, id = d.id] { _open(id); },
-        .onMenu = [this, d](QPoint at) { menu(d, at); },
-        .key = u"opening-"_s + d.id};
+    TabroTableRow row{.cells = {QString::number(d.number), supplier_common::dayText(d.asOf),
+                                QString::number(d.lines.size()), supplier_common::sumText(d.total),
+                                personShort(d.postedByName ? d.postedByName : d.createdByName),
+                                DocStatusBadge::label(docs, state)},
+                      .onTap = [this, id = d.id] { _open(id); },
+                      .onMenu = [this, d](QPoint at) { menu(d, at); },
+                      .key = u"opening-"_s + d.id};
     row.styles.resize(6);
     if (supplier_common::isNegative(d.total))
         row.styles[3].color = theme().problem.foreground;

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -30,7 +31,8 @@ DocState openingState(const OpeningDebt& document);
 // The actions offered on a document, by key: none when enabled, else why not. A key that is
 // absent is not offered.
 using OpeningActs = QMap<QString, std::optional<QString>>;
-OpeningActs openingActs(BusinessController& controller, const SupplierTexts& texts, const OpeningDebt& document);
+OpeningActs openingActs(BusinessController& controller, const SupplierTexts& texts,
+                        const OpeningDebt& document);
 
 // The document menu at a global position, its items in a fixed order, each only when its key is
 // among the actions; a picked enabled item calls action with its key.
@@ -45,8 +47,8 @@ QCoro::Task<std::optional<OpeningDebt>> openingAct(TabroCallTicket& ticket, QWid
                                                    QString key);
 
 // Opens the document page as a full page (a new document with no id); ends when it closed.
-QCoro::Task<void> openOpeningDebt(QWidget* context, BusinessController& controller, std::optional<QString> id,
-                                  bool revise = false);
+QCoro::Task<std::optional<QVariant>> openOpeningDebt(QWidget* context, BusinessController& controller,
+                                                     std::optional<QString> id, bool revise = false);
 
 class OpeningDebtsScreen : public AppScreen {
     Q_OBJECT
