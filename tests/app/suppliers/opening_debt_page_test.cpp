@@ -396,6 +396,20 @@ private Q_SLOTS:
         QVERIFY(w.find(u"reviseDocument"_s));
     }
 
+    // A document that failed to load shows its failure with a retry, never an empty new form.
+    void aFailedLoadOffersARetry() {
+        DocumentPage w({kManage}, u"draft"_s, false, [](FakeServer& s) {
+            s.queue("GET", kPath + "/draft", FakeResponse::error(500, u"INTERNAL_ERROR"_s));
+        });
+        QTRY_VERIFY(w.find(u"loadRetry"_s));
+        QVERIFY(!w.find(u"openingSave"_s));
+        QVERIFY(!w.find(u"openingAddLine"_s));
+        Hosted::pressAnywhere(u"loadRetry"_s);
+        QVERIFY(w.shows(u"draft"_s));
+        QTRY_VERIFY(w.find(u"openingSave"_s));
+        QVERIFY(!w.find(u"loadRetry"_s));
+    }
+
     // Closed while its save waits (under AddressSanitizer): the answer resumes nothing.
     void closedMidSave() {
         FakeHold gate;

@@ -316,6 +316,17 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleNamed(u"openingEmpty"_s));
     }
 
+    // A first load that failed offers its retry in place of the list.
+    void aFailedFirstLoadOffersARetry() {
+        ListPage w({kManage}, 1200, [](FakeServer& s) {
+            s.queue("GET", kPath, FakeResponse::error(500, u"INTERNAL_ERROR"_s));
+        });
+        QTRY_VERIFY(visibleNamed(u"loadRetry"_s));
+        Hosted::pressAnywhere(u"loadRetry"_s);
+        QTRY_VERIFY(w.table());
+        QCOMPARE(w.loads(), 2);
+    }
+
     // Closed with its load on the way (under AddressSanitizer): nothing resumes into it.
     void closedMidLoad() {
         FakeHold gate;
