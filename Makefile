@@ -142,6 +142,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_today
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_wallet
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_payment_orders
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_opening_debts
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:
