@@ -329,3 +329,6 @@ QString DocsTexts::reversedWhy(const QString& reason) const {
 QString DocsTexts::cancelledWhy(const QString& reason) const {
     return QStringLiteral("Черновик отменён. Причина: ") + reason;
 }
+QString DocsTexts::versionsLabel() const {
+    return QStringLiteral("История версий");
+}

@@ -90,7 +90,8 @@
     X(keptHere)                                                                                              \
     X(noRightDraft)                                                                                          \
     X(noRightFix)                                                                                            \
-    X(noRightPost)
+    X(noRightPost)                                                                                           \
+    X(versionsLabel)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define DOCS_TEXTS_WITH_PARAMS(X)                                                                            \

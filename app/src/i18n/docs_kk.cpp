@@ -328,3 +328,6 @@ QString DocsTextsKk::favorite() const {
 QString DocsTextsKk::reversedPlain() const {
     return QStringLiteral("Өткізу болдырылмады");
 }
+QString DocsTextsKk::versionsLabel() const {
+    return QStringLiteral("Нұсқалар тарихы");
+}

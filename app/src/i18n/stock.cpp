@@ -2519,3 +2519,15 @@ QString StockTexts::periodOpening() const {
 QString StockTexts::periodClosing() const {
     return QStringLiteral("На конец периода");
 }
+QString StockTexts::historyDay() const {
+    return QStringLiteral("Дата");
+}
+QString StockTexts::historySum() const {
+    return QStringLiteral("Сумма");
+}
+QString StockTexts::historyBefore() const {
+    return QStringLiteral("Было");
+}
+QString StockTexts::historyAfter() const {
+    return QStringLiteral("Стало");
+}

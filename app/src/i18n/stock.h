@@ -554,7 +554,11 @@
     X(csvOpenQuote)                                                                                          \
     X(colKind)                                                                                               \
     X(periodOpening)                                                                                         \
-    X(periodClosing)
+    X(periodClosing)                                                                                         \
+    X(historyDay)                                                                                            \
+    X(historySum)                                                                                            \
+    X(historyBefore)                                                                                         \
+    X(historyAfter)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define STOCK_TEXTS_WITH_PARAMS(X)                                                                           \

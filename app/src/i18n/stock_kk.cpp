@@ -2485,3 +2485,15 @@ QString StockTextsKk::periodOpening() const {
 QString StockTextsKk::periodClosing() const {
     return QStringLiteral("Кезең соңында");
 }
+QString StockTextsKk::historyDay() const {
+    return QStringLiteral("Күні");
+}
+QString StockTextsKk::historySum() const {
+    return QStringLiteral("Сомасы");
+}
+QString StockTextsKk::historyBefore() const {
+    return QStringLiteral("Бұрын");
+}
+QString StockTextsKk::historyAfter() const {
+    return QStringLiteral("Қазір");
+}

@@ -27,6 +27,7 @@
 #include "ui/finance/till_reports_screen.h"
 #include "ui/finance/transactions_screen.h"
 #include "ui/suppliers/payment_check_screen.h"
+#include "ui/suppliers/opening_debts_screen.h"
 #include "ui/suppliers/payment_orders_screen.h"
 #include "ui/suppliers/reconciliation_act_screen.h"
 
@@ -187,6 +188,7 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"paymentOrders"_s, [](BusinessController& c) -> QWidget* { return new PaymentOrdersScreen(c); }},
         {u"paymentCheck"_s, [](BusinessController& c) -> QWidget* { return new PaymentCheckScreen(c); }},
         {u"reconciliationAct"_s, [](BusinessController& c) -> QWidget* { return new ReconciliationActScreen(c, false); }},
+        {u"openingDebts"_s, [](BusinessController& c) -> QWidget* { return new OpeningDebtsScreen(c); }},
     };
     return builders;
 }

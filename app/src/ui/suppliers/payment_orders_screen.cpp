@@ -14,6 +14,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/tab_frame.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/money_form_parts.h"
@@ -30,7 +31,6 @@
 #include <QCursor>
 #include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -76,18 +76,8 @@ std::function<QCoro::Task<std::optional<QString>>(SaveFile)>& bankFileSaver() {
 PaymentOrdersScreen::PaymentOrdersScreen(BusinessController& controller, QWidget* parent)
     : AppScreen(controller, parent) {
     setObjectName(u"paymentOrdersScreen"_s);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(u"paymentOrders"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    auto* page = new QWidget;
-    _column = new QVBoxLayout(page);
-    _column->setContentsMargins(pagePadding(this));
-    _column->setSpacing(0);
-    scroll->setWidget(page);
+    _column = scrollingColumn(this, u"paymentOrders"_s, pagePadding(this), 0);
+    QWidget* page = _column->parentWidget();
     _exportButton = barButton(
         u"ordersExport"_s, {}, TabroIcon::named(u"upload_file"), [this] { spawn(_export(), u"bank file"_s); },
         page);
@@ -217,30 +207,12 @@ void PaymentOrdersScreen::menu(const QJsonObject& order, const QPoint& globalPos
 
 void PaymentOrdersScreen::_redraw() {
     _ordersTable = nullptr;
-    if (_body) {
-        _body->hide();
-        _body->setParent(nullptr);
-        _body->deleteLater();
-    }
-    _body = new QWidget;
-    _body->setObjectName(u"ordersBody"_s);
-    auto* column = new QVBoxLayout(_body);
-    column->setContentsMargins(0, 0, 0, 0);
-    if (!_orders) {
-        auto* spinner = new TabroSpinner(28, _body);
-        spinner->setObjectName(u"ordersLoading"_s);
-        column->addSpacing(24);
-        column->addWidget(spinner, 0, Qt::AlignHCenter);
-    } else if (_orders->isEmpty()) {
-        QLabel* empty = tabroMakeLabel(_body, Strings::of(this).suppliers().noOrders(), true);
-        empty->setObjectName(u"ordersEmpty"_s);
-        tabroStyleLabel(empty, 14, 400, theme().neutrals.muted);
-        column->addWidget(empty);
-    } else {
-        column->addWidget(_wide ? _table() : _cards());
-    }
-    _column->insertWidget(_column->count() - 1, _body);
-    _body->show();
+    showSupplierListBody(this, _column, _body,
+                         {.prefix = u"orders"_s,
+                          .loaded = _orders.has_value(),
+                          .empty = _orders && _orders->isEmpty(),
+                          .emptyText = Strings::of(this).suppliers().noOrders(),
+                          .content = [this] { return _wide ? _table() : _cards(); }});
 }
 
 TabroTableRow PaymentOrdersScreen::_tableRow(int index) {

@@ -9,6 +9,7 @@
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/guard.h"
+#include "ui/common/page_loading.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/painted_list.h"
@@ -270,4 +271,32 @@ QCoro::Task<std::optional<QJsonObject>> pickSupplier(QWidget* context, BusinessC
     if (!answer)
         co_return std::nullopt;
     co_return answer->toJsonObject();
+}
+
+void showSupplierListBody(QWidget* context, QVBoxLayout* column, QWidget*& body, SupplierListBody params) {
+    if (body) {
+        body->hide();
+        body->setParent(nullptr);
+        body->deleteLater();
+    }
+    body = new QWidget;
+    body->setObjectName(params.prefix + u"Body"_s);
+    auto* inner = new QVBoxLayout(body);
+    inner->setContentsMargins(0, 0, 0, 0);
+    if (!params.loaded) {
+        // Until the first answer: the spinner, or the failure with its retry.
+        auto* loading = new PageLoading(context, nullptr, body);
+        loading->setObjectName(params.prefix + u"Loading"_s);
+        inner->addSpacing(24);
+        inner->addWidget(loading);
+    } else if (params.empty) {
+        QLabel* empty = tabroMakeLabel(body, params.emptyText, true);
+        empty->setObjectName(params.prefix + u"Empty"_s);
+        tabroStyleLabel(empty, 14, 400, TabroTheme::of(context).neutrals.muted);
+        inner->addWidget(empty);
+    } else {
+        inner->addWidget(params.content());
+    }
+    column->insertWidget(column->count() - 1, body);
+    body->show();
 }

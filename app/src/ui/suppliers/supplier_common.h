@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class BusinessController;
@@ -21,6 +22,7 @@ class QLineEdit;
 class QScrollArea;
 class QStackedWidget;
 class QTimer;
+class QVBoxLayout;
 class TabroRowList;
 
 // In a namespace of their own: the staff pages have a dayText of another rule.
@@ -121,3 +123,16 @@ private:
 // id exceptId, and suppliers merged into others, are not offered.
 QCoro::Task<std::optional<QJsonObject>> pickSupplier(QWidget* context, BusinessController& controller,
                                                      std::optional<QString> exceptId = std::nullopt);
+
+// What a supplier list page's body shows: a spinner until the first answer (a failure of it
+// with its retry), the empty text, or
+// the content made for it. Keys: prefix + "Body", "Loading" and "Empty".
+struct SupplierListBody {
+    QString prefix;
+    bool loaded = false;
+    bool empty = false;
+    QString emptyText;
+    std::function<QWidget*()> content;
+};
+// Puts a new body in place of the old one, just above the column's closing stretch.
+void showSupplierListBody(QWidget* context, QVBoxLayout* column, QWidget*& body, SupplierListBody params);

@@ -1,0 +1,761 @@
+#include "ui/suppliers/opening_debts_page.h"
+
+#include "api/api_exception.h"
+#include "api/core_api.h"
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/docs.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "i18n/suppliers.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "state/supplier_debts_api.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/tab_frame.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/finance_common.h"
+#include "ui/suppliers/opening_debts_screen.h"
+#include "ui/suppliers/supplier_common.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/context_menu.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace supplier_common;
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kSave = u"save"_s;
+const QString kAction = u"action"_s;
+const QString kHistory = u"history"_s;
+const QString kManage = u"supplier.opening_debt.manage"_s;
+
+QWidget* fixedWidth(QWidget* widget, int width) {
+    widget->setFixedWidth(width);
+    return widget;
+}
+
+// A caption over a field, with a hint line under it when given.
+QWidget* fieldWithCaption(const QString& caption, QLineEdit* field, const std::optional<QString>& hint,
+                          const TabroTheme& theme) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(tabroPlainLabel(caption, 12, 400, theme.neutrals.muted));
+    column->addWidget(field);
+    if (hint)
+        column->addWidget(tabroPlainLabel(*hint, 12, 400, theme.neutrals.muted));
+    return box;
+}
+
+// A version's lines as one text: each name and its amount in whole tenge.
+QString lineTexts(const OpeningDebtSnapshot& snapshot) {
+    QStringList texts;
+    for (const OpeningDebtSnapshot::Line& line : snapshot.lines)
+        texts << (line.amount ? line.name + u' ' + tengeWhole(*line.amount) : line.name);
+    return texts.join(u", "_s);
+}
+
+bool sameMoney(const SupplierMoney& a, const SupplierMoney& b) {
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    return tiynOf(*a) == tiynOf(*b);
+}
+} // namespace
+
+OpeningDebtPage::OpeningDebtPage(BusinessController& controller, std::optional<QString> id, bool revise,
+                                 QWidget* parent)
+    : AppScreen(controller, parent), _requested(id), _day(documentToday()), _revising(revise) {
+    setObjectName(u"openingDebtPage"_s);
+    _column = scrollingColumn(this, u"openingDebt"_s, pagePadding(this), 0);
+    _column->addStretch(1);
+    _scroll = findChild<QScrollArea*>(u"openingDebt"_s);
+    // The title bar stands above the scrolling page.
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, _bar());
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    if (id)
+        spawn(_load(*id), u"opening debt"_s);
+    _redraw();
+}
+
+QWidget* OpeningDebtPage::_bar() {
+    auto* back = new TabroRoundButton(
+        TabroRoundButton::Glyph::back, Strings::of(this).common().back(),
+        [this] {
+            if (TabroRoute* route = TabroRoute::of(this))
+                route->dismiss();
+        },
+        false, this);
+    back->setObjectName(u"back"_s);
+    auto* bar = new TitledBar(QString(), {}, back, u"openingDebtTitle"_s, this);
+    _title = bar->title();
+    return bar;
+}
+
+bool OpeningDebtPage::busy() const {
+    return calls().busy(kSave);
+}
+
+bool OpeningDebtPage::loading() const {
+    return calls().busy(kLoad) || calls().busy(kHistory);
+}
+
+bool OpeningDebtPage::_draft() const {
+    return !_document || _document->status == u"DRAFT";
+}
+
+bool OpeningDebtPage::editable() const {
+    return (_draft() || _revising) && FinanceApi(controller()).has(kManage);
+}
+
+// ---- Loading and showing -------------------------------------------------------------------
+
+QCoro::Task<void> OpeningDebtPage::_load(QString id) {
+    return calls().runAwaited(kLoad, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto loadCall = guard(this, [c, id]() -> QCoro::Task<OpeningDebt> {
+            auto documentCall = SupplierDebtsApi(*c).openingDebt(id);
+            co_return OpeningDebt::fromJson(co_await std::move(documentCall));
+        });
+        const std::optional<OpeningDebt> document = co_await ticket.step(loadCall);
+        if (document)
+            _show(*document);
+    });
+}
+
+void OpeningDebtPage::_show(const OpeningDebt& document) {
+    _document = document;
+    _day = QDate::fromString(document.asOf, Qt::ISODate);
+    if (!_day.isValid())
+        _day = documentToday();
+    _lines.clear();
+    for (const OpeningDebtLine& line : document.lines)
+        _lines.push_back({.supplierId = line.supplierId,
+                          .supplierName = line.supplierName,
+                          .amount = line.amount.value_or(QString()),
+                          .comment = line.comment.value_or(QString())});
+    _redraw();
+    _loadRevisions();
+    Q_EMIT shown();
+}
+
+void OpeningDebtPage::_loadRevisions() {
+    const OpeningDebt& d = *_document;
+    if (d.revisionNo <= 1 && !d.deleted) {
+        // An answer still on its way belongs to another document.
+        calls().drop(kHistory);
+        if (!_history.isEmpty()) {
+            _history.clear();
+            _redraw();
+        }
+        return;
+    }
+    const QString id = d.id;
+    calls().run(kHistory, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto historyCall = guard(this, [c, id]() -> QCoro::Task<QList<OpeningDebtRevision>> {
+            auto revisionsCall = SupplierDebtsApi(*c).openingDebtRevisions(id);
+            co_return OpeningDebtRevision::listOf(co_await std::move(revisionsCall));
+        });
+        const std::optional<QList<OpeningDebtRevision>> history = co_await ticket.step(historyCall);
+        // Only for the document still shown.
+        if (!history || !_document || _document->id != id)
+            co_return;
+        _history = *history;
+        _redraw();
+        Q_EMIT shown();
+    });
+}
+
+// ---- Lines to send -------------------------------------------------------------------------
+
+std::optional<QString> OpeningDebtPage::amountToSend(const QString& typed) {
+    QString text = typed;
+    text.remove(u' ');
+    text.replace(u',', u'.');
+    text.replace(QChar(0x2212), u'-');
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(u"-?[0-9]{1,12}(\\.[0-9]{1,2})?"_s));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    static const QRegularExpression nonZero(u"[1-9]"_s);
+    if (!nonZero.match(text).hasMatch())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QJsonArray> OpeningDebtPage::_payload() const {
+    if (_lines.empty())
+        return std::nullopt;
+    QJsonArray out;
+    for (const Line& line : _lines) {
+        const std::optional<QString> amount = amountToSend(line.amount);
+        if (!amount)
+            return std::nullopt;
+        QJsonObject sent{{u"supplierId"_s, line.supplierId}, {u"amount"_s, *amount}};
+        if (const QString comment = line.comment.trimmed(); !comment.isEmpty())
+            sent.insert(u"comment"_s, comment);
+        out.append(sent);
+    }
+    return out;
+}
+
+// ---- Saving, posting, revising -------------------------------------------------------------
+
+QCoro::Task<std::optional<OpeningDebt>> OpeningDebtPage::_save(TabroCallTicket& ticket) {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    const std::optional<QJsonArray> lines = _payload();
+    if (!lines) {
+        showError(this, std::make_exception_ptr(
+                            UserTextException(_lines.empty() ? t.needLines() : t.wrongAmount())));
+        co_return std::nullopt;
+    }
+    BusinessController* c = &controller();
+    const QDate day = _day;
+    const std::optional<QJsonObject> document =
+        _document ? std::optional<QJsonObject>(_document->json) : std::nullopt;
+    const std::shared_ptr<CallerKey> key = _pageKey;
+    auto saveCall = guard(this, [c, day, lines, document, key]() -> QCoro::Task<OpeningDebt> {
+        if (document) {
+            auto putCall = SupplierDebtsApi(*c).saveOpeningDebt(*document, day, *lines);
+            co_return OpeningDebt::fromJson(co_await std::move(putCall));
+        }
+        // Every attempt of this page's creation goes under its key until the server answers.
+        auto createCall = CallerKey::attempt<QJsonObject>(key, c->api().keys(), [c, day, lines](QString k) {
+            return SupplierDebtsApi(*c).createOpeningDebt(day, *lines, k);
+        });
+        co_return OpeningDebt::fromJson(co_await std::move(createCall));
+    });
+    const std::optional<OpeningDebt> saved = co_await ticket.step(saveCall);
+    if (saved)
+        _show(*saved);
+    co_return saved;
+}
+
+void OpeningDebtPage::save() {
+    if (busy() || !editable())
+        return;
+    calls().run(kSave, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto saveCall = _save(ticket);
+        co_await ticket.step(saveCall);
+    });
+}
+
+void OpeningDebtPage::post() {
+    if (busy() || !editable() || _revising)
+        return;
+    calls().run(kSave, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto saveCall = _save(ticket);
+        const std::optional<OpeningDebt> saved = co_await ticket.step(saveCall);
+        if (!saved)
+            co_return;
+        auto postCall = openingAct(ticket, this, controller(), *saved, u"post"_s);
+        const std::optional<OpeningDebt> posted = co_await ticket.step(postCall);
+        if (posted)
+            _show(*posted);
+    });
+}
+
+void OpeningDebtPage::saveRevision() {
+    if (busy() || !_document || !_revising || !editable())
+        return;
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    const std::optional<QJsonArray> lines = _payload();
+    if (!lines) {
+        showError(this, std::make_exception_ptr(
+                            UserTextException(_lines.empty() ? t.needLines() : t.wrongAmount())));
+        return;
+    }
+    const QString reason = _reason.trimmed();
+    if (reason.size() == 1 || reason.size() == 2) {
+        _reasonError = t.odReasonShort();
+        apply();
+        return;
+    }
+    QJsonObject body{{u"asOf"_s, ymd(_day)}};
+    if (_document->comment)
+        body.insert(u"comment"_s, *_document->comment);
+    body.insert(u"lines"_s, *lines);
+    if (!reason.isEmpty())
+        body.insert(u"reason"_s, reason);
+    const QString id = _document->id;
+    calls().run(kSave, [this, id, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const SupplierTexts& t = Strings::of(this).suppliers();
+        auto askCall =
+            confirmAction(this, t.odConfirm(), u"confirmRevise"_s, t.odConfirmText(), t.odConfirmTitle());
+        if (!co_await ticket.step(askCall))
+            co_return;
+        BusinessController* c = &controller();
+        auto reviseCall = guard(this, [c, id, body]() -> QCoro::Task<OpeningDebt> {
+            auto saveCall = SupplierDebtsApi(*c).reviseOpeningDebt(id, body);
+            co_return OpeningDebt::fromJson(co_await std::move(saveCall));
+        });
+        const std::optional<OpeningDebt> revised = co_await ticket.step(reviseCall);
+        if (!revised)
+            co_return;
+        _revising = false;
+        _reason.clear();
+        _reasonError.reset();
+        showInfo(this, Strings::of(this).suppliers().odDone(int(revised->revisionNo)));
+        _show(*revised);
+    });
+}
+
+// ---- Editing -------------------------------------------------------------------------------
+
+void OpeningDebtPage::addSupplier() {
+    if (!editable())
+        return;
+    calls().run(kAction, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pickCall = pickSupplier(this, controller());
+        const std::optional<QJsonObject> supplier = co_await ticket.step(pickCall);
+        if (!supplier)
+            co_return;
+        const QJsonValue idValue = supplier->value(u"id");
+        const QString id = idValue.isDouble() ? QString::number(idValue.toInteger()) : idValue.toString();
+        for (const Line& line : _lines)
+            if (line.supplierId == id)
+                co_return;
+        _lines.push_back({.supplierId = id, .supplierName = supplier->value(u"name").toString()});
+        _redraw();
+    });
+}
+
+void OpeningDebtPage::pickAsOf() {
+    if (!editable())
+        return;
+    calls().run(kAction, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pickCall = pickDay(this, _day);
+        const std::optional<QDate> day = co_await ticket.step(pickCall);
+        if (!day)
+            co_return;
+        _day = *day;
+        _redraw();
+    });
+}
+
+void OpeningDebtPage::setAmount(int line, const QString& text) {
+    if (line >= 0 && size_t(line) < _lines.size())
+        _lines[size_t(line)].amount = text;
+    apply();
+}
+
+void OpeningDebtPage::setComment(int line, const QString& text) {
+    if (line >= 0 && size_t(line) < _lines.size())
+        _lines[size_t(line)].comment = text;
+}
+
+void OpeningDebtPage::setReason(const QString& text) {
+    _reason = text;
+    if (_reasonError) {
+        _reasonError.reset();
+        apply();
+    }
+}
+
+void OpeningDebtPage::removeLine(int line) {
+    if (line < 0 || size_t(line) >= _lines.size())
+        return;
+    _lines.erase(_lines.begin() + line);
+    _redraw();
+}
+
+// ---- Document actions ----------------------------------------------------------------------
+
+void OpeningDebtPage::act(const QString& key) {
+    if (!_document)
+        return;
+    if (key == u"edit") {
+        _revising = true;
+        _redraw();
+        return;
+    }
+    if (key == u"versions") {
+        if (_anchor)
+            _scroll->ensureWidgetVisible(_anchor, 0, 0);
+        return;
+    }
+    const OpeningDebt document = *_document;
+    calls().run(kAction, [this, document, key](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto actCall = openingAct(ticket, this, controller(), document, key);
+        const std::optional<OpeningDebt> answer = co_await ticket.step(actCall);
+        if (!answer)
+            co_return;
+        // After unposting the draft answered, after restoring the restored version.
+        auto loadCall = _load(key == u"delete" ? document.id : answer->id);
+        co_await ticket.step(loadCall);
+    });
+}
+
+void OpeningDebtPage::reverse() {
+    if (!_document)
+        return;
+    const OpeningDebt document = *_document;
+    calls().run(kAction, [this, document](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto actCall = openingAct(ticket, this, controller(), document, u"reverse"_s);
+        const std::optional<OpeningDebt> answer = co_await ticket.step(actCall);
+        if (!answer)
+            co_return;
+        auto loadCall = _load(document.id);
+        co_await ticket.step(loadCall);
+    });
+}
+
+void OpeningDebtPage::_more() {
+    if (!_document || !_moreButton)
+        return;
+    const OpeningActs all = openingActs(controller(), Strings::of(this).suppliers(), *_document);
+    OpeningActs acts;
+    for (const QString& key : {u"unpost"_s, u"versions"_s, u"delete"_s})
+        if (all.contains(key))
+            acts.insert(key, all.value(key));
+    showOpeningMenu(this, *_document, acts, _moreButton->mapToGlobal(_moreButton->rect().bottomRight()),
+                    [this](const QString& key) { act(key); });
+}
+
+// ---- Drawing -------------------------------------------------------------------------------
+
+void OpeningDebtPage::retranslate() {
+    _redraw();
+}
+
+void OpeningDebtPage::apply() {
+    const bool free = !busy();
+    const bool some = !_lines.empty();
+    if (_saveButton)
+        _saveButton->setAction(free ? std::function<void()>([this] { save(); }) : nullptr);
+    if (_postButton)
+        _postButton->setAction(free && some ? std::function<void()>([this] { post(); }) : nullptr);
+    if (_reviseButton)
+        _reviseButton->setAction(free && some ? std::function<void()>([this] { saveRevision(); }) : nullptr);
+    if (_reasonErrorLabel) {
+        _reasonErrorLabel->setText(_reasonError.value_or(QString()));
+        _reasonErrorLabel->setVisible(_reasonError.has_value());
+    }
+}
+
+void OpeningDebtPage::_redraw() {
+    const Strings& s = Strings::of(this);
+    const SupplierTexts& t = s.suppliers();
+    _title->setText(_document ? t.openingTitle(int(_document->number)) : t.newOpening());
+    // What the user was typing in keeps its focus across the redraw.
+    QString focused;
+    int caret = -1;
+    if (auto* field = qobject_cast<QLineEdit*>(focusWidget()); field && isAncestorOf(field)) {
+        focused = field->objectName();
+        caret = field->cursorPosition();
+    }
+    _saveButton = _postButton = _reviseButton = _moreButton = nullptr;
+    _reasonErrorLabel = nullptr;
+    if (_body) {
+        _body->hide();
+        _body->setParent(nullptr);
+        _body->deleteLater();
+    }
+    _body = new QWidget;
+    _body->setObjectName(u"openingDebtContent"_s);
+    auto* column = new QVBoxLayout(_body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    if (!_document && _requested) {
+        // Until the document came: the spinner, or the failure with its retry.
+        auto* loading = new PageLoading(this, nullptr, _body);
+        loading->setObjectName(u"openingDebtLoading"_s);
+        column->addWidget(loading);
+    } else {
+        if (_document) {
+            auto* badge = new DocStatusBadge(openingState(*_document));
+            badge->setObjectName(u"openingStatus"_s);
+            column->addWidget(badge, 0, Qt::AlignLeft);
+            if (QWidget* notice = _notice(*_document))
+                column->addWidget(notice);
+            if (!_revising)
+                if (QWidget* row = _actionRow(*_document))
+                    column->addWidget(row);
+        }
+        if (_revising)
+            column->addWidget(_reviseBlock());
+        column->addWidget(_dayRow());
+        for (int i = 0; i < int(_lines.size()); ++i)
+            column->addWidget(_lineCard(i));
+        if (_document) {
+            column->addSpacing(4 - column->spacing());
+            auto* total = new SumLine(t.total(), _document->total, true);
+            total->setObjectName(u"openingTotal"_s);
+            column->addWidget(total);
+        }
+        if (QWidget* buttons = _buttons()) {
+            column->addSpacing(16 - column->spacing());
+            column->addWidget(buttons);
+        }
+        auto* anchor = new QWidget;
+        anchor->setObjectName(u"revisionsAnchor"_s);
+        anchor->setFixedHeight(1);
+        _anchor = anchor;
+        column->addWidget(anchor);
+        if (!_history.isEmpty() && _document)
+            column->addWidget(_revisionsBlock());
+    }
+    _column->insertWidget(_column->count() - 1, _body);
+    _body->show();
+    apply();
+    if (!focused.isEmpty())
+        if (auto* field = _body->findChild<QLineEdit*>(focused)) {
+            field->setFocus();
+            field->setCursorPosition(std::min(caret, int(field->text().size())));
+        }
+}
+
+QWidget* OpeningDebtPage::_notice(const OpeningDebt& d) {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    if (!d.current()) {
+        auto* open = new TabroButton(
+            {.label = t.openLatest(),
+             .action = [this, id = *d.latestRevisionId] { spawn(_load(id), u"opening debt"_s); },
+             .kind = TabroButtonKind::text,
+             .compact = true,
+             .key = u"openLatest"_s});
+        return new TabroNotice({.tone = TabroStatus::info,
+                                .title = t.oldVersionNote(),
+                                .trailing = open,
+                                .key = u"oldVersion"_s});
+    }
+    if (d.deleted)
+        return new TabroNotice(
+            {.tone = TabroStatus::neutral, .title = t.odDeletedBanner(), .key = u"deletedDocument"_s});
+    if (d.reversedBy)
+        return new TabroNotice(
+            {.tone = TabroStatus::neutral, .title = t.alreadyReversed(), .key = u"reversedDocument"_s});
+    if (d.reversalOf)
+        return new TabroNotice(
+            {.tone = TabroStatus::neutral, .title = t.isReversal(), .key = u"reversalDocument"_s});
+    return nullptr;
+}
+
+QWidget* OpeningDebtPage::_actionRow(const OpeningDebt& d) {
+    const Strings& s = Strings::of(this);
+    const SupplierTexts& t = s.suppliers();
+    const DocsTexts& docs = s.docs();
+    const OpeningActs acts = openingActs(controller(), t, d);
+    auto* row = new QWidget;
+    row->setObjectName(u"openingActions"_s);
+    auto* wrap = new WrapLayout(row, 8, true);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    if (acts.contains(u"edit"_s)) {
+        auto* edit = new TabroButton({.label = docs.edit(),
+                                      .glyph = TabroIcon::named(u"edit"),
+                                      .kind = TabroButtonKind::secondary,
+                                      .key = u"reviseDocument"_s});
+        if (!acts.value(u"edit"_s))
+            edit->setAction([this] { act(u"edit"_s); });
+        wrap->addWidget(edit);
+    }
+    if (acts.contains(u"restore"_s)) {
+        auto* restore = new TabroButton({.label = docs.restore(),
+                                         .glyph = TabroIcon::named(u"restore"),
+                                         .kind = TabroButtonKind::secondary,
+                                         .key = u"restoreDocument"_s});
+        if (!acts.value(u"restore"_s))
+            restore->setAction([this] { act(u"restore"_s); });
+        wrap->addWidget(restore);
+    }
+    if (acts.contains(u"reverse"_s) && !acts.value(u"reverse"_s))
+        wrap->addWidget(new TabroButton({.label = t.reverseLabel(),
+                                         .action = [this] { reverse(); },
+                                         .glyph = TabroIcon::named(u"undo"),
+                                         .kind = TabroButtonKind::secondary,
+                                         .key = u"openingReverse"_s}));
+    if (acts.contains(u"unpost"_s) || acts.contains(u"versions"_s) || acts.contains(u"delete"_s)) {
+        _moreButton = new TabroButton({.label = docs.more(),
+                                       .action = [this] { _more(); },
+                                       .kind = TabroButtonKind::secondary,
+                                       .compact = true,
+                                       .key = u"openingMore"_s});
+        wrap->addWidget(_moreButton);
+    }
+    if (wrap->count() == 0) {
+        delete row;
+        return nullptr;
+    }
+    return row;
+}
+
+QWidget* OpeningDebtPage::_reviseBlock() {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    const TabroTheme& th = theme();
+    auto* box = new QWidget;
+    box->setObjectName(u"reviseBlock"_s);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(tabroPlainLabel(t.odReviseNote(), 13, 400, th.neutrals.muted, u"reviseNote"_s));
+    auto* field = new QLineEdit(_reason);
+    field->setObjectName(u"reviseReason"_s);
+    field->setMaxLength(500);
+    connect(field, &QLineEdit::textEdited, this, [this](const QString& text) { setReason(text); });
+    column->addWidget(fieldWithCaption(t.odReason(), field, t.odReasonHelp(), th));
+    QLabel* error = tabroPlainLabel(QString(), 12, 400, th.problem.foreground, u"reviseReasonError"_s);
+    _reasonErrorLabel = error;
+    column->addWidget(error);
+    return box;
+}
+
+QWidget* OpeningDebtPage::_dayRow() {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    line->addWidget(tabroPlainLabel(t.asOfLabel(), 14, 500, theme().neutrals.text));
+    std::function<void()> pick;
+    if (editable())
+        pick = [this] { pickAsOf(); };
+    line->addWidget(barButton(u"openingAsOf"_s, dmyDate(_day), TabroIcon::named(u"calendar_today"), pick));
+    line->addStretch(1);
+    return row;
+}
+
+QWidget* OpeningDebtPage::_lineCard(int index) {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    const TabroTheme& th = theme();
+    const Line& l = _lines[size_t(index)];
+    const bool edits = editable();
+    const QString n = QString::number(index);
+    auto* content = new QWidget;
+    auto* wrap = new WrapLayout(content, 12, true);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    wrap->addWidget(
+        fixedWidth(tabroPlainLabel(l.supplierName, 14, 600, th.neutrals.text, u"openingName-"_s + n), 260));
+    if (edits) {
+        auto* amount = new QLineEdit(l.amount);
+        amount->setObjectName(u"openingAmount-"_s + n);
+        amount->setAlignment(Qt::AlignRight);
+        amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        amount->setMaxLength(32);
+        connect(amount, &QLineEdit::textEdited, this,
+                [this, index](const QString& text) { setAmount(index, text); });
+        wrap->addWidget(fixedWidth(fieldWithCaption(t.amountLabel(), amount, t.amountHint(), th), 180));
+        auto* comment = new QLineEdit(l.comment);
+        comment->setObjectName(u"openingComment-"_s + n);
+        comment->setMaxLength(500);
+        connect(comment, &QLineEdit::textEdited, this,
+                [this, index](const QString& text) { setComment(index, text); });
+        wrap->addWidget(fixedWidth(fieldWithCaption(t.lineComment(), comment, std::nullopt, th), 260));
+        auto* remove = new TabroRoundButton(TabroRoundButton::Glyph::close, t.removeLine(),
+                                            [this, index] { removeLine(index); });
+        remove->setObjectName(u"openingRemove-"_s + n);
+        wrap->addWidget(remove);
+    } else {
+        auto* sum = new SumCell(l.amount.isEmpty() ? SupplierMoney() : SupplierMoney(l.amount), true);
+        sum->setObjectName(u"openingSum-"_s + n);
+        wrap->addWidget(fixedWidth(sum, 180));
+        if (!l.comment.isEmpty())
+            wrap->addWidget(fixedWidth(
+                tabroPlainLabel(l.comment, 13, 400, th.neutrals.muted, u"openingNote-"_s + n), 260));
+    }
+    auto* card = new TabroCard({.child = content});
+    card->setObjectName(u"openingLine-"_s + n);
+    return card;
+}
+
+QWidget* OpeningDebtPage::_buttons() {
+    if (!editable())
+        return nullptr;
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    auto* row = new QWidget;
+    row->setObjectName(u"openingButtons"_s);
+    auto* wrap = new WrapLayout(row, 8, true);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    wrap->addWidget(new TabroButton({.label = t.addLine(),
+                                     .action = [this] { addSupplier(); },
+                                     .glyph = TabroIcon::named(u"add"),
+                                     .kind = TabroButtonKind::secondary,
+                                     .key = u"openingAddLine"_s}));
+    if (_revising) {
+        _reviseButton = new TabroButton({.label = t.saveLabel(), .key = u"openingRevise"_s});
+        wrap->addWidget(_reviseButton);
+    } else {
+        _saveButton = new TabroButton(
+            {.label = t.saveLabel(), .kind = TabroButtonKind::secondary, .key = u"openingSave"_s});
+        wrap->addWidget(_saveButton);
+        _postButton = new TabroButton({.label = t.postLabel(), .key = u"openingPost"_s});
+        wrap->addWidget(_postButton);
+    }
+    return row;
+}
+
+// ---- History -------------------------------------------------------------------------------
+
+QStringList OpeningDebtPage::diff(const Strings& s, const OpeningDebtRevision& revision) {
+    if (!revision.before || !revision.after)
+        return {};
+    const StockTexts& st = s.stock();
+    const OpeningDebtSnapshot& before = *revision.before;
+    const OpeningDebtSnapshot& after = *revision.after;
+    QStringList texts;
+    if (before.asOf != after.asOf)
+        texts << st.hvChange(st.historyDay(), dayText(before.asOf), dayText(after.asOf));
+    if (!sameMoney(before.total, after.total))
+        texts << st.hvChange(st.historySum(), sumText(before.total), sumText(after.total));
+    const QString oldLines = lineTexts(before);
+    const QString newLines = lineTexts(after);
+    if (oldLines != newLines) {
+        texts << st.historyBefore() + u": "_s + oldLines;
+        texts << st.historyAfter() + u": "_s + newLines;
+    }
+    return texts;
+}
+
+QWidget* OpeningDebtPage::_revisionsBlock() {
+    const Strings& s = Strings::of(this);
+    const StockTexts& st = s.stock();
+    const TabroTheme& th = theme();
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addWidget(tabroPlainLabel(st.hvTitle(), 15, 700, th.neutrals.text, u"revisionsTitle"_s));
+    for (auto it = _history.crbegin(); it != _history.crend(); ++it) {
+        const OpeningDebtRevision& r = *it;
+        auto* entry = new QWidget;
+        entry->setObjectName(u"revision-"_s + r.revisionNo + u'-' + r.action);
+        auto* lines = new QVBoxLayout(entry);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(2);
+        const bool own = _document && r.versionId == _document->id;
+        lines->addWidget(tabroPlainLabel(st.hvHead(r.revisionNo, st.hvAction(r.action)), 14, own ? 700 : 500,
+                                         th.neutrals.text, u"revisionHead"_s));
+        QStringList when{dmy(r.createdAt)};
+        if (r.actorName)
+            when << personShort(r.actorName);
+        lines->addWidget(tabroPlainLabel(when.join(u" · "_s), 13, 400, th.neutrals.muted, u"revisionWhen"_s));
+        if (r.reason)
+            lines->addWidget(
+                tabroPlainLabel(st.hvReason(*r.reason), 13, 400, th.neutrals.muted, u"revisionReason"_s));
+        for (const QString& change : diff(s, r))
+            lines->addWidget(tabroPlainLabel(change, 13, 400, th.neutrals.muted, u"revisionChange"_s));
+        layout->addWidget(entry);
+    }
+    auto* panel = new TabroPanel({.child = column});
+    panel->setObjectName(u"revisions"_s);
+    return panel;
+}
