@@ -456,9 +456,14 @@ QString PromotionsTab::economicsText(const QString& id, const QString& key) cons
 QString PromotionsTab::summary() const {
     if (!_sum) {
         // Summed anew only when what is visible or the period changed; each answer adds itself.
+        // All the discounts in one exact sum: added one by one, every step would read the
+        // running total back from its text.
         Sum sum;
+        QStringList costs{sum.discounts};
         for (const QJsonObject& promotion : visible())
-            _addToSum(sum, idOf(promotion));
+            if (const std::optional<QString> cost = _addToSum(sum, idOf(promotion)))
+                costs << *cost;
+        sum.discounts = addMoney(costs);
         _sum = sum;
     }
     if (!_sum->any)
@@ -467,15 +472,16 @@ QString PromotionsTab::summary() const {
     return t.promotionsSummary(t.economicsPeriod(periodCode(_period)), tengeWhole(_sum->discounts), grouped(_sum->orders));
 }
 
-void PromotionsTab::_addToSum(Sum& sum, const QString& id) const {
+std::optional<QString> PromotionsTab::_addToSum(Sum& sum, const QString& id) const {
     const auto found = _economics.constFind(id);
     if (found == _economics.constEnd() || !*found)
-        return;
+        return std::nullopt;
     sum.any = true;
-    const QString cost = jsonDecimalText((*found)->value(u"discountCost"_s));
-    if (!cost.isNull() && tryTiynOf(cost))
-        sum.discounts = addMoney({sum.discounts, cost});
     sum.orders += jsonInteger((*found)->value(u"orders"_s)).value_or(0);
+    const QString cost = jsonDecimalText((*found)->value(u"discountCost"_s));
+    if (cost.isNull() || !tryTiynOf(cost))
+        return std::nullopt;
+    return cost;
 }
 
 bool PromotionsTab::_isVisible(const QString& id) const {
@@ -562,7 +568,8 @@ QCoro::Task<void> PromotionsTab::_loadEconomics() {
                     if (again || !_sum)
                         _sum.reset();
                     else if (_isVisible(id))
-                        _addToSum(*_sum, id);
+                        if (const std::optional<QString> cost = _addToSum(*_sum, id))
+                            _sum->discounts = addMoney({_sum->discounts, *cost});
                     _drawEconomicsOf(id);
                     Q_EMIT economicsStored(id);
                 }

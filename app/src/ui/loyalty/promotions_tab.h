@@ -144,7 +144,8 @@ private:
         qint64 orders = 0;
         bool any = false;
     };
-    void _addToSum(Sum& sum, const QString& id) const;
+    // Adds the orders of the id's economics; its discount cost when it is an amount.
+    std::optional<QString> _addToSum(Sum& sum, const QString& id) const;
     bool _isVisible(const QString& id) const;
     mutable std::optional<Sum> _sum;
     // Each promotion's start and end as read, by id: made once per list.
