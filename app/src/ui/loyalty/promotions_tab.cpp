@@ -38,6 +38,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QShortcut>
 
@@ -407,6 +408,8 @@ PromotionsTab::PromotionsTab(BusinessController& c, QWidget* parent) : AppScreen
 PromotionsTab::~PromotionsTab() = default;
 
 QList<QJsonObject> PromotionsTab::visible() const {
+    if (_keptVisible)
+        return *_keptVisible;
     QList<QJsonObject> out;
     if (!_promotions)
         return out;
@@ -596,10 +599,24 @@ void PromotionsTab::_setPeriod(EconomicsPeriod period) {
     });
 }
 
+void PromotionsTab::_keepVisible(const std::function<void()>& draw) {
+    if (_keptVisible) {
+        draw();
+        return;
+    }
+    _keptVisible = visible();
+    const auto drop = qScopeGuard([this] { _keptVisible.reset(); });
+    draw();
+}
+
 void PromotionsTab::_setFilter(std::optional<PromotionPhase> phase) {
     _filter = phase;
     _sum.reset();
     _selected.reset();
+    _keepVisible([this] { _drawFilter(); });
+}
+
+void PromotionsTab::_drawFilter() {
     // Only what the filter changes: the chips, the summary, the list and the panel.
     const CrmTexts& t = Strings::of(this).crm();
     for (QPushButton* chip : _chips)
@@ -739,6 +756,10 @@ void PromotionsTab::restyle() {
 }
 
 void PromotionsTab::_redraw() {
+    _keepVisible([this] { _drawAll(); });
+}
+
+void PromotionsTab::_drawAll() {
     const TabroTheme& th = theme();
     tabroStyleLabel(_none, 14, 400, th.neutrals.muted);
     tabroStyleLabel(_summary, 12, 400, th.neutrals.muted);
