@@ -461,13 +461,25 @@ QString PromotionsTab::summary() const {
         // Summed anew only when what is visible or the period changed; each answer adds itself.
         // All the discounts in one exact sum: added one by one, every step would read the
         // running total back from its text.
-        Sum sum;
-        QStringList costs{sum.discounts};
-        for (const QJsonObject& promotion : visible())
-            if (const std::optional<QString> cost = _addToSum(sum, idOf(promotion)))
-                costs << *cost;
-        sum.discounts = addMoney(costs);
-        _sum = sum;
+        const QList<QJsonObject> shown = visible();
+        QStringList ids;
+        ids.reserve(shown.size());
+        for (const QJsonObject& promotion : shown)
+            ids << idOf(promotion);
+        // A chip back to a filter shown before: its sum holds while no answer came since.
+        const int filter = _filter ? int(*_filter) : -1;
+        if (const auto kept = _keptSums.constFind(filter); kept != _keptSums.constEnd() && kept->ids == ids) {
+            _sum = kept->sum;
+        } else {
+            Sum sum;
+            QStringList costs{sum.discounts};
+            for (const QString& id : std::as_const(ids))
+                if (const std::optional<QString> cost = _addToSum(sum, id))
+                    costs << *cost;
+            sum.discounts = addMoney(costs);
+            _sum = sum;
+            _keptSums.insert(filter, KeptSum{std::move(ids), sum});
+        }
     }
     if (!_sum->any)
         return QString();
@@ -568,6 +580,7 @@ QCoro::Task<void> PromotionsTab::_loadEconomics() {
                         co_return;
                     const bool again = _economics.contains(id);
                     _economics.insert(id, answer);
+                    _keptSums.clear();
                     if (again || !_sum)
                         _sum.reset();
                     else if (_isVisible(id))
@@ -588,6 +601,7 @@ void PromotionsTab::_setPeriod(EconomicsPeriod period) {
     _period = period;
     _economics.clear();
     _sum.reset();
+    _keptSums.clear();
     // The older runs' answers are for another period: none of them is stored.
     for (const QString& key : std::as_const(_workerKeys))
         calls().drop(key);

@@ -152,6 +152,12 @@ private:
     std::optional<QString> _addToSum(Sum& sum, const QString& id) const;
     bool _isVisible(const QString& id) const;
     mutable std::optional<Sum> _sum;
+    // The sums of the filters shown since the last answer, with the ids each one summed.
+    struct KeptSum {
+        QStringList ids;
+        Sum sum;
+    };
+    mutable QHash<int, KeptSum> _keptSums;
     std::optional<QList<QJsonObject>> _keptVisible;
     // Each promotion's start and end as read, by id: made once per list.
     mutable QHash<QString, std::pair<std::optional<QDateTime>, std::optional<QDateTime>>> _bounds;
