@@ -903,6 +903,13 @@ void TabroRowList::setRows(std::vector<TabroRowValues> rows) {
     rowsChanged();
 }
 
+void TabroRowList::setRow(int index, TabroRowValues row) {
+    if (index < 0 || index >= int(_rows.size()))
+        return;
+    _rows[size_t(index)] = std::move(row);
+    rowChanged(index);
+}
+
 int TabroRowList::indexOf(const QString& key) const {
     for (size_t i = 0; i < _rows.size(); ++i)
         if (_rows[i].key == key)

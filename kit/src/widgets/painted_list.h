@@ -285,6 +285,8 @@ class TabroRowList : public TabroPaintedList {
 public:
     explicit TabroRowList(std::vector<TabroRowValues> rows = {}, QWidget* parent = nullptr);
     void setRows(std::vector<TabroRowValues> rows);
+    // One row replaced in place: only it is measured and repainted.
+    void setRow(int index, TabroRowValues row);
     const std::vector<TabroRowValues>& rows() const { return _rows; }
     int indexOf(const QString& key) const;
 

@@ -273,6 +273,14 @@ void TabroTable::setParams(Params params) {
     _head->update();
 }
 
+void TabroTable::rowChanged(int index) {
+    if (index < 0 || index >= rowCount())
+        return;
+    if (_params.makeRow)
+        _made.erase(index);
+    viewport()->update(lineRect(index));
+}
+
 void TabroTable::setRows(std::vector<TabroTableRow> rows) {
     _params.rows = std::move(rows);
     _params.makeRow = {};

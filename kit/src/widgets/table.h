@@ -101,6 +101,9 @@ public:
     void appendRows(std::vector<TabroTableRow> rows);
     void appendRows(int rowCount, std::function<TabroTableRow(int row)> makeRow);
     const Params& params() const { return _params; }
+    // One row changed in place (a tick, a mark): of made rows, that one is made again when next
+    // painted; only its line is repainted, the others and the scroll stay as they are.
+    void rowChanged(int index);
     int rowCount() const { return _params.makeRow ? _params.rowCount : int(_params.rows.size()); }
     const TabroTableRow& row(int index) const;
 

@@ -8,6 +8,7 @@
 
 #include "ui/suppliers/payment_orders_screen.h"
 #include "widgets/kit_control.h"
+#include "widgets/painted_list.h"
 #include "widgets/table.h"
 
 #include <QFile>
@@ -176,6 +177,32 @@ private Q_SLOTS:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), u"1CClientBankExchange\nАлма"_s.toUtf8());
         QCOMPARE(w.server().count("POST", kOrders + "/export"), 1);
+    }
+
+    // A tick in the narrow cards changes that card alone, in the same list: its box and the
+    // count on the button; the card next to it is as it was.
+    void tickingACard() {
+        OrdersPage w({kCreate}, 700);
+        QVERIFY(w.loadedTimes(1));
+        auto* cards = w.screen->findChild<TabroRowList*>(u"ordersCards"_s);
+        QVERIFY(cards);
+        const auto box = [cards](const char* id) {
+            const TabroRowValues& row = cards->rows()[size_t(cards->indexOf(u"order-"_s + QLatin1String(id)))];
+            return row.parts.front().icon;
+        };
+        const TabroIcon off = box("o1");
+        const std::optional<TabroFoundPart> pick = cards->part(u"orderPick-o1"_s);
+        QVERIFY(pick);
+        QTest::mouseClick(cards, Qt::LeftButton, {}, pick->box.center());
+        QTRY_VERIFY(box("o1") != off);
+        QCOMPARE(w.screen->findChild<TabroRowList*>(u"ordersCards"_s), cards);
+        QVERIFY(box("o2") == off);
+        QCOMPARE(w.screen->selection(), QStringList{u"o1"_s});
+        QCOMPARE(w.exportLabel(), u"Файл для банк-клиента (1)"_s);
+        QTest::mouseClick(cards, Qt::LeftButton, {}, cards->part(u"orderPick-o1"_s)->box.center());
+        QTRY_VERIFY(box("o1") == off);
+        QVERIFY(w.screen->selection().isEmpty());
+        QVERIFY(!w.exportEnabled());
     }
 
     // Two ticked, then one of them paid: one stays.

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 TabroTableColumn col(const char* caption, double share, const char* group = "", std::optional<int> width = std::nullopt) {
@@ -126,6 +127,36 @@ private Q_SLOTS:
         QCOMPARE(tapped, 3);
         QCOMPARE(table.row(49999).cells.first(), u"49999"_qs);
         QCOMPARE(made.size(), painted + 1);
+    }
+
+    // One made row changed in place: only it is made again, with what it holds now, and the
+    // others stay as they were made; an index outside the rows changes nothing.
+    void oneRowChangedInPlace() {
+        std::map<int, int> made;
+        std::set<int> ticked;
+        TabroTable table({.columns = {{.share = 0.5, .tick = true}, col("A", 2)},
+                          .rowCount = 200,
+                          .makeRow = [&](int r) {
+                              ++made[r];
+                              return TabroTableRow{.cells = {QString(), QString::number(r)},
+                                                   .ticked = ticked.count(r) > 0,
+                                                   .onTick = [](bool) {}};
+                          }});
+        table.resize(500, 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.viewport()->repaint();
+        const std::map<int, int> before = made;
+        QVERIFY(before.count(2) && before.size() < 20);
+        ticked.insert(2);
+        table.rowChanged(2);
+        table.rowChanged(-1);
+        table.rowChanged(200);
+        table.viewport()->repaint();
+        QVERIFY(table.row(2).ticked);
+        for (const auto& [row, times] : made)
+            QCOMPARE(times, row == 2 ? 2 : 1);
+        QCOMPARE(made.size(), before.size());
     }
 
     // A badge over a second line (a journal's "Ошибка" over its source) leaves clear rows of

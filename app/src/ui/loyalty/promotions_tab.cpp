@@ -38,6 +38,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QShortcut>
 
@@ -407,6 +408,8 @@ PromotionsTab::PromotionsTab(BusinessController& c, QWidget* parent) : AppScreen
 PromotionsTab::~PromotionsTab() = default;
 
 QList<QJsonObject> PromotionsTab::visible() const {
+    if (_keptVisible)
+        return *_keptVisible;
     QList<QJsonObject> out;
     if (!_promotions)
         return out;
@@ -456,10 +459,27 @@ QString PromotionsTab::economicsText(const QString& id, const QString& key) cons
 QString PromotionsTab::summary() const {
     if (!_sum) {
         // Summed anew only when what is visible or the period changed; each answer adds itself.
-        Sum sum;
-        for (const QJsonObject& promotion : visible())
-            _addToSum(sum, idOf(promotion));
-        _sum = sum;
+        // All the discounts in one exact sum: added one by one, every step would read the
+        // running total back from its text.
+        const QList<QJsonObject> shown = visible();
+        QStringList ids;
+        ids.reserve(shown.size());
+        for (const QJsonObject& promotion : shown)
+            ids << idOf(promotion);
+        // A chip back to a filter shown before: its sum holds while no answer came since.
+        const int filter = _filter ? int(*_filter) : -1;
+        if (const auto kept = _keptSums.constFind(filter); kept != _keptSums.constEnd() && kept->ids == ids) {
+            _sum = kept->sum;
+        } else {
+            Sum sum;
+            QStringList costs{sum.discounts};
+            for (const QString& id : std::as_const(ids))
+                if (const std::optional<QString> cost = _addToSum(sum, id))
+                    costs << *cost;
+            sum.discounts = addMoney(costs);
+            _sum = sum;
+            _keptSums.insert(filter, KeptSum{std::move(ids), sum});
+        }
     }
     if (!_sum->any)
         return QString();
@@ -467,15 +487,16 @@ QString PromotionsTab::summary() const {
     return t.promotionsSummary(t.economicsPeriod(periodCode(_period)), tengeWhole(_sum->discounts), grouped(_sum->orders));
 }
 
-void PromotionsTab::_addToSum(Sum& sum, const QString& id) const {
+std::optional<QString> PromotionsTab::_addToSum(Sum& sum, const QString& id) const {
     const auto found = _economics.constFind(id);
     if (found == _economics.constEnd() || !*found)
-        return;
+        return std::nullopt;
     sum.any = true;
-    const QString cost = jsonDecimalText((*found)->value(u"discountCost"_s));
-    if (!cost.isNull() && tryTiynOf(cost))
-        sum.discounts = addMoney({sum.discounts, cost});
     sum.orders += jsonInteger((*found)->value(u"orders"_s)).value_or(0);
+    const QString cost = jsonDecimalText((*found)->value(u"discountCost"_s));
+    if (cost.isNull() || !tryTiynOf(cost))
+        return std::nullopt;
+    return cost;
 }
 
 bool PromotionsTab::_isVisible(const QString& id) const {
@@ -559,10 +580,12 @@ QCoro::Task<void> PromotionsTab::_loadEconomics() {
                         co_return;
                     const bool again = _economics.contains(id);
                     _economics.insert(id, answer);
+                    _keptSums.clear();
                     if (again || !_sum)
                         _sum.reset();
                     else if (_isVisible(id))
-                        _addToSum(*_sum, id);
+                        if (const std::optional<QString> cost = _addToSum(*_sum, id))
+                            _sum->discounts = addMoney({_sum->discounts, *cost});
                     _drawEconomicsOf(id);
                     Q_EMIT economicsStored(id);
                 }
@@ -578,6 +601,7 @@ void PromotionsTab::_setPeriod(EconomicsPeriod period) {
     _period = period;
     _economics.clear();
     _sum.reset();
+    _keptSums.clear();
     // The older runs' answers are for another period: none of them is stored.
     for (const QString& key : std::as_const(_workerKeys))
         calls().drop(key);
@@ -589,10 +613,24 @@ void PromotionsTab::_setPeriod(EconomicsPeriod period) {
     });
 }
 
+void PromotionsTab::_keepVisible(const std::function<void()>& draw) {
+    if (_keptVisible) {
+        draw();
+        return;
+    }
+    _keptVisible = visible();
+    const auto drop = qScopeGuard([this] { _keptVisible.reset(); });
+    draw();
+}
+
 void PromotionsTab::_setFilter(std::optional<PromotionPhase> phase) {
     _filter = phase;
     _sum.reset();
     _selected.reset();
+    _keepVisible([this] { _drawFilter(); });
+}
+
+void PromotionsTab::_drawFilter() {
     // Only what the filter changes: the chips, the summary, the list and the panel.
     const CrmTexts& t = Strings::of(this).crm();
     for (QPushButton* chip : _chips)
@@ -732,6 +770,10 @@ void PromotionsTab::restyle() {
 }
 
 void PromotionsTab::_redraw() {
+    _keepVisible([this] { _drawAll(); });
+}
+
+void PromotionsTab::_drawAll() {
     const TabroTheme& th = theme();
     tabroStyleLabel(_none, 14, 400, th.neutrals.muted);
     tabroStyleLabel(_summary, 12, 400, th.neutrals.muted);

@@ -128,6 +128,10 @@ private:
     std::function<QCoro::Task<void>()> _reloader();
     void _layOut();
     void _redraw();
+    void _drawAll();
+    void _drawFilter();
+    // The list filtered once for one drawing: every part of it shows the same promotions.
+    void _keepVisible(const std::function<void()>& draw);
     void _drawControls();
     void _drawSummary(const CrmTexts& t);
     void _drawTable();
@@ -144,9 +148,17 @@ private:
         qint64 orders = 0;
         bool any = false;
     };
-    void _addToSum(Sum& sum, const QString& id) const;
+    // Adds the orders of the id's economics; its discount cost when it is an amount.
+    std::optional<QString> _addToSum(Sum& sum, const QString& id) const;
     bool _isVisible(const QString& id) const;
     mutable std::optional<Sum> _sum;
+    // The sums of the filters shown since the last answer, with the ids each one summed.
+    struct KeptSum {
+        QStringList ids;
+        Sum sum;
+    };
+    mutable QHash<int, KeptSum> _keptSums;
+    std::optional<QList<QJsonObject>> _keptVisible;
     // Each promotion's start and end as read, by id: made once per list.
     mutable QHash<QString, std::pair<std::optional<QDateTime>, std::optional<QDateTime>>> _bounds;
     QHash<QString, std::optional<QJsonObject>> _economics;

@@ -33,6 +33,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -144,6 +146,9 @@ QCoro::Task<void> PaymentOrdersScreen::_load() {
         const std::optional<QList<QJsonObject>> orders = co_await ticket.step(ordersCall);
         if (orders) {
             _orders = *orders;
+            _rowOf.clear();
+            for (int i = 0; i < orders->size(); ++i)
+                _rowOf.insert(textOf(orders->at(i), u"id"), i);
             // Only open orders still listed stay ticked.
             QStringList kept;
             for (const QString& id : std::as_const(_selection))
@@ -164,24 +169,27 @@ void PaymentOrdersScreen::tick(const QString& id, bool on) {
         _selection << id;
     else if (!on)
         _selection.removeAll(id);
-    if (!_wide || !_ordersTable) {
-        retranslate();
-        return;
-    }
-    // Only the boxes change: the table makes its rows again as it paints them, once the press
-    // that ticked is over (the pressed row is one of them).
     _showSelection();
-    if (_ticksPending)
-        return;
-    _ticksPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            _ticksPending = false;
-            if (_ordersTable)
-                _ordersTable->setParams(_ordersTable->params());
-        },
-        Qt::QueuedConnection);
+    // Only the ticked row changes, and only once the press that ticked is over: the row's own
+    // callback is running now, and its row is about to be made anew.
+    const bool first = _ticked.isEmpty();
+    if (!_ticked.contains(id))
+        _ticked << id;
+    if (first)
+        QMetaObject::invokeMethod(this, &PaymentOrdersScreen::_drawTicks, Qt::QueuedConnection);
+}
+
+void PaymentOrdersScreen::_drawTicks() {
+    const QStringList ids = std::exchange(_ticked, {});
+    for (const QString& id : ids) {
+        const auto found = _rowOf.constFind(id);
+        if (found == _rowOf.constEnd())
+            continue;
+        if (_wide && _ordersTable)
+            _ordersTable->rowChanged(*found);
+        else if (!_wide && _ordersCards)
+            _ordersCards->setRow(*found, _cardRow(*found));
+    }
 }
 
 void PaymentOrdersScreen::menu(const QJsonObject& order, const QPoint& globalPos) {
@@ -207,6 +215,8 @@ void PaymentOrdersScreen::menu(const QJsonObject& order, const QPoint& globalPos
 
 void PaymentOrdersScreen::_redraw() {
     _ordersTable = nullptr;
+    _ordersCards = nullptr;
+    _ticked.clear();
     showSupplierListBody(this, _column, _body,
                          {.prefix = u"orders"_s,
                           .loaded = _orders.has_value(),
@@ -262,43 +272,48 @@ QWidget* PaymentOrdersScreen::_table() {
     return new TabroPanel({.child = table, .padding = QMargins(0, 0, 0, 0)});
 }
 
-QWidget* PaymentOrdersScreen::_cards() {
+TabroRowValues PaymentOrdersScreen::_cardRow(int index) {
     const SupplierTexts& t = Strings::of(this).suppliers();
+    const QJsonObject& order = _orders->at(index);
+    const QString id = textOf(order, u"id");
+    const QString status = textOf(order, u"status");
+    TabroRowValues row{.key = u"order-"_s + id,
+                       .title = u"№ "_s + numberOf(order) + u", "_s +
+                                supplier_common::dayText(textOf(order, u"date")) + u", "_s +
+                                textOf(order, u"supplierName"),
+                       .subtitle = textOf(order, u"purpose"),
+                       .value = supplier_common::sumText(SupplierMoney(textOf(order, u"amount"))),
+                       .badge = statusLabel(t, status),
+                       .badgeTone = statusTone(status),
+                       .onTap = [this, order] {
+                           spawn(printPaymentOrder(this, controller(), order), u"print order"_s);
+                       }};
+    // The narrow list has no second press: the menu and the tick are parts of the card.
+    if (isOpen(order)) {
+        const bool on = _selection.contains(id);
+        row.parts.push_back(
+            {.key = u"orderPick-"_s + id,
+             .kind = TabroPartKind::button,
+             .icon = (on ? TabroIcon::named(u"check_box") : TabroIcon::named(u"check_box_outline_blank")),
+             .tooltip = t.orderExport(),
+             .onPress = [this, id, on] { tick(id, !on); }});
+    }
+    row.parts.push_back({.key = u"orderMenu-"_s + id,
+                         .kind = TabroPartKind::button,
+                         .icon = TabroIcon::named(u"more_vert"),
+                         .tooltip = t.orderTitle(),
+                         .onPress = [this, order] { menu(order, QCursor::pos()); }});
+    return row;
+}
+
+QWidget* PaymentOrdersScreen::_cards() {
     std::vector<TabroRowValues> rows;
     rows.reserve(size_t(_orders->size()));
-    for (const QJsonObject& order : std::as_const(*_orders)) {
-        const QString id = textOf(order, u"id");
-        const QString status = textOf(order, u"status");
-        TabroRowValues row{.key = u"order-"_s + id,
-                           .title = u"№ "_s + numberOf(order) + u", "_s +
-                                    supplier_common::dayText(textOf(order, u"date")) + u", "_s +
-                                    textOf(order, u"supplierName"),
-                           .subtitle = textOf(order, u"purpose"),
-                           .value = supplier_common::sumText(SupplierMoney(textOf(order, u"amount"))),
-                           .badge = statusLabel(t, status),
-                           .badgeTone = statusTone(status),
-                           .onTap = [this, order] {
-                               spawn(printPaymentOrder(this, controller(), order), u"print order"_s);
-                           }};
-        // The narrow list has no second press: the menu and the tick are parts of the card.
-        if (isOpen(order)) {
-            const bool on = _selection.contains(id);
-            row.parts.push_back(
-                {.key = u"orderPick-"_s + id,
-                 .kind = TabroPartKind::button,
-                 .icon = (on ? TabroIcon::named(u"check_box") : TabroIcon::named(u"check_box_outline_blank")),
-                 .tooltip = t.orderExport(),
-                 .onPress = [this, id, on] { tick(id, !on); }});
-        }
-        row.parts.push_back({.key = u"orderMenu-"_s + id,
-                             .kind = TabroPartKind::button,
-                             .icon = TabroIcon::named(u"more_vert"),
-                             .tooltip = t.orderTitle(),
-                             .onPress = [this, order] { menu(order, QCursor::pos()); }});
-        rows.push_back(std::move(row));
-    }
+    for (int i = 0; i < _orders->size(); ++i)
+        rows.push_back(_cardRow(i));
     auto* list = new TabroRowList(std::move(rows));
     list->setObjectName(u"ordersCards"_s);
+    _ordersCards = list;
     return list;
 }
 

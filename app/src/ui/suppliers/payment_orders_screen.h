@@ -5,6 +5,7 @@
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
@@ -16,7 +17,9 @@
 class QVBoxLayout;
 class TabroButton;
 class TabroCallTicket;
+class TabroRowList;
 class TabroTable;
+struct TabroRowValues;
 struct TabroTableRow;
 struct SaveFile;
 
@@ -62,6 +65,9 @@ private:
     void _redraw();
     void _showSelection();
     TabroTableRow _tableRow(int index);
+    TabroRowValues _cardRow(int index);
+    // The ticked rows drawn again, each alone, once the press that ticked is over.
+    void _drawTicks();
     bool _wideWindow() const;
     QWidget* _table();
     QWidget* _cards();
@@ -75,5 +81,8 @@ private:
     QVBoxLayout* _column = nullptr;
     QWidget* _body = nullptr;
     QPointer<TabroTable> _ordersTable;
-    bool _ticksPending = false;
+    QPointer<TabroRowList> _ordersCards;
+    // Each order's row, by id.
+    QHash<QString, int> _rowOf;
+    QStringList _ticked;
 };
