@@ -6,7 +6,6 @@
 #include "ledgers_fixture.h"
 #include "test_main.h"
 
-#include "ui/common/stand_in_page.h"
 #include "ui/stock/document_screen.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -152,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(status, transaction.value("status") == u"POSTED"_s ? u"Проведена"_s : QString());
     }
 
-    // A stock document opens its card; an opening debt, from the row's menu, the page naming it.
+    // A stock document opens its card; an opening debt, from the row's menu, its own page.
     void documentRowsOpenTheirPages() {
         OpsPage w({kSeeDebts}, 1200);
         QVERIFY(w.loaded());
@@ -160,9 +159,8 @@ private Q_SLOTS:
         rowOf(w.table(), u"op-o1-K"_s)->onMenu(w.table()->mapToGlobal(QPoint(200, 120)));
         QTRY_VERIFY(visibleNamed(u"menu-open"_s));
         Hosted::pressAnywhere(u"menu-open"_s);
-        QTRY_VERIFY(visibleNamed(u"openingDebt-o1"_s));
-        auto* standIn = qobject_cast<StandInPage*>(visibleNamed(u"openingDebt-o1"_s));
-        QCOMPARE(standIn->title(), u"Долг на начало № 3"_s);
+        QTRY_VERIFY(visibleNamed(u"openingDebtPage"_s));
+        QTRY_VERIFY(w.f->server.count("GET", kBase + "/supplier-opening-debts/o1") >= 1);
         rowOf(w.table(), u"op-d1-K"_s)->onTap();
         QTRY_VERIFY([] {
             for (QWidget* widget : QApplication::allWidgets())

@@ -12,13 +12,13 @@
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
-#include "ui/common/stand_in_page.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/money_form_parts.h"
 #include "ui/reports/report_export.h"
 #include "ui/stock/document_screen.h"
+#include "ui/suppliers/opening_debts_screen.h"
 #include "ui/suppliers/reconciliation_act_screen.h"
 #include "ui/suppliers/supplier_cards.h"
 #include "ui/suppliers/supplier_common.h"
@@ -199,10 +199,11 @@ void SupplierOperationsScreen::open(const SupplierLedgerEntry& entry) {
     if (entry.entityType == u"stock_document") {
         pushWindowPage(this, new DocumentScreen(controller(), entry.entityId));
     } else if (entry.entityType == u"supplier_opening_debt") {
-        // The opening debt's own page is not here yet: a page naming the document stands in.
-        auto* page = new StandInPage(entry.title);
-        page->setObjectName(u"openingDebt-"_s + entry.entityId);
-        pushWindowPage(this, page);
+        const QString id = entry.entityId;
+        calls().run(kOpen, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto pageCall = openOpeningDebt(this, controller(), id);
+            co_await ticket.step(pageCall);
+        });
     } else {
         _transaction(entry);
     }
