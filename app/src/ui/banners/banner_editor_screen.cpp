@@ -79,6 +79,15 @@ void clearBox(QBoxLayout* box, const QWidget* keep) {
     }
 }
 
+// Shown now, not at the layout's queued show: the page reads the same at once after a change.
+void showAll(QBoxLayout* box) {
+    if (!box->parentWidget() || !box->parentWidget()->isVisible())
+        return;
+    for (int i = 0; i < box->count(); ++i)
+        if (QWidget* w = box->itemAt(i)->widget())
+            w->show();
+}
+
 // The phone and the app drawn as a device round the picture.
 class DeviceFrame : public TabroControl {
 public:
@@ -305,7 +314,8 @@ std::optional<QString> BannerEditorScreen::linkName() const {
         for (const auto& [id, label] : bannerLinkChoices(*_choices, _form.linkKind))
             if (id == *_form.linkId)
                 return label;
-    if (_banner && _banner->linkId == _form.linkId)
+    // The record's link as the page reads it: an older record names its promotion only.
+    if (_banner && (_banner->linkId ? _banner->linkId : _banner->promotionId) == _form.linkId)
         return _banner->linkName;
     return std::nullopt;
 }
@@ -668,6 +678,8 @@ void BannerEditorScreen::_build() {
         {.appBar = nullptr, .listKey = u"bannerEditor"_s, .body = {_body}, .loading = loading, .actions = actions},
         this);
     _root->addWidget(_scaffold, 1);
+    if (isVisible())
+        _scaffold->show();
     _draw();
 }
 
@@ -711,7 +723,7 @@ void BannerEditorScreen::_draw() {
     _bodyBox->addWidget(new BannerSection(t.whereTitle(), std::nullopt, _placesPart(nullptr), _body));
     _bodyBox->addWidget(new BannerSection(t.showPeriod(), t.showPeriodNote(), _periodPart(nullptr), _body));
     _bodyBox->addWidget(_captions);
-    _captions->show();
+    showAll(_bodyBox);
     _altRu->setEnabled(!readOnly());
     _altKk->setEnabled(!readOnly());
     _applyActions();
@@ -1119,6 +1131,7 @@ void BannerPreview::_draw() {
     captionLine->setObjectName(u"bannerPreviewCaption"_s);
     tabroStyleLabel(captionLine, 13, 400, th.neutrals.text);
     _column->addWidget(captionLine);
+    showAll(_column);
 }
 
 TabroRoute* showBannerPreview(QWidget* context, const Banner& banner, const QString& altRu, const QString& altKk) {
