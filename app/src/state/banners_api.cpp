@@ -1,8 +1,11 @@
 #include "state/banners_api.h"
 
 #include "api/api_paths.h"
+#include "native/tabro_file_dialogs.h"
 #include "state/answers.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 
@@ -192,4 +195,17 @@ QCoro::Task<Banner> BannersApi::uploadBannerPicture(QString id, QString slot, QB
 
 QCoro::Task<Banner> BannersApi::removeBannerPicture(QString id, QString slot) {
     return readBanner(_c.api().del(apiPath({u"site-banners"_s, id, u"images"_s, slot})));
+}
+
+QCoro::Task<std::optional<BannerPickedFile>> pickBannerFile(QPointer<QWidget> context, TabroFileDialogs* dialogs,
+                                                          QString title) {
+    auto openCall = dialogs->open(context, {.title = title, .suggestedName = {},
+                                            .filter = u"(*.jpg *.jpeg *.png *.webp)"_s});
+    const std::optional<QString> path = co_await std::move(openCall);
+    if (!path)
+        co_return std::nullopt;
+    QFile file(*path);
+    // Named by its size before it is read whole: a too large file is refused unread.
+    co_return BannerPickedFile{.bytes = {}, .name = QFileInfo(*path).fileName(), .path = *path,
+                               .size = file.size()};
 }

@@ -7,14 +7,19 @@
 
 #include <QCoro/QCoroTask>
 
+#include <QByteArray>
 #include <QDate>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+class TabroFileDialogs;
 #include <set>
 
 // One rendition slot of a banner: its sources from the largest to the smallest.
@@ -106,6 +111,19 @@ struct BannerForm {
     QString altKk{};
     QJsonObject toJson() const;
 };
+
+// A chosen picture: its bytes and name; from the disk its path and size instead, so a file too
+// large is refused before it is read.
+struct BannerPickedFile {
+    QByteArray bytes;
+    QString name;
+    QString path{};
+    qint64 size = 0;
+};
+
+// The open-file dialog for a banner picture: JPEG, PNG or WebP; its name, path and size.
+QCoro::Task<std::optional<BannerPickedFile>> pickBannerFile(QPointer<QWidget> context, TabroFileDialogs* dialogs,
+                                                            QString title);
 
 class BannersApi {
 public:

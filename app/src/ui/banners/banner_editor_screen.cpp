@@ -3,7 +3,6 @@
 #include "i18n/sites_texts.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
-#include "native/tabro_file_dialogs.h"
 #include "state/business_controller.h"
 #include "ui/banners/banner_form_parts.h"
 #include "ui/banners/banner_labels.h"
@@ -22,7 +21,6 @@
 #include <QBoxLayout>
 #include <QPen>
 #include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,19 +145,6 @@ private:
     int _columns = 0;
 };
 
-QCoro::Task<std::optional<BannerPickedFile>> pickFromDisk(QPointer<QWidget> context, TabroFileDialogs* dialogs,
-                                                          QString title) {
-    auto openCall = dialogs->open(context, {.title = title, .suggestedName = {},
-                                            .filter = u"(*.jpg *.jpeg *.png *.webp)"_s});
-    const std::optional<QString> path = co_await std::move(openCall);
-    if (!path)
-        co_return std::nullopt;
-    QFile file(*path);
-    // Named by its size before it is read whole: a too large file is refused unread.
-    co_return BannerPickedFile{.bytes = {}, .name = QFileInfo(*path).fileName(), .path = *path,
-                               .size = file.size()};
-}
-
 } // namespace
 
 const std::vector<BannerSlot>& bannerSlots() {
@@ -265,7 +250,7 @@ BannerEditorScreen::BannerEditorScreen(BusinessController& c, std::optional<Bann
     if (banner)
         _fill(*banner);
     pickBannerPicture = [c = &c](QWidget* context) {
-        return pickFromDisk(context, &c->fileDialogs(), sitesOf(context).upload());
+        return pickBannerFile(context, &c->fileDialogs(), sitesOf(context).upload());
     };
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
     _build();

@@ -27,15 +27,6 @@ class TabroButton;
 class TabroRoute;
 class TitledBar;
 
-// A chosen picture: its bytes and name; from the disk its path and size instead, so a file too
-// large is refused before it is read.
-struct BannerPickedFile {
-    QByteArray bytes;
-    QString name;
-    QString path{};
-    qint64 size = 0;
-};
-
 // One of the four picture slots.
 struct BannerSlot {
     QString slot; // "desktop", "mobile", "desktop-kk", "mobile-kk": the path's last part
