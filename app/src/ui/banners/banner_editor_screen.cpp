@@ -27,6 +27,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -673,6 +676,15 @@ void BannerEditorScreen::_draw() {
         return;
     const SitesTexts& t = sitesOf(this);
     const TabroTheme& th = theme();
+    // A change redraws the sections; the page stays where the user was.
+    QScrollBar* bar = _scaffold && _scaffold->list() ? _scaffold->list()->verticalScrollBar() : nullptr;
+    if (bar && !_keptScroll) {
+        _keptScroll = bar->value();
+        QTimer::singleShot(0, bar, [this, bar] {
+            bar->setValue(_keptScroll.value_or(bar->value()));
+            _keptScroll.reset();
+        });
+    }
     clearBox(_bodyBox, _captions);
     if (_banner) {
         auto* status = new QWidget(_body);
@@ -1030,6 +1042,7 @@ void BannerEditorScreen::apply() {
 }
 
 void BannerEditorScreen::retranslate() {
+    _bar->title()->setText(sitesOf(this).bannerTitle());
     _build();
 }
 

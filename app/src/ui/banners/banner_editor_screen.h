@@ -112,6 +112,7 @@ private:
     BannerForm _form;
     bool _changed = false;
     QDate _today;
+    std::optional<int> _keptScroll; // where the page stood before a redraw, until it is restored
 
     QVBoxLayout* _root = nullptr;
     TitledBar* _bar = nullptr;
