@@ -378,6 +378,17 @@ private Q_SLOTS:
         w.tap(u"bannerSave"_s);
         QCOMPARE(w.message(), u"Последний день показа не раньше первого"_s);
         QVERIFY(w.writes().isEmpty());
+
+        // A stored day outside the picker's range is shown and kept until a day is chosen.
+        EditorWindow old;
+        old.open(record(u"DRAFT"_s, {{"showFrom", "2020-01-01"}}));
+        QVERIFY(old.loaded());
+        QCOMPARE(old.text(u"bannerFrom"_s), u"С 01.01.2020"_s);
+        old.tap(u"bannerFrom"_s);
+        QTRY_VERIFY((picker = old.window.findChild<TabroDatePicker*>()));
+        Q_EMIT picker->cancelled();
+        QTRY_VERIFY(!old.window.findChild<TabroDatePicker*>());
+        QCOMPARE(old.screen->form().first, QDate(2020, 1, 1));
     }
 
     void savedMessagesAndTheChangedFlag() {
