@@ -1,24 +1,34 @@
 #pragma once
-// Guest-site banners: who manages them, the list in its showing order and a new order.
+// Guest-site banners: who manages them, the list in its showing order and a new order, the
+// editor's choices, its saves, publishing and withdrawing, and the pictures of the four slots.
 
 #include "state/business_controller.h"
 #include "state/rights.h"
 
 #include <QCoro/QCoroTask>
 
+#include <QByteArray>
+#include <QDate>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+class TabroFileDialogs;
+#include <set>
 
 // One rendition slot of a banner: its sources from the largest to the smallest.
 struct BannerPicture {
     QString kind; // "DESKTOP" or "MOBILE"
     QString lang; // "ru" or "kk"
     QStringList sources;
+    std::optional<int> sourceWidth{}; // the uploaded file's pixels
+    std::optional<int> sourceHeight{};
     static BannerPicture fromJson(const QJsonObject& o);
 };
 
@@ -37,12 +47,83 @@ struct Banner {
     std::optional<QString> linkName;
     std::optional<QString> promotionName;
     std::optional<QString> promotionId;
+    std::optional<QString> linkId;
+    QString cityId;
+    QStringList restaurantIds;
+    std::optional<QString> altKk;
     QJsonValue showFrom; // as sent: only a text gives a day
     QJsonValue showTo;
     QList<BannerPicture> pictures;
     QJsonObject raw;
     static Banner fromJson(const QJsonObject& o);
 };
+
+struct BannerBranch {
+    QString id;
+    QString name;
+    std::optional<QString> address;
+};
+
+struct BannerCity {
+    QString id;
+    QString name;
+    QList<BannerBranch> restaurants;
+};
+
+// What a picture kind should look like.
+struct BannerShape {
+    QString kind; // "DESKTOP" or "MOBILE"
+    double ratioW = 0;
+    double ratioH = 0;
+    std::optional<QString> hint;
+    std::optional<QString> shortLine; // the server's "short"
+};
+
+struct BannerChoice {
+    QString id;
+    QString name; // a page's title
+    QString categoryId{};
+};
+
+// What the editor may offer: places, picture shapes, the largest file and the link targets.
+struct BannerChoices {
+    static constexpr qint64 kDefaultMaxBytes = 5242880;
+    bool network = false;
+    QList<BannerCity> cities;
+    QList<BannerShape> shapes;
+    qint64 maxBytes = kDefaultMaxBytes;
+    QList<BannerChoice> promotions;
+    QList<BannerChoice> categories;
+    QList<BannerChoice> products;
+    QList<BannerChoice> pages;
+    static BannerChoices fromJson(const QJsonObject& o);
+};
+
+// The editor's form as the server takes it on create and update.
+struct BannerForm {
+    QString linkKind = QStringLiteral("NONE");
+    std::optional<QString> linkId{};
+    QString target = QStringLiteral("PICK"); // "NETWORK", "CITY:" + id or "PICK"
+    std::set<QString> picked{};
+    QDate first{};
+    QDate last{};
+    QString altRu{};
+    QString altKk{};
+    QJsonObject toJson() const;
+};
+
+// A chosen picture: its bytes and name; from the disk its path and size instead, so a file too
+// large is refused before it is read.
+struct BannerPickedFile {
+    QByteArray bytes;
+    QString name;
+    QString path{};
+    qint64 size = 0;
+};
+
+// The open-file dialog for a banner picture: JPEG, PNG or WebP; its name, path and size.
+QCoro::Task<std::optional<BannerPickedFile>> pickBannerFile(QPointer<QWidget> context, TabroFileDialogs* dialogs,
+                                                            QString title);
 
 class BannersApi {
 public:
@@ -53,6 +134,15 @@ public:
     QCoro::Task<QList<Banner>> banners();
     // The ids in their new order; the answer is the whole list again.
     QCoro::Task<QList<Banner>> reorderBanners(QStringList ids);
+    QCoro::Task<BannerChoices> bannerChoices();
+    QCoro::Task<Banner> createBanner(QJsonObject payload);
+    // No version: the banner record carries none.
+    QCoro::Task<Banner> updateBanner(QString id, QJsonObject payload);
+    QCoro::Task<Banner> publishBanner(QString id);
+    QCoro::Task<Banner> withdrawBanner(QString id);
+    // The file's bytes as they are, under their content type; slot "desktop", "mobile-kk", ...
+    QCoro::Task<Banner> uploadBannerPicture(QString id, QString slot, QByteArray bytes, QString contentType);
+    QCoro::Task<Banner> removeBannerPicture(QString id, QString slot);
 
 private:
     BusinessController& _c;

@@ -260,16 +260,16 @@ private Q_SLOTS:
         QCOMPARE(w.reads(), 1);
         w.f->server.on("GET", kBanners, FakeResponse::json(listOf({banner(u"a"_s)})));
         w.press(u"newBanner"_s);
-        QTRY_VERIFY(visibleNamed(u"bannerEditor"_s));
-        closeWindowOf(visibleNamed(u"bannerEditor"_s));
-        QTRY_VERIFY(!visibleNamed(u"bannerEditor"_s));
+        QTRY_VERIFY(visibleNamed(u"bannerEditorScreen"_s));
+        closeWindowOf(visibleNamed(u"bannerEditorScreen"_s));
+        QTRY_VERIFY(!visibleNamed(u"bannerEditorScreen"_s));
         QTRY_COMPARE(w.reads(), 2);
         QTRY_VERIFY(w.shows(u"banner-a"_s));
         QVERIFY(!w.shows(u"bannersEmpty"_s));
         // A card's tap opens the editor too, and its closing reloads.
         pressControl(w.need(u"banner-a"_s));
-        QTRY_VERIFY(visibleNamed(u"bannerEditor"_s));
-        closeWindowOf(visibleNamed(u"bannerEditor"_s));
+        QTRY_VERIFY(visibleNamed(u"bannerEditorScreen"_s));
+        closeWindowOf(visibleNamed(u"bannerEditorScreen"_s));
         QTRY_COMPARE(w.reads(), 3);
     }
 

@@ -3,6 +3,7 @@
 #include "i18n/sites_texts.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "ui/banners/banner_editor_screen.h"
 #include "ui/banners/banner_labels.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -39,9 +40,10 @@ const SitesTexts& sitesOf(const QWidget* w) {
 
 // ---- the picture
 
-BannerPictureFrame::BannerPictureFrame(QWidget* parent) : TabroControl(parent) {
+BannerPictureFrame::BannerPictureFrame(QWidget* parent, double aspect, double radius)
+    : TabroControl(parent), _aspect(aspect), _radius(radius) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(72);
+    setFixedHeight(int(216 / _aspect));
 }
 
 void BannerPictureFrame::setPicture(const std::optional<QString>& address, const QString& description,
@@ -62,9 +64,9 @@ void BannerPictureFrame::setPicture(const std::optional<QString>& address, const
 
 void BannerPictureFrame::resizeEvent(QResizeEvent* event) {
     TabroControl::resizeEvent(event);
-    // Always 3:1, whichever width the card gives.
-    if (height() != width() / 3)
-        setFixedHeight(width() / 3);
+    // Always its ratio, whichever width the card gives.
+    if (const int high = int(width() / _aspect); height() != high)
+        setFixedHeight(high);
 }
 
 void BannerPictureFrame::paintEvent(QPaintEvent*) {
@@ -73,7 +75,7 @@ void BannerPictureFrame::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterPath frame;
-    frame.addRoundedRect(QRectF(rect()), 14, 14);
+    frame.addRoundedRect(QRectF(rect()), _radius, _radius);
     p.fillPath(frame, th.neutrals.background);
     if (_image && !_image->isNull()) {
         // Cropped to fill the frame, kept in the middle.
@@ -412,10 +414,12 @@ void BannersScreen::restyle() {
 }
 
 void BannersScreen::_openEditor(std::optional<Banner> banner) {
-    Q_UNUSED(banner); // the editor takes it (or, for a new banner, the promotion id) when it lands
-    calls().run(kOpen, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto pageCall = openFullPage(this, u"bannerEditor"_s, [](QWidget* holder) -> QWidget* {
-            return new StandInPage([](const Strings& s) { return s.sites().bannerTitle(); }, holder);
+    BusinessController* c = &controller();
+    // A new banner of a promotion's list links that promotion.
+    const std::optional<QString> promotionId = banner ? std::nullopt : _promotionId;
+    calls().run(kOpen, [this, c, banner, promotionId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = openFullPage(this, u"bannerEditor"_s, [c, banner, promotionId](QWidget* holder) -> QWidget* {
+            return new BannerEditorScreen(*c, banner, promotionId, holder);
         });
         co_await ticket.step(pageCall);
         // Whatever the editor gave back.

@@ -22,12 +22,12 @@ class StatusBadge;
 class TabroButton;
 class TabroRoundButton;
 
-// A banner's picture in a 3:1 frame with rounded corners, cropped to fill; the muted fill with
-// "Нет картинки" without one, the fill alone when it cannot be loaded.
+// A banner's picture in a frame of its ratio (3:1 unless told) with rounded corners, cropped to
+// fill; the muted fill with "Нет картинки" without one, the fill alone when it cannot be loaded.
 class BannerPictureFrame : public TabroControl {
     Q_OBJECT
 public:
-    explicit BannerPictureFrame(QWidget* parent = nullptr);
+    explicit BannerPictureFrame(QWidget* parent = nullptr, double aspect = 3, double radius = 14);
     void setPicture(const std::optional<QString>& address, const QString& description, const QString& none);
     bool hasImage() const { return _image.has_value(); }
     QSize sizeHint() const override { return {216, 72}; }
@@ -40,6 +40,8 @@ private:
     std::optional<QString> _address;
     std::optional<QImage> _image;
     QString _none;
+    double _aspect;
+    double _radius;
 };
 
 class BannerCard : public TabroCard {

@@ -1,0 +1,156 @@
+#pragma once
+// The page on which one banner of the guests' site is made, changed, published and taken down:
+// what a tap opens, the four pictures, where and when it shows, and its captions. The server owns
+// the banner: each accepted change answers with the whole record, which replaces the page's copy.
+
+#include "state/banners_api.h"
+#include "ui/app_screen.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+class BannerFormScaffold;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+class SitesTexts;
+class TabroButton;
+class TabroRoute;
+class TitledBar;
+
+// One of the four picture slots.
+struct BannerSlot {
+    QString slot; // "desktop", "mobile", "desktop-kk", "mobile-kk": the path's last part
+    QString kind; // "DESKTOP" or "MOBILE"
+    QString lang; // "ru" or "kk"
+};
+const std::vector<BannerSlot>& bannerSlots();
+
+// By the name in lower case: ".png", ".webp", else JPEG.
+QString bannerContentType(const QString& fileName);
+
+// The choice list of a link kind: (id, label), in the choices' order.
+std::vector<std::pair<QString, QString>> bannerLinkChoices(const BannerChoices& choices, const QString& kind);
+// The place options: (target code, label); "PICK" always last.
+std::vector<std::pair<QString, QString>> bannerPlaceOptions(const BannerChoices& choices, const SitesTexts& t);
+// The places a target stands for, a line each.
+QStringList bannerPlacesText(const BannerChoices& choices, const QString& target, const std::set<QString>& picked,
+                             const SitesTexts& t);
+
+class BannerEditorScreen : public AppScreen {
+    Q_OBJECT
+public:
+    BannerEditorScreen(BusinessController& c, std::optional<Banner> banner = std::nullopt,
+                       std::optional<QString> promotionId = std::nullopt, QWidget* parent = nullptr);
+    ~BannerEditorScreen() override;
+
+    const std::optional<BannerChoices>& choices() const { return _choices; }
+    const std::optional<Banner>& banner() const { return _banner; }
+    // The form as it now stands, captions as typed.
+    BannerForm form() const;
+    bool busy() const;
+    bool changed() const { return _changed; }
+    bool published() const;
+    bool readOnly() const;
+    // The first problem of the form, or none.
+    std::optional<QString> check() const;
+    // The name of what the link opens, when there is one.
+    std::optional<QString> linkName() const;
+
+    void save();
+    void publish();
+    void withdraw();
+    void upload(const QString& slot);
+    void remove(const QString& slot);
+    void reloadChoices();
+    void pickFirstDay();
+    void pickLastDay();
+    void openPreview();
+    void openInfoPages();
+    // Closes the page, handing back whether the server took a change.
+    void close();
+
+    // The open-file dialog for a picture; a test puts its own here.
+    std::function<QCoro::Task<std::optional<BannerPickedFile>>(QWidget* context)> pickBannerPicture;
+
+Q_SIGNALS:
+    void choicesLoaded();
+
+protected:
+    void retranslate() override;
+    void apply() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QCoro::Task<bool> _save(const TabroCallTicket& ticket, bool quiet);
+    TabroRoute* _confirm(const QString& title, const QString& label, bool danger);
+    void _fill(const Banner& banner);
+    void _pickDay(bool first);
+    void _build();
+    void _draw();
+    QWidget* _linkPart(QWidget* parent);
+    QWidget* _picturesPart(QWidget* parent);
+    QWidget* _placesPart(QWidget* parent);
+    QWidget* _periodPart(QWidget* parent);
+    QWidget* _captionPart();
+    void _setLinkKind(const QString& kind);
+    void _tapCity(const BannerCity& city);
+    void _applyActions();
+
+    std::optional<QString> _promotionId;
+    std::optional<BannerChoices> _choices;
+    std::optional<Banner> _banner;
+    BannerForm _form;
+    bool _changed = false;
+    QDate _today;
+    std::optional<int> _keptScroll; // where the page stood before a redraw, until it is restored
+
+    QVBoxLayout* _root = nullptr;
+    TitledBar* _bar = nullptr;
+    QPointer<BannerFormScaffold> _scaffold;
+    std::optional<bool> _builtReadOnly;
+    QWidget* _body = nullptr;
+    QVBoxLayout* _bodyBox = nullptr;
+    QWidget* _captions = nullptr;
+    QLineEdit* _altRu = nullptr;
+    QLineEdit* _altKk = nullptr;
+    QLabel* _altRuCount = nullptr;
+    QLabel* _altKkCount = nullptr;
+    TabroButton* _preview = nullptr;
+    TabroButton* _save_ = nullptr;
+    TabroButton* _main = nullptr;
+};
+
+// How the saved pictures will look on a computer, a phone and in the app, in either language.
+class BannerPreview : public TabroControl {
+    Q_OBJECT
+public:
+    BannerPreview(Banner banner, QString altRu, QString altKk, QWidget* parent = nullptr);
+    QString view() const { return _view; }
+    bool kazakh() const { return _kazakh; }
+    void setView(const QString& view);
+    void setKazakh(bool on);
+    // What the frame shows now: the address and the caption.
+    std::optional<QString> address() const;
+    QString caption() const;
+
+private:
+    void _draw();
+    Banner _banner;
+    QString _altRu;
+    QString _altKk;
+    QString _view = QStringLiteral("desktop");
+    bool _kazakh = false;
+    QVBoxLayout* _column = nullptr;
+};
+
+TabroRoute* showBannerPreview(QWidget* context, const Banner& banner, const QString& altRu, const QString& altKk);
