@@ -83,7 +83,8 @@ int ImportColumnGrid::_placed(int width, bool move) {
             y += rowHeight + kRowGap;
             rowHeight = 0;
         }
-        const int h = cell->hasHeightForWidth() ? cell->heightForWidth(w) : cell->sizeHint().height();
+        const int h = std::max(cell->hasHeightForWidth() ? cell->heightForWidth(w) : cell->sizeHint().height(),
+                               cell->minimumHeight());
         if (move)
             cell->setGeometry(column * (w + kGap), y, w, h);
         rowHeight = std::max(rowHeight, h);
