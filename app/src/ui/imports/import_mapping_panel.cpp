@@ -3,6 +3,7 @@
 #include "i18n/control_texts.h"
 #include "i18n/strings.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/form_helpers.h"
 #include "ui/crm/guest_import_preview_screen.h"
 #include "ui/imports/import_preview_screen.h"
 #include "widgets/components.h"
@@ -161,7 +162,7 @@ QWidget* ImportMappingPanel::content(ImportPreviewScreen& screen, bool wide) {
              .label = c.header},
             cell);
         select->setObjectName(u"importColumn-"_s + QString::number(c.index));
-        cellColumn->addWidget(select);
+        cellColumn->addWidget(new LabeledField(c.header, select, cell));
         if (!c.field)
             cellColumn->addWidget(tabroPlainLabel(t.notRecognised(), 12, 400, th.neutrals.muted,
                                                   u"importColumnHint-"_s + QString::number(c.index)));
