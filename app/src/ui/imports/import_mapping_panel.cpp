@@ -132,7 +132,7 @@ QWidget* ImportMappingPanel::content(ImportPreviewScreen& screen, bool wide) {
         column->addWidget(new TabroNotice({.tone = TabroStatus::attention,
                                            .title = t.missingColumns(missing),
                                            .text = t.pickThemBelow(),
-                                           .icon = TabroIcon::named(u"warning_amber"),
+                                           .icon = TabroIcon::named(u"warning"),
                                            .key = u"importMissingColumns"_s},
                                           box));
 
