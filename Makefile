@@ -111,6 +111,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_drill_down
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_checklists
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_data_export
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_import_preview
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_purchase_need
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_goods_receipt
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_suppliers

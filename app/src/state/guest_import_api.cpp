@@ -57,6 +57,13 @@ void GuestImportMapping::set(const QString& field, std::optional<int> column) {
     _entries.append({field, column});
 }
 
+void GuestImportMapping::choose(const std::optional<QString>& had, const QString& field, int column) {
+    if (had && *had != field)
+        set(*had, std::nullopt);
+    if (!field.isEmpty())
+        set(field, column);
+}
+
 QJsonObject GuestImportMapping::json() const {
     QJsonObject out;
     for (const auto& [field, column] : _entries)

@@ -27,6 +27,9 @@ struct PickedGuestFile {
 class GuestImportMapping {
 public:
     void set(const QString& field, std::optional<int> column);
+    // The user chose field (empty: none) on a column that fed had: had is taken from no column
+    // when it differs, the chosen field from this column.
+    void choose(const std::optional<QString>& had, const QString& field, int column);
     bool empty() const { return _entries.isEmpty(); }
     const QList<std::pair<QString, std::optional<int>>>& entries() const { return _entries; }
     QJsonObject json() const;

@@ -24,6 +24,21 @@ QList<ImportChefCheck> chefChecksOf(const QJsonValue& value) {
     return checks;
 }
 
+QList<ImportSpecialRow> specialRowsOf(const QJsonValue& value) {
+    QList<ImportSpecialRow> rows;
+    for (const QJsonObject& row : objectsIn(value)) {
+        ImportSpecialRow r{.row = count(row, u"row"_s), .name = text(row, u"name"_s), .reason = text(row, u"reason"_s)};
+        // A decimal as the server wrote it, a number as its shortest text.
+        const QJsonValue price = row.value(u"price"_s);
+        if (price.isString() && !price.toString().isEmpty())
+            r.price = price.toString();
+        else if (price.isDouble())
+            r.price = QString::number(price.toDouble(), 'g', 17);
+        rows.append(r);
+    }
+    return rows;
+}
+
 } // namespace
 
 QJsonObject ImportOptions::json() const {
@@ -84,6 +99,22 @@ ImportPreview ImportPreview::fromJson(const QJsonObject& answer) {
                        .changes = texts(row.value(u"changes"_s)),
                        .notes = texts(row.value(u"notes"_s))});
     }
+    for (const QJsonObject& section : objectsIn(answer.value(u"sections"_s)))
+        p.sections.append({.title = text(section, u"title"_s),
+                           .summary = ImportCounts::fromJson(section.value(u"summary"_s))});
+    p.aggregatorCopies = specialRowsOf(answer.value(u"aggregatorCopies"_s));
+    p.manual = specialRowsOf(answer.value(u"manual"_s));
+    p.chefChecks = chefChecksOf(answer.value(u"chefChecks"_s));
+    p.unsold = answer.value(u"unsold"_s).toArray().size();
+    const QJsonObject offers = answer.value(u"offers"_s).toObject();
+    if (offers.value(u"copySuffix"_s).isObject()) {
+        const QJsonObject offer = offers.value(u"copySuffix"_s).toObject();
+        p.copySuffix = ImportCopySuffixOffer{.applied = offer.value(u"applied"_s).toBool(false),
+                                             .pairs = count(offer, u"pairs"_s),
+                                             .suffix = text(offer, u"suffix"_s)};
+    }
+    if (offers.value(u"modifiers"_s).isObject())
+        p.modifiersOffer = count(offers.value(u"modifiers"_s).toObject(), u"count"_s);
     return p;
 }
 

@@ -58,6 +58,32 @@ struct ImportRow {
     QStringList notes;
 };
 
+struct ImportChefCheck {
+    QString target;
+    std::optional<qint64> lineNo;
+    QString message;
+};
+
+// A row the import treats apart: a price copy for the aggregators, or one to move by hand.
+struct ImportSpecialRow {
+    qint64 row = 0;
+    QString name;
+    std::optional<QString> price; // decimal tenge, as the server wrote it
+    QString reason;
+};
+
+struct ImportSection {
+    QString title;
+    ImportCounts summary;
+};
+
+// Pairs of an item and its copy with the suffix, offered as the aggregators' price.
+struct ImportCopySuffixOffer {
+    bool applied = false;
+    qint64 pairs = 0;
+    QString suffix;
+};
+
 // The server's reading of the file.
 struct ImportPreview {
     QString kind;
@@ -70,14 +96,15 @@ struct ImportPreview {
     std::optional<int> sheet;
     ImportCounts summary;
     QList<ImportRow> rows;
+    QList<ImportSection> sections;
+    QList<ImportSpecialRow> aggregatorCopies;
+    QList<ImportSpecialRow> manual;
+    QList<ImportChefCheck> chefChecks;
+    qint64 unsold = 0; // items without sales; only their number is used
+    std::optional<ImportCopySuffixOffer> copySuffix;
+    std::optional<qint64> modifiersOffer; // the iiko modifiers the file holds, when offered
 
     static ImportPreview fromJson(const QJsonObject& answer);
-};
-
-struct ImportChefCheck {
-    QString target;
-    std::optional<qint64> lineNo;
-    QString message;
 };
 
 // An opening-balance draft the load made.

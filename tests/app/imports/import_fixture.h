@@ -13,9 +13,13 @@
 inline const QString kImportsPath = kCrmBase + QStringLiteral("/imports");
 inline const QString kImportPreviewPath = kImportsPath + QStringLiteral("/preview");
 
-inline std::unique_ptr<ControllerFixture> importsFixture(const QString& language = QStringLiteral("ru")) {
+// me: the answer to "/me" (rights, features), none for the sample user's.
+inline std::unique_ptr<ControllerFixture> importsFixture(const QString& language = QStringLiteral("ru"),
+                                                         const std::optional<QJsonObject>& me = std::nullopt) {
     auto f = std::make_unique<ControllerFixture>(language);
     f->server.on("GET", kImportsPath, FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+    if (me)
+        f->server.on("GET", kCrmBase + QStringLiteral("/me"), FakeResponse::json(*me));
     awaitTask(f->signIn());
     return f;
 }

@@ -9,6 +9,8 @@
 #include "ui/imports/import_preview_screen.h"
 #include "ui/imports/import_tab.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +79,19 @@ private Q_SLOTS:
                 framed.put(page);
                 QTRY_VERIFY(page->preview() && !page->busy());
                 QVERIFY(gallery.shoot(&framed.window, u"import_preview_"_s + tail));
+                // Further down: the lists and the rows.
+                auto* scroll = page->findChild<QScrollArea*>(u"importPreviewScroll"_s);
+                scroll->verticalScrollBar()->setValue(page->findChild<QWidget*>(u"importErrors"_s)->mapTo(scroll->widget(), QPoint()).y());
+                QVERIFY(gallery.shoot(&framed.window, u"import_preview_lists_"_s + tail));
+                scroll->verticalScrollBar()->setValue(0);
+                // After the load: the result and the drafts to post.
+                QJsonObject loaded = standInSample(u"imports.post.json"_s).toObject().value("answer").toObject();
+                loaded.insert("batchId", "b1");
+                loaded.insert("kind", "INVENTORY_ITEMS");
+                f->server.on("POST", kImportsPath, FakeResponse::json(loaded));
+                page->_load();
+                QTRY_VERIFY(page->loaded() && !page->busy());
+                QVERIFY(gallery.shoot(&framed.window, u"import_preview_loaded_"_s + tail));
                 f->server.on(
                     "POST", kImportPreviewPath,
                     FakeResponse::error(422, u"FILE_NOT_READ"_s, u"На листе нет строки заголовков"_s));

@@ -3,6 +3,7 @@
 // lost answer, with the choices held until it is answered.
 #include "async/shared_task.h"
 #include "import_fixture.h"
+#include "preview_window.h"
 #include "test_main.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/imports/import_preview_screen.h"
@@ -19,7 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const ImportFile kFile{.bytes = QByteArray("Код;Название\n1;Мука\n"), .name = u"склад.xlsx"_s};
 const QString kAggregatorsPath = kCrmBase + u"/aggregators"_s;
 
 QJsonObject twoSheets(const QJsonObject& more = {}) {
@@ -28,51 +28,6 @@ QJsonObject twoSheets(const QJsonObject& more = {}) {
         answer.insert(it.key(), it.value());
     return answer;
 }
-
-struct PreviewWindow : ScreenHarness {
-    std::unique_ptr<ControllerFixture> f;
-    QWidget window;
-    QPointer<ImportPreviewScreen> page;
-
-    // kind: none for another system's export; answer: the preview's, when one is asked.
-    PreviewWindow(const std::optional<QString>& kind, const QJsonObject& answer, int width = 1280)
-        : ScreenHarness(&window) {
-        f = importsFixture();
-        f->server.on("POST", kImportPreviewPath, FakeResponse::json(answer));
-        f->server.clearLog();
-        window.resize(width, 800);
-        auto* layout = new QVBoxLayout(&window);
-        page = new ImportPreviewScreen(*f->controller, kind, kFile, &window);
-        layout->addWidget(page);
-    }
-    ~PreviewWindow() { delete page; }
-    // Shows the page and waits for what opening asked.
-    void open() {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(allAnswered(*f->controller->api().client()));
-        QTRY_VERIFY(!page->busy());
-    }
-    int previews() const { return f->server.count("POST", kImportPreviewPath); }
-    QJsonObject lastBody() const {
-        const QList<FakeRequest> sent = f->server.requests("POST", kImportPreviewPath);
-        return sent.isEmpty() ? QJsonObject() : sent.last().json().toObject();
-    }
-    void settle(int count) const {
-        QTRY_COMPARE(previews(), count);
-        QTRY_VERIFY(!page->busy());
-        QVERIFY(allAnswered(*f->controller->api().client()));
-    }
-    TabroButton* loadButton() const { return need<TabroButton>(u"importLoad"_s); }
-    QString labels(const QString& key) const {
-        QStringList texts;
-        if (QWidget* w = need(key))
-            for (QLabel* label : w->findChildren<QLabel*>())
-                if (!label->text().isEmpty())
-                    texts << label->text();
-        return texts.join(u'|');
-    }
-};
 
 } // namespace
 

@@ -265,11 +265,7 @@ void GuestImportPreviewScreen::chooseColumn(int index, const QString& field) {
     for (const GuestImportColumn& column : std::as_const(_previewAnswer->columns))
         if (column.index == index)
             had = column.field;
-    // The field the column gave is taken from no column now; the chosen one from this column.
-    if (had && *had != field)
-        _mapping.set(*had, std::nullopt);
-    if (!field.isEmpty())
-        _mapping.set(field, index);
+    _mapping.choose(had, field, index);
     _changed();
 }
 

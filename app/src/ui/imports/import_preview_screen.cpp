@@ -9,11 +9,17 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/finance_api.h"
 #include "state/menu_api.h"
+#include "state/recipe_api.h"
 #include "state/stock_api.h"
+#include "ui/common/ask_reason.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/windows/floating_windows.h"
+#include "ui/imports/import_contents.h"
+#include "ui/imports/import_mapping_panel.h"
+#include "ui/imports/import_options_panel.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -38,6 +44,9 @@ const QString kLoad = u"load"_s;
 const QString kAggregators = u"aggregators"_s;
 const QString kCities = u"cities"_s;
 const QString kWarehouses = u"warehouses"_s;
+const QString kPost = u"post"_s;
+const QString kApprove = u"approve"_s;
+const QString kApproveAsk = u"approveAsk"_s;
 const QString kAggregatorPrices = u"AGGREGATOR_PRICES"_s;
 const QString kCityScope = u"city:"_s;
 
@@ -90,6 +99,18 @@ QCoro::Task<ImportResult> loadNoting(BusinessController& c, ImportRequest reques
         throw;
     } catch (...) {
         *failure = definiteRefusal(std::current_exception()) ? LoadFailure::none : LoadFailure::keyKept;
+        throw;
+    }
+}
+
+// An answer, or the server had this operation already (its mark set); other failures go on.
+template <typename Make>
+QCoro::Task<QJsonObject> notingRecorded(Make make, std::shared_ptr<bool> recorded) {
+    try {
+        auto call = make();
+        co_return co_await std::move(call);
+    } catch (const OperationRecorded&) {
+        *recorded = true;
         throw;
     }
 }
@@ -171,7 +192,7 @@ bool ImportPreviewScreen::busy() const {
     // prices, which wait for the user's choice.
     if (!_opened && _kind != kAggregatorPrices)
         return true;
-    return calls().busy(kPreview) || calls().busy(kLoad);
+    return calls().busy(kPreview) || calls().busy(kLoad) || calls().busy(kPost) || calls().busy(kApprove);
 }
 
 bool ImportPreviewScreen::wideLayout() const {
@@ -317,6 +338,124 @@ void ImportPreviewScreen::chooseAggregator(const QString& code) {
     _redraw();
 }
 
+void ImportPreviewScreen::_choose(const std::function<void()>& store) {
+    if (busy() || _loadUnanswered)
+        return;
+    store();
+    _preview();
+}
+
+void ImportPreviewScreen::chooseColumn(int index, const QString& field) {
+    if (!_previewAnswer)
+        return;
+    std::optional<QString> had;
+    for (const ImportColumn& column : std::as_const(_previewAnswer->columns))
+        if (column.index == index)
+            had = column.field;
+    ImportMapping mapping = _mapping;
+    mapping.choose(had, field, index);
+    changeMapping(std::move(mapping));
+}
+
+void ImportPreviewScreen::chooseIncludeUnsold(bool on) {
+    _choose([this, on] { _includeUnsold = on; });
+}
+
+void ImportPreviewScreen::chooseCreateMissingItems(bool on) {
+    _choose([this, on] { _createMissingItems = on; });
+}
+
+void ImportPreviewScreen::chooseScope(const QString& scope) {
+    _choose([this, scope] { _scope = scope; });
+}
+
+void ImportPreviewScreen::chooseCopySuffix(bool applied) {
+    // Cleared is the empty text, sent from then on; untouched sends nothing.
+    if (!_previewAnswer || !_previewAnswer->copySuffix)
+        return;
+    const QString suffix = applied ? _previewAnswer->copySuffix->suffix : QString();
+    _choose([this, suffix] { _aggregatorCopySuffix = suffix; });
+}
+
+void ImportPreviewScreen::chooseModifiersToAddons(bool on) {
+    _choose([this, on] { _modifiersToAddons = on; });
+}
+
+void ImportPreviewScreen::chooseWarehouse(const QString& id) {
+    _choose([this, id] {
+        if (id.isEmpty())
+            _warehouseId.reset();
+        else
+            _warehouseId = id;
+    });
+}
+
+bool ImportPreviewScreen::offersApproval() const {
+    if (!_loaded || _loaded->kind != u"RECIPES")
+        return false;
+    return _loaded->summary.create + _loaded->summary.update > 0 &&
+           FinanceApi(const_cast<BusinessController&>(controller())).has(u"recipe.approve"_s);
+}
+
+void ImportPreviewScreen::postDraft(const QString& id) {
+    if (busy() || !_loaded || _posted.contains(id))
+        return;
+    BusinessController* c = &controller();
+    calls().run(kPost, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto recorded = std::make_shared<bool>(false);
+        auto postCall = guard(this, [c, id, recorded] {
+            return notingRecorded([c, id] { return StockApi(*c).postStockDocument(id); }, recorded);
+        });
+        const std::optional<QJsonObject> answer = co_await ticket.step(postCall);
+        // Recorded: the server posted this draft under its key before.
+        if (answer || *recorded)
+            _posted.insert(id);
+        _redraw();
+        Q_EMIT afterLoadEnded();
+    });
+    apply();
+}
+
+void ImportPreviewScreen::approveLoaded() {
+    if (busy() || !offersApproval() || _approveReport || _approveRecorded)
+        return;
+    BusinessController* c = &controller();
+    // The dialog is no wait on the server: only the approval itself makes the page busy.
+    calls().run(kApproveAsk, [this, optional = !c->stockReasonRequired()](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const ControlTexts& t = Strings::of(this).control();
+        auto reasonCall =
+            askReason(this, ReasonAsk{.title = t.approveTitle(), .note = t.approveNote(), .optional = optional});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (reason)
+            _approve(*reason);
+    });
+}
+
+void ImportPreviewScreen::_approve(const QString& reason) {
+    if (busy() || !_loaded)
+        return;
+    BusinessController* c = &controller();
+    calls().run(kApprove, [this, c, batch = _loaded->batchId, reason](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto recorded = std::make_shared<bool>(false);
+        auto approveCall = guard(this, [c, batch, reason, recorded] {
+            return notingRecorded(
+                [c, batch, reason] {
+                    return RecipeApi(*c).approveManyRecipeVersions(u"approve-load:"_s + batch, reason,
+                                                                    {.importBatchId = batch});
+                },
+                recorded);
+        });
+        const std::optional<QJsonObject> report = co_await ticket.step(approveCall);
+        if (report)
+            _approveReport = *report;
+        else if (*recorded)
+            _approveRecorded = true;
+        _redraw();
+        Q_EMIT afterLoadEnded();
+    });
+    apply();
+}
+
 void ImportPreviewScreen::retranslate() {
     _bar->title()->setText(Strings::of(this).control().previewTitle());
     _back->setToolTip(TabroStrings::of(this).back());
@@ -342,6 +481,13 @@ void ImportPreviewScreen::apply() {
         _sheetChoice->setEnabled(open);
     if (_aggregatorSegments)
         _aggregatorSegments->setEnabled(open);
+    if (_optionsPanel)
+        _optionsPanel->setEnabled(open);
+    if (_mappingPanel)
+        _mappingPanel->setEnabled(open);
+    for (const QPointer<TabroButton>& button : std::as_const(_afterLoadButtons))
+        if (button)
+            button->setEnabled(!busy());
     if (_loadButton && _previewAnswer) {
         const qint64 count = _previewAnswer->summary.create + _previewAnswer->summary.update;
         _loadButton->setEnabled(!busy() && count > 0);
@@ -352,6 +498,9 @@ void ImportPreviewScreen::_redraw() {
     tabroEmptyLayout(_body);
     _sheetChoice = nullptr;
     _aggregatorSegments = nullptr;
+    _optionsPanel = nullptr;
+    _mappingPanel = nullptr;
+    _afterLoadButtons.clear();
     QWidget* parent = _body->parentWidget();
     if (_error) {
         _body->addWidget(_errorView(parent));
@@ -370,8 +519,26 @@ void ImportPreviewScreen::_redraw() {
         } else {
             _body->addWidget(_afterLoad(parent));
         }
-        // Here follow, in this order: the counts, the options (with the aggregator once chosen)
-        // and the column mapping, the notice of rows with errors, the special lists and the rows.
+        const ImportPreview& p = *_previewAnswer;
+        const bool wide = wideLayout();
+        _body->addWidget(new ImportCountsBlock(p, wide, parent));
+        if (ImportOptionsPanel::shown(*this)) {
+            QWidget* aggregatorChoice = _kind == kAggregatorPrices && _aggregators ? _aggregatorChoice(nullptr) : nullptr;
+            _optionsPanel = new ImportOptionsPanel(*this, aggregatorChoice, parent);
+            _body->addWidget(_optionsPanel);
+        }
+        if (p.headerRow) {
+            _mappingPanel = new ImportMappingPanel(*this, wide, parent);
+            _body->addWidget(_mappingPanel);
+        }
+        if (QWidget* errors = importErrorNotice(p, parent))
+            _body->addWidget(errors);
+        for (QWidget* list : importSpecialLists(p, parent))
+            _body->addWidget(list);
+        if (!p.rows.isEmpty())
+            _body->addWidget(new ImportRowsPanel(p, wide, parent));
+        if (QWidget* more = importMoreRows(p, parent))
+            _body->addWidget(more);
     }
     _drawBar();
     apply();
@@ -492,18 +659,94 @@ QWidget* ImportPreviewScreen::_sheetPanel(QWidget* parent) {
 }
 
 QWidget* ImportPreviewScreen::_afterLoad(QWidget* parent) {
-    // The result of the load; its drafts and the approval of recipes come below it.
+    // What the load did, then the steps it leaves open: drafts to post, recipes to approve.
     const ControlTexts& t = Strings::of(this).control();
     const ImportCounts& s = _loaded->summary;
     QStringList text{t.loadedCounts(clampedInt(s.create), clampedInt(s.update), clampedInt(s.unchanged))};
     if (s.error > 0)
         text << t.notLoadedErrors(clampedInt(s.error));
-    return new TabroNotice({.tone = TabroStatus::success,
-                            .title = t.fileLoaded(),
-                            .text = text.join(u' '),
-                            .icon = TabroIcon::named(u"check_circle"),
-                            .key = u"importLoaded"_s},
-                           parent);
+    if (_loaded->kind == u"RECIPES")
+        text << t.recipesAsDrafts();
+    if (!_loaded->chefChecks.isEmpty())
+        text << t.chefDiffs(int(_loaded->chefChecks.size()));
+    auto* box = new QWidget(parent);
+    box->setObjectName(u"importAfterLoad"_s);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(new TabroNotice({.tone = TabroStatus::success,
+                                       .title = t.fileLoaded(),
+                                       .text = text.join(u' '),
+                                       .icon = TabroIcon::named(u"check_circle"),
+                                       .key = u"importLoaded"_s},
+                                      box));
+    if (QWidget* drafts = _drafts(box))
+        column->addWidget(drafts);
+    if (QWidget* approval = _approval(box))
+        column->addWidget(approval, 0, Qt::AlignLeft);
+    return box;
+}
+
+QWidget* ImportPreviewScreen::_drafts(QWidget* parent) {
+    if (_loaded->documents.isEmpty())
+        return nullptr;
+    const ControlTexts& t = Strings::of(this).control();
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* note = tabroMakeLabel(content, t.openingDraftsNote());
+    tabroStyleLabel(note, 13, 400, theme().neutrals.muted);
+    column->addWidget(note);
+    column->addSpacing(8);
+    // A load makes a draft per warehouse: a handful of rows.
+    for (qsizetype i = 0; i < _loaded->documents.size(); ++i) {
+        const ImportDocument& d = _loaded->documents[i];
+        QWidget* trailing = nullptr;
+        if (_posted.contains(d.id)) {
+            auto* mark = new TabroChip(t.postedMark(), TabroStatus::success);
+            mark->setObjectName(u"importPosted-"_s + d.id);
+            trailing = mark;
+        } else {
+            auto* post = new TabroButton({.label = t.postButton(),
+                                          .action = [this, id = d.id] { postDraft(id); },
+                                          .kind = TabroButtonKind::secondary,
+                                          .key = u"importPost-"_s + d.id});
+            _afterLoadButtons.append(post);
+            trailing = post;
+        }
+        column->addWidget(new TabroListRow({.title = t.openingDoc(d.docNo, d.warehouse, clampedInt(d.lines)),
+                                            .trailing = trailing,
+                                            .last = i == _loaded->documents.size() - 1},
+                                           content));
+    }
+    auto* panel = new TabroPanel({.title = t.openingDrafts(), .child = content}, parent);
+    panel->setObjectName(u"importDrafts"_s);
+    return panel;
+}
+
+QWidget* ImportPreviewScreen::_approval(QWidget* parent) {
+    if (!offersApproval())
+        return nullptr;
+    if (_approveReport) {
+        TabroNotice* report = approveReportNotice(this, *_approveReport);
+        report->setParent(parent);
+        report->setObjectName(u"importApproveReport"_s);
+        return report;
+    }
+    if (_approveRecorded)
+        return new TabroNotice({.tone = TabroStatus::info,
+                                .title = Strings::of(this).operationRecorded(),
+                                .icon = TabroIcon::named(u"info"),
+                                .key = u"importApproveRecorded"_s},
+                               parent);
+    auto* approve = new TabroButton({.label = Strings::of(this).control().approveLoaded(),
+                                     .action = [this] { approveLoaded(); },
+                                     .glyph = TabroIcon::named(u"verified"),
+                                     .key = u"importApproveLoaded"_s},
+                                    parent);
+    _afterLoadButtons.append(approve);
+    return approve;
 }
 
 void ImportPreviewScreen::_drawBar() {

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -40,6 +41,19 @@ public:
     void chooseAggregator(const QString& code);
     // The user's column choices as they now stand.
     void changeMapping(ImportMapping mapping);
+    // v chosen (empty: "take none") on the column of that index.
+    void chooseColumn(int index, const QString& field);
+    // The load options as the user sets them; each is stored and asks a new reading.
+    void chooseIncludeUnsold(bool on);
+    void chooseCreateMissingItems(bool on);
+    void chooseScope(const QString& scope); // "NETWORK" or "city:" + id
+    void chooseCopySuffix(bool applied);
+    void chooseModifiersToAddons(bool on);
+    void chooseWarehouse(const QString& id); // empty: as the file says
+
+    // After the load: posts one opening-balance draft; approves the loaded recipes.
+    void postDraft(const QString& id);
+    void approveLoaded();
 
     // Wide from 900 of the window's width, in text scale.
     bool wideLayout() const;
@@ -61,10 +75,22 @@ public:
     const QList<std::pair<QString, QString>>& cities() const { return _cities; }
     const QList<std::pair<QString, QString>>& warehouses() const { return _warehouses; }
     const QString& operationName() const { return _operationName; }
+    bool includeUnsold() const { return _includeUnsold; }
+    bool createMissingItems() const { return _createMissingItems; }
+    const QString& scope() const { return _scope; }
+    bool modifiersToAddons() const { return _modifiersToAddons; }
+    const std::optional<QString>& warehouseId() const { return _warehouseId; }
+    const QSet<QString>& posted() const { return _posted; }
+    const std::optional<QJsonObject>& approveReport() const { return _approveReport; }
+    // Whether the loaded recipes can be approved from here: recipes, something made or changed,
+    // and the right to approve.
+    bool offersApproval() const;
 
 Q_SIGNALS:
     // A preview answer or its failure was taken.
     void previewTaken();
+    // A draft's post or the approval ended (taken or not).
+    void afterLoadEnded();
     // The load ended; loaded when the server took it.
     void loadEnded(bool loaded);
 
@@ -88,6 +114,11 @@ private:
     QWidget* _sheetPanel(QWidget* parent);
     QWidget* _aggregatorChoice(QWidget* parent);
     QWidget* _afterLoad(QWidget* parent);
+    QWidget* _drafts(QWidget* parent);
+    QWidget* _approval(QWidget* parent);
+    // Stores a choice and asks a new reading, unless busy or held by a lost load.
+    void _choose(const std::function<void()>& store);
+    void _approve(const QString& reason);
 
     std::optional<QString> _kind;
     ImportFile _file;
@@ -115,6 +146,8 @@ private:
     // The server had this load already: the data is in, the page offers only to close.
     bool _recorded = false;
     bool _drawnWide = false;
+    // The server had this approval already: its message stands in place of the button.
+    bool _approveRecorded = false;
 
     TabroButton* _back = nullptr;
     TitledBar* _bar = nullptr;
@@ -125,4 +158,7 @@ private:
     QPointer<TabroSegmented> _sheetChoice;
     QPointer<TabroSegmented> _aggregatorSegments;
     QPointer<TabroButton> _loadButton;
+    QPointer<QWidget> _optionsPanel;
+    QPointer<QWidget> _mappingPanel;
+    QList<QPointer<TabroButton>> _afterLoadButtons;
 };

@@ -1,0 +1,168 @@
+#include "ui/imports/import_options_panel.h"
+
+#include "format/json_number.h"
+#include "i18n/control_texts.h"
+#include "i18n/strings.h"
+#include "ui/imports/import_preview_screen.h"
+#include "widgets/controls.h"
+#include "theme/tabro_theme.h"
+#include "widgets/kit_widget.h"
+#include "widgets/screen_parts.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kNetwork = u"NETWORK"_s;
+
+QWidget* column(QWidget* parent, int spacing) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return box;
+}
+
+QVBoxLayout* layoutOf(QWidget* box) {
+    return static_cast<QVBoxLayout*>(box->layout());
+}
+
+// A choice made on a press redraws the page only after the press is over.
+template <typename Choose> std::function<void(const QVariant&)> later(ImportPreviewScreen* screen, Choose choose) {
+    return [screen, choose](const QVariant& value) {
+        QMetaObject::invokeMethod(screen, [choose, value] { choose(value); }, Qt::QueuedConnection);
+    };
+}
+
+std::function<void(bool)> laterBool(ImportPreviewScreen* screen, std::function<void(bool)> choose) {
+    return [screen, choose](bool on) {
+        QMetaObject::invokeMethod(screen, [choose, on] { choose(on); }, Qt::QueuedConnection);
+    };
+}
+
+} // namespace
+
+bool ImportOptionsPanel::shown(const ImportPreviewScreen& screen) {
+    if (!screen.preview())
+        return false;
+    const ImportPreview& p = *screen.preview();
+    return p.kind == u"RECIPES" || (p.kind == u"AGGREGATOR_PRICES" && screen.aggregators()) || p.unsold > 0 ||
+           p.copySuffix || p.modifiersOffer || (p.kind == u"OPENING_BALANCE" && !screen.warehouses().isEmpty());
+}
+
+ImportOptionsPanel::ImportOptionsPanel(ImportPreviewScreen& screen, QWidget* aggregatorChoice, QWidget* parent)
+    : TabroPanel({.title = Strings::of(&screen).control().howToLoad(), .child = content(screen, aggregatorChoice)},
+                 parent) {
+    setObjectName(u"importOptions"_s);
+}
+
+QWidget* ImportOptionsPanel::content(ImportPreviewScreen& screen, QWidget* aggregatorChoice) {
+    const ControlTexts& t = Strings::of(&screen).control();
+    const TabroTheme& th = TabroTheme::of(&screen);
+    const ImportPreview& p = *screen.preview();
+    ImportPreviewScreen* s = &screen;
+    QWidget* content = column(nullptr, 0);
+    QVBoxLayout* out = layoutOf(content);
+
+    auto label = [&](const QString& text) {
+        auto* l = tabroMakeLabel(content, text);
+        tabroStyleLabel(l, 14, 600, th.neutrals.text);
+        out->addWidget(l);
+        out->addSpacing(6);
+    };
+    auto note = [&](const QString& text) {
+        auto* l = tabroMakeLabel(content, text);
+        tabroStyleLabel(l, 13, 400, th.neutrals.muted);
+        out->addWidget(l);
+        out->addSpacing(6);
+    };
+    auto part = [&] {
+        if (out->count() > 0)
+            out->addSpacing(12);
+    };
+    auto scopeChoice = [&](const QString& key) {
+        std::vector<TabroSegment> segments{{.value = kNetwork, .label = t.wholeNetwork(), .key = QString(key + u"-network"_s)}};
+        for (const auto& [id, name] : screen.cities())
+            segments.push_back({.value = QString(u"city:"_s + id), .label = name, .key = QString(key + u"-"_s + id)});
+        auto* choice = new TabroSegmented(
+            {.segments = std::move(segments),
+             .selected = screen.scope(),
+             .onChanged = later(s, [s](const QVariant& v) { s->chooseScope(v.toString()); }),
+             .wrap = true},
+            content);
+        choice->setObjectName(key);
+        out->addWidget(choice);
+    };
+    auto checkRow = [&](TabroCheckRowParams params) {
+        out->addWidget(new TabroCheckRow(std::move(params), content));
+    };
+
+    if (p.kind == u"AGGREGATOR_PRICES" && screen.aggregators()) {
+        label(t.importAggregator());
+        note(t.importAggregatorNote());
+        if (aggregatorChoice) {
+            aggregatorChoice->setParent(content);
+            out->addWidget(aggregatorChoice, 0, Qt::AlignLeft);
+            out->addSpacing(12);
+        }
+        label(t.importAggregatorScope());
+        scopeChoice(u"importPriceScope"_s);
+    }
+    if (p.copySuffix) {
+        part();
+        // The mark is the server's reading, not what was last clicked.
+        checkRow({.title = t.copySuffixOffer(clampedInt(p.copySuffix->pairs), p.copySuffix->suffix),
+                  .note = t.copySuffixNote(),
+                  .value = p.copySuffix->applied,
+                  .onChanged = laterBool(s, [s](bool on) { s->chooseCopySuffix(on); }),
+                  .key = u"importCopySuffix"_s});
+    }
+    if (p.modifiersOffer) {
+        part();
+        checkRow({.title = t.modifiersOffer(clampedInt(*p.modifiersOffer)),
+                  .note = t.modifiersOfferNote(),
+                  .value = screen.modifiersToAddons(),
+                  .onChanged = laterBool(s, [s](bool on) { s->chooseModifiersToAddons(on); }),
+                  .key = u"importModifiers"_s});
+    }
+    if (p.kind == u"OPENING_BALANCE" && !screen.warehouses().isEmpty()) {
+        part();
+        label(t.openingWarehouse());
+        note(t.openingWarehouseNote());
+        std::vector<TabroSegment> segments{
+            {.value = QString(), .label = t.openingWarehouseByFile(), .key = u"importWarehouse-file"_s}};
+        for (const auto& [id, name] : screen.warehouses())
+            segments.push_back({.value = id, .label = name, .key = QString(u"importWarehouse-"_s + id)});
+        auto* choice = new TabroSegmented(
+            {.segments = std::move(segments),
+             .selected = screen.warehouseId().value_or(QString()),
+             .onChanged = later(s, [s](const QVariant& v) { s->chooseWarehouse(v.toString()); }),
+             .wrap = true},
+            content);
+        choice->setObjectName(u"importWarehouse"_s);
+        out->addWidget(choice);
+    }
+    if (p.unsold > 0) {
+        part();
+        checkRow({.title = t.includeUnsold(clampedInt(p.unsold)),
+                  .note = t.includeUnsoldNote(),
+                  .value = screen.includeUnsold(),
+                  .onChanged = laterBool(s, [s](bool on) { s->chooseIncludeUnsold(on); }),
+                  .key = u"importIncludeUnsold"_s});
+    }
+    if (p.kind == u"RECIPES") {
+        part();
+        checkRow({.title = t.createMissing(),
+                  .note = t.createMissingNote(),
+                  .value = screen.createMissingItems(),
+                  .onChanged = laterBool(s, [s](bool on) { s->chooseCreateMissingItems(on); }),
+                  .key = u"importCreateMissing"_s});
+        out->addSpacing(8);
+        label(t.recipesScope());
+        scopeChoice(u"importRecipeScope"_s);
+    }
+    return content;
+}
