@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -35,11 +36,11 @@ bool IntegrationCardList::_fits(const IntegrationCardLine& line, const QString& 
 }
 
 int IntegrationCardList::_lineHeight(const IntegrationCardLine& line, int width) const {
-    const QFontMetrics& metrics = _metrics(line);
-    // One line of text that fits needs no wrapping pass.
+    // One line of text that fits needs no wrapping pass; the rest are told from the advances
+    // where the breaks are clear, as the kit's painted rows measure theirs.
     if (!line.text.contains(u'\n') && _fits(line, line.text, width))
-        return metrics.height();
-    return metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, line.text).height();
+        return _metrics(line).height();
+    return tabroWrappedHeight(tabroKitFont(line.size, line.weight), std::max(1, width), line.text);
 }
 
 IntegrationCardList::IntegrationCardList(QWidget* parent) : TabroPaintedList(parent) {}
@@ -185,10 +186,17 @@ void IntegrationCardList::paintRow(QPainter& p, int row, const QRect& box, const
         p.setPen(line.color.value_or(t.neutrals.muted));
         if (laid[i].empty()) {
             p.drawText(QRect(left, y, width, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.text);
+        } else if (laid[i].size() == 1) {
+            p.drawStaticText(QPointF(left, y), laid[i].front());
         } else {
-            const double spacing = laid[i].size() > 1 ? QFontMetricsF(p.font()).lineSpacing() : 0;
-            for (size_t k = 0; k < laid[i].size(); ++k)
-                p.drawStaticText(QPointF(left, y + double(k) * spacing), laid[i][k]);
+            // Each piece on whole pixels under the one before, as the wrapping pass puts its lines.
+            const QFontMetricsF metrics(p.font());
+            double top = 0;
+            for (size_t k = 0; k < laid[i].size(); ++k) {
+                if (k)
+                    top = std::ceil(top + metrics.height() + metrics.leading());
+                p.drawStaticText(QPointF(left, y + top), laid[i][k]);
+            }
         }
         y += h;
     }
