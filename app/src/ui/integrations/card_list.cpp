@@ -2,10 +2,14 @@
 
 #include "theme/tabro_theme.h"
 #include "widgets/kit_widget.h"
+#include "widgets/painted_list.h"
 #include "widgets/painted_text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -25,12 +29,18 @@ const QFontMetrics& IntegrationCardList::_metrics(const IntegrationCardLine& lin
     return found->second;
 }
 
+bool IntegrationCardList::_fits(const IntegrationCardLine& line, const QString& text, int width) const {
+    // Told from the glyph advances where it can be, else shaped.
+    return tabroFitsOneLine(tabroKitFont(line.size, line.weight), width, text) ||
+           _metrics(line).horizontalAdvance(text) <= width;
+}
+
 int IntegrationCardList::_lineHeight(const IntegrationCardLine& line, int width) const {
-    const QFontMetrics& metrics = _metrics(line);
-    // One line of text that fits needs no wrapping pass.
-    if (!line.text.contains(u'\n') && metrics.horizontalAdvance(line.text) <= width)
-        return metrics.height();
-    return metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, line.text).height();
+    // One line of text that fits needs no wrapping pass; the rest are told from the advances
+    // where the breaks are clear, as the kit's painted rows measure theirs.
+    if (!line.text.contains(u'\n') && _fits(line, line.text, width))
+        return _metrics(line).height();
+    return tabroWrappedHeight(tabroKitFont(line.size, line.weight), std::max(1, width), line.text);
 }
 
 IntegrationCardList::IntegrationCardList(QWidget* parent) : TabroPaintedList(parent) {}
@@ -39,6 +49,7 @@ void IntegrationCardList::setCards(int count, std::function<IntegrationCard(int 
     _count = std::max(0, count);
     _make = std::move(make);
     _cards.clear();
+    _laidCards.clear();
     rowsChanged();
 }
 
@@ -66,6 +77,46 @@ const std::vector<int>& IntegrationCardList::_heights(int index, int textWidth) 
     for (const IntegrationCardLine& line : made.card.lines)
         taken.lines.push_back(_lineHeight(line, textWidth));
     return taken.lines;
+}
+
+const std::vector<std::vector<QStaticText>>& IntegrationCardList::_laid(int index, int textWidth) {
+    Made& made = _made(index);
+    if (made.laidWidth == textWidth)
+        return made.laid;
+    constexpr size_t kKeptCards = 200;
+    if (made.laidWidth < 0) {
+        _laidCards.push_back(index);
+        if (_laidCards.size() > kKeptCards) {
+            if (auto oldest = _cards.find(_laidCards.front()); oldest != _cards.end()) {
+                oldest->second.laidWidth = -1;
+                oldest->second.laid.clear();
+            }
+            _laidCards.pop_front();
+        }
+    }
+    made.laidWidth = textWidth;
+    made.laid.assign(made.card.lines.size(), {});
+    const std::vector<int>& heights = _heights(index, textWidth);
+    for (size_t i = 0; i < made.card.lines.size(); ++i) {
+        const IntegrationCardLine& line = made.card.lines[i];
+        const QStringList pieces = line.text.split(u'\n');
+        // Pieces that each fit stand one under another as the wrapping pass would put them;
+        // a line measured as one fits.
+        const bool oneLineEach =
+            pieces.size() == 1 ? heights[i] == _metrics(line).height()
+                               : std::all_of(pieces.cbegin(), pieces.cend(),
+                                             [&](const QString& piece) { return _fits(line, piece, textWidth); });
+        if (!oneLineEach)
+            continue;
+        const QFont font = tabroKitFont(line.size, line.weight);
+        for (const QString& piece : pieces) {
+            QStaticText laid(piece);
+            laid.setTextFormat(Qt::PlainText);
+            laid.prepare(QTransform(), font);
+            made.laid[i].push_back(std::move(laid));
+        }
+    }
+    return made.laid;
 }
 
 int IntegrationCardList::_textWidth(const IntegrationCard& c, int rowWidth) const {
@@ -123,6 +174,8 @@ void IntegrationCardList::paintRow(QPainter& p, int row, const QRect& box, const
     const int left = _textLeft(c, cardBox);
     const int width = _textWidth(c, box.width());
     const std::vector<int>& heights = _heights(row, width);
+    // Laid out once and kept: shaping every line on every paint is most of a scroll.
+    const std::vector<std::vector<QStaticText>>& laid = _laid(row, width);
     int y = cardBox.top() + kPad;
     for (size_t i = 0; i < c.lines.size(); ++i) {
         const IntegrationCardLine& line = c.lines[i];
@@ -131,9 +184,20 @@ void IntegrationCardList::paintRow(QPainter& p, int row, const QRect& box, const
         const int h = heights[i];
         p.setFont(tabroKitFont(line.size, line.weight));
         p.setPen(line.color.value_or(t.neutrals.muted));
-        // A line measured as one needs no wrapping pass when drawn either.
-        const bool single = h == _metrics(line).height() && !line.text.contains(u'\n');
-        p.drawText(QRect(left, y, width, h), Qt::AlignLeft | Qt::AlignTop | (single ? 0 : Qt::TextWordWrap), line.text);
+        if (laid[i].empty()) {
+            p.drawText(QRect(left, y, width, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.text);
+        } else if (laid[i].size() == 1) {
+            p.drawStaticText(QPointF(left, y), laid[i].front());
+        } else {
+            // Each piece on whole pixels under the one before, as the wrapping pass puts its lines.
+            const QFontMetricsF metrics(p.font());
+            double top = 0;
+            for (size_t k = 0; k < laid[i].size(); ++k) {
+                if (k)
+                    top = std::ceil(top + metrics.height() + metrics.leading());
+                p.drawStaticText(QPointF(left, y + top), laid[i][k]);
+            }
+        }
         y += h;
     }
     paintParts(p, rowParts(row, box), state, 13);

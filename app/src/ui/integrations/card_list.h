@@ -8,9 +8,11 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QStaticText>
 #include <QString>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -63,6 +65,10 @@ private:
         // A layout pass asks at a few widths, each more than once: the last few are kept.
         std::array<Heights, 3> heights{};
         size_t next = 0;
+        // Each line's pieces laid out once at the width painted, one per line break; none for
+        // a line that wraps, which is laid out when painted.
+        int laidWidth = -1;
+        std::vector<std::vector<QStaticText>> laid;
     };
     int _textLeft(const IntegrationCard& card, const QRect& box) const;
     Made& _made(int index) const;
@@ -71,9 +77,15 @@ private:
     int _textWidth(const IntegrationCard& card, int rowWidth) const;
     const QFontMetrics& _metrics(const IntegrationCardLine& line) const;
     int _lineHeight(const IntegrationCardLine& line, int width) const;
+    // Whether the text fits on one line of the width.
+    bool _fits(const IntegrationCardLine& line, const QString& text, int width) const;
+    const std::vector<std::vector<QStaticText>>& _laid(int index, int textWidth);
     int _count = 0;
     std::function<IntegrationCard(int)> _make;
     mutable std::unordered_map<int, Made> _cards;
     // One set of metrics per text style: every card's lines share a handful of them.
     mutable std::map<std::pair<double, int>, QFontMetrics> _fontMetrics;
+    // The cards whose lines are kept laid out, the oldest painted first: a long scroll keeps
+    // only those near the view.
+    std::deque<int> _laidCards;
 };

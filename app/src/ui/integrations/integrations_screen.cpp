@@ -37,6 +37,7 @@
 #include <QUrl>
 
 #include <limits>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using integrations::columnOf;
@@ -195,11 +196,10 @@ AggregatorsTab::AggregatorsTab(BusinessController& controller, QWidget* parent) 
     // A request that starts or ends changes what is busy: the switches and buttons follow, the
     // rows of the events stay as they are.
     connect(&calls(), &TabroScreenCalls::changed, this, [this] {
-        const QList<bool> busy = _busyParts();
-        if (busy == _busyShown)
-            return;
-        _showCards();
-        _showDetail();
+        if (_busyCards() != _cardsBusyShown)
+            _showCards();
+        if (_busyDetail() != _detailBusyShown)
+            _showDetail();
     });
 
     retranslate();
@@ -278,7 +278,9 @@ void AggregatorsTab::_loadEvents() {
         } catch (...) {
             _eventsError = t.eventsNotLoaded();
         }
-        apply();
+        // The cards do not change with the events: only the events' half is shown anew.
+        _layOut();
+        _showEvents();
     });
 }
 
@@ -312,6 +314,12 @@ void AggregatorsTab::retranslate() {
 }
 
 void AggregatorsTab::apply() {
+    _layOut();
+    _showCards();
+    _showEvents();
+}
+
+void AggregatorsTab::_layOut() {
     const bool isWide = wide();
     if (_laidWide != isWide) {
         _laidWide = isWide;
@@ -323,22 +331,23 @@ void AggregatorsTab::apply() {
             _left->setMaximumWidth(QWIDGETSIZE_MAX);
         }
     }
-    _showCards();
-    _showEvents();
 }
 
-QList<bool> AggregatorsTab::_busyParts() const {
+QList<bool> AggregatorsTab::_busyCards() const {
     QList<bool> busy;
     if (_integrations)
         for (const Integration& integration : *_integrations)
             busy.append(calls().busy(u"change-"_s + integration.id));
-    if (const std::optional<IntegrationEvent> shown = shownEvent())
-        busy.append(calls().busy(u"event-"_s + shown->id));
     return busy;
 }
 
+bool AggregatorsTab::_busyDetail() const {
+    const std::optional<IntegrationEvent> shown = shownEvent();
+    return shown && calls().busy(u"event-"_s + shown->id);
+}
+
 void AggregatorsTab::_showCards() {
-    _busyShown = _busyParts();
+    _cardsBusyShown = _busyCards();
     _new->setVisible(IntegrationsApi::canManageIntegrations(controller()));
     _progress->setVisible(!_integrations);
     _none->setVisible(_integrations && _integrations->isEmpty());
@@ -349,6 +358,7 @@ void AggregatorsTab::_showCards() {
 }
 
 void AggregatorsTab::_showDetail() {
+    _detailBusyShown = _busyDetail();
     tabroEmptyLayout(_detail);
     const std::optional<IntegrationEvent> shown = _eventsError ? std::nullopt : shownEvent();
     const bool isWide = wide();
@@ -374,46 +384,48 @@ void AggregatorsTab::_showEvents() {
         return;
     // One name per code and one clock for the whole list.
     const BranchClock clock = chosenBranchClock();
-    QHash<QString, QString> partners;
-    const auto partnerOf = [&](const QString& code) -> const QString& {
-        auto it = partners.find(code);
-        if (it == partners.end())
-            it = partners.insert(code, partnerName(code, t));
+    auto partners = std::make_shared<QHash<QString, QString>>();
+    const auto partnerOf = [partners, tp = &t](const QString& code) -> const QString& {
+        auto it = partners->find(code);
+        if (it == partners->end())
+            it = partners->insert(code, partnerName(code, *tp));
         return *it;
     };
     if (isWide) {
         const QColor muted = theme().neutrals.muted;
-        std::vector<TabroTableRow> rows;
-        rows.reserve(size_t(_events->items.size()));
-        for (const IntegrationEvent& event : _events->items) {
-            TabroTableRow row;
-            const QString id = event.id;
-            row.key = u"event-"_s + id;
-            row.selected = shown && shown->id == id;
-            row.onTap = [this, id] {
-                _chosen = id;
-                _showEvents();
-            };
-            row.cells = {_time(event.lastAttemptAt, clock),
-                         partnerOf(event.integrationCode),
-                         event.kindName,
-                         event.externalOrderRef.value_or(t.noneWord()),
-                         QString::number(count(event.attempts)),
-                         t.eventStatus(event.status)};
-            row.styles.resize(6);
-            row.styles[0].color = muted;
-            row.styles[5].badge = eventTone(event.status);
-            row.styles[5].shrink = true;
-            rows.push_back(std::move(row));
-        }
+        const QList<IntegrationEvent> all = _events->items;
+        const std::optional<QString> shownId = shown ? std::optional<QString>(shown->id) : std::nullopt;
+        // Rows are made when first painted: the events come whole, thousands of them.
         _table->setParams({.columns = {{.caption = t.colTime(), .share = 0.8},
                                        {.caption = t.colIntegration(), .share = 1},
                                        {.caption = t.colEvent(), .share = 1.6},
                                        {.caption = t.colOrder(), .share = 1},
                                        {.caption = t.colAttempts(), .share = 0.8, .numeric = true},
                                        {.caption = t.colStatus(), .share = 1.6}},
-                           .rows = std::move(rows),
-                           .fitRows = true});
+                           .fitRows = true,
+                           .rowCount = int(all.size()),
+                           .makeRow = [this, all, shownId, clock, muted, partnerOf, tp = &t](int at) {
+                               const IntegrationEvent& event = all[at];
+                               TabroTableRow row;
+                               const QString id = event.id;
+                               row.key = u"event-"_s + id;
+                               row.selected = shownId == id;
+                               row.onTap = [this, id] {
+                                   _chosen = id;
+                                   _showEvents();
+                               };
+                               row.cells = {_time(event.lastAttemptAt, clock),
+                                            partnerOf(event.integrationCode),
+                                            event.kindName,
+                                            event.externalOrderRef.value_or(tp->noneWord()),
+                                            QString::number(count(event.attempts)),
+                                            tp->eventStatus(event.status)};
+                               row.styles.resize(6);
+                               row.styles[0].color = muted;
+                               row.styles[5].badge = eventTone(event.status);
+                               row.styles[5].shrink = true;
+                               return row;
+                           }});
     } else {
         std::vector<TabroRowValues> rows;
         rows.reserve(size_t(_events->items.size()));

@@ -64,8 +64,11 @@ protected:
 private:
     QWidget* _card(const Integration& integration);
     QWidget* _eventDetail(const IntegrationEvent& event, bool sheet);
-    // Which cards and which shown event have a request running, in order.
-    QList<bool> _busyParts() const;
+    // Which cards have a request running, in order; whether the shown event has.
+    QList<bool> _busyCards() const;
+    bool _busyDetail() const;
+    // The row of the two halves, side by side when wide.
+    void _layOut();
     void _showCards();
     void _showEvents();
     void _showDetail();
@@ -104,5 +107,6 @@ private:
     TabroPanel* _detailPanel;
     QVBoxLayout* _detail;
     std::optional<bool> _laidWide;
-    QList<bool> _busyShown;
+    QList<bool> _cardsBusyShown;
+    bool _detailBusyShown = false;
 };
