@@ -243,6 +243,7 @@ void ChatBubble::_fill() {
     const WhatsappTexts& w = strings.whatsapp();
     auto* column = static_cast<QVBoxLayout*>(layout());
     tabroEmptyLayout(column);
+    _styles = TabroLabelStyles();
     _review = _body = _meta = _error = nullptr;
     _photoBox = nullptr;
     if (_message.review) {
@@ -333,11 +334,13 @@ void ChatCard::_fillHeader() {
     const Strings& strings = Strings::of(this);
     const WhatsappTexts& w = strings.whatsapp();
     tabroEmptyLayout(_headerColumn);
+    // The old labels go with the layout: their styles too.
+    _headerStyles = TabroLabelStyles();
     const QString phone = TabroFormat::phone(_chat.phone);
 
     auto* titleLine = new QHBoxLayout;
     titleLine->setSpacing(8);
-    QLabel* title = _styles.make(_header, 20, QFont::DemiBold, TabroLabelStyles::Tone::text, u"chatTitle"_s);
+    QLabel* title = _headerStyles.make(_header, 20, QFont::DemiBold, TabroLabelStyles::Tone::text, u"chatTitle"_s);
     title->setTextFormat(Qt::PlainText);
     title->setText(_chat.guestName.value_or(phone));
     titleLine->addWidget(title);
@@ -357,7 +360,7 @@ void ChatCard::_fillHeader() {
     titleLine->addStretch(1);
     _headerColumn->addLayout(titleLine);
 
-    QLabel* facts = _styles.make(_header, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"chatFacts"_s);
+    QLabel* facts = _headerStyles.make(_header, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"chatFacts"_s);
     facts->setTextFormat(Qt::PlainText);
     facts->setText(_chat.restaurantName ? phone + u" · "_s + *_chat.restaurantName : phone);
     _headerColumn->addWidget(facts);
@@ -452,12 +455,12 @@ void ChatCard::_fillHeader() {
     controls->addStretch(1);
     _headerColumn->addLayout(controls);
     if (_chat.lastOrder) {
-        QLabel* help = _styles.make(_header, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"chatOrderHelp"_s);
+        QLabel* help = _headerStyles.make(_header, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"chatOrderHelp"_s);
         help->setText(w.orderHelp());
         help->setWordWrap(true);
         _headerColumn->addWidget(help);
     }
-    _styles.restyle(theme());
+    _headerStyles.restyle(theme());
 }
 
 QWidget* ChatCard::_conversationSection() {
@@ -768,6 +771,7 @@ void ChatCard::_pickPhoto() {
 
 void ChatCard::restyle() {
     _styles.restyle(theme());
+    _headerStyles.restyle(theme());
     update();
 }
 

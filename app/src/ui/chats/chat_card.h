@@ -145,6 +145,7 @@ private:
     std::function<QDateTime()> _now;
     Run _run;
     TabroLabelStyles _styles;
+    TabroLabelStyles _headerStyles;
     CardBody* _body = nullptr;
     QWidget* _header = nullptr;
     QVBoxLayout* _headerColumn = nullptr;
