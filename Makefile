@@ -143,6 +143,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_wallet
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_payment_orders
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_review_cases
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_chats
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:
