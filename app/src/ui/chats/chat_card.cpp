@@ -655,24 +655,11 @@ void ChatCard::apply() {
         when(idle && !chatNormalizedAnswer(_fields.composer).isEmpty(), [this] { _sendTemplate(); }));
 
     showCardSection(_promoPanel, !_fields.codePromotions.isEmpty());
-    // Filled again only when the promotions changed, so an open drop-down stays open.
-    QStringList shown{_fields.promotionId.value_or(QString())};
-    for (const CodePromotion& p : _fields.codePromotions)
-        shown << p.id << p.name;
-    if (const QString signature = shown.join(u'\x1f'); signature != _promotionsShown) {
-        _promotionsShown = signature;
-        TabroSelectParams params{.value = _fields.promotionId ? QVariant(*_fields.promotionId) : QVariant(),
-                                 .onChanged =
-                                     [this](const QVariant& value) {
-                                         const QString id = value.toString();
-                                         _fields.promotionId = id.isEmpty() ? std::nullopt : std::optional(id);
-                                         apply();
-                                     },
-                                 .label = w.promoTitle()};
-        for (const CodePromotion& p : _fields.codePromotions)
-            params.options.emplace_back(QVariant(p.id), p.name);
-        _promotion->setParams(std::move(params));
-    }
+    fillCodePromotions(_promotion, _fields.codePromotions, _fields.promotionId, w.promoTitle(), _promotionsShown,
+                       [this](std::optional<QString> id) {
+                           _fields.promotionId = std::move(id);
+                           apply();
+                       });
     _promotion->setEnabled(idle);
     _promoSend->setAction(when(idle && _fields.promotionId.has_value(), [this] { _sendPromo(); }));
 }
