@@ -7,6 +7,7 @@
 #include "state/whatsapp_api.h"
 #include "ui/chats/chat_card.h"
 #include "ui/chats/chats_screen.h"
+#include "ui/common/area_registry.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
@@ -722,6 +723,25 @@ private Q_SLOTS:
         QCOMPARE(p.in<QPlainTextEdit>(u"chatText"_s)->toPlainText(), u"Везём"_s);
         QVERIFY(p.on(u"chatSend"_s));
         QCOMPARE(p.server().count("GET", kChats), lists);
+    }
+
+    // The section's page opens the chat asked for once; a page made again (another branch) starts
+    // on "NEW" with no chat open.
+    void theSectionOpensTheChatAskedFor() {
+        ChatsPage p;
+        const std::optional<AreaRegistry::SectionPage> page = AreaRegistry::section(u"messages"_s);
+        QVERIFY(page);
+        p.c().focusRequest = QPair<QString, QString>(u"guest_chat"_s, u"c2"_s);
+        auto* first = qobject_cast<ChatsScreen*>((*page)(p.c()));
+        QVERIFY(first);
+        p.show(first);
+        QTRY_VERIFY(first->card() && first->card()->chat().id == u"c2");
+        first->chooseFilter(u"RESOLVED"_s);
+        std::unique_ptr<QWidget> again((*page)(p.c()));
+        auto* fresh = qobject_cast<ChatsScreen*>(again.get());
+        QCOMPARE(fresh->filter(), u"NEW"_s);
+        QVERIFY(!fresh->openId());
+        QVERIFY(p.idle());
     }
 
     void narrowShowsTheChatAloneWithItsBack() {
