@@ -324,10 +324,9 @@ QWidget* ChatCard::_headerSection() {
     _headerColumn = new QVBoxLayout(_header);
     _headerColumn->setContentsMargins(0, 0, 0, 0);
     _headerColumn->setSpacing(10);
-    // The title and badges come with the chat: the section's own title stays empty.
-    auto* section = new CardSection({.title = QString(), .body = _header});
-    section->setObjectName(u"chatHeader"_s);
-    return section;
+    // Its title and badges come with each answer, so it is a plain section the card fills.
+    _header->setObjectName(u"chatHeader"_s);
+    return _header;
 }
 
 void ChatCard::_fillHeader() {
@@ -547,10 +546,8 @@ QWidget* ChatCard::_templateSection() {
     _templateSend = new TabroButton({.label = w.templateSend(), .kind = TabroButtonKind::main, .key = u"chatTemplateSend"_s});
     form->addWidget(rightAligned(_templateSend));
     column->addWidget(_templateForm);
-    auto* section = new CardSection({.title = QString(), .body = _templatePanel});
-    section->setObjectName(u"chatTemplate"_s);
-    _templatePanel = section;
-    return section;
+    _templatePanel->setObjectName(u"chatTemplate"_s);
+    return _templatePanel;
 }
 
 QWidget* ChatCard::_promoSection() {
