@@ -5,18 +5,13 @@
 #include "api/core_api.h"
 #include "format/json_number.h"
 #include "state/answers.h"
+#include "state/loose_fields.h"
 
 #include <QJsonArray>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-std::optional<QString> textOrNone(const QJsonValue& value) {
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
-}
 
 qint64 wholeOr0(const QJsonValue& value) {
     return jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp).value_or(0);
@@ -53,15 +48,15 @@ ChatList ChatList::fromJson(const QJsonObject& json) {
         throw FormatException(u"the chat list has no items"_s);
     for (const QJsonObject& item : objectsIn(items))
         list.items.append({.id = item.value(u"id").toString(),
-                           .guestName = textOrNone(item.value(u"guestName")),
+                           .guestName = looseOptText(item.value(u"guestName")),
                            .phone = item.value(u"phone").toString(),
-                           .lastText = textOrNone(item.value(u"lastText")),
+                           .lastText = looseOptText(item.value(u"lastText")),
                            .lastMessageAt = item.value(u"lastMessageAt").toString(),
                            .restaurantId = item.value(u"restaurantId").toString(),
-                           .restaurantName = textOrNone(item.value(u"restaurantName")),
-                           .customerId = textOrNone(item.value(u"customerId")),
+                           .restaurantName = looseOptText(item.value(u"restaurantName")),
+                           .customerId = looseOptText(item.value(u"customerId")),
                            .unanswered = wholeOr0(item.value(u"unanswered")),
-                           .reviewCaseId = textOrNone(item.value(u"reviewCaseId"))});
+                           .reviewCaseId = looseOptText(item.value(u"reviewCaseId"))});
     list.newCount = jsonWhole(json.value(u"newCount"), WholeRounding::towardZero, OutOfRange::clamp);
     list.inWorkCount = jsonWhole(json.value(u"inWorkCount"), WholeRounding::towardZero, OutOfRange::clamp);
     return list;
@@ -71,32 +66,32 @@ GuestChat GuestChat::fromJson(const QJsonObject& json) {
     GuestChat c{.id = json.value(u"id").toString(),
                 .version = wholeOr0(json.value(u"version")),
                 .status = json.value(u"status").toString(),
-                .guestName = textOrNone(json.value(u"guestName")),
+                .guestName = looseOptText(json.value(u"guestName")),
                 .phone = json.value(u"phone").toString(),
-                .customerId = textOrNone(json.value(u"customerId")),
+                .customerId = looseOptText(json.value(u"customerId")),
                 .restaurantId = json.value(u"restaurantId").toString(),
-                .restaurantName = textOrNone(json.value(u"restaurantName")),
-                .reviewCaseId = textOrNone(json.value(u"reviewCaseId")),
+                .restaurantName = looseOptText(json.value(u"restaurantName")),
+                .reviewCaseId = looseOptText(json.value(u"reviewCaseId")),
                 .windowOpen = json.value(u"windowOpen") == QJsonValue(true),
-                .windowClosesAt = textOrNone(json.value(u"windowClosesAt")),
+                .windowClosesAt = looseOptText(json.value(u"windowClosesAt")),
                 .templateReady = json.value(u"templateReady") == QJsonValue(true),
                 .templateText = json.value(u"templateText").toString(),
-                .assigneeId = textOrNone(json.value(u"assigneeId")),
-                .assigneeName = textOrNone(json.value(u"assigneeName"))};
+                .assigneeId = looseOptText(json.value(u"assigneeId")),
+                .assigneeName = looseOptText(json.value(u"assigneeName"))};
     if (const QJsonValue order = json.value(u"lastOrder"); order.isObject())
         c.lastOrder = ChatOrder{.id = order[u"id"].toString(), .number = wholeOr0(order[u"number"])};
     for (const QJsonObject& m : objectsIn(json.value(u"messages")))
         c.messages.append({.id = m.value(u"id").toString(),
                            .direction = m.value(u"direction").toString(),
                            .kind = m.value(u"kind").toString(),
-                           .authorName = textOrNone(m.value(u"authorName")),
+                           .authorName = looseOptText(m.value(u"authorName")),
                            .status = m.value(u"status").toString(),
                            .createdAt = m.value(u"createdAt").toString(),
                            .channel = m.value(u"channel").toString(),
                            .review = m.value(u"review") == QJsonValue(true),
-                           .mediaId = textOrNone(m.value(u"mediaId")),
-                           .body = textOrNone(m.value(u"body")),
-                           .error = textOrNone(m.value(u"error"))});
+                           .mediaId = looseOptText(m.value(u"mediaId")),
+                           .body = looseOptText(m.value(u"body")),
+                           .error = looseOptText(m.value(u"error"))});
     return c;
 }
 
