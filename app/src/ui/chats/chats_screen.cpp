@@ -11,6 +11,7 @@
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
+#include "ui/common/master_list_parts.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
@@ -143,54 +144,24 @@ ChatsScreen::ChatsScreen(BusinessController& controller, std::optional<QString> 
     root->setSpacing(0);
 
     // The list pane.
-    auto* paneBody = new QWidget;
-    auto* pane = new QVBoxLayout(paneBody);
-    pane->setContentsMargins(0, 0, 0, 0);
-    pane->setSpacing(0);
-    _chips = new TabroChipRow({}, 8, paneBody);
+    _chips = new TabroChipRow({}, 8);
     _chips->setObjectName(u"chatsFilters"_s);
     auto* head = new QHBoxLayout;
     head->setContentsMargins(12, 12, 12, 12);
     head->addWidget(_chips, 1);
-    pane->addLayout(head);
-    pane->addWidget(new TabroDivider(Qt::Horizontal, paneBody));
-    _listPane = new TabroCard({.child = paneBody, .padding = QMargins()});
-    _listPane->setObjectName(u"chatsPane"_s);
-    _listStack = new QStackedWidget(paneBody);
-    _listLoading = new PageLoading(_listPane);
-    _listStack->addWidget(_listLoading);
-    _noChats = _styles.make(nullptr, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"chatsEmpty"_s);
-    _noChats->setAlignment(Qt::AlignCenter);
-    _noChats->setWordWrap(true);
-    _listStack->addWidget(_noChats);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"chatsScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* innerColumn = new QVBoxLayout(inner);
-    innerColumn->setContentsMargins(4, 4, 4, 8);
-    _rows = new ChatRows([this](const QString& id) { openChat(id); }, inner);
+    _rows = new ChatRows([this](const QString& id) { openChat(id); });
     _rows->setObjectName(u"chatsList"_s);
-    innerColumn->addWidget(_rows);
-    innerColumn->addStretch(1);
-    scroll->setWidget(inner);
-    scroll->viewport()->setAutoFillBackground(false);
-    inner->setAutoFillBackground(false);
-    _listStack->addWidget(scroll);
-    pane->addWidget(_listStack, 1);
+    const MasterListPane pane = makeMasterListPane(head, _rows, _styles, u"chats"_s);
+    _listPane = pane.card;
+    _listStack = pane.stack;
+    _listLoading = pane.loading;
+    _noChats = pane.empty;
 
     // The chat area: its loading frame while the chat is read, else the chat.
-    _cardHost = new QStackedWidget;
-    _cardHost->setObjectName(u"chatHost"_s);
-    auto* loadingCard = new TabroCard({.child = new PageLoading(_cardHost)});
-    loadingCard->setObjectName(u"chatLoading"_s);
-    _cardHost->addWidget(loadingCard);
-    auto* cardBox = new QWidget;
-    _cardColumn = new QVBoxLayout(cardBox);
-    _cardColumn->setContentsMargins(0, 0, 0, 0);
-    _cardFrame = new TabroCard({.child = cardBox, .padding = QMargins()});
-    _cardHost->addWidget(_cardFrame);
+    const DetailHost detail = makeDetailHost(u"chatHost"_s, u"chatLoading"_s);
+    _cardHost = detail.host;
+    _cardFrame = detail.frame;
+    _cardColumn = detail.column;
 
     _placeholder = new CardPlaceholder(TabroIcon::named(u"forum"), w.pickChat(), w.pickChatText());
     _placeholder->setObjectName(u"chatsPlaceholder"_s);
