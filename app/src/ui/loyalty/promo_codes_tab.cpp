@@ -137,6 +137,27 @@ QList<CodePromotion> codePromotions(const QList<QJsonObject>& promotions) {
     return out;
 }
 
+void fillCodePromotions(TabroSelect* select, const QList<CodePromotion>& promotions, const std::optional<QString>& chosen,
+                        const QString& label, QString& shown, std::function<void(std::optional<QString>)> onChosen) {
+    QStringList now{chosen.value_or(QString())};
+    for (const CodePromotion& p : promotions)
+        now << p.id << p.name;
+    const QString signature = now.join(u'\x1f');
+    if (signature == shown)
+        return;
+    shown = signature;
+    TabroSelectParams params{.value = chosen ? QVariant(*chosen) : QVariant(),
+                             .onChanged =
+                                 [onChosen = std::move(onChosen)](const QVariant& value) {
+                                     const QString id = value.toString();
+                                     onChosen(id.isEmpty() ? std::nullopt : std::optional(id));
+                                 },
+                             .label = label};
+    for (const CodePromotion& p : promotions)
+        params.options.emplace_back(QVariant(p.id), p.name);
+    select->setParams(std::move(params));
+}
+
 PromoCodeRow promoCodeRow(const PromoCode& code, const CrmTexts& t) {
     const auto number = [](const std::optional<qint64>& n) {
         return n ? std::optional<QString>(QString::number(*n)) : std::nullopt;

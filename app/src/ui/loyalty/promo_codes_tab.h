@@ -15,10 +15,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 class CrmTexts;
+class TabroSelect;
 
 // A promo code as the list answers it.
 struct PromoCode {
@@ -41,6 +43,10 @@ struct CodePromotion {
 };
 // The eligible promotions of the promotions list, in its order.
 QList<CodePromotion> codePromotions(const QList<QJsonObject>& promotions);
+// Fills the drop-down of the code promotions, the chosen one selected; only when they or the
+// choice changed since *shown (which it keeps), so an open drop-down stays open.
+void fillCodePromotions(TabroSelect* select, const QList<CodePromotion>& promotions, const std::optional<QString>& chosen,
+                        const QString& label, QString& shown, std::function<void(std::optional<QString>)> onChosen);
 
 struct PromoCodeRow {
     QString key; // "code-" and the code

@@ -363,24 +363,11 @@ void ReviewCaseCard::apply() {
         _amountBox->setVisible(points);
         _noPromotions->setVisible(promo && !anyPromotion);
         _promotionBox->setVisible(promo && anyPromotion);
-        // Filled again only when the promotions changed, so an open drop-down stays open.
-        QStringList shown{_fields.promotionId.value_or(QString())};
-        for (const CodePromotion& p : _fields.codePromotions)
-            shown << p.id << p.name;
-        if (const QString signature = shown.join(u'\x1f'); signature != _promotionsShown) {
-            _promotionsShown = signature;
-            TabroSelectParams params{.value = _fields.promotionId ? QVariant(*_fields.promotionId) : QVariant(),
-                                     .onChanged =
-                                         [this](const QVariant& value) {
-                                             const QString id = value.toString();
-                                             _fields.promotionId = id.isEmpty() ? std::nullopt : std::optional(id);
-                                             apply();
-                                         },
-                                     .label = b.codePromotion()};
-            for (const CodePromotion& p : _fields.codePromotions)
-                params.options.emplace_back(QVariant(p.id), p.name);
-            _promotion->setParams(std::move(params));
-        }
+        fillCodePromotions(_promotion, _fields.codePromotions, _fields.promotionId, b.codePromotion(), _promotionsShown,
+                           [this](std::optional<QString> id) {
+                               _fields.promotionId = std::move(id);
+                               apply();
+                           });
         const bool chosen = _fields.promotionId &&
                             std::any_of(_fields.codePromotions.begin(), _fields.codePromotions.end(),
                                         [&](const CodePromotion& p) { return p.id == *_fields.promotionId; });

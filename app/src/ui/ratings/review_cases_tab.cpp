@@ -10,6 +10,7 @@
 #include "theme/tabro_icon.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
+#include "ui/common/master_list_parts.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
@@ -102,55 +103,25 @@ ReviewCasesTab::ReviewCasesTab(BusinessController& controller, std::optional<QSt
     root->setSpacing(0);
 
     // The list pane.
-    auto* paneBody = new QWidget;
-    auto* pane = new QVBoxLayout(paneBody);
-    pane->setContentsMargins(0, 0, 0, 0);
-    pane->setSpacing(0);
     auto* head = new QHBoxLayout;
     head->setContentsMargins(8, 8, 8, 8);
-    _filterChoice = new TabroSegmented({}, paneBody);
+    _filterChoice = new TabroSegmented({});
     _filterChoice->setObjectName(u"reviewCasesFilter"_s);
     head->addWidget(_filterChoice);
     head->addStretch(1);
-    pane->addLayout(head);
-    pane->addWidget(new TabroDivider(Qt::Horizontal, paneBody));
-    _listPane = new TabroCard({.child = paneBody, .padding = QMargins()});
-    _listPane->setObjectName(u"reviewCasesPane"_s);
-    _listStack = new QStackedWidget(paneBody);
-    _listLoading = new PageLoading(_listPane);
-    _listStack->addWidget(_listLoading);
-    _noCases = _styles.make(nullptr, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"reviewCasesEmpty"_s);
-    _noCases->setAlignment(Qt::AlignCenter);
-    _noCases->setWordWrap(true);
-    _listStack->addWidget(_noCases);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"reviewCasesScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* innerColumn = new QVBoxLayout(inner);
-    innerColumn->setContentsMargins(4, 4, 4, 8);
-    _rows = new ReviewCaseRows([this](const QString& id) { openCase(id); }, inner);
+    _rows = new ReviewCaseRows([this](const QString& id) { openCase(id); });
     _rows->setObjectName(u"reviewCasesList"_s);
-    innerColumn->addWidget(_rows);
-    innerColumn->addStretch(1);
-    scroll->setWidget(inner);
-    scroll->viewport()->setAutoFillBackground(false);
-    inner->setAutoFillBackground(false);
-    _listStack->addWidget(scroll);
-    pane->addWidget(_listStack, 1);
+    const MasterListPane pane = makeMasterListPane(head, _rows, _styles, u"reviewCases"_s);
+    _listPane = pane.card;
+    _listStack = pane.stack;
+    _listLoading = pane.loading;
+    _noCases = pane.empty;
 
     // The card area: its loading frame while the card is read, else the card.
-    _cardHost = new QStackedWidget;
-    _cardHost->setObjectName(u"reviewCaseHost"_s);
-    auto* loadingCard = new TabroCard({.child = new PageLoading(_cardHost)});
-    loadingCard->setObjectName(u"reviewCaseLoading"_s);
-    _cardHost->addWidget(loadingCard);
-    auto* cardBox = new QWidget;
-    _cardColumn = new QVBoxLayout(cardBox);
-    _cardColumn->setContentsMargins(0, 0, 0, 0);
-    _cardFrame = new TabroCard({.child = cardBox, .padding = QMargins()});
-    _cardHost->addWidget(_cardFrame);
+    const DetailHost detail = makeDetailHost(u"reviewCaseHost"_s, u"reviewCaseLoading"_s);
+    _cardHost = detail.host;
+    _cardFrame = detail.frame;
+    _cardColumn = detail.column;
 
     _placeholder = new CardPlaceholder(TabroIcon::named(u"reviews"), b.pickCase(), b.pickCaseText());
     _placeholder->setObjectName(u"reviewCasesPlaceholder"_s);

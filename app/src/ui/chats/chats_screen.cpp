@@ -1,0 +1,439 @@
+#include "ui/chats/chats_screen.h"
+
+#include "async/spawn.h"
+#include "format/tabro_format.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/loyalty_api.h"
+#include "theme/tabro_icon.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/guard.h"
+#include "ui/common/master_list_parts.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/reload_mixins.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/master_detail.h"
+#include "widgets/screen_parts.h"
+
+#include <QHash>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kList = u"list"_s;
+const QString kChat = u"chat"_s;
+const QString kReread = u"reread"_s;
+const QString kAssignees = u"assignees"_s;
+const QString kAction = u"action"_s;
+
+// The right edge's padding of a master row, and the gap between the two chips.
+constexpr int kRowRight = 10;
+constexpr int kChipGap = 4;
+
+int chipsWidth(const ChatRow& row) {
+    int width = 0;
+    for (const QString& chip : {row.unanswered, row.review})
+        if (!chip.isEmpty())
+            width = std::max(width, TabroChip::chipSize(chip).width());
+    return width;
+}
+
+} // namespace
+
+// ---- the rows
+
+std::optional<QString> chatZone(const BusinessController& c, const QString& restaurantId) {
+    for (const Branch& b : c.branches())
+        if (b.id == restaurantId)
+            return b.timezone;
+    return c.currentBranch() ? c.currentBranch()->timezone : std::nullopt;
+}
+
+QString chatFilterLabel(const QString& label, std::optional<qint64> count) {
+    return count && *count != 0 ? label + u' ' + QString::number(*count) : label;
+}
+
+ChatRow chatRow(const ChatSummary& item, bool selected, const Strings& strings, const BranchClock& clock) {
+    const WhatsappTexts& w = strings.whatsapp();
+    QStringList second;
+    if (item.restaurantName)
+        second.append(*item.restaurantName);
+    else if (!item.customerId)
+        second.append(w.noCard());
+    if (const std::optional<QDateTime> at = branchTime(QVariant(item.lastMessageAt), clock))
+        second.append(at->toString(u"dd.MM, HH:mm"_s));
+    return {.key = u"chat-"_s + item.id,
+            .id = item.id,
+            .title = item.guestName.value_or(TabroFormat::phone(item.phone)),
+            .subtitle = item.lastText.value_or(QString()) + u'\n' + second.join(u" · "_s),
+            .unanswered = item.unanswered > 0 ? w.unanswered(int(std::min<qint64>(item.unanswered, 1'000'000))) : QString(),
+            .review = item.reviewCaseId ? w.review() : QString(),
+            .selected = selected};
+}
+
+ChatRows::ChatRows(std::function<void(const QString&)> onTap, QWidget* parent) : TabroKeyedRows(std::move(onTap), parent) {
+    setMouseTracking(true);
+}
+
+int ChatRows::measureRow(int row, int width) const {
+    const ChatRow& r = _rows[size_t(row)];
+    const int base = TabroMasterRow::rowHeight(width, r.title, r.subtitle, chipsWidth(r));
+    if (r.unanswered.isEmpty() || r.review.isEmpty())
+        return base;
+    return std::max(base, TabroChip::chipSize(r.unanswered).height() * 2 + kChipGap + 16);
+}
+
+QString ChatRows::measureKey(int row) const {
+    const ChatRow& r = _rows[size_t(row)];
+    return r.title + u'\x1f' + r.subtitle + u'\x1f' + r.unanswered + u'\x1f' + r.review;
+}
+
+void ChatRows::paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState&) {
+    const ChatRow& r = _rows[size_t(row)];
+    const TabroTheme& t = theme();
+    TabroMasterRow::paintRow(painter, box, t, r.title, r.subtitle, r.selected, chipsWidth(r));
+    // The two chips one above the other, centred at the right.
+    std::vector<std::pair<QString, TabroStatus>> chips;
+    if (!r.unanswered.isEmpty())
+        chips.emplace_back(r.unanswered, TabroStatus::attention);
+    if (!r.review.isEmpty())
+        chips.emplace_back(r.review, TabroStatus::problem);
+    if (chips.empty())
+        return;
+    int stack = 0;
+    for (const auto& [text, tone] : chips)
+        stack += TabroChip::chipSize(text).height();
+    stack += kChipGap * int(chips.size() - 1);
+    int top = box.top() + (box.height() - stack) / 2;
+    const int right = box.right() + 1 - kRowRight;
+    for (const auto& [text, tone] : chips) {
+        const QSize size = TabroChip::chipSize(text);
+        TabroChip::paintChip(painter, QRectF(right - size.width(), top, size.width(), size.height()), text, t.status(tone));
+        top += size.height() + kChipGap;
+    }
+}
+
+QString ChatRows::spokenRow(int row) const {
+    const ChatRow& r = _rows[size_t(row)];
+    return tabroSpokenRow({r.title, r.subtitle, r.unanswered, r.review});
+}
+
+// ---- the screen
+
+ChatsScreen::ChatsScreen(BusinessController& controller, std::optional<QString> chatId, QWidget* parent, ChatsPoll poll)
+    : AppScreen(controller, parent) {
+    setObjectName(u"chatsScreen"_s);
+    const Strings& strings = Strings::of(this);
+    const WhatsappTexts& w = strings.whatsapp();
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(pagePadding(this));
+    root->setSpacing(0);
+
+    // The list pane.
+    _chips = new TabroChipRow({}, 8);
+    _chips->setObjectName(u"chatsFilters"_s);
+    auto* head = new QHBoxLayout;
+    head->setContentsMargins(12, 12, 12, 12);
+    head->addWidget(_chips, 1);
+    _rows = new ChatRows([this](const QString& id) { openChat(id); });
+    _rows->setObjectName(u"chatsList"_s);
+    const MasterListPane pane = makeMasterListPane(head, _rows, _styles, u"chats"_s);
+    _listPane = pane.card;
+    _listStack = pane.stack;
+    _listLoading = pane.loading;
+    _noChats = pane.empty;
+
+    // The chat area: its loading frame while the chat is read, else the chat.
+    const DetailHost detail = makeDetailHost(u"chatHost"_s, u"chatLoading"_s);
+    _cardHost = detail.host;
+    _cardFrame = detail.frame;
+    _cardColumn = detail.column;
+
+    _placeholder = new CardPlaceholder(TabroIcon::named(u"forum"), w.pickChat(), w.pickChatText());
+    _placeholder->setObjectName(u"chatsPlaceholder"_s);
+    _masterDetail = new TabroMasterDetail({.master = _listPane,
+                                           .onClose = [this] { openChat(std::nullopt); },
+                                           .backLabel = TabroStrings::of(this).back(),
+                                           .placeholder = _placeholder,
+                                           .detailCaption = strings.sectionName(u"messages"_s),
+                                           .masterWidth = 360},
+                                          this);
+    _masterDetail->setObjectName(u"chatsLayout"_s);
+    root->addWidget(_masterDetail, 1);
+
+    _poll = new PollWhileShown(this, poll.period, [this] { refreshQuietly(); },
+                               poll.lifecycle ? poll.lifecycle : AppLifecycle::application());
+    retranslate();
+    restyle();
+    loadList();
+    if (chatId)
+        openChat(chatId);
+}
+
+ChatsScreen::~ChatsScreen() {
+    // Taken out of the layout while no chat is open (or the placeholder while one is): then
+    // nothing else deletes them.
+    if (_cardHost && !_cardHost->parentWidget())
+        delete _cardHost.data();
+    if (_placeholder && !_placeholder->parentWidget())
+        delete _placeholder.data();
+}
+
+void ChatsScreen::chooseFilter(const QString& filter) {
+    _filter = filter;
+    _list.reset();
+    _fillList();
+    loadList();
+}
+
+void ChatsScreen::loadList(bool quiet) {
+    calls().run(kList, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString filter = _filter;
+        const bool mine = filter == u"MINE";
+        const std::optional<QString> status = mine ? std::nullopt : std::optional(filter);
+        auto listCall = loadGuarded(_listPane, [c, mine, status] { return WhatsappApi(*c).chats(mine, status); }, quiet);
+        const std::optional<ChatList> answer = co_await ticket.step(listCall);
+        if (!answer)
+            co_return;
+        _list = *answer;
+        _fillList();
+        if (quiet)
+            co_return;
+        try {
+            auto repliesCall = WhatsappApi(*c).quickReplies();
+            const QList<QuickReply> replies = co_await ticket.step(repliesCall);
+            _fields.quickReplies = replies;
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // The composer keeps the replies it had.
+        }
+        if (!c->permissions().contains(u"loyalty.manage"_s))
+            co_return;
+        try {
+            auto promotionsCall = LoyaltyApi(*c).promotions();
+            const QList<QJsonObject> promotions = co_await ticket.step(promotionsCall);
+            _fields.codePromotions = codePromotions(promotions);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            co_return;
+        }
+        if (_card)
+            _card->apply();
+    });
+}
+
+void ChatsScreen::refreshQuietly() {
+    // A tick while the list loads leaves that load be: a newer call of the key would drop it.
+    if (!calls().busy(kList))
+        loadList(true);
+    if (!_openId || _fields.busy || calls().busy(kChat))
+        return;
+    const QString id = *_openId;
+    calls().run(kReread, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        std::optional<GuestChat> answer;
+        try {
+            auto chatCall = WhatsappApi(*c).chat(id);
+            answer = co_await ticket.step(chatCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            co_return;
+        }
+        if (_openId != id || _fields.busy)
+            co_return;
+        _chat = *answer;
+        _placeCard();
+    });
+}
+
+void ChatsScreen::openChat(std::optional<QString> id) {
+    _openId = id;
+    _chat.reset();
+    _fields.candidates.clear();
+    _fields.composer.clear();
+    // Reads of the chat that was open no longer count.
+    calls().drop(kReread);
+    calls().drop(kAssignees);
+    _fillList();
+    _placeCard();
+    if (!id) {
+        calls().drop(kChat);
+        return;
+    }
+    spawn(_read(*id), u"guestChat"_s);
+}
+
+QCoro::Task<void> ChatsScreen::_read(QString id) {
+    return calls().runAwaited(kChat, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto chatCall = guard(_cardHost, [c, id] { return WhatsappApi(*c).chat(id); });
+        const std::optional<GuestChat> answer = co_await ticket.step(chatCall);
+        if (!answer || _openId != id)
+            co_return;
+        _chat = *answer;
+        _placeCard();
+        calls().run(kAssignees, [this, id](TabroCallTicket& next) -> QCoro::Task<void> {
+            BusinessController* c = &controller();
+            try {
+                auto assigneesCall = WhatsappApi(*c).chatAssignees(id);
+                const QList<ChatAssignee> candidates = co_await next.step(assigneesCall);
+                if (_openId != id)
+                    co_return;
+                _fields.candidates = candidates;
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                co_return;
+            }
+            if (_card)
+                _card->setChat(_card->chat());
+        });
+    });
+}
+
+void ChatsScreen::runAction(ChatRequest request) {
+    if (!_openId || _fields.busy)
+        return;
+    // A quiet read that began before the action would bring back the chat as it was.
+    calls().drop(kReread);
+    calls().run(kAction, [this, request = std::move(request), id = *_openId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        _fields.busy = true;
+        if (_card)
+            _card->setChat(_card->chat());
+        BusinessController* c = &controller();
+        const auto send = request.send;
+        // Failures show as messages: the master-detail takes no loading frame's place.
+        auto actionCall = guard(_masterDetail, [c, send] { return send(*c); });
+        const std::optional<GuestChat> answer = co_await ticket.step(actionCall);
+        _fields.busy = false;
+        if (!answer) {
+            if (_card)
+                _card->setChat(_card->chat());
+            co_return;
+        }
+        if (_openId == id) {
+            if (request.clear)
+                _fields.composer.clear();
+            _chat = *answer;
+            _placeCard();
+            if (request.told)
+                showInfo(this, request.told(Strings::of(this)));
+        } else if (_card) {
+            _card->setChat(_card->chat());
+        }
+        loadList();
+    });
+}
+
+void ChatsScreen::_fillList() {
+    const Strings& strings = Strings::of(this);
+    const WhatsappTexts& w = strings.whatsapp();
+    const std::optional<qint64> newCount = _list ? _list->newCount : std::nullopt;
+    const std::optional<qint64> inWorkCount = _list ? _list->inWorkCount : std::nullopt;
+    const std::vector<std::pair<QString, QString>> filters{{u"NEW"_s, chatFilterLabel(w.filterNew(), newCount)},
+                                                           {u"IN_WORK"_s, chatFilterLabel(w.filterInWork(), inWorkCount)},
+                                                           {u"MINE"_s, w.filterMine()},
+                                                           {u"RESOLVED"_s, w.filterResolved()}};
+    std::vector<TabroFilterChipParams> chips;
+    for (const auto& [code, label] : filters)
+        chips.push_back({.label = label,
+                         .selected = code == _filter,
+                         .onChanged = [this, code](bool) { chooseFilter(code); },
+                         .key = u"chats-"_s + code});
+    _chips->setChips(std::move(chips));
+    if (!_list) {
+        _listStack->setCurrentWidget(_listLoading);
+        return;
+    }
+    if (_list->items.isEmpty()) {
+        _noChats->setText(w.noChats());
+        _listStack->setCurrentWidget(_noChats);
+        _rows->setRows({});
+        return;
+    }
+    // One clock per branch: finding a zone by name costs more than turning a time.
+    QHash<QString, BranchClock> clocks;
+    std::vector<ChatRow> rows;
+    rows.reserve(size_t(_list->items.size()));
+    for (const ChatSummary& item : _list->items) {
+        auto clock = clocks.find(item.restaurantId);
+        if (clock == clocks.end())
+            clock = clocks.insert(item.restaurantId, BranchClock(chatZone(controller(), item.restaurantId)));
+        rows.push_back(chatRow(item, _openId == item.id, strings, *clock));
+    }
+    _rows->setRows(std::move(rows));
+    _listStack->setCurrentIndex(2);
+}
+
+void ChatsScreen::_placeCard() {
+    if (!_openId) {
+        if (_masterDetail->detail())
+            _masterDetail->setDetail(nullptr);
+        if (_card) {
+            tabroDropLater(_card);
+            _card = nullptr;
+        }
+        return;
+    }
+    if (_masterDetail->detail() != _cardHost)
+        _masterDetail->setDetail(_cardHost, Strings::of(this).sectionName(u"messages"_s));
+    if (!_chat) {
+        if (_card) {
+            tabroDropLater(_card);
+            _card = nullptr;
+        }
+        _cardHost->setCurrentIndex(0);
+        return;
+    }
+    // The same chat again: the card follows it in place and keeps its bubbles.
+    if (_card && _card->chat().id == _chat->id) {
+        _card->setChat(*_chat);
+        _cardHost->setCurrentWidget(_cardFrame);
+        return;
+    }
+    if (_card)
+        tabroDropLater(_card);
+    _card = new ChatCard(controller(), *_chat, _fields, chatZone(controller(), _chat->restaurantId),
+                         [] { return BranchClock::menuNow()(); },
+                         [this](ChatRequest request) { runAction(std::move(request)); });
+    _cardColumn->addWidget(_card);
+    _cardHost->setCurrentWidget(_cardFrame);
+}
+
+void ChatsScreen::retranslate() {
+    const Strings& strings = Strings::of(this);
+    const WhatsappTexts& w = strings.whatsapp();
+    _masterDetail->setBackLabel(TabroStrings::of(this).back());
+    _masterDetail->setDetailCaption(strings.sectionName(u"messages"_s));
+    if (_placeholder)
+        _placeholder->setTexts(w.pickChat(), w.pickChatText());
+    _fillList();
+    // The card's fixed texts come with it: it is made again in the new language.
+    if (_card && _chat) {
+        tabroDropLater(_card);
+        _card = nullptr;
+        _placeCard();
+    }
+}
+
+void ChatsScreen::restyle() {
+    _styles.restyle(theme());
+}
