@@ -160,7 +160,7 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleNamed(u"menu-open"_s));
         Hosted::pressAnywhere(u"menu-open"_s);
         QTRY_VERIFY(visibleNamed(u"openingDebtPage"_s));
-        QTRY_VERIFY(w.f->server.count("GET", kBase + "/supplier-opening-debts/o1") >= 1);
+        QTRY_VERIFY(w.f->server.count("GET", b + "/supplier-opening-debts/o1") >= 1);
         rowOf(w.table(), u"op-d1-K"_s)->onTap();
         QTRY_VERIFY([] {
             for (QWidget* widget : QApplication::allWidgets())
