@@ -1,7 +1,8 @@
 // The checklist editor over the fake server: a new template's defaults, trimmed names, the
 // check of the norm's bounds, what a save sends for each kind, the item limit, moving items,
 // an existing template's bounds round trip, a failed save, back without a question, and the
-// page closed while its save is in flight.
+// page closed while its save is in flight, and a language switch that keeps what was typed.
+#include "app_language.h"
 #include "async/shared_task.h"
 #include "checklists_fixture.h"
 #include "i18n/staff.h"
@@ -251,6 +252,36 @@ private Q_SLOTS:
         QVERIFY(!x.result->isDone());
         QCOMPARE(x.text(u"checklistName"_s), u"Открытие"_s);
         QCOMPARE(x.text(u"itemTitle-0"_s), u"Касса"_s);
+    }
+
+    // A switch re-texts the page and its items in place: what was typed, the focus and the
+    // chosen kind stay, and nothing is sent.
+    void aLanguageSwitchKeepsTheEdits() {
+        Editor x;
+        x.open(numberTemplate());
+        x.type(u"checklistName"_s, u"Холод"_s);
+        auto* min = x.find<QLineEdit>(u"itemMin-0"_s);
+        QVERIFY(min);
+        min->setFocus(Qt::TabFocusReason);
+        min->selectAll();
+        QTest::keyClicks(min, u"1,5"_s);
+        QTRY_VERIFY(min->hasFocus());
+        const QPointer<QWidget> panel(x.find(u"editItem-0"_s));
+        const qsizetype sent = x.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        const StaffTexts& kk = stringsFor(u"kk"_s).staff();
+        QVERIFY(panel && x.find(u"editItem-0"_s) == panel.data());
+        QCOMPARE(x.find<QLineEdit>(u"itemMin-0"_s), min);
+        QVERIFY(min->hasFocus());
+        QCOMPARE(min->text(), u"1,5"_s);
+        QCOMPARE(x.find<QLineEdit>(u"checklistName"_s)->text(), u"Холод"_s);
+        QCOMPARE(x.text(u"editorTitle"_s), kk.editChecklist());
+        QCOMPARE(x.text(u"itemHeader-0"_s), kk.itemN(1));
+        QCOMPARE(x.find<TabroButton>(u"moveDown-0"_s)->toolTip(), kk.moveDown());
+        QCOMPARE(x.find<TabroSelect>(u"itemKind-0"_s)->combo()->currentText(), kk.itemKind(u"NUMBER"_s));
+        QCOMPARE(x.server().requests().size(), sent);
     }
 
     void backDiscardsWithoutAQuestion() {

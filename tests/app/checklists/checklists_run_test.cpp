@@ -1,10 +1,13 @@
 // The run details over the fake server: the header, every way an item's mark shows (as a
 // table), thumbnails that load, fail or hold no picture, the large picture and its failures,
-// and the view closed while its run or a photo is in flight.
+// the view closed while its run or a photo is in flight, and a language switch in place.
+#include "app_language.h"
 #include "checklists_fixture.h"
+#include "i18n/staff.h"
 #include "state/checklists_api.h"
 #include "test_main.h"
 #include "ui/staff/checklists_run.h"
+#include "ui/staff/checklists_texts.h"
 #include "widgets/overlay.h"
 
 #include <QBuffer>
@@ -171,6 +174,51 @@ private Q_SLOTS:
         // Text from outside is never read as markup.
         for (const QLabel* l : detail->findChildren<QLabel*>())
             QCOMPARE(l->textFormat(), Qt::PlainText);
+    }
+
+    // The shown details take the new words in place: the focused thumbnail, the items and the
+    // scroll stay, and neither the run nor a photo is read again.
+    void aLanguageSwitchKeepsTheDetails() {
+        Details x;
+        x.server().on("GET", kBase + "/checklist-photos/**", FakeResponse::text(png(400, 300), 200, "image/png"));
+        const Obj outside = item(u"NUMBER"_s, mark(Obj{{"number", 3.5}, {"outOfRange", true}, {"comment", "Дверь"}}),
+                                 Obj{{"position", 2}, {"unit", "°C"}});
+        const Obj late = item(u"CHECK"_s, mark(Obj{{"late", true}, {"reason", "Опечатка"}}),
+                              Obj{{"position", 3}, {"history", Arr{mark(Obj{{"done", false}})}}});
+        x.open(runWith(Arr{item(u"PHOTO"_s, mark(Obj{{"photoId", "ph1"}})), outside, late}));
+        auto* photo = x.find<_Photo>(u"photo-ph1"_s);
+        QVERIFY(photo);
+        QTRY_VERIFY(photo->hasImage());
+        photo->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(photo->hasFocus());
+        const QPointer<QWidget> second(x.find(u"detail-2"_s));
+        const QPointer<QWidget> third(x.find(u"detail-3"_s));
+        QVERIFY(second && third);
+        QVERIFY(allAnswered(*x.c().api().client()));
+        const qsizetype sent = x.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        const StaffTexts& kk = stringsFor(u"kk"_s).staff();
+        QVERIFY(photo->hasFocus());
+        QCOMPARE(photo->accessibleName(), kk.photo());
+        QCOMPARE(x.find(u"detail-2"_s), second.data());
+        QCOMPARE(x.find(u"detail-3"_s), third.data());
+        QCOMPARE(x.find(u"runStatus"_s)->accessibleName(), kk.runOverdue());
+        QCOMPARE(second->findChild<QLabel*>(u"itemHint"_s)->text(), itemHint(outside, kk));
+        const QWidget* callout = second->findChild<QWidget*>(u"outOfRange"_s);
+        QVERIFY(callout);
+        QCOMPARE(callout->accessibleName(),
+                 kk.outOfRangeValue(markValue(outside.value(u"mark"_s).toObject(), outside, kk)));
+        QCOMPARE(second->findChildren<QWidget*>(u"outOfRange"_s).size(), 1);
+        QCOMPARE(callout->findChild<QLabel*>(u"outOfRangeComment"_s)->text(), u"Дверь"_s);
+        const QJsonObject lateMark = late.value(u"mark"_s).toObject();
+        QCOMPARE(third->findChild<QLabel*>(u"markWho"_s)->text(), markWho(lateMark, plusFive(), kk));
+        QCOMPARE(third->findChild<QLabel*>(u"markCorrected"_s)->text(), kk.corrected(u"Опечатка"_s));
+        const Obj wasMark = mark(Obj{{"done", false}});
+        QCOMPARE(third->findChild<QLabel*>(u"markWas"_s)->text(),
+                 kk.was(markValue(wasMark, late, kk), markWho(wasMark, plusFive(), kk), std::nullopt));
+        QCOMPARE(x.server().requests().size(), sent);
     }
 
     void aThumbnailLoadsAndOpensTheLargePicture() {

@@ -1,11 +1,14 @@
 // The checklists tab over the fake server: the day header and its switch (never a future day),
 // the views without templates, template cards, ending and archiving, the run list's rows, the
 // wide panel after a day switch, day loads answered out of order, and a tab closed mid-load.
+#include "app_language.h"
 #include "checklists_fixture.h"
+#include "i18n/staff.h"
 #include "test_main.h"
 #include "ui/staff/checklists_run.h"
 #include "ui/staff/checklists_tab.h"
 #include "widgets/controls.h"
+#include "widgets/screen_parts.h"
 
 #include <QPointer>
 #include <QTest>
@@ -270,6 +273,66 @@ private Q_SLOTS:
         QCOMPARE(x.tab->details()->runId(), u"b1"_s);
         QVERIFY(!x.tab->selectedRun());
         QTRY_VERIFY(!kept);
+    }
+
+    // A switch sets the new words on the parts already shown: the focus, the open run's details
+    // and every widget stay, and nothing is read again.
+    void aLanguageSwitchKeepsTheTab_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("day, wide") << 1280 << u"day"_s << u"dayBack"_s;
+        QTest::newRow("day, narrow") << 560 << u"day"_s << u"issueChecklist"_s;
+        QTest::newRow("templates") << 1280 << u"templates"_s << u"assign-t1"_s;
+    }
+    void aLanguageSwitchKeepsTheTab() {
+        QFETCH(int, width);
+        QFETCH(QString, view);
+        QFETCH(QString, focused);
+        Tab x;
+        x.open(width);
+        x.tab->setView(view);
+        const bool day = view == u"day";
+        if (day && x.tab->wide())
+            QTRY_VERIFY(x.tab->details() && x.tab->details()->run());
+        auto* button = x.find<TabroButton>(focused);
+        QVERIFY(button);
+        QTRY_VERIFY(button->face()->isVisible());
+        button->face()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->face()->hasFocus());
+        const QPointer<TabroButton> kept(button);
+        const QPointer<_RunList> list(x.list());
+        const QPointer<RunDetails> details(x.tab->details());
+        const QPointer<QWidget> card(x.find(u"template-t1"_s));
+        QVERIFY(allAnswered(*x.c().api().client()));
+        const qsizetype sent = x.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        const StaffTexts& kk = stringsFor(u"kk"_s).staff();
+        QVERIFY(kept && kept->face()->hasFocus());
+        auto* views = x.find<TabroSegmented>(u"checklistView"_s);
+        QVERIFY(views);
+        QCOMPARE(views->params().segments[0].label, kk.viewRuns());
+        QCOMPARE(views->params().selected, QVariant(view));
+        if (day) {
+            QVERIFY(list && x.list() == list.data());
+            QCOMPARE(list->row(u"run-a1"_s)->status, kk.runDone());
+            QVERIFY(list->row(u"run-a1"_s)->title.endsWith(kk.manualSuffix()));
+            QCOMPARE(x.find<TabroButton>(u"dayBack"_s)->toolTip(), kk.dayEarlier());
+            QCOMPARE(x.find<TabroButton>(u"issueChecklist"_s)->params().label, kk.issueOnce());
+            QCOMPARE(x.tab->details(), details.data());
+            if (details)
+                QCOMPARE(details->findChild<QLabel*>(u"runTarget"_s)->text(),
+                         kk.runTarget(u"Все на смене"_s, plusFive().format(QVariant(u"2025-03-01T05:00:00Z"_s))));
+        } else {
+            QVERIFY(card && x.find(u"template-t1"_s) == card.data());
+            QCOMPARE(x.find<TabroButton>(u"assign-t1"_s)->params().label, kk.assignAction());
+            QCOMPARE(x.find<TabroButton>(u"end-as1"_s)->params().label, kk.unassign());
+            QVERIFY(x.find<QLabel>(u"assignment-as1"_s)->text().startsWith(u"Все на смене · "_s));
+            QVERIFY(x.find<QLabel>(u"assignment-as1"_s)->text() != u"Все на смене · Пн, Ср, Пт · до 10:00"_s);
+        }
+        QCOMPARE(x.server().requests().size(), sent);
     }
 
     void theNewestDayWins() {

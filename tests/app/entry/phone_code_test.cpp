@@ -3,6 +3,7 @@
 // countdown on a clock of the test's own, a refused code, and dialog or bottom sheet by width.
 #include "../home/home_fixture.h"
 
+#include "app_language.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "qr_reader.h"
@@ -16,6 +17,7 @@
 #include "widgets/second_factor.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace {
@@ -150,6 +152,50 @@ private Q_SLOTS:
         QTRY_VERIFY(page->findChild<QWidget*>(u"appConnect"_qs));
         QVERIFY(page->findChildren<QWidget*>(QRegularExpression(u"^storeLinks-"_qs)).isEmpty());
         QCOMPARE(h.server.count("GET", kLinks), 2);
+        h.settle();
+    }
+
+    // A switch re-texts the shown page in place: the focused button and the rows stay, and the
+    // links are not read again.
+    void aLanguageSwitchKeepsThePage_data() {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("links") << false;
+        QTest::newRow("failed load") << true;
+    }
+    void aLanguageSwitchKeepsThePage() {
+        QFETCH(bool, fails);
+        Home h;
+        h.server.on("GET", kLinks,
+                    fails ? FakeResponse::error(500, "INTERNAL", "Сбой")
+                          : FakeResponse::json(QJsonObject{{"storeLinks", QJsonObject{{"kds", QJsonObject{
+                                                                {"ios", "https://apps.apple.com/app/kds"}}}}}}));
+        h.start();
+        Shown<AppConnectScreen> shown(QSize(1000, 700), h.controller());
+        auto* page = shown.page;
+        const QString key = fails ? u"appConnectRetry"_qs : u"storeLink-kds-App Store"_qs;
+        TabroButton* button = nullptr;
+        QTRY_VERIFY((button = page->findChild<TabroButton*>(key)) && button->isVisible());
+        button->face()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->face()->hasFocus());
+        const QPointer<TabroButton> kept(button);
+        QVERIFY(allAnswered(*h.controller().api().client()));
+        const int reads = h.server.count("GET", kLinks);
+
+        const auto russianAgain = switchAppLanguage(u"kk"_qs);
+        QVERIFY(queuedWorkDone());
+        const Strings& kk = stringsFor(u"kk"_qs);
+        QVERIFY(kept && kept->face()->hasFocus());
+        if (fails) {
+            QCOMPARE(labelText(page, u"appConnectFailed"_qs), kk.settings().linksLoadFailed());
+            QCOMPARE(kept->params().label, kk.common().retry());
+        } else {
+            QCOMPARE(labelText(page, u"appConnectHint"_qs), kk.settings().appConnectHint());
+            QStringList names;
+            for (QLabel* l : page->findChild<QWidget*>(u"storeLinks-kds"_qs)->findChildren<QLabel*>())
+                names << l->text();
+            QVERIFY(names.contains(u"Ovelka Асхана"_qs));
+        }
+        QCOMPARE(h.server.count("GET", kLinks), reads);
         h.settle();
     }
 

@@ -1,5 +1,7 @@
 // The guest site's documents and contacts: which pages are offered, the versions of a kind as
-// the server lists them, publishing a new one, and the contacts page's fields and saved body.
+// the server lists them, publishing a new one, the contacts page's fields and saved body, and a
+// language switch that re-texts both pages in place.
+#include "app_language.h"
 #include "settings_fixture.h"
 #include "test_main.h"
 
@@ -340,6 +342,65 @@ private Q_SLOTS:
     }
 
     // A retry after a failed load makes the page; closing it with a save under way is safe.
+    // A switch sets the new words on the shown page: what was typed, the focus and the page's
+    // parts stay, and neither page reads again.
+    void aLanguageSwitchKeepsThePage_data() {
+        QTest::addColumn<bool>("contacts");
+        QTest::newRow("document") << false;
+        QTest::newRow("contacts") << true;
+    }
+    void aLanguageSwitchKeepsThePage() {
+        QFETCH(bool, contacts);
+        const Strings& kk = stringsFor(u"kk"_s);
+        std::optional<ContactsPage> contactsPage;
+        std::optional<DocumentPage> documentPage;
+        SettingsPage* p = nullptr;
+        QWidget* focused = nullptr;
+        QLineEdit* hint = nullptr;
+        TabroButton* publish = nullptr;
+        if (contacts) {
+            ContactsPage* page = &contactsPage.emplace();
+            p = page;
+            page->open();
+            hint = page->field(u"pickupHint-r2"_s);
+            QVERIFY(hint);
+            page->typeIn(u"contact-pickupHint-r2"_s, u"Окно"_s);
+            focused = hint;
+        } else {
+            DocumentPage* page = &documentPage.emplace(
+                [](FakeServer& s) { serveKind(s, u"POLICY"_s, QJsonArray{version(u"2"_s), version(u"1"_s)}); });
+            p = page;
+            page->open(u"POLICY"_s);
+            publish = page->shown<TabroButton>(u"publish-POLICY"_s);
+            QVERIFY(publish);
+            focused = publish->face();
+        }
+        const QString pageKey = contacts ? u"siteContacts"_s : u"siteDocument-POLICY"_s;
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+        const QPointer<QWidget> page(p->shown(pageKey));
+        QVERIFY(page && p->idle());
+        const qsizetype sent = p->f->server.requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(focused->hasFocus());
+        QCOMPARE(p->shown(pageKey), page.data());
+        if (contacts) {
+            QCOMPARE(hint->text(), u"Окно"_s);
+            QCOMPARE(hint->placeholderText(), kk.sites().pickupHintExample());
+            QCOMPARE(p->label(u"contactsNote"_s), kk.sites().contactsNote());
+            QCOMPARE(p->shown<TabroButton>(u"saveContacts"_s)->params().label, kk.common().save());
+        } else {
+            QCOMPARE(publish->params().label, kk.sites().newVersionButton());
+            QCOMPARE(p->label(u"currentVersion"_s), kk.sites().currentVersion(u"2"_s));
+            QCOMPARE(p->label(u"earlierVersions"_s), kk.sites().earlierVersions());
+            QCOMPARE(p->shown(u"earlierVersion-0"_s)->findChildren<QLabel*>().at(0)->text(),
+                     kk.sites().version(u"1"_s));
+        }
+        QCOMPARE(p->f->server.requests().size(), sent);
+    }
+
     void retryThenClosedMidSave() {
         ContactsPage p;
         p.server().queue("GET", kBase + "/site-contacts", FakeResponse::error(500, "INTERNAL_ERROR", "Сбой"));

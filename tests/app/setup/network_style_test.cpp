@@ -1,4 +1,7 @@
-// The brand style tab and the place templates against the fake server.
+// The brand style tab and the place templates against the fake server; a language switch
+// re-texts the tab in place.
+#include "app_language.h"
+#include "i18n/settings_texts.h"
 #include "setup_fixture.h"
 #include "state/onboarding_api.h"
 #include "test_file_dialogs.h"
@@ -127,6 +130,53 @@ private Q_SLOTS:
                  (QList<QJsonValue>{QJsonObject{{"brandColor", "#1D4ED8"}}}));
         QVERIFY(!f.enabled("saveColor"));
         QVERIFY(f.find<TabroButton>("resetColor")->isVisibleTo(tab));
+    }
+
+    // A switch sets the new words on what is shown: the typed code, the focus (in the field or on
+    // a part drawn from the colour) and the parts themselves stay, and nothing is read again.
+    void aLanguageSwitchKeepsTheTypedColour_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("a code being typed") << "#18725" << "brandColor";
+        QTest::newRow("the darker proposal") << "#777777" << "takeSuggested";
+        QTest::newRow("a preset") << "#777777" << "preset-#0F766E";
+    }
+    void aLanguageSwitchKeepsTheTypedColour() {
+        QFETCH(QString, typed);
+        QFETCH(QString, focused);
+        SetupFixture f;
+        f.server.on("GET", kApi + "/network-theme", FakeResponse::json(themeJson("#187256")));
+        auto* tab = f.show(new BrandStyleTab(f.c()));
+        QTRY_VERIFY(tab->networkTheme());
+        f.type("brandColor", typed);
+        QWidget* target = f.find(focused);
+        QVERIFY(target);
+        if (auto* button = qobject_cast<TabroButton*>(target))
+            target = button->face();
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+        const QPointer<QWidget> kept(target);
+        const QPointer<QWidget> contrast(f.find("contrast-white"));
+        const qsizetype sent = f.server.requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_qs);
+        QVERIFY(queuedWorkDone());
+        const SettingsTexts& kk = stringsFor(u"kk"_qs).settings();
+        QVERIFY(kept && kept->hasFocus());
+        QCOMPARE(tab->colorField()->text(), typed);
+        QCOMPARE(f.find<QLabel>("previewTitle")->text(), kk.howStaffSee());
+        const bool parses = parseHexColor(typed).has_value();
+        QCOMPARE(f.find<TabroButton>("saveColor")->params().label, parses ? kk.saveColour() : kk.styleSaved());
+        QCOMPARE(f.find("preset-#0F766E")->accessibleName(), kk.colourOf(u"#0F766E"_qs));
+        QCOMPARE(f.find<QLabel>("brandColorError")->text(), parses ? QString() : kk.colourCodeHelp());
+        if (parses) {
+            QVERIFY(contrast && f.find("contrast-white") == contrast.data());
+            QCOMPARE(contrast->findChild<TabroChip*>("chip")->text(), kk.unreadable());
+            const QString darker = hexOf(darkenForWhiteText(QColor(typed)));
+            QCOMPARE(f.find<TabroButton>("takeSuggested")->params().label, kk.takeDarker(darker));
+            QCOMPARE(f.find("contrast")->property("adviceText").toString(), kk.whiteReadsBadly(u"4,47"_qs));
+        }
+        QCOMPARE(f.server.requests().size(), sent);
     }
 
     void theLogoGoesThroughTheFileSeam() {

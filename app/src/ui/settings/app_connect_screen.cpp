@@ -5,6 +5,7 @@
 #include "state/business_controller.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/common/stack_page.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/settings/store_links.h"
@@ -20,14 +21,21 @@
 
 namespace {
 
+// A label whose words follow the language.
+QLabel* wordsLabel(QWidget* parent, const std::function<QString(const SettingsTexts&)>& words) {
+    QLabel* label = tabroMakeLabel(parent, words(Strings::of(parent).settings()));
+    retextOnLanguage(label, [label, words] { label->setText(words(Strings::of(label).settings())); });
+    return label;
+}
+
 // One app's name and its store buttons; none when the app has no link.
-QWidget* appLinks(const StoreApp& app, const SettingsTexts& t, const TabroTheme& theme) {
+QWidget* appLinks(const StoreApp& app, const TabroTheme& theme) {
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("storeLinks-") + app.app);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(8);
-    QLabel* name = tabroMakeLabel(row, t.storeAppName(app.app));
+    QLabel* name = wordsLabel(row, [code = app.app](const SettingsTexts& t) { return t.storeAppName(code); });
     name->setFixedWidth(150);
     tabroStyleLabel(name, 15, 600, theme.neutrals.text);
     line->addWidget(name, 0, Qt::AlignVCenter);
@@ -79,18 +87,19 @@ void AppConnectScreen::_rebuild() {
         page = new QWidget;
         auto* column = new QVBoxLayout(page);
         column->addStretch(1);
-        QLabel* text = tabroMakeLabel(page, t.linksLoadFailed());
+        QLabel* text = wordsLabel(page, [](const SettingsTexts& w) { return w.linksLoadFailed(); });
         text->setObjectName(QStringLiteral("appConnectFailed"));
         text->setAlignment(Qt::AlignCenter);
         tabroStyleLabel(text, 15, 400, theme.neutrals.text);
         column->addWidget(text);
         column->addSpacing(12);
         // The button is the screen's own: it goes with it.
-        column->addWidget(new TabroButton({.label = s.common().retry(),
-                                           .action = [this] { _load(); },
-                                           .kind = TabroButtonKind::secondary,
-                                           .key = QStringLiteral("appConnectRetry")}),
-                          0, Qt::AlignHCenter);
+        auto* retry = new TabroButton({.label = s.common().retry(),
+                                       .action = [this] { _load(); },
+                                       .kind = TabroButtonKind::secondary,
+                                       .key = QStringLiteral("appConnectRetry")});
+        retextOnLanguage(retry, [retry] { retry->setLabel(Strings::of(retry).common().retry()); });
+        column->addWidget(retry, 0, Qt::AlignHCenter);
         column->addStretch(1);
     } else if (!_connect) {
         page = new QWidget;
@@ -108,17 +117,18 @@ void AppConnectScreen::_rebuild() {
         auto* lines = new QVBoxLayout(inside);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(12);
-        QLabel* hint = tabroMakeLabel(inside, t.appConnectHint());
+        QLabel* hint = wordsLabel(inside, [](const SettingsTexts& w) { return w.appConnectHint(); });
         hint->setObjectName(QStringLiteral("appConnectHint"));
         tabroStyleLabel(hint, 17, 600, theme.neutrals.text);
         lines->addWidget(hint);
-        QLabel* install = tabroMakeLabel(inside, t.installAppText());
+        QLabel* install = wordsLabel(inside, [](const SettingsTexts& w) { return w.installAppText(); });
         tabroStyleLabel(install, 15, 400, theme.neutrals.muted);
         lines->addWidget(install);
         for (const StoreApp& app : _connect->apps)
             if (app.ios || app.android)
-                lines->addWidget(appLinks(app, t, theme));
+                lines->addWidget(appLinks(app, theme));
         auto* panel = new TabroPanel({.title = t.howToConnect(), .child = inside});
+        retextOnLanguage(panel, [panel] { panel->setTitle(Strings::of(panel).settings().howToConnect()); });
         panel->setMaximumWidth(720);
         column->addWidget(panel); // at the left: a widget narrower than its cell keeps to its start
         column->addStretch(1);

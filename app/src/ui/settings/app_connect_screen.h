@@ -17,7 +17,8 @@ public:
     bool failed() const { return _failed; }
 
 protected:
-    void retranslate() override { _rebuild(); }
+    // The parts set their own new words: nothing is made or read again.
+    void retranslate() override {}
 
 private:
     void _load();

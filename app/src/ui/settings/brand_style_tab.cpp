@@ -12,6 +12,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/photo_checks.h"
+#include "ui/common/retext.h"
 #include "ui/entry/setup_parts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -44,6 +45,15 @@ void clearSlot(QWidget* slot) {
     QLayout* layout = slot->layout();
     while (QLayoutItem* item = layout->takeAt(0))
         delete item;
+}
+
+// A label whose words follow the language: made again from the catalogue on each change.
+QLabel* wordsLabel(const std::function<QString(const SettingsTexts&)>& words, bool wrap = true) {
+    QLabel* label = tabroMakeLabel(nullptr, QString(), wrap);
+    const auto set = [label, words] { label->setText(words(Strings::of(label).settings())); };
+    set();
+    retextOnLanguage(label, set);
+    return label;
 }
 
 QWidget* slotOf(QWidget* parent, bool row) {
@@ -261,8 +271,9 @@ BrandStyleTab::BrandStyleTab(BusinessController& controller, QWidget* parent)
     auto* field = new QVBoxLayout(_colorHolder);
     field->setContentsMargins(0, 0, 0, 0);
     field->setSpacing(4);
-    field->addWidget(
-        new TabroFieldGroup({.label = Strings::of(this).settings().ownColour(), .child = _color}));
+    auto* group = new TabroFieldGroup({.label = Strings::of(this).settings().ownColour(), .child = _color});
+    retextOnLanguage(group, [group] { group->setTexts(Strings::of(group).settings().ownColour()); });
+    field->addWidget(group);
     field->addWidget(_colorError);
     style->addWidget(_logoSlot);
     style->addWidget(_presetSlot);
@@ -277,16 +288,16 @@ BrandStyleTab::BrandStyleTab(BusinessController& controller, QWidget* parent)
     preview->setContentsMargins(20, 18, 20, 20);
     preview->setSpacing(10);
     auto* previewHead = new QHBoxLayout;
-    auto* previewTitle = tabroMakeLabel(_previewCard, Strings::of(this).settings().howStaffSee());
+    auto* previewTitle = wordsLabel([](const SettingsTexts& s) { return s.howStaffSee(); });
     previewTitle->setObjectName(QStringLiteral("previewTitle"));
-    auto* previewApps = tabroMakeLabel(_previewCard, Strings::of(this).settings().staffDevices());
+    auto* previewApps = wordsLabel([](const SettingsTexts& s) { return s.staffDevices(); });
     previewApps->setObjectName(QStringLiteral("previewApps"));
     previewHead->addWidget(previewTitle, 1);
     previewHead->addWidget(previewApps);
     preview->addLayout(previewHead);
     _preview = new BrandPreview(_previewCard);
     preview->addWidget(_preview);
-    auto* previewNote = tabroMakeLabel(_previewCard, Strings::of(this).settings().previewNote());
+    auto* previewNote = wordsLabel([](const SettingsTexts& s) { return s.previewNote(); });
     previewNote->setObjectName(QStringLiteral("previewNote"));
     preview->addWidget(previewNote);
     _cards->addWidget(_styleCard, 1);
@@ -333,8 +344,17 @@ BrandPalette BrandStyleTab::_working() const {
     return _theme ? _theme->palette : BrandPalette::tabro();
 }
 
+// The parts set their own new words; the slots are not made again, so the focus in them stays.
 void BrandStyleTab::retranslate() {
-    _rebuild();
+    _preview->update();
+    _showColorError();
+    apply();
+}
+
+void BrandStyleTab::_showColorError() {
+    const bool badCode = !_color->text().trimmed().isEmpty() && !picked();
+    _colorError->setText(badCode ? Strings::of(this).settings().colourCodeHelp() : QString());
+    _colorError->setVisible(badCode);
 }
 
 void BrandStyleTab::restyle() {
@@ -492,9 +512,10 @@ void BrandStyleTab::_rebuild() {
     }
     _logoSlot->layout()->addWidget(logo);
     auto* logoTexts = new QVBoxLayout;
-    auto* logoTitle = tabroMakeLabel(nullptr, s.logo());
+    auto* logoTitle = wordsLabel([](const SettingsTexts& w) { return w.logo(); });
     tabroStyleLabel(logoTitle, 15, 700, t.neutrals.text);
-    auto* logoNote = tabroMakeLabel(nullptr, hasLogo ? s.logoFormat() : s.noLogo());
+    auto* logoNote =
+        wordsLabel([hasLogo](const SettingsTexts& w) { return hasLogo ? w.logoFormat() : w.noLogo(); });
     logoNote->setObjectName(QStringLiteral("logoNote"));
     tabroStyleLabel(logoNote, 13, 400, t.neutrals.muted);
     auto* upload = new TabroButton({.label = hasLogo ? s.replaceLogo() : s.uploadLogo(),
@@ -502,6 +523,10 @@ void BrandStyleTab::_rebuild() {
                                     .kind = TabroButtonKind::secondary,
                                     .key = QStringLiteral("uploadLogo")});
     upload->setObjectName(QStringLiteral("uploadLogo"));
+    retextOnLanguage(upload, [upload, hasLogo] {
+        const SettingsTexts& w = Strings::of(upload).settings();
+        upload->setLabel(hasLogo ? w.replaceLogo() : w.uploadLogo());
+    });
     auto* logoButtons = new QHBoxLayout;
     logoButtons->addWidget(upload);
     if (hasLogo) {
@@ -515,6 +540,7 @@ void BrandStyleTab::_rebuild() {
                                         .kind = TabroButtonKind::row,
                                         .key = QStringLiteral("removeLogo")});
         remove->setObjectName(QStringLiteral("removeLogo"));
+        retextOnLanguage(remove, [remove] { remove->setLabel(Strings::of(remove).settings().remove()); });
         logoButtons->addWidget(remove);
     }
     logoButtons->addStretch(1);
@@ -527,9 +553,9 @@ void BrandStyleTab::_rebuild() {
     clearSlot(_presetSlot);
     auto* presetColumn = new QVBoxLayout;
     auto* heading = new QHBoxLayout;
-    auto* colorTitle = tabroMakeLabel(nullptr, s.networkColour());
+    auto* colorTitle = wordsLabel([](const SettingsTexts& w) { return w.networkColour(); });
     tabroStyleLabel(colorTitle, 15, 700, t.neutrals.text);
-    auto* colorNote = tabroMakeLabel(nullptr, s.oneColour(), false);
+    auto* colorNote = wordsLabel([](const SettingsTexts& w) { return w.oneColour(); }, false);
     tabroStyleLabel(colorNote, 12, 400, t.neutrals.muted);
     heading->addWidget(colorTitle, 1);
     heading->addWidget(colorNote);
@@ -541,6 +567,7 @@ void BrandStyleTab::_rebuild() {
         auto* swatch = new ColorSwatch(QColor(code), chosen, [this, code] { _color->setText(code); });
         swatch->setObjectName(QStringLiteral("preset-") + code);
         swatch->setAccessibleName(s.colourOf(code));
+        retextOnLanguage(swatch, [swatch, code] { swatch->setAccessibleName(Strings::of(swatch).settings().colourOf(code)); });
         swatch->setProperty("selected", chosen);
         swatches->addWidget(swatch);
     }
@@ -548,31 +575,29 @@ void BrandStyleTab::_rebuild() {
     presetColumn->addLayout(swatches);
     static_cast<QBoxLayout*>(_presetSlot->layout())->addLayout(presetColumn, 1);
 
-    // The code field's error.
-    const bool badCode = !_color->text().trimmed().isEmpty() && !color;
-    _colorError->setText(badCode ? s.colourCodeHelp() : QString());
-    _colorError->setVisible(badCode);
+    _showColorError();
 
     // Contrast.
     clearSlot(_contrastSlot);
-    auto* contrastTitle = tabroMakeLabel(nullptr, s.contrastCheck());
+    auto* contrastTitle = wordsLabel([](const SettingsTexts& w) { return w.contrastCheck(); });
     tabroStyleLabel(contrastTitle, 15, 700, t.neutrals.text);
     _contrastSlot->layout()->addWidget(contrastTitle);
     if (color) {
         struct Row {
-            QString text;
+            std::function<QString(const SettingsTexts&)> text;
             double ratio;
             QColor ink;
             QColor ground;
             bool bordered;
             QString key;
         };
-        const std::vector<Row> rows{{s.whiteOnButton(), contrastRatio(Qt::white, *color), Qt::white,
-                                     palette.color, false, u"contrast-white"_qs},
-                                    {s.colourOnWhite(), contrastRatio(*color, Qt::white), palette.color,
-                                     Qt::white, true, u"contrast-onWhite"_qs},
-                                    {s.readyOnSoft(), contrastRatio(palette.onSoft, palette.soft),
-                                     palette.onSoft, palette.soft, false, u"contrast-soft"_qs}};
+        const std::vector<Row> rows{
+            {[](const SettingsTexts& w) { return w.whiteOnButton(); }, contrastRatio(Qt::white, *color),
+             Qt::white, palette.color, false, u"contrast-white"_qs},
+            {[](const SettingsTexts& w) { return w.colourOnWhite(); }, contrastRatio(*color, Qt::white),
+             palette.color, Qt::white, true, u"contrast-onWhite"_qs},
+            {[](const SettingsTexts& w) { return w.readyOnSoft(); }, contrastRatio(palette.onSoft, palette.soft),
+             palette.onSoft, palette.soft, false, u"contrast-soft"_qs}};
         for (const Row& row : rows) {
             auto* line = new QWidget;
             line->setObjectName(row.key);
@@ -580,7 +605,7 @@ void BrandStyleTab::_rebuild() {
             layout->setContentsMargins(0, 0, 0, 0);
             layout->setSpacing(10);
             layout->addWidget(new ContrastSample(row.ink, row.ground, row.bordered));
-            auto* text = tabroMakeLabel(line, row.text);
+            QLabel* text = wordsLabel(row.text);
             tabroStyleLabel(text, 13, 400, t.neutrals.text);
             layout->addWidget(text, 1);
             auto* ratio = tabroMakeLabel(line, ratioText(row.ratio) + QStringLiteral(":1"), false);
@@ -591,6 +616,10 @@ void BrandStyleTab::_rebuild() {
             auto* chip = new TabroChip(fits ? s.fits() : s.unreadable(),
                                        fits ? TabroStatus::success : TabroStatus::problem, line);
             chip->setObjectName(QStringLiteral("chip"));
+            retextOnLanguage(chip, [chip, fits] {
+                const SettingsTexts& w = Strings::of(chip).settings();
+                chip->setText(fits ? w.fits() : w.unreadable());
+            });
             layout->addWidget(chip);
             _contrastSlot->layout()->addWidget(line);
         }
@@ -603,6 +632,12 @@ void BrandStyleTab::_rebuild() {
                                         .key = QStringLiteral("contrast")});
         advice->setObjectName(QStringLiteral("contrast"));
         advice->setProperty("adviceText", fits ? s.whiteReads(r) : s.whiteReadsBadly(r));
+        retextOnLanguage(advice, [advice, fits, r] {
+            const SettingsTexts& w = Strings::of(advice).settings();
+            const QString words = fits ? w.whiteReads(r) : w.whiteReadsBadly(r);
+            advice->setTexts(words);
+            advice->setProperty("adviceText", words);
+        });
         _contrastSlot->layout()->addWidget(advice);
         if (!fits) {
             const QString darker = hexOf(darkenForWhiteText(*color));
@@ -611,6 +646,7 @@ void BrandStyleTab::_rebuild() {
                                           .kind = TabroButtonKind::secondary,
                                           .key = QStringLiteral("takeSuggested")});
             take->setObjectName(QStringLiteral("takeSuggested"));
+            retextOnLanguage(take, [take, darker] { take->setLabel(Strings::of(take).settings().takeDarker(darker)); });
             auto* holder = new QHBoxLayout;
             holder->addWidget(take);
             holder->addStretch(1);

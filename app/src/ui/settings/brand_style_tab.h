@@ -49,6 +49,7 @@ private:
     void _pickLogo();
     void _took(const std::optional<NetworkTheme>& theme);
     void _rebuild();
+    void _showColorError();
     BrandPalette _working() const;
 
     std::optional<NetworkTheme> _theme;

@@ -125,6 +125,23 @@ QString textOf(const QJsonValue& value) {
     return value.isString() ? value.toString() : QString();
 }
 
+using SiteWords = std::function<QString(const SitesTexts&)>;
+
+// A plain label whose words follow the language.
+QLabel* wordsLabel(const SiteWords& words, double size, int weight, const QColor& color, const QString& key = {}) {
+    QLabel* label = textLabel(words(appStrings().sites()), size, weight, color, key);
+    retextOnLanguage(label, [label, words] { label->setText(words(Strings::of(label).sites())); });
+    return label;
+}
+
+// A button whose label follows the language.
+TabroButton* wordsButton(TabroButtonParams params, const SiteWords& words) {
+    params.label = words(appStrings().sites());
+    auto* button = new TabroButton(std::move(params));
+    retextOnLanguage(button, [button, words] { button->setLabel(words(Strings::of(button).sites())); });
+    return button;
+}
+
 QString publisherLine(const QJsonObject& version, const SitesTexts& t) {
     const QJsonObject by = version.value(u"publishedBy"_s).toObject();
     const QString name = textOf(by.value(u"name"_s));
@@ -224,6 +241,11 @@ void _SitePage::_rebuild() {
     replaceStackPage(_stack, _page, page);
 }
 
+void _SitePage::retranslate() {
+    if (_failure || !_hasData())
+        _rebuild();
+}
+
 // ---- Document page ---------------------------------------------------------------------------
 
 _DocumentTab::_DocumentTab(BusinessController& controller, QString kind, QWidget* parent)
@@ -266,49 +288,66 @@ void _DocumentTab::_publish() {
 }
 
 QWidget* _DocumentTab::_column() {
-    const SitesTexts& t = Strings::of(this).sites();
     const TabroTheme& theme = this->theme();
     auto* body = new ReadableBody;
     QVBoxLayout* column = body->column();
-    const QString note = _kind == u"POLICY"_s         ? t.policyNote()
-                         : _kind == u"STAFF_POLICY"_s ? t.staffPolicyNote()
-                                                      : t.offerNote();
-    column->addWidget(textLabel(note, 14, 400, theme.neutrals.muted, u"documentNote"_s));
+    const QString kind = _kind;
+    column->addWidget(wordsLabel(
+        [kind](const SitesTexts& t) {
+            return kind == u"POLICY"_s         ? t.policyNote()
+                   : kind == u"STAFF_POLICY"_s ? t.staffPolicyNote()
+                                               : t.offerNote();
+        },
+        14, 400, theme.neutrals.muted, u"documentNote"_s));
     column->addSpacing(12);
-    column->addWidget(new TabroButton({.label = t.newVersionButton(),
-                                       .action = [this] { _publish(); },
-                                       .glyph = TabroIcon::named(u"add"),
-                                       .kind = TabroButtonKind::main,
-                                       .key = u"publish-"_s + _kind}),
+    column->addWidget(wordsButton({.action = [this] { _publish(); },
+                                   .glyph = TabroIcon::named(u"add"),
+                                   .kind = TabroButtonKind::main,
+                                   .key = u"publish-"_s + _kind},
+                                  [](const SitesTexts& t) { return t.newVersionButton(); }),
                       0, Qt::AlignLeft);
     column->addSpacing(16);
     const QList<QJsonObject>& versions = *_versions;
     if (versions.isEmpty()) {
         if (_kind == u"STAFF_POLICY"_s) {
-            column->addWidget(new TabroNotice({.tone = TabroStatus::info,
-                                               .title = t.noStaffPolicyTitle(),
-                                               .text = t.noStaffPolicy(),
-                                               .icon = TabroIcon::named(u"info"),
-                                               .key = u"noDocument"_s}));
+            const SitesTexts& t = Strings::of(this).sites();
+            auto* notice = new TabroNotice({.tone = TabroStatus::info,
+                                            .title = t.noStaffPolicyTitle(),
+                                            .text = t.noStaffPolicy(),
+                                            .icon = TabroIcon::named(u"info"),
+                                            .key = u"noDocument"_s});
+            retextOnLanguage(notice, [notice] {
+                const SitesTexts& w = Strings::of(notice).sites();
+                notice->setTexts(w.noStaffPolicyTitle(), w.noStaffPolicy());
+            });
+            column->addWidget(notice);
         } else {
-            column->addWidget(textLabel(_kind == u"POLICY"_s ? t.noPolicy() : t.noOffer(), 14, 400,
-                                        theme.neutrals.text, u"noDocument"_s));
+            column->addWidget(wordsLabel(
+                [kind](const SitesTexts& t) { return kind == u"POLICY"_s ? t.noPolicy() : t.noOffer(); }, 14, 400,
+                theme.neutrals.text, u"noDocument"_s));
         }
     } else {
-        const QJsonObject& current = versions.first();
+        const QJsonObject current = versions.first();
         auto* content = new QWidget;
         auto* lines = new QVBoxLayout(content);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(6);
         const QString number = textOf(current.value(u"version"_s));
-        lines->addWidget(textLabel(_kind == u"STAFF_POLICY"_s ? t.currentStaffVersion(number)
-                                                              : t.currentVersion(number),
-                                   16, 600, theme.neutrals.text, u"currentVersion"_s));
-        QStringList small{t.publishedAt(_when(current.value(u"publishedAt"_s))), publisherLine(current, t)};
+        lines->addWidget(wordsLabel(
+            [kind, number](const SitesTexts& t) {
+                return kind == u"STAFF_POLICY"_s ? t.currentStaffVersion(number) : t.currentVersion(number);
+            },
+            16, 600, theme.neutrals.text, u"currentVersion"_s));
+        const QString when = _when(current.value(u"publishedAt"_s));
         const QString source = textOf(current.value(u"source"_s));
-        if (!source.isEmpty())
-            small.append(t.source(source));
-        lines->addWidget(textLabel(small.join(u" · "_s), 12, 400, theme.neutrals.muted, u"currentMeta"_s));
+        lines->addWidget(wordsLabel(
+            [current, when, source](const SitesTexts& t) {
+                QStringList small{t.publishedAt(when), publisherLine(current, t)};
+                if (!source.isEmpty())
+                    small.append(t.source(source));
+                return small.join(u" · "_s);
+            },
+            12, 400, theme.neutrals.muted, u"currentMeta"_s));
         lines->addSpacing(6);
         lines->addWidget(textLabel(textOf(current.value(u"title"_s)), 15, 600, theme.neutrals.text,
                                    u"currentTitle"_s));
@@ -318,19 +357,24 @@ QWidget* _DocumentTab::_column() {
         column->addWidget(new TabroCard({.child = content}));
         if (versions.size() > 1) {
             column->addSpacing(16);
-            column->addWidget(textLabel(t.earlierVersions(), 16, 600, theme.neutrals.text, u"earlierVersions"_s));
+            column->addWidget(wordsLabel([](const SitesTexts& t) { return t.earlierVersions(); }, 16, 600,
+                                         theme.neutrals.text, u"earlierVersions"_s));
             for (qsizetype i = 1; i < versions.size(); ++i) {
-                const QJsonObject& earlier = versions[i];
+                const QJsonObject earlier = versions[i];
                 column->addSpacing(8);
                 auto* row = new QWidget;
                 row->setObjectName(u"earlierVersion-"_s + QString::number(i - 1));
                 auto* rowLines = new QVBoxLayout(row);
                 rowLines->setContentsMargins(0, 0, 0, 0);
                 rowLines->setSpacing(2);
-                rowLines->addWidget(
-                    textLabel(t.version(textOf(earlier.value(u"version"_s))), 14, 500, theme.neutrals.text));
-                rowLines->addWidget(textLabel(
-                    QStringList{_when(earlier.value(u"publishedAt"_s)), publisherLine(earlier, t)}.join(u" · "_s),
+                const QString version = textOf(earlier.value(u"version"_s));
+                rowLines->addWidget(wordsLabel([version](const SitesTexts& t) { return t.version(version); }, 14, 500,
+                                               theme.neutrals.text));
+                const QString at = _when(earlier.value(u"publishedAt"_s));
+                rowLines->addWidget(wordsLabel(
+                    [earlier, at](const SitesTexts& t) {
+                        return QStringList{at, publisherLine(earlier, t)}.join(u" · "_s);
+                    },
                     12, 400, theme.neutrals.muted));
                 column->addWidget(row);
             }
@@ -489,12 +533,20 @@ QLineEdit* _ContactsTab::_field(const QString& key, const QJsonValue& firstValue
     return field;
 }
 
-QWidget* _ContactsTab::_labeled(const QString& key, const QJsonValue& firstValue, const QString& label,
-                                const QString& hint, int limit) {
+QWidget* _ContactsTab::_labeled(const QString& key, const QJsonValue& firstValue, const Words& label,
+                                const Words& hint, int limit) {
     QLineEdit* field = _field(key, firstValue, limit);
-    field->setPlaceholderText(hint);
-    field->setToolTip(hint);
-    auto* labeled = new LabeledField(label, field);
+    auto* labeled = new LabeledField(QString(), field);
+    const auto set = [labeled, field, label, hint] {
+        const SitesTexts& t = Strings::of(labeled).sites();
+        const QString shown = hint ? hint(t) : QString();
+        field->setPlaceholderText(shown);
+        field->setToolTip(shown);
+        labeled->setLabel(label(t));
+    };
+    set();
+    // A field kept over a redraw stands on a new caption: the old caption's re-texting goes with it.
+    retextOnLanguage(labeled, set);
     // A field kept from an earlier page was hidden when it was taken off it.
     field->setVisible(true);
     return labeled;
@@ -562,19 +614,17 @@ void _ContactsTab::_save() {
 }
 
 QWidget* _ContactsTab::_column() {
-    const Strings& s = Strings::of(this);
-    const SitesTexts& t = s.sites();
     const TabroTheme& theme = this->theme();
     const QJsonObject& contacts = *_contacts;
     auto* body = new ReadableBody;
     QVBoxLayout* column = body->column();
-    const auto heading = [&](const QString& text) {
+    const auto heading = [&](const Words& text) {
         column->addSpacing(20);
-        column->addWidget(textLabel(text, 16, 600, theme.neutrals.text));
+        column->addWidget(wordsLabel(text, 16, 600, theme.neutrals.text));
         column->addSpacing(8);
     };
-    const auto small = [&](const QString& text, const QString& key = {}) {
-        column->addWidget(textLabel(text, 12, 400, theme.neutrals.muted, key));
+    const auto small = [&](const Words& text, const QString& key = {}) {
+        column->addWidget(wordsLabel(text, 12, 400, theme.neutrals.muted, key));
         column->addSpacing(8);
     };
     const auto fieldsColumn = [&](const QList<QWidget*>& cells) {
@@ -583,16 +633,19 @@ QWidget* _ContactsTab::_column() {
             column->addSpacing(8);
         }
     };
-    column->addWidget(textLabel(t.contactsNote(), 14, 400, theme.neutrals.muted, u"contactsNote"_s));
+    // Words that are the same in every language (a brand, a sample, a name from the server).
+    const auto same = [](const QString& text) -> Words { return [text](const SitesTexts&) { return text; }; };
+    column->addWidget(
+        wordsLabel([](const SitesTexts& t) { return t.contactsNote(); }, 14, 400, theme.neutrals.muted, u"contactsNote"_s));
 
-    heading(t.reach());
-    auto* reach = new _SiteGrid(2, {_labeled(u"phone"_s, contacts.value(u"phone"_s), t.networkPhoneLabel(), kPhoneSample),
-                                    _labeled(u"whatsappUrl"_s, contacts.value(u"whatsappUrl"_s), u"WhatsApp"_s,
-                                             kWhatsappSample),
-                                    _labeled(u"appStoreUrl"_s, contacts.value(u"appStoreUrl"_s), u"App Store"_s,
-                                             kAppStoreSample),
-                                    _labeled(u"googlePlayUrl"_s, contacts.value(u"googlePlayUrl"_s),
-                                             u"Google Play"_s, kGooglePlaySample)});
+    heading([](const SitesTexts& t) { return t.reach(); });
+    auto* reach = new _SiteGrid(
+        2, {_labeled(u"phone"_s, contacts.value(u"phone"_s), [](const SitesTexts& t) { return t.networkPhoneLabel(); },
+                     same(kPhoneSample)),
+            _labeled(u"whatsappUrl"_s, contacts.value(u"whatsappUrl"_s), same(u"WhatsApp"_s), same(kWhatsappSample)),
+            _labeled(u"appStoreUrl"_s, contacts.value(u"appStoreUrl"_s), same(u"App Store"_s), same(kAppStoreSample)),
+            _labeled(u"googlePlayUrl"_s, contacts.value(u"googlePlayUrl"_s), same(u"Google Play"_s),
+                     same(kGooglePlaySample))});
     reach->setObjectName(u"reachGrid"_s);
     column->addWidget(reach);
 
@@ -601,46 +654,50 @@ QWidget* _ContactsTab::_column() {
     const auto cityId = [](const QJsonObject& city) { return textOf(city.value(u"cityId"_s)); };
     const auto cityName = [](const QJsonObject& city) { return textOf(city.value(u"name"_s)); };
 
-    heading(t.cityInstagram());
+    heading([](const SitesTexts& t) { return t.cityInstagram(); });
     QList<QWidget*> cells;
     for (const QJsonObject& city : cities)
-        cells.append(_labeled(u"instagram-"_s + cityId(city), city.value(u"instagramUrl"_s), cityName(city),
-                              kInstagramSample));
+        cells.append(_labeled(u"instagram-"_s + cityId(city), city.value(u"instagramUrl"_s), same(cityName(city)),
+                              same(kInstagramSample)));
     fieldsColumn(cells);
 
-    heading(t.cityPhones());
+    heading([](const SitesTexts& t) { return t.cityPhones(); });
     // The network's phone as it was loaded, kept on one line.
     const QString networkPhone = textOf(contacts.value(u"phone"_s)).trimmed().replace(u' ', QChar(0x00A0));
     cells.clear();
     for (const QJsonObject& city : cities)
-        cells.append(_labeled(u"cityPhone-"_s + cityId(city), city.value(u"ownPhone"_s), cityName(city),
-                              t.cityPhoneEmpty(networkPhone.isEmpty() ? std::nullopt
-                                                                      : std::optional<QString>(networkPhone))));
+        cells.append(_labeled(u"cityPhone-"_s + cityId(city), city.value(u"ownPhone"_s), same(cityName(city)),
+                              [networkPhone](const SitesTexts& t) {
+                                  return t.cityPhoneEmpty(networkPhone.isEmpty()
+                                                              ? std::nullopt
+                                                              : std::optional<QString>(networkPhone));
+                              }));
     fieldsColumn(cells);
 
-    heading(t.cityNamesKk());
+    heading([](const SitesTexts& t) { return t.cityNamesKk(); });
     cells.clear();
     for (const QJsonObject& city : cities)
-        cells.append(_labeled(u"nameKk-"_s + cityId(city), city.value(u"nameKk"_s), cityName(city),
-                              t.cityNameKkEmpty(cityName(city))));
+        cells.append(_labeled(u"nameKk-"_s + cityId(city), city.value(u"nameKk"_s), same(cityName(city)),
+                              [name = cityName(city)](const SitesTexts& t) { return t.cityNameKkEmpty(name); }));
     fieldsColumn(cells);
 
-    heading(t.branchHours());
-    const QString hoursSection = s.sectionName(u"hours"_s);
-    small(t.hoursMoved(hoursSection), u"hoursMoved"_s);
+    heading([](const SitesTexts& t) { return t.branchHours(); });
+    // The section's name is the catalogue's too.
+    const auto hoursSection = [] { return appStrings().sectionName(u"hours"_s); };
+    small([hoursSection](const SitesTexts& t) { return t.hoursMoved(hoursSection()); }, u"hoursMoved"_s);
     const PageScope* scope = PageScope::maybeOf(this);
     if (scope && scope->data().open && GuestCareApi::canManageHours(controller())) {
         const std::function<void(const QString&)> open = scope->data().open;
-        column->addWidget(new TabroButton({.label = t.openSection(hoursSection),
-                                           .action = [open] { open(u"hours"_s); },
-                                           .glyph = TabroIcon::named(u"schedule"),
-                                           .kind = TabroButtonKind::secondary,
-                                           .key = u"openHours"_s}),
+        column->addWidget(wordsButton({.action = [open] { open(u"hours"_s); },
+                                       .glyph = TabroIcon::named(u"schedule"),
+                                       .kind = TabroButtonKind::secondary,
+                                       .key = u"openHours"_s},
+                                      [hoursSection](const SitesTexts& t) { return t.openSection(hoursSection()); }),
                           0, Qt::AlignLeft);
     }
 
-    heading(t.branchesTitle());
-    small(t.branchesNote());
+    heading([](const SitesTexts& t) { return t.branchesTitle(); });
+    small([](const SitesTexts& t) { return t.branchesNote(); });
     for (const QJsonObject& branch : branches) {
         const QString id = textOf(branch.value(u"restaurantId"_s));
         const QJsonObject seller = branch.value(u"seller"_s).toObject();
@@ -653,15 +710,20 @@ QWidget* _ContactsTab::_column() {
         if (!city.isEmpty())
             title.append(city);
         lines->addWidget(textLabel(title.join(u" · "_s), 15, 600, theme.neutrals.text));
-        lines->addWidget(_labeled(u"address-"_s + id, branch.value(u"address"_s), t.guestAddress()));
-        lines->addWidget(
-            _labeled(u"pickupHint-"_s + id, branch.value(u"pickupHint"_s), t.pickupHint(), t.pickupHintExample()));
-        lines->addWidget(_labeled(u"pickupHintKk-"_s + id, branch.value(u"pickupHintKk"_s), t.pickupHintKk(),
-                                  t.pickupHintKkEmpty(), 300));
-        auto* sellerGrid =
-            new _SiteGrid(3, {_labeled(u"sellerName-"_s + id, seller.value(u"legalName"_s), t.seller()),
-                              _labeled(u"sellerTaxId-"_s + id, seller.value(u"taxId"_s), t.taxIdLabel()),
-                              _labeled(u"sellerAddress-"_s + id, seller.value(u"address"_s), t.sellerAddress())});
+        lines->addWidget(_labeled(u"address-"_s + id, branch.value(u"address"_s),
+                                  [](const SitesTexts& t) { return t.guestAddress(); }));
+        lines->addWidget(_labeled(u"pickupHint-"_s + id, branch.value(u"pickupHint"_s),
+                                  [](const SitesTexts& t) { return t.pickupHint(); },
+                                  [](const SitesTexts& t) { return t.pickupHintExample(); }));
+        lines->addWidget(_labeled(u"pickupHintKk-"_s + id, branch.value(u"pickupHintKk"_s),
+                                  [](const SitesTexts& t) { return t.pickupHintKk(); },
+                                  [](const SitesTexts& t) { return t.pickupHintKkEmpty(); }, 300));
+        auto* sellerGrid = new _SiteGrid(
+            3, {_labeled(u"sellerName-"_s + id, seller.value(u"legalName"_s), [](const SitesTexts& t) { return t.seller(); }),
+                _labeled(u"sellerTaxId-"_s + id, seller.value(u"taxId"_s),
+                         [](const SitesTexts& t) { return t.taxIdLabel(); }),
+                _labeled(u"sellerAddress-"_s + id, seller.value(u"address"_s),
+                         [](const SitesTexts& t) { return t.sellerAddress(); })});
         sellerGrid->setObjectName(u"sellerGrid-"_s + id);
         lines->addWidget(sellerGrid);
         auto* card = new TabroCard({.child = content});
@@ -670,27 +732,32 @@ QWidget* _ContactsTab::_column() {
         column->addSpacing(8);
     }
 
-    heading(t.cityAddresses());
-    small(t.cityAddressNote());
+    heading([](const SitesTexts& t) { return t.cityAddresses(); });
+    small([](const SitesTexts& t) { return t.cityAddressNote(); });
     cells.clear();
     for (const QJsonObject& city : cities)
-        cells.append(_labeled(u"slug-"_s + cityId(city), city.value(u"slug"_s), cityName(city), {}, 41));
+        cells.append(_labeled(u"slug-"_s + cityId(city), city.value(u"slug"_s), same(cityName(city)), {}, 41));
     fieldsColumn(cells);
 
-    heading(t.cityTitles());
+    heading([](const SitesTexts& t) { return t.cityTitles(); });
     cells.clear();
     for (const QJsonObject& city : cities) {
         const QString name = cityName(city);
         const QString nameKk = textOf(city.value(u"nameKk"_s));
-        cells.append(_labeled(u"nameIn-"_s + cityId(city), city.value(u"nameIn"_s), t.cityTitleRu(name),
-                              t.cityTitleRuEmpty(name), 200));
-        cells.append(_labeled(u"nameInKk-"_s + cityId(city), city.value(u"nameInKk"_s), t.cityTitleKk(name),
-                              t.cityTitleKkEmpty(nameKk.isEmpty() ? name : nameKk), 200));
+        const QString inKk = nameKk.isEmpty() ? name : nameKk;
+        cells.append(_labeled(u"nameIn-"_s + cityId(city), city.value(u"nameIn"_s),
+                              [name](const SitesTexts& t) { return t.cityTitleRu(name); },
+                              [name](const SitesTexts& t) { return t.cityTitleRuEmpty(name); }, 200));
+        cells.append(_labeled(u"nameInKk-"_s + cityId(city), city.value(u"nameInKk"_s),
+                              [name](const SitesTexts& t) { return t.cityTitleKk(name); },
+                              [inKk](const SitesTexts& t) { return t.cityTitleKkEmpty(inKk); }, 200));
     }
     fieldsColumn(cells);
 
     column->addSpacing(12);
-    _saveButton = new TabroButton({.label = s.common().save(), .kind = TabroButtonKind::main, .key = u"saveContacts"_s});
+    _saveButton = new TabroButton(
+        {.label = Strings::of(this).common().save(), .kind = TabroButtonKind::main, .key = u"saveContacts"_s});
+    retextOnLanguage(_saveButton, [button = _saveButton] { button->setLabel(Strings::of(button).common().save()); });
     column->addWidget(_saveButton, 0, Qt::AlignLeft);
     column->addStretch(1);
     apply();

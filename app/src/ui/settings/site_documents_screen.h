@@ -11,12 +11,14 @@
 #include <QList>
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QLineEdit;
 class QPlainTextEdit;
 class QStackedWidget;
+class SitesTexts;
 class TabroButton;
 class TabroRoute;
 
@@ -56,7 +58,8 @@ Q_SIGNALS:
 protected:
     explicit _SitePage(BusinessController& controller, QWidget* parent = nullptr);
     void showEvent(QShowEvent* event) override;
-    void retranslate() override { _rebuild(); }
+    // A shown page sets its own new words; the progress circle and the failure are made again.
+    void retranslate() override;
     void restyle() override { _rebuild(); }
     // Reads under the page's load key: take gets the answer; a failure is kept for the page.
     template <typename Make, typename Take> void _read(Make make, Take take) {
@@ -166,8 +169,10 @@ protected:
 private:
     // The field of the key, made with its first value the first time it is asked for.
     QLineEdit* _field(const QString& key, const QJsonValue& firstValue, int limit = 0);
-    QWidget* _labeled(const QString& key, const QJsonValue& firstValue, const QString& label,
-                      const QString& hint = {}, int limit = 0);
+    // The caption and the hint are words of the catalogue: they follow the language.
+    using Words = std::function<QString(const SitesTexts&)>;
+    QWidget* _labeled(const QString& key, const QJsonValue& firstValue, const Words& label, const Words& hint = {},
+                      int limit = 0);
     QString _value(const QString& key) const;
     void _save();
 

@@ -283,15 +283,17 @@ QWidget* ChecklistEditorPage::_itemPanel(int index) {
     tabroStyleLabel(number, 14, 600, theme().neutrals.text);
     head->addWidget(number, 1);
     const int count = int(_items.size());
-    head->addWidget(checklistIconButton(TabroIcon::named(u"arrow_upward"), t.moveUp(), u"moveUp-"_s + n,
-                                        index > 0 ? std::function<void()>([this, index] { _move(index, -1); })
-                                                  : nullptr));
+    // The tips follow the language by themselves.
     head->addWidget(checklistIconButton(
-        TabroIcon::named(u"arrow_downward"), t.moveDown(), u"moveDown-"_s + n,
+        TabroIcon::named(u"arrow_upward"), [](const Strings& s) { return s.staff().moveUp(); }, u"moveUp-"_s + n,
+        index > 0 ? std::function<void()>([this, index] { _move(index, -1); }) : nullptr));
+    head->addWidget(checklistIconButton(
+        TabroIcon::named(u"arrow_downward"), [](const Strings& s) { return s.staff().moveDown(); },
+        u"moveDown-"_s + n,
         index + 1 < count ? std::function<void()>([this, index] { _move(index, 1); }) : nullptr));
-    head->addWidget(
-        checklistIconButton(TabroIcon::named(u"delete_outline"), t.removeItem(), u"removeItem-"_s + n,
-                            count > 1 ? std::function<void()>([this, index] { _remove(index); }) : nullptr));
+    head->addWidget(checklistIconButton(
+        TabroIcon::named(u"delete_outline"), [](const Strings& s) { return s.staff().removeItem(); },
+        u"removeItem-"_s + n, count > 1 ? std::function<void()>([this, index] { _remove(index); }) : nullptr));
     column->addLayout(head);
 
     QLineEdit* title = field(content, u"itemTitle-"_s + n, item.title, titleMost);
@@ -354,14 +356,6 @@ QWidget* ChecklistEditorPage::_itemPanel(int index) {
         const auto find = [panel](const QString& key) { return panel->findChild<QWidget*>(key); };
         if (auto* header = qobject_cast<QLabel*>(find(u"itemHeader-"_s + at)))
             header->setText(texts.itemN(index + 1));
-        for (const auto& [key, tip] : {std::pair{u"moveUp-"_s, texts.moveUp()},
-                                       std::pair{u"moveDown-"_s, texts.moveDown()},
-                                       std::pair{u"removeItem-"_s, texts.removeItem()}})
-            if (auto* button = qobject_cast<TabroButton*>(find(key + at))) {
-                button->setToolTip(tip);
-                button->setAccessibleName(tip);
-                button->face()->setAccessibleName(tip);
-            }
         if (auto* kind = qobject_cast<TabroSelect*>(find(u"itemKind-"_s + at))) {
             std::vector<std::pair<QVariant, QString>> kinds;
             for (const QString& code : kKinds)

@@ -8,6 +8,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/photo_checks.h"
+#include "ui/common/retext.h"
 #include "ui/staff/checklists_texts.h"
 #include "ui/staff/staff_time.h"
 #include "widgets/controls.h"
@@ -71,6 +72,7 @@ _Photo::_Photo(BusinessController& controller, QString photoId, QWidget* parent)
     setFixedSize(160, 120);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(Strings::of(this).staff().photo());
+    retextOnLanguage(this, [this] { setAccessibleName(Strings::of(this).staff().photo()); });
     connect(this, &QAbstractButton::clicked, this, [this] { _open(); });
 }
 
@@ -198,7 +200,6 @@ _ItemDetails::_ItemDetails(const QJsonObject& item, const BranchClock& clock, Bu
     : TabroControl(parent) {
     setObjectName(u"detail-"_s + item.value(u"position"_s).toVariant().toString());
     const TabroTheme& t = theme();
-    const StaffTexts& texts = Strings::of(this).staff();
     const QJsonValue markValueJson = item.value(u"mark"_s);
     const bool marked = markValueJson.isObject();
     const QJsonObject mark = markValueJson.toObject();
@@ -213,43 +214,74 @@ _ItemDetails::_ItemDetails(const QJsonObject& item, const BranchClock& clock, Bu
     column->setSpacing(4);
     row->addLayout(column, 1);
     column->addWidget(line(this, item.value(u"title"_s).toVariant().toString(), 14, 600, t.neutrals.text, u"itemTitle"_s));
-    column->addWidget(line(this, itemHint(item, texts), 13, 400, t.neutrals.muted, u"itemHint"_s));
+    column->addWidget(checklistLine(
+        this, [item](const Strings& s) { return itemHint(item, s.staff()); }, 13, 400, t.neutrals.muted,
+        u"itemHint"_s));
     if (!marked) {
-        column->addWidget(line(this, texts.notMarked(), 13, 600, t.neutrals.muted, u"notMarked"_s));
+        column->addWidget(checklistLine(
+            this, [](const Strings& s) { return s.staff().notMarked(); }, 13, 600, t.neutrals.muted,
+            u"notMarked"_s));
         return;
     }
-    const QString value = markValue(mark, item, texts);
     if (outOfRange) {
-        std::vector<QWidget*> lines;
-        const QString comment = mark.value(u"comment"_s).toVariant().toString();
-        if (present(mark.value(u"comment"_s)) && !comment.isEmpty()) {
-            QLabel* body = TabroCallout::textLine(comment);
-            body->setTextFormat(Qt::PlainText);
-            body->setObjectName(u"outOfRangeComment"_s);
-            lines.push_back(body);
-        }
-        auto* callout = new TabroCallout(
-            {.tone = TabroStatus::problem, .caption = texts.outOfRangeValue(value), .lines = std::move(lines)}, this);
-        callout->setObjectName(u"outOfRange"_s);
-        callout->setAccessibleName(texts.outOfRangeValue(value));
-        column->addWidget(callout);
+        // The callout has no setter for its caption: it holds no input, so a new language makes it anew.
+        const auto callout = [this, mark, item] {
+            std::vector<QWidget*> lines;
+            const QString comment = mark.value(u"comment"_s).toVariant().toString();
+            if (present(mark.value(u"comment"_s)) && !comment.isEmpty()) {
+                QLabel* body = TabroCallout::textLine(comment);
+                body->setTextFormat(Qt::PlainText);
+                body->setObjectName(u"outOfRangeComment"_s);
+                lines.push_back(body);
+            }
+            const StaffTexts& texts = Strings::of(this).staff();
+            const QString caption = texts.outOfRangeValue(markValue(mark, item, texts));
+            auto* made = new TabroCallout({.tone = TabroStatus::problem, .caption = caption, .lines = std::move(lines)},
+                                          this);
+            made->setObjectName(u"outOfRange"_s);
+            made->setAccessibleName(caption);
+            return made;
+        };
+        auto* holder = new QWidget(this);
+        auto* box = new QVBoxLayout(holder);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(callout());
+        retextOnLanguage(holder, [holder, box, callout] {
+            const QList<TabroCallout*> old = holder->findChildren<TabroCallout*>(Qt::FindDirectChildrenOnly);
+            for (TabroCallout* was : old)
+                tabroDropLater(was);
+            TabroCallout* made = callout();
+            made->setParent(holder);
+            box->addWidget(made);
+        });
+        column->addWidget(holder);
     } else if (done && present(mark.value(u"photoId"_s))) {
         column->addWidget(new _Photo(controller, mark.value(u"photoId"_s).toVariant().toString(), this), 0,
                           Qt::AlignLeft);
     } else {
-        column->addWidget(line(this, value, 14, 400, t.neutrals.text, u"markValue"_s));
+        column->addWidget(checklistLine(
+            this, [mark, item](const Strings& s) { return markValue(mark, item, s.staff()); }, 14, 400,
+            t.neutrals.text, u"markValue"_s));
     }
-    column->addWidget(line(this, markWho(mark, clock, texts), 13, 400, t.neutrals.muted, u"markWho"_s));
+    column->addWidget(checklistLine(
+        this, [mark, clock](const Strings& s) { return markWho(mark, clock, s.staff()); }, 13, 400,
+        t.neutrals.muted, u"markWho"_s));
     if (const QJsonValue reason = mark.value(u"reason"_s); present(reason))
-        column->addWidget(
-            line(this, texts.corrected(reason.toVariant().toString()), 13, 400, t.neutrals.muted, u"markCorrected"_s));
+        column->addWidget(checklistLine(
+            this, [why = reason.toVariant().toString()](const Strings& s) { return s.staff().corrected(why); }, 13,
+            400, t.neutrals.muted, u"markCorrected"_s));
     for (const QJsonValue& earlier : item.value(u"history"_s).toArray()) {
         const QJsonObject was = earlier.toObject();
         const QJsonValue reason = was.value(u"reason"_s);
         const std::optional<QString> why =
             present(reason) ? std::optional<QString>(reason.toVariant().toString()) : std::nullopt;
-        column->addWidget(line(this, texts.was(markValue(was, item, texts), markWho(was, clock, texts), why), 13, 400,
-                               t.neutrals.muted, u"markWas"_s));
+        column->addWidget(checklistLine(
+            this,
+            [was, item, clock, why](const Strings& s) {
+                const StaffTexts& texts = s.staff();
+                return texts.was(markValue(was, item, texts), markWho(was, clock, texts), why);
+            },
+            13, 400, t.neutrals.muted, u"markWas"_s));
     }
 }
 
@@ -283,10 +315,8 @@ void RunDetails::showEvent(QShowEvent* event) {
     _load();
 }
 
-void RunDetails::retranslate() {
-    if (_run)
-        _rebuild();
-}
+// Every part sets its own new words: the details are not made again, so the scroll stays.
+void RunDetails::retranslate() {}
 
 void RunDetails::restyle() {
     if (_run)
@@ -320,7 +350,6 @@ void RunDetails::_rebuild() {
         return;
     }
     const TabroTheme& t = theme();
-    const StaffTexts& texts = Strings::of(this).staff();
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"runDetails"_s);
     scroll->setWidgetResizable(true);
@@ -333,16 +362,24 @@ void RunDetails::_rebuild() {
     auto* head = new QHBoxLayout;
     head->setSpacing(12);
     head->addWidget(line(page, _run->value(u"title"_s).toVariant().toString(), 16, 600, t.neutrals.text, u"runTitle"_s), 1);
-    const auto [statusText, tone] = _status(*_run, _clock, texts);
+    const auto [statusText, tone] = _status(*_run, _clock, Strings::of(this).staff());
     auto* pill = new TabroPill(statusText, tone, page);
     pill->setObjectName(u"runStatus"_s);
     pill->setAccessibleName(statusText);
+    retextOnLanguage(pill, [this, pill] {
+        const QString text = _status(*_run, _clock, Strings::of(this).staff()).first;
+        pill->setLabel(text);
+        pill->setAccessibleName(text);
+    });
     head->addWidget(pill, 0, Qt::AlignTop);
     column->addLayout(head);
-    column->addWidget(line(page,
-                           texts.runTarget(_run->value(u"targetName"_s).toVariant().toString(),
-                                           _clock.format(_run->value(u"dueAt"_s).toVariant())),
-                           13, 400, t.neutrals.muted, u"runTarget"_s));
+    column->addWidget(checklistLine(
+        page,
+        [this](const Strings& s) {
+            return s.staff().runTarget(_run->value(u"targetName"_s).toVariant().toString(),
+                                       _clock.format(_run->value(u"dueAt"_s).toVariant()));
+        },
+        13, 400, t.neutrals.muted, u"runTarget"_s));
     for (const QJsonValue& each : _run->value(u"items"_s).toArray()) {
         column->addWidget(new TabroDivider);
         column->addWidget(new _ItemDetails(each.toObject(), _clock, controller(), page));

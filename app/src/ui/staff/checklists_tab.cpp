@@ -10,6 +10,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/staff/checklists_assign.h"
@@ -84,7 +85,7 @@ QScrollArea* scrolling(QWidget* parent, const QString& key, QWidget* page) {
 }
 
 // A full page with a back button and a title over the content.
-QWidget* titledPage(QWidget* holder, const QString& title, QWidget* content) {
+QWidget* titledPage(QWidget* holder, const std::function<QString(const Strings&)>& title, QWidget* content) {
     auto* page = new QWidget(holder);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
@@ -92,7 +93,9 @@ QWidget* titledPage(QWidget* holder, const QString& title, QWidget* content) {
     auto* back = new TabroRoundButton(TabroRoundButton::Glyph::back, Strings::of(holder).common().back(),
                                       [page] { closeWindowOf(page); });
     back->setObjectName(u"pageBack"_s);
-    column->addWidget(new TitledBar(title, {}, back, u"pageTitle"_s));
+    auto* bar = new TitledBar(title(Strings::of(holder)), {}, back, u"pageTitle"_s);
+    retextOnLanguage(bar, [bar, title] { bar->title()->setText(title(Strings::of(bar))); });
+    column->addWidget(bar);
     column->addWidget(content, 1);
     return page;
 }
@@ -220,8 +223,6 @@ QString _RunList::spokenRow(int index) const {
 _TemplateCard::_TemplateCard(const QJsonObject& templ, const QString& branchId, Actions actions,
                              QWidget* parent)
     : TabroControl(parent) {
-    const Strings& strings = Strings::of(this);
-    const StaffTexts& t = strings.staff();
     const TabroTheme& theme = TabroControl::theme();
     const QString id = textOf(templ.value(u"id"_s));
     setObjectName(u"template-"_s + id);
@@ -238,29 +239,35 @@ _TemplateCard::_TemplateCard(const QJsonObject& templ, const QString& branchId, 
         label(headBox, textOf(templ.value(u"name"_s)), 16, 600, theme.neutrals.text, u"templateName"_s);
     name->setWordWrap(false);
     head->addWidget(name);
-    const auto button = [](const QString& text, const QString& key, std::function<void()> action) {
-        return new TabroButton({.label = text,
-                                .action = std::move(action),
-                                .kind = TabroButtonKind::secondary,
-                                .compact = true,
-                                .key = key});
+    const auto button = [](const std::function<QString(const StaffTexts&)>& words, const QString& key,
+                           std::function<void()> action) {
+        return checklistButton(
+            {.action = std::move(action), .kind = TabroButtonKind::secondary, .compact = true, .key = key},
+            [words](const Strings& s) { return words(s.staff()); });
     };
     if (templ.value(u"editable"_s).toBool(false)) {
-        head->addWidget(button(t.edit(), u"edit-"_s + id, actions.edit));
-        head->addWidget(button(t.toArchive(), u"archive-"_s + id, actions.archive));
+        head->addWidget(button([](const StaffTexts& w) { return w.edit(); }, u"edit-"_s + id, actions.edit));
+        head->addWidget(
+            button([](const StaffTexts& w) { return w.toArchive(); }, u"archive-"_s + id, actions.archive));
     }
-    head->addWidget(button(t.assignAction(), u"assign-"_s + id, actions.assign));
+    head->addWidget(
+        button([](const StaffTexts& w) { return w.assignAction(); }, u"assign-"_s + id, actions.assign));
     column->addWidget(headBox);
 
     for (const QJsonValue& each : templ.value(u"items"_s).toArray()) {
         const QJsonObject item = each.toObject();
-        column->addWidget(label(content,
-                                textOf(item.value(u"position"_s)) + u". "_s + textOf(item.value(u"title"_s)) +
-                                    u"  ·  "_s + itemHint(item, t),
-                                13, 400, theme.neutrals.text, u"templateItem"_s));
+        column->addWidget(checklistLine(
+            content,
+            [item](const Strings& s) -> QString {
+                return textOf(item.value(u"position"_s)) + u". "_s + textOf(item.value(u"title"_s)) + u"  ·  "_s +
+                       itemHint(item, s.staff());
+            },
+            13, 400, theme.neutrals.text, u"templateItem"_s));
     }
     column->addSpacing(6);
-    column->addWidget(label(content, t.inThisBranch(), 12, 600, theme.neutrals.muted, u"inThisBranch"_s));
+    column->addWidget(checklistLine(
+        content, [](const Strings& s) { return s.staff().inThisBranch(); }, 12, 600, theme.neutrals.muted,
+        u"inThisBranch"_s));
     int shown = 0;
     for (const QJsonValue& each : templ.value(u"assignments"_s).toArray()) {
         const QJsonObject assignment = each.toObject();
@@ -269,19 +276,24 @@ _TemplateCard::_TemplateCard(const QJsonObject& templ, const QString& branchId, 
         ++shown;
         const QString assignmentId = textOf(assignment.value(u"id"_s));
         auto* row = new QHBoxLayout;
-        row->addWidget(label(content,
-                             t.assignment(textOf(assignment.value(u"targetName"_s)),
-                                          daysText(weekdaysOf(assignment.value(u"days"_s)), strings),
-                                          textOf(assignment.value(u"dueTime"_s))),
-                             13, 400, theme.neutrals.text, u"assignment-"_s + assignmentId),
+        row->addWidget(checklistLine(
+                           content,
+                           [assignment](const Strings& s) {
+                               return s.staff().assignment(textOf(assignment.value(u"targetName"_s)),
+                                                           daysText(weekdaysOf(assignment.value(u"days"_s)), s),
+                                                           textOf(assignment.value(u"dueTime"_s)));
+                           },
+                           13, 400, theme.neutrals.text, u"assignment-"_s + assignmentId),
                        1);
         const auto end = actions.end;
-        row->addWidget(button(t.unassign(), u"end-"_s + assignmentId,
+        row->addWidget(button([](const StaffTexts& w) { return w.unassign(); }, u"end-"_s + assignmentId,
                               end ? std::function<void()>([end, assignment] { end(assignment); }) : nullptr));
         column->addLayout(row);
     }
     if (shown == 0)
-        column->addWidget(label(content, t.notAssigned(), 13, 400, theme.neutrals.muted, u"notAssigned"_s));
+        column->addWidget(checklistLine(
+            content, [](const Strings& s) { return s.staff().notAssigned(); }, 13, 400, theme.neutrals.muted,
+            u"notAssigned"_s));
 
     // At most 960 wide, at the start of the row.
     auto* layout = new QHBoxLayout(this);
@@ -334,10 +346,8 @@ void ChecklistsTab::resizeEvent(QResizeEvent* event) {
     _rebuild();
 }
 
-void ChecklistsTab::retranslate() {
-    if (_started)
-        _rebuild();
-}
+// Every part sets its own new words; nothing is made again, so the focus and the open run stay.
+void ChecklistsTab::retranslate() {}
 
 void ChecklistsTab::restyle() {
     if (_started)
@@ -471,12 +481,13 @@ void ChecklistsTab::_openRun(const QString& id) {
     }
     BusinessController* c = &controller();
     const BranchClock clock = _branchClock();
-    const QString title = Strings::of(this).staff().checklist();
     // Coming back from the page does not reload the list.
-    calls().run(kOpen, [this, c, id, clock, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(kOpen, [this, c, id, clock](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pageCall =
-            openFullPage(this, u"checklistRunRoute"_s, [c, id, clock, title](QWidget* holder) -> QWidget* {
-                return titledPage(holder, title, new RunDetails(*c, id, clock));
+            openFullPage(this, u"checklistRunRoute"_s, [c, id, clock](QWidget* holder) -> QWidget* {
+                return titledPage(
+                    holder, [](const Strings& s) { return s.staff().checklist(); },
+                    new RunDetails(*c, id, clock));
             });
         co_await ticket.step(pageCall);
     });
@@ -497,48 +508,53 @@ std::optional<QString> ChecklistsTab::shownRun() const {
 }
 
 QWidget* ChecklistsTab::_header() {
-    const Strings& strings = Strings::of(this);
-    const StaffTexts& t = strings.staff();
     auto* header = new QWidget;
     header->setObjectName(u"checklistHeader"_s);
     auto* wrap = new WrapLayout(header, 12, true);
     wrap->setContentsMargins(0, 0, 0, 0);
-    auto* views = new TabroSegmented(
-        {.segments = {{.value = u"day"_s, .label = t.viewRuns(), .key = u"view-day"_s},
-                      {.value = u"templates"_s, .label = t.viewTemplates(), .key = u"view-templates"_s}},
-         .selected = _view,
-         .onChanged = [this](const QVariant& value) { setView(value.toString()); }});
+    const auto viewParams = [this] {
+        const StaffTexts& t = Strings::of(this).staff();
+        return TabroSegmented::Params{
+            .segments = {{.value = u"day"_s, .label = t.viewRuns(), .key = u"view-day"_s},
+                         {.value = u"templates"_s, .label = t.viewTemplates(), .key = u"view-templates"_s}},
+            .selected = _view,
+            .onChanged = [this](const QVariant& value) { setView(value.toString()); }};
+    };
+    auto* views = new TabroSegmented(viewParams());
     views->setObjectName(u"checklistView"_s);
+    retextOnLanguage(views, [views, viewParams] { views->setParams(viewParams()); });
     wrap->addWidget(views);
     if (_view == u"day") {
         auto* day = new QWidget;
         auto* row = new QHBoxLayout(day);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
-        row->addWidget(checklistIconButton(TabroIcon::named(u"chevron_left"), t.dayEarlier(), u"dayBack"_s,
+        row->addWidget(checklistIconButton(TabroIcon::named(u"chevron_left"),
+                                           [](const Strings& s) { return s.staff().dayEarlier(); }, u"dayBack"_s,
                                            [this] { _day(-1); }));
-        row->addWidget(label(day, _dateText(), 15, 600, theme().neutrals.text, u"checklistDate"_s));
+        row->addWidget(checklistLine(
+            day, [this](const Strings&) { return _dateText(); }, 15, 600, theme().neutrals.text,
+            u"checklistDate"_s));
         const bool today = _clock && _date >= branchToday(*_clock);
-        row->addWidget(checklistIconButton(TabroIcon::named(u"chevron_right"), t.dayLater(), u"dayNext"_s,
+        row->addWidget(checklistIconButton(TabroIcon::named(u"chevron_right"),
+                                           [](const Strings& s) { return s.staff().dayLater(); }, u"dayNext"_s,
                                            today ? std::function<void()>()
                                                  : std::function<void()>([this] { _day(1); })));
         wrap->addWidget(day);
         if (_templates && !_templates->isEmpty())
-            wrap->addWidget(new TabroButton({.label = t.issueOnce(),
-                                             .action = [this] { _issue(); },
-                                             .kind = TabroButtonKind::secondary,
-                                             .key = u"issueChecklist"_s}));
+            wrap->addWidget(checklistButton({.action = [this] { _issue(); },
+                                         .kind = TabroButtonKind::secondary,
+                                         .key = u"issueChecklist"_s},
+                                        [](const Strings& s) { return s.staff().issueOnce(); }));
     } else {
-        wrap->addWidget(new TabroButton({.label = t.newChecklist(),
-                                         .action = [this] { _edit(); },
-                                         .kind = TabroButtonKind::main,
-                                         .key = u"newChecklist"_s}));
+        wrap->addWidget(checklistButton(
+            {.action = [this] { _edit(); }, .kind = TabroButtonKind::main, .key = u"newChecklist"_s},
+            [](const Strings& s) { return s.staff().newChecklist(); }));
     }
     return header;
 }
 
 QWidget* ChecklistsTab::_templatesBody() {
-    const StaffTexts& t = Strings::of(this).staff();
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(pagePadding(this));
@@ -546,7 +562,9 @@ QWidget* ChecklistsTab::_templatesBody() {
     column->addWidget(_header());
     const QString branchId = controller().currentBranch() ? controller().currentBranch()->id : QString();
     if (_templates->isEmpty())
-        column->addWidget(label(page, t.noTemplates(), 14, 400, theme().neutrals.muted, u"noTemplates"_s));
+        column->addWidget(checklistLine(
+            page, [](const Strings& s) { return s.staff().noTemplates(); }, 14, 400, theme().neutrals.muted,
+            u"noTemplates"_s));
     for (const QJsonObject& templ : std::as_const(*_templates)) {
         column->addWidget(
             new _TemplateCard(templ, branchId,
@@ -560,15 +578,24 @@ QWidget* ChecklistsTab::_templatesBody() {
 }
 
 QWidget* ChecklistsTab::_runsList(bool highlight) {
-    const Strings& strings = Strings::of(this);
-    const StaffTexts& t = strings.staff();
     if (_runs->isEmpty()) {
-        const QString empty = _templates->isEmpty() ? t.noTemplatesRuns() : t.noRunsDay();
-        return label(nullptr, empty, 14, 400, theme().neutrals.muted, u"noRuns"_s);
+        const bool noTemplates = _templates->isEmpty();
+        return checklistLine(
+            nullptr,
+            [noTemplates](const Strings& s) {
+                return noTemplates ? s.staff().noTemplatesRuns() : s.staff().noRunsDay();
+            },
+            14, 400, theme().neutrals.muted, u"noRuns"_s);
     }
     auto* list = new _RunList([this](const QString& id) { _openRun(id); });
     const std::optional<QString> highlighted = highlight ? shownRun() : std::nullopt;
-    list->setRows(_RunList::rowsOf(*_runs, _branchClock(), highlighted, strings));
+    // A list dropped by a day switch waits for its deletion without the runs it showed.
+    const auto fill = [this, list, highlighted] {
+        if (_runs)
+            list->setRows(_RunList::rowsOf(*_runs, _branchClock(), highlighted, Strings::of(list)));
+    };
+    fill();
+    retextOnLanguage(list, fill);
     return new TabroPanel({.child = list, .padding = QMargins(0, 0, 0, 0)});
 }
 

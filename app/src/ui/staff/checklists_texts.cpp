@@ -1,10 +1,15 @@
 #include "ui/staff/checklists_texts.h"
 
 #include "i18n/staff.h"
+#include "i18n/strings.h"
 #include "state/checklists_api.h"
 #include "ui/common/branch_clock.h"
+#include "ui/common/retext.h"
 #include "ui/staff/staff_time.h"
 #include "widgets/controls.h"
+#include "widgets/kit_control.h"
+
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -46,15 +51,41 @@ QString markWho(const QJsonObject& mark, const BranchClock& clock, const StaffTe
     return line;
 }
 
-TabroButton* checklistIconButton(const TabroIcon& icon, const QString& tip, const QString& key,
+TabroButton* checklistIconButton(const TabroIcon& icon, const ChecklistWords& tip, const QString& key,
                                  std::function<void()> action) {
     auto* button = new TabroButton({.action = std::move(action),
                                     .glyph = icon,
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = key});
-    button->setToolTip(tip);
-    button->setAccessibleName(tip);
-    button->face()->setAccessibleName(tip);
+    const auto set = [button, tip] {
+        const QString text = tip(Strings::of(button));
+        button->setToolTip(text);
+        button->setAccessibleName(text);
+        button->face()->setAccessibleName(text);
+    };
+    set();
+    retextOnLanguage(button, set);
+    return button;
+}
+
+QLabel* checklistLine(QWidget* parent, const ChecklistWords& words, double size, int weight, const QColor& color,
+                      const QString& key) {
+    QLabel* label = tabroMakeLabel(parent, QString());
+    tabroStyleLabel(label, size, weight, color);
+    label->setTextFormat(Qt::PlainText);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    const auto set = [label, words] { label->setText(words(Strings::of(label))); };
+    set();
+    retextOnLanguage(label, set);
+    return label;
+}
+
+TabroButton* checklistButton(TabroButtonParams params, const ChecklistWords& words) {
+    auto* button = new TabroButton(std::move(params));
+    const auto set = [button, words] { button->setLabel(words(Strings::of(button))); };
+    set();
+    retextOnLanguage(button, set);
     return button;
 }

@@ -13,8 +13,17 @@
 #include <utility>
 
 class BranchClock;
+class QColor;
+class QLabel;
+class QWidget;
+class Strings;
 class TabroButton;
 class StaffTexts;
+struct TabroButtonParams;
+
+// Words made from the catalogue of the moment, so that a part can set them again when the
+// language changes.
+using ChecklistWords = std::function<QString(const Strings&)>;
 
 // Completed wins over overdue, which wins over "До 10:00"; the server decides both flags.
 std::pair<QString, TabroStatus> _status(const QJsonObject& run, const BranchClock& clock,
@@ -24,5 +33,9 @@ QString markValue(const QJsonObject& mark, const QJsonObject& item, const StaffT
 // "Name, 09:42" with ", позже срока" for a late mark.
 QString markWho(const QJsonObject& mark, const BranchClock& clock, const StaffTexts& texts);
 // A compact secondary button with an icon, its tooltip read aloud; disabled without an action.
-TabroButton* checklistIconButton(const TabroIcon& icon, const QString& tip, const QString& key,
+TabroButton* checklistIconButton(const TabroIcon& icon, const ChecklistWords& tip, const QString& key,
                                  std::function<void()> action);
+// A plain-text label, and a button, whose words follow the language.
+QLabel* checklistLine(QWidget* parent, const ChecklistWords& words, double size, int weight, const QColor& color,
+                      const QString& key = {});
+TabroButton* checklistButton(TabroButtonParams params, const ChecklistWords& words);
