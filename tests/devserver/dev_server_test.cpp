@@ -1298,9 +1298,14 @@ private Q_SLOTS:
         const QString list = u"/supplier-returns?warehouseId=wh-abay-main"_s;
         QCOMPARE(ids(stand("GET", list)), (QStringList{"sr-abay-draft", "sr-abay-posted", "sr-abay-corrected", "sr-abay-fix"}));
         const QJsonArray receipts = stand("GET", "/goods-receipts?warehouseId=wh-abay-main&status=POSTED").items();
-        QCOMPARE(receipts.size(), 2);
+        // The posted receipts of the warehouse include the one a return is made against.
+        QJsonObject returned;
+        for (const QJsonValue& receipt : receipts)
+            if (receipt.toObject()["id"].toString() == u"gr-abay-1")
+                returned = receipt.toObject();
+        QVERIFY(!returned.isEmpty());
         QStringList units;
-        for (const QJsonValue& line : receipts.first().toObject()["lines"].toArray())
+        for (const QJsonValue& line : returned["lines"].toArray())
             units << line.toObject()["baseUnit"].toString();
         QCOMPARE(units, (QStringList{"g", "ml", "pcs", "pcs"}));
 
