@@ -55,3 +55,7 @@ QString bannerPeriod(const Banner& b, const SitesTexts& t) {
 QString bannerLinkWords(const Banner& b, const SitesTexts& t) {
     return t.linkWords(b.linkKind.value_or(u"PROMOTION"_s), b.linkName ? b.linkName : b.promotionName);
 }
+
+std::pair<TabroStatus, QString> infoPageStatus(const InfoPage& page, const SitesTexts& t) {
+    return {page.status == u"PUBLISHED" ? TabroStatus::success : TabroStatus::neutral, t.pageStatus(page.status)};
+}

@@ -22,3 +22,5 @@ std::optional<QString> bannerThumb(const std::optional<BannerPicture>& picture, 
 QString bannerDay(const QJsonValue& value);
 QString bannerPeriod(const Banner& banner, const SitesTexts& t);
 QString bannerLinkWords(const Banner& banner, const SitesTexts& t);
+// The page's badge: "Опубликована", "Снята с публикации", else a draft.
+std::pair<TabroStatus, QString> infoPageStatus(const InfoPage& page, const SitesTexts& t);

@@ -1,0 +1,312 @@
+// The guest-site info pages through the fake server: every page call with its path and body, the
+// page body, the status badge, and the page list with its cards, widths, reloads and their order.
+#include "../crm/crm_fixture.h"
+#include "await_task.h"
+#include "i18n/sites_texts.h"
+#include "i18n/strings.h"
+#include "screen_harness.h"
+#include "test_main.h"
+#include "ui/banners/banner_labels.h"
+#include "ui/banners/info_pages_screen.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/windows/floating_windows.h"
+#include "widgets/controls.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QSet>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPages = kCrmBase + u"/site-info-pages"_s;
+
+QJsonObject page(const QString& id, const QJsonObject& more = {}) {
+    QJsonObject p{{"id", id}, {"status", "DRAFT"}, {"titleRu", QString(u"Страница "_s + id)},
+                  {"bodyRu", "Текст"}, {"canEdit", true}};
+    for (auto it = more.begin(); it != more.end(); ++it)
+        p.insert(it.key(), it.value());
+    return p;
+}
+
+QJsonObject listOf(const QJsonArray& items) {
+    return QJsonObject{{"items", items}};
+}
+
+QStringList idsOf(const QList<InfoPage>& pages) {
+    QStringList ids;
+    for (const InfoPage& p : pages)
+        ids << p.id;
+    return ids;
+}
+
+struct PagesWindow : ScreenHarness {
+    std::unique_ptr<ControllerFixture> f;
+    QWidget window;
+    QPointer<InfoPagesScreen> screen;
+
+    explicit PagesWindow(const QJsonArray& pages, bool start = true) : ScreenHarness(&window) {
+        f = crmFixture({"site.banner.manage"});
+        f->server.on("GET", kPages, FakeResponse::json(listOf(pages)));
+        window.resize(900, 900);
+        if (start)
+            show();
+    }
+    ~PagesWindow() { delete screen; }
+    void show() {
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        screen = new InfoPagesScreen(*f->controller, &window);
+        layout->addWidget(screen);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            QTest::qFail("window not shown", __FILE__, __LINE__);
+    }
+    bool loaded() const {
+        return QTest::qWaitFor([this] { return screen && screen->pages().has_value(); }, kTabroTestWaitMs);
+    }
+    int reads() const { return f->server.count("GET", kPages); }
+};
+
+} // namespace
+
+class InfoPagesCallsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void callsPathsAndBodies() {
+        auto f = crmFixture({"site.banner.manage"});
+        const QJsonObject answer = page(u"p1"_s, {{"cityName", "Алматы"}, {"titleKk", "Жеткізу"},
+                                                  {"picture", QJsonObject{{"sources", QJsonArray{QJsonObject{{"url", "http://x/big"}},
+                                                                                                 QJsonObject{{"url", "http://x/small"}}}},
+                                                                          {"sourceWidth", 1600}, {"sourceHeight", 900}}},
+                                                  {"banners", QJsonArray{QJsonObject{{"alt", "Обед"}, {"status", "PUBLISHED"}}}}});
+        for (const QByteArray method : {"POST", "PATCH", "PUT", "DELETE"})
+            f->server.on(method, kPages + u"/**"_s, FakeResponse::json(answer));
+        f->server.on("POST", kPages, FakeResponse::json(answer, 201));
+        f->server.on("GET", kPages, FakeResponse::json(listOf({answer, page(u"p2"_s)})));
+        BannersApi api(*f->controller);
+
+        const QList<InfoPage> list = awaitTask(api.infoPages());
+        QCOMPARE(idsOf(list), (QStringList{u"p1"_s, u"p2"_s}));
+        const InfoPage& read = list.first();
+        QCOMPARE(read.cityName, std::optional(u"Алматы"_s));
+        QCOMPARE(read.titleKk, std::optional(u"Жеткізу"_s));
+        QVERIFY(!read.bodyKk);
+        QVERIFY(read.canEdit);
+        QCOMPARE(read.picture->sources, (QStringList{u"http://x/big"_s, u"http://x/small"_s}));
+        QCOMPARE(read.picture->sourceWidth, 1600);
+        QCOMPARE(read.banners.first().alt, u"Обед"_s);
+        QVERIFY(!list[1].cityName && !list[1].picture && list[1].banners.isEmpty());
+
+        const QJsonObject body = infoPageBody(u"Доставка"_s, u"Текст"_s, {}, {});
+        QCOMPARE(awaitTask(api.createInfoPage(body)).id, u"p1"_s);
+        awaitTask(api.updateInfoPage(u"p/1"_s, body));
+        awaitTask(api.uploadInfoPagePicture(u"p1"_s, "\x89PNG", u"image/png"_s));
+        awaitTask(api.removeInfoPagePicture(u"p1"_s));
+        awaitTask(api.publishInfoPage(u"p1"_s));
+        awaitTask(api.withdrawInfoPage(u"p1"_s));
+        QStringList seen;
+        for (const FakeRequest& r : f->server.requests())
+            if (r.method != "GET")
+                seen << QString::fromLatin1(r.method) + u' ' + QString::fromLatin1(r.rawTarget);
+        QCOMPARE(seen, (QStringList{u"POST /api/v1/site-info-pages"_s, u"PATCH /api/v1/site-info-pages/p%2F1"_s,
+                                    u"PUT /api/v1/site-info-pages/p1/image"_s,
+                                    u"DELETE /api/v1/site-info-pages/p1/image"_s,
+                                    u"POST /api/v1/site-info-pages/p1/publish"_s,
+                                    u"POST /api/v1/site-info-pages/p1/withdraw"_s}));
+        const FakeRequest patch = f->server.requests("PATCH", kPages + u"/p/1"_s).first();
+        QVERIFY(!patch.hasHeader("If-Match"));
+        QCOMPARE(patch.json().toObject(), body);
+        QCOMPARE(f->server.requests("POST", kPages).first().json().toObject(), body);
+        const FakeRequest put = f->server.requests("PUT", kPages + u"/p1/image"_s).first();
+        QCOMPARE(put.body, QByteArray("\x89PNG"));
+        QCOMPARE(put.header("Content-Type"), QByteArray("image/png"));
+        for (const QString& tail : {u"/p1/publish"_s, u"/p1/withdraw"_s})
+            QCOMPARE(f->server.requests("POST", kPages + tail).first().json().toObject(), QJsonObject());
+        QCOMPARE(f->server.requests("DELETE", kPages + u"/p1/image"_s).first().json().toObject(), QJsonObject());
+        // Each write its own idempotency key.
+        QSet<QByteArray> keys;
+        for (const FakeRequest& r : f->server.requests())
+            if (r.method != "GET")
+                keys << r.header("Idempotency-Key");
+        QCOMPARE(keys.size(), 6);
+    }
+
+    void pageBody() {
+        struct Case {
+            const char* name;
+            QString titleRu, bodyRu, titleKk, bodyKk;
+            QJsonObject body;
+        };
+        const Case cases[] = {
+            {"trimmed, no Kazakh",
+             u"  Доставка \n"_s, u"\n Текст  "_s, QString(), u" \t "_s,
+             {{"titleRu", "Доставка"}, {"bodyRu", "Текст"}, {"titleKk", QJsonValue::Null}, {"bodyKk", QJsonValue::Null}}},
+            {"both languages",
+             u"Доставка"_s, u"а\n\nб"_s, u" Жеткізу "_s, u"мәтін "_s,
+             {{"titleRu", "Доставка"}, {"bodyRu", "а\n\nб"}, {"titleKk", "Жеткізу"}, {"bodyKk", "мәтін"}}},
+        };
+        for (const Case& c : cases)
+            QVERIFY2(infoPageBody(c.titleRu, c.bodyRu, c.titleKk, c.bodyKk) == c.body, c.name);
+    }
+
+    void status() {
+        struct Case {
+            QJsonValue status;
+            TabroStatus tone;
+            QString label;
+        };
+        const Case cases[] = {
+            {"PUBLISHED", TabroStatus::success, u"Опубликована"_s},
+            {"WITHDRAWN", TabroStatus::neutral, u"Снята с публикации"_s},
+            {"ARCHIVED", TabroStatus::neutral, u"Черновик"_s},
+            {QJsonValue::Undefined, TabroStatus::neutral, u"Черновик"_s},
+        };
+        const SitesTexts& t = appStrings().sites();
+        for (const Case& c : cases) {
+            QJsonObject o{{"id", "p"}};
+            if (!c.status.isUndefined())
+                o.insert("status", c.status);
+            const auto [tone, label] = infoPageStatus(InfoPage::fromJson(o), t);
+            QCOMPARE(tone, c.tone);
+            QCOMPARE(label, c.label);
+        }
+    }
+};
+
+class InfoPagesScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cards() {
+        const QJsonArray banners{QJsonObject{{"alt", "а"}, {"status", "PUBLISHED"}},
+                                 QJsonObject{{"alt", "б"}, {"status", "WITHDRAWN"}},
+                                 QJsonObject{{"alt", "в"}, {"status", "WITHDRAWN"}}};
+        PagesWindow w({page(u"city"_s, {{"status", "PUBLISHED"}, {"cityName", "Алматы"}, {"titleKk", "Жеткізу"},
+                                        {"banners", banners}}),
+                       page(u"net"_s, {{"status", "WITHDRAWN"}}),
+                       page(u"empty"_s, {{"status", "SOMETHING"}, {"banners", QJsonArray()}}),
+                       page(u"bare"_s, {{"status", QJsonValue::Null}})});
+        QVERIFY(w.loaded());
+        QTRY_VERIFY(w.shows(u"infoPage-bare"_s));
+        QVERIFY(!w.shows(u"infoPagesEmpty"_s));
+        QVERIFY(w.shows(u"newInfoPage"_s));
+        QCOMPARE(w.text(u"infoPagesNote"_s).left(20), u"Страницы с текстом, "_s);
+        struct Case {
+            QString id, title, whose, banners, status;
+        };
+        const Case cases[] = {
+            {u"city"_s, u"Страница city"_s, u"Страница города Алматы, есть на казахском"_s, u"Открывают баннеры: 3"_s,
+             u"Опубликована"_s},
+            {u"net"_s, u"Страница net"_s, u"Страница сети"_s, QString(), u"Снята с публикации"_s},
+            {u"empty"_s, u"Страница empty"_s, u"Страница сети"_s, QString(), u"Черновик"_s},
+            {u"bare"_s, u"Страница bare"_s, u"Страница сети"_s, QString(), u"Черновик"_s},
+        };
+        QStringList order;
+        for (InfoPageCard* card : w.screen->cards())
+            order << card->page().id;
+        QCOMPARE(order, (QStringList{u"city"_s, u"net"_s, u"empty"_s, u"bare"_s}));
+        for (const Case& c : cases) {
+            QVERIFY(w.shows(u"infoPage-"_s + c.id));
+            QCOMPARE(w.text(u"infoPageTitle-"_s + c.id), c.title);
+            QCOMPARE(w.text(u"infoPageWhose-"_s + c.id), c.whose);
+            QCOMPARE(w.shows(u"infoPageBanners-"_s + c.id), !c.banners.isEmpty());
+            if (!c.banners.isEmpty())
+                QCOMPARE(w.text(u"infoPageBanners-"_s + c.id), c.banners);
+            auto* badge = w.find<StatusBadge>(u"infoPageStatus-"_s + c.id);
+            QVERIFY(badge);
+            QCOMPARE(badge->label()->text(), c.status);
+        }
+    }
+
+    void marginsByWidth() {
+        PagesWindow w({page(u"a"_s)});
+        QVERIFY(w.loaded());
+        auto* scroll = w.find<QScrollArea>(u"infoPages"_s);
+        QVERIFY(scroll);
+        struct Case {
+            int viewport;
+            int side;
+        };
+        for (const Case c : {Case{1200, 160}, Case{929, 24}, Case{928, 16}, Case{600, 16}}) {
+            w.window.resize(c.viewport, 900);
+            QTRY_COMPARE(scroll->viewport()->width(), c.viewport);
+            QCOMPARE(w.screen->sideMargin(), c.side);
+            QTRY_COMPARE(w.find<QWidget>(u"infoPage-a"_s)->width(), c.viewport - 2 * c.side);
+        }
+    }
+
+    void emptyListAndReloadAfterTheEditor() {
+        PagesWindow w({});
+        QVERIFY(w.loaded());
+        QVERIFY(w.shows(u"infoPagesEmpty"_s));
+        QCOMPARE(w.reads(), 1);
+        w.f->server.on("GET", kPages, FakeResponse::json(listOf({page(u"a"_s)})));
+        w.press(u"newInfoPage"_s);
+        QTRY_VERIFY(visibleNamed(u"infoPageEditorScreen"_s));
+        closeWindowOf(visibleNamed(u"infoPageEditorScreen"_s));
+        QTRY_VERIFY(!visibleNamed(u"infoPageEditorScreen"_s));
+        QTRY_COMPARE(w.reads(), 2);
+        QTRY_VERIFY(w.shows(u"infoPage-a"_s));
+        QVERIFY(!w.shows(u"infoPagesEmpty"_s));
+        pressControl(w.need(u"infoPage-a"_s));
+        QTRY_VERIFY(visibleNamed(u"infoPageEditorScreen"_s));
+        closeWindowOf(visibleNamed(u"infoPageEditorScreen"_s));
+        QTRY_COMPARE(w.reads(), 3);
+    }
+
+    void olderLoadAnsweredLastIsDropped() {
+        PagesWindow w({}, false);
+        FakeHold gate;
+        w.f->server.queue("GET", kPages, FakeResponse::json(listOf({page(u"old"_s)})).held(gate));
+        w.f->server.queue("GET", kPages, FakeResponse::json(listOf({page(u"new"_s)})));
+        w.show();
+        QVERIFY(gate.waitForRequest());
+        w.screen->reload();
+        QTRY_VERIFY(w.screen->pages().has_value());
+        QCOMPARE(idsOf(*w.screen->pages()), QStringList{u"new"_s});
+        gate.release();
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        QCOMPARE(idsOf(*w.screen->pages()), QStringList{u"new"_s});
+    }
+
+    void failuresFirstAndLater() {
+        PagesWindow w({}, false);
+        w.f->server.queue("GET", kPages, FakeResponse::json(QJsonObject{{"message", "нет"}}, 500));
+        w.show();
+        // The first failure stays with the loader and its retry.
+        auto* loading = w.find<PageLoading>(u"infoPagesLoading"_s);
+        QVERIFY(loading);
+        QTRY_COMPARE(loading->waiting(), 1);
+        QVERIFY(!w.screen->pages());
+        w.f->server.on("GET", kPages, FakeResponse::json(listOf({page(u"a"_s)})));
+        loading->retry();
+        QVERIFY(w.loaded());
+        QTRY_VERIFY(w.shows(u"infoPage-a"_s));
+        // A later failure keeps the list and tells it.
+        w.f->server.queue("GET", kPages, FakeResponse::json(QJsonObject{{"message", "нет"}}, 500));
+        w.screen->reload();
+        QTRY_VERIFY(MessageArea::of(&w.window) && MessageArea::of(&w.window)->shown());
+        QVERIFY(w.shows(u"infoPage-a"_s));
+    }
+
+    void closedMidLoad() {
+        PagesWindow w({}, false);
+        FakeHold gate;
+        w.f->server.queue("GET", kPages, FakeResponse::json(listOf({page(u"a"_s)})).held(gate));
+        w.show();
+        QVERIFY(gate.waitForRequest());
+        delete w.screen;
+        gate.release();
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+    }
+};
+
+TABRO_TEST(InfoPagesCallsTest)
+TABRO_TEST(InfoPagesScreenTest)
+
+#include "info_pages_test.moc"
