@@ -177,6 +177,25 @@ private Q_SLOTS:
             QCOMPARE(label, c.label);
         }
     }
+
+    void paragraphs() {
+        struct Case {
+            const char* name;
+            QString text;
+            QStringList paragraphs;
+        };
+        const Case cases[] = {
+            {"a, blank, b, two empty lines, c and d", u"a\n \nb\n\n\nc\nd"_s, {u"a"_s, u"b"_s, u"c\nd"_s}},
+            {"Windows line ends", u"a\r\n\r\nb\r\nc"_s, {u"a"_s, u"b\nc"_s}},
+            {"lone carriage returns", u"a\r\rb"_s, {u"a"_s, u"b"_s}},
+            {"tabs and blanks between line breaks", u"a\n\t \t\nb"_s, {u"a"_s, u"b"_s}},
+            {"leading and trailing empty lines", u"\n\n  a  \n\n\n"_s, {u"a"_s}},
+            {"a single line break stays", u" a\nb "_s, {u"a\nb"_s}},
+            {"nothing", u" \n\n "_s, {}},
+        };
+        for (const Case& c : cases)
+            QVERIFY2(infoPageParagraphs(c.text) == c.paragraphs, c.name);
+    }
 };
 
 class InfoPagesScreenTest : public QObject {
