@@ -6,10 +6,10 @@
 #include "state/business_controller.h"
 #include "ui/banners/banner_form_parts.h"
 #include "ui/banners/banner_labels.h"
+#include "ui/banners/info_page_editor_screen.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
-#include "ui/common/stand_in_page.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
@@ -212,12 +212,10 @@ void InfoPagesScreen::restyle() {
 }
 
 void InfoPagesScreen::_openEditor(std::optional<InfoPage> page) {
-    Q_UNUSED(page);
-    calls().run(kOpen, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto pageCall = openFullPage(this, u"infoPageEditor"_s, [](QWidget* holder) -> QWidget* {
-            auto* standIn = new StandInPage([](const Strings& s) { return s.sites().infoPages(); }, holder);
-            standIn->setObjectName(u"infoPageEditorScreen"_s);
-            return standIn;
+    BusinessController* c = &controller();
+    calls().run(kOpen, [this, c, page](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = openFullPage(this, u"infoPageEditor"_s, [c, page](QWidget* holder) -> QWidget* {
+            return new InfoPageEditorScreen(*c, page, holder);
         });
         co_await ticket.step(pageCall);
         // Whatever the editor gave back.
