@@ -7,6 +7,7 @@
 #include "screen_harness.h"
 #include "test_main.h"
 #include "ui/banners/banner_labels.h"
+#include "ui/banners/info_page_editor_screen.h"
 #include "ui/banners/info_pages_screen.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page_loading.h"
@@ -15,6 +16,8 @@
 
 #include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QSet>
@@ -72,6 +75,73 @@ struct PagesWindow : ScreenHarness {
     }
     int reads() const { return f->server.count("GET", kPages); }
 };
+
+struct EditorWindow : ScreenHarness {
+    std::unique_ptr<ControllerFixture> f;
+    QWidget window;
+    QPointer<InfoPageEditorScreen> screen;
+
+    EditorWindow() : ScreenHarness(&window) {
+        f = crmFixture({"site.banner.manage"});
+        // The server answers a write with the page as it now stands.
+        f->server.on("POST", kPages, [](const FakeRequest& r) {
+            QJsonObject p = r.json().toObject();
+            p.insert("id", "new1");
+            p.insert("status", "DRAFT");
+            p.insert("canEdit", true);
+            return FakeResponse::json(p, 201);
+        });
+        f->server.on("PATCH", kPages + u"/*"_s, [](const FakeRequest& r) {
+            QJsonObject p = page(r.path.section(u'/', -1));
+            const QJsonObject body = r.json().toObject();
+            for (auto it = body.begin(); it != body.end(); ++it)
+                p.insert(it.key(), it.value());
+            return FakeResponse::json(p);
+        });
+        f->server.on("POST", kPages + u"/*/publish"_s, [](const FakeRequest& r) {
+            return FakeResponse::json(page(r.path.section(u'/', -2, -2), {{"status", "PUBLISHED"}}));
+        });
+        f->server.on("POST", kPages + u"/*/withdraw"_s, [](const FakeRequest& r) {
+            return FakeResponse::json(page(r.path.section(u'/', -2, -2), {{"status", "WITHDRAWN"}}));
+        });
+        window.resize(1000, 900);
+    }
+    ~EditorWindow() { delete screen; }
+    void open(std::optional<QJsonObject> record = std::nullopt) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        screen = new InfoPageEditorScreen(*f->controller, record ? std::optional(InfoPage::fromJson(*record)) : std::nullopt,
+                                          &window);
+        layout->addWidget(screen);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            QTest::qFail("window not shown", __FILE__, __LINE__);
+    }
+    void fill(const QString& titleRu, const QString& bodyRu, const QString& titleKk = {}, const QString& bodyKk = {}) {
+        need<QLineEdit>(u"infoPageTitleRu"_s)->setText(titleRu);
+        need<QPlainTextEdit>(u"infoPageBodyRu"_s)->setPlainText(bodyRu);
+        need<QLineEdit>(u"infoPageTitleKk"_s)->setText(titleKk);
+        need<QPlainTextEdit>(u"infoPageBodyKk"_s)->setPlainText(bodyKk);
+    }
+    std::optional<QString> message() const {
+        const MessageArea* area = MessageArea::of(const_cast<QWidget*>(&window));
+        if (area && area->shown())
+            return area->shown()->text;
+        return std::nullopt;
+    }
+    QStringList writes() const {
+        QStringList out;
+        for (const FakeRequest& r : f->server.requests())
+            if (r.method != "GET")
+                out << QString::fromLatin1(r.method) + u' ' + r.path.mid(kCrmBase.size());
+        return out;
+    }
+};
+
+void answerDialog(const QString& button) {
+    QTRY_VERIFY(visibleNamed(button));
+    pressControl(visibleNamed(button));
+}
 
 } // namespace
 
@@ -325,7 +395,115 @@ private Q_SLOTS:
     }
 };
 
+class InfoPageEditorTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void formCheck() {
+        struct Case {
+            const char* name;
+            QString titleRu, bodyRu, titleKk, bodyKk;
+            std::optional<QString> problem;
+        };
+        const Case cases[] = {
+            {"two letters in blanks", u"  аб  "_s, u"текст"_s, {}, {}, u"Напишите заголовок: от 3 знаков"_s},
+            {"three letters", u"абв"_s, u"текст"_s, {}, {}, std::nullopt},
+            {"no text", u"Доставка"_s, u" \n "_s, {}, {}, u"Напишите текст страницы"_s},
+            {"a Kazakh title without text", u"Доставка"_s, u"т"_s, u"Жеткізу"_s, u"  "_s,
+             u"На казахском: заполните и заголовок, и текст, или оставьте оба пустыми"_s},
+            {"a Kazakh text without title", u"Доставка"_s, u"т"_s, {}, u"мәтін"_s,
+             u"На казахском: заполните и заголовок, и текст, или оставьте оба пустыми"_s},
+            {"a two-character Kazakh title", u"Доставка"_s, u"т"_s, u"Жт"_s, u"мәтін"_s,
+             u"Заголовок на казахском: от 3 знаков"_s},
+        };
+        EditorWindow w;
+        w.open();
+        for (const Case& c : cases) {
+            w.fill(c.titleRu, c.bodyRu, c.titleKk, c.bodyKk);
+            QVERIFY2(w.screen->check() == c.problem, c.name);
+        }
+        // A failed check sends nothing and says why.
+        w.fill(u"аб"_s, u"т"_s);
+        w.press(u"infoPageSave"_s);
+        QTRY_COMPARE(w.message(), std::optional(u"Напишите заголовок: от 3 знаков"_s));
+        QVERIFY(w.writes().isEmpty());
+    }
+
+    void saveSendsTheBodyAndRefills() {
+        EditorWindow w;
+        w.open(page(u"p1"_s));
+        w.fill(u" Доставка "_s, u"а\n\nб "_s);
+        w.press(u"infoPageSave"_s);
+        QTRY_COMPARE(w.writes(), QStringList{u"PATCH /site-info-pages/p1"_s});
+        const FakeRequest patch = w.f->server.requests("PATCH", kPages + u"/p1"_s).first();
+        QVERIFY(!patch.hasHeader("If-Match"));
+        QCOMPARE(patch.json().toObject(), (QJsonObject{{"titleRu", "Доставка"}, {"bodyRu", "а\n\nб"},
+                                                       {"titleKk", QJsonValue::Null}, {"bodyKk", QJsonValue::Null}}));
+        QTRY_COMPARE(w.message(), std::optional(u"Черновик сохранён"_s));
+        QCOMPARE(w.need<QLineEdit>(u"infoPageTitleRu"_s)->text(), u"Доставка"_s);
+        QVERIFY(w.screen->changed());
+    }
+
+    void publishingANewPage() {
+        EditorWindow w;
+        w.open();
+        w.fill(u"Доставка"_s, u"текст"_s, u"Жеткізу"_s, u"мәтін"_s);
+        w.press(u"infoPagePublish"_s);
+        QTRY_VERIFY(visibleNamed(u"infoPageConfirm"_s));
+        QVERIFY(w.writes().isEmpty());
+        answerDialog(u"infoPageConfirmOk"_s);
+        QTRY_COMPARE(w.writes(), (QStringList{u"POST /site-info-pages"_s, u"POST /site-info-pages/new1/publish"_s}));
+        QTRY_COMPARE(w.message(), std::optional(u"Страница опубликована"_s));
+        QVERIFY(w.screen->published());
+        QTRY_VERIFY(w.shows(u"infoPageWithdraw"_s));
+    }
+
+    void withdrawalNamesOnlyLiveBanners() {
+        EditorWindow w;
+        const QJsonArray banners{QJsonObject{{"alt", "Обед"}, {"status", "PUBLISHED"}},
+                                 QJsonObject{{"alt", "Старый"}, {"status", "WITHDRAWN"}},
+                                 QJsonObject{{"alt", "Ужин"}, {"status", "PUBLISHED"}}};
+        w.open(page(u"p1"_s, {{"status", "PUBLISHED"}, {"banners", banners}}));
+        QVERIFY(w.shows(u"infoPageWhere"_s));
+        QCOMPARE(w.text(u"infoPageWhose"_s), u"Страница сети, изменения сразу видны гостям"_s);
+        w.need<QLineEdit>(u"infoPageTitleRu"_s)->setText(u"x"_s); // unchecked, unsent, kept
+        w.press(u"infoPageWithdraw"_s);
+        QTRY_VERIFY(visibleNamed(u"infoPageConfirm"_s));
+        QList<QLabel*> labels = visibleNamed(u"infoPageConfirm"_s)->findChildren<QLabel*>();
+        bool named = false;
+        for (QLabel* l : labels)
+            named = named || l->text().endsWith(u"пропадут с главной: «Обед», «Ужин»"_s);
+        QVERIFY(named);
+        answerDialog(u"infoPageConfirmOk"_s);
+        QTRY_COMPARE(w.writes(), QStringList{u"POST /site-info-pages/p1/withdraw"_s});
+        QTRY_COMPARE(w.message(), std::optional(u"Страница снята с публикации"_s));
+        QCOMPARE(w.need<QLineEdit>(u"infoPageTitleRu"_s)->text(), u"x"_s);
+    }
+
+    void readOnlyPage() {
+        EditorWindow w;
+        w.open(page(u"p1"_s, {{"canEdit", false}, {"cityName", "Астана"}}));
+        QVERIFY(w.shows(u"infoPageReadOnlyNote"_s));
+        QVERIFY(!w.find(u"infoPageSave"_s) && !w.find(u"infoPagePublish"_s) && !w.find(u"infoPageWithdraw"_s));
+        QVERIFY(!w.need(u"infoPageTitleRu"_s)->isEnabled());
+        QVERIFY(!w.need(u"infoPageBodyKk"_s)->isEnabled());
+        QCOMPARE(w.text(u"infoPageWhose"_s), u"Страница города Астана"_s);
+    }
+
+    void closedMidSave() {
+        EditorWindow w;
+        FakeHold gate;
+        w.f->server.on("PATCH", kPages + u"/p1"_s, FakeResponse::json(page(u"p1"_s)).held(gate));
+        w.open(page(u"p1"_s));
+        w.press(u"infoPageSave"_s);
+        QVERIFY(gate.waitForRequest());
+        delete w.screen;
+        gate.release();
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+    }
+};
+
 TABRO_TEST(InfoPagesCallsTest)
+TABRO_TEST(InfoPageEditorTest)
 TABRO_TEST(InfoPagesScreenTest)
 
 #include "info_pages_test.moc"
