@@ -489,6 +489,28 @@ private Q_SLOTS:
         QCOMPARE(w.text(u"infoPageWhose"_s), u"Страница города Астана"_s);
     }
 
+    void previewTakesTheTypingAndFallsBack() {
+        EditorWindow w;
+        w.open(page(u"p1"_s));
+        w.fill(u"  <b>Доставка</b> "_s, u"а\n \nб"_s);
+        w.press(u"infoPagePreview"_s);
+        QTRY_VERIFY(visibleNamed(u"infoPagePreviewDialog"_s));
+        auto* preview = visibleNamed(u"infoPagePreviewDialog"_s)->findChild<InfoPagePreviewDialog*>();
+        QVERIFY(preview);
+        const auto label = [preview](const QString& key) { return preview->findChild<QLabel*>(key); };
+        QCOMPARE(label(u"infoPagePreviewTitle"_s)->text(), u"<b>Доставка</b>"_s);
+        QCOMPARE(label(u"infoPagePreviewTitle"_s)->textFormat(), Qt::PlainText);
+        QCOMPARE(label(u"infoPagePreviewParagraph-1"_s)->text(), u"б"_s);
+        QVERIFY(!label(u"infoPagePreviewNoKk"_s));
+        // No Kazakh version: the note, and the Russian page.
+        preview->setKazakh(true);
+        QVERIFY(label(u"infoPagePreviewNoKk"_s));
+        QCOMPARE(label(u"infoPagePreviewTitle"_s)->text(), u"<b>Доставка</b>"_s);
+        pressControl(visibleNamed(u"infoPagePreviewClose"_s));
+        QTRY_VERIFY(!visibleNamed(u"infoPagePreviewDialog"_s));
+        QVERIFY(w.writes().isEmpty());
+    }
+
     void closedMidSave() {
         EditorWindow w;
         FakeHold gate;

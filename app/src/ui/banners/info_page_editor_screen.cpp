@@ -7,6 +7,7 @@
 #include "state/business_controller.h"
 #include "ui/banners/banner_form_parts.h"
 #include "ui/banners/banner_labels.h"
+#include "ui/banners/banners_screen.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -147,11 +148,14 @@ InfoPageEditorScreen::InfoPageEditorScreen(BusinessController& c, std::optional<
     _whereBox->setContentsMargins(0, 0, 0, 0);
     _whereBox->setSpacing(0);
 
-    std::vector<QWidget*> actions;
+    _preview = new TabroButton({.label = t.preview(), .action = [this] { openPreview(); },
+                                .kind = TabroButtonKind::secondary, .key = u"infoPagePreview"_s});
+    std::vector<QWidget*> actions{_preview};
     if (!readOnly()) {
         _saveButton = new TabroButton({.label = QString(), .kind = TabroButtonKind::secondary, .key = u"infoPageSave"_s});
         _main = new TabroButton({.label = QString(), .key = u"infoPagePublish"_s});
-        actions = {_saveButton, _main};
+        actions.push_back(_saveButton);
+        actions.push_back(_main);
     }
     _scaffold = new BannerFormScaffold(
         {.appBar = nullptr, .listKey = u"infoPageEditor"_s, .body = {_top, russian, kazakh, _where}, .actions = actions},
@@ -380,10 +384,14 @@ void InfoPageEditorScreen::_draw() {
 }
 
 void InfoPageEditorScreen::apply() {
-    if (!_main)
-        return;
     const SitesTexts& t = sitesOf(this);
     const bool wide = window() && window()->width() >= 600;
+    TabroButtonParams preview = _preview->params();
+    preview.label = t.preview();
+    preview.glyph = wide ? TabroIcon::named(u"visibility") : TabroIcon();
+    _preview->setParams(preview);
+    if (!_main)
+        return;
     const bool idle = !busy();
     // The bar may have made them full width: only what this state decides changes.
     TabroButtonParams saving = _saveButton->params();
@@ -416,4 +424,107 @@ void InfoPageEditorScreen::retranslate() {
 
 void InfoPageEditorScreen::close() {
     closeWindowOf(this, QVariant(_changed));
+}
+
+void InfoPageEditorScreen::openPreview() {
+    // What is typed now, with the picture last uploaded.
+    std::optional<QString> picture;
+    if (_page && _page->picture && !_page->picture->sources.isEmpty())
+        picture = _page->picture->sources.first();
+    showInfoPagePreview(this, {.titleRu = _titleRu->text().trimmed(), .bodyRu = _bodyRu->toPlainText(),
+                               .titleKk = _titleKk->text().trimmed(), .bodyKk = _bodyKk->toPlainText(),
+                               .picture = picture});
+}
+
+// ---- the preview
+
+InfoPagePreviewDialog::InfoPagePreviewDialog(InfoPagePreviewValues values, QWidget* parent)
+    : TabroControl(parent), _values(std::move(values)) {
+    setObjectName(u"infoPagePreview"_s);
+    setFixedWidth(680);
+    _column = new QVBoxLayout(this);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(12);
+    auto* toggle = new TabroSwitchRow({.title = sitesOf(this).inKazakh(), .value = false,
+                                       .onChanged = [this](bool on) { setKazakh(on); }},
+                                      this);
+    toggle->setObjectName(u"infoPagePreviewKk"_s);
+    _column->addWidget(toggle);
+    auto* page = new QWidget(this);
+    _page = new QVBoxLayout(page);
+    _page->setContentsMargins(0, 0, 0, 0);
+    _page->setSpacing(12);
+    _column->addWidget(page);
+    _draw();
+}
+
+void InfoPagePreviewDialog::setKazakh(bool on) {
+    _kazakh = on;
+    _draw();
+}
+
+void InfoPagePreviewDialog::_draw() {
+    const SitesTexts& t = sitesOf(this);
+    const TabroTheme& th = theme();
+    clearLayout(_page);
+    QWidget* holder = _page->parentWidget();
+    // A missing Kazakh version shows the Russian one.
+    const bool hasKazakh = !_values.titleKk.isEmpty() && !_values.bodyKk.trimmed().isEmpty();
+    const bool kk = _kazakh && hasKazakh;
+    if (_kazakh && !hasKazakh) {
+        QLabel* none = tabroMakeLabel(holder, t.noKkVersion());
+        none->setObjectName(u"infoPagePreviewNoKk"_s);
+        tabroStyleLabel(none, 13, 400, th.neutrals.muted);
+        _page->addWidget(none);
+    }
+    if (_values.picture) {
+        auto* frame = new BannerPictureFrame(holder, 16.0 / 9.0, 20);
+        frame->setObjectName(u"infoPagePreviewPicture"_s);
+        frame->setPicture(_values.picture, QString(), QString());
+        frame->setMinimumHeight(680 * 9 / 16);
+        _page->addWidget(frame);
+    }
+    QLabel* title = tabroMakeLabel(holder, kk ? _values.titleKk : _values.titleRu);
+    title->setTextFormat(Qt::PlainText);
+    title->setObjectName(u"infoPagePreviewTitle"_s);
+    tabroStyleLabel(title, 24, 700, th.neutrals.text);
+    _page->addWidget(title);
+    auto* paragraphs = new QWidget(holder);
+    auto* column = new QVBoxLayout(paragraphs);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    int n = 0;
+    for (const QString& text : infoPageParagraphs(kk ? _values.bodyKk : _values.bodyRu)) {
+        QLabel* paragraph = tabroMakeLabel(paragraphs, text);
+        // What the user typed is never read as markup.
+        paragraph->setTextFormat(Qt::PlainText);
+        paragraph->setObjectName(u"infoPagePreviewParagraph-"_s + QString::number(n++));
+        tabroStyleLabel(paragraph, 16, 400, th.neutrals.text);
+        tabroSetLineHeight(paragraph, 1.5);
+        column->addWidget(paragraph);
+    }
+    _page->addWidget(paragraphs);
+}
+
+TabroRoute* showInfoPagePreview(QWidget* context, InfoPagePreviewValues values) {
+    TabroRoute* route = showTabroDialog(
+        context,
+        [values](TabroRoute* route) -> QWidget* {
+            auto* footer = new QWidget;
+            auto* buttons = new QHBoxLayout(footer);
+            buttons->setContentsMargins(0, 0, 0, 0);
+            buttons->addStretch(1);
+            buttons->addWidget(new TabroButton({.label = TabroStrings::of(route).close(),
+                                                .action = [route] { route->pop(QVariant()); },
+                                                .kind = TabroButtonKind::text,
+                                                .key = u"infoPagePreviewClose"_s}));
+            return new TabroDialogFrame({.title = sitesOf(route).preview(),
+                                         .content = new InfoPagePreviewDialog(values),
+                                         .footer = footer,
+                                         .onClose = [route] { route->dismiss(); }});
+        },
+        680 + 48);
+    if (route)
+        route->setObjectName(u"infoPagePreviewDialog"_s);
+    return route;
 }

@@ -4,6 +4,7 @@
 
 #include "state/banners_api.h"
 #include "ui/app_screen.h"
+#include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
 
@@ -18,6 +19,33 @@ class TabroButton;
 class TabroCallTicket;
 class TabroRoute;
 class TitledBar;
+
+// The page as a guest reads it, from the values given when the preview was asked for: the
+// titles trimmed, the texts as typed, the largest picture.
+struct InfoPagePreviewValues {
+    QString titleRu;
+    QString bodyRu;
+    QString titleKk;
+    QString bodyKk;
+    std::optional<QString> picture;
+};
+
+class InfoPagePreviewDialog : public TabroControl {
+    Q_OBJECT
+public:
+    explicit InfoPagePreviewDialog(InfoPagePreviewValues values, QWidget* parent = nullptr);
+    void setKazakh(bool on);
+    bool kazakh() const { return _kazakh; }
+
+private:
+    void _draw();
+    InfoPagePreviewValues _values;
+    bool _kazakh = false;
+    QVBoxLayout* _column = nullptr;
+    QVBoxLayout* _page = nullptr;
+};
+
+TabroRoute* showInfoPagePreview(QWidget* context, InfoPagePreviewValues values);
 
 class InfoPageEditorScreen : public AppScreen {
     Q_OBJECT
@@ -36,6 +64,7 @@ public:
     void save();
     void publish();
     void withdraw();
+    void openPreview();
     void close();
 
 protected:
@@ -62,4 +91,5 @@ private:
     QPlainTextEdit* _bodyKk = nullptr;
     TabroButton* _saveButton = nullptr;
     TabroButton* _main = nullptr;
+    TabroButton* _preview = nullptr;
 };
