@@ -60,6 +60,19 @@ QCoro::Task<BannerChoices> readChoices(QCoro::Task<QJsonValue> call) {
     co_return BannerChoices::fromJson(answerObject(answer));
 }
 
+QCoro::Task<InfoPage> readPage(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return InfoPage::fromJson(answerObject(answer));
+}
+
+QCoro::Task<QList<InfoPage>> readPages(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    QList<InfoPage> out;
+    for (const QJsonObject& item : answerItems(answer))
+        out << InfoPage::fromJson(item);
+    co_return out;
+}
+
 } // namespace
 
 BannerPicture BannerPicture::fromJson(const QJsonObject& o) {
@@ -208,4 +221,61 @@ QCoro::Task<std::optional<BannerPickedFile>> pickBannerFile(QPointer<QWidget> co
     // Named by its size before it is read whole: a too large file is refused unread.
     co_return BannerPickedFile{.bytes = {}, .name = QFileInfo(*path).fileName(), .path = *path,
                                .size = file.size()};
+}
+
+InfoPage InfoPage::fromJson(const QJsonObject& o) {
+    InfoPage p;
+    p.id = o.value(u"id"_s).toString();
+    p.status = o.value(u"status"_s).toString();
+    p.titleRu = o.value(u"titleRu"_s).toString();
+    p.bodyRu = o.value(u"bodyRu"_s).toString();
+    p.titleKk = textOf(o.value(u"titleKk"_s));
+    p.bodyKk = textOf(o.value(u"bodyKk"_s));
+    p.cityName = textOf(o.value(u"cityName"_s));
+    p.canEdit = trueOf(o.value(u"canEdit"_s));
+    if (o.value(u"picture"_s).isObject())
+        p.picture = BannerPicture::fromJson(o.value(u"picture"_s).toObject());
+    for (const QJsonObject& b : objectsIn(o.value(u"banners"_s)))
+        p.banners << InfoPageBanner{.alt = b.value(u"alt"_s).toString(), .status = b.value(u"status"_s).toString()};
+    return p;
+}
+
+QJsonObject infoPageBody(const QString& titleRu, const QString& bodyRu, const QString& titleKk, const QString& bodyKk) {
+    const auto orNull = [](const QString& text) {
+        const QString t = text.trimmed();
+        return t.isEmpty() ? QJsonValue() : QJsonValue(t);
+    };
+    return {{u"titleRu"_s, titleRu.trimmed()},
+            {u"bodyRu"_s, bodyRu.trimmed()},
+            {u"titleKk"_s, orNull(titleKk)},
+            {u"bodyKk"_s, orNull(bodyKk)}};
+}
+
+QCoro::Task<QList<InfoPage>> BannersApi::infoPages() {
+    return readPages(_c.api().get(u"/site-info-pages"_s));
+}
+
+QCoro::Task<InfoPage> BannersApi::createInfoPage(QJsonObject body) {
+    return readPage(_c.api().post(u"/site-info-pages"_s, body));
+}
+
+QCoro::Task<InfoPage> BannersApi::updateInfoPage(QString id, QJsonObject body) {
+    return readPage(_c.api().patch(apiPath({u"site-info-pages"_s, id}), body));
+}
+
+QCoro::Task<InfoPage> BannersApi::uploadInfoPagePicture(QString id, QByteArray bytes, QString contentType) {
+    return readPage(_c.api().putFile(apiPath({u"site-info-pages"_s, id, u"image"_s}), std::move(bytes),
+                                     std::move(contentType)));
+}
+
+QCoro::Task<InfoPage> BannersApi::removeInfoPagePicture(QString id) {
+    return readPage(_c.api().del(apiPath({u"site-info-pages"_s, id, u"image"_s})));
+}
+
+QCoro::Task<InfoPage> BannersApi::publishInfoPage(QString id) {
+    return readPage(_c.api().post(apiPath({u"site-info-pages"_s, id, u"publish"_s})));
+}
+
+QCoro::Task<InfoPage> BannersApi::withdrawInfoPage(QString id) {
+    return readPage(_c.api().post(apiPath({u"site-info-pages"_s, id, u"withdraw"_s})));
 }

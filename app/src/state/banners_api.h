@@ -125,6 +125,31 @@ struct BannerPickedFile {
 QCoro::Task<std::optional<BannerPickedFile>> pickBannerFile(QPointer<QWidget> context, TabroFileDialogs* dialogs,
                                                             QString title);
 
+// A banner that opens an info page: its caption and status.
+struct InfoPageBanner {
+    QString alt;
+    QString status;
+};
+
+// A page of text the guests' site opens from a banner of link kind "PAGE".
+struct InfoPage {
+    QString id;
+    QString status; // "PUBLISHED", "WITHDRAWN"; anything else is a draft
+    QString titleRu;
+    QString bodyRu;
+    std::optional<QString> titleKk;
+    std::optional<QString> bodyKk;
+    std::optional<QString> cityName; // none: a page of the whole network
+    bool canEdit = false;
+    std::optional<BannerPicture> picture; // sources from the largest rendition
+    QList<InfoPageBanner> banners;
+    static InfoPage fromJson(const QJsonObject& o);
+};
+
+// The page body of create and update: exactly these four keys, trimmed; the Kazakh ones null
+// when empty.
+QJsonObject infoPageBody(const QString& titleRu, const QString& bodyRu, const QString& titleKk, const QString& bodyKk);
+
 class BannersApi {
 public:
     explicit BannersApi(BusinessController& c) : _c(c) {}
@@ -143,6 +168,15 @@ public:
     // The file's bytes as they are, under their content type; slot "desktop", "mobile-kk", ...
     QCoro::Task<Banner> uploadBannerPicture(QString id, QString slot, QByteArray bytes, QString contentType);
     QCoro::Task<Banner> removeBannerPicture(QString id, QString slot);
+
+    QCoro::Task<QList<InfoPage>> infoPages();
+    QCoro::Task<InfoPage> createInfoPage(QJsonObject body);
+    // No version travels with a page: no "If-Match".
+    QCoro::Task<InfoPage> updateInfoPage(QString id, QJsonObject body);
+    QCoro::Task<InfoPage> uploadInfoPagePicture(QString id, QByteArray bytes, QString contentType);
+    QCoro::Task<InfoPage> removeInfoPagePicture(QString id);
+    QCoro::Task<InfoPage> publishInfoPage(QString id);
+    QCoro::Task<InfoPage> withdrawInfoPage(QString id);
 
 private:
     BusinessController& _c;

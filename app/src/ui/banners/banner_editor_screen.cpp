@@ -6,11 +6,11 @@
 #include "state/business_controller.h"
 #include "ui/banners/banner_form_parts.h"
 #include "ui/banners/banner_labels.h"
+#include "ui/banners/info_pages_screen.h"
 #include "ui/banners/banners_screen.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
-#include "ui/common/stand_in_page.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -617,8 +617,9 @@ void BannerEditorScreen::openPreview() {
 
 void BannerEditorScreen::openInfoPages() {
     calls().run(kOpen, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto pageCall = openFullPage(this, u"infoPages"_s, [](QWidget* holder) -> QWidget* {
-            return new StandInPage([](const Strings& s) { return s.sites().infoPages(); }, holder);
+        BusinessController* c = &controller();
+        auto pageCall = openFullPage(this, u"infoPages"_s, [c](QWidget* holder) -> QWidget* {
+            return new InfoPagesScreen(*c, holder);
         });
         co_await ticket.step(pageCall);
         // A page published meanwhile is offered in the list.

@@ -55,3 +55,22 @@ QString bannerPeriod(const Banner& b, const SitesTexts& t) {
 QString bannerLinkWords(const Banner& b, const SitesTexts& t) {
     return t.linkWords(b.linkKind.value_or(u"PROMOTION"_s), b.linkName ? b.linkName : b.promotionName);
 }
+
+std::pair<TabroStatus, QString> infoPageStatus(const InfoPage& page, const SitesTexts& t) {
+    return {page.status == u"PUBLISHED" ? TabroStatus::success : TabroStatus::neutral, t.pageStatus(page.status)};
+}
+
+QStringList infoPageParagraphs(const QString& text) {
+    // Text typed or pasted on Windows splits as the same text with "\n" does.
+    QString lines = text;
+    lines.replace(u"\r\n"_s, u"\n"_s);
+    lines.replace(u'\r', u'\n');
+    static const QRegularExpression gap(u"\n[ \t]*\n"_s);
+    QStringList out;
+    for (const QString& piece : lines.split(gap)) {
+        const QString trimmed = piece.trimmed();
+        if (!trimmed.isEmpty())
+            out << trimmed;
+    }
+    return out;
+}

@@ -7,6 +7,7 @@
 
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -22,3 +23,8 @@ std::optional<QString> bannerThumb(const std::optional<BannerPicture>& picture, 
 QString bannerDay(const QJsonValue& value);
 QString bannerPeriod(const Banner& banner, const SitesTexts& t);
 QString bannerLinkWords(const Banner& banner, const SitesTexts& t);
+// The page's badge: "Опубликована", "Снята с публикации", else a draft.
+std::pair<TabroStatus, QString> infoPageStatus(const InfoPage& page, const SitesTexts& t);
+// A page's text in paragraphs: split where an empty line (or one of blanks and tabs) stands,
+// each trimmed, the empty ones dropped. "\r\n" and a lone "\r" end a line as "\n" does.
+QStringList infoPageParagraphs(const QString& text);

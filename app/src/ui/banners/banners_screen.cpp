@@ -5,11 +5,11 @@
 #include "state/business_controller.h"
 #include "ui/banners/banner_editor_screen.h"
 #include "ui/banners/banner_labels.h"
+#include "ui/banners/info_pages_screen.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/menu_pictures.h"
 #include "ui/common/page_loading.h"
-#include "ui/common/stand_in_page.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
@@ -429,8 +429,9 @@ void BannersScreen::_openEditor(std::optional<Banner> banner) {
 
 void BannersScreen::_openInfoPages() {
     calls().run(kOpen, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto pageCall = openFullPage(this, u"infoPages"_s, [](QWidget* holder) -> QWidget* {
-            return new StandInPage([](const Strings& s) { return s.sites().infoPages(); }, holder);
+        BusinessController* c = &controller();
+        auto pageCall = openFullPage(this, u"infoPages"_s, [c](QWidget* holder) -> QWidget* {
+            return new InfoPagesScreen(*c, holder);
         });
         co_await ticket.step(pageCall);
     });

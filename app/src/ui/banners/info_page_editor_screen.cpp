@@ -1,0 +1,530 @@
+#include "ui/banners/info_page_editor_screen.h"
+
+#include "api/api_exception.h"
+#include "i18n/sites_texts.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "ui/banners/banner_form_parts.h"
+#include "ui/banners/banner_labels.h"
+#include "ui/banners/banners_screen.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/windows/floating_windows.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kChange = u"change"_s;
+const QString kAsk = u"ask"_s;
+constexpr int kTitleMost = 120;
+constexpr int kBodyMost = 20000;
+
+const SitesTexts& sitesOf(const QWidget* w) {
+    return Strings::of(w).sites();
+}
+
+void clearLayout(QVBoxLayout* box) {
+    while (QLayoutItem* item = box->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            tabroDropLater(w);
+        delete item;
+    }
+}
+
+// A labelled field with its helper line and its counter, at most `width` wide.
+QWidget* counted(QWidget* context, QWidget* edit, const QString& label, const std::optional<QString>& helper,
+                 int most, int width) {
+    auto* holder = new QWidget;
+    auto* box = new QVBoxLayout(holder);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(4);
+    const BannerInputDecoration look = bannerInput(context, label, helper.value_or(QString()));
+    QLabel* head = tabroMakeLabel(holder, look.label);
+    tabroStyleLabel(head, 13, 500, look.labelStyle.color);
+    box->addWidget(head);
+    box->addWidget(edit);
+    auto* under = new QHBoxLayout;
+    QLabel* help = tabroMakeLabel(holder, helper.value_or(QString()));
+    tabroStyleLabel(help, look.helperStyle.size, look.helperStyle.weight, look.helperStyle.color);
+    under->addWidget(help, 1);
+    QLabel* counter = bannerCounterLabel(context, 0, false, most, holder);
+    counter->setObjectName(edit->objectName() + u"Counter"_s);
+    under->addWidget(counter, 0, Qt::AlignTop);
+    box->addLayout(under);
+    const auto recount = [context, counter, most](int length) {
+        if (const auto shown = bannerCounter(context, length, false, most)) {
+            counter->setText(shown->shown);
+            counter->setAccessibleName(shown->spoken);
+        }
+    };
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+        QObject::connect(line, &QLineEdit::textChanged, counter, [recount](const QString& t) { recount(int(t.size())); });
+    if (auto* text = qobject_cast<QPlainTextEdit*>(edit))
+        QObject::connect(text, &QPlainTextEdit::textChanged, counter,
+                         [recount, text] { recount(int(text->toPlainText().size())); });
+    return new BannerField(holder, width);
+}
+
+QPlainTextEdit* textField(const QString& key, int fewest, int most, int limit) {
+    auto* edit = new QPlainTextEdit;
+    edit->setObjectName(key);
+    edit->setTabChangesFocus(true);
+    const int line = edit->fontMetrics().lineSpacing();
+    const int frame = 2 * int(edit->document()->documentMargin()) + 2 * edit->frameWidth();
+    edit->setMinimumHeight(fewest * line + frame);
+    edit->setMaximumHeight(most * line + frame);
+    // The limit on characters, as a line field's maximum length does.
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, limit] {
+        const QString text = edit->toPlainText();
+        if (text.size() > limit) {
+            QTextCursor cursor = edit->textCursor();
+            edit->setPlainText(text.left(limit));
+            cursor.setPosition(limit);
+            edit->setTextCursor(cursor);
+        }
+    });
+    return edit;
+}
+
+} // namespace
+
+InfoPageEditorScreen::InfoPageEditorScreen(BusinessController& c, std::optional<InfoPage> page, QWidget* parent)
+    : AppScreen(c, parent), _page(std::move(page)) {
+    setObjectName(u"infoPageEditorScreen"_s);
+    const SitesTexts& t = sitesOf(this);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* back = new TabroRoundButton(TabroRoundButton::Glyph::back, Strings::of(this).common().back(),
+                                      [this] { close(); });
+    back->setObjectName(u"infoPageBack"_s);
+    _bar = new TitledBar(t.pageTitle(), {}, back, u"infoPageEditorTitle"_s, this);
+    root->addWidget(_bar);
+
+    _top = new QWidget;
+    _topBox = new QVBoxLayout(_top);
+    _topBox->setContentsMargins(0, 0, 0, 0);
+    _topBox->setSpacing(12);
+
+    _titleRu = new QLineEdit;
+    _titleRu->setObjectName(u"infoPageTitleRu"_s);
+    _titleRu->setMaxLength(kTitleMost);
+    _bodyRu = textField(u"infoPageBodyRu"_s, 8, 20, kBodyMost);
+    _titleKk = new QLineEdit;
+    _titleKk->setObjectName(u"infoPageTitleKk"_s);
+    _titleKk->setMaxLength(kTitleMost);
+    _bodyKk = textField(u"infoPageBodyKk"_s, 6, 20, kBodyMost);
+
+    const auto fields = [](QWidget* first, QWidget* second) {
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(22);
+        column->addWidget(first);
+        column->addWidget(second);
+        return body;
+    };
+    auto* russian = new BannerSection(
+        t.titleAndText(), t.titleAndTextNote(),
+        fields(counted(this, _titleRu, t.titleRu(), t.required(), kTitleMost, 720),
+               counted(this, _bodyRu, t.bodyRu(), t.required(), kBodyMost, 720)));
+    auto* kazakh = new BannerSection(t.inKazakh(), t.kazakhNote(),
+                                     fields(counted(this, _titleKk, t.titleKk(), std::nullopt, kTitleMost, 720),
+                                            counted(this, _bodyKk, t.bodyKk(), std::nullopt, kBodyMost, 720)));
+    _where = new QWidget;
+    _whereBox = new QVBoxLayout(_where);
+    _whereBox->setContentsMargins(0, 0, 0, 0);
+    _whereBox->setSpacing(0);
+
+    _preview = new TabroButton({.label = t.preview(), .action = [this] { openPreview(); },
+                                .kind = TabroButtonKind::secondary, .key = u"infoPagePreview"_s});
+    std::vector<QWidget*> actions{_preview};
+    if (!readOnly()) {
+        _saveButton = new TabroButton({.label = QString(), .kind = TabroButtonKind::secondary, .key = u"infoPageSave"_s});
+        _main = new TabroButton({.label = QString(), .key = u"infoPagePublish"_s});
+        actions.push_back(_saveButton);
+        actions.push_back(_main);
+    }
+    _scaffold = new BannerFormScaffold(
+        {.appBar = nullptr, .listKey = u"infoPageEditor"_s, .body = {_top, russian, kazakh, _where}, .actions = actions},
+        this);
+    root->addWidget(_scaffold, 1);
+    if (_page)
+        _fill(*_page);
+    for (QWidget* field : std::initializer_list<QWidget*>{_titleRu, _bodyRu, _titleKk, _bodyKk})
+        field->setEnabled(!readOnly());
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    _draw();
+}
+
+bool InfoPageEditorScreen::busy() const {
+    return calls().busy(kChange);
+}
+
+std::optional<QString> InfoPageEditorScreen::check() const {
+    const SitesTexts& t = sitesOf(this);
+    const QString titleKk = _titleKk->text().trimmed();
+    const QString bodyKk = _bodyKk->toPlainText().trimmed();
+    if (_titleRu->text().trimmed().size() < 3)
+        return t.titleMissing();
+    if (_bodyRu->toPlainText().trimmed().isEmpty())
+        return t.bodyMissing();
+    if (titleKk.isEmpty() != bodyKk.isEmpty())
+        return t.kkBothOrNone();
+    if (!titleKk.isEmpty() && titleKk.size() < 3)
+        return t.kkTitleShort();
+    return std::nullopt;
+}
+
+QJsonObject InfoPageEditorScreen::body() const {
+    return infoPageBody(_titleRu->text(), _bodyRu->toPlainText(), _titleKk->text(), _bodyKk->toPlainText());
+}
+
+void InfoPageEditorScreen::_fill(const InfoPage& page) {
+    _titleRu->setText(page.titleRu);
+    _bodyRu->setPlainText(page.bodyRu);
+    _titleKk->setText(page.titleKk.value_or(QString()));
+    _bodyKk->setPlainText(page.bodyKk.value_or(QString()));
+}
+
+QCoro::Task<bool> InfoPageEditorScreen::_save(const TabroCallTicket& ticket, bool quiet) {
+    if (const auto problem = check()) {
+        showError(this, std::make_exception_ptr(UserTextException(*problem)));
+        co_return false;
+    }
+    BusinessController* c = &controller();
+    const std::optional<QString> id = _page ? std::optional(_page->id) : std::nullopt;
+    const QJsonObject sent = body();
+    auto saveCall = guard(this, [c, id, sent] {
+        return id ? BannersApi(*c).updateInfoPage(*id, sent) : BannersApi(*c).createInfoPage(sent);
+    });
+    const std::optional<InfoPage> saved = co_await ticket.step(saveCall);
+    if (!saved)
+        co_return false;
+    _page = *saved;
+    _fill(*saved);
+    _changed = true;
+    if (!quiet)
+        showInfo(this, published() ? sitesOf(this).savedForGuests() : sitesOf(this).draftSaved());
+    _draw();
+    co_return true;
+}
+
+void InfoPageEditorScreen::save() {
+    if (busy() || readOnly())
+        return;
+    calls().run(kChange, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto saveCall = _save(ticket, false);
+        co_await ticket.step(saveCall);
+    });
+}
+
+void InfoPageEditorScreen::publish() {
+    if (busy() || readOnly())
+        return;
+    if (const auto problem = check()) {
+        showError(this, std::make_exception_ptr(UserTextException(*problem)));
+        return;
+    }
+    const SitesTexts& t = sitesOf(this);
+    const QString title = _titleRu->text().trimmed();
+    const bool hasKazakh = !_titleKk->text().trimmed().isEmpty();
+    calls().run(kChange, [this, title, hasKazakh](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const SitesTexts& t = sitesOf(this);
+        auto answerCall =
+            TabroRoute::result(_confirm(t.publishPageQuestion(), t.publishPageBody(title, hasKazakh), t.publish(), false));
+        const std::optional<QVariant> answer = co_await ticket.step(answerCall);
+        if (!answer || !answer->toBool())
+            co_return;
+        auto saveCall = _save(ticket, true);
+        if (!co_await ticket.step(saveCall))
+            co_return;
+        BusinessController* c = &controller();
+        const QString id = _page->id;
+        auto publishCall = guard(this, [c, id] { return BannersApi(*c).publishInfoPage(id); });
+        const std::optional<InfoPage> done = co_await ticket.step(publishCall);
+        if (!done)
+            co_return;
+        _page = *done;
+        _changed = true;
+        showInfo(this, sitesOf(this).pagePublished());
+        _draw();
+    });
+    Q_UNUSED(t);
+}
+
+void InfoPageEditorScreen::withdraw() {
+    if (busy() || readOnly() || !_page)
+        return;
+    const SitesTexts& t = sitesOf(this);
+    QStringList live;
+    for (const InfoPageBanner& b : _page->banners)
+        if (b.status == u"PUBLISHED")
+            live << u"«"_s + b.alt + u"»"_s;
+    const QString text = live.isEmpty() ? t.guestsCannotOpen() : t.bannersDisappear(live.join(u", "_s));
+    calls().run(kChange, [this, text](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const SitesTexts& t = sitesOf(this);
+        auto answerCall = TabroRoute::result(_confirm(t.withdrawPageQuestion(), text, t.withdrawPage(), true));
+        const std::optional<QVariant> answer = co_await ticket.step(answerCall);
+        if (!answer || !answer->toBool())
+            co_return;
+        BusinessController* c = &controller();
+        const QString id = _page->id;
+        // The typing not yet saved stays in the fields, unchecked and unsent.
+        auto withdrawCall = guard(this, [c, id] { return BannersApi(*c).withdrawInfoPage(id); });
+        const std::optional<InfoPage> done = co_await ticket.step(withdrawCall);
+        if (!done)
+            co_return;
+        _page = *done;
+        _changed = true;
+        showInfo(this, sitesOf(this).pageWithdrawn());
+        _draw();
+    });
+}
+
+TabroRoute* InfoPageEditorScreen::_confirm(const QString& title, const QString& text, const QString& label,
+                                           bool danger) {
+    TabroRoute* route = showTabroDialog(
+        this,
+        [title, text, label, danger](TabroRoute* route) -> QWidget* {
+            QLabel* content = tabroMakeLabel(nullptr, text);
+            const TabroTheme& th = TabroTheme::of(route);
+            tabroStyleLabel(content, 15, 400, th.neutrals.text);
+            auto* footer = new QWidget;
+            auto* buttons = new QHBoxLayout(footer);
+            buttons->setContentsMargins(0, 0, 0, 0);
+            buttons->addStretch(1);
+            buttons->addWidget(new TabroButton({.label = TabroStrings::of(route).cancel(),
+                                                .action = [route] { route->pop(false); },
+                                                .kind = TabroButtonKind::text,
+                                                .key = u"infoPageConfirmCancel"_s}));
+            buttons->addWidget(new TabroButton({.label = label,
+                                                .action = [route] { route->pop(true); },
+                                                .kind = danger ? TabroButtonKind::danger : TabroButtonKind::main,
+                                                .key = u"infoPageConfirmOk"_s}));
+            return new TabroDialogFrame({.title = title, .content = content, .footer = footer,
+                                         .onClose = [route] { route->pop(false); }});
+        },
+        440 + 48);
+    if (route)
+        route->setObjectName(u"infoPageConfirm"_s);
+    return route;
+}
+
+void InfoPageEditorScreen::_draw() {
+    const SitesTexts& t = sitesOf(this);
+    const TabroTheme& th = theme();
+    clearLayout(_topBox);
+    if (_page) {
+        auto* status = new QWidget(_top);
+        auto* row = new QHBoxLayout(status);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(12);
+        const auto [tone, label] = infoPageStatus(*_page, t);
+        auto* badge = new StatusBadge(tone, label, {}, status);
+        badge->setObjectName(u"infoPageStatus"_s);
+        row->addWidget(badge);
+        QString whose = t.pageOf(_page->cityName);
+        if (published() && !readOnly())
+            whose += u", "_s + t.changesSeenAtOnce();
+        QLabel* line = tabroMakeLabel(status, whose);
+        line->setObjectName(u"infoPageWhose"_s);
+        tabroStyleLabel(line, 13, 400, th.neutrals.muted);
+        row->addWidget(line, 1);
+        _topBox->addWidget(status);
+    }
+    if (readOnly()) {
+        QLabel* note = tabroMakeLabel(nullptr, t.networkPageNote());
+        tabroStyleLabel(note, 14, 400, th.neutrals.text);
+        auto* card = new TabroCard({.child = note}, _top);
+        card->setObjectName(u"infoPageReadOnlyNote"_s);
+        _topBox->addWidget(card);
+    }
+    _top->setVisible(_topBox->count() > 0);
+
+    clearLayout(_whereBox);
+    if (_page && !_page->banners.isEmpty()) {
+        auto* rows = new QWidget;
+        auto* column = new QVBoxLayout(rows);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(8);
+        int n = 0;
+        for (const InfoPageBanner& b : _page->banners) {
+            auto* row = new QWidget(rows);
+            auto* line = new QHBoxLayout(row);
+            line->setContentsMargins(0, 0, 0, 0);
+            line->setSpacing(12);
+            QLabel* alt = tabroMakeLabel(row, b.alt);
+            tabroStyleLabel(alt, 14, 400, th.neutrals.text);
+            line->addWidget(alt, 1);
+            auto* badge = new StatusBadge(b.status == u"PUBLISHED" ? TabroStatus::success : TabroStatus::neutral,
+                                          t.pageBannerStatus(b.status), {}, row);
+            badge->setObjectName(u"infoPageBanner-"_s + QString::number(n++));
+            line->addWidget(badge);
+            column->addWidget(row);
+        }
+        auto* section = new BannerSection(t.whereOpens(), t.whereOpensNote(), rows, _where);
+        section->setObjectName(u"infoPageWhere"_s);
+        _whereBox->addWidget(section);
+    }
+    _where->setVisible(_whereBox->count() > 0);
+    apply();
+}
+
+void InfoPageEditorScreen::apply() {
+    const SitesTexts& t = sitesOf(this);
+    const bool wide = window() && window()->width() >= 600;
+    TabroButtonParams preview = _preview->params();
+    preview.label = t.preview();
+    preview.glyph = wide ? TabroIcon::named(u"visibility") : TabroIcon();
+    _preview->setParams(preview);
+    if (!_main)
+        return;
+    const bool idle = !busy();
+    // The bar may have made them full width: only what this state decides changes.
+    TabroButtonParams saving = _saveButton->params();
+    saving.label = published() ? TabroStrings::of(this).save() : t.saveDraft();
+    saving.action = idle ? std::function<void()>([this] { save(); }) : std::function<void()>();
+    saving.glyph = wide ? TabroIcon::named(u"save") : TabroIcon();
+    _saveButton->setParams(saving);
+    TabroButtonParams main = _main->params();
+    if (published()) {
+        main.label = t.withdrawPage();
+        main.action = idle ? std::function<void()>([this] { withdraw(); }) : std::function<void()>();
+        main.glyph = wide ? TabroIcon::named(u"visibility_off") : TabroIcon();
+        main.kind = TabroButtonKind::danger;
+        main.key = u"infoPageWithdraw"_s;
+    } else {
+        main.label = t.publish();
+        main.action = idle ? std::function<void()>([this] { publish(); }) : std::function<void()>();
+        main.glyph = wide ? TabroIcon::named(u"upload") : TabroIcon();
+        main.kind = TabroButtonKind::main;
+        main.key = u"infoPagePublish"_s;
+    }
+    _main->setParams(main);
+    _main->setObjectName(published() ? u"infoPageWithdraw"_s : u"infoPagePublish"_s);
+}
+
+void InfoPageEditorScreen::retranslate() {
+    _bar->title()->setText(sitesOf(this).pageTitle());
+    _draw();
+}
+
+void InfoPageEditorScreen::close() {
+    closeWindowOf(this, QVariant(_changed));
+}
+
+void InfoPageEditorScreen::openPreview() {
+    // What is typed now, with the picture last uploaded.
+    std::optional<QString> picture;
+    if (_page && _page->picture && !_page->picture->sources.isEmpty())
+        picture = _page->picture->sources.first();
+    showInfoPagePreview(this, {.titleRu = _titleRu->text().trimmed(), .bodyRu = _bodyRu->toPlainText(),
+                               .titleKk = _titleKk->text().trimmed(), .bodyKk = _bodyKk->toPlainText(),
+                               .picture = picture});
+}
+
+// ---- the preview
+
+InfoPagePreviewDialog::InfoPagePreviewDialog(InfoPagePreviewValues values, QWidget* parent)
+    : TabroControl(parent), _values(std::move(values)) {
+    setObjectName(u"infoPagePreview"_s);
+    setFixedWidth(680);
+    _column = new QVBoxLayout(this);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(12);
+    auto* toggle = new TabroSwitchRow({.title = sitesOf(this).inKazakh(), .value = false,
+                                       .onChanged = [this](bool on) { setKazakh(on); }},
+                                      this);
+    toggle->setObjectName(u"infoPagePreviewKk"_s);
+    _column->addWidget(toggle);
+    auto* page = new QWidget(this);
+    _page = new QVBoxLayout(page);
+    _page->setContentsMargins(0, 0, 0, 0);
+    _page->setSpacing(12);
+    _column->addWidget(page);
+    _draw();
+}
+
+void InfoPagePreviewDialog::setKazakh(bool on) {
+    _kazakh = on;
+    _draw();
+}
+
+void InfoPagePreviewDialog::_draw() {
+    const SitesTexts& t = sitesOf(this);
+    const TabroTheme& th = theme();
+    clearLayout(_page);
+    QWidget* holder = _page->parentWidget();
+    // A missing Kazakh version shows the Russian one.
+    const bool hasKazakh = !_values.titleKk.isEmpty() && !_values.bodyKk.trimmed().isEmpty();
+    const bool kk = _kazakh && hasKazakh;
+    if (_kazakh && !hasKazakh) {
+        QLabel* none = tabroMakeLabel(holder, t.noKkVersion());
+        none->setObjectName(u"infoPagePreviewNoKk"_s);
+        tabroStyleLabel(none, 13, 400, th.neutrals.muted);
+        _page->addWidget(none);
+    }
+    if (_values.picture) {
+        auto* frame = new BannerPictureFrame(holder, 16.0 / 9.0, 20);
+        frame->setObjectName(u"infoPagePreviewPicture"_s);
+        frame->setPicture(_values.picture, QString(), QString());
+        frame->setMinimumHeight(680 * 9 / 16);
+        _page->addWidget(frame);
+    }
+    QLabel* title = tabroMakeLabel(holder, kk ? _values.titleKk : _values.titleRu);
+    title->setTextFormat(Qt::PlainText);
+    title->setObjectName(u"infoPagePreviewTitle"_s);
+    tabroStyleLabel(title, 24, 700, th.neutrals.text);
+    _page->addWidget(title);
+    auto* paragraphs = new QWidget(holder);
+    auto* column = new QVBoxLayout(paragraphs);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    int n = 0;
+    for (const QString& text : infoPageParagraphs(kk ? _values.bodyKk : _values.bodyRu)) {
+        QLabel* paragraph = tabroMakeLabel(paragraphs, text);
+        // What the user typed is never read as markup.
+        paragraph->setTextFormat(Qt::PlainText);
+        paragraph->setObjectName(u"infoPagePreviewParagraph-"_s + QString::number(n++));
+        tabroStyleLabel(paragraph, 16, 400, th.neutrals.text);
+        tabroSetLineHeight(paragraph, 1.5);
+        column->addWidget(paragraph);
+    }
+    _page->addWidget(paragraphs);
+}
+
+TabroRoute* showInfoPagePreview(QWidget* context, InfoPagePreviewValues values) {
+    TabroRoute* route = showTabroDialog(
+        context,
+        [values](TabroRoute* route) -> QWidget* {
+            auto* footer = new QWidget;
+            auto* buttons = new QHBoxLayout(footer);
+            buttons->setContentsMargins(0, 0, 0, 0);
+            buttons->addStretch(1);
+            buttons->addWidget(new TabroButton({.label = TabroStrings::of(route).close(),
+                                                .action = [route] { route->pop(QVariant()); },
+                                                .kind = TabroButtonKind::text,
+                                                .key = u"infoPagePreviewClose"_s}));
+            return new TabroDialogFrame({.title = sitesOf(route).preview(),
+                                         .content = new InfoPagePreviewDialog(values),
+                                         .footer = footer,
+                                         .onClose = [route] { route->dismiss(); }});
+        },
+        680 + 48);
+    if (route)
+        route->setObjectName(u"infoPagePreviewDialog"_s);
+    return route;
+}

@@ -1,0 +1,224 @@
+#include "ui/banners/info_pages_screen.h"
+
+#include "i18n/sites_texts.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "ui/banners/banner_form_parts.h"
+#include "ui/banners/banner_labels.h"
+#include "ui/banners/info_page_editor_screen.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/windows/floating_windows.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+const QString kOpen = u"open"_s;
+
+const SitesTexts& sitesOf(const QWidget* w) {
+    return Strings::of(w).sites();
+}
+
+} // namespace
+
+// ---- the card
+
+InfoPageCard::InfoPageCard(InfoPage page, std::function<void()> onOpen, QWidget* parent)
+    : TabroCard({.child = nullptr, .padding = QMargins(16, 16, 16, 16), .onTap = std::move(onOpen)}, parent),
+      _page(std::move(page)) {
+    setObjectName(u"infoPage-"_s + _page.id);
+    auto* inner = new QWidget(this);
+    static_cast<QVBoxLayout*>(layout())->addWidget(inner);
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    _title = tabroMakeLabel(inner, QString());
+    _title->setObjectName(u"infoPageTitle-"_s + _page.id);
+    _badgeHolder = new QWidget(inner);
+    auto* badgeRow = new QHBoxLayout(_badgeHolder);
+    badgeRow->setContentsMargins(0, 2, 0, 2);
+    badgeRow->addStretch(1);
+    _whose = tabroMakeLabel(inner, QString());
+    _whose->setObjectName(u"infoPageWhose-"_s + _page.id);
+    _banners = tabroMakeLabel(inner, QString());
+    _banners->setObjectName(u"infoPageBanners-"_s + _page.id);
+    for (QWidget* w : std::initializer_list<QWidget*>{_title, _badgeHolder, _whose, _banners})
+        column->addWidget(w);
+    retranslate();
+    restyle();
+}
+
+void InfoPageCard::retranslate() {
+    const SitesTexts& t = sitesOf(this);
+    _title->setText(_page.titleRu);
+    const auto [tone, label] = infoPageStatus(_page, t);
+    if (_badge)
+        tabroDropLater(_badge);
+    _badge = new StatusBadge(tone, label, {}, _badgeHolder);
+    _badge->setObjectName(u"infoPageStatus-"_s + _page.id);
+    static_cast<QHBoxLayout*>(_badgeHolder->layout())->insertWidget(0, _badge);
+    QString whose = t.pageOf(_page.cityName);
+    if (_page.titleKk)
+        whose += u", "_s + t.hasKazakh();
+    _whose->setText(whose);
+    _banners->setText(t.openedByBanners(int(_page.banners.size())));
+    _banners->setVisible(!_page.banners.isEmpty());
+}
+
+void InfoPageCard::restyle() {
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_title, 16, 600, th.neutrals.text);
+    tabroStyleLabel(_whose, 13, 400, th.neutrals.muted);
+    tabroStyleLabel(_banners, 13, 400, th.neutrals.muted);
+    TabroCard::restyle();
+}
+
+// ---- the screen
+
+InfoPagesScreen::InfoPagesScreen(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
+    setObjectName(u"infoPagesScreen"_s);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    auto* back = new TabroRoundButton(TabroRoundButton::Glyph::back, Strings::of(this).common().back(),
+                                      [this] { closeWindowOf(this); });
+    back->setObjectName(u"infoPagesBack"_s);
+    _bar = new TitledBar(sitesOf(this).infoPages(), {}, back, u"infoPagesTitle"_s, this);
+    page->addWidget(_bar);
+    _loading = new PageLoading(this, nullptr, this);
+    _loading->setObjectName(u"infoPagesLoading"_s);
+    page->addWidget(_loading, 1);
+
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(u"infoPages"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->viewport()->installEventFilter(this);
+    auto* content = new QWidget;
+    _column = new QVBoxLayout(content);
+    _column->setContentsMargins(16, 16, 16, 24);
+    _column->setSpacing(12);
+    _note = tabroMakeLabel(content, QString());
+    _note->setObjectName(u"infoPagesNote"_s);
+    tabroSetLineHeight(_note, 1.4);
+    _column->addWidget(_note);
+    _newPage = new TabroButton({.label = QString(),
+                                .action = [this] { _openEditor(std::nullopt); },
+                                .glyph = TabroIcon::named(u"add"),
+                                .key = u"newInfoPage"_s},
+                               content);
+    _column->addWidget(_newPage, 0, Qt::AlignLeft);
+    _emptyText = tabroMakeLabel(content, QString());
+    _empty = new TabroCard({.child = _emptyText}, content);
+    _empty->setObjectName(u"infoPagesEmpty"_s);
+    _empty->hide();
+    _column->addWidget(_empty);
+    _cardsColumn = new QVBoxLayout;
+    _cardsColumn->setContentsMargins(0, 0, 0, 0);
+    _cardsColumn->setSpacing(12);
+    _column->addLayout(_cardsColumn);
+    _column->addStretch(1);
+    _scroll->setWidget(content);
+    _scroll->hide();
+    page->addWidget(_scroll, 1);
+
+    // The desktop's pull to refresh.
+    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
+    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QShortcut::activated, this, [this] { reload(); });
+    retranslate();
+    restyle();
+    reload();
+}
+
+int InfoPagesScreen::sideMargin() const {
+    return _column->contentsMargins().left();
+}
+
+bool InfoPagesScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _scroll->viewport() && event->type() == QEvent::Resize)
+        _fitWidth();
+    return AppScreen::eventFilter(watched, event);
+}
+
+void InfoPagesScreen::_fitWidth() {
+    const int side = bannerform::sideMargin(_scroll->viewport()->width());
+    if (side != _column->contentsMargins().left())
+        _column->setContentsMargins(side, 16, side, 24);
+}
+
+void InfoPagesScreen::reload() {
+    BusinessController* c = &controller();
+    // A new load drops the one under way: the newest answer is the list shown.
+    calls().run(kLoad, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto listCall = guard(this, [c] { return BannersApi(*c).infoPages(); });
+        const std::optional<QList<InfoPage>> list = co_await ticket.step(listCall);
+        if (!list)
+            co_return; // a later load that failed keeps the list shown
+        _pages = *list;
+        _draw();
+        Q_EMIT loaded();
+    });
+}
+
+void InfoPagesScreen::_draw() {
+    const int scrolled = _scroll->verticalScrollBar()->value();
+    for (InfoPageCard* card : std::as_const(_cards))
+        tabroDropLater(card);
+    _cards.clear();
+    if (_loading) {
+        tabroDropLater(_loading);
+        _loading = nullptr;
+        _scroll->show();
+    }
+    QWidget* content = _scroll->widget();
+    for (const InfoPage& page : *_pages) {
+        auto* card = new InfoPageCard(page, [this, page] { _openEditor(page); }, content);
+        _cardsColumn->addWidget(card);
+        _cards << card;
+    }
+    _empty->setVisible(_cards.isEmpty());
+    _fitWidth();
+    content->layout()->activate();
+    _scroll->verticalScrollBar()->setValue(scrolled);
+}
+
+void InfoPagesScreen::retranslate() {
+    const SitesTexts& t = sitesOf(this);
+    _bar->title()->setText(t.infoPages());
+    _note->setText(t.infoPagesNote());
+    _newPage->setLabel(t.newPage());
+    _emptyText->setText(t.noPages());
+}
+
+void InfoPagesScreen::restyle() {
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_note, 14, 400, th.neutrals.muted);
+    tabroStyleLabel(_emptyText, 14, 400, th.neutrals.text);
+    AppScreen::restyle();
+}
+
+void InfoPagesScreen::_openEditor(std::optional<InfoPage> page) {
+    BusinessController* c = &controller();
+    calls().run(kOpen, [this, c, page](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = openFullPage(this, u"infoPageEditor"_s, [c, page](QWidget* holder) -> QWidget* {
+            return new InfoPageEditorScreen(*c, page, holder);
+        });
+        co_await ticket.step(pageCall);
+        // Whatever the editor gave back.
+        reload();
+    });
+}
