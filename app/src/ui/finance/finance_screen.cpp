@@ -29,6 +29,7 @@
 #include "ui/suppliers/payment_check_screen.h"
 #include "ui/suppliers/payment_orders_screen.h"
 #include "ui/suppliers/reconciliation_act_screen.h"
+#include "ui/suppliers/supplier_balance_screen.h"
 
 #include <QEvent>
 #include <QHash>
@@ -187,6 +188,7 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"paymentOrders"_s, [](BusinessController& c) -> QWidget* { return new PaymentOrdersScreen(c); }},
         {u"paymentCheck"_s, [](BusinessController& c) -> QWidget* { return new PaymentCheckScreen(c); }},
         {u"reconciliationAct"_s, [](BusinessController& c) -> QWidget* { return new ReconciliationActScreen(c, false); }},
+        {u"supplierBalance"_s, [](BusinessController& c) -> QWidget* { return new SupplierBalanceScreen(c); }},
     };
     return builders;
 }
