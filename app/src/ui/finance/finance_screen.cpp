@@ -30,6 +30,7 @@
 #include "ui/suppliers/payment_orders_screen.h"
 #include "ui/suppliers/reconciliation_act_screen.h"
 #include "ui/suppliers/supplier_balance_screen.h"
+#include "ui/suppliers/supplier_invoices_screen.h"
 
 #include <QEvent>
 #include <QHash>
@@ -189,6 +190,7 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"paymentCheck"_s, [](BusinessController& c) -> QWidget* { return new PaymentCheckScreen(c); }},
         {u"reconciliationAct"_s, [](BusinessController& c) -> QWidget* { return new ReconciliationActScreen(c, false); }},
         {u"supplierBalance"_s, [](BusinessController& c) -> QWidget* { return new SupplierBalanceScreen(c); }},
+        {u"supplierInvoices"_s, [](BusinessController& c) -> QWidget* { return new SupplierInvoicesScreen(c); }},
     };
     return builders;
 }

@@ -18,6 +18,7 @@
 #include "ui/suppliers/supplier_common.h"
 #include "ui/suppliers/supplier_operations_screen.h"
 #include "ui/suppliers/supplier_print.h"
+#include "ui/suppliers/supplier_totals.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
@@ -321,29 +322,10 @@ void SupplierBalanceScreen::redraw() {
 
 QWidget* SupplierBalanceScreen::_totals() {
     const SupplierTexts& t = Strings::of(this).suppliers();
-    auto* holder = new QWidget;
-    auto* wrap = new WrapLayout(holder, 10);
-    wrap->setLineGap(10);
-    wrap->setContentsMargins(0, 0, 0, 0);
-    const std::pair<QString, std::pair<QString, SupplierMoney>> totals[] = {
-        {u"totalDebt"_s, {t.totalDebt(), _answer->totalDebt}},
-        {u"totalAdvance"_s, {t.totalAdvance(), _answer->totalAdvance}},
-        {u"totalNet"_s, {t.colBalance(), _answer->total}}};
-    for (const auto& [key, item] : totals) {
-        auto* card = new QWidget;
-        card->setObjectName(key);
-        auto* lines = new QVBoxLayout(card);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(4);
-        lines->addWidget(tabroPlainLabel(item.first, 13, 400, theme().neutrals.muted, key + u"Caption"_s));
-        const QColor color = isNegative(item.second) ? theme().problem.foreground : theme().neutrals.text;
-        lines->addWidget(tabroPlainLabel(sumText(item.second), 20, 600, color, key + u"Sum"_s));
-        auto* panel = new TabroPanel({.child = card, .padding = QMargins(16, 12, 16, 12)});
-        if (wide())
-            panel->setFixedWidth(240);
-        wrap->addWidget(panel);
-    }
-    return holder;
+    return supplierTotalCards({{u"totalDebt"_s, t.totalDebt(), _answer->totalDebt},
+                               {u"totalAdvance"_s, t.totalAdvance(), _answer->totalAdvance},
+                               {u"totalNet"_s, t.colBalance(), _answer->total}},
+                              wide(), theme());
 }
 
 QWidget* SupplierBalanceScreen::_table(const QList<SupplierBalanceRow>& rows) {
