@@ -31,6 +31,7 @@
 #include "ui/suppliers/reconciliation_act_screen.h"
 #include "ui/suppliers/supplier_balance_screen.h"
 #include "ui/suppliers/supplier_invoices_screen.h"
+#include "ui/suppliers/till_suppliers_screen.h"
 
 #include <QEvent>
 #include <QHash>
@@ -191,6 +192,7 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"reconciliationAct"_s, [](BusinessController& c) -> QWidget* { return new ReconciliationActScreen(c, false); }},
         {u"supplierBalance"_s, [](BusinessController& c) -> QWidget* { return new SupplierBalanceScreen(c); }},
         {u"supplierInvoices"_s, [](BusinessController& c) -> QWidget* { return new SupplierInvoicesScreen(c); }},
+        {u"tillSuppliers"_s, [](BusinessController& c) -> QWidget* { return new TillSuppliersScreen(c); }},
     };
     return builders;
 }
