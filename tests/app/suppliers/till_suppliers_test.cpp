@@ -37,6 +37,9 @@ struct TillPage : Ledgers {
                                           {"items", Arr{Obj{{"supplierId", "t1"}, {"name", "ИП Касса"}, {"balance", "-200.00"}},
                                                         Obj{{"supplierId", "s1"}, {"name", "ТОО Алма"}, {"balance", "4500.00"}}}}}));
               s.on("POST", b + "/suppliers/t1/merge", FakeResponse::json(Obj{{"id", "t1"}}));
+              s.on("POST", b + "/suppliers/t1/review", FakeResponse::json(Obj{{"id", "t1"}}));
+              s.on("GET", b + "/suppliers/t1", FakeResponse::json(Obj{{"id", "t1"}, {"name", "ИП Касса"}, {"version", 7}}));
+              s.on("PATCH", b + "/suppliers/t1", FakeResponse::json(Obj{{"id", "t1"}, {"version", 8}}));
           }) {
         screen = add(new TillSuppliersScreen(c()), 1200);
     }
@@ -144,6 +147,46 @@ private Q_SLOTS:
         QCOMPARE(body.value(u"intoSupplierId").toString(), u"s1"_s);
         QCOMPARE(body.value(u"reason").toString(), u"abc"_s);
         QTRY_COMPARE(w.f->server.requests("GET", kTill).size(), 2);
+    }
+
+    // Saving without a change reads no record and sends no update, only the review.
+    void completingWithoutAChange() {
+        TillPage w({kSeeDebts, u"supplier.manage"_s}, {tillSupplier("t1", "0.00")});
+        QVERIFY(w.loaded());
+        w.screen->complete(w.screen->suppliers()->first());
+        QTRY_VERIFY(visibleNamed(u"completeDone"_s));
+        Hosted::pressAnywhere(u"completeDone"_s);
+        QTRY_COMPARE(w.f->server.requests("POST", b + "/suppliers/t1/review").size(), 1);
+        QCOMPARE(w.f->server.requests("GET", b + "/suppliers/t1").size(), 0);
+        QCOMPARE(w.f->server.requests("PATCH", b + "/suppliers/t1").size(), 0);
+        QTRY_COMPARE(w.f->server.requests("GET", kTill).size(), 2);
+    }
+
+    // A wrong tax id holds the form back; a right one with blanks around is sent trimmed,
+    // against the version of the record read just before.
+    void aTaxIdIsCheckedBeforeSending() {
+        TillPage w({kSeeDebts, u"supplier.manage"_s}, {tillSupplier("t1", "0.00")});
+        QVERIFY(w.loaded());
+        w.screen->complete(w.screen->suppliers()->first());
+        QTRY_VERIFY(visibleNamed(u"completeTaxId"_s));
+        auto* tax = qobject_cast<QLineEdit*>(visibleNamed(u"completeTaxId"_s));
+        tax->selectAll();
+        tax->insert(u"99014000012"_s);
+        QTRY_VERIFY(visibleNamed(u"completeTaxIdError"_s));
+        QCOMPARE(Hosted::textAnywhere(u"completeTaxIdError"_s), u"БИН: 12 цифр"_s);
+        Hosted::pressAnywhere(u"completeDone"_s);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(visibleNamed(u"completeTaxId"_s));
+        QCOMPARE(w.f->server.requests("POST", b + "/suppliers/t1/review").size(), 0);
+        tax->selectAll();
+        tax->insert(u" 990140000124 "_s);
+        Hosted::pressAnywhere(u"completeDone"_s);
+        QTRY_COMPARE(w.f->server.requests("POST", b + "/suppliers/t1/review").size(), 1);
+        const QList<FakeRequest> patches = w.f->server.requests("PATCH", b + "/suppliers/t1");
+        QCOMPARE(patches.size(), 1);
+        const QJsonObject body = QJsonDocument::fromJson(patches.first().body).object();
+        QCOMPARE(body.value(u"taxId").toString(), u"990140000124"_s);
+        QCOMPARE(w.f->server.requests("GET", b + "/suppliers/t1").size(), 1);
     }
 };
 
