@@ -30,6 +30,9 @@
 #include "ui/suppliers/opening_debts_screen.h"
 #include "ui/suppliers/payment_orders_screen.h"
 #include "ui/suppliers/reconciliation_act_screen.h"
+#include "ui/suppliers/supplier_balance_screen.h"
+#include "ui/suppliers/supplier_invoices_screen.h"
+#include "ui/suppliers/till_suppliers_screen.h"
 
 #include <QEvent>
 #include <QHash>
@@ -189,6 +192,9 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"paymentCheck"_s, [](BusinessController& c) -> QWidget* { return new PaymentCheckScreen(c); }},
         {u"reconciliationAct"_s, [](BusinessController& c) -> QWidget* { return new ReconciliationActScreen(c, false); }},
         {u"openingDebts"_s, [](BusinessController& c) -> QWidget* { return new OpeningDebtsScreen(c); }},
+        {u"supplierBalance"_s, [](BusinessController& c) -> QWidget* { return new SupplierBalanceScreen(c); }},
+        {u"supplierInvoices"_s, [](BusinessController& c) -> QWidget* { return new SupplierInvoicesScreen(c); }},
+        {u"tillSuppliers"_s, [](BusinessController& c) -> QWidget* { return new TillSuppliersScreen(c); }},
     };
     return builders;
 }

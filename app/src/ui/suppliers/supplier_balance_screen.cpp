@@ -1,0 +1,393 @@
+#include "ui/suppliers/supplier_balance_screen.h"
+
+#include "format/display_forms.h"
+#include "i18n/strings.h"
+#include "i18n/suppliers.h"
+#include "state/business_controller.h"
+#include "state/receipts_control_api.h"
+#include "state/supplier_debts_api.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/guard.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/reports/report_export.h"
+#include "ui/suppliers/reconciliation_act_screen.h"
+#include "ui/suppliers/supplier_cards.h"
+#include "ui/suppliers/supplier_common.h"
+#include "ui/suppliers/supplier_operations_screen.h"
+#include "ui/suppliers/supplier_print.h"
+#include "ui/suppliers/supplier_totals.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/context_menu.h"
+#include "widgets/controls.h"
+#include "widgets/table.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace supplier_common;
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kOutput = u"output"_s;
+const QString kOpen = u"open"_s;
+const QString kPick = u"pickDay"_s;
+
+std::function<void()> enabledIf(bool on, std::function<void()> action) {
+    return on ? std::move(action) : nullptr;
+}
+
+TabroTableCellStyle sumStyle(const SupplierMoney& value, bool bold, const TabroTheme& theme) {
+    TabroTableCellStyle style{.weight = bold ? 600 : 400, .shrink = true};
+    if (isNegative(value))
+        style.color = theme.problem.foreground;
+    return style;
+}
+} // namespace
+
+SupplierBalanceScreen::SupplierBalanceScreen(BusinessController& controller, QWidget* parent)
+    : SupplierPeriodPage(controller, {}, parent) {
+    setObjectName(u"supplierBalanceScreen"_s);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    _page = scrollingPage(outer, u"supplierBalance"_s);
+
+    auto* bar = new QWidget;
+    auto* wrap = new WrapLayout(bar, 10);
+    wrap->setLineGap(10);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    _dayButton = barButton(u"balanceDay"_s, {}, TabroIcon::named(u"event"), [this] { pickBalanceDay(); }, bar);
+    _searchField = new QLineEdit(bar);
+    _searchField->setObjectName(u"balanceSearch"_s);
+    _searchField->setClearButtonEnabled(true);
+    _searchField->addAction(TabroIcon::named(u"search").toIcon(), QLineEdit::LeadingPosition);
+    connect(_searchField, &QLineEdit::textChanged, this, &SupplierBalanceScreen::setSearch);
+    _zeroButton = barButton(u"balanceZero"_s, {}, TabroIcon::named(u"check_box_outline_blank"),
+                            [this] { toggleZero(); }, bar);
+    _excelButton = barButton(u"balanceExcel"_s, u"Excel"_s, TabroIcon::named(u"download"), nullptr, bar);
+    _printButton = barButton(u"balancePrint"_s, {}, TabroIcon::named(u"print"), nullptr, bar);
+    for (QWidget* w : {static_cast<QWidget*>(_dayButton), static_cast<QWidget*>(_searchField),
+                       static_cast<QWidget*>(_zeroButton), static_cast<QWidget*>(_excelButton),
+                       static_cast<QWidget*>(_printButton)})
+        wrap->addWidget(w);
+    _page->addWidget(bar);
+    _page->addSpacing(12);
+    _page->addStretch(1);
+    retranslate();
+}
+
+bool SupplierBalanceScreen::loading() const {
+    return calls().busy(kLoad);
+}
+
+QString SupplierBalanceScreen::dayLabel() const {
+    return dayText(_answer ? _answer->date : ymd(documentToday()));
+}
+
+QList<SupplierBalanceRow> SupplierBalanceScreen::shownRows() const {
+    QList<SupplierBalanceRow> rows;
+    if (!_answer)
+        return rows;
+    const QString query = _search.trimmed();
+    std::vector<int> among;
+    among.reserve(size_t(_answer->items.size()));
+    for (int i = 0; i < _answer->items.size(); ++i)
+        if (_withZero || !isZeroMoney(_answer->items[i].balance))
+            among.push_back(i);
+    const std::vector<int> kept = query.isEmpty() ? among : _texts.matching(query, &among);
+    rows.reserve(qsizetype(kept.size()));
+    for (int i : kept)
+        rows << _answer->items[i];
+    return rows;
+}
+
+void SupplierBalanceScreen::retranslate() {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    _searchField->setPlaceholderText(t.searchHint());
+    _showBar();
+    if (started())
+        redraw();
+}
+
+void SupplierBalanceScreen::_showBar() {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    const QString day = _day ? dayText(ymd(*_day)) : t.today().toLower();
+    setBarButton(_dayButton, t.onDate() + u": "_s + day, [this] { pickBalanceDay(); });
+    TabroButtonParams zero = _zeroButton->params();
+    zero.label = t.withZero();
+    zero.glyph = _withZero ? TabroIcon::named(u"check_box") : TabroIcon::named(u"check_box_outline_blank");
+    zero.action = [this] { toggleZero(); };
+    _zeroButton->setParams(zero);
+    const bool ready = _answer.has_value();
+    setBarButton(_excelButton, t.excel(), enabledIf(ready, [this] { exportExcel(); }));
+    setBarButton(_printButton, t.print(), enabledIf(ready, [this] { print(); }));
+    _searchField->setMinimumWidth(wide() ? 280 : 0);
+    _searchField->setMaximumWidth(wide() ? 280 : QWIDGETSIZE_MAX);
+}
+
+void SupplierBalanceScreen::setSearch(const QString& text) {
+    if (text == _search)
+        return;
+    _search = text;
+    if (_searchField->text() != text)
+        _searchField->setText(text);
+    if (started())
+        redraw();
+}
+
+void SupplierBalanceScreen::toggleZero() {
+    _withZero = !_withZero;
+    _showBar();
+    redraw();
+    if (_withZero)
+        load();
+}
+
+void SupplierBalanceScreen::pickBalanceDay() {
+    calls().run(kPick, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto dayCall = pickDay(this, _day.value_or(documentToday()));
+        const std::optional<QDate> picked = co_await ticket.step(dayCall);
+        if (!picked)
+            co_return;
+        _day = *picked;
+        showAnew();
+    });
+}
+
+void SupplierBalanceScreen::showAnew() {
+    _answer.reset();
+    _showBar();
+    redraw();
+    load();
+}
+
+void SupplierBalanceScreen::load() {
+    const std::optional<QDate> day = _day;
+    calls().run(kLoad, [this, day](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto balancesCall = guard(this, [c, day] { return SupplierDebtsApi(*c).supplierBalances(day); });
+        std::optional<SupplierBalances> answer = co_await ticket.step(balancesCall);
+        if (!answer)
+            co_return;
+        _answer = std::move(*answer);
+        // Folded once per answer, so a keystroke only compares.
+        std::vector<QString> texts;
+        texts.reserve(size_t(_answer->items.size()));
+        for (const SupplierBalanceRow& row : _answer->items)
+            texts.push_back(row.name + u'\n' + row.taxId.value_or(QString()));
+        _texts.setTexts(std::move(texts));
+        _showBar();
+        redraw();
+        Q_EMIT loaded();
+    });
+}
+
+QList<QVariantList> SupplierBalanceScreen::excelRows(const SupplierBalances& balances,
+                                                     const QList<SupplierBalanceRow>& rows, const SupplierTexts& t) {
+    QList<QVariantList> out;
+    out.reserve(rows.size() + 1);
+    for (const SupplierBalanceRow& r : rows)
+        out << QVariantList{r.name, r.taxId.value_or(QString()), excelNumber(r.debt), excelNumber(r.advance),
+                            excelNumber(r.balance)};
+    out << QVariantList{t.total(), QString(), excelNumber(balances.totalDebt), excelNumber(balances.totalAdvance),
+                        excelNumber(balances.total)};
+    return out;
+}
+
+void SupplierBalanceScreen::exportExcel() {
+    if (!_answer)
+        return;
+    const SupplierBalances balances = *_answer;
+    const QList<SupplierBalanceRow> rows = shownRows();
+    const QString day = dayLabel();
+    calls().run(kOutput, [this, balances, rows, day](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const SupplierTexts& t = Strings::of(this).suppliers();
+        const QStringList header{t.colSupplier(), t.bin(), t.colDebt(), t.colAdvance(), t.colBalance()};
+        auto exportCall =
+            ::exportExcel(this, controller(), t.balanceFile(day), header, excelRows(balances, rows, t));
+        co_await ticket.step(exportCall);
+    });
+}
+
+void SupplierBalanceScreen::print() {
+    if (!_answer)
+        return;
+    const SupplierBalances balances = *_answer;
+    const QString day = dayLabel();
+    calls().run(kOutput, [this, balances, day](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        std::optional<QString> network;
+        try {
+            auto settingsCall = ReceiptsControlApi::companySettings(*c);
+            const QJsonObject settings = co_await ticket.step(settingsCall);
+            if (settings.value(u"networkName"_s).isString())
+                network = settings.value(u"networkName"_s).toString();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // Only the network line depends on it.
+        }
+        // The rows shown now, after the settings came.
+        auto printCall = printBalances(this, *c, balances, day, network, shownRows());
+        co_await ticket.step(printCall);
+    });
+}
+
+void SupplierBalanceScreen::openOperations(const SupplierBalanceRow& row) {
+    BusinessController* c = &controller();
+    calls().run(kOpen, [this, c, row](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = openFullPage(this, u"supplierOperations"_s, [c, row](QWidget* holder) -> QWidget* {
+            return new SupplierOperationsScreen(*c, row.supplierId, row.name, holder);
+        });
+        co_await ticket.step(pageCall);
+    });
+}
+
+void SupplierBalanceScreen::openAct(const SupplierBalanceRow& row) {
+    BusinessController* c = &controller();
+    const SupplierRef supplier{.id = row.supplierId, .name = row.name};
+    calls().run(kOpen, [this, c, supplier](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = openFullPage(this, u"reconciliationAct"_s, [c, supplier](QWidget* holder) -> QWidget* {
+            return new ReconciliationActScreen(*c, true, supplier, std::nullopt, std::nullopt, holder);
+        });
+        co_await ticket.step(pageCall);
+    });
+}
+
+void SupplierBalanceScreen::menu(const SupplierBalanceRow& row, const QPoint& globalPos) {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    TabroMenuItem act{.id = u"act"_s,
+                      .label = t.openAct(),
+                      .glyph = TabroIcon::named(u"fact_check"),
+                      .action = [this, row] { openAct(row); }};
+    if (!SupplierDebtsApi(controller()).canSeeReconciliationAct())
+        act.disabledReason = t.noRightAct();
+    showTabroMenu(this,
+                  {{.id = u"operations"_s,
+                    .label = t.openOperations(),
+                    .glyph = TabroIcon::named(u"receipt_long"),
+                    .action = [this, row] { openOperations(row); }},
+                   act},
+                  globalPos, row.name);
+}
+
+QString SupplierBalanceScreen::_nameDetail(const SupplierBalanceRow& row) const {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    QStringList parts;
+    if (row.taxId)
+        parts << t.bin() + u' ' + *row.taxId;
+    if (row.fromTill)
+        parts << t.fromTill();
+    return parts.join(u", "_s);
+}
+
+void SupplierBalanceScreen::redraw() {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    _searchField->setMinimumWidth(wide() ? 280 : 0);
+    _searchField->setMaximumWidth(wide() ? 280 : QWIDGETSIZE_MAX);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    const qint64 unlinked = _answer ? _answer->receiptsWithoutSupplier : 0;
+    if (unlinked > 0)
+        column->addWidget(new TabroNotice({.tone = TabroStatus::attention,
+                                           .title = t.unlinked(int(unlinked)),
+                                           .icon = TabroIcon::named(u"info"),
+                                           .key = u"unlinkedReceipts"_s}));
+    if (!_answer) {
+        column->addWidget(new PageLoading(this));
+        showBody(body);
+        return;
+    }
+    column->addWidget(_totals());
+    const QList<SupplierBalanceRow> rows = shownRows();
+    if (rows.isEmpty()) {
+        QLabel* empty = tabroMakeLabel(body, _search.isEmpty() ? t.emptyBalance() : t.nothingFound());
+        empty->setObjectName(u"balanceEmpty"_s);
+        empty->setContentsMargins(16, 16, 16, 16);
+        tabroStyleLabel(empty, 14, 400, theme().neutrals.muted);
+        column->addWidget(empty);
+    } else {
+        column->addWidget(wide() ? _table(rows) : _cards(rows));
+    }
+    showBody(body);
+}
+
+QWidget* SupplierBalanceScreen::_totals() {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    return supplierTotalCards({{u"totalDebt"_s, t.totalDebt(), _answer->totalDebt},
+                               {u"totalAdvance"_s, t.totalAdvance(), _answer->totalAdvance},
+                               {u"totalNet"_s, t.colBalance(), _answer->total}},
+                              wide(), theme());
+}
+
+QWidget* SupplierBalanceScreen::_table(const QList<SupplierBalanceRow>& rows) {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    const SupplierBalances totals = *_answer;
+    const TabroTheme th = theme();
+    const int count = int(rows.size()) + 1;
+    QList<QString> details;
+    details.reserve(rows.size());
+    for (const SupplierBalanceRow& r : rows)
+        details << _nameDetail(r);
+    const QString totalLabel = t.total();
+    auto makeRow = [this, rows, details, totals, th, count, totalLabel](int index) -> TabroTableRow {
+        if (index == count - 1) {
+            return {.cells = {totalLabel, sumText(totals.totalDebt), sumText(totals.totalAdvance), sumText(totals.total)},
+                    .highlighted = true,
+                    .key = u"balanceTotal"_s,
+                    .styles = {{.weight = 600}, sumStyle(totals.totalDebt, true, th),
+                               sumStyle(totals.totalAdvance, true, th), sumStyle(totals.total, true, th)}};
+        }
+        const SupplierBalanceRow& r = rows[index];
+        TabroTableCellStyle name{.weight = 600, .detail = details[index]};
+        return {.cells = {r.name, isZeroMoney(r.debt) ? QString() : sumText(r.debt),
+                          isZeroMoney(r.advance) ? QString() : sumText(r.advance), sumText(r.balance)},
+                .onTap = [this, r] { openOperations(r); },
+                .onMenu = [this, r](QPoint at) { menu(r, at); },
+                .key = u"supplier-"_s + r.supplierId,
+                .styles = {name, sumStyle(r.debt, false, th), sumStyle(r.advance, false, th),
+                           sumStyle(r.balance, true, th)}};
+    };
+    const bool twoLines = std::any_of(details.cbegin(), details.cend(), [](const QString& d) { return !d.isEmpty(); });
+    auto* table = new TabroTable({.columns = {{.caption = t.colSupplier(), .share = 3},
+                                              {.caption = t.colDebt(), .share = 1.4, .numeric = true},
+                                              {.caption = t.colAdvance(), .share = 1.4, .numeric = true},
+                                              {.caption = t.colBalance(), .share = 1.4, .numeric = true}},
+                                  .fitRows = true,
+                                  .rowCount = count,
+                                  .makeRow = std::move(makeRow),
+                                  .twoLines = twoLines});
+    table->setObjectName(u"supplierBalanceTable"_s);
+    return new TabroPanel({.child = table, .padding = QMargins(18, 14, 18, 14)});
+}
+
+QWidget* SupplierBalanceScreen::_cards(const QList<SupplierBalanceRow>& rows) {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    std::vector<SupplierCard> cards;
+    cards.reserve(size_t(rows.size()));
+    for (const SupplierBalanceRow& r : rows) {
+        SupplierCard card{.key = u"supplier-"_s + r.supplierId,
+                          .lines = {{.text = r.name, .weight = 600}},
+                          .onTap = [this, r] { openOperations(r); },
+                          .onMenu = [this, r](QPoint at) { menu(r, at); }};
+        if (const QString detail = _nameDetail(r); !detail.isEmpty())
+            card.lines.push_back({.text = detail, .size = 12, .muted = true});
+        SupplierCardLine sum =
+            sumCardLine(isNegative(r.balance) ? t.colAdvance() : t.colDebt(), r.balance, true);
+        sum.gapBefore = 4;
+        card.lines.push_back(std::move(sum));
+        cards.push_back(std::move(card));
+    }
+    auto* list = new SupplierCards({});
+    list->setObjectName(u"supplierBalanceCards"_s);
+    list->setCards(std::move(cards));
+    return new TabroMenuRegion(list, [list](const QPoint& at) { list->menuAt(at); });
+}
