@@ -4,6 +4,7 @@
 // log.
 #include "integrations_fixture.h"
 
+#include "async/shared_task.h"
 #include "i18n/strings.h"
 #include "ui/integrations/partner_site_activity.h"
 #include "ui/integrations/partner_sites_tab.h"
@@ -293,6 +294,104 @@ private Q_SLOTS:
         QCOMPARE(w.h.find<PartnerSiteActivity>(u"partnerActivity-pc1"_s), activity);
         QVERIFY(activity->errorsOnly());
         QVERIFY(activity->lastTest());
+    }
+
+    // A hub starts with an empty name, and a blank one cannot be connected.
+    void aHubStartsWithoutAName() {
+        auto f = integrationsFixture();
+        QWidget window;
+        window.resize(1024, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const TabroSharedTask<std::optional<std::pair<QString, QString>>> asked(newConnectionDialog(&window, *f->controller, true));
+        QTRY_VERIFY(visibleNamed(u"partnerSiteName"_s));
+        auto* name = qobject_cast<QLineEdit*>(visibleNamed(u"partnerSiteName"_s));
+        QCOMPARE(name->text(), QString());
+        QVERIFY(!qobject_cast<TabroButton*>(visibleNamed(u"createPartnerSite"_s))->params().action);
+        typeInto(name, u"Kwaaka"_s);
+        QVERIFY(qobject_cast<TabroButton*>(visibleNamed(u"createPartnerSite"_s))->params().action);
+        pressControl(visibleNamed(u"formCancel"_s));
+        QTRY_VERIFY(!visibleNamed(u"partnerSiteName"_s));
+    }
+
+    // Going back from the reason or the new secret question sends nothing.
+    void declinedQuestionsSendNothing() {
+        TabWindow<SiteTab> w(kAllIntegrationRights);
+        serve(w, IntegrationsApi::partnerBase, {connection(u"pc1"_s)});
+        w.open();
+        QTRY_VERIFY(w.tab->connections());
+        w.h.press(u"revoke-k1"_s);
+        QTRY_VERIFY(visibleNamed(u"reasonBack"_s));
+        pressControl(visibleNamed(u"reasonBack"_s));
+        QTRY_VERIFY(!visibleNamed(u"reasonBack"_s));
+        w.h.press(u"rotateSecret-pc1"_s);
+        QTRY_VERIFY(visibleNamed(u"cancelAction"_s));
+        pressControl(visibleNamed(u"cancelAction"_s));
+        QTRY_VERIFY(!visibleNamed(u"cancelAction"_s));
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        QVERIFY(requestlog::writes(w.f->server).isEmpty());
+    }
+
+    // The key is shown also when the tab went away during the issue, or its reload failed.
+    void aKeyOutlivesTheTabAndAFailedReload() {
+        for (const bool closeTab : {true, false}) {
+            FakeHold held;
+            TabWindow<SiteTab> w(kAllIntegrationRights);
+            serve(w, IntegrationsApi::partnerBase, {connection(u"pc1"_s)});
+            w.f->server.on("POST", kBase + "/partner-connections/pc1/keys",
+                           FakeResponse::json(QJsonObject{{"key", "ovk_live_ONCE"}}).held(held));
+            w.open();
+            QTRY_VERIFY(w.tab->connections());
+            w.h.press(u"issueLive-pc1"_s);
+            QTRY_VERIFY(visibleNamed(u"issueKey"_s));
+            pressControl(visibleNamed(u"issueKey"_s));
+            QVERIFY(held.waitForRequest());
+            if (closeTab)
+                delete w.tab;
+            else
+                w.f->server.on("GET", kBase + "/partner-connections", FakeResponse::error(503, u"DOWN"_s));
+            held.release();
+            QTRY_VERIFY(routeNamed(w.window.get(), u"keyOnce"_s));
+            QCOMPARE(w.h.text(u"keyOnce-value"_s), u"ovk_live_ONCE"_s);
+            w.h.press(u"keyOnce-done"_s);
+            QTRY_VERIFY(!routeNamed(w.window.get(), u"keyOnce"_s));
+            QVERIFY(allAnswered(*w.f->controller->api().client()));
+        }
+    }
+
+    // The field follows a new record only when its saved address changed; without a saved
+    // address there is nothing to test; a test without a text shows its title alone.
+    void theFieldAndTheTestFollowTheRecord() {
+        TabWindow<SiteTab> w(kAllIntegrationRights);
+        serve(w, IntegrationsApi::partnerBase, {connection(u"pc1"_s, {{"webhookUrl", QJsonValue::Null}})});
+        w.open();
+        QTRY_VERIFY(w.tab->connections());
+        auto* activity = w.h.find<PartnerSiteActivity>(u"partnerActivity-pc1"_s);
+        for (const QString& typed : {u""_s, u"https://shop.kz/hook"_s}) {
+            w.h.type(u"webhookUrl-pc1"_s, typed);
+            QVERIFY(!w.h.enabled(u"testWebhook-pc1"_s));
+        }
+        w.h.type(u"webhookUrl-pc1"_s, u"https://typed.kz"_s);
+        activity->setRecord(PartnerConnection::fromJson(connection(u"pc1"_s, {{"webhookUrl", QJsonValue::Null}})));
+        QCOMPARE(w.h.text(u"webhookUrl-pc1"_s), u"https://typed.kz"_s);
+        activity->setRecord(PartnerConnection::fromJson(connection(u"pc1"_s)));
+        QCOMPARE(w.h.text(u"webhookUrl-pc1"_s), u"https://shop.kz/hook"_s);
+
+        w.f->server.on("POST", kBase + "/partner-connections/pc1/webhook-test", FakeResponse::json(QJsonObject{{"ok", true}}));
+        w.h.press(u"testWebhook-pc1"_s);
+        QTRY_VERIFY(activity->lastTest());
+        QTRY_VERIFY(w.h.shows(u"webhookCheck-pc1"_s));
+        QVERIFY(activity->lastTest()->ok);
+        QVERIFY(!activity->lastTest()->text);
+    }
+
+    // The request rows put the time in a column from 520 wide, above the text below that.
+    void requestRowsAt519And520() {
+        PartnerRequestRows rows;
+        rows.setRows({partnerRequestRow({.id = u"q1"_s, .at = u"2026-05-01T10:00:00Z"_s, .ok = true, .text = u"GET /menu"_s,
+                                         .keyKind = u"LIVE"_s},
+                                        stringsFor(u"ru"_s).sites())});
+        QVERIFY(rows.heightForWidth(519) > rows.heightForWidth(520));
     }
 
     void closedMidLoadAndMidTest() {
