@@ -5,6 +5,7 @@
 #include "integrations_fixture.h"
 
 #include "async/shared_task.h"
+#include "log_capture.h"
 #include "i18n/strings.h"
 #include "ui/integrations/partner_site_activity.h"
 #include "ui/integrations/partner_sites_tab.h"
@@ -149,6 +150,7 @@ private Q_SLOTS:
     }
 
     void aKeyIsShownOnceAfterTheReload() {
+        const LogCapture log;
         TabWindow<SiteTab> w(kAllIntegrationRights);
         serve(w, IntegrationsApi::partnerBase, {connection(u"pc1"_s)});
         w.f->server.on("POST", kBase + "/partner-connections/pc1/keys", FakeResponse::json(QJsonObject{{"key", "ovk_test_SECRET"}}));
@@ -175,6 +177,12 @@ private Q_SLOTS:
         QCOMPARE(w.h.text(u"keyOnce-value"_s), u"ovk_test_SECRET"_s);
         w.h.press(u"keyOnce-done"_s);
         QTRY_VERIFY(!routeNamed(w.window.get(), u"keyOnce"_s));
+        // Kept nowhere once the dialog is gone.
+        for (const QString& stored : w.f->store->values())
+            QVERIFY(!stored.contains(u"ovk_test_SECRET"_s));
+        for (const QString& stored : w.f->secure.values())
+            QVERIFY(!stored.contains(u"ovk_test_SECRET"_s));
+        QVERIFY(!log.text().contains(u"ovk_test_SECRET"_s));
     }
 
     void theSecretOutlivesTheTab() {
@@ -310,6 +318,22 @@ private Q_SLOTS:
         QVERIFY(!qobject_cast<TabroButton*>(visibleNamed(u"createPartnerSite"_s))->params().action);
         typeInto(name, u"Kwaaka"_s);
         QVERIFY(qobject_cast<TabroButton*>(visibleNamed(u"createPartnerSite"_s))->params().action);
+        pressControl(visibleNamed(u"formCancel"_s));
+        QTRY_VERIFY(!visibleNamed(u"partnerSiteName"_s));
+    }
+
+    // Without a branch to test with, nothing can be connected.
+    void noBranchNoConnection() {
+        ControllerFixture f(u"ru"_s);
+        QVERIFY(f.controller->branches().isEmpty());
+        QWidget window;
+        window.resize(1024, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const TabroSharedTask<std::optional<std::pair<QString, QString>>> asked(newConnectionDialog(&window, *f.controller, false));
+        QTRY_VERIFY(visibleNamed(u"partnerSiteName"_s));
+        QCOMPARE(qobject_cast<QLineEdit*>(visibleNamed(u"partnerSiteName"_s))->text(), u"Сайт сети"_s);
+        QVERIFY(!qobject_cast<TabroButton*>(visibleNamed(u"createPartnerSite"_s))->params().action);
         pressControl(visibleNamed(u"formCancel"_s));
         QTRY_VERIFY(!visibleNamed(u"partnerSiteName"_s));
     }
