@@ -150,11 +150,15 @@ QString GuestImportApi::templateFileName(const QString& kind) {
     return u"ovelka-"_s + kind.toLower().replace(u'_', u'-') + u".csv"_s;
 }
 
-QCoro::Task<QByteArray> GuestImportApi::_template(BusinessController& c, QString kind) {
-    auto textCall = c.api().getText(apiPath({u"guest-imports"_s, u"templates"_s, kind}));
+QCoro::Task<QByteArray> spreadsheetTemplate(BusinessController& c, QString path) {
+    auto textCall = c.api().getText(path);
     const QString text = co_await std::move(textCall);
-    // getText took off one leading mark; a spreadsheet needs exactly one to read UTF-8.
+    // getText took off one leading mark.
     co_return (QChar(0xFEFF) + text).toUtf8();
+}
+
+QCoro::Task<QByteArray> GuestImportApi::_template(BusinessController& c, QString kind) {
+    return spreadsheetTemplate(c, apiPath({u"guest-imports"_s, u"templates"_s, kind}));
 }
 
 QCoro::Task<GuestImportPreview> GuestImportApi::_preview(BusinessController& c, QJsonObject body) {

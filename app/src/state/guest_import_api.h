@@ -125,6 +125,10 @@ struct GuestImportBatch {
 
 // A call group is made for a call and is often gone before the call ends: each member hands the
 // central state and its arguments by value to a static coroutine.
+// A template file read for a spreadsheet: its text with exactly one byte-order mark in front,
+// which a spreadsheet needs to read UTF-8.
+QCoro::Task<QByteArray> spreadsheetTemplate(BusinessController& c, QString path);
+
 class GuestImportApi {
 public:
     explicit GuestImportApi(BusinessController& controller) : _c(controller) {}

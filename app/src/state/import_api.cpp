@@ -4,6 +4,7 @@
 #include "api/core_api.h"
 #include "format/json_number.h"
 #include "state/answers.h"
+#include "state/guest_import_api.h"
 
 #include <QJsonArray>
 
@@ -152,10 +153,7 @@ QString ImportApi::templateFileName(const QString& kind) {
 }
 
 QCoro::Task<QByteArray> ImportApi::_template(BusinessController& c, QString kind) {
-    auto textCall = c.api().getText(apiPath({u"imports"_s, u"templates"_s, kind}));
-    const QString text = co_await std::move(textCall);
-    // getText took off one leading mark; a spreadsheet needs exactly one to read UTF-8.
-    co_return (QChar(0xFEFF) + text).toUtf8();
+    return spreadsheetTemplate(c, apiPath({u"imports"_s, u"templates"_s, kind}));
 }
 
 QCoro::Task<ImportPreview> ImportApi::_preview(BusinessController& c, QJsonObject body) {

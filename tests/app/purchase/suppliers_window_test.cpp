@@ -48,17 +48,17 @@ private Q_SLOTS:
         const WindowKinds kinds = windowKinds(h.c());
         QVERIFY(kinds.contains(u"SUPPLIERS"_s));
         // The stored reference is not needed.
-        const WindowSpec spec = kinds.value(u"SUPPLIERS"_s)(QJsonObject{{"anything", 1}});
-        QCOMPARE(spec.kind, u"SUPPLIERS"_s);
-        QVERIFY(spec.ref.isEmpty());
-        QCOMPARE(spec.heightShare, std::optional<double>(0.85));
-        QCOMPARE(spec.title, u"Поставщики"_s);
+        const WindowSpec made = kinds.value(u"SUPPLIERS"_s)(QJsonObject{{"anything", 1}});
+        QCOMPARE(made.kind, u"SUPPLIERS"_s);
+        QVERIFY(made.ref.isEmpty());
+        QCOMPARE(made.heightShare, std::optional<double>(0.85));
+        QCOMPARE(made.title, u"Поставщики"_s);
         QWidget window;
-        std::unique_ptr<QWidget> page(spec.page(&window));
+        std::unique_ptr<QWidget> page(made.page(&window));
         QVERIFY(page->findChild<SuppliersTab*>());
-        QCOMPARE(spec.liveTitle(&window), std::optional<QString>(u"Поставщики"_s));
+        QCOMPARE(made.liveTitle(&window), std::optional<QString>(u"Поставщики"_s));
         const auto kazakh = switchAppLanguage(u"kk"_s);
-        QCOMPARE(spec.liveTitle(&window), std::optional<QString>(u"Жеткізушілер"_s));
+        QCOMPARE(made.liveTitle(&window), std::optional<QString>(u"Жеткізушілер"_s));
     }
 };
 

@@ -59,28 +59,28 @@ TabroTableRow blankRow(QString key) {
 
 } // namespace
 
-TabroTable* supplierLedgerTable(const SupplierLedger& ledger, SupplierLedgerTable spec,
+TabroTable* supplierLedgerTable(const SupplierLedger& ledger, SupplierLedgerTable parts,
                                 const SupplierTexts& t, const TabroTheme& theme) {
     const int items = int(ledger.items.size());
-    const bool emptyRow = items == 0 && spec.emptyText;
+    const bool emptyRow = items == 0 && parts.emptyText;
     const int first = emptyRow ? 2 : 1;
     const int count = first + items + 1;
     // The table keeps its own copy: rows are made as they are painted, after this call.
-    auto makeRow = [ledger, spec, theme, first, count](int index) -> TabroTableRow {
+    auto makeRow = [ledger, parts, theme, first, count](int index) -> TabroTableRow {
         if (index == 0) {
-            TabroTableRow row = blankRow(spec.openingKey);
+            TabroTableRow row = blankRow(parts.openingKey);
             row.highlighted = true;
-            row.cells[0] = spec.fromDay;
-            row.cells[1] = spec.openingCaption;
+            row.cells[0] = parts.fromDay;
+            row.cells[1] = parts.openingCaption;
             row.styles[1].weight = 600;
             sumCell(row, 4, ledger.opening, true, false, theme);
             return row;
         }
         if (index == count - 1) {
-            TabroTableRow row = blankRow(spec.closingKey);
+            TabroTableRow row = blankRow(parts.closingKey);
             row.highlighted = true;
-            row.cells[0] = spec.toDay;
-            row.cells[1] = spec.closingCaption;
+            row.cells[0] = parts.toDay;
+            row.cells[1] = parts.closingCaption;
             row.styles[1].weight = 600;
             sumCell(row, 2, ledger.totalIncrease, true, false, theme);
             sumCell(row, 3, ledger.totalDecrease, true, false, theme);
@@ -89,27 +89,27 @@ TabroTable* supplierLedgerTable(const SupplierLedger& ledger, SupplierLedgerTabl
         }
         if (index < first) {
             TabroTableRow row = blankRow(u"ledgerEmpty"_s);
-            row.cells[1] = *spec.emptyText;
+            row.cells[1] = *parts.emptyText;
             return row;
         }
         const SupplierLedgerEntry& entry = ledger.items[index - first];
-        TabroTableRow row = blankRow(spec.rowKey(entry));
+        TabroTableRow row = blankRow(parts.rowKey(entry));
         row.cells[0] = dayText(entry.date);
         row.cells[1] = entry.title;
-        if (spec.detail)
-            row.styles[1].detail = spec.detail(entry);
+        if (parts.detail)
+            row.styles[1].detail = parts.detail(entry);
         sumCell(row, 2, entry.increase, false, true, theme);
         sumCell(row, 3, entry.decrease, false, true, theme);
         sumCell(row, 4, entry.balance, false, false, theme);
-        if (spec.onTap)
-            row.onTap = [onTap = spec.onTap, entry] { onTap(entry); };
-        if (spec.onMenu)
-            row.onMenu = [onMenu = spec.onMenu, entry](QPoint at) { onMenu(entry, at); };
+        if (parts.onTap)
+            row.onTap = [onTap = parts.onTap, entry] { onTap(entry); };
+        if (parts.onMenu)
+            row.onMenu = [onMenu = parts.onMenu, entry](QPoint at) { onMenu(entry, at); };
         return row;
     };
     const bool twoLines =
-        spec.detail && std::any_of(ledger.items.cbegin(), ledger.items.cend(),
-                                   [&](const SupplierLedgerEntry& e) { return !spec.detail(e).isEmpty(); });
+        parts.detail && std::any_of(ledger.items.cbegin(), ledger.items.cend(),
+                                   [&](const SupplierLedgerEntry& e) { return !parts.detail(e).isEmpty(); });
     auto* table = new TabroTable({.columns = {{.caption = t.colDate(), .share = 1.1},
                                               {.caption = t.colDocument(), .share = 3},
                                               {.caption = t.colIncrease(), .share = 1.4, .numeric = true},
@@ -119,7 +119,7 @@ TabroTable* supplierLedgerTable(const SupplierLedger& ledger, SupplierLedgerTabl
                                   .rowCount = count,
                                   .makeRow = std::move(makeRow),
                                   .twoLines = twoLines});
-    table->setObjectName(spec.key);
+    table->setObjectName(parts.key);
     return table;
 }
 

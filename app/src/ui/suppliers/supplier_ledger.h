@@ -56,7 +56,7 @@ struct SupplierLedgerTable {
 };
 
 // The ledger in a kit table of five columns; rows are made as they are painted.
-TabroTable* supplierLedgerTable(const SupplierLedger& ledger, SupplierLedgerTable spec,
+TabroTable* supplierLedgerTable(const SupplierLedger& ledger, SupplierLedgerTable parts,
                                 const SupplierTexts& t, const TabroTheme& theme);
 
 // A money line of a card.
