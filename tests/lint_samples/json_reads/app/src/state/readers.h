@@ -1,0 +1,4 @@
+#pragma once
+#include <QJsonObject>
+
+QString textOf(const QJsonObject& object, QStringView key);
