@@ -7,6 +7,8 @@
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/crm/customer_360_screen.h"
+#include "ui/delivery/dispatch_screen.h"
+#include "ui/orders/orders_screen.h"
 #include "ui/orders/order_card_dialog.h"
 #include "ui/orders/order_history_dialog.h"
 #include "ui/orders/refund_dialog.h"
@@ -288,6 +290,50 @@ private Q_SLOTS:
         QCOMPARE(messagesOf(w.window.get())->shown()->text, u"Возврат проведён"_s);
         QCOMPARE(w.changes, 1);
         QCOMPARE(w.reads(), 1);
+    }
+
+    // A refund in a card opened anywhere reaches the other screens that show the order: the
+    // orders list and the dispatch board read again, and the guest card of the order's guest
+    // (not another guest's) shows the new figures.
+    void aChangeReachesTheOtherScreens() {
+        CardWindow w;
+        const QJsonObject guest{{"id", u"g1"_s}, {"name", u"Айдана"_s}};
+        const QJsonObject order = with(paidOrder(), {{"customer", guest}});
+        w.f->server.on("GET", kOrderPath, FakeResponse::json(order));
+        w.f->server.on("POST", u"/api/v1/orders/o1/refunds/batch"_s,
+                       FakeResponse::json(with(order, {{"status", u"REFUNDED"_s}})));
+        const QString list = u"/api/v1/orders"_s;
+        w.f->server.queue("GET", list, FakeResponse::json(QJsonObject{{"items", QJsonArray{order}}}));
+        w.f->server.on("GET", list,
+                       FakeResponse::json(QJsonObject{{"items", QJsonArray{with(order, {{"status", u"REFUNDED"_s}})}}}));
+        w.f->server.on("GET", u"/api/v1/dispatch/board"_s, FakeResponse::json(QJsonObject{{"columns", QJsonArray{}}}));
+        const auto card = [](const QString& id, int orders) {
+            return FakeResponse::json(QJsonObject{{"id", id}, {"name", u"Айдана"_s},
+                                                  {"metrics", QJsonObject{{"ordersCount", orders}}}});
+        };
+        w.f->server.queue("GET", u"/api/v1/crm/customers/g1"_s, card(u"g1"_s, 3));
+        w.f->server.on("GET", u"/api/v1/crm/customers/g1"_s, card(u"g1"_s, 4));
+        w.f->server.on("GET", u"/api/v1/crm/customers/g2"_s, card(u"g2"_s, 9));
+
+        auto* orders = new OrdersScreen(*w.f->controller, std::chrono::hours(1), w.window.get());
+        new DispatchScreen(*w.f->controller, std::chrono::hours(1), w.window.get());
+        auto* mine = new Customer360View(*w.f->controller, u"g1"_s, w.window.get());
+        auto* other = new Customer360View(*w.f->controller, u"g2"_s, w.window.get());
+        QTRY_COMPARE(orders->items().size(), 1);
+        QTRY_VERIFY(mine->answer().has_value() && other->answer().has_value());
+        QTRY_COMPARE(w.f->server.count("GET", u"/api/v1/dispatch/board"_s), 1);
+        const int listReads = w.f->server.count("GET", list);
+
+        w.open();
+        QVERIFY(refundWhole(w));
+        QTRY_COMPARE(w.changes, 1);
+        QTRY_COMPARE(orders->items().first().value(u"status").toString(), u"REFUNDED"_s);
+        QVERIFY(w.f->server.count("GET", list) > listReads);
+        QTRY_COMPARE(w.f->server.count("GET", u"/api/v1/dispatch/board"_s), 2);
+        QTRY_COMPARE(mine->answer()->value(u"metrics").toObject().value(u"ordersCount").toInt(), 4);
+        QCOMPARE(w.f->server.count("GET", u"/api/v1/crm/customers/g1"_s), 2);
+        QCOMPARE(w.f->server.count("GET", u"/api/v1/crm/customers/g2"_s), 1);
+        QVERIFY(!mine->findChild<TabroLoadError*>());
     }
 
     // A refund whose answer is lost stays the order's refund in flight: the dialog locks it,

@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/guest_care_api.h"
 #include "state/loyalty_api.h"
+#include "state/order_changes.h"
 #include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
@@ -334,6 +335,11 @@ Customer360View::Customer360View(BusinessController& c, QString id, QWidget* par
     _pageLoading->setObjectName(u"customerLoading"_s);
     _root->addWidget(_pageLoading);
     spawn(_load(), u"guest card"_s);
+    // The last orders and the figures follow an order of this guest changed in its card.
+    connect(&OrderChanges::of(c), &OrderChanges::changed, this, [this](const QString&, const QString& guestId) {
+        if (!guestId.isEmpty() && (guestId == _id || guestId == _answerId()))
+            spawn(_load(true), u"guest card after an order change"_s);
+    });
 }
 
 QString Customer360View::_initials(const QString& name) {
@@ -358,12 +364,12 @@ void Customer360View::setWindowDays(int days) {
     spawn(_load(), u"guest card"_s);
 }
 
-QCoro::Task<void> Customer360View::_load() {
+QCoro::Task<void> Customer360View::_load(bool quiet) {
     // Overlapping loads (a window picked, a change taken): the newest answer wins.
-    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    return calls().runAwaited(kLoad, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto cardCall =
-            guard(this, [c, id = _id, window = _window] { return GuestCareApi(*c).customer360(id, window); });
+        auto cardCall = loadGuarded(
+            this, [c, id = _id, window = _window] { return GuestCareApi(*c).customer360(id, window); }, quiet);
         const std::optional<QJsonObject> card = co_await ticket.step(cardCall);
         if (!card)
             co_return;

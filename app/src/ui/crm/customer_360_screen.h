@@ -39,7 +39,8 @@ public:
     static QString _initials(const QString& name);
     static constexpr int kWindows[] = {30, 60, 90, 180, 365};
 
-    QCoro::Task<void> _load();
+    // quiet: nothing shown while it runs, nor when it fails (a reload the user did not ask for).
+    QCoro::Task<void> _load(bool quiet = false);
     void _newTask();
     void _consent(const QString& channel, bool granted);
     void _consentHistory();

@@ -7,6 +7,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/dispatch_api.h"
+#include "state/order_changes.h"
 #include "state/receipts_control_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
@@ -83,6 +84,9 @@ DispatchScreen::DispatchScreen(BusinessController& controller, std::chrono::mill
     _pollTimer = new QTimer(this);
     _pollTimer->setInterval(_period);
     connect(_pollTimer, &QTimer::timeout, this, [this] { spawn(_load(true), u"dispatch board poll"_s); });
+    // An order changed in its card (a refund, a payment correction) shows on the board now.
+    connect(&OrderChanges::of(controller), &OrderChanges::changed, this,
+            [this] { spawn(_load(true), u"dispatch board after an order change"_s); });
     spawn(_load(), u"dispatch board load"_s);
     _pollTimer->start();
     _show();

@@ -7,6 +7,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/money.h"
+#include "state/order_changes.h"
 #include "state/orders_api.h"
 #include "state/refund_plan.h"
 #include "state/refunds_in_flight.h"
@@ -605,9 +606,14 @@ void OrderCard::_refund() {
         showInfo(this, Strings::of(this).delivery().refundPosted());
         _order = *result;
         _show(true);
-        if (_params.onChanged)
-            _params.onChanged();
+        _tellChanged();
     });
+}
+
+void OrderCard::_tellChanged() {
+    if (_params.onChanged)
+        _params.onChanged();
+    OrderChanges::of(controller()).raise(_params.orderId, _order ? orderGuestId(*_order) : QString());
 }
 
 void OrderCard::_correct() {
@@ -624,7 +630,6 @@ void OrderCard::_correct() {
         // A failed read keeps the order shown and says nothing; the list is told either way.
         auto loadCall = _load();
         co_await ticket.step(loadCall);
-        if (_params.onChanged)
-            _params.onChanged();
+        _tellChanged();
     });
 }

@@ -43,6 +43,8 @@ public:
     bool canRefund() const;
     void _refund();
     void _correct();
+    // Tells the holder and every screen that shows orders that this one changed.
+    void _tellChanged();
 
 Q_SIGNALS:
     // A read ended, with the order or a failure.

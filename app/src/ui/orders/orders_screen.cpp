@@ -7,6 +7,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/order_changes.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/page.h"
@@ -106,6 +107,8 @@ OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::millisec
                            QWidget* parent)
     : AppScreen(controller, parent), _refreshPeriod(refreshPeriod) {
     setObjectName(u"ordersScreen"_s);
+    connect(&OrderChanges::of(controller), &OrderChanges::changed, this,
+            [this] { spawn(_refresh(), u"orders refresh"_s); });
     _wait = std::make_unique<TimerWait>(this);
     _wait->fire = [this] { _searchDue(); };
 
@@ -247,9 +250,8 @@ void OrdersScreen::select(const std::optional<QString>& id) {
     QWidget* old = _masterDetail->detail();
     OrderCard* made = nullptr;
     if (id) {
-        made = new OrderCard(controller(), {.orderId = *id, .onChanged = whileOwnerLives(this, [this] {
-                                                                spawn(_refresh(), u"orders refresh"_s);
-                                                            })});
+        // Its changes come back through OrderChanges, as those of a card opened elsewhere.
+        made = new OrderCard(controller(), {.orderId = *id});
         made->setContentsMargins(0, 8, 24, 16);
     }
     _masterDetail->setDetail(made, made ? Strings::of(this).delivery().backToOrders() : QString());
