@@ -670,7 +670,7 @@ private Q_SLOTS:
         w.tap(u"bannerOpenPages"_s);
         QTRY_VERIFY(visibleNamed(u"infoPages"_s) || w.f->server.count("GET", kChoicesPath) == 1);
         QWidget* pages = nullptr;
-        QTRY_VERIFY((pages = visibleNamed(u"standInPage"_s)) || (pages = visibleNamed(u"infoPages"_s)));
+        QTRY_VERIFY((pages = visibleNamed(u"noRightsPage"_s)) || (pages = visibleNamed(u"infoPages"_s)));
         closeWindowOf(pages);
         QTRY_COMPARE(w.f->server.count("GET", kChoicesPath), 2);
         // A banner never saved takes the default target again.

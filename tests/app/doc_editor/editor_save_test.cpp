@@ -501,31 +501,6 @@ private Q_SLOTS:
         QVERIFY(!e.result->value().has_value());
     }
 
-    void theStockStandInStartsAWriteOff() {
-        EditorClock clock;
-        EditorFixture e(editorRights(), [](FakeServer& s) {
-            s.on(
-                "GET", kBase + "/warehouses",
-                FakeResponse::json(jsonItems(
-                    {QJsonObject{{"id", "w7"}, {"name", "Кухня"}, {"restaurantId", "r2"}, {"active", true}},
-                     QJsonObject{{"id", "w8"}, {"name", "Бар"}, {"restaurantId", "r1"}, {"active", true}}})));
-        });
-        QWidget* page = stockStandInPage(e.c(), u"Склад"_s);
-        page->setParent(e.window.get());
-        page->resize(e.window->size());
-        page->show();
-        QVERIFY(e.press(u"newWriteOff"_s));
-        QTRY_VERIFY(e.find<DocumentEditorScreen>(u"documentEditorScreen"_s));
-        e.editor = e.find<DocumentEditorScreen>(u"documentEditorScreen"_s);
-        QTRY_VERIFY(e.editor->loaded());
-        QCOMPARE(e.text(u"editorTitle"_s), u"Новый акт списания"_s);
-        addEgg(e);
-        QVERIFY(e.press(u"choice-DAMAGE"_s));
-        e.save();
-        QTRY_VERIFY(!e.editor);
-        QCOMPARE(e.sentBody().value("warehouseId").toString(), u"w7"_s);
-    }
-
     void closedWhileSaving() {
         EditorClock clock;
         EditorFixture e(editorRights(), slowCreation);

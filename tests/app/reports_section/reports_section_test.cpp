@@ -8,7 +8,7 @@
 #include "state/recent_places.h"
 #include "state/report_filter.h"
 #include "ui/common/page.h"
-#include "ui/common/stand_in_page.h"
+#include "ui/common/no_rights_page.h"
 #include "ui/reports/reports_screen.h"
 #include "widgets/states.h"
 
@@ -118,15 +118,17 @@ private Q_SLOTS:
         QWidget context;
         const QStringList got = table(reportsContents(&context, *f->controller, {}));
         QCOMPARE(got.first().contains(u"pnl"_s), readsFinance(*f->controller));
-        // A tab without a built page stands in as its label.
+        // A tab no page is given for opens the no-rights page, asking nothing of the server.
+        const int requests = f->server.requests().size();
         for (const ContentsGroup& g : reportsContents(&context, *f->controller, {}))
             for (const ContentsItem& item : g.items)
                 if (item.id == u"sales") {
                     std::unique_ptr<QWidget> page(item.page());
-                    auto* standIn = qobject_cast<StandInPage*>(page.get());
-                    QVERIFY(standIn);
-                    QCOMPARE(standIn->title(), u"Продажи"_s);
+                    auto* refused = qobject_cast<NoRightsPage*>(page.get());
+                    QVERIFY(refused);
+                    QCOMPARE(refused->title(), u"Нет прав на этот раздел"_s);
                 }
+        QCOMPARE(f->server.requests().size(), requests);
     }
 
     void requestedTabOpensFirst() {
@@ -138,10 +140,8 @@ private Q_SLOTS:
         QTRY_COMPARE(screen->contents()->openId(), std::optional<QString>(u"menu"_s));
         QTRY_VERIFY(screen->contents()->pageOf(u"menu"_s));
         QWidget* menu = screen->contents()->pageOf(u"menu"_s);
-        auto* standIn = qobject_cast<StandInPage*>(menu) ? qobject_cast<StandInPage*>(menu)
-                                                         : menu->findChild<StandInPage*>();
-        QVERIFY(standIn);
-        QCOMPARE(standIn->title(), u"Анализ меню"_s);
+        // The fixture gives no pages: the tab holds the no-rights page.
+        QVERIFY(qobject_cast<NoRightsPage*>(menu) || menu->findChild<NoRightsPage*>());
         // Opened tabs are recent places.
         QTRY_VERIFY(!s.c().recent().entries().isEmpty());
         QCOMPARE(s.c().recent().entries().first().section, u"reports"_s);

@@ -7,7 +7,7 @@
 #include "test_main.h"
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
-#include "ui/common/stand_in_page.h"
+#include "ui/common/no_rights_page.h"
 #include "ui/staff/checklists_tab.h"
 #include "ui/staff/pay_rules_tab.h"
 #include "ui/staff/settlements_tab.h"
@@ -130,7 +130,7 @@ private Q_SLOTS:
         s.open();
         QTRY_VERIFY(s.window.findChild<TabroPageTabs*>(u"staffTabs"_s));
         QStringList shown;
-        for (auto* label : s.window.findChildren<StandInPage*>())
+        for (auto* label : s.window.findChildren<NoRightsPage*>())
             shown << label->title();
         shown.sort();
         // Every tab is a page of its own, the settlements too, made when the tab is first shown.

@@ -10,7 +10,6 @@
 #include "ui/common/page.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/common/retext.h"
-#include "ui/common/stand_in_page.h"
 #include "widgets/context_menu.h"
 #include "widgets/states.h"
 #include "widgets/workspace.h"
@@ -95,12 +94,9 @@ bool SectionContents::wide() const {
 }
 
 namespace {
-// A page that stands in for a screen to come, or links to one elsewhere, is named by its item:
-// in the item's label of the language in force (the label it was made with may be older).
+// A page that links to one elsewhere is named by its item: in the item's label of the language
+// in force (the label it was made with may be older).
 void nameByItem(QWidget* page, const QString& label) {
-    auto* standIn = page->findChild<StandInPage*>(QString(), Qt::FindDirectChildrenOnly);
-    if (standIn && !standIn->followsLanguage())
-        standIn->setTitle(label);
     if (auto* link = page->findChild<PlaceLink*>(QString(), Qt::FindDirectChildrenOnly))
         link->setLabel(label);
 }

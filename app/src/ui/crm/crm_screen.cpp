@@ -6,7 +6,7 @@
 #include "state/business_controller.h"
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
-#include "ui/common/stand_in_page.h"
+#include "ui/common/no_rights_page.h"
 #include "ui/crm/churn_tab.h"
 #include "ui/crm/crm_tasks_tab.h"
 #include "ui/crm/customers_tab.h"
@@ -61,9 +61,7 @@ QWidget* CrmScreen::_page(const QString& key) {
         return kept;
     // A tab's screen is made, and loads, when the tab is first shown.
     BusinessController* c = &controller();
-    // The stand-in lives inside this screen, which names its tabs.
-    const StandInPage::Title title = [this, key](const Strings&) { return _title(key); };
-    auto* page = new TabPage([c, key, title]() -> QWidget* {
+    auto* page = new TabPage([c, key]() -> QWidget* {
         if (key == u"guests")
             return new CustomersTab(*c);
         if (key == u"segments")
@@ -76,9 +74,8 @@ QWidget* CrmScreen::_page(const QString& key) {
             return new ChurnTab(*c);
         if (key == u"duplicates")
             return new DuplicatesTab(*c);
-        QWidget* content = new StandInPage(title);
-        content->setObjectName(key + u"Tab"_s);
-        return content;
+        // A tab the strip does not know (it lists only these).
+        return new NoRightsPage;
     });
     page->setObjectName(u"crmTab-"_s + key);
     _pages.insert(key, page);

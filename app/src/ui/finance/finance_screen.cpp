@@ -7,7 +7,7 @@
 #include "state/recent_places.h"
 #include "state/supplier_debts_api.h"
 #include "ui/common/area_registry.h"
-#include "ui/common/stand_in_page.h"
+#include "ui/common/no_rights_page.h"
 #include "ui/finance/accounts_screen.h"
 #include "ui/finance/budget_screen.h"
 #include "ui/finance/calendar_screen.h"
@@ -160,8 +160,7 @@ std::optional<QString> heading(int group, const Strings& s) {
 
 using PageBuilder = std::function<QWidget*(BusinessController& c)>;
 
-// The screen of each finance page id that has one; the others stand in, named, until their
-// screens come. One line a page.
+// The screen of each finance page id. One line a page.
 const QHash<QString, PageBuilder>& pageBuilders() {
     static const QHash<QString, PageBuilder> builders{
         {u"dailyExpenses"_s, [](BusinessController& c) -> QWidget* { return new DailyExpensesScreen(c); }},
@@ -199,10 +198,11 @@ const QHash<QString, PageBuilder>& pageBuilders() {
     return builders;
 }
 
-QWidget* financePage(BusinessController& c, const QString& id, const QString& label) {
+QWidget* financePage(BusinessController& c, const QString& id) {
     if (const auto builder = pageBuilders().constFind(id); builder != pageBuilders().cend())
         return (*builder)(c);
-    auto* page = new StandInPage(label);
+    // An id no list names (an old link or saved tab): nothing is asked of the server.
+    auto* page = new NoRightsPage;
     page->setObjectName(u"financePage-"_s + id);
     return page;
 }
@@ -269,7 +269,7 @@ std::vector<ContentsGroup> financeContents(const Strings& strings, BusinessContr
             groups[size_t(row.group)].items.push_back(linkTo(id, label, QLatin1String(row.link)));
         else
             groups[size_t(row.group)].items.push_back(
-                {id, label, [c, id, label] { return financePage(*c, id, label); }});
+                {id, label, [c, id] { return financePage(*c, id); }});
     }
     return groups;
 }

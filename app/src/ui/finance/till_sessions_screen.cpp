@@ -12,7 +12,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/common/retext.h"
-#include "ui/common/stand_in_page.h"
+#include "ui/common/no_rights_page.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/cash_accept_block.h"
@@ -756,12 +756,11 @@ void TillSessionPage::_openReceipts() {
     if (const auto kind = kinds.constFind(u"TILL_RECEIPTS"_s); kind != kinds.cend()) {
         made = (*kind)(ref);
     } else {
-        // Until the receipts page is built: its window, naming itself.
-        const QString title = Strings::of(this).finance().rcButton();
+        // The kinds this user may open do not hold it: the window says so.
         made = WindowSpec{.kind = u"TILL_RECEIPTS"_s,
                           .ref = ref,
-                          .title = title,
-                          .page = [title](QWidget*) -> QWidget* { return new StandInPage(title); }};
+                          .title = Strings::of(this).finance().rcButton(),
+                          .page = [](QWidget* window) -> QWidget* { return new NoRightsPage(window); }};
     }
     calls().run(kReceipts, [this, made](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto windowCall = openWindow(this, made);

@@ -5,7 +5,7 @@
 #include "state/business_controller.h"
 #include "state/loyalty_api.h"
 #include "ui/common/page.h"
-#include "ui/common/stand_in_page.h"
+#include "ui/common/no_rights_page.h"
 #include "ui/loyalty/program_tab.h"
 #include "ui/loyalty/promo_codes_tab.h"
 #include "ui/loyalty/campaigns_tab.h"
@@ -82,13 +82,8 @@ QWidget* LoyaltyScreen::_page(const QString& key) {
         page->setObjectName(u"loyaltyTab-"_s + key);
         return page;
     }
-    // The tabs' own screens come later; until then each shows its name, in the current language.
-    const StandInPage::Title title = [this, key](const Strings&) { return _title(key); };
-    auto* page = new TabPage([key, title]() -> QWidget* {
-        QWidget* content = new StandInPage(title);
-        content->setObjectName(key + u"Tab"_s);
-        return content;
-    });
+    // A tab the strip does not know (it lists only the ones above).
+    auto* page = new TabPage([]() -> QWidget* { return new NoRightsPage; });
     page->setObjectName(u"loyaltyTab-"_s + key);
     return page;
 }

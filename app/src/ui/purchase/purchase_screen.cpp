@@ -18,7 +18,6 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/section_tabs.h"
-#include "ui/common/stand_in_page.h"
 #include "ui/purchase/suppliers_tab.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/purchase/goods_receipt_screen.h"

@@ -4,7 +4,6 @@
 #include "state/business_controller.h"
 #include "state/guest_care_api.h"
 #include "ui/common/section_tabs.h"
-#include "ui/common/stand_in_page.h"
 #include "ui/ratings/delivery_heatmap_tab.h"
 #include "ui/ratings/ratings_tab.h"
 #include "ui/ratings/review_cases_tab.h"

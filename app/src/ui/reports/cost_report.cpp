@@ -7,7 +7,7 @@
 #include "i18n/strings.h"
 #include "state/analytics_api.h"
 #include "state/exact_int.h"
-#include "ui/common/stand_in_page.h"
+#include "ui/common/no_rights_page.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/reports/goals_button.h"
@@ -589,6 +589,6 @@ void CostReport::_excel() {
 
 QWidget* costReportPage(BusinessController& c) {
     if (!AnalyticsApi::canSeeCost(c))
-        return new StandInPage([](const Strings& s) { return s.noRights(); });
+        return new NoRightsPage;
     return new CostReport(c);
 }

@@ -7,7 +7,7 @@
 #include "i18n/strings.h"
 #include "state/analytics_api.h"
 #include "state/money.h"
-#include "ui/common/stand_in_page.h"
+#include "ui/common/no_rights_page.h"
 #include "ui/common/value_texts.h"
 #include "ui/reports/cost_report.h"
 #include "ui/reports/goals_button.h"
@@ -662,6 +662,6 @@ void MenuReport::_excel() {
 
 QWidget* menuReportPage(BusinessController& c) {
     if (!AnalyticsApi::canSeeAnalytics(c))
-        return new StandInPage([](const Strings& s) { return s.noRights(); });
+        return new NoRightsPage;
     return new MenuReport(c);
 }

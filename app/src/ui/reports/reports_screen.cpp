@@ -11,7 +11,7 @@
 #include "state/report_filter.h"
 #include "state/stock_api.h"
 #include "ui/common/page.h"
-#include "ui/common/stand_in_page.h"
+#include "ui/common/no_rights_page.h"
 #include "ui/common/view_bar.h"
 #include "widgets/states.h"
 
@@ -82,11 +82,10 @@ std::vector<ContentsGroup> reportsContents(QWidget* context, BusinessController&
     const Strings& s = Strings::of(context);
     const ReportsTexts& t = s.reports();
     BusinessController* controller = &c;
-    const auto pageOf = [&pages, controller](const QString& id,
-                                             const QString& label) -> std::function<QWidget*()> {
+    const auto pageOf = [&pages, controller](const QString& id) -> std::function<QWidget*()> {
         const auto it = pages.constFind(id);
         if (it == pages.constEnd())
-            return [label] { return static_cast<QWidget*>(new StandInPage(label)); };
+            return [] { return static_cast<QWidget*>(new NoRightsPage); };
         return [factory = it.value(), controller] { return factory(*controller); };
     };
     // Shown, the page tells the view bar it takes any place and the period.
@@ -100,7 +99,7 @@ std::vector<ContentsGroup> reportsContents(QWidget* context, BusinessController&
     const auto tab = [&](const QString& id, bool view) {
         const QString label = t.tab(id);
         return ContentsItem{
-            .id = id, .label = label, .page = view ? viewed(pageOf(id, label)) : pageOf(id, label)};
+            .id = id, .label = label, .page = view ? viewed(pageOf(id)) : pageOf(id)};
     };
     const bool pnl = holds(c, u"pnl.view"_s);
     const bool analytics = AnalyticsApi::canSeeAnalytics(c);
@@ -118,7 +117,7 @@ std::vector<ContentsGroup> reportsContents(QWidget* context, BusinessController&
     if (pnl) {
         // Started afresh for every branch.
         const QString label = t.tab(u"noRevenue"_s);
-        auto make = pageOf(u"noRevenue"_s, label);
+        auto make = pageOf(u"noRevenue"_s);
         sales.items.push_back(ContentsItem{
             .id = u"noRevenue"_s, .label = label, .page = viewed([controller, make] {
                                                       return static_cast<QWidget*>(new KeyedReportPage(
@@ -150,7 +149,7 @@ std::vector<ContentsGroup> reportsContents(QWidget* context, BusinessController&
         stock.items.push_back(linkTo(u"turnover"_s, s.stock().tabTurnover(), u"stock/movement"_s));
         const QString label = s.stock().tabNegatives();
         stock.items.push_back(
-            ContentsItem{.id = u"negatives"_s, .label = label, .page = pageOf(u"negatives"_s, label)});
+            ContentsItem{.id = u"negatives"_s, .label = label, .page = pageOf(u"negatives"_s)});
     }
 
     ContentsGroup risk{.heading = t.groupRisk()};

@@ -4,7 +4,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/guest_care_api.h"
-#include "ui/common/stand_in_page.h"
+#include "ui/common/no_rights_page.h"
 #include "ui/control/control_thresholds_tab.h"
 #include "ui/data_export/data_export_tab.h"
 #include "ui/devices/stations_screen.h"
@@ -34,9 +34,8 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
     const bool admin = controller.networkSettings();
     const auto has = [c](const char* right) { return c->permissions().contains(QLatin1String(right)); };
     const auto onNetwork = [c](const char* right) { return c->onNetwork(QLatin1String(right)); };
-    // Pages of other subsystems stand in, named, until their screens come.
-    const auto standIn = [](const QString& label) {
-        return [label]() -> QWidget* { return new StandInPage(label); };
+    const auto standIn = [](const QString&) {
+        return []() -> QWidget* { return new NoRightsPage; };
     };
 
     ContentsGroup main{t.groupMain(), {}};

@@ -25,7 +25,7 @@
 #include "ui/common/area_registry.h"
 #include "ui/common/merged_section.h"
 #include "ui/common/page.h"
-#include "ui/common/stand_in_page.h"
+#include "ui/common/no_rights_page.h"
 #include "ui/common/view_bar.h"
 
 #include <QHash>
@@ -307,11 +307,12 @@ QList<BusinessSection> businessSections(BusinessController& c) {
         section.title = s.sectionTitle(words);
         section.icon = icon.toIcon();
         section.pageKey = std::move(key);
-        section.page = [words, plain] {
-            QWidget* page = new StandInPage([words](const Strings& strings) { return strings.sectionTitle(words); });
+        // A section no area offers a page for.
+        section.page = [plain] {
+            QWidget* page = new NoRightsPage;
             return plain ? _plain(page) : page;
         };
-        // The page of an area that offers the section stands in the stand-in's place.
+        // The page of the area that offers the section.
         if (std::optional<AreaRegistry::SectionPage> areaPage = AreaRegistry::section(id)) {
             BusinessController* controller = &c;
             section.page = [controller, build = std::move(*areaPage)] { return build(*controller); };
@@ -333,9 +334,7 @@ QList<BusinessSection> businessSections(BusinessController& c) {
         BusinessController* controller = &c;
         result.last().page = [controller] {
             const std::optional<AreaRegistry::SectionPage> today = AreaRegistry::section(QStringLiteral("today"));
-            QWidget* page = today ? (*today)(*controller) : new StandInPage([](const Strings& strings) {
-                return strings.sectionTitle(QStringLiteral("today"));
-            });
+            QWidget* page = today ? (*today)(*controller) : new NoRightsPage;
             new ViewUse(page, *controller,
                         {QStringLiteral("NETWORK"), QStringLiteral("CITY"), QStringLiteral("RESTAURANT")},
                         false);
@@ -398,11 +397,10 @@ QList<BusinessSection> businessSections(BusinessController& c) {
             std::vector<MergedPage> merged;
             for (const SubPage& sub : subPages) {
                 const bool plain = sub.plain;
-                const StandInPage::Title label = [id = sub.id](const Strings& strings) { return strings.sectionTab(id); };
-                // The page of an area that offers this sub-page stands in the stand-in's place.
+                const auto label = [id = sub.id](const Strings& strings) { return strings.sectionTab(id); };
                 const std::optional<AreaRegistry::SectionPage> areaPage = AreaRegistry::section(sub.id);
-                merged.push_back({sub.id, label, [label, plain, controller, areaPage] {
-                                      QWidget* page = areaPage ? (*areaPage)(*controller) : new StandInPage(label);
+                merged.push_back({sub.id, label, [plain, controller, areaPage] {
+                                      QWidget* page = areaPage ? (*areaPage)(*controller) : new NoRightsPage;
                                       return plain ? _plain(page) : page;
                                   }});
             }

@@ -8,7 +8,7 @@
 #include "state/staff_api.h"
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
-#include "ui/common/stand_in_page.h"
+#include "ui/common/no_rights_page.h"
 #include "ui/staff/checklists_tab.h"
 #include "ui/staff/pay_rules_tab.h"
 #include "ui/staff/settlements_tab.h"
@@ -75,9 +75,7 @@ QString StaffScreen::_title(const QString& key) const {
 QWidget* StaffScreen::_page(const QString& key) {
     // A tab's screen is made, and loads, when the tab is first shown.
     BusinessController* c = &controller();
-    // The stand-in lives inside this screen, which names its tabs.
-    const StandInPage::Title title = [this, key](const Strings&) { return _title(key); };
-    auto* page = new TabPage([c, key, title]() -> QWidget* {
+    auto* page = new TabPage([c, key]() -> QWidget* {
         if (key == u"payRules")
             return new PayRulesTab(*c);
         if (key == u"timesheet")
@@ -90,7 +88,8 @@ QWidget* StaffScreen::_page(const QString& key) {
             return new ChecklistsTab(*c);
         if (key == u"settlements")
             return new SettlementsTab(*c);
-        return new StandInPage(title);
+        // A tab the strip does not know (it lists only these).
+        return new NoRightsPage;
     });
     page->setObjectName(u"staffTab-"_s + key);
     return page;

@@ -20,7 +20,6 @@
 #include "ui/common/guard.h"
 #include "ui/common/leave_guard.h"
 #include "ui/common/page.h"
-#include "ui/common/stand_in_page.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/form_dialog.h"

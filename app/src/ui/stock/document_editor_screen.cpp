@@ -19,7 +19,6 @@
 #include "ui/common/leave_guard.h"
 #include "ui/common/page.h"
 #include "ui/common/retext.h"
-#include "ui/common/stand_in_page.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/form_dialog.h"
@@ -950,39 +949,4 @@ bool DocumentEditorScreen::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return AppScreen::eventFilter(watched, event);
-}
-
-namespace {
-
-QCoro::Task<void> newWriteOff(QWidget* context, BusinessController* c) {
-    const TabroOwnerWatch<QWidget> page(context);
-    auto warehousesCall = guard(page, [c] { return StockApi(*c).branchWarehouses(); });
-    const std::optional<QList<QJsonObject>> warehouses = co_await page.step(warehousesCall);
-    if (!warehouses || warehouses->isEmpty())
-        co_return;
-    auto editorCall = DocumentEditorScreen::open(
-        page, *c,
-        DocumentEditorInputs{.type = u"WRITE_OFF"_s, .warehouseId = textAt(warehouses->first(), u"id"_s)});
-    co_await page.step(editorCall);
-}
-
-} // namespace
-
-QWidget* stockStandInPage(BusinessController& controller, const QString& title) {
-    auto* page = new StandInPage(title);
-    if (!canDraftStock(controller, u"WRITE_OFF"_s))
-        return page;
-    BusinessController* c = &controller;
-    auto* button =
-        new TabroButton({.label = Strings::of(page).docs().newTitle(u"WRITE_OFF"_s).value_or(QString()),
-                         .glyph = TabroIcon::named(u"add"),
-                         .key = u"newWriteOff"_s});
-    button->setAction([page, c] { spawn(newWriteOff(page, c), u"new write-off"_s); });
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(button);
-    row->addStretch(1);
-    static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
-    static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
-    return page;
 }

@@ -181,6 +181,3 @@ private:
     CardLeaveGuard* _leaveGuard;
 };
 
-// The stock section's page until the section's own screen comes: its title and the new
-// write-off, which opens the editor on the branch's first warehouse.
-QWidget* stockStandInPage(BusinessController& controller, const QString& title);

@@ -15,7 +15,7 @@
 #include "theme/tabro_style.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/branch_time.h"
-#include "ui/common/stand_in_page.h"
+#include "ui/common/no_rights_page.h"
 #include "ui/common/stock_pages.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/place_rules.h"
@@ -80,12 +80,12 @@ std::optional<QDateTime> localTime(const QJsonValue& value, const BusinessContro
 
 // ---- Open actions -------------------------------------------------------------------------------
 
-// The page an area offers under the name, for the record of the reference; a stand-in when no
-// area offers it.
+// The page an area offers under the name, for the record of the reference; the no-rights page
+// when no area offers it.
 std::function<QWidget*(QWidget*)> areaPage(BusinessController* c, const QString& name, const QJsonObject& ref) {
     std::optional<AreaRegistry::RefPage> build = AreaRegistry::page(name);
     if (!build)
-        return [name](QWidget* window) -> QWidget* { return new StandInPage(name, window); };
+        return [](QWidget* window) -> QWidget* { return new NoRightsPage(window); };
     return [c, ref, build = std::move(*build)](QWidget* window) { return build(*c, ref, window); };
 }
 

@@ -1,0 +1,28 @@
+#include "ui/common/no_rights_page.h"
+
+#include "i18n/strings.h"
+#include "widgets/states.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+NoRightsPage::NoRightsPage(QWidget* parent) : TabroControl(parent) {
+    setObjectName(QStringLiteral("noRightsPage"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch(1);
+    layout->addStretch(1);
+    retranslate();
+}
+
+QString NoRightsPage::title() const {
+    return _state ? _state->titleLabel()->text() : QString();
+}
+
+void NoRightsPage::retranslate() {
+    // The state block takes its words when made: a new language makes it again.
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    delete _state;
+    _state = new TabroEmpty({.icon = TabroIcon::named(u"lock"), .title = Strings::of(this).noRights()}, this);
+    _state->setObjectName(QStringLiteral("noRights"));
+    layout->insertWidget(1, _state);
+}
