@@ -192,6 +192,52 @@ private Q_SLOTS:
         writeFile(data(QStringLiteral("things.json")), things);
     }
 
+    // Each sample user signs in with its own phone and password, keeps its tokens across a
+    // refresh, reads its own profile and is refused what its rights do not allow; the file of
+    // accounts is no route.
+    void sampleUsersSignInAndAreRefusedByTheirRights() {
+        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        QVERIFY(stand.listening);
+        struct Case {
+            const char* login;
+            const char* password;
+            const char* userId;
+            int pnl;         // GET /pnl
+            int newCategory; // POST /management-categories
+            int newOrder;    // POST /orders
+        };
+        for (const Case& c : {Case{"+77010000001", "demo1234", "u-owner", 200, 0, 0},
+                              Case{"+77010000002", "manager1234", "u-manager", 403, 403, 0},
+                              Case{"+77010000003", "accountant1234", "u-accountant", 200, 403, 403}}) {
+            const QByteArray body = QJsonDocument(QJsonObject{{"login", QString::fromLatin1(c.login)},
+                                                              {"password", QString::fromLatin1(c.password)}})
+                                        .toJson(QJsonDocument::Compact);
+            const Answer signedIn = stand("POST", u"/auth/login"_s, body);
+            QCOMPARE(signedIn.status, 200);
+            const QString token = signedIn.object().value("accessToken").toString();
+            const Answer refreshed = stand("POST", u"/auth/refresh"_s,
+                                           QJsonDocument(QJsonObject{{"refreshToken", signedIn.object().value("refreshToken")}})
+                                               .toJson(QJsonDocument::Compact));
+            QCOMPARE(refreshed.object().value("accessToken").toString(), token);
+            const Headers as{{"Authorization", "Bearer " + token.toUtf8()}};
+            QCOMPARE(stand("GET", u"/me"_s, {}, as).object().value("user").toObject().value("id").toString(),
+                     QString::fromLatin1(c.userId));
+            const Answer pnl = stand("GET", u"/pnl"_s, {}, as);
+            if (c.pnl == 403) {
+                QCOMPARE(pnl.status, 403);
+                QCOMPARE(pnl.errorCode(), u"FORBIDDEN"_s);
+            } else {
+                QVERIFY2(pnl.status != 403, c.login);
+            }
+            const QByteArray anything = R"({"name": "Прочее"})";
+            QCOMPARE(stand("POST", u"/management-categories"_s, anything, as).status == 403, c.newCategory == 403);
+            QCOMPARE(stand("POST", u"/orders"_s, anything, as).status == 403, c.newOrder == 403);
+        }
+        const Answer wrong = stand("POST", u"/auth/login"_s, R"({"login": "+77010000002", "password": "demo1234"})");
+        QCOMPARE(wrong.status, 401);
+        QCOMPARE(stand("GET", u"/auth/accounts"_s).status, 404);
+    }
+
     void answersFromItsDataFiles() {
         // The shipped sample data answers the program's first call.
         Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));

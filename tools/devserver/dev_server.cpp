@@ -951,6 +951,8 @@ struct DevServer::State {
     }
 
     FakeResponse read(const FakeRequest& request, const QString& key, bool chosen);
+    // What a signed-in user of auth/accounts.json is answered apart from the others; none for the rest.
+    std::optional<FakeResponse> asAccount(const FakeRequest& request, const QString& key);
     void askedPeriod(const FakeRequest& request, const QString& key, FakeResponse& read);
     std::optional<FakeResponse> bytes(const QString& key) const;
     FakeResponse write(const FakeRequest& request, const QString& key);
@@ -1415,6 +1417,62 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
         }
     }
     return true;
+}
+
+// The users of auth/accounts.json: each signs in with its own phone and password (or refresh
+// token), reads its own profile and is refused with 403 a path it has no right to ("refuses":
+// the first segments of such paths) or, read-only, every write. The file itself is no route.
+std::optional<FakeResponse> DevServer::State::asAccount(const FakeRequest& request, const QString& key) {
+    const QString accountsKey = QStringLiteral("auth/accounts");
+    if (key == accountsKey)
+        return notFound(request.path);
+    const QJsonArray accounts = file(accountsKey, false).toObject().value(QStringLiteral("users")).toArray();
+    if (accounts.isEmpty())
+        return std::nullopt;
+    const auto tokens = [](const QJsonObject& account) {
+        return FakeResponse::json(QJsonObject{{QStringLiteral("accessToken"), account.value(QStringLiteral("accessToken"))},
+                                              {QStringLiteral("refreshToken"), account.value(QStringLiteral("refreshToken"))},
+                                              {QStringLiteral("mustChangePassword"), false}});
+    };
+    if (request.method == "POST" && (key == QLatin1String("auth/login") || key == QLatin1String("auth/refresh"))) {
+        const QJsonObject body = bodyObject(request).value_or(QJsonObject());
+        for (const QJsonValue& each : accounts) {
+            const QJsonObject account = each.toObject();
+            const bool signsIn = key == QLatin1String("auth/login")
+                                     ? body.value(QStringLiteral("login")) == account.value(QStringLiteral("login")) &&
+                                           body.value(QStringLiteral("password")) == account.value(QStringLiteral("password"))
+                                     : body.value(QStringLiteral("refreshToken")) == account.value(QStringLiteral("refreshToken"));
+            if (signsIn)
+                return tokens(account);
+        }
+        // Anything else is the scripts' to answer (a wrong password, the owner's old tokens).
+        return std::nullopt;
+    }
+    const QByteArray authorization = request.header("authorization");
+    if (!authorization.startsWith("Bearer "))
+        return std::nullopt;
+    const QString token = QString::fromUtf8(authorization.mid(7));
+    for (const QJsonValue& each : accounts) {
+        const QJsonObject account = each.toObject();
+        if (account.value(QStringLiteral("accessToken")).toString() != token)
+            continue;
+        const QString me = account.value(QStringLiteral("me")).toString();
+        if (request.method == "GET" && key == QLatin1String("me") && !me.isEmpty() && me != key)
+            return read(request, me, true);
+        const auto refused = [] {
+            return refusal(403, QStringLiteral("FORBIDDEN"), QStringLiteral("Недостаточно прав"));
+        };
+        for (const QJsonValue& path : account.value(QStringLiteral("refuses")).toArray()) {
+            const QString first = path.toString();
+            if (!first.isEmpty() && (key == first || key.startsWith(first + u'/')))
+                return refused();
+        }
+        if (account.value(QStringLiteral("readOnly")).toBool() && request.method != "GET" &&
+            !key.startsWith(QStringLiteral("auth/")))
+            return refused();
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 FakeResponse DevServer::State::read(const FakeRequest& request, const QString& key, bool chosen) {
@@ -2170,6 +2228,8 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
     const QString key = keyOf(request.path);
     if (key.isEmpty())
         return notFound(request.path);
+    if (std::optional<FakeResponse> account = _state->asAccount(request, key))
+        return *account;
     if (request.method == "GET") {
         if (std::optional<FakeResponse> geo = _state->geo(request, key))
             return *geo;
