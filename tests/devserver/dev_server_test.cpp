@@ -212,6 +212,11 @@ private Q_SLOTS:
             const QByteArray body = QJsonDocument(QJsonObject{{"login", QString::fromLatin1(c.login)},
                                                               {"password", QString::fromLatin1(c.password)}})
                                         .toJson(QJsonDocument::Compact);
+            const Answer where = stand("POST", u"/directory/sign-in"_s,
+                                       QJsonDocument(QJsonObject{{"phone", QString::fromLatin1(c.login)}})
+                                           .toJson(QJsonDocument::Compact));
+            QCOMPARE(where.object().value("servers").toArray().size(), 1);
+            QVERIFY(!where.object().value("servers")[0].toObject().value("serverUrl").toString().startsWith(u'@'));
             const Answer signedIn = stand("POST", u"/auth/login"_s, body);
             QCOMPARE(signedIn.status, 200);
             const QString token = signedIn.object().value("accessToken").toString();

@@ -1434,6 +1434,16 @@ std::optional<FakeResponse> DevServer::State::asAccount(const FakeRequest& reque
                                               {QStringLiteral("refreshToken"), account.value(QStringLiteral("refreshToken"))},
                                               {QStringLiteral("mustChangePassword"), false}});
     };
+    // The directory sends each of them to this server.
+    if (request.method == "POST" && key == QLatin1String("directory/sign-in")) {
+        const QJsonValue phone = bodyObject(request).value_or(QJsonObject()).value(QStringLiteral("phone"));
+        for (const QJsonValue& each : accounts)
+            if (phone == each.toObject().value(QStringLiteral("login")))
+                return FakeResponse::json(QJsonObject{
+                    {QStringLiteral("servers"),
+                     QJsonArray{QJsonObject{{QStringLiteral("serverUrl"), QStringLiteral("@origin/api/v1")}}}}});
+        return std::nullopt;
+    }
     if (request.method == "POST" && (key == QLatin1String("auth/login") || key == QLatin1String("auth/refresh"))) {
         const QJsonObject body = bodyObject(request).value_or(QJsonObject());
         for (const QJsonValue& each : accounts) {
@@ -2228,8 +2238,10 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
     const QString key = keyOf(request.path);
     if (key.isEmpty())
         return notFound(request.path);
-    if (std::optional<FakeResponse> account = _state->asAccount(request, key))
+    if (std::optional<FakeResponse> account = _state->asAccount(request, key)) {
+        nameOrigin(request, *account);
         return *account;
+    }
     if (request.method == "GET") {
         if (std::optional<FakeResponse> geo = _state->geo(request, key))
             return *geo;
