@@ -310,17 +310,17 @@ QCoro::Task<bool> CoreApi::_refreshOnce() {
 
 ApiException CoreApi::_error(int status, const QJsonValue& body,
                              const std::optional<QString>& correlationId) {
-    // Scheduled before the envelope is read, so a malformed one still reloads the modules.
+    // Scheduled before the envelope is read, so a malformed one still reloads the rights.
     const QJsonValue rule = body.toObject()
                                 .value(QStringLiteral("error"))
                                 .toObject()
                                 .value(QStringLiteral("details"))
                                 .toObject()
                                 .value(QStringLiteral("rule"));
-    if (rule == QStringLiteral("MODULE_DISABLED") && moduleDisabled)
+    if ((status == 403 || rule == QStringLiteral("MODULE_DISABLED")) && accessRefused)
         QTimer::singleShot(0, this, [this] {
-            if (moduleDisabled)
-                moduleDisabled();
+            if (accessRefused)
+                accessRefused();
         });
     return ApiException::fromEnvelope(status, body, correlationId);
 }

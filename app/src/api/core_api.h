@@ -74,7 +74,9 @@ public:
     TabroLink link() const { return _link; }
 
     std::function<QCoro::Task<bool>()> retryRoute;
-    std::function<void()> moduleDisabled;
+    // Any 403 (a right taken away, a module turned off while a screen was open): the rights the
+    // program holds may be stale, so the owner reads them again. Called on a later turn of the loop.
+    std::function<void()> accessRefused;
     std::function<QString()> acceptLanguage;
     std::function<void(const std::optional<Session>&)> sessionChanged;
 

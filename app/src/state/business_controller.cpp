@@ -22,6 +22,8 @@
 #include "theme/theme_choice.h"
 
 #include <QJsonArray>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -68,7 +70,7 @@ BusinessController::BusinessController(CoreApi* api, std::unique_ptr<TabroLangua
     _counts = new TabroScreenCalls(this);
     _api->setKeys(std::make_shared<OperationKeys>(_store));
     _api->acceptLanguage = [this] { return _language->acceptLanguage(); };
-    _api->moduleDisabled = [this] { spawn(refreshModules(), QStringLiteral("access refresh")); };
+    _api->accessRefused = [this] { spawn(_rereadAccess(), QStringLiteral("access refresh")); };
 
     BranchEdgeRoute::Params route;
     route.readEdge = [this](QString restaurantId) -> QCoro::Task<QJsonValue> {
@@ -113,7 +115,7 @@ BusinessController::~BusinessController() {
     if (_api) {
         _api->sessionChanged = nullptr;
         _api->retryRoute = nullptr;
-        _api->moduleDisabled = nullptr;
+        _api->accessRefused = nullptr;
         _api->acceptLanguage = nullptr;
     }
     if (_edgeRoute)
@@ -264,6 +266,20 @@ QCoro::Task<QMap<QString, QString>> BusinessController::_cityMap() {
         names.insert(id.toString(), name.toString());
     }
     co_return names;
+}
+
+QCoro::Task<void> BusinessController::_rereadAccess() {
+    // A screen's burst of refusals reads the rights once.
+    if (_rereadingAccess)
+        co_return;
+    _rereadingAccess = true;
+    const QPointer<BusinessController> self(this);
+    const auto done = qScopeGuard([self] {
+        if (self)
+            self->_rereadingAccess = false;
+    });
+    auto refreshCall = refreshAccess();
+    co_await std::move(refreshCall);
 }
 
 QCoro::Task<void> BusinessController::refreshAccess() {

@@ -421,7 +421,7 @@ private Q_SLOTS:
         QVERIFY(server.listen());
         CoreApi api(server.url(base));
         int moduleCalls = 0;
-        api.moduleDisabled = [&] { ++moduleCalls; };
+        api.accessRefused = [&] { ++moduleCalls; };
 
         server.queue(
             "GET", base + "/e",
@@ -453,6 +453,12 @@ private Q_SLOTS:
         server.queue("GET", base + "/e", FakeResponse::text("\xFF\xFE", 200, "text/plain"));
         failureOf<FormatException>(api.getText("/e"));
         QCOMPARE(moduleCalls, 1);
+
+        // Any refusal makes the rights stale, a write's too.
+        server.queue("POST", base + "/e",
+                     FakeResponse::json(QJsonObject{{"error", QJsonObject{{"code", "FORBIDDEN"}}}}, 403));
+        failureOf<ApiException>(api.post("/e", QJsonObject()));
+        QTRY_COMPARE(moduleCalls, 2);
     }
 };
 

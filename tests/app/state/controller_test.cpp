@@ -3,6 +3,7 @@
 #include "await_task.h"
 #include "controller_fixture.h"
 #include "i18n/strings.h"
+#include "screen_harness.h"
 #include "state/recent_places.h"
 #include "test_main.h"
 #include "ui/common/error_message.h"
@@ -261,6 +262,32 @@ private Q_SLOTS:
         QVERIFY(!f.controller->hasModule("own_delivery"));
         QVERIFY(!f.controller->canSeeDelivery());
         QVERIFY(!f.controller->loyaltyEnabled());
+    }
+
+    // A refusal on a screen opened with older rights reads them again, once for a burst: the
+    // right taken away is gone from the program.
+    void aRefusalRereadsTheRightsOnce() {
+        ControllerFixture f;
+        awaitTask(f.signIn());
+        QVERIFY(f.controller->permissions().contains(QStringLiteral("crm.view")));
+        const int reads = f.server.count("GET", b + "/me");
+        QJsonObject me = sampleMe();
+        me["permissions"] = QJsonArray{};
+        FakeHold held;
+        f.server.on("GET", b + "/me", FakeResponse::json(me).held(held));
+        f.server.on("POST", b + "/orders/o1/refunds",
+                    FakeResponse::json(QJsonObject{{"error", QJsonObject{{"code", "FORBIDDEN"}}}}, 403));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(f.controller->api().post("/orders/o1/refunds", QJsonObject())));
+        QVERIFY(held.waitForRequest());
+        // Another refusal while the rights are on their way asks nothing more.
+        QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(f.controller->api().post("/orders/o1/refunds", QJsonObject())));
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(f.server.count("GET", b + "/me"), reads + 1);
+        QSignalSpy changed(f.controller.get(), &BusinessController::changed);
+        held.release();
+        QTRY_COMPARE(changed.count(), 1);
+        QVERIFY(!f.controller->permissions().contains(QStringLiteral("crm.view")));
     }
 
     void selectingABranchMovesThePlaceAndNotifiesTwice() {
