@@ -1504,6 +1504,21 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
     const QByteArray me = R"({"user": {"id": "u-owner"}})";
     // A guest's opening balance and manual change land at the top of that guest's wallet alone,
     // and the balance follows them.
+    // A saved banner's link name and places follow what was saved, as the list reads them.
+    QTest::newRow("banner link name and places")
+        << RuleCase{{{"site-banners.json", R"({"items": [{"id": "b1", "target": "NETWORK", "where": ["Вся сеть"],
+                                                          "linkKind": "NONE", "linkName": null}]})"},
+                     {"site-banners/choices.json", kShipped},
+                     {"site-banners/_any.post.json", kShipped}},
+                    {{"PATCH", "/site-banners/b1",
+                      R"({"linkKind": "PRODUCT", "productId": "p-borsch", "target": "RESTAURANTS",
+                          "restaurantIds": ["r-abay", "r-mangilik"], "altRu": "Обед"})", 200,
+                      {{"linkId", "p-borsch"}, {"linkName", "Борщ украинский"}, {"where/1", "Мангилик Ел 30"}}},
+                     {"PATCH", "/site-banners/b1", R"({"linkKind": "PAGE", "pageId": "ip-delivery", "target": "CITY",
+                                                       "cityId": "c-astana", "altRu": "Обед"})"}},
+                    {{"/site-banners", "items/0/linkName", "Доставка и оплата"},
+                     {"/site-banners", "items/0/where", QJsonArray{"Астана"}},
+                     {"/site-banners/b1", "target", "CITY"}}};
     QTest::newRow("bonus wallet changes")
         << RuleCase{{{"loyalty/customers/_any/wallet.json",
                       R"({"balance": "0.00", "available": "0.00", "expiring": [], "history": []})"},
