@@ -525,6 +525,19 @@ private Q_SLOTS:
         pressControl(visibleNamed(u"infoPagePreviewClose"_s));
         QTRY_VERIFY(!visibleNamed(u"infoPagePreviewDialog"_s));
         QVERIFY(w.writes().isEmpty());
+
+        // The picture takes its 16:9 place above the title, never over it.
+        EditorWindow p;
+        p.open(page(u"p2"_s, {{"picture", picture()}}));
+        p.press(u"infoPagePreview"_s);
+        QTRY_VERIFY(visibleNamed(u"infoPagePreviewDialog"_s));
+        auto* shown = visibleNamed(u"infoPagePreviewDialog"_s)->findChild<InfoPagePreviewDialog*>();
+        QWidget* frame = shown->findChild<QWidget*>(u"infoPagePreviewPicture"_s);
+        QLabel* heading = shown->findChild<QLabel*>(u"infoPagePreviewTitle"_s);
+        QVERIFY(frame && heading);
+        QTRY_VERIFY(frame->isVisible() && heading->isVisible());
+        QCOMPARE(frame->height(), frame->width() * 9 / 16);
+        QVERIFY(frame->mapTo(shown, QPoint(0, frame->height())).y() <= heading->mapTo(shown, QPoint(0, 0)).y());
     }
 
     void pictureTile() {

@@ -702,6 +702,8 @@ void BannerEditorScreen::_draw() {
         if (published() && !readOnly()) {
             QLabel* note = tabroMakeLabel(status, t.publishedNote());
             note->setObjectName(u"bannerPublishedNote"_s);
+            // One line beside the badge: between the stretches a wrapping label takes its narrowest.
+            note->setWordWrap(false);
             tabroStyleLabel(note, 14, 400, th.neutrals.muted);
             row->addWidget(note);
         }

@@ -463,7 +463,7 @@ void InfoPageEditorScreen::_drawPicture() {
     if (editable && idle && picture)
         params.onRemove = [this] { remove(); };
     auto* tile = new BannerPictureTile(std::move(params));
-    _pictureBox->addWidget(new BannerField(tile, 420), 0, Qt::AlignLeft);
+    _pictureBox->addWidget(new BannerField(tile, 420));
 }
 
 void InfoPageEditorScreen::apply() {
@@ -564,7 +564,8 @@ void InfoPagePreviewDialog::_draw() {
         auto* frame = new BannerPictureFrame(holder, 16.0 / 9.0, 20);
         frame->setObjectName(u"infoPagePreviewPicture"_s);
         frame->setPicture(_values.picture, QString(), QString());
-        frame->setMinimumHeight(680 * 9 / 16);
+        // The page's full width at 16:9: the frame keeps its ratio only from its own width.
+        frame->setFixedSize(680, 680 * 9 / 16);
         _page->addWidget(frame);
     }
     QLabel* title = tabroMakeLabel(holder, kk ? _values.titleKk : _values.titleRu);
