@@ -432,18 +432,7 @@ TabroRoute* BannerEditorScreen::_confirm(const QString& title, const QString& la
                 column->addWidget(text);
                 column->addSpacing(8);
             }
-            auto* footer = new QWidget;
-            auto* buttons = new QHBoxLayout(footer);
-            buttons->setContentsMargins(0, 0, 0, 0);
-            buttons->addStretch(1);
-            buttons->addWidget(new TabroButton({.label = TabroStrings::of(route).cancel(),
-                                                .action = [route] { route->pop(false); },
-                                                .kind = TabroButtonKind::text,
-                                                .key = u"bannerConfirmCancel"_s}));
-            buttons->addWidget(new TabroButton({.label = label,
-                                                .action = [route] { route->pop(true); },
-                                                .kind = danger ? TabroButtonKind::danger : TabroButtonKind::main,
-                                                .key = u"bannerConfirmOk"_s}));
+            QWidget* footer = bannerConfirmFooter(route, u"bannerConfirm"_s, label, danger);
             return new TabroDialogFrame({.title = title, .content = content, .footer = footer,
                                          .onClose = [route] { route->pop(false); }});
         },
@@ -1128,14 +1117,7 @@ TabroRoute* showBannerPreview(QWidget* context, const Banner& banner, const QStr
     TabroRoute* route = showTabroDialog(
         context,
         [banner, altRu, altKk](TabroRoute* route) -> QWidget* {
-            auto* footer = new QWidget;
-            auto* buttons = new QHBoxLayout(footer);
-            buttons->setContentsMargins(0, 0, 0, 0);
-            buttons->addStretch(1);
-            buttons->addWidget(new TabroButton({.label = TabroStrings::of(route).close(),
-                                                .action = [route] { route->pop(QVariant()); },
-                                                .kind = TabroButtonKind::text,
-                                                .key = u"bannerPreviewClose"_s}));
+            QWidget* footer = bannerCloseFooter(route, u"bannerPreviewClose"_s);
             return new TabroDialogFrame({.title = sitesOf(route).preview(),
                                          .content = new BannerPreview(banner, altRu, altKk),
                                          .footer = footer,

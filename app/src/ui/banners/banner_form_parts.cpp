@@ -2,12 +2,14 @@
 
 #include "i18n/sites_texts.h"
 #include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/menu_pictures.h"
 #include "ui/common/retext.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
+#include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
 #include "widgets/tabro_spinner.h"
 
@@ -554,4 +556,36 @@ QWidget* bannerCountedField(QWidget* context, QWidget* edit, std::function<QStri
         QObject::connect(text, &QPlainTextEdit::textChanged, counter, recount);
     retextOnLanguage(holder, retext);
     return new BannerField(holder, width);
+}
+
+namespace {
+
+QWidget* footerOf(const std::vector<TabroButtonParams>& buttons) {
+    auto* footer = new QWidget;
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    for (const TabroButtonParams& params : buttons)
+        row->addWidget(new TabroButton(params));
+    return footer;
+}
+
+} // namespace
+
+QWidget* bannerConfirmFooter(TabroRoute* route, const QString& keyPrefix, const QString& label, bool danger) {
+    return footerOf({{.label = TabroStrings::of(route).cancel(),
+                      .action = [route] { route->pop(false); },
+                      .kind = TabroButtonKind::text,
+                      .key = keyPrefix + u"Cancel"_s},
+                     {.label = label,
+                      .action = [route] { route->pop(true); },
+                      .kind = danger ? TabroButtonKind::danger : TabroButtonKind::main,
+                      .key = keyPrefix + u"Ok"_s}});
+}
+
+QWidget* bannerCloseFooter(TabroRoute* route, const QString& key) {
+    return footerOf({{.label = TabroStrings::of(route).close(),
+                      .action = [route] { route->pop(QVariant()); },
+                      .kind = TabroButtonKind::text,
+                      .key = key}});
 }

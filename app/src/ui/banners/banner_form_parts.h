@@ -22,6 +22,7 @@ class QScrollArea;
 class QVBoxLayout;
 class TabroButton;
 class TabroButtonRow;
+class TabroRoute;
 
 namespace bannerform {
 // The digits with a no-break space before each group of three from the end: 1 234, 1 000 000.
@@ -226,3 +227,9 @@ QLabel* bannerCounterLabel(const QWidget* context, int currentLength, bool isFoc
 // asked for again when the language changes, so the field and what is typed in it stay.
 QWidget* bannerCountedField(QWidget* context, QWidget* edit, std::function<QString()> label,
                             std::function<std::optional<QString>()> helper, int most, int width);
+
+// The bottom row of a question: cancel ("<prefix>Cancel") answers no, the confirm button
+// ("<prefix>Ok") yes, red when what it confirms takes something away.
+QWidget* bannerConfirmFooter(TabroRoute* route, const QString& keyPrefix, const QString& label, bool danger);
+// The bottom row of a dialog that only shows: its close button.
+QWidget* bannerCloseFooter(TabroRoute* route, const QString& key);

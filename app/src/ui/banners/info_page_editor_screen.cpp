@@ -358,18 +358,7 @@ TabroRoute* InfoPageEditorScreen::_confirm(const QString& title, const QString& 
             QLabel* content = tabroMakeLabel(nullptr, text);
             const TabroTheme& th = TabroTheme::of(route);
             tabroStyleLabel(content, 15, 400, th.neutrals.text);
-            auto* footer = new QWidget;
-            auto* buttons = new QHBoxLayout(footer);
-            buttons->setContentsMargins(0, 0, 0, 0);
-            buttons->addStretch(1);
-            buttons->addWidget(new TabroButton({.label = TabroStrings::of(route).cancel(),
-                                                .action = [route] { route->pop(false); },
-                                                .kind = TabroButtonKind::text,
-                                                .key = u"infoPageConfirmCancel"_s}));
-            buttons->addWidget(new TabroButton({.label = label,
-                                                .action = [route] { route->pop(true); },
-                                                .kind = danger ? TabroButtonKind::danger : TabroButtonKind::main,
-                                                .key = u"infoPageConfirmOk"_s}));
+            QWidget* footer = bannerConfirmFooter(route, u"infoPageConfirm"_s, label, danger);
             return new TabroDialogFrame({.title = title, .content = content, .footer = footer,
                                          .onClose = [route] { route->pop(false); }});
         },
@@ -594,14 +583,7 @@ TabroRoute* showInfoPagePreview(QWidget* context, InfoPagePreviewValues values) 
     TabroRoute* route = showTabroDialog(
         context,
         [values](TabroRoute* route) -> QWidget* {
-            auto* footer = new QWidget;
-            auto* buttons = new QHBoxLayout(footer);
-            buttons->setContentsMargins(0, 0, 0, 0);
-            buttons->addStretch(1);
-            buttons->addWidget(new TabroButton({.label = TabroStrings::of(route).close(),
-                                                .action = [route] { route->pop(QVariant()); },
-                                                .kind = TabroButtonKind::text,
-                                                .key = u"infoPagePreviewClose"_s}));
+            QWidget* footer = bannerCloseFooter(route, u"infoPagePreviewClose"_s);
             return new TabroDialogFrame({.title = sitesOf(route).preview(),
                                          .content = new InfoPagePreviewDialog(values),
                                          .footer = footer,
