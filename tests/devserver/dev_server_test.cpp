@@ -715,6 +715,21 @@ private Q_SLOTS:
                          {"/periods/2027-01/checks", "state", "ANY"},
                          {"/periods/2027-02/checks", "state", "MINE"},
                          {"/periods/2027-01/other", "error/code", "NOT_FOUND"}}};
+        QTest::newRow("a removal's script changes the record; a plain removal answer stays fixed")
+            << RuleCase{{{"site-banners.json", R"({"items": [{"id": "b1", "pictures": [{"slot": "desktop"}, {"slot": "mobile"}]}]})"},
+                         {"site-banners/_any/images/mobile.delete.json", kShipped},
+                         {"site-info-pages.json", R"({"items": [{"id": "p1", "picture": {"sources": [{"url": "p.jpg"}]}}]})"},
+                         {"site-info-pages/_any/image.delete.json", kShipped},
+                         {"templates/KITCHEN.delete.json", R"({"template": {"blocks": []}})"}},
+                        {{"DELETE", "/site-banners/b1/images/mobile", "", 200,
+                          {{"id", "b1"}, {"pictures/0/slot", "desktop"}, {"pictures/1", QJsonValue(QJsonValue::Undefined)}}},
+                         {"DELETE", "/site-info-pages/p1/image", "", 200, {{"id", "p1"}, {"picture", QJsonValue()}}},
+                         {"DELETE", "/site-info-pages/p9/image", "", 404},
+                         {"DELETE", "/templates/KITCHEN", "", 200, {{"template/blocks", QJsonArray{}}}}},
+                        {{"/site-banners/b1", "pictures/1", QJsonValue(QJsonValue::Undefined)},
+                         {"/site-banners/b1", "pictures/0/slot", "desktop"},
+                         {"/site-info-pages/p1", "picture", QJsonValue()},
+                         {"/site-banners", "ids", QJsonArray{"b1"}}}};
         QTest::newRow("raw bytes to a scripted path")
             << RuleCase{{{"stock.json", stock},
                          {"stock/_any/image.post.json", R"({"answer": {"imageUrl": "/files/s.jpg"}})"}},
@@ -1540,6 +1555,21 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
     const QByteArray me = R"({"user": {"id": "u-owner"}})";
     // A guest's opening balance and manual change land at the top of that guest's wallet alone,
     // and the balance follows them.
+    // A saved banner's link name and places follow what was saved, as the list reads them.
+    QTest::newRow("banner link name and places")
+        << RuleCase{{{"site-banners.json", R"({"items": [{"id": "b1", "target": "NETWORK", "where": ["Вся сеть"],
+                                                          "linkKind": "NONE", "linkName": null}]})"},
+                     {"site-banners/choices.json", kShipped},
+                     {"site-banners/_any.post.json", kShipped}},
+                    {{"PATCH", "/site-banners/b1",
+                      R"({"linkKind": "PRODUCT", "productId": "p-borsch", "target": "RESTAURANTS",
+                          "restaurantIds": ["r-abay", "r-mangilik"], "altRu": "Обед"})", 200,
+                      {{"linkId", "p-borsch"}, {"linkName", "Борщ украинский"}, {"where/1", "Мангилик Ел 30"}}},
+                     {"PATCH", "/site-banners/b1", R"({"linkKind": "PAGE", "pageId": "ip-delivery", "target": "CITY",
+                                                       "cityId": "c-astana", "altRu": "Обед"})"}},
+                    {{"/site-banners", "items/0/linkName", "Доставка и оплата"},
+                     {"/site-banners", "items/0/where", QJsonArray{"Астана"}},
+                     {"/site-banners/b1", "target", "CITY"}}};
     QTest::newRow("bonus wallet changes")
         << RuleCase{{{"loyalty/customers/_any/wallet.json",
                       R"({"balance": "0.00", "available": "0.00", "expiring": [], "history": []})"},

@@ -1630,10 +1630,8 @@ FakeResponse DevServer::State::write(const FakeRequest& request, const QString& 
         return refusal(400, QStringLiteral("BAD_REQUEST"), QStringLiteral("Тело запроса не является JSON"));
     if (std::optional<FakeResponse> answer = geo(request, key))
         return *answer;
-    if (request.method != "DELETE") {
-        if (std::optional<FakeResponse> answer = scripted(request, key))
-            return *answer;
-    }
+    if (std::optional<FakeResponse> answer = scripted(request, key))
+        return *answer;
     // A removal that answers with what now applies in its place ("a/b.delete.json").
     if (request.method == "DELETE") {
         QFile removal(data.filePath(key + QStringLiteral(".delete.json")));
@@ -1941,7 +1939,9 @@ std::optional<FakeResponse> DevServer::State::problemList(const FakeRequest& req
 }
 
 std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& request, const QString& key) {
-    const QString found = located(key, QStringLiteral(".post.json"));
+    // A removal's script is its ".delete.json"; one that is a plain answer is kept as it is.
+    const bool removal = request.method == "DELETE";
+    const QString found = located(key, removal ? QStringLiteral(".delete.json") : QStringLiteral(".post.json"));
     QFile in(data.filePath(found));
     if (found.isEmpty() || !in.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -1951,6 +1951,8 @@ std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& reques
                          script.contains(QStringLiteral("each")) || script.contains(QStringLiteral("row")) ||
                          script.contains(QStringLiteral("rows")) || script.contains(QStringLiteral("mergesBy"));
     const QJsonValue answer = script.value(QStringLiteral("answer"));
+    if (removal && !changes)
+        return std::nullopt;
     if (doc.isNull() || !(answer.isObject() || (answer.isUndefined() && changes)))
         return brokenFile(in.fileName());
     // "when": the body members the write must carry to get "answer"; else "otherwise". A null

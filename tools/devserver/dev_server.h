@@ -30,7 +30,8 @@
 //   later, so that a sample of today is on the branch's today at any hour; without a branch, of
 //   the network's day ("timezone" of "company-settings.json"). Data files take them when first
 //   read.
-// - A write (not DELETE) to a path with "a/b.post.json" beside it gets that file's scripted
+// - A write to a path with "a/b.post.json" beside it (a DELETE: "a/b.delete.json" that holds
+//   "sets" or "rows"; any other such file is its fixed answer) gets that file's scripted
 //   answer, before any rule below, whatever its body (raw bytes too): "answer" when the body
 //   carries every member of "when" (a null there: or lacks it), else "otherwise" ("status",
 //   "body"; the text "write" lets the write go on by the rules below). Where the path names

@@ -15,6 +15,7 @@
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/controls.h"
 #include "widgets/date_time_pickers.h"
+#include "widgets/kit_control.h"
 #include "widgets/overlay.h"
 
 #include <QCalendarWidget>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -154,6 +156,18 @@ struct EditorWindow : ScreenHarness {
 void answerDialog(const QString& button) {
     QTRY_VERIFY(visibleNamed(button));
     pressControl(visibleNamed(button));
+}
+
+// As the program's language object does on a switch.
+void switchLanguage(ControllerFixture& f, const QString& code) {
+    setAppStrings(stringsFor(code));
+    awaitTask(f.controller->language().choose(code));
+    tabroAnnounceLanguage();
+}
+
+bool showsLabel(const QWidget* root, const QString& text) {
+    const QList<QLabel*> labels = root->findChildren<QLabel*>();
+    return std::any_of(labels.begin(), labels.end(), [&](const QLabel* l) { return l->text() == text && l->isVisibleTo(root); });
 }
 
 } // namespace
@@ -677,6 +691,34 @@ private Q_SLOTS:
         QTRY_COMPARE(w.screen->form().target, u"NETWORK"_s);
     }
 
+    // The captions outlive the page's rebuilds; their words must follow a switch all the same.
+    void captionsFollowTheLanguage() {
+        EditorWindow w;
+        w.open(record(u"DRAFT"_s));
+        QVERIFY(w.loaded());
+        auto* field = w.need<QLineEdit>(u"bannerAltRu"_s);
+        field->setText(u"Обед дешевле на треть"_s);
+        const SitesTexts& ru = stringsFor(u"ru"_s).sites();
+        const SitesTexts& kk = stringsFor(u"kk"_s).sites();
+        const QStringList ruWords{ru.caption(), ru.altRu(), ru.altKk(), ru.altKkHelp()};
+        const QStringList kkWords{kk.caption(), kk.altRu(), kk.altKk(), kk.altKkHelp()};
+        for (const QString& word : ruWords)
+            QVERIFY2(showsLabel(&w.window, word), qPrintable(word));
+        switchLanguage(*w.f, u"kk"_s);
+        // Back to Russian however the test ends: the next tests read Russian words.
+        const auto back = qScopeGuard([&w] { switchLanguage(*w.f, u"ru"_s); });
+        for (int i = 0; i < ruWords.size(); ++i) {
+            QVERIFY(kkWords[i] != ruWords[i]);
+            QTRY_VERIFY2(showsLabel(&w.window, kkWords[i]), qPrintable(kkWords[i]));
+            QVERIFY2(!showsLabel(&w.window, ruWords[i]), qPrintable(ruWords[i]));
+        }
+        QCOMPARE(w.find<QLineEdit>(u"bannerAltRu"_s), field);
+        QCOMPARE(field->text(), u"Обед дешевле на треть"_s);
+        QCOMPARE(field->placeholderText(), kk.altRu());
+        QVERIFY(queuedWorkDone());
+        QVERIFY(w.writes().filter(u"/site-banners"_s).isEmpty());
+    }
+
     void closedMidSave() {
         EditorWindow w;
         FakeHold gate;
@@ -797,6 +839,23 @@ private Q_SLOTS:
             QCOMPARE(w.writes(), (QStringList{u"POST /site-banners"_s, u"PUT /site-banners/new1/images/desktop"_s}));
             QCOMPARE(w.f->server.requests("PUT", kBanners + u"/new1/images/desktop"_s).first().header("Content-Type"),
                      QByteArray("image/webp"));
+        }
+        // A refused upload keeps the picture there was.
+        {
+            EditorWindow w;
+            w.f->server.on("PUT", kBanners + u"/b1/images/desktop"_s,
+                           FakeResponse::error(422, "UNSUPPORTED_IMAGE", "Картинка не читается"));
+            w.open(record(u"DRAFT"_s));
+            QVERIFY(w.loaded());
+            const QString before = w.text(u"bannerFile-desktop"_s);
+            w.dialogs.setNextFileName(file(u"a.jpg"_s, 10));
+            w.tap(u"bannerUpload-desktop"_s);
+            QTRY_COMPARE(w.message(), u"Картинка не читается"_s);
+            QVERIFY(queuedWorkDone());
+            QCOMPARE(w.text(u"bannerFile-desktop"_s), before);
+            QVERIFY(before.startsWith(u"Загружена "_s));
+            QVERIFY(w.enabled(u"bannerUpload-desktop"_s));
+            QVERIFY(!w.screen->changed());
         }
         // A removal takes the answer and marks the change, with no message.
         {

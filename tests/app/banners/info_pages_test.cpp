@@ -5,7 +5,9 @@
 #include "i18n/sites_texts.h"
 #include "i18n/strings.h"
 #include "screen_harness.h"
+#include "test_file_dialogs.h"
 #include "test_main.h"
+#include "ui/banners/banner_form_parts.h"
 #include "ui/banners/banner_labels.h"
 #include "ui/banners/info_page_editor_screen.h"
 #include "ui/banners/info_pages_screen.h"
@@ -13,6 +15,7 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/controls.h"
+#include "widgets/kit_control.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -21,7 +24,10 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +41,12 @@ QJsonObject page(const QString& id, const QJsonObject& more = {}) {
     for (auto it = more.begin(); it != more.end(); ++it)
         p.insert(it.key(), it.value());
     return p;
+}
+
+QJsonObject picture(int width = 1600, int height = 900) {
+    return {{"sources", QJsonArray{QJsonObject{{"url", "http://127.0.0.1:1/big"}}, QJsonObject{{"url", "http://127.0.0.1:1/small"}}}},
+            {"sourceWidth", width},
+            {"sourceHeight", height}};
 }
 
 QJsonObject listOf(const QJsonArray& items) {
@@ -78,11 +90,13 @@ struct PagesWindow : ScreenHarness {
 
 struct EditorWindow : ScreenHarness {
     std::unique_ptr<ControllerFixture> f;
+    TestFileDialogs dialogs;
     QWidget window;
     QPointer<InfoPageEditorScreen> screen;
 
     EditorWindow() : ScreenHarness(&window) {
         f = crmFixture({"site.banner.manage"});
+        f->controller->setFileDialogs(&dialogs);
         // The server answers a write with the page as it now stands.
         f->server.on("POST", kPages, [](const FakeRequest& r) {
             QJsonObject p = r.json().toObject();
@@ -481,11 +495,13 @@ private Q_SLOTS:
 
     void readOnlyPage() {
         EditorWindow w;
-        w.open(page(u"p1"_s, {{"canEdit", false}, {"cityName", "Астана"}}));
+        w.open(page(u"p1"_s, {{"canEdit", false}, {"cityName", "Астана"}, {"picture", picture()}}));
         QVERIFY(w.shows(u"infoPageReadOnlyNote"_s));
         QVERIFY(!w.find(u"infoPageSave"_s) && !w.find(u"infoPagePublish"_s) && !w.find(u"infoPageWithdraw"_s));
         QVERIFY(!w.need(u"infoPageTitleRu"_s)->isEnabled());
         QVERIFY(!w.need(u"infoPageBodyKk"_s)->isEnabled());
+        QVERIFY(w.find(u"bannerPicture-page"_s));
+        QVERIFY(!w.find(u"bannerUpload-page"_s) && !w.find(u"bannerRemove-page"_s));
         QCOMPARE(w.text(u"infoPageWhose"_s), u"Страница города Астана"_s);
     }
 
@@ -509,6 +525,175 @@ private Q_SLOTS:
         pressControl(visibleNamed(u"infoPagePreviewClose"_s));
         QTRY_VERIFY(!visibleNamed(u"infoPagePreviewDialog"_s));
         QVERIFY(w.writes().isEmpty());
+
+        // The picture takes its 16:9 place above the title, never over it.
+        EditorWindow p;
+        p.open(page(u"p2"_s, {{"picture", picture()}}));
+        p.press(u"infoPagePreview"_s);
+        QTRY_VERIFY(visibleNamed(u"infoPagePreviewDialog"_s));
+        auto* shown = visibleNamed(u"infoPagePreviewDialog"_s)->findChild<InfoPagePreviewDialog*>();
+        QWidget* frame = shown->findChild<QWidget*>(u"infoPagePreviewPicture"_s);
+        QLabel* heading = shown->findChild<QLabel*>(u"infoPagePreviewTitle"_s);
+        QVERIFY(frame && heading);
+        QTRY_VERIFY(frame->isVisible() && heading->isVisible());
+        QCOMPARE(frame->height(), frame->width() * 9 / 16);
+        QVERIFY(frame->mapTo(shown, QPoint(0, frame->height())).y() <= heading->mapTo(shown, QPoint(0, 0)).y());
+    }
+
+    void pictureTile() {
+        EditorWindow w;
+        w.open(page(u"p1"_s, {{"picture", picture()}}));
+        QCOMPARE(w.text(u"bannerFile-page"_s), u"Загружена 1600×900"_s);
+        QCOMPARE(w.text(u"bannerHint-page"_s), u"16:9, от 960×540"_s);
+        auto* frame = w.need<BannerSlotPicture>(u"bannerSlotPicture-page"_s);
+        QVERIFY(qAbs(frame->frame().width() / frame->frame().height() - 16.0 / 9) < 0.02);
+        QVERIFY(w.need(u"bannerPicture-page"_s)->width() <= 420);
+        QVERIFY(w.enabled(u"bannerUpload-page"_s) && w.enabled(u"bannerRemove-page"_s));
+        // Without a picture there is nothing to remove; a new page may still get one.
+        EditorWindow none;
+        none.open();
+        QCOMPARE(none.text(u"bannerFile-page"_s), u"Нет картинки"_s);
+        QVERIFY(none.enabled(u"bannerUpload-page"_s));
+        QVERIFY(!none.find(u"bannerRemove-page"_s));
+    }
+
+    void uploadRules() {
+        QTemporaryDir dir;
+        const auto file = [&dir](const QString& name, qint64 size) {
+            QFile f(dir.filePath(name));
+            f.open(QIODevice::WriteOnly);
+            f.write(QByteArray(size, 'x'));
+            return f.fileName();
+        };
+        const QString image = kPages + u"/p1/image"_s;
+        const QJsonObject after = page(u"p1"_s, {{"picture", picture(1920, 1080)}, {"titleRu", "Сервер"}});
+        // One byte over the limit: refused with its size, nothing sent; the limit itself goes.
+        {
+            EditorWindow w;
+            w.f->server.on("PUT", image, FakeResponse::json(after));
+            w.open(page(u"p1"_s));
+            w.dialogs.setNextFileName(file(u"big.jpg"_s, 5242881));
+            w.press(u"bannerUpload-page"_s);
+            QTRY_COMPARE(w.message(), std::optional(u"Файл 5,0 МБ: можно не больше 5 МБ. Сохраните картинку в JPG или WebP"_s));
+            QVERIFY(queuedWorkDone());
+            QVERIFY(w.writes().isEmpty());
+            w.need<QLineEdit>(u"infoPageTitleRu"_s)->setText(u"Набрано, не сохранено"_s);
+            w.dialogs.setNextFileName(file(u"Страница.PNG"_s, 5242880));
+            w.press(u"bannerUpload-page"_s);
+            QTRY_COMPARE(w.message(), std::optional(u"Картинка загружена"_s));
+            QCOMPARE(w.writes(), QStringList{u"PUT /site-info-pages/p1/image"_s});
+            const FakeRequest put = w.f->server.requests("PUT", image).first();
+            QCOMPARE(put.body.size(), 5242880);
+            QCOMPARE(put.header("Content-Type"), QByteArray("image/png"));
+            // The answer is the page now; the typing stays.
+            QTRY_COMPARE(w.text(u"bannerFile-page"_s), u"Загружена 1920×1080"_s);
+            QCOMPARE(w.need<QLineEdit>(u"infoPageTitleRu"_s)->text(), u"Набрано, не сохранено"_s);
+            QVERIFY(w.screen->changed());
+            // A cancelled choice does nothing.
+            w.dialogs.cancelNext();
+            w.press(u"bannerUpload-page"_s);
+            QVERIFY(queuedWorkDone());
+            QCOMPARE(w.writes().size(), 1);
+        }
+        // A refusal keeps the picture there was.
+        {
+            EditorWindow w;
+            w.f->server.on("PUT", image, FakeResponse::error(422, "UNSUPPORTED_IMAGE", "Картинка не читается"));
+            w.open(page(u"p1"_s, {{"picture", picture()}}));
+            w.dialogs.setNextFileName(file(u"a.webp"_s, 10));
+            w.press(u"bannerUpload-page"_s);
+            QTRY_COMPARE(w.message(), std::optional(u"Картинка не читается"_s));
+            QVERIFY(queuedWorkDone());
+            QCOMPARE(w.text(u"bannerFile-page"_s), u"Загружена 1600×900"_s);
+            QVERIFY(w.enabled(u"bannerRemove-page"_s));
+            QVERIFY(!w.screen->changed());
+        }
+        // A new page: an empty title refuses after the pick and sends nothing; a valid form is
+        // created first, then gets the picture.
+        {
+            EditorWindow w;
+            w.f->server.on("PUT", kPages + u"/new1/image"_s, FakeResponse::json(page(u"new1"_s, {{"picture", picture()}})));
+            w.open();
+            w.dialogs.setNextFileName(file(u"a.webp"_s, 10));
+            w.press(u"bannerUpload-page"_s);
+            QTRY_COMPARE(w.message(), std::optional(u"Напишите заголовок: от 3 знаков"_s));
+            QCOMPARE(w.dialogs.asked().size(), 1);
+            QVERIFY(queuedWorkDone());
+            QVERIFY(w.writes().isEmpty());
+            w.fill(u"Доставка"_s, u"текст"_s);
+            w.dialogs.setNextFileName(file(u"a.webp"_s, 10));
+            w.press(u"bannerUpload-page"_s);
+            QTRY_COMPARE(w.message(), std::optional(u"Картинка загружена"_s));
+            QCOMPARE(w.writes(), (QStringList{u"POST /site-info-pages"_s, u"PUT /site-info-pages/new1/image"_s}));
+            QCOMPARE(w.f->server.requests("PUT", kPages + u"/new1/image"_s).first().header("Content-Type"),
+                     QByteArray("image/webp"));
+            QCOMPARE(w.screen->page()->id, u"new1"_s);
+        }
+    }
+
+    void removal() {
+        EditorWindow w;
+        w.f->server.on("DELETE", kPages + u"/p1/image"_s, FakeResponse::json(page(u"p1"_s)));
+        w.open(page(u"p1"_s, {{"picture", picture()}}));
+        w.press(u"bannerRemove-page"_s);
+        QTRY_COMPARE(w.text(u"bannerFile-page"_s), u"Нет картинки"_s);
+        QCOMPARE(w.writes(), QStringList{u"DELETE /site-info-pages/p1/image"_s});
+        QVERIFY(w.screen->changed());
+        QVERIFY(!w.find(u"bannerRemove-page"_s));
+        QVERIFY(!w.message());
+    }
+
+    // The fields and sections stay for the editor's life; their words follow a switch.
+    void wordsFollowTheLanguage() {
+        EditorWindow w;
+        w.open(page(u"p1"_s));
+        auto* title = w.need<QLineEdit>(u"infoPageTitleRu"_s);
+        title->setText(u"Набрано"_s);
+        const SitesTexts& ru = stringsFor(u"ru"_s).sites();
+        const SitesTexts& kk = stringsFor(u"kk"_s).sites();
+        const QStringList ruWords{ru.titleAndText(), ru.titleRu(), ru.picture(), ru.inKazakh(), ru.bodyKk(), ru.pagePicture()};
+        const QStringList kkWords{kk.titleAndText(), kk.titleRu(), kk.picture(), kk.inKazakh(), kk.bodyKk(), kk.pagePicture()};
+        const auto shows = [&w](const QString& text) {
+            const QList<QLabel*> labels = w.window.findChildren<QLabel*>();
+            return std::any_of(labels.begin(), labels.end(),
+                               [&](const QLabel* l) { return l->text() == text && l->isVisibleTo(&w.window); });
+        };
+        for (const QString& word : ruWords)
+            QVERIFY2(shows(word), qPrintable(word));
+        setAppStrings(stringsFor(u"kk"_s));
+        awaitTask(w.f->controller->language().choose(u"kk"_s));
+        tabroAnnounceLanguage();
+        QStringList wrong;
+        for (int i = 0; i < ruWords.size(); ++i)
+            if (kkWords[i] == ruWords[i] || !QTest::qWaitFor([&] { return shows(kkWords[i]); }, kTabroTestWaitMs) ||
+                shows(ruWords[i]))
+                wrong << ruWords[i];
+        const bool kept = w.find<QLineEdit>(u"infoPageTitleRu"_s) == title && title->text() == u"Набрано"_s;
+        setAppStrings(stringsFor(u"ru"_s));
+        awaitTask(w.f->controller->language().choose(u"ru"_s));
+        tabroAnnounceLanguage();
+        QCOMPARE(wrong, QStringList());
+        QVERIFY(kept);
+    }
+
+    void closedMidUpload() {
+        QTemporaryDir dir;
+        QFile f(dir.filePath(u"a.png"_s));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("png");
+        f.close();
+        EditorWindow w;
+        FakeHold gate;
+        w.f->server.on("PUT", kPages + u"/p1/image"_s, FakeResponse::json(page(u"p1"_s, {{"picture", picture()}})).held(gate));
+        w.open(page(u"p1"_s));
+        w.dialogs.setNextFileName(f.fileName());
+        w.press(u"bannerUpload-page"_s);
+        QVERIFY(gate.waitForRequest());
+        QVERIFY(!w.enabled(u"infoPageSave"_s));
+        delete w.screen;
+        gate.release();
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        QVERIFY(!w.message());
     }
 
     void closedMidSave() {

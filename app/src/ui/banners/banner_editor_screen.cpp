@@ -11,6 +11,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/retext.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -167,6 +168,23 @@ QString bannerContentType(const QString& fileName) {
     if (name.endsWith(u".webp"_s))
         return u"image/webp"_s;
     return u"image/jpeg"_s;
+}
+
+std::optional<QString> readPickedPicture(const QWidget* context, BannerPickedFile& file, qint64 most) {
+    const SitesTexts& t = sitesOf(context);
+    const qint64 size = file.path.isEmpty() ? file.bytes.size() : file.size;
+    if (size > most)
+        return t.fileTooBig(size, int(most / kMebibyte));
+    if (file.path.isEmpty())
+        return std::nullopt;
+    QFile disk(file.path);
+    if (!disk.open(QIODevice::ReadOnly))
+        return disk.errorString();
+    // The file may have grown since it was picked: never more than one byte past the limit.
+    file.bytes = disk.read(most + 1);
+    if (file.bytes.size() > most)
+        return t.fileTooBig(file.bytes.size(), int(most / kMebibyte));
+    return std::nullopt;
 }
 
 std::vector<std::pair<QString, QString>> bannerLinkChoices(const BannerChoices& choices, const QString& kind) {
@@ -414,18 +432,7 @@ TabroRoute* BannerEditorScreen::_confirm(const QString& title, const QString& la
                 column->addWidget(text);
                 column->addSpacing(8);
             }
-            auto* footer = new QWidget;
-            auto* buttons = new QHBoxLayout(footer);
-            buttons->setContentsMargins(0, 0, 0, 0);
-            buttons->addStretch(1);
-            buttons->addWidget(new TabroButton({.label = TabroStrings::of(route).cancel(),
-                                                .action = [route] { route->pop(false); },
-                                                .kind = TabroButtonKind::text,
-                                                .key = u"bannerConfirmCancel"_s}));
-            buttons->addWidget(new TabroButton({.label = label,
-                                                .action = [route] { route->pop(true); },
-                                                .kind = danger ? TabroButtonKind::danger : TabroButtonKind::main,
-                                                .key = u"bannerConfirmOk"_s}));
+            QWidget* footer = bannerConfirmFooter(route, u"bannerConfirm"_s, label, danger);
             return new TabroDialogFrame({.title = title, .content = content, .footer = footer,
                                          .onClose = [route] { route->pop(false); }});
         },
@@ -512,25 +519,9 @@ void BannerEditorScreen::upload(const QString& slot) {
         if (!picked || !*picked)
             co_return;
         BannerPickedFile file = **picked;
-        const SitesTexts& t = sitesOf(this);
-        const qint64 most = _choices->maxBytes;
-        const qint64 size = file.path.isEmpty() ? file.bytes.size() : file.size;
-        if (size > most) {
-            showError(this, std::make_exception_ptr(UserTextException(t.fileTooBig(size, int(most / kMebibyte)))));
+        if (const auto problem = readPickedPicture(this, file, _choices->maxBytes)) {
+            showError(this, std::make_exception_ptr(UserTextException(*problem)));
             co_return;
-        }
-        if (!file.path.isEmpty()) {
-            QFile disk(file.path);
-            if (!disk.open(QIODevice::ReadOnly)) {
-                showError(this, std::make_exception_ptr(UserTextException(disk.errorString())));
-                co_return;
-            }
-            file.bytes = disk.read(most + 1);
-            if (file.bytes.size() > most) {
-                showError(this, std::make_exception_ptr(
-                                    UserTextException(t.fileTooBig(file.bytes.size(), int(most / kMebibyte)))));
-                co_return;
-            }
         }
         // The first picture needs the banner: the form must pass before it is made.
         if (!_banner) {
@@ -700,6 +691,8 @@ void BannerEditorScreen::_draw() {
         if (published() && !readOnly()) {
             QLabel* note = tabroMakeLabel(status, t.publishedNote());
             note->setObjectName(u"bannerPublishedNote"_s);
+            // One line beside the badge: between the stretches a wrapping label takes its narrowest.
+            note->setWordWrap(false);
             tabroStyleLabel(note, 14, 400, th.neutrals.muted);
             row->addWidget(note);
         }
@@ -954,48 +947,35 @@ QWidget* BannerEditorScreen::_captionPart() {
     auto* column = new QVBoxLayout(part);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    const auto field = [this](const QString& key, const QString& label, const QString& helper,
-                                    QLabel*& counter) {
-        auto* edit = new QLineEdit;
-        edit->setObjectName(key);
-        edit->setMaxLength(kCaptionMost);
-        const BannerInputDecoration look = bannerInput(this, label, helper);
-        edit->setPlaceholderText(look.label);
-        auto* holder = new QWidget;
-        auto* box = new QVBoxLayout(holder);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(4);
-        QLabel* head = tabroMakeLabel(holder, look.label);
-        tabroStyleLabel(head, 13, 500, look.labelStyle.color);
-        box->addWidget(head);
-        box->addWidget(edit);
-        auto* under = new QHBoxLayout;
-        QLabel* help = tabroMakeLabel(holder, look.helper.value_or(QString()));
-        tabroStyleLabel(help, look.helperStyle.size, look.helperStyle.weight, look.helperStyle.color);
-        under->addWidget(help, 1);
-        counter = bannerCounterLabel(this, 0, false, kCaptionMost, holder);
-        counter->setObjectName(key + u"Counter"_s);
-        under->addWidget(counter, 0, Qt::AlignTop);
-        box->addLayout(under);
-        connect(edit, &QLineEdit::textChanged, this, [this, counter](const QString& text) {
-            if (const auto shown = bannerCounter(this, int(text.size()), false, kCaptionMost)) {
-                counter->setText(shown->shown);
-                counter->setAccessibleName(shown->spoken);
-            }
-        });
-        return std::pair{edit, new BannerField(holder, 560)};
+    const auto edit = [](const QString& key) {
+        auto* line = new QLineEdit;
+        line->setObjectName(key);
+        line->setMaxLength(kCaptionMost);
+        return line;
     };
-    auto [ru, ruField] = field(u"bannerAltRu"_s, t.altRu(), t.required(), _altRuCount);
-    auto [kk, kkField] = field(u"bannerAltKk"_s, t.altKk(), t.altKkHelp(), _altKkCount);
-    _altRu = ru;
-    _altKk = kk;
+    _altRu = edit(u"bannerAltRu"_s);
+    _altKk = edit(u"bannerAltKk"_s);
     auto* body = new QWidget;
     auto* fields = new QVBoxLayout(body);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->setSpacing(16);
-    fields->addWidget(ruField);
-    fields->addWidget(kkField);
-    column->addWidget(new BannerSection(t.caption(), t.captionNote(), body, part));
+    fields->addWidget(bannerCountedField(
+        this, _altRu, [this] { return sitesOf(this).altRu(); },
+        [this] { return std::optional(sitesOf(this).required()); }, kCaptionMost, 560));
+    fields->addWidget(bannerCountedField(
+        this, _altKk, [this] { return sitesOf(this).altKk(); },
+        [this] { return std::optional(sitesOf(this).altKkHelp()); }, kCaptionMost, 560));
+    auto* section = new BannerSection(t.caption(), t.captionNote(), body, part);
+    column->addWidget(section);
+    // The fields live on across rebuilds: their words follow the language here.
+    const auto retext = [this, section] {
+        const SitesTexts& t = sitesOf(this);
+        section->setTexts(t.caption(), t.captionNote());
+        _altRu->setPlaceholderText(t.altRu());
+        _altKk->setPlaceholderText(t.altKk());
+    };
+    retext();
+    retextOnLanguage(part, retext);
     return part;
 }
 
@@ -1137,14 +1117,7 @@ TabroRoute* showBannerPreview(QWidget* context, const Banner& banner, const QStr
     TabroRoute* route = showTabroDialog(
         context,
         [banner, altRu, altKk](TabroRoute* route) -> QWidget* {
-            auto* footer = new QWidget;
-            auto* buttons = new QHBoxLayout(footer);
-            buttons->setContentsMargins(0, 0, 0, 0);
-            buttons->addStretch(1);
-            buttons->addWidget(new TabroButton({.label = TabroStrings::of(route).close(),
-                                                .action = [route] { route->pop(QVariant()); },
-                                                .kind = TabroButtonKind::text,
-                                                .key = u"bannerPreviewClose"_s}));
+            QWidget* footer = bannerCloseFooter(route, u"bannerPreviewClose"_s);
             return new TabroDialogFrame({.title = sitesOf(route).preview(),
                                          .content = new BannerPreview(banner, altRu, altKk),
                                          .footer = footer,

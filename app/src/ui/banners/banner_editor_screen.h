@@ -38,6 +38,10 @@ const std::vector<BannerSlot>& bannerSlots();
 // By the name in lower case: ".png", ".webp", else JPEG.
 QString bannerContentType(const QString& fileName);
 
+// The picked file's bytes, read whole when it is no larger than `most`: its size is checked
+// before the read, and the read stops one byte past the limit. Else the problem to show.
+std::optional<QString> readPickedPicture(const QWidget* context, BannerPickedFile& file, qint64 most);
+
 // The choice list of a link kind: (id, label), in the choices' order.
 std::vector<std::pair<QString, QString>> bannerLinkChoices(const BannerChoices& choices, const QString& kind);
 // The place options: (target code, label); "PICK" always last.
@@ -123,8 +127,6 @@ private:
     QWidget* _captions = nullptr;
     QLineEdit* _altRu = nullptr;
     QLineEdit* _altKk = nullptr;
-    QLabel* _altRuCount = nullptr;
-    QLabel* _altKkCount = nullptr;
     TabroButton* _preview = nullptr;
     TabroButton* _save_ = nullptr;
     TabroButton* _main = nullptr;

@@ -2,19 +2,24 @@
 
 #include "i18n/sites_texts.h"
 #include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/menu_pictures.h"
+#include "ui/common/retext.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
+#include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
 #include "widgets/tabro_spinner.h"
 
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolTip>
@@ -215,6 +220,12 @@ BannerSection::BannerSection(QString title, std::optional<QString> note, QWidget
     }
     outer->addWidget(new TabroCard({.child = inner}, this));
     restyle();
+}
+
+void BannerSection::setTexts(const QString& title, const std::optional<QString>& note) {
+    _title->setText(title);
+    if (_note && note)
+        _note->setText(*note);
 }
 
 void BannerSection::restyle() {
@@ -503,4 +514,78 @@ QLabel* bannerCounterLabel(const QWidget* context, int currentLength, bool isFoc
     tabroSetLineHeight(label, counter->style.lineHeight);
     label->setAccessibleName(counter->spoken);
     return label;
+}
+
+QWidget* bannerCountedField(QWidget* context, QWidget* edit, std::function<QString()> label,
+                            std::function<std::optional<QString>()> helper, int most, int width) {
+    auto* holder = new QWidget;
+    auto* box = new QVBoxLayout(holder);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(4);
+    QLabel* head = tabroMakeLabel(holder, QString());
+    box->addWidget(head);
+    box->addWidget(edit);
+    auto* under = new QHBoxLayout;
+    QLabel* help = tabroMakeLabel(holder, QString());
+    under->addWidget(help, 1);
+    QLabel* counter = bannerCounterLabel(context, 0, false, most, holder);
+    counter->setObjectName(edit->objectName() + u"Counter"_s);
+    under->addWidget(counter, 0, Qt::AlignTop);
+    box->addLayout(under);
+    auto* line = qobject_cast<QLineEdit*>(edit);
+    auto* text = qobject_cast<QPlainTextEdit*>(edit);
+    const auto recount = [context, counter, most, line, text] {
+        const int length = int(line ? line->text().size() : text ? text->toPlainText().size() : 0);
+        if (const auto shown = bannerCounter(context, length, false, most)) {
+            counter->setText(shown->shown);
+            counter->setAccessibleName(shown->spoken);
+        }
+    };
+    const auto retext = [context, head, help, label = std::move(label), helper = std::move(helper), recount] {
+        const BannerInputDecoration look = bannerInput(context, label(), helper ? helper() : std::nullopt);
+        head->setText(look.label);
+        tabroStyleLabel(head, 13, 500, look.labelStyle.color);
+        help->setText(look.helper.value_or(QString()));
+        tabroStyleLabel(help, look.helperStyle.size, look.helperStyle.weight, look.helperStyle.color);
+        recount();
+    };
+    retext();
+    if (line)
+        QObject::connect(line, &QLineEdit::textChanged, counter, recount);
+    if (text)
+        QObject::connect(text, &QPlainTextEdit::textChanged, counter, recount);
+    retextOnLanguage(holder, retext);
+    return new BannerField(holder, width);
+}
+
+namespace {
+
+QWidget* footerOf(const std::vector<TabroButtonParams>& buttons) {
+    auto* footer = new QWidget;
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    for (const TabroButtonParams& params : buttons)
+        row->addWidget(new TabroButton(params));
+    return footer;
+}
+
+} // namespace
+
+QWidget* bannerConfirmFooter(TabroRoute* route, const QString& keyPrefix, const QString& label, bool danger) {
+    return footerOf({{.label = TabroStrings::of(route).cancel(),
+                      .action = [route] { route->pop(false); },
+                      .kind = TabroButtonKind::text,
+                      .key = keyPrefix + u"Cancel"_s},
+                     {.label = label,
+                      .action = [route] { route->pop(true); },
+                      .kind = danger ? TabroButtonKind::danger : TabroButtonKind::main,
+                      .key = keyPrefix + u"Ok"_s}});
+}
+
+QWidget* bannerCloseFooter(TabroRoute* route, const QString& key) {
+    return footerOf({{.label = TabroStrings::of(route).close(),
+                      .action = [route] { route->pop(QVariant()); },
+                      .kind = TabroButtonKind::text,
+                      .key = key}});
 }

@@ -22,6 +22,7 @@ class QScrollArea;
 class QVBoxLayout;
 class TabroButton;
 class TabroButtonRow;
+class TabroRoute;
 
 namespace bannerform {
 // The digits with a no-break space before each group of three from the end: 1 234, 1 000 000.
@@ -83,6 +84,8 @@ class BannerSection : public TabroControl {
     Q_OBJECT
 public:
     BannerSection(QString title, std::optional<QString> note, QWidget* body, QWidget* parent = nullptr);
+    // New words for a section that outlives a change of language; a note it was made without stays away.
+    void setTexts(const QString& title, const std::optional<QString>& note);
 
 protected:
     void restyle() override;
@@ -218,3 +221,15 @@ std::optional<BannerCounter> bannerCounter(const QWidget* context, int currentLe
 // The counter as a label (none without a largest length).
 QLabel* bannerCounterLabel(const QWidget* context, int currentLength, bool isFocused, std::optional<int> maxLength,
                            QWidget* parent = nullptr);
+
+// A text field (a line or a multi-line one, named) with its label above it and, under it, its
+// helper line and its counter "<edit's name>Counter"; no wider than `width`. Label and helper are
+// asked for again when the language changes, so the field and what is typed in it stay.
+QWidget* bannerCountedField(QWidget* context, QWidget* edit, std::function<QString()> label,
+                            std::function<std::optional<QString>()> helper, int most, int width);
+
+// The bottom row of a question: cancel ("<prefix>Cancel") answers no, the confirm button
+// ("<prefix>Ok") yes, red when what it confirms takes something away.
+QWidget* bannerConfirmFooter(TabroRoute* route, const QString& keyPrefix, const QString& label, bool danger);
+// The bottom row of a dialog that only shows: its close button.
+QWidget* bannerCloseFooter(TabroRoute* route, const QString& key);

@@ -5,12 +5,14 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "ui/banners/banner_editor_screen.h"
 #include "ui/banners/banner_form_parts.h"
 #include "ui/banners/banner_labels.h"
 #include "ui/banners/banners_screen.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/retext.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -30,6 +32,7 @@ const QString kChange = u"change"_s;
 const QString kAsk = u"ask"_s;
 constexpr int kTitleMost = 120;
 constexpr int kBodyMost = 20000;
+constexpr qint64 kPictureMost = 5242880;
 
 const SitesTexts& sitesOf(const QWidget* w) {
     return Strings::of(w).sites();
@@ -41,40 +44,6 @@ void clearLayout(QVBoxLayout* box) {
             tabroDropLater(w);
         delete item;
     }
-}
-
-// A labelled field with its helper line and its counter, at most `width` wide.
-QWidget* counted(QWidget* context, QWidget* edit, const QString& label, const std::optional<QString>& helper,
-                 int most, int width) {
-    auto* holder = new QWidget;
-    auto* box = new QVBoxLayout(holder);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(4);
-    const BannerInputDecoration look = bannerInput(context, label, helper.value_or(QString()));
-    QLabel* head = tabroMakeLabel(holder, look.label);
-    tabroStyleLabel(head, 13, 500, look.labelStyle.color);
-    box->addWidget(head);
-    box->addWidget(edit);
-    auto* under = new QHBoxLayout;
-    QLabel* help = tabroMakeLabel(holder, helper.value_or(QString()));
-    tabroStyleLabel(help, look.helperStyle.size, look.helperStyle.weight, look.helperStyle.color);
-    under->addWidget(help, 1);
-    QLabel* counter = bannerCounterLabel(context, 0, false, most, holder);
-    counter->setObjectName(edit->objectName() + u"Counter"_s);
-    under->addWidget(counter, 0, Qt::AlignTop);
-    box->addLayout(under);
-    const auto recount = [context, counter, most](int length) {
-        if (const auto shown = bannerCounter(context, length, false, most)) {
-            counter->setText(shown->shown);
-            counter->setAccessibleName(shown->spoken);
-        }
-    };
-    if (auto* line = qobject_cast<QLineEdit*>(edit))
-        QObject::connect(line, &QLineEdit::textChanged, counter, [recount](const QString& t) { recount(int(t.size())); });
-    if (auto* text = qobject_cast<QPlainTextEdit*>(edit))
-        QObject::connect(text, &QPlainTextEdit::textChanged, counter,
-                         [recount, text] { recount(int(text->toPlainText().size())); });
-    return new BannerField(holder, width);
 }
 
 QPlainTextEdit* textField(const QString& key, int fewest, int most, int limit) {
@@ -136,13 +105,30 @@ InfoPageEditorScreen::InfoPageEditorScreen(BusinessController& c, std::optional<
         column->addWidget(second);
         return body;
     };
-    auto* russian = new BannerSection(
-        t.titleAndText(), t.titleAndTextNote(),
-        fields(counted(this, _titleRu, t.titleRu(), t.required(), kTitleMost, 720),
-               counted(this, _bodyRu, t.bodyRu(), t.required(), kBodyMost, 720)));
+    const auto field = [this](QWidget* edit, QString (SitesTexts::*label)() const, bool required, int most) {
+        return bannerCountedField(
+            this, edit, [this, label] { return (sitesOf(this).*label)(); },
+            [this, required] { return required ? std::optional(sitesOf(this).required()) : std::nullopt; }, most, 720);
+    };
+    auto* russian = new BannerSection(t.titleAndText(), t.titleAndTextNote(),
+                                      fields(field(_titleRu, &SitesTexts::titleRu, true, kTitleMost),
+                                             field(_bodyRu, &SitesTexts::bodyRu, true, kBodyMost)));
+    auto* pictureBody = new QWidget;
+    _pictureBox = new QVBoxLayout(pictureBody);
+    _pictureBox->setContentsMargins(0, 0, 0, 0);
+    _pictureBox->setSpacing(0);
+    auto* picture = new BannerSection(t.picture(), t.pictureNote(), pictureBody);
+    picture->setObjectName(u"infoPagePicture"_s);
     auto* kazakh = new BannerSection(t.inKazakh(), t.kazakhNote(),
-                                     fields(counted(this, _titleKk, t.titleKk(), std::nullopt, kTitleMost, 720),
-                                            counted(this, _bodyKk, t.bodyKk(), std::nullopt, kBodyMost, 720)));
+                                     fields(field(_titleKk, &SitesTexts::titleKk, false, kTitleMost),
+                                            field(_bodyKk, &SitesTexts::bodyKk, false, kBodyMost)));
+    // The sections stay for the editor's life: their words follow the language.
+    retextOnLanguage(this, [this, russian, picture, kazakh] {
+        const SitesTexts& t = sitesOf(this);
+        russian->setTexts(t.titleAndText(), t.titleAndTextNote());
+        picture->setTexts(t.picture(), t.pictureNote());
+        kazakh->setTexts(t.inKazakh(), t.kazakhNote());
+    });
     _where = new QWidget;
     _whereBox = new QVBoxLayout(_where);
     _whereBox->setContentsMargins(0, 0, 0, 0);
@@ -158,14 +144,21 @@ InfoPageEditorScreen::InfoPageEditorScreen(BusinessController& c, std::optional<
         actions.push_back(_main);
     }
     _scaffold = new BannerFormScaffold(
-        {.appBar = nullptr, .listKey = u"infoPageEditor"_s, .body = {_top, russian, kazakh, _where}, .actions = actions},
+        {.appBar = nullptr, .listKey = u"infoPageEditor"_s, .body = {_top, russian, picture, kazakh, _where}, .actions = actions},
         this);
     root->addWidget(_scaffold, 1);
     if (_page)
         _fill(*_page);
     for (QWidget* field : std::initializer_list<QWidget*>{_titleRu, _bodyRu, _titleKk, _bodyKk})
         field->setEnabled(!readOnly());
-    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    pickBannerPicture = [c = &c](QWidget* context) {
+        return pickBannerFile(context, &c->fileDialogs(), sitesOf(context).upload());
+    };
+    // Busy decides the picture's actions as well as the bar's.
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] {
+        _drawPicture();
+        apply();
+    });
     _draw();
 }
 
@@ -225,6 +218,10 @@ QCoro::Task<bool> InfoPageEditorScreen::_save(const TabroCallTicket& ticket, boo
 void InfoPageEditorScreen::save() {
     if (busy() || readOnly())
         return;
+    if (const auto problem = check()) {
+        showError(this, std::make_exception_ptr(UserTextException(*problem)));
+        return;
+    }
     calls().run(kChange, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto saveCall = _save(ticket, false);
         co_await ticket.step(saveCall);
@@ -294,6 +291,65 @@ void InfoPageEditorScreen::withdraw() {
     });
 }
 
+void InfoPageEditorScreen::upload() {
+    if (busy() || readOnly())
+        return;
+    calls().run(kAsk, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pickCall = guard(this, [this] { return pickBannerPicture(this); });
+        const std::optional<std::optional<BannerPickedFile>> picked = co_await ticket.step(pickCall);
+        if (!picked || !*picked)
+            co_return;
+        BannerPickedFile file = **picked;
+        if (const auto problem = readPickedPicture(this, file, kPictureMost)) {
+            showError(this, std::make_exception_ptr(UserTextException(*problem)));
+            co_return;
+        }
+        // The picture needs the page: a new one must pass the check before it is made.
+        if (!_page) {
+            if (const auto problem = check()) {
+                showError(this, std::make_exception_ptr(UserTextException(*problem)));
+                co_return;
+            }
+        }
+        BusinessController* c = &controller();
+        calls().run(kChange, [this, c, file](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            if (!_page) {
+                auto saveCall = _save(ticket, true);
+                if (!co_await ticket.step(saveCall))
+                    co_return;
+            }
+            const QString id = _page->id;
+            const QString type = bannerContentType(file.name);
+            auto uploadCall =
+                guard(this, [c, id, file, type] { return BannersApi(*c).uploadInfoPagePicture(id, file.bytes, type); });
+            const std::optional<InfoPage> done = co_await ticket.step(uploadCall);
+            if (!done)
+                co_return;
+            // The record only: what is typed and not yet saved stays in the fields.
+            _page = *done;
+            _changed = true;
+            showInfo(this, sitesOf(this).pictureDone());
+            _draw();
+        });
+    });
+}
+
+void InfoPageEditorScreen::remove() {
+    if (busy() || readOnly() || !_page || !_page->picture)
+        return;
+    BusinessController* c = &controller();
+    const QString id = _page->id;
+    calls().run(kChange, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto removeCall = guard(this, [c, id] { return BannersApi(*c).removeInfoPagePicture(id); });
+        const std::optional<InfoPage> done = co_await ticket.step(removeCall);
+        if (!done)
+            co_return;
+        _page = *done;
+        _changed = true;
+        _draw();
+    });
+}
+
 TabroRoute* InfoPageEditorScreen::_confirm(const QString& title, const QString& text, const QString& label,
                                            bool danger) {
     TabroRoute* route = showTabroDialog(
@@ -302,18 +358,7 @@ TabroRoute* InfoPageEditorScreen::_confirm(const QString& title, const QString& 
             QLabel* content = tabroMakeLabel(nullptr, text);
             const TabroTheme& th = TabroTheme::of(route);
             tabroStyleLabel(content, 15, 400, th.neutrals.text);
-            auto* footer = new QWidget;
-            auto* buttons = new QHBoxLayout(footer);
-            buttons->setContentsMargins(0, 0, 0, 0);
-            buttons->addStretch(1);
-            buttons->addWidget(new TabroButton({.label = TabroStrings::of(route).cancel(),
-                                                .action = [route] { route->pop(false); },
-                                                .kind = TabroButtonKind::text,
-                                                .key = u"infoPageConfirmCancel"_s}));
-            buttons->addWidget(new TabroButton({.label = label,
-                                                .action = [route] { route->pop(true); },
-                                                .kind = danger ? TabroButtonKind::danger : TabroButtonKind::main,
-                                                .key = u"infoPageConfirmOk"_s}));
+            QWidget* footer = bannerConfirmFooter(route, u"infoPageConfirm"_s, label, danger);
             return new TabroDialogFrame({.title = title, .content = content, .footer = footer,
                                          .onClose = [route] { route->pop(false); }});
         },
@@ -380,7 +425,34 @@ void InfoPageEditorScreen::_draw() {
         _whereBox->addWidget(section);
     }
     _where->setVisible(_whereBox->count() > 0);
+    _drawPicture();
     apply();
+}
+
+void InfoPageEditorScreen::_drawPicture() {
+    const SitesTexts& t = sitesOf(this);
+    clearLayout(_pictureBox);
+    const std::optional<BannerPicture> picture = _page ? _page->picture : std::nullopt;
+    const bool editable = !readOnly();
+    const bool idle = !busy();
+    BannerPictureTileParams params{
+        .slot = u"page"_s,
+        .title = t.pagePicture(),
+        .shortLine = t.pagePictureShort(),
+        .hint = t.pagePictureHint(),
+        .aspect = 16.0 / 9.0,
+        .address = bannerThumb(picture),
+        .fileLine = picture ? std::optional(t.pictureSize(picture->sourceWidth.value_or(0),
+                                                          picture->sourceHeight.value_or(0)))
+                            : std::nullopt,
+        .readOnly = !editable,
+    };
+    if (editable && idle)
+        params.onUpload = [this] { upload(); };
+    if (editable && idle && picture)
+        params.onRemove = [this] { remove(); };
+    auto* tile = new BannerPictureTile(std::move(params));
+    _pictureBox->addWidget(new BannerField(tile, 420));
 }
 
 void InfoPageEditorScreen::apply() {
@@ -481,7 +553,8 @@ void InfoPagePreviewDialog::_draw() {
         auto* frame = new BannerPictureFrame(holder, 16.0 / 9.0, 20);
         frame->setObjectName(u"infoPagePreviewPicture"_s);
         frame->setPicture(_values.picture, QString(), QString());
-        frame->setMinimumHeight(680 * 9 / 16);
+        // The page's full width at 16:9: the frame keeps its ratio only from its own width.
+        frame->setFixedSize(680, 680 * 9 / 16);
         _page->addWidget(frame);
     }
     QLabel* title = tabroMakeLabel(holder, kk ? _values.titleKk : _values.titleRu);
@@ -510,14 +583,7 @@ TabroRoute* showInfoPagePreview(QWidget* context, InfoPagePreviewValues values) 
     TabroRoute* route = showTabroDialog(
         context,
         [values](TabroRoute* route) -> QWidget* {
-            auto* footer = new QWidget;
-            auto* buttons = new QHBoxLayout(footer);
-            buttons->setContentsMargins(0, 0, 0, 0);
-            buttons->addStretch(1);
-            buttons->addWidget(new TabroButton({.label = TabroStrings::of(route).close(),
-                                                .action = [route] { route->pop(QVariant()); },
-                                                .kind = TabroButtonKind::text,
-                                                .key = u"infoPagePreviewClose"_s}));
+            QWidget* footer = bannerCloseFooter(route, u"infoPagePreviewClose"_s);
             return new TabroDialogFrame({.title = sitesOf(route).preview(),
                                          .content = new InfoPagePreviewDialog(values),
                                          .footer = footer,

@@ -1,6 +1,6 @@
 #pragma once
-// One info page: its Russian and Kazakh title and text, saved as a draft, published or withdrawn.
-// The server's answer to each change becomes the page.
+// One info page: its Russian and Kazakh title and text and its picture, saved as a draft,
+// published or withdrawn. The server's answer to each change becomes the page.
 
 #include "state/banners_api.h"
 #include "ui/app_screen.h"
@@ -8,6 +8,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <optional>
 
 class BannerFormScaffold;
@@ -64,8 +65,13 @@ public:
     void save();
     void publish();
     void withdraw();
+    void upload();
+    void remove();
     void openPreview();
     void close();
+
+    // The open-file dialog for the picture; a test puts its own here.
+    std::function<QCoro::Task<std::optional<BannerPickedFile>>(QWidget* context)> pickBannerPicture;
 
 protected:
     void retranslate() override;
@@ -76,6 +82,7 @@ private:
     TabroRoute* _confirm(const QString& title, const QString& text, const QString& label, bool danger);
     void _fill(const InfoPage& page);
     void _draw();
+    void _drawPicture();
 
     std::optional<InfoPage> _page;
     bool _changed = false;
@@ -83,6 +90,7 @@ private:
     BannerFormScaffold* _scaffold = nullptr;
     QWidget* _top = nullptr; // the status line and the read-only card, drawn again per answer
     QVBoxLayout* _topBox = nullptr;
+    QVBoxLayout* _pictureBox = nullptr; // the picture tile, drawn again per answer and busy change
     QWidget* _where = nullptr;
     QVBoxLayout* _whereBox = nullptr;
     QLineEdit* _titleRu = nullptr;
