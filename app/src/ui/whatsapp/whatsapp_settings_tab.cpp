@@ -441,7 +441,6 @@ QWidget* WhatsappSettingsTab::_testSection(const WhatsappTexts& t) {
     auto* stack = new QVBoxLayout(box);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(4);
-    _testPhone->setPlaceholderText(t.testPhoneHint());
     stack->addWidget(_testPhone);
     _testPhone->show();
     stack->addWidget(muted(t.testPhoneHint(), 12));
