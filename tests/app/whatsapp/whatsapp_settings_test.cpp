@@ -14,6 +14,8 @@
 
 #include <QJsonArray>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace {
@@ -453,6 +455,25 @@ private Q_SLOTS:
         QCOMPARE(w.body(0)->toPlainText().size(), 1000);
         // Rows stay editable while an action runs; only saving waits.
         QCOMPARE(w.shown<QToolButton>(u"quickRemove-0"_s)->toolTip(), u"Убрать ответ «"_s + QString(60, u'а') + u'»');
+    }
+
+    // Saving, and the rows made again from the answer, leave the page where it was scrolled.
+    void savingKeepsTheScroll() {
+        WhatsappPage w(settingsJson(), {"SMS"}, [&](FakeServer& s) { s.on("PUT", kReplies, FakeResponse::json(repliesJson())); });
+        w.window->resize(900, 500);
+        w.open();
+        auto* scroll = w.tab->findChild<QScrollArea*>();
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        const int at = scroll->verticalScrollBar()->value();
+        w.typeIn(u"quickTitle-1"_s, u"Курьер!"_s);
+        w.click(u"quickSave"_s);
+        QCOMPARE(scroll->verticalScrollBar()->value(), at);
+        QTRY_COMPARE(w.message(), u"Сохранено"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(scroll->verticalScrollBar()->value(), at);
     }
 
     // Closed while an action's answer is on its way: nothing touches the page afterwards.

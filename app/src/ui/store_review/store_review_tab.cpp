@@ -15,6 +15,7 @@
 #include "ui/common/value_texts.h"
 #include "widgets/components.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +103,11 @@ void StoreReviewTab::_draw() {
         _scroll->setFrameShape(QFrame::NoFrame);
         _stack->addWidget(_scroll);
     }
+    const int scrolled = _scroll->verticalScrollBar()->value();
+    // Hiding or deleting the focused part would pass the focus on, and the scroll area would
+    // jump to wherever it went; the focus comes back by KeepFocus when its part still stands.
+    if (_scroll->widget() && _scroll->widget()->isAncestorOf(QApplication::focusWidget()))
+        _scroll->setFocus(Qt::OtherFocusReason);
     _phoneBox->hide();
     _phoneBox->setParent(this);
     _actions.clear();
@@ -209,7 +215,6 @@ void StoreReviewTab::_draw() {
     outerLayout->setContentsMargins(pagePadding(this));
     outerLayout->addWidget(new TabroFormWidth(section, 720));
     outerLayout->addStretch(1);
-    const int scrolled = _scroll->verticalScrollBar()->value();
     _scroll->setWidget(outer);
     _scroll->verticalScrollBar()->setValue(scrolled);
     _stack->setCurrentWidget(_scroll);
@@ -269,6 +274,10 @@ void StoreReviewTab::_run(std::function<QCoro::Task<StoreReviewAccount>(Business
     if (busy())
         return;
     _error.reset();
+    // The pressed button turns disabled: its focus would pass on and scroll the page to wherever
+    // it went.
+    if (_scroll->widget() && _scroll->widget()->isAncestorOf(QApplication::focusWidget()))
+        _scroll->setFocus(Qt::OtherFocusReason);
     calls().run(kAction, [this, make, told](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         std::optional<StoreReviewAccount> answer;

@@ -4,6 +4,7 @@
 #include "ui/chats/chat_card.h"
 #include "widgets/controls.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,10 @@ QuickRepliesEditor::~QuickRepliesEditor() = default;
 
 void QuickRepliesEditor::setSaved(QList<QuickReply> saved) {
     _saved = std::move(saved);
+    // A focused part that goes (a row) or turns disabled (the save button) passes the focus on,
+    // and the page would scroll to wherever it went.
+    if (isAncestorOf(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
     for (const Row& row : _rows)
         delete row.box;
     _rows.clear();

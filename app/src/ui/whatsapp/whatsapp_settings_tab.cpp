@@ -15,6 +15,7 @@
 #include "ui/whatsapp/quick_replies_editor.h"
 #include "widgets/components.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
@@ -210,12 +211,16 @@ void WhatsappSettingsTab::_draw() {
         _scroll->setFrameShape(QFrame::NoFrame);
         _stack->addWidget(_scroll);
     }
+    const int scrolled = _scroll->verticalScrollBar()->value();
+    // Hiding or deleting the focused part would pass the focus on, and the scroll area would
+    // jump to wherever it went; the focus comes back by KeepFocus when its part still stands.
+    if (_scroll->widget() && _scroll->widget()->isAncestorOf(QApplication::focusWidget()))
+        _scroll->setFocus(Qt::OtherFocusReason);
     // The inputs move into the new column: what is typed, and where, stays.
     for (QWidget* input : std::initializer_list<QWidget*>{_phoneNumberId, _wabaId, _appId, _testPhone, _quick}) {
         input->hide();
         input->setParent(this);
     }
-    const int scrolled = _scroll->verticalScrollBar()->value();
     _idErrors.clear();
     _tiles.clear();
 
@@ -543,6 +548,10 @@ void WhatsappSettingsTab::_act(std::function<QCoro::Task<T>(BusinessController&)
                                std::function<void(const T&)> take, std::function<QString(const WhatsappTexts&)> told) {
     if (busy())
         return;
+    // The pressed button turns disabled: its focus would pass on and scroll the page to wherever
+    // it went.
+    if (_scroll->widget() && _scroll->widget()->isAncestorOf(QApplication::focusWidget()))
+        _scroll->setFocus(Qt::OtherFocusReason);
     calls().run(kAction, [this, make, take, told](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto actionCall = guard(this, [c, make] { return make(*c); });
