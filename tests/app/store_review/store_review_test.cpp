@@ -113,6 +113,8 @@ private Q_SLOTS:
         w.open();
         w.click(u"storeReviewChange"_s);
         QVERIFY(!w.on(u"storeReviewSavePhone"_s));
+        w.typeIn(u"storeReviewPhone"_s, u"  "_s);
+        QVERIFY(!w.on(u"storeReviewSavePhone"_s));
         w.typeIn(u"storeReviewPhone"_s, u"+7 701 000 00 01"_s);
         w.click(u"storeReviewSavePhone"_s);
         w.settle();
