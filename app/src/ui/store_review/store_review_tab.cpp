@@ -9,18 +9,15 @@
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
-#include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/redrawn_column.h"
 #include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "widgets/components.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -40,6 +37,7 @@ StoreReviewTab::StoreReviewTab(BusinessController& controller, QWidget* parent) 
     _stack = new QStackedWidget(this);
     _stack->addWidget(new PageLoading(this));
     layout->addWidget(_stack);
+    _column = std::make_unique<RedrawnColumn>(_stack);
 
     _phoneBox = new QWidget(this);
     auto* box = new QVBoxLayout(_phoneBox);
@@ -97,17 +95,7 @@ void StoreReviewTab::_draw() {
     const KeepFocus focus(this);
     const StoreReviewTexts& t = Strings::of(this).storeReview();
     const TabroTheme& theme = TabroTheme::of(this);
-    if (!_scroll) {
-        _scroll = new QScrollArea;
-        _scroll->setWidgetResizable(true);
-        _scroll->setFrameShape(QFrame::NoFrame);
-        _stack->addWidget(_scroll);
-    }
-    const int scrolled = _scroll->verticalScrollBar()->value();
-    // Hiding or deleting the focused part would pass the focus on, and the scroll area would
-    // jump to wherever it went; the focus comes back by KeepFocus when its part still stands.
-    if (_scroll->widget() && _scroll->widget()->isAncestorOf(QApplication::focusWidget()))
-        _scroll->setFocus(Qt::OtherFocusReason);
+    _column->begin();
     _phoneBox->hide();
     _phoneBox->setParent(this);
     _actions.clear();
@@ -210,19 +198,12 @@ void StoreReviewTab::_draw() {
         new TabroFormSection({.title = t.title(), .note = t.intro(), .fields = fields, .trailing = state});
     section->setObjectName(u"storeReview"_s);
 
-    auto* outer = new QWidget;
-    auto* outerLayout = new QVBoxLayout(outer);
-    outerLayout->setContentsMargins(pagePadding(this));
-    outerLayout->addWidget(new TabroFormWidth(section, 720));
-    outerLayout->addStretch(1);
-    _scroll->setWidget(outer);
-    _scroll->verticalScrollBar()->setValue(scrolled);
-    _stack->setCurrentWidget(_scroll);
+    _column->finish(section);
     apply();
 }
 
 void StoreReviewTab::apply() {
-    if (!_scroll)
+    if (!_column->scroll())
         return;
     const bool idle = !busy();
     _phoneError->setText(_error.value_or(QString()));
@@ -274,10 +255,8 @@ void StoreReviewTab::_run(std::function<QCoro::Task<StoreReviewAccount>(Business
     if (busy())
         return;
     _error.reset();
-    // The pressed button turns disabled: its focus would pass on and scroll the page to wherever
-    // it went.
-    if (_scroll->widget() && _scroll->widget()->isAncestorOf(QApplication::focusWidget()))
-        _scroll->setFocus(Qt::OtherFocusReason);
+    // The pressed button turns disabled: its focus must not pass on down the page.
+    _column->releaseFocus();
     calls().run(kAction, [this, make, told](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         std::optional<StoreReviewAccount> answer;

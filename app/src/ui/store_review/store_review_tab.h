@@ -6,13 +6,14 @@
 #include "ui/app_screen.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
 class QLineEdit;
-class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
+class RedrawnColumn;
 class StoreReviewTexts;
 class TabroButton;
 
@@ -63,7 +64,7 @@ private:
     QLabel* _phoneError = nullptr;
 
     QStackedWidget* _stack = nullptr;
-    QScrollArea* _scroll = nullptr;
+    std::unique_ptr<RedrawnColumn> _column;
     QLabel* _errorLine = nullptr;
     std::vector<TabroButton*> _actions;
     TabroButton* _submit = nullptr;

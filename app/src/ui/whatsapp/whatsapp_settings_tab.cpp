@@ -7,22 +7,19 @@
 #include "ui/chats/chat_card.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
-#include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/redrawn_column.h"
 #include "ui/common/retext.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/whatsapp/code_channel_tile.h"
 #include "ui/whatsapp/quick_replies_editor.h"
 #include "widgets/components.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -130,6 +127,7 @@ WhatsappSettingsTab::WhatsappSettingsTab(BusinessController& controller, QWidget
     _stack = new QStackedWidget(this);
     _stack->addWidget(new PageLoading(this));
     layout->addWidget(_stack);
+    _column = std::make_unique<RedrawnColumn>(_stack);
 
     const auto idField = [this](const QString& key) {
         auto* field = new QLineEdit(this);
@@ -205,17 +203,7 @@ void WhatsappSettingsTab::_draw() {
         return;
     const KeepFocus focus(this);
     const WhatsappTexts& t = Strings::of(this).whatsapp();
-    if (!_scroll) {
-        _scroll = new QScrollArea;
-        _scroll->setWidgetResizable(true);
-        _scroll->setFrameShape(QFrame::NoFrame);
-        _stack->addWidget(_scroll);
-    }
-    const int scrolled = _scroll->verticalScrollBar()->value();
-    // Hiding or deleting the focused part would pass the focus on, and the scroll area would
-    // jump to wherever it went; the focus comes back by KeepFocus when its part still stands.
-    if (_scroll->widget() && _scroll->widget()->isAncestorOf(QApplication::focusWidget()))
-        _scroll->setFocus(Qt::OtherFocusReason);
+    _column->begin();
     // The inputs move into the new column: what is typed, and where, stays.
     for (QWidget* input : std::initializer_list<QWidget*>{_phoneNumberId, _wabaId, _appId, _testPhone, _quick}) {
         input->hide();
@@ -224,9 +212,6 @@ void WhatsappSettingsTab::_draw() {
     _idErrors.clear();
     _tiles.clear();
 
-    auto* outer = new QWidget;
-    auto* outerLayout = new QVBoxLayout(outer);
-    outerLayout->setContentsMargins(pagePadding(this));
     auto* column = new QWidget;
     column->setObjectName(u"whatsappSettings"_s);
     auto* sections = new QVBoxLayout(column);
@@ -235,11 +220,7 @@ void WhatsappSettingsTab::_draw() {
     for (QWidget* section : {_numberSection(t), _idsSection(t), _keysSection(t), _channelsSection(t),
                              _repliesSection(t), _templatesSection(t), _testSection(t), _quickSection(t)})
         sections->addWidget(section);
-    outerLayout->addWidget(new TabroFormWidth(column, 720));
-    outerLayout->addStretch(1);
-    _scroll->setWidget(outer);
-    _scroll->verticalScrollBar()->setValue(scrolled);
-    _stack->setCurrentWidget(_scroll);
+    _column->finish(column);
     apply();
 }
 
@@ -514,7 +495,7 @@ bool WhatsappSettingsTab::_canSwitch(const QString& code) const {
 }
 
 void WhatsappSettingsTab::apply() {
-    if (!_scroll)
+    if (!_column->scroll())
         return;
     const bool idle = !busy();
     for (const auto& [field, error] : _idErrors)
@@ -548,10 +529,8 @@ void WhatsappSettingsTab::_act(std::function<QCoro::Task<T>(BusinessController&)
                                std::function<void(const T&)> take, std::function<QString(const WhatsappTexts&)> told) {
     if (busy())
         return;
-    // The pressed button turns disabled: its focus would pass on and scroll the page to wherever
-    // it went.
-    if (_scroll->widget() && _scroll->widget()->isAncestorOf(QApplication::focusWidget()))
-        _scroll->setFocus(Qt::OtherFocusReason);
+    // The pressed button turns disabled: its focus must not pass on down the page.
+    _column->releaseFocus();
     calls().run(kAction, [this, make, take, told](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto actionCall = guard(this, [c, make] { return make(*c); });

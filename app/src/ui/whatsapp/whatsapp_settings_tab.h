@@ -10,14 +10,15 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QLineEdit;
-class QScrollArea;
 class QStackedWidget;
 class CodeChannelTile;
 class QuickRepliesEditor;
+class RedrawnColumn;
 class TabroButton;
 class WhatsappTexts;
 
@@ -91,7 +92,7 @@ private:
     QuickRepliesEditor* _quick = nullptr;
 
     QStackedWidget* _stack = nullptr;
-    QScrollArea* _scroll = nullptr;
+    std::unique_ptr<RedrawnColumn> _column;
     // Parts of the drawn column that follow the state.
     TabroButton* _refreshButton = nullptr;
     TabroButton* _saveIdsButton = nullptr;
