@@ -1635,8 +1635,13 @@ FakeResponse DevServer::State::write(const FakeRequest& request, const QString& 
     // A removal that answers with what now applies in its place ("a/b.delete.json").
     if (request.method == "DELETE") {
         QFile removal(data.filePath(key + QStringLiteral(".delete.json")));
-        if (removal.open(QIODevice::ReadOnly))
-            return FakeResponse::json(QJsonDocument::fromJson(removal.readAll()).object());
+        if (removal.open(QIODevice::ReadOnly)) {
+            const QJsonObject instead = QJsonDocument::fromJson(removal.readAll()).object();
+            // A document removed reads as what applies in its place from then on.
+            if (const QJsonValue document = file(key); document.isObject() && !recordsOf(document))
+                put(key, instead);
+            return FakeResponse::json(instead);
+        }
     }
     if (std::optional<FakeResponse> answer = branchMap(request, key))
         return *answer;

@@ -8,6 +8,7 @@
 #include "state/loose_fields.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,7 +40,85 @@ QString chatPath(const QString& id, const QString& tail = {}) {
     return tail.isEmpty() ? apiPath({u"guest-chats"_s, id}) : apiPath({u"guest-chats"_s, id, tail});
 }
 
+QList<QuickReply> repliesOf(const QJsonValue& answer) {
+    QList<QuickReply> list;
+    for (const QJsonObject& each : listOf(answer))
+        list.append({.id = each.value(u"id").toString(),
+                     .title = each.value(u"title").toString(),
+                     .body = each.value(u"body").toString()});
+    return list;
+}
+
+// Any value as text: a server's error may come as a text, a number or an object.
+std::optional<QString> anyText(const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return std::nullopt;
+    case QJsonValue::Bool:
+        return value.toBool() ? u"true"_s : u"false"_s;
+    case QJsonValue::String:
+    case QJsonValue::Double:
+        return looseOptText(value);
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> textOnly(const QJsonValue& value) {
+    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+}
+
+WhatsappSettings settingsOf(const QJsonValue& answer) {
+    return WhatsappSettings::fromJson(answerObject(answer));
+}
+
 } // namespace
+
+std::optional<QString> typedIdentifier(const QString& text) {
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+}
+
+WhatsappSettings WhatsappSettings::fromJson(const QJsonObject& json) {
+    WhatsappSettings s{.provider = json.value(u"provider").toString(),
+                       .connected = json.value(u"connected") == QJsonValue(true),
+                       .phoneNumberId = looseOptText(json.value(u"phoneNumberId")),
+                       .wabaId = looseOptText(json.value(u"wabaId")),
+                       .appId = looseOptText(json.value(u"appId")),
+                       .phoneCheckedAt = textOnly(json.value(u"phoneCheckedAt")),
+                       .phoneError = anyText(json.value(u"phoneError")),
+                       .webhookUrl = textOnly(json.value(u"webhookUrl")),
+                       .verifyToken = textOnly(json.value(u"verifyToken")),
+                       .templatesCheckedAt = textOnly(json.value(u"templatesCheckedAt")),
+                       .templatesError = anyText(json.value(u"templatesError"))};
+    if (const QJsonValue phone = json.value(u"phone"); phone.isObject())
+        s.phone = WhatsappPhone{.displayPhoneNumber = textOnly(phone[u"displayPhoneNumber"]),
+                                .verifiedName = textOnly(phone[u"verifiedName"]),
+                                .status = textOnly(phone[u"status"]),
+                                .qualityRating = textOnly(phone[u"qualityRating"]),
+                                .messagingLimit = textOnly(phone[u"messagingLimit"])};
+    const QJsonObject keys = json.value(u"keys").toObject();
+    s.accessTokenSet = keys.value(u"accessToken") == QJsonValue(true);
+    s.appSecretSet = keys.value(u"appSecret") == QJsonValue(true);
+    for (const QJsonObject& t : objectsIn(json.value(u"templates")))
+        s.templates.append({.name = looseText(t, u"name"_s),
+                            .language = looseText(t, u"language"_s),
+                            .status = looseText(t, u"status"_s),
+                            .rejectedReason = textOnly(t.value(u"rejectedReason")),
+                            .tabro = t.value(u"tabro") == QJsonValue(true)});
+    return s;
+}
+
+QStringList WhatsappApi::codeChannelsOf(const QJsonObject& companySettings) {
+    QStringList channels;
+    for (const QJsonValue& each : companySettings.value(u"guestCodeChannels").toArray())
+        channels.append(anyText(each).value_or(u"null"_s));
+    return channels;
+}
 
 ChatList ChatList::fromJson(const QJsonObject& json) {
     ChatList list;
@@ -162,10 +241,35 @@ QCoro::Task<QByteArray> WhatsappApi::_media(BusinessController& c, QString chatI
 
 QCoro::Task<QList<QuickReply>> WhatsappApi::_quickReplies(BusinessController& c) {
     auto repliesCall = c.api().get(u"/guest-chats/quick-replies"_s);
-    QList<QuickReply> list;
-    for (const QJsonObject& each : listOf(co_await std::move(repliesCall)))
-        list.append({.id = each.value(u"id").toString(),
-                     .title = each.value(u"title").toString(),
-                     .body = each.value(u"body").toString()});
-    co_return list;
+    co_return repliesOf(co_await std::move(repliesCall));
+}
+
+QCoro::Task<QList<QuickReply>> WhatsappApi::_saveQuickReplies(BusinessController& c, QList<QuickReply> replies) {
+    QJsonArray items;
+    for (const QuickReply& reply : replies)
+        items.append(QJsonObject{{u"title"_s, reply.title}, {u"body"_s, reply.body}});
+    auto saveCall = c.api().put(u"/guest-chats/quick-replies"_s, QJsonObject{{u"items"_s, items}});
+    co_return repliesOf(co_await std::move(saveCall));
+}
+
+QCoro::Task<WhatsappSettings> WhatsappApi::_settings(BusinessController& c) {
+    auto settingsCall = c.api().get(u"/whatsapp/settings"_s);
+    co_return settingsOf(co_await std::move(settingsCall));
+}
+
+QCoro::Task<WhatsappSettings> WhatsappApi::_saveIds(BusinessController& c, QJsonObject ids) {
+    auto saveCall = c.api().put(u"/whatsapp/settings"_s, ids);
+    co_return settingsOf(co_await std::move(saveCall));
+}
+
+QCoro::Task<WhatsappSettings> WhatsappApi::_refresh(BusinessController& c) {
+    auto refreshCall = c.api().post(u"/whatsapp/refresh"_s, QJsonObject());
+    co_return settingsOf(co_await std::move(refreshCall));
+}
+
+QCoro::Task<WhatsappTestResult> WhatsappApi::_test(BusinessController& c, QString phone) {
+    auto testCall = c.api().post(u"/whatsapp/test"_s, QJsonObject{{u"phone"_s, phone}});
+    const QJsonObject answer = answerObject(co_await std::move(testCall));
+    co_return WhatsappTestResult{.status = anyText(answer.value(u"status")).value_or(QString()),
+                                 .message = anyText(answer.value(u"message")).value_or(QString())};
 }

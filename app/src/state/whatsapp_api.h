@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <QCoro/QCoroTask>
 
@@ -88,6 +89,54 @@ struct QuickReply {
     QString body;
 };
 
+// The sending number as Meta last reported it to the server; a member of another type reads as absent.
+struct WhatsappPhone {
+    std::optional<QString> displayPhoneNumber;
+    std::optional<QString> verifiedName;
+    std::optional<QString> status;
+    std::optional<QString> qualityRating;
+    std::optional<QString> messagingLimit;
+};
+
+struct WhatsappTemplate {
+    QString name;
+    QString language;
+    QString status;
+    std::optional<QString> rejectedReason;
+    bool tabro = false; // one the system itself needs
+};
+
+// The network's WhatsApp connection as the server keeps it. The keys themselves never reach the
+// program: only whether each is set.
+struct WhatsappSettings {
+    QString provider;
+    bool connected = false;
+    std::optional<QString> phoneNumberId;
+    std::optional<QString> wabaId;
+    std::optional<QString> appId;
+    std::optional<WhatsappPhone> phone;
+    std::optional<QString> phoneCheckedAt;
+    std::optional<QString> phoneError; // whatever the server sent, as text
+    bool accessTokenSet = false;
+    bool appSecretSet = false;
+    std::optional<QString> webhookUrl;
+    std::optional<QString> verifyToken;
+    QList<WhatsappTemplate> templates;
+    std::optional<QString> templatesCheckedAt;
+    std::optional<QString> templatesError;
+    // Only this provider means WhatsApp is switched on at the server.
+    bool serverOn() const { return provider == u"meta-cloud"; }
+    static WhatsappSettings fromJson(const QJsonObject& json);
+};
+
+struct WhatsappTestResult {
+    QString status;
+    QString message;
+};
+
+// A typed identifier: the text without surrounding white space, none when nothing remains.
+std::optional<QString> typedIdentifier(const QString& text);
+
 // A call group is made for a call and is often gone before the call ends: each public member
 // hands the central state and its arguments by value to a static coroutine.
 class WhatsappApi {
@@ -129,6 +178,20 @@ public:
     }
     QCoro::Task<QList<QuickReply>> quickReplies() { return _quickReplies(_c); }
 
+    // The settings page of the connection: network settings and the chats' right both.
+    static bool canSetUpWhatsapp(const BusinessController& c) { return c.networkSettings() && canSeeChats(c); }
+    QCoro::Task<WhatsappSettings> whatsappSettings() { return _settings(_c); }
+    // The Meta identifiers, each a text or null.
+    QCoro::Task<WhatsappSettings> saveWhatsappIds(QJsonObject ids) { return _saveIds(_c, std::move(ids)); }
+    QCoro::Task<WhatsappSettings> refreshWhatsapp() { return _refresh(_c); }
+    QCoro::Task<WhatsappTestResult> testWhatsapp(QString phone) { return _test(_c, std::move(phone)); }
+    // Sent by place: the replies' ids are not sent back.
+    QCoro::Task<QList<QuickReply>> saveQuickReplies(QList<QuickReply> replies) {
+        return _saveQuickReplies(_c, std::move(replies));
+    }
+    // The guests' login-code channels of the company settings, every entry as text, in order.
+    static QStringList codeChannelsOf(const QJsonObject& companySettings);
+
     static QString promoName(const QString& chatId, const QString& promotionId) {
         return QStringLiteral("guest-chat-promo:") + chatId + u':' + promotionId;
     }
@@ -148,5 +211,10 @@ private:
     static QCoro::Task<GuestChat> _status(BusinessController& c, QString id, QString status, qint64 version);
     static QCoro::Task<QByteArray> _media(BusinessController& c, QString chatId, QString mediaId);
     static QCoro::Task<QList<QuickReply>> _quickReplies(BusinessController& c);
+    static QCoro::Task<WhatsappSettings> _settings(BusinessController& c);
+    static QCoro::Task<WhatsappSettings> _saveIds(BusinessController& c, QJsonObject ids);
+    static QCoro::Task<WhatsappSettings> _refresh(BusinessController& c);
+    static QCoro::Task<WhatsappTestResult> _test(BusinessController& c, QString phone);
+    static QCoro::Task<QList<QuickReply>> _saveQuickReplies(BusinessController& c, QList<QuickReply> replies);
     BusinessController& _c;
 };

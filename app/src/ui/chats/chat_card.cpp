@@ -36,13 +36,6 @@ constexpr int kAnswerMax = 900;
 // A server photo claiming more pixels is not decoded: the placeholder stays.
 constexpr qint64 kPhotoPixels = 4096LL * 4096LL;
 
-// 1 to 4 lines: the field grows with its text and then scrolls.
-void fitLines(QPlainTextEdit* field) {
-    const int lineHeight = QFontMetrics(field->font()).lineSpacing();
-    const int frame = 2 * int(field->document()->documentMargin()) + 2 * field->frameWidth() + 4;
-    const int lines = std::clamp(int(field->document()->size().height()), 1, 4);
-    field->setFixedHeight(lines * lineHeight + frame);
-}
 
 QWidget* rightAligned(QWidget* child) {
     auto* row = new QWidget;
@@ -74,6 +67,13 @@ std::function<void()> when(bool ready, std::function<void()> action) {
 }
 
 } // namespace
+
+void fitTextLines(QPlainTextEdit* field) {
+    const int lineHeight = QFontMetrics(field->font()).lineSpacing();
+    const int frame = 2 * int(field->document()->documentMargin()) + 2 * field->frameWidth() + 4;
+    const int lines = std::clamp(int(field->document()->size().height()), 1, 4);
+    field->setFixedHeight(lines * lineHeight + frame);
+}
 
 // ---- helpers
 
@@ -636,8 +636,8 @@ void ChatCard::apply() {
             }
         }
     _filling = false;
-    fitLines(_text);
-    fitLines(_answer);
+    fitTextLines(_text);
+    fitTextLines(_answer);
 
     _composer->setVisible(open);
     _quick->setAction(when(idle, [this] { _quickMenu(); }));

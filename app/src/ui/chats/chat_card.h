@@ -49,6 +49,8 @@ struct ChatRequest {
     std::function<QString(const Strings&)> told{};
 };
 
+// 1 to 4 lines: a text field grows with its text and then scrolls.
+void fitTextLines(QPlainTextEdit* field);
 // "05.03, 09:07": a server time in the zone (the chosen branch's when none), one without a zone
 // unchanged; empty when unreadable.
 QString chatTime(const QVariant& value, const std::optional<QString>& zone = std::nullopt);

@@ -4,7 +4,6 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/guest_care_api.h"
-#include "ui/common/no_rights_page.h"
 #include "ui/control/control_thresholds_tab.h"
 #include "ui/data_export/data_export_tab.h"
 #include "ui/devices/stations_screen.h"
@@ -23,6 +22,8 @@
 #include "ui/settings/notifications_screen.h"
 #include "ui/settings/place_template_panel.h"
 #include "ui/settings/site_documents_screen.h"
+#include "ui/store_review/store_review_tab.h"
+#include "ui/whatsapp/whatsapp_settings_tab.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -34,9 +35,6 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
     const bool admin = controller.networkSettings();
     const auto has = [c](const char* right) { return c->permissions().contains(QLatin1String(right)); };
     const auto onNetwork = [c](const char* right) { return c->onNetwork(QLatin1String(right)); };
-    const auto standIn = [](const QString&) {
-        return []() -> QWidget* { return new NoRightsPage; };
-    };
 
     ContentsGroup main{t.groupMain(), {}};
     if (admin)
@@ -71,10 +69,12 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
             {QStringLiteral("receipts"), s.receipts().tab(), [c] { return new ReceiptsScreen(*c); }});
 
     ContentsGroup guests{t.groupGuests(), {}};
-    if (admin && has("guest.chat.reply"))
-        guests.items.push_back({QStringLiteral("whatsapp"), s.whatsapp().tab(), standIn(s.whatsapp().tab())});
-    if (onNetwork("network.store_review.manage"))
-        guests.items.push_back({QStringLiteral("storeReview"), s.storeReview().tab(), standIn(s.storeReview().tab())});
+    if (WhatsappApi::canSetUpWhatsapp(controller))
+        guests.items.push_back(
+            {QStringLiteral("whatsapp"), s.whatsapp().tab(), [c] { return new WhatsappSettingsTab(*c); }});
+    if (StoreReviewApi::canManageStoreReview(controller))
+        guests.items.push_back(
+            {QStringLiteral("storeReview"), s.storeReview().tab(), [c] { return new StoreReviewTab(*c); }});
 
     ContentsGroup staff{t.groupStaff(), {}};
     if (onNetwork("role.manage"))

@@ -1,0 +1,339 @@
+#include "ui/store_review/store_review_tab.h"
+
+#include "api/api_exception.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "native/tabro_clipboard.h"
+#include "state/business_controller.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/redrawn_column.h"
+#include "ui/common/retext.h"
+#include "ui/common/value_texts.h"
+#include "widgets/components.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kAction = u"action"_s;
+const QString kAsk = u"ask"_s;
+} // namespace
+
+StoreReviewTab::StoreReviewTab(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"storeReviewTab"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _stack = new QStackedWidget(this);
+    _stack->addWidget(new PageLoading(this));
+    layout->addWidget(_stack);
+    _column = std::make_unique<RedrawnColumn>(_stack);
+
+    _phoneBox = new QWidget(this);
+    auto* box = new QVBoxLayout(_phoneBox);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(4);
+    _phone = new QLineEdit;
+    _phone->setObjectName(u"storeReviewPhone"_s);
+    _phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    box->addWidget(_phone);
+    _phoneHelp = new QLabel;
+    _phoneHelp->setTextFormat(Qt::PlainText);
+    box->addWidget(_phoneHelp);
+    _phoneError = new QLabel;
+    _phoneError->setObjectName(u"storeReviewPhoneError"_s);
+    _phoneError->setTextFormat(Qt::PlainText);
+    _phoneError->setWordWrap(true);
+    box->addWidget(_phoneError);
+    _phoneBox->hide();
+    connect(_phone, &QLineEdit::textEdited, this, [this] {
+        _error.reset();
+        apply();
+    });
+    connect(_phone, &QLineEdit::textChanged, this, [this] { apply(); });
+
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    _load();
+}
+
+StoreReviewTab::~StoreReviewTab() = default;
+
+bool StoreReviewTab::busy() const {
+    return calls().busy(kAction);
+}
+
+bool StoreReviewTab::_typed() const {
+    return !_phone->text().trimmed().isEmpty();
+}
+
+void StoreReviewTab::_load() {
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto accountCall = guard(this, [c] { return StoreReviewApi(*c).storeReview(); });
+        const std::optional<StoreReviewAccount> account = co_await ticket.step(accountCall);
+        if (!account)
+            co_return;
+        _account = account;
+        _draw();
+        Q_EMIT loaded();
+    });
+}
+
+void StoreReviewTab::_draw() {
+    if (!_account)
+        return;
+    const KeepFocus focus(this);
+    const StoreReviewTexts& t = Strings::of(this).storeReview();
+    const TabroTheme& theme = TabroTheme::of(this);
+    _column->begin();
+    _phoneBox->hide();
+    _phoneBox->setParent(this);
+    _actions.clear();
+    _submit = nullptr;
+    _cancel = nullptr;
+    _errorLine = nullptr;
+    _phoneHelp->setText(t.phoneHelp());
+    tabroStyleLabel(_phoneHelp, 12, 400, theme.neutrals.muted);
+    tabroStyleLabel(_phoneError, 12, 400, theme.problem.foreground);
+    _phoneError->setMaximumHeight(3 * _phoneError->fontMetrics().lineSpacing() + 2);
+
+    std::vector<QWidget*> fields;
+    const auto phoneField = [&] {
+        _phoneBox->show();
+        fields.push_back(new TabroFieldGroup({.label = t.phone(), .child = _phoneBox}));
+    };
+    const auto buttonLine = [&](const std::vector<TabroButton*>& buttons) {
+        auto* line = new QWidget;
+        auto* row = new QHBoxLayout(line);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        for (TabroButton* button : buttons)
+            row->addWidget(button);
+        row->addStretch(1);
+        fields.push_back(line);
+    };
+    const StoreReviewAccount& a = *_account;
+    if (!a.enabled) {
+        phoneField();
+        _submit = new TabroButton({.label = t.enable(), .key = u"storeReviewEnable"_s});
+        buttonLine({_submit});
+    } else {
+        fields.push_back(new TabroFieldGroup(
+            {.label = t.phone(),
+             .child = tabroPlainLabel(a.phone.value_or(QString()), 20, 600, theme.neutrals.text,
+                                      u"storeReviewPhoneValue"_s)}));
+        auto* codeLine = new QWidget;
+        auto* codeRow = new QHBoxLayout(codeLine);
+        codeRow->setContentsMargins(0, 0, 0, 0);
+        codeRow->setSpacing(8);
+        QLabel* code = tabroPlainLabel(a.code.value_or(QString()), 26, 700, theme.neutrals.text, u"storeReviewCode"_s);
+        code->setWordWrap(false);
+        QFont spaced = code->font();
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+        code->setFont(spaced);
+        code->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        codeRow->addWidget(code);
+        auto* copy = new QToolButton;
+        copy->setObjectName(u"storeReviewCopy"_s);
+        copy->setAutoRaise(true);
+        copy->setCursor(Qt::PointingHandCursor);
+        copy->setIcon(TabroIcon::named(u"content_copy").toIcon());
+        copy->setToolTip(t.copy());
+        copy->setAccessibleName(t.copy());
+        // The code is read from the account at the press: it is kept nowhere else.
+        connect(copy, &QToolButton::clicked, this, [this] {
+            if (!_account || !_account->code)
+                return;
+            TabroClipboard::write(*_account->code);
+            showInfo(this, Strings::of(this).storeReview().copied());
+        });
+        codeRow->addWidget(copy);
+        codeRow->addStretch(1);
+        fields.push_back(new TabroFieldGroup({.label = t.code(), .child = codeLine}));
+        if (a.since)
+            if (const std::optional<QDateTime> since = branchTime(QVariant(*a.since)))
+                fields.push_back(
+                    tabroPlainLabel(t.since(dmyDate(since->date())), 12, 400, theme.neutrals.muted, u"storeReviewSince"_s));
+        if (_changing) {
+            phoneField();
+            fields.push_back(tabroPlainLabel(t.changePhoneNote(), 13, 400, theme.neutrals.muted,
+                                             u"storeReviewChangeNote"_s));
+            _submit = new TabroButton({.label = t.savePhone(), .key = u"storeReviewSavePhone"_s});
+            _cancel = new TabroButton({.label = TabroStrings::of(this).cancel(),
+                                       .kind = TabroButtonKind::secondary,
+                                       .key = u"storeReviewCancelChange"_s});
+            buttonLine({_submit, _cancel});
+        } else {
+            _errorLine = tabroPlainLabel(QString(), 13, 400, theme.problem.foreground, u"storeReviewError"_s);
+            fields.push_back(_errorLine);
+            auto* newCode = new TabroButton({.label = t.newCode(),
+                                             .glyph = TabroIcon::named(u"refresh"),
+                                             .kind = TabroButtonKind::secondary,
+                                             .key = u"storeReviewNewCode"_s});
+            newCode->setProperty("run", 1);
+            auto* change = new TabroButton(
+                {.label = t.changePhone(), .kind = TabroButtonKind::secondary, .key = u"storeReviewChange"_s});
+            change->setProperty("run", 2);
+            auto* disable =
+                new TabroButton({.label = t.disable(), .kind = TabroButtonKind::danger, .key = u"storeReviewDisable"_s});
+            disable->setProperty("run", 3);
+            _actions = {newCode, change, disable};
+            buttonLine(_actions);
+        }
+    }
+    auto* state = new TabroChip(a.enabled ? t.stateOn() : t.stateOff(),
+                                a.enabled ? TabroStatus::success : TabroStatus::neutral);
+    state->setObjectName(u"storeReviewState"_s);
+    auto* section =
+        new TabroFormSection({.title = t.title(), .note = t.intro(), .fields = fields, .trailing = state});
+    section->setObjectName(u"storeReview"_s);
+
+    _column->finish(section);
+    apply();
+}
+
+void StoreReviewTab::apply() {
+    if (!_column->scroll())
+        return;
+    const bool idle = !busy();
+    _phoneError->setText(_error.value_or(QString()));
+    _phoneError->setVisible(_error.has_value());
+    if (_errorLine) {
+        _errorLine->setText(_error.value_or(QString()));
+        _errorLine->setVisible(_error.has_value());
+    }
+    if (_submit) {
+        const bool changing = _changing;
+        _submit->setAction(idle && _typed() ? std::function<void()>([this, changing] {
+            if (changing)
+                _enable([](const StoreReviewTexts& t) { return t.phoneChanged(); });
+            else
+                _enable([](const StoreReviewTexts& t) { return t.enabled(); });
+        })
+                                            : std::function<void()>());
+    }
+    if (_cancel)
+        _cancel->setAction(idle ? std::function<void()>([this] { _cancelChange(); }) : std::function<void()>());
+    for (TabroButton* button : _actions) {
+        std::function<void()> action;
+        if (idle) {
+            switch (button->property("run").toInt()) {
+            case 1:
+                action = [this] { _askNewCode(); };
+                break;
+            case 2:
+                action = [this] { _startChange(); };
+                break;
+            default:
+                action = [this] { _askDisable(); };
+            }
+        }
+        button->setAction(action);
+    }
+}
+
+void StoreReviewTab::retranslate() {
+    _draw();
+}
+
+void StoreReviewTab::restyle() {
+    _draw();
+}
+
+void StoreReviewTab::_run(std::function<QCoro::Task<StoreReviewAccount>(BusinessController&)> make,
+                          std::function<QString(const StoreReviewTexts&)> told) {
+    if (busy())
+        return;
+    _error.reset();
+    // The pressed button turns disabled: its focus must not pass on down the page.
+    _column->releaseFocus();
+    calls().run(kAction, [this, make, told](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        std::optional<StoreReviewAccount> answer;
+        try {
+            auto actionCall = make(*c);
+            answer = co_await ticket.step(actionCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (const ApiException& refusal) {
+            if (refusal.statusCode == 400 || refusal.statusCode == 422)
+                _error = errorMessage(std::current_exception(), Strings::of(this));
+            else
+                showError(this, std::current_exception());
+        } catch (...) {
+            showError(this, std::current_exception());
+        }
+        if (answer) {
+            _account = answer;
+            _changing = false;
+            _phone->clear();
+            _error.reset();
+            _draw();
+            showInfo(this, told(Strings::of(this).storeReview()));
+        }
+        apply();
+        Q_EMIT settled();
+    });
+    apply();
+}
+
+void StoreReviewTab::_enable(std::function<QString(const StoreReviewTexts&)> told) {
+    const QString phone = _phone->text().trimmed();
+    if (phone.isEmpty())
+        return;
+    _run([phone](BusinessController& c) { return StoreReviewApi(c).enableStoreReview(phone); }, std::move(told));
+}
+
+void StoreReviewTab::_askNewCode() {
+    if (busy() || calls().busy(kAsk))
+        return;
+    calls().run(kAsk, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StoreReviewTexts& t = Strings::of(this).storeReview();
+        auto askCall = confirmAction(this, t.newCode(), u"confirmNewCode"_s, t.newCodeText(), t.newCodeTitle());
+        const bool yes = co_await ticket.step(askCall);
+        if (!yes || !_account)
+            co_return;
+        // The number the server holds, not whatever the field may have held before.
+        const QString phone = _account->phone.value_or(QString());
+        _run([phone](BusinessController& c) { return StoreReviewApi(c).enableStoreReview(phone); },
+             [](const StoreReviewTexts& texts) { return texts.newCodeDone(); });
+    });
+}
+
+void StoreReviewTab::_askDisable() {
+    if (busy() || calls().busy(kAsk))
+        return;
+    calls().run(kAsk, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StoreReviewTexts& t = Strings::of(this).storeReview();
+        auto askCall = confirmAction(this, t.disable(), u"confirmDisable"_s, t.disableText(), t.disableTitle());
+        const bool yes = co_await ticket.step(askCall);
+        if (!yes)
+            co_return;
+        _run([](BusinessController& c) { return StoreReviewApi(c).disableStoreReview(); },
+             [](const StoreReviewTexts& texts) { return texts.disabled(); });
+    });
+}
+
+void StoreReviewTab::_startChange() {
+    _changing = true;
+    _error.reset();
+    _draw();
+    _phone->setFocus();
+}
+
+void StoreReviewTab::_cancelChange() {
+    _changing = false;
+    _error.reset();
+    _phone->clear();
+    _draw();
+}

@@ -1,0 +1,609 @@
+#include "ui/whatsapp/whatsapp_settings_tab.h"
+
+#include "i18n/strings.h"
+#include "native/tabro_clipboard.h"
+#include "state/business_controller.h"
+#include "state/receipts_control_api.h"
+#include "ui/chats/chat_card.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/redrawn_column.h"
+#include "ui/common/retext.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/whatsapp/code_channel_tile.h"
+#include "ui/whatsapp/quick_replies_editor.h"
+#include "widgets/components.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+// One key for every server action of the page: one busy flag, one action at a time.
+const QString kAction = u"action"_s;
+const QString kWhatsapp = u"WHATSAPP"_s;
+const QString kSms = u"SMS"_s;
+constexpr int kLabelWidth = 160;
+constexpr int kTemplateSideBySide = 420;
+
+QLabel* muted(const QString& text, double size, const QString& key = {}) {
+    return tabroPlainLabel(text, size, 400, TabroTheme::of().neutrals.muted, key);
+}
+
+// A label in muted type at least 160 wide, then its value; the pair wraps when narrow.
+QWidget* labelled(const QString& label, QWidget* value) {
+    auto* line = new QWidget;
+    auto* wrap = new WrapLayout(line, 8, true);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    QLabel* caption = muted(label, 14);
+    caption->setWordWrap(false);
+    caption->setMinimumWidth(kLabelWidth);
+    wrap->addWidget(caption);
+    wrap->addWidget(value);
+    return line;
+}
+
+TabroChip* chip(const QString& text, TabroStatus tone, const QString& key) {
+    auto* c = new TabroChip(text, tone);
+    c->setObjectName(key);
+    return c;
+}
+
+TabroStatus qualityTone(const std::optional<QString>& quality) {
+    if (quality == u"GREEN")
+        return TabroStatus::success;
+    if (quality == u"YELLOW")
+        return TabroStatus::attention;
+    if (quality == u"RED")
+        return TabroStatus::problem;
+    return TabroStatus::neutral;
+}
+
+TabroStatus templateTone(const QString& status) {
+    if (status == u"APPROVED")
+        return TabroStatus::success;
+    if (status == u"PENDING" || status == u"IN_APPEAL")
+        return TabroStatus::attention;
+    if (status == u"MISSING")
+        return TabroStatus::neutral;
+    return TabroStatus::problem;
+}
+
+// A server time as the page shows it; a time that does not read is shown as the server wrote it.
+QString timeText(const QString& value) {
+    const QString shown = chatTime(QVariant(value));
+    return shown.isEmpty() ? value : shown;
+}
+
+// A template: its texts, and its status chip at the right from 420 wide, under the texts narrower.
+class TemplateRow : public QWidget {
+public:
+    TemplateRow(QWidget* texts, TabroChip* status) : _status(status) {
+        _layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        _layout->setContentsMargins(0, 6, 0, 6);
+        _layout->addWidget(texts, 1);
+        _layout->addWidget(status, 0, Qt::AlignTop | Qt::AlignLeft);
+        place(kTemplateSideBySide);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        place(width());
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    void place(int width) {
+        const bool side = width >= kTemplateSideBySide;
+        _layout->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        _layout->setSpacing(side ? 12 : 4);
+        _layout->setAlignment(_status, side ? (Qt::AlignTop | Qt::AlignRight) : (Qt::AlignTop | Qt::AlignLeft));
+    }
+    QBoxLayout* _layout;
+    TabroChip* _status;
+};
+} // namespace
+
+struct WhatsappSettingsTab::Loaded {
+    WhatsappSettings settings;
+    QList<QuickReply> replies;
+    QJsonObject company;
+};
+
+WhatsappSettingsTab::WhatsappSettingsTab(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"whatsappSettingsTab"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _stack = new QStackedWidget(this);
+    _stack->addWidget(new PageLoading(this));
+    layout->addWidget(_stack);
+    _column = std::make_unique<RedrawnColumn>(_stack);
+
+    const auto idField = [this](const QString& key) {
+        auto* field = new QLineEdit(this);
+        field->setObjectName(key);
+        field->setInputMethodHints(Qt::ImhDigitsOnly);
+        field->hide();
+        connect(field, &QLineEdit::textChanged, this, [this] { apply(); });
+        return field;
+    };
+    _phoneNumberId = idField(u"waPhoneNumberId"_s);
+    _wabaId = idField(u"waWabaId"_s);
+    _appId = idField(u"waAppId"_s);
+    _testPhone = new QLineEdit(this);
+    _testPhone->setObjectName(u"waTestPhone"_s);
+    _testPhone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    _testPhone->hide();
+    connect(_testPhone, &QLineEdit::textChanged, this, [this] { apply(); });
+    _quick = new QuickRepliesEditor([this](QList<QuickReply> replies) { _saveQuick(replies); }, this);
+    _quick->hide();
+
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    _load();
+}
+
+WhatsappSettingsTab::~WhatsappSettingsTab() = default;
+
+bool WhatsappSettingsTab::busy() const {
+    return calls().busy(kAction);
+}
+
+bool WhatsappSettingsTab::identifierValid(const QString& text) {
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(u"[0-9]{5,32}"_s));
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() || digits.match(trimmed).hasMatch();
+}
+
+QCoro::Task<WhatsappSettingsTab::Loaded> WhatsappSettingsTab::_loadAll(BusinessController& c) {
+    auto settingsCall = WhatsappApi(c).whatsappSettings();
+    WhatsappSettings settings = co_await std::move(settingsCall);
+    auto repliesCall = WhatsappApi(c).quickReplies();
+    QList<QuickReply> replies = co_await std::move(repliesCall);
+    auto companyCall = ReceiptsControlApi::companySettings(c);
+    QJsonObject company = co_await std::move(companyCall);
+    co_return Loaded{.settings = std::move(settings), .replies = std::move(replies), .company = std::move(company)};
+}
+
+void WhatsappSettingsTab::_load() {
+    // One guarded load of all three: a retry of the loading frame runs the whole load again.
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto loadCall = guard(this, [c] { return _loadAll(*c); });
+        const std::optional<Loaded> loaded = co_await ticket.step(loadCall);
+        if (!loaded)
+            co_return;
+        _replies = loaded->replies;
+        _channels = WhatsappApi::codeChannelsOf(loaded->company);
+        _quick->setSaved(loaded->replies);
+        _fill(loaded->settings);
+        Q_EMIT this->loaded();
+    });
+}
+
+void WhatsappSettingsTab::_fill(const WhatsappSettings& settings) {
+    _settings = settings;
+    _phoneNumberId->setText(settings.phoneNumberId.value_or(QString()));
+    _wabaId->setText(settings.wabaId.value_or(QString()));
+    _appId->setText(settings.appId.value_or(QString()));
+    _draw();
+}
+
+void WhatsappSettingsTab::_draw() {
+    if (!_settings || !_replies || !_channels)
+        return;
+    const KeepFocus focus(this);
+    const WhatsappTexts& t = Strings::of(this).whatsapp();
+    _column->begin();
+    // The inputs move into the new column: what is typed, and where, stays.
+    for (QWidget* input : std::initializer_list<QWidget*>{_phoneNumberId, _wabaId, _appId, _testPhone, _quick}) {
+        input->hide();
+        input->setParent(this);
+    }
+    _idErrors.clear();
+    _tiles.clear();
+
+    auto* column = new QWidget;
+    column->setObjectName(u"whatsappSettings"_s);
+    auto* sections = new QVBoxLayout(column);
+    sections->setContentsMargins(0, 0, 0, 0);
+    sections->setSpacing(16);
+    for (QWidget* section : {_numberSection(t), _idsSection(t), _keysSection(t), _channelsSection(t),
+                             _repliesSection(t), _templatesSection(t), _testSection(t), _quickSection(t)})
+        sections->addWidget(section);
+    _column->finish(column);
+    apply();
+}
+
+QWidget* WhatsappSettingsTab::_numberSection(const WhatsappTexts& t) {
+    const WhatsappSettings& s = *_settings;
+    const TabroTheme& theme = TabroTheme::of(this);
+    std::vector<QWidget*> fields;
+    const bool off = !s.serverOn();
+    const QString state = off ? t.serverOff() : s.connected ? t.connected() : t.notConnected();
+    auto* stateLine = new QWidget;
+    auto* stateLayout = new QHBoxLayout(stateLine);
+    stateLayout->setContentsMargins(0, 0, 0, 0);
+    stateLayout->addWidget(
+        chip(state, s.connected && !off ? TabroStatus::success : TabroStatus::attention, u"waConnected"_s));
+    stateLayout->addStretch(1);
+    fields.push_back(stateLine);
+    if (!s.phone) {
+        fields.push_back(muted(t.numberUnknown(), 14, u"waNoPhone"_s));
+    } else {
+        const WhatsappPhone& phone = *s.phone;
+        QStringList parts;
+        for (const std::optional<QString>& part : {phone.displayPhoneNumber, phone.verifiedName})
+            if (part)
+                parts.append(*part);
+        fields.push_back(tabroPlainLabel(parts.join(u" · "_s), 18, 600, theme.neutrals.text, u"waPhone"_s));
+        const QString status = phone.status.value_or(QString());
+        fields.push_back(labelled(t.statusLabel(),
+                                  chip(t.numberStatus(status),
+                                       status == u"CONNECTED" ? TabroStatus::success : TabroStatus::attention,
+                                       u"waPhoneStatus"_s)));
+        fields.push_back(labelled(t.quality(), chip(t.qualityName(phone.qualityRating.value_or(QString())),
+                                                    qualityTone(phone.qualityRating), u"waQuality"_s)));
+        QLabel* limit = tabroPlainLabel(t.limitName(phone.messagingLimit), 14, 400, theme.neutrals.text, u"waLimit"_s);
+        limit->setWordWrap(false);
+        fields.push_back(labelled(t.limit(), limit));
+        if (s.phoneCheckedAt)
+            fields.push_back(muted(t.checkedAt(timeText(*s.phoneCheckedAt)), 12, u"waPhoneChecked"_s));
+    }
+    if (s.phoneError)
+        fields.push_back(tabroPlainLabel(*s.phoneError, 13, 400, theme.problem.foreground, u"waPhoneError"_s));
+    _refreshButton = new TabroButton({.label = t.refresh(),
+                                      .glyph = TabroIcon::named(u"refresh"),
+                                      .kind = TabroButtonKind::secondary,
+                                      .compact = true,
+                                      .key = u"waRefresh"_s});
+    auto* section = new TabroFormSection(
+        {.title = t.number(), .note = t.numberNote(), .fields = fields, .trailing = _refreshButton});
+    section->setObjectName(u"waNumber"_s);
+    return section;
+}
+
+QWidget* WhatsappSettingsTab::_idsSection(const WhatsappTexts& t) {
+    std::vector<QWidget*> fields;
+    const auto field = [&](QLineEdit* input, const QString& label, const QString& hint) {
+        auto* box = new QWidget;
+        auto* stack = new QVBoxLayout(box);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(4);
+        stack->addWidget(input);
+        input->show();
+        QLabel* hintLabel = muted(hint, 12);
+        hintLabel->setMaximumHeight(2 * hintLabel->fontMetrics().lineSpacing() + 2);
+        stack->addWidget(hintLabel);
+        QLabel* error = tabroPlainLabel(t.onlyDigits(), 12, 400, TabroTheme::of(this).problem.foreground,
+                                        input->objectName() + u"-error"_s);
+        stack->addWidget(error);
+        _idErrors.emplace_back(input, error);
+        fields.push_back(new TabroFieldGroup({.label = label, .child = box}));
+    };
+    field(_phoneNumberId, t.phoneNumberId(), t.phoneNumberIdHelp());
+    field(_wabaId, t.wabaId(), t.wabaIdHelp());
+    field(_appId, t.appId(), t.appIdHelp());
+    auto* buttonLine = new QWidget;
+    auto* buttons = new QHBoxLayout(buttonLine);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addStretch(1);
+    _saveIdsButton = new TabroButton({.label = t.saveIds(), .key = u"waSaveIds"_s});
+    buttons->addWidget(_saveIdsButton);
+    fields.push_back(buttonLine);
+    auto* section = new TabroFormSection({.title = t.ids(), .note = t.idsNote(), .fields = fields});
+    section->setObjectName(u"waIds"_s);
+    return section;
+}
+
+QWidget* WhatsappSettingsTab::_keysSection(const WhatsappTexts& t) {
+    const auto keyChip = [&](bool set, const QString& key) {
+        return chip(set ? t.keySet() : t.keyNotSet(), set ? TabroStatus::success : TabroStatus::attention, key);
+    };
+    auto* section = new TabroFormSection(
+        {.title = t.keys(),
+         .note = t.keysNote(),
+         .fields = {labelled(t.accessKey(), keyChip(_settings->accessTokenSet, u"waAccessKey"_s)),
+                    labelled(t.appSecret(), keyChip(_settings->appSecretSet, u"waAppSecret"_s))}});
+    section->setObjectName(u"waKeys"_s);
+    return section;
+}
+
+QWidget* WhatsappSettingsTab::_repliesSection(const WhatsappTexts& t) {
+    const TabroTheme& theme = TabroTheme::of(this);
+    const auto valueBox = [&](const QString& label, const std::optional<QString>& value,
+                              const std::optional<QString>& absent, const QString& key) {
+        auto* row = new QWidget;
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(8);
+        QLabel* shown = value ? tabroPlainLabel(*value, 14, 500, theme.neutrals.text, key)
+                              : muted(absent.value_or(QString()), 14, key);
+        shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        line->addWidget(shown, 1);
+        if (value) {
+            auto* copy = new QToolButton;
+            copy->setObjectName(key + u"-copy"_s);
+            copy->setAutoRaise(true);
+            copy->setCursor(Qt::PointingHandCursor);
+            copy->setIcon(TabroIcon::named(u"content_copy").toIcon());
+            copy->setToolTip(t.copy());
+            copy->setAccessibleName(t.copy());
+            const QString copied = *value;
+            connect(copy, &QToolButton::clicked, this, [this, copied] {
+                TabroClipboard::write(copied);
+                showInfo(this, Strings::of(this).whatsapp().copied());
+            });
+            line->addWidget(copy, 0, Qt::AlignTop);
+        }
+        return static_cast<QWidget*>(
+            new TabroFieldGroup({.label = label, .child = new TabroCard({.child = row, .padding = {12, 8, 8, 8}})}));
+    };
+    auto* section = new TabroFormSection(
+        {.title = t.replies(),
+         .note = t.repliesNote(),
+         .fields = {valueBox(t.address(), _settings->webhookUrl, std::nullopt, u"waAddress"_s),
+                    valueBox(t.verifyString(), _settings->verifyToken, t.verifyAfterSave(), u"waVerify"_s)}});
+    section->setObjectName(u"waReplies"_s);
+    return section;
+}
+
+QWidget* WhatsappSettingsTab::_channelsSection(const WhatsappTexts& t) {
+    const QStringList on = _enabledChannels();
+    std::vector<QWidget*> fields;
+    const auto tile = [&](const QString& code, const QString& title, const QString& hint, bool connected) {
+        auto* made = new CodeChannelTile({.title = title,
+                                          .hint = hint,
+                                          .on = on.contains(code),
+                                          .chip = connected ? std::nullopt : std::optional(t.codeNotConnected()),
+                                          .key = u"waCode-"_s + code});
+        _tiles.push_back(made);
+        fields.push_back(made);
+    };
+    tile(kWhatsapp, t.codeWhatsapp(), t.codeWhatsappHint(), _settings->connected);
+    tile(kSms, t.codeSms(), t.codeSmsHint(), true);
+    fields.push_back(muted(t.codeLast(), 13, u"waCodeLast"_s));
+    auto* section = new TabroFormSection({.title = t.codeTitle(), .note = t.codeNote(), .fields = fields});
+    section->setObjectName(u"waCodeChannels"_s);
+    return section;
+}
+
+QWidget* WhatsappSettingsTab::_templatesSection(const WhatsappTexts& t) {
+    const TabroTheme& theme = TabroTheme::of(this);
+    std::vector<QWidget*> fields;
+    if (!_settings->templatesCheckedAt)
+        fields.push_back(muted(t.notReadYet(), 14, u"waTemplatesChecked"_s));
+    else
+        fields.push_back(muted(t.checkedAt(timeText(*_settings->templatesCheckedAt)), 12, u"waTemplatesChecked"_s));
+    if (_settings->templatesError)
+        fields.push_back(
+            tabroPlainLabel(*_settings->templatesError, 13, 400, theme.problem.foreground, u"waTemplatesError"_s));
+    const auto row = [&](const WhatsappTemplate& each) {
+        auto* texts = new QWidget;
+        auto* stack = new QVBoxLayout(texts);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(2);
+        stack->addWidget(tabroPlainLabel(t.templateName(each.name) + u", "_s + t.language(each.language), 14, 500,
+                                         theme.neutrals.text));
+        stack->addWidget(muted(each.name, 12));
+        if (each.status == u"REJECTED")
+            stack->addWidget(muted(t.rejected(each.rejectedReason), 12));
+        auto* made = new TemplateRow(texts, chip(t.templateStatus(each.status), templateTone(each.status), {}));
+        made->setObjectName(u"waTemplate-"_s + each.name + u'-' + each.language);
+        return made;
+    };
+    bool others = false;
+    for (const WhatsappTemplate& each : _settings->templates) {
+        if (each.tabro)
+            fields.push_back(row(each));
+        else
+            others = true;
+    }
+    if (others) {
+        auto* title = new TabroSectionLabel(t.otherTemplates());
+        title->setObjectName(u"waOtherTemplates"_s);
+        fields.push_back(title);
+        for (const WhatsappTemplate& each : _settings->templates)
+            if (!each.tabro)
+                fields.push_back(row(each));
+    }
+    auto* section = new TabroFormSection({.title = t.templates(), .note = t.templatesNote(), .fields = fields});
+    section->setObjectName(u"waTemplates"_s);
+    return section;
+}
+
+QWidget* WhatsappSettingsTab::_testSection(const WhatsappTexts& t) {
+    std::vector<QWidget*> fields;
+    auto* box = new QWidget;
+    auto* stack = new QVBoxLayout(box);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(4);
+    stack->addWidget(_testPhone);
+    _testPhone->show();
+    stack->addWidget(muted(t.testPhoneHint(), 12));
+    fields.push_back(new TabroFieldGroup({.label = t.testPhone(), .child = box}));
+    if (_testResult) {
+        const QString& status = _testResult->status;
+        const bool failed = status != u"SENT" && status != u"CHECKED";
+        fields.push_back(new TabroNotice({.tone = failed ? TabroStatus::problem : TabroStatus::success,
+                                          .title = status == u"SENT"      ? t.testSent()
+                                                   : status == u"CHECKED" ? t.testChecked()
+                                                                          : t.testFailed(),
+                                          .text = _testResult->message,
+                                          .icon = failed ? TabroIcon::named(u"error_outline")
+                                                         : TabroIcon::named(u"check_circle"),
+                                          .key = u"waTestResult"_s}));
+    }
+    auto* buttonLine = new QWidget;
+    auto* buttons = new QHBoxLayout(buttonLine);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addStretch(1);
+    _testButton = new TabroButton({.label = t.runTest(), .kind = TabroButtonKind::secondary, .key = u"waTestSend"_s});
+    buttons->addWidget(_testButton);
+    fields.push_back(buttonLine);
+    auto* section = new TabroFormSection({.title = t.test(), .note = t.testNote(), .fields = fields});
+    section->setObjectName(u"waTest"_s);
+    return section;
+}
+
+QWidget* WhatsappSettingsTab::_quickSection(const WhatsappTexts& t) {
+    _quick->show();
+    auto* section =
+        new TabroFormSection({.title = t.quickReplies(), .note = t.quickRepliesNote(), .fields = {_quick}});
+    section->setObjectName(u"waQuick"_s);
+    return section;
+}
+
+bool WhatsappSettingsTab::_idsChanged() const {
+    if (!_settings)
+        return false;
+    const auto differs = [](const QLineEdit* field, const std::optional<QString>& saved) {
+        return field->text().trimmed() != saved.value_or(QString());
+    };
+    return differs(_phoneNumberId, _settings->phoneNumberId) || differs(_wabaId, _settings->wabaId) ||
+           differs(_appId, _settings->appId);
+}
+
+bool WhatsappSettingsTab::_idsValid() const {
+    return identifierValid(_phoneNumberId->text()) && identifierValid(_wabaId->text()) &&
+           identifierValid(_appId->text());
+}
+
+QStringList WhatsappSettingsTab::_enabledChannels() const {
+    QStringList on;
+    for (const QString& code : _channels.value_or(QStringList()))
+        if ((code == kWhatsapp || code == kSms) && !on.contains(code))
+            on.append(code);
+    return on;
+}
+
+bool WhatsappSettingsTab::_canSwitch(const QString& code) const {
+    if (busy())
+        return false;
+    const QStringList on = _enabledChannels();
+    // The last known way stays: without it a guest could not sign in.
+    return !(on.contains(code) && on.size() == 1);
+}
+
+void WhatsappSettingsTab::apply() {
+    if (!_column->scroll())
+        return;
+    const bool idle = !busy();
+    for (const auto& [field, error] : _idErrors)
+        error->setVisible(!identifierValid(field->text()));
+    _refreshButton->setAction(idle && _settings->serverOn() ? std::function<void()>([this] { _refresh(); })
+                                                            : std::function<void()>());
+    _saveIdsButton->setAction(idle && _idsChanged() && _idsValid() ? std::function<void()>([this] { _saveIds(); })
+                                                                   : std::function<void()>());
+    for (CodeChannelTile* tile : _tiles) {
+        const QString code = tile->objectName().mid(QStringLiteral("waCode-").size());
+        CodeChannelTileParams params = tile->params();
+        params.onTap = _canSwitch(code) ? std::function<void()>([this, code] { _switchChannel(code); })
+                                        : std::function<void()>();
+        tile->setParams(std::move(params));
+    }
+    _testButton->setAction(idle && _testPhone->text().trimmed().size() >= 5 ? std::function<void()>([this] { _test(); })
+                                                                           : std::function<void()>());
+    _quick->setBusy(!idle);
+}
+
+void WhatsappSettingsTab::retranslate() {
+    _draw();
+}
+
+void WhatsappSettingsTab::restyle() {
+    _draw();
+}
+
+template <typename T>
+void WhatsappSettingsTab::_act(std::function<QCoro::Task<T>(BusinessController&)> make,
+                               std::function<void(const T&)> take, std::function<QString(const WhatsappTexts&)> told) {
+    if (busy())
+        return;
+    // The pressed button turns disabled: its focus must not pass on down the page.
+    _column->releaseFocus();
+    calls().run(kAction, [this, make, take, told](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto actionCall = guard(this, [c, make] { return make(*c); });
+        const std::optional<T> answer = co_await ticket.step(actionCall);
+        if (answer) {
+            take(*answer);
+            if (told)
+                showInfo(this, told(Strings::of(this).whatsapp()));
+        }
+        Q_EMIT settled();
+    });
+    apply();
+}
+
+void WhatsappSettingsTab::_refresh() {
+    if (!_settings || !_settings->serverOn())
+        return;
+    _act<WhatsappSettings>([](BusinessController& c) { return WhatsappApi(c).refreshWhatsapp(); },
+                           [this](const WhatsappSettings& answer) { _fill(answer); },
+                           [](const WhatsappTexts& t) { return t.refreshed(); });
+}
+
+void WhatsappSettingsTab::_saveIds() {
+    if (!_idsChanged() || !_idsValid())
+        return;
+    QJsonObject ids;
+    const auto put = [&ids](const QString& key, const QLineEdit* field) {
+        const std::optional<QString> id = typedIdentifier(field->text());
+        ids.insert(key, id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null));
+    };
+    put(u"phoneNumberId"_s, _phoneNumberId);
+    put(u"wabaId"_s, _wabaId);
+    put(u"appId"_s, _appId);
+    _act<WhatsappSettings>([ids](BusinessController& c) { return WhatsappApi(c).saveWhatsappIds(ids); },
+                           [this](const WhatsappSettings& answer) { _fill(answer); },
+                           [](const WhatsappTexts& t) { return t.saved(); });
+}
+
+void WhatsappSettingsTab::_switchChannel(const QString& code) {
+    if (!_channels || !_canSwitch(code))
+        return;
+    QStringList channels = *_channels;
+    if (channels.contains(code))
+        channels.removeAll(code);
+    else
+        channels.append(code);
+    const QJsonObject changes{{u"guestCodeChannels"_s, QJsonArray::fromStringList(channels)}};
+    _act<QJsonObject>(
+        [changes](BusinessController& c) { return ReceiptsControlApi::saveCompanySettings(c, changes); },
+        [this](const QJsonObject& company) {
+            _channels = WhatsappApi::codeChannelsOf(company);
+            _draw();
+        },
+        [](const WhatsappTexts& t) { return t.saved(); });
+}
+
+void WhatsappSettingsTab::_test() {
+    const QString phone = _testPhone->text().trimmed();
+    if (phone.size() < 5)
+        return;
+    _act<WhatsappTestResult>([phone](BusinessController& c) { return WhatsappApi(c).testWhatsapp(phone); },
+                             [this](const WhatsappTestResult& result) {
+                                 _testResult = result;
+                                 _draw();
+                             },
+                             {});
+}
+
+void WhatsappSettingsTab::_saveQuick(const QList<QuickReply>& replies) {
+    _act<QList<QuickReply>>([replies](BusinessController& c) { return WhatsappApi(c).saveQuickReplies(replies); },
+                            [this](const QList<QuickReply>& saved) {
+                                _replies = saved;
+                                _quick->setSaved(saved);
+                            },
+                            [](const WhatsappTexts& t) { return t.saved(); });
+}
