@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -835,6 +836,9 @@ QString barKey(const char* part, const QStyleOptionSlider& o, const QSize& size,
 // line for a bar of some height, and a page repaints its bar on every frame of a scroll. Only
 // where a copy puts the same pixels: an untransformed, opaque painter on a raster device at a
 // whole pixel ratio.
+// Device-independent lines of a kept scroll bar copied at a time.
+constexpr int kKeptBarBand = 32;
+
 bool paintKeptBar(const QStyle* base, const QStyleOptionSlider& bar, QPainter* p, const QWidget* widget,
                   const QRect& slider) {
     if (!p->paintEngine() || p->paintEngine()->type() != QPaintEngine::Raster ||
@@ -857,7 +861,12 @@ bool paintKeptBar(const QStyle* base, const QStyleOptionSlider& bar, QPainter* p
             face = QPixmap::fromImage(barPart(base, part, at, ratio, widget));
             QPixmapCache::insert(key, face);
         }
-        p->drawPixmap(at.topLeft(), face);
+        // Copied in bands: a tall copy under a clip of several rectangles is handed to Qt's
+        // thread pool in pieces, and waiting for it costs many times the copy itself.
+        const int band = kKeptBarBand * int(ratio);
+        for (int y = 0; y < face.height(); y += band)
+            p->drawPixmap(QPointF(at.left(), at.top() + y / ratio), face,
+                          QRectF(0, y, face.width(), std::min(band, face.height() - y)));
     };
     const QStyle::SubControls arrows = QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarAddLine;
     kept("groove", ~(arrows | QStyle::SC_ScrollBarSlider), bar.rect);

@@ -3,6 +3,7 @@
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
+#include "widgets/painted_text.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -900,27 +901,66 @@ TabroRowList::TabroRowList(std::vector<TabroRowValues> rows, QWidget* parent)
 
 void TabroRowList::setRows(std::vector<TabroRowValues> rows) {
     _rows = std::move(rows);
+    _madeRows.clear();
+    _make = {};
     rowsChanged();
+}
+
+void TabroRowList::setRows(int count, std::function<TabroRowValues(int index)> make) {
+    _rows.clear(); // the rows before are not kept as made ones
+    _rows.resize(size_t(std::max(0, count)));
+    _madeRows.assign(_rows.size(), false);
+    _make = std::move(make);
+    rowsChanged();
+}
+
+const TabroRowValues& TabroRowList::row(int index) const {
+    const size_t at = size_t(index);
+    if (!_madeRows.empty() && !_madeRows[at]) {
+        _rows[at] = _make(index);
+        _madeRows[at] = true;
+    }
+    return _rows[at];
+}
+
+const std::vector<TabroRowValues>& TabroRowList::rows() const {
+    for (size_t i = 0; i < _madeRows.size(); ++i)
+        row(int(i));
+    return _rows;
 }
 
 void TabroRowList::setRow(int index, TabroRowValues row) {
     if (index < 0 || index >= int(_rows.size()))
         return;
     _rows[size_t(index)] = std::move(row);
+    if (!_madeRows.empty())
+        _madeRows[size_t(index)] = true;
     rowChanged(index);
 }
 
 int TabroRowList::indexOf(const QString& key) const {
-    for (size_t i = 0; i < _rows.size(); ++i)
-        if (_rows[i].key == key)
-            return int(i);
+    for (int i = 0; i < int(_rows.size()); ++i)
+        if (row(i).key == key)
+            return i;
     return -1;
 }
 
 namespace {
 // The badge's text in whole pixels, rounded up: a width rounded down elides a text that fits.
 int badgeTextWidth(const QString& text) {
-    return int(std::ceil(QFontMetricsF(rowBadgeFont()).horizontalAdvance(text)));
+    return int(std::ceil(TabroCellParts::advance(rowBadgeFont(), text)));
+}
+
+// A row's text from the top of its box, wrapped at words as drawText wraps it; a line that
+// fits by its glyph advances is shaped and drawn at its baseline, without laying it out.
+void paintWrapped(QPainter& p, const QRect& box, const QFont& font, const QString& text) {
+    p.setFont(font);
+    const FontAdvances& f = advancesOf(font);
+    if (box.height() == f.line && tabroFitsOneLine(font, box.width(), text)) {
+        p.drawText(QPointF(box.left(), box.top() + f.exact.ascent()), text);
+        return;
+    }
+    p.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, text);
 }
 } // namespace
 
@@ -952,7 +992,7 @@ TabroRowList::Parts TabroRowList::_parts(const TabroRowValues& row, int width) c
 }
 
 QString TabroRowList::measureKey(int index) const {
-    const TabroRowValues& row = _rows[size_t(index)];
+    const TabroRowValues& row = this->row(index);
     QString key = row.title + u'\x1f' + row.subtitle + u'\x1f' + row.value + u'\x1f' + row.badge + u'\x1f' +
                   (row.onTap ? u'1' : u'0') + (row.tone ? u'1' : u'0');
     for (const TabroCellPart& part : row.parts)
@@ -973,30 +1013,28 @@ double TabroRowList::_layParts(const TabroRowValues& row, const QRect& box, std:
 
 std::vector<TabroPlacedPart> TabroRowList::rowParts(int index, const QRect& box) const {
     std::vector<TabroPlacedPart> placed;
-    _layParts(_rows[size_t(index)], box, placed);
+    _layParts(row(index), box, placed);
     return placed;
 }
 
 int TabroRowList::measureRow(int index, int width) const {
-    return _parts(_rows[size_t(index)], width).height;
+    return _parts(row(index), width).height;
 }
 
 void TabroRowList::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
-    const TabroRowValues& row = _rows[size_t(index)];
+    const TabroRowValues& row = this->row(index);
     const Parts parts = _parts(row, box.width());
     p.setRenderHint(QPainter::Antialiasing);
     const QRect texts = parts.texts.translated(box.topLeft());
-    p.setFont(rowTitleFont());
     p.setPen(t.neutrals.text);
-    p.drawText(QRect(texts.left(), texts.top(), texts.width(), parts.titleHeight), Qt::TextWordWrap | Qt::AlignLeft,
-               row.title);
+    paintWrapped(p, QRect(texts.left(), texts.top(), texts.width(), parts.titleHeight), rowTitleFont(), row.title);
     if (!row.subtitle.isEmpty()) {
-        p.setFont(rowSubtitleFont(bool(row.tone)));
         p.setPen(row.tone ? t.status(*row.tone).foreground : t.neutrals.muted);
-        p.drawText(QRect(texts.left(), texts.top() + parts.titleHeight + 2, texts.width(),
-                         texts.height() - parts.titleHeight - 2),
-                   Qt::TextWordWrap | Qt::AlignLeft, row.subtitle);
+        paintWrapped(p,
+                     QRect(texts.left(), texts.top() + parts.titleHeight + 2, texts.width(),
+                           texts.height() - parts.titleHeight - 2),
+                     rowSubtitleFont(bool(row.tone)), row.subtitle);
     }
     const int rightEdge = box.right() + 1 - (row.onTap ? 36 : 12);
     const int rightHeight = parts.value.height() + parts.badge.height() +
@@ -1012,14 +1050,11 @@ void TabroRowList::paintRow(QPainter& p, int index, const QRect& box, const Tabr
     if (!parts.badge.isEmpty()) {
         const StatusColors colors = t.status(row.badgeTone);
         const QRectF badge(rightEdge - parts.badge.width(), y, parts.badge.width(), parts.badge.height());
-        p.setPen(Qt::NoPen);
-        p.setBrush(colors.background);
-        const double r = std::min(badge.height() / 2.0, 14.0);
-        p.drawRoundedRect(badge, r, r);
-        p.setFont(rowBadgeFont());
+        // Kept: rows repeat a few statuses, and an antialiased pill and a laid-out line per row
+        // are most of a frame.
+        tabroPaintRounded(p, badge, std::min(badge.height() / 2.0, 14.0), colors.background);
         p.setPen(colors.foreground);
-        p.drawText(badge.adjusted(10, 0, -10, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetricsF(rowBadgeFont()).elidedText(row.badge, Qt::ElideRight, badge.width() - 20));
+        tabroPaintLine(p, badge.adjusted(10, 0, -10, 0), rowBadgeFont(), row.badge);
     }
     if (index + 1 < count()) {
         tabroPaintRule(p, box.left() + 12, box.right() + 1 - 12, box.bottom(), t.neutrals.divider);
@@ -1034,12 +1069,12 @@ void TabroRowList::paintRow(QPainter& p, int index, const QRect& box, const Tabr
 }
 
 QString TabroRowList::spokenRow(int index) const {
-    const TabroRowValues& row = _rows[size_t(index)];
+    const TabroRowValues& row = this->row(index);
     return tabroSpokenRow({row.title, row.subtitle, row.value, row.badge});
 }
 
 void TabroRowList::pressRow(int index, int) {
-    const auto tap = _rows[size_t(index)].onTap;
+    const auto tap = row(index).onTap;
     tap(); // may replace the rows
 }
 

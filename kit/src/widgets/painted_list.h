@@ -285,9 +285,14 @@ class TabroRowList : public TabroPaintedList {
 public:
     explicit TabroRowList(std::vector<TabroRowValues> rows = {}, QWidget* parent = nullptr);
     void setRows(std::vector<TabroRowValues> rows);
+    // Rows made when first measured, painted or read, and kept: of thousands, the first frame
+    // makes only those in view and the few the list's height is told from.
+    void setRows(int count, std::function<TabroRowValues(int index)> make);
     // One row replaced in place: only it is measured and repainted.
     void setRow(int index, TabroRowValues row);
-    const std::vector<TabroRowValues>& rows() const { return _rows; }
+    const TabroRowValues& row(int index) const;
+    // Every row, those not made yet made now.
+    const std::vector<TabroRowValues>& rows() const;
     int indexOf(const QString& key) const;
 
 protected:
@@ -296,7 +301,7 @@ protected:
     QString measureKey(int row) const override;
     void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
     QString spokenRow(int row) const override;
-    bool pressable(int row, int cell) const override { return cell < 0 && bool(_rows[size_t(row)].onTap); }
+    bool pressable(int index, int cell) const override { return cell < 0 && bool(row(index).onTap); }
     void pressRow(int row, int cell) override;
     std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
 
@@ -305,7 +310,9 @@ private:
     // Where the row's parts stand in a row of that box, and the width they take.
     double _layParts(const TabroRowValues& row, const QRect& box, std::vector<TabroPlacedPart>& out) const;
     Parts _parts(const TabroRowValues& row, int width) const;
-    std::vector<TabroRowValues> _rows;
+    mutable std::vector<TabroRowValues> _rows;
+    mutable std::vector<bool> _madeRows; // with a maker; empty: every row is made
+    std::function<TabroRowValues(int)> _make;
 };
 
 // Texts of rows case-folded once per load, so that a keystroke only compares: a match is what

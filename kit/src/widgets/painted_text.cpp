@@ -8,27 +8,44 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
 const QStaticText& tabroStaticText(const QFont& font, const QString& text) {
-    static QHash<QString, QStaticText> known;
-    if (known.size() > 5000)
+    // By font, then text: rows paint with a handful of fonts, and comparing one is cheap where
+    // spelling out its key (QFont::key) on every call is not.
+    struct OfFont {
+        QFont font;
+        QHash<QString, QStaticText> texts;
+    };
+    static std::vector<OfFont> known;
+    static int count = 0;
+    if (count > 5000) {
         known.clear();
-    const QString key = font.key() + u'\x1f' + text;
-    auto found = known.find(key);
-    if (found == known.end()) {
+        count = 0;
+    }
+    auto ofFont = std::find_if(known.begin(), known.end(), [&font](const OfFont& k) { return k.font == font; });
+    if (ofFont == known.end()) {
+        if (known.size() >= 32) {
+            count -= int(known.front().texts.size());
+            known.erase(known.begin());
+        }
+        known.push_back({font, {}});
+        ofFont = known.end() - 1;
+    }
+    auto found = ofFont->texts.find(text);
+    if (found == ofFont->texts.end()) {
         QStaticText laid(text);
         laid.setTextFormat(Qt::PlainText);
         laid.setPerformanceHint(QStaticText::AggressiveCaching);
         laid.prepare(QTransform(), font);
-        found = known.insert(key, laid);
+        found = ofFont->texts.insert(text, laid);
+        ++count;
     }
     return *found;
 }
@@ -90,38 +107,61 @@ void tabroDrawLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QS
 }
 
 namespace {
-// The outlined box drawn into a pixmap at its place within the pixel (the fractions of at):
-// copied at whole pixels it covers the pixels that drawing it there would.
-QPixmap outlinedFace(const QRectF& at, int margin, double radius, const QColor& line, const QColor& fill,
-                     double lineWidth, double ratio) {
+// What an outlined face is drawn from; compared as numbers, not spelled out as a text on every paint.
+struct OutlinedKey {
+    double left, top, width, height, radius;
+    QRgb line, fill;
+    double lineWidth, ratio;
+    bool operator==(const OutlinedKey&) const = default;
+};
+size_t qHash(const OutlinedKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.left, k.top, k.width, k.height, k.radius, k.line, k.fill, k.lineWidth, k.ratio);
+}
+
+// The outlined box drawn into an image at its place within the pixel (the fractions of at):
+// copied at whole pixels it covers the pixels that drawing it there would. Kept as images:
+// the kept ones may outlive the application.
+const QImage& outlinedFace(const QRectF& at, int margin, double radius, const QColor& line, const QColor& fill,
+                           double lineWidth, double ratio) {
+    // Bounded by their bytes: at a pixel ratio above 1 a card's whole face is kept.
+    static QHash<OutlinedKey, QImage> kept;
+    static qint64 bytes = 0;
+    if (bytes > 16 * 1024 * 1024 || kept.size() > 500) {
+        kept.clear();
+        bytes = 0;
+    }
+    const OutlinedKey key{at.left(), at.top(), at.width(), at.height(), radius, line.rgba(), fill.rgba(), lineWidth, ratio};
+    if (const auto found = kept.constFind(key); found != kept.cend())
+        return *found;
     const double half = lineWidth / 2;
     const QSize size(int(std::ceil(at.right())) + margin, int(std::ceil(at.bottom())) + margin);
-    const QString key = u"tabroOutlined:%1,%2:%3x%4:%5:%6:%7:%8:%9"_s.arg(at.left())
-                            .arg(at.top())
-                            .arg(at.width())
-                            .arg(at.height())
-                            .arg(radius)
-                            .arg(line.rgba())
-                            .arg(fill.rgba())
-                            .arg(ratio)
-                            .arg(lineWidth);
-    QPixmap face;
-    if (!QPixmapCache::find(key, &face)) {
-        face = QPixmap(size * ratio);
-        face.setDevicePixelRatio(ratio);
-        face.fill(Qt::transparent);
-        QPainter painter(&face);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(line);
-        painter.drawRoundedRect(at.adjusted(-half, -half, half, half), radius + half, radius + half);
-        painter.setBrush(fill);
-        painter.drawRoundedRect(at.adjusted(half, half, -half, -half), radius - half, radius - half);
-        painter.end();
-        QPixmapCache::insert(key, face);
-    }
-    return face;
+    QImage face(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    face.setDevicePixelRatio(ratio);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(line);
+    painter.drawRoundedRect(at.adjusted(-half, -half, half, half), radius + half, radius + half);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(at.adjusted(half, half, -half, -half), radius - half, radius - half);
+    painter.end();
+    bytes += face.sizeInBytes();
+    return *kept.insert(key, face);
 }
+
+// A large outlined box's small one: its image, and the runs of one colour along its middle lines
+// of pixels that the large box's edges are filled with.
+struct OutlinedParts {
+    QImage face;
+    struct Run {
+        int edge; // top, bottom, left, right
+        int from;
+        int length;
+        QColor colour;
+    };
+    std::vector<Run> runs;
+};
 } // namespace
 
 void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill,
@@ -144,21 +184,34 @@ void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QCo
         // The small box ends as far within its last pixel as the large one does. Kept as an image:
         // the edges are filled row by row in its colours.
         const QRectF small(within, QSizeF(box.width() - (whole.width() - inner), box.height() - (whole.height() - inner)));
-        const QString key = u"%1,%2:%3x%4:%5:%6:%7:%8"_s.arg(small.left())
-                                .arg(small.top())
-                                .arg(small.width())
-                                .arg(small.height())
-                                .arg(radius)
-                                .arg(line.rgba())
-                                .arg(fill.rgba())
-                                .arg(lineWidth);
-        static QHash<QString, QImage> kept; // images: the kept ones may outlive the application
+        const OutlinedKey key{small.left(), small.top(), small.width(), small.height(), radius,
+                              line.rgba(), fill.rgba(), lineWidth, 1};
+        static QHash<OutlinedKey, OutlinedParts> kept; // images: the kept ones may outlive the application
         if (kept.size() > 500)
             kept.clear();
         auto found = kept.constFind(key);
-        if (found == kept.cend())
-            found = kept.insert(key, outlinedFace(small, margin, radius, line, fill, lineWidth, 1).toImage());
-        const QImage& face = *found;
+        if (found == kept.cend()) {
+            OutlinedParts made{.face = outlinedFace(small, margin, radius, line, fill, lineWidth, 1)};
+            // An edge's lines of pixels in runs of one colour; the clear ones left out.
+            for (int edge = 0; edge < 4; ++edge) {
+                const bool across = edge < 2;
+                const int from = edge % 2 ? corner + 1 : 0;
+                const auto colourAt = [&](int i) {
+                    return across ? made.face.pixelColor(corner, from + i) : made.face.pixelColor(from + i, corner);
+                };
+                for (int i = 0; i < corner;) {
+                    const QColor colour = colourAt(i);
+                    int run = 1;
+                    while (i + run < corner && colourAt(i + run) == colour)
+                        ++run;
+                    if (colour.alpha() > 0)
+                        made.runs.push_back({edge, i, run, colour});
+                    i += run;
+                }
+            }
+            found = kept.insert(key, std::move(made));
+        }
+        const QImage& face = found->face;
         const int stretchW = whole.width() - 2 * corner;
         const int stretchH = whole.height() - 2 * corner;
         const int x0 = int(origin.x()), y0 = int(origin.y());
@@ -166,28 +219,15 @@ void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QCo
         for (const auto& [x, y, fx, fy] : {std::array{x0, y0, 0, 0}, std::array{farX, y0, corner + 1, 0},
                                            std::array{x0, farY, 0, corner + 1}, std::array{farX, farY, corner + 1, corner + 1}})
             p.drawImage(QPoint(x, y), face, QRect(fx, fy, corner, corner));
-        // An edge's lines of pixels in runs of one colour; the clear ones left out.
-        const auto edge = [&](bool across, int from, int at) {
-            for (int i = 0; i < corner;) {
-                const QColor colour = across ? face.pixelColor(corner, from + i) : face.pixelColor(from + i, corner);
-                int run = 1;
-                while (i + run < corner && (across ? face.pixelColor(corner, from + i + run)
-                                                   : face.pixelColor(from + i + run, corner)) == colour)
-                    ++run;
-                if (colour.alpha() > 0)
-                    p.fillRect(across ? QRect(x0 + corner, at + i, stretchW, run) : QRect(at + i, y0 + corner, run, stretchH),
-                               colour);
-                i += run;
-            }
-        };
-        edge(true, 0, y0);
-        edge(true, corner + 1, farY);
-        edge(false, 0, x0);
-        edge(false, corner + 1, farX);
+        const int at[] = {y0, farY, x0, farX};
+        for (const OutlinedParts::Run& r : found->runs)
+            p.fillRect(r.edge < 2 ? QRect(x0 + corner, at[r.edge] + r.from, stretchW, r.length)
+                                  : QRect(at[r.edge] + r.from, y0 + corner, r.length, stretchH),
+                       r.colour);
         p.fillRect(QRect(x0 + corner, y0 + corner, stretchW, stretchH), face.pixelColor(corner, corner));
         return;
     }
-    p.drawPixmap(origin, outlinedFace(QRectF(within, box.size()), margin, radius, line, fill, lineWidth, ratio));
+    p.drawImage(origin, outlinedFace(QRectF(within, box.size()), margin, radius, line, fill, lineWidth, ratio));
 }
 
 namespace {

@@ -436,19 +436,27 @@ struct TabroTable::PaintContext {
     std::vector<double> widths; // of the columns
     QFont detailFont;           // of second lines
     QFontMetricsF detailMetrics;
+    double baseSize;            // the cell text's size before the text scale
 };
 
-std::vector<QRectF> TabroTable::cellBoxes(const QRect& line, const std::vector<double>& widths) const {
-    const int vpad = dense() ? 3 : 6;
+namespace {
+// The boxes of a line's cells, in the viewport.
+std::vector<QRectF> lineCells(const QRect& line, const std::vector<double>& widths, int spacing, bool dense) {
+    const int vpad = dense ? 3 : 6;
     const QRect content = line.adjusted(kInsetLeft, vpad, -kInsetRight, -vpad);
     std::vector<QRectF> boxes;
     boxes.reserve(widths.size());
     double x = content.left();
     for (const double w : widths) {
         boxes.emplace_back(x, content.top(), w, content.height());
-        x += w + _params.spacing;
+        x += w + spacing;
     }
     return boxes;
+}
+} // namespace
+
+std::vector<QRectF> TabroTable::cellBoxes(const QRect& line, const std::vector<double>& widths) const {
+    return lineCells(line, widths, _params.spacing, dense());
 }
 
 std::vector<TabroPlacedPart> TabroTable::placedParts(int row) const {
@@ -515,7 +523,7 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
         p.drawRoundedRect(QRectF(line).adjusted(1, 1, -1, -1), 10, 10);
     }
     const auto& widths = ctx.widths;
-    const std::vector<QRectF> cells = cellBoxes(line, widths);
+    const std::vector<QRectF> cells = lineCells(line, widths, _params.spacing, ctx.dense);
     std::vector<TabroPlacedPart> parts;
     p.setPen(t.neutrals.text);
     for (size_t i = 0; i < _params.columns.size(); ++i) {
@@ -534,7 +542,7 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
             const size_t from = parts.size();
             const bool leading = _partsLead(r, i);
             box.setRight(std::max(box.left(), TabroCellParts::lay(style->parts,
-                                                                  partsRoom(*style, cellBox, ctx.size, cellTextSize()),
+                                                                  partsRoom(*style, cellBox, ctx.size, ctx.baseSize),
                                                                   ctx.size, parts, leading) -
                                                   6));
             for (size_t k = from; k < parts.size(); ++k) {
@@ -552,7 +560,7 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
         if (style && (style->indent > 0 || style->mark)) {
             box.setLeft(std::min(box.right(), box.left() + style->indent));
             if (style->mark) {
-                const double side = 18 * ctx.size / cellTextSize();
+                const double side = 18 * ctx.size / ctx.baseSize;
                 style->mark->paint(
                     p, QRectF(box.left() + (TabroTableCellStyle::kMarkWidth - side) / 2, box.center().y() - side / 2, side, side),
                     style->markTone ? t.status(*style->markTone).foreground : t.neutrals.muted);
@@ -562,7 +570,7 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
         QRectF textBox = box;
         if (style && !style->detail.isEmpty()) {
             // Name over a muted detail, the pair centred in the line.
-            const double detailSize = 12 * ctx.size / cellTextSize();
+            const double detailSize = 12 * ctx.size / ctx.baseSize;
             const double mainH = ctx.size * 1.3;
             // A badge fills its whole line: the detail keeps a gap below it, within the row's
             // padding, so the pill never sits on the detail's letters.
@@ -630,7 +638,8 @@ void TabroTable::paintEvent(QPaintEvent* event) {
                      QFontMetricsF(font),
                      columnWidths(_params.columns, innerWidth(), _params.spacing),
                      detailFont,
-                     QFontMetricsF(detailFont)};
+                     QFontMetricsF(detailFont),
+                     cellTextSize()};
     const int paintedBottom = (first < 0 ? lines.total() : lines.top(last + 1)) - offset;
     if (paintedBottom < exposed.bottom() + 1)
         p.fillRect(
@@ -638,8 +647,11 @@ void TabroTable::paintEvent(QPaintEvent* event) {
             t.neutrals.surface);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(font);
+    // Placed from the spans of this paint: a line's rect asked anew reads the text scale and
+    // the dense marker up the widget tree for every line.
+    const int lineWidth = viewport()->width();
     for (int row = first; first >= 0 && row <= last; ++row)
-        paintLine(p, row, lineRect(row), ctx);
+        paintLine(p, row, QRect(0, lines.top(row) - offset, lineWidth, lines.height(row)), ctx);
     _lastPainted = {first, last};
 }
 

@@ -81,8 +81,13 @@ private Q_SLOTS:
         QCOMPARE(x.text("itemCardNote"), u"С 1 по 15 марта · Кухня · по дню самой операции"_s);
         auto* grid = x.find<TabroTable>("itemCardGrid");
         QVERIFY(grid);
-        const auto& rows = grid->params().rows;
+        // Lines are made when painted: read them as the table does.
+        std::vector<TabroTableRow> rows;
+        for (int i = 0; i < grid->rowCount(); ++i)
+            rows.push_back(grid->row(i));
         QCOMPARE(rows.size(), size_t(6));
+        // Told beforehand, from the first movement with a second line.
+        QVERIFY(grid->params().twoLines);
         QCOMPARE(rows.front().key, u"itemCardOpening"_s);
         QCOMPARE(rows.back().key, u"itemCardClosing"_s);
         QCOMPARE(rows.back().cells[1], u"движений: 4"_s);

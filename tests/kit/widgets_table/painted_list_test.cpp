@@ -620,6 +620,49 @@ private Q_SLOTS:
         QCOMPARE(pressed.size(), size_t(2));
     }
 
+    // Rows of a maker are made when first measured, painted or read: a long list's first frame
+    // makes the few it measures and shows, reading them all makes every one once, a replaced
+    // row is not made again, and a tap reaches the made row's own callback.
+    void madeRowsOnlyWhereNeeded() {
+        std::vector<int> made(5000, 0);
+        QString tapped;
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        auto* list = new TabroRowList;
+        list->setRows(5000, [&made, &tapped](int i) {
+            ++made[size_t(i)];
+            const QString key = QStringLiteral("r%1").arg(i);
+            return TabroRowValues{.key = key,
+                                  .title = QStringLiteral("Событие %1").arg(i),
+                                  .subtitle = i % 2 ? u"попыток 2"_qs : QString(),
+                                  .badge = u"Ошибка"_qs,
+                                  .onTap = [&tapped, key] { tapped = key; }};
+        });
+        // A first frame, before the idle measuring goes on (a hidden list waits).
+        list->resize(600, 400);
+        QImage frame(list->size(), QImage::Format_ARGB32_Premultiplied);
+        list->render(&frame);
+        QVERIFY(list->lastPainted().second > 0);
+        const auto madeCount = [&made] { return std::count_if(made.begin(), made.end(), [](int n) { return n > 0; }); };
+        QVERIFY2(madeCount() < 100, qPrintable(QString::number(madeCount())));
+        area.setWidget(list);
+        area.resize(600, 400);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(20, list->rowRect(2).center().y()));
+        QCOMPARE(tapped, u"r2"_qs);
+        list->setRow(4000, {.key = u"new"_qs, .title = u"Заменён"_qs});
+        QCOMPARE(list->indexOf(u"r4999"_qs), 4999);
+        QCOMPARE(list->rows().size(), size_t(5000));
+        QCOMPARE(list->rows()[1].subtitle, u"попыток 2"_qs);
+        QCOMPARE(list->rows()[4000].key, u"new"_qs);
+        QVERIFY(std::all_of(made.begin(), made.end(), [](int n) { return n <= 1; }));
+        // Plain rows after made ones: nothing of the maker is asked again.
+        list->setRows({{.key = u"only"_qs, .title = u"Одна"_qs}});
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->rows()[0].key, u"only"_qs);
+    }
+
     // Cards painted from their values: each text, chip and button found by key inside its card,
     // a button pressed alone, the card tapped elsewhere, the keys walking its buttons, a long
     // text wrapped, and new values making no widget.

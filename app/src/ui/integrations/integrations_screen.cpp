@@ -427,18 +427,18 @@ void AggregatorsTab::_showEvents() {
                                return row;
                            }});
     } else {
-        std::vector<TabroRowValues> rows;
-        rows.reserve(size_t(_events->items.size()));
-        for (const IntegrationEvent& event : _events->items) {
+        // As the table's: rows are made when first measured or painted.
+        const QList<IntegrationEvent> all = _events->items;
+        _list->setRows(int(all.size()), [this, all, clock, partnerOf, tp = &t](int at) {
+            const IntegrationEvent& event = all[at];
             const QString id = event.id;
-            rows.push_back({.key = u"event-"_s + id,
-                            .title = partnerOf(event.integrationCode) + u" · "_s + event.kindName,
-                            .subtitle = t.attemptsAt(_time(event.lastAttemptAt, clock), count(event.attempts)),
-                            .badge = t.eventStatus(event.status),
-                            .badgeTone = eventTone(event.status),
-                            .onTap = [this, id] { _openEventSheet(id); }});
-        }
-        _list->setRows(std::move(rows));
+            return TabroRowValues{.key = u"event-"_s + id,
+                                  .title = partnerOf(event.integrationCode) + u" · "_s + event.kindName,
+                                  .subtitle = tp->attemptsAt(_time(event.lastAttemptAt, clock), count(event.attempts)),
+                                  .badge = tp->eventStatus(event.status),
+                                  .badgeTone = eventTone(event.status),
+                                  .onTap = [this, id] { _openEventSheet(id); }};
+        });
     }
 }
 

@@ -1195,7 +1195,9 @@ QWidget* ItemCardScreen::_body() {
                                           {.caption = texts.colPrice(), .share = 1.2, .numeric = true},
                                           {.caption = texts.sum(), .share = 1.2, .numeric = true},
                                           {.caption = texts.colBalanceAfter(), .share = 1.3, .numeric = true}};
-    auto qm = [&texts, &unit](const std::optional<QString>& qty, const std::optional<QString>& amount, int weight) {
+    // Kept by the lines made later: nothing of this call by reference.
+    auto qm = [this, unit](const std::optional<QString>& qty, const std::optional<QString>& amount, int weight) {
+        const StockTexts& texts = Strings::of(this).stock();
         const QtyMoneyTexts t = qtyMoneyTexts(texts, qty, amount, unit);
         if (t.empty())
             return std::pair(texts.noValue(), TabroTableCellStyle{});
@@ -1211,12 +1213,11 @@ QWidget* ItemCardScreen::_body() {
         return line;
     };
     const QJsonArray rows = _card->value(u"rows").toArray();
-    std::vector<TabroTableRow> lines;
-    lines.reserve(size_t(rows.size()) + 2);
-    lines.push_back(edge(texts.opening(), u"itemCardOpening"_s, _card->value(u"opening").toObject(), QString()));
-    MomentTexts moments(_clock);
-    for (const QJsonValue& v : rows) {
-        const QJsonObject row = v.toObject();
+    // Lines are made when first painted: a card of thousands of movements formats only those
+    // in view.
+    auto moments = std::make_shared<MomentTexts>(_clock);
+    const auto movement = [this, unit, qm, moments, muted = th.neutrals.muted](const QJsonObject& row) {
+        const StockTexts& texts = Strings::of(this).stock();
         const QString documentId = row.value(u"documentId").toString();
         TabroTableRow line{.onTap = [this, documentId] { _open(documentId); },
                            .key = u"itemCardRow-"_s + row.value(u"movementId").toString()};
@@ -1232,22 +1233,43 @@ QWidget* ItemCardScreen::_body() {
                                        ? unitCostParts(texts, textOf(row.value(u"unitCost")), unit)
                                        : UnitCostParts{};
         const auto balance = qm(reportText(row.value(u"balanceAfter")), reportText(row.value(u"valueAfter")), 400);
-        line.cells << moments.of(row.value(u"occurredAt")) << _doc(texts, row)
+        line.cells << moments->of(row.value(u"occurredAt")) << _doc(texts, row)
                    << signedQty(texts, row.value(u"quantity"), unit).value_or(QString())
                    << (cost.money.isEmpty() ? texts.noValue() : cost.money)
                    << signedMoney(textOf(row.value(u"amount"))) << balance.first;
         line.styles = {{},
                        {.detail = under.join(u" · "_s)},
                        {},
-                       {.color = cost.money.isEmpty() ? std::optional<QColor>(th.neutrals.muted) : std::nullopt,
+                       {.color = cost.money.isEmpty() ? std::optional<QColor>(muted) : std::nullopt,
                         .detail = cost.money.isEmpty() ? QString() : cost.unitWord},
                        {},
                        balance.second};
-        lines.push_back(std::move(line));
-    }
-    lines.push_back(edge(texts.closing(), u"itemCardClosing"_s, _card->value(u"closing").toObject(),
-                         texts.movementsCount(int(rows.size()))));
-    auto* table = new TabroTable({.columns = std::move(columns), .rows = std::move(lines), .spacing = 12, .fitRows = true});
+        return line;
+    };
+    const TabroTableRow opening = edge(texts.opening(), u"itemCardOpening"_s, _card->value(u"opening").toObject(), QString());
+    const TabroTableRow closing = edge(texts.closing(), u"itemCardClosing"_s, _card->value(u"closing").toObject(),
+                                       texts.movementsCount(int(rows.size())));
+    const int count = int(rows.size()) + 2;
+    const auto make = [rows, movement, opening, closing, count](int at) {
+        if (at == 0)
+            return opening;
+        if (at == count - 1)
+            return closing;
+        return movement(rows[at - 1].toObject());
+    };
+    // The line pitch is told beforehand: the first line with a second one ends the search.
+    const auto hasDetail = [](const TabroTableRow& line) {
+        return std::any_of(line.styles.begin(), line.styles.end(), [](const auto& s) { return !s.detail.isEmpty(); });
+    };
+    bool twoLines = false;
+    for (int at = 0; at < count && !twoLines; ++at)
+        twoLines = hasDetail(at == 0 ? opening : at == count - 1 ? closing : make(at));
+    auto* table = new TabroTable({.columns = std::move(columns),
+                                  .spacing = 12,
+                                  .fitRows = true,
+                                  .rowCount = count,
+                                  .makeRow = make,
+                                  .twoLines = twoLines});
     table->setObjectName(u"itemCardGrid"_s);
     return panelWith(table, u"itemCardTable"_s);
 }
