@@ -22,6 +22,7 @@
 #include "theme/theme_choice.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/contents.h"
+#include "ui/common/no_rights_page.h"
 #include "ui/common/section_tabs.h"
 #include "ui/common/windows/window_area.h"
 #include "ui/shell/home_screen.h"
@@ -219,6 +220,10 @@ private:
                     texts.append(label->text());
             problems.append(u"%1: shows a load failure: %2"_s.arg(_place, texts.join(u" / ")));
         }
+        // The sample owner holds every right a place asks: no place may answer as refused.
+        for (const NoRightsPage* refused : _root->findChildren<NoRightsPage*>())
+            if (refused->isVisible())
+                problems.append(_place + u": shows the no-rights page"_s);
         if (_gallery)
             QVERIFY2(_gallery->shoot(_root.get(), fileName(_place)), qPrintable(_place));
     }
