@@ -42,9 +42,8 @@ public:
     QSize sizeHint() const override {
         const TabroButtonParams& pr = _owner->params();
         const QFontMetrics fm(labelFont());
-        const int iconSize = pr.compact ? 18 : 20;
-        const bool hasIcon = pr.glyph || !pr.icon.isNull();
-        int w = fm.horizontalAdvance(pr.label) + 2 + (hasIcon ? iconSize + 8 : 0) + 2 * (pr.compact ? 14 : 20);
+        const int pad = pr.compact ? 14 : 20;
+        int w = contentWidth(fm, pr.label) + (pr.inset ? *pr.inset + pad : 2 * pad);
         int h;
         if (pr.kind == TabroButtonKind::text) {
             w = std::max(w, 48);
@@ -56,9 +55,22 @@ public:
             w = std::max(w, 64);
             h = pr.kind == TabroButtonKind::main ? 54 : 48;
         }
+        if (pr.label.isEmpty() && hasIcon())
+            w = h; // a glyph alone stands in a square
         return {w, h};
     }
     QSize minimumSizeHint() const override { return {sizeHint().height(), sizeHint().height()}; }
+
+    bool hasIcon() const {
+        const TabroButtonParams& pr = _owner->params();
+        return pr.glyph || !pr.icon.isNull();
+    }
+    int iconSize() const { return _owner->params().compact ? 18 : 20; }
+    // The glyph and the words, 8 apart when there are both.
+    int contentWidth(const QFontMetrics& fm, const QString& label) const {
+        const int words = label.isEmpty() ? 0 : fm.horizontalAdvance(label) + 2;
+        return words + (hasIcon() ? iconSize() + (words > 0 ? 8 : 0) : 0);
+    }
 
     QFont labelFont() const {
         const TabroButtonParams& pr = _owner->params();
@@ -102,7 +114,9 @@ protected:
             break;
         case TabroButtonKind::text:
             fill = Qt::transparent;
-            text = n.text;
+            text = pr.ink == TabroButtonInk::action    ? t.action()
+                   : pr.ink == TabroButtonInk::problem ? t.problem.foreground
+                                                       : n.text;
             break;
         case TabroButtonKind::tonal:
             fill = t.isDark() ? t.palette.darkSoft : t.palette.soft;
@@ -142,19 +156,21 @@ protected:
         }
         const QFont f = labelFont();
         const QFontMetrics fm(f);
-        const int iconSize = pr.compact ? 18 : 20;
-        const bool hasIcon = pr.glyph || !pr.icon.isNull();
+        const int icon = iconSize();
         const int pad = pr.compact ? 14 : 20;
-        const QString label = fm.elidedText(pr.label, Qt::ElideRight, width() - 2 * pad - (hasIcon ? iconSize + 8 : 0));
-        const int contentW = fm.horizontalAdvance(label) + (hasIcon ? iconSize + 8 : 0);
-        double x = (width() - contentW) / 2.0;
-        if (hasIcon) {
-            const QRectF box(x, (height() - iconSize) / 2.0, iconSize, iconSize);
+        const int start = pr.inset.value_or(pad);
+        const QString label =
+            fm.elidedText(pr.label, Qt::ElideRight, width() - start - pad - (hasIcon() ? icon + 8 : 0));
+        const int contentW = fm.horizontalAdvance(label) + (hasIcon() ? icon + (label.isEmpty() ? 0 : 8) : 0);
+        double x = pr.inset ? double(*pr.inset) : (width() - contentW) / 2.0;
+        if (hasIcon()) {
+            const QRectF box(x, (height() - icon) / 2.0, icon, icon);
+            const bool actionGlyph = pr.kind == TabroButtonKind::text && pr.ink == TabroButtonInk::glyph && on;
             if (pr.glyph)
-                pr.glyph.paint(p, box, text);
+                pr.glyph.paint(p, box, actionGlyph ? t.action() : text);
             else
                 pr.icon.paint(&p, box.toRect());
-            x += iconSize + 8;
+            x += icon + 8;
         }
         p.setFont(f);
         p.setPen(text);
@@ -226,7 +242,8 @@ void TabroButton::apply() {
         setObjectName(_params.key);
     _face->setEnabled(bool(_params.action));
     _face->setText(_params.label);
-    _face->setAccessibleName(_params.label);
+    _face->setAccessibleName(_params.label.isEmpty() ? _params.tooltip : _params.label);
+    _face->setToolTip(_params.tooltip);
     setSizePolicy(_params.fullWidth ? QSizePolicy::Expanding : QSizePolicy::Maximum, QSizePolicy::Fixed);
     _face->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     _face->setFixedHeight(_face->sizeHint().height());

@@ -27,6 +27,11 @@ class QVBoxLayout;
 // soft container colour with its label in the on-container colour.
 enum class TabroButtonKind { main, secondary, danger, inverse, row, text, tonal };
 
+// The ink of a text button: label and glyph in the text colour; the glyph alone in the action
+// colour (an action among facts); both in the action colour (a link); both in the error colour
+// (an action that takes something away).
+enum class TabroButtonInk { plain, glyph, action, problem };
+
 struct TabroButtonParams {
     QString label{};
     std::function<void()> action{}; // none: disabled
@@ -38,6 +43,11 @@ struct TabroButtonParams {
     std::optional<QString> missing{}; // main and danger: why the action cannot run yet
     std::function<void()> onMissing{};
     QString key{};
+    TabroButtonInk ink = TabroButtonInk::plain; // the text kind
+    // The label from this many pixels off the left edge instead of centred (a list of options).
+    std::optional<int> inset{};
+    // Shown under the pointer; a button of its glyph alone is named by it.
+    QString tooltip{};
 };
 
 class TabroButtonFace;

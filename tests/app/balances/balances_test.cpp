@@ -18,6 +18,7 @@
 #include "widgets/controls.h"
 #include "widgets/painted_list.h"
 #include "widgets/table.h"
+#include "widgets/workspace.h"
 #include "xlsx_reader.h"
 
 #include <QAbstractButton>
@@ -329,6 +330,29 @@ private Q_SLOTS:
         } else {
             QCOMPARE(static_cast<TabroTable*>(shown.data())->rowCount(), 111);
         }
+    }
+
+    // The narrow bar's kind of items is the kit's select: its words and the kind chosen, for a
+    // reader too; its menu narrows the rows and the select shows the new kind.
+    void narrowTypeSelect() {
+        Bal b(kCostRights);
+        b.balances("A", {row("a", "1"), row("box", "2", {{"itemName", "Коробка"}, {"itemType", "PACKAGING"}})});
+        b.open({kA}, {}, 700);
+        QTRY_VERIFY(b.tab->rows().has_value());
+        auto* type = b.find<TabroSelectButton>("itemType");
+        QVERIFY(type);
+        QCOMPARE(type->params().caption, u"Вид"_s);
+        QCOMPARE(type->params().value, Strings::of(b.tab).stock().all());
+        QVERIFY(!type->params().value.contains(u'▾'));
+        QCOMPARE(b.tab->visibleRows().size(), 2);
+        QTest::mouseClick(type, Qt::LeftButton, {}, QPoint(10, type->height() / 2));
+        QTRY_VERIFY(visibleNamed(u"itemType-PACKAGING"_s));
+        pressControl(visibleNamed(u"itemType-PACKAGING"_s));
+        QTRY_COMPARE(b.tab->visibleRows().size(), 1);
+        type = b.find<TabroSelectButton>("itemType");
+        QVERIFY(type);
+        QCOMPARE(type->params().value, Strings::of(b.tab).stock().itemType(u"PACKAGING"_s));
+        QCOMPARE(type->params().label, u"Вид: "_s + type->params().value);
     }
 
     // A reload shows the new figures of an item it showed before.

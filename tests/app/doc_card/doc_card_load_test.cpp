@@ -221,11 +221,18 @@ private Q_SLOTS:
                                                                        {"documentNo", "41"},
                                                                        {"amount", "-1250.5"}}}}}));
         card.openLoaded(u"d1"_s);
-        QCOMPARE(spaced(card.find<QPushButton>(u"recost-m1"_s)->text()),
-                 u"Себестоимость пересчитана: накладная Н-41, −1 250,5 ₸"_s);
-        card.find<QPushButton>(u"reversedBy"_s)->click();
-        card.find<QPushButton>(u"reversalOf"_s)->click();
-        card.find<QPushButton>(u"recost-m1"_s)->click();
+        auto* recost = card.find<TabroButton>(u"recost-m1"_s);
+        QVERIFY(recost);
+        QCOMPARE(spaced(recost->params().label), u"Себестоимость пересчитана: накладная Н-41, −1 250,5 ₸"_s);
+        // Kit text buttons with their glyph in the action colour.
+        for (const QString& key : {u"reversedBy"_s, u"reversalOf"_s, u"recost-m1"_s}) {
+            auto* link = card.find<TabroButton>(key);
+            QVERIFY2(link, qPrintable(key));
+            QCOMPARE(link->params().kind, TabroButtonKind::text);
+            QCOMPARE(link->params().ink, TabroButtonInk::glyph);
+            QVERIFY(link->params().glyph);
+            QTest::mouseClick(link->face(), Qt::LeftButton);
+        }
         QCOMPARE(card.opened, (QStringList{"r9", "o1", "rc7"}));
         QVERIFY(!card.has(u"settlement"_s) && !card.has(u"openOrder"_s));
     }

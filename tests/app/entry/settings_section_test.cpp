@@ -154,7 +154,12 @@ private Q_SLOTS:
         // Renaming: the message, the page's reload and the program's branch list read again.
         h.server.on("PATCH", kApi + "/restaurants/r-new", FakeResponse::json(QJsonObject{{"id", "r-new"}}));
         const int reads = h.server.count("GET", kApi + "/restaurants");
-        QTest::mouseClick(tab.findChild<QPushButton*>(u"renameBranch-r-new"_qs), Qt::LeftButton);
+        // The mark alone, named by its words.
+        auto* rename = tab.findChild<TabroButton*>(u"renameBranch-r-new"_qs);
+        QVERIFY(rename && rename->params().glyph && rename->params().label.isEmpty());
+        QCOMPARE(rename->face()->accessibleName(), u"Переименовать"_qs);
+        QCOMPARE(rename->face()->toolTip(), u"Переименовать"_qs);
+        QTest::mouseClick(rename->face(), Qt::LeftButton);
         const auto shown = [](const QString& name) -> QWidget* {
             for (QWidget* w : QApplication::allWidgets())
                 if (w->isVisible() && w->objectName() == name)

@@ -1,11 +1,16 @@
 // Screenshots of the journal section over the stand-in server's sample journal: the feed and the
-// filter sheet, wide and narrow, light and dark (build/<preset>/screenshots/journal_feed_*.png).
+// filter sheet, wide and narrow, light and dark, and the foot of the feed as the screen keeps it
+// after a further page (build/<preset>/screenshots/journal_feed_*.png).
 #include "../journal/journal_fixture.h"
 #include "dev_server.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/journal/journal_screen.h"
 #include "ui/reports/report_export.h"
+
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace jr;
 using namespace Qt::Literals::StringLiterals;
@@ -62,6 +67,36 @@ private Q_SLOTS:
             section->feed()->_openFilters();
             QTRY_VERIFY(sample.s.ui.find(u"filterApply"_s));
             QVERIFY(gallery.shoot(sample.s.window.get(), QString(name).replace(u"feed"_s, u"filters"_s)));
+        }
+    }
+
+    // Scrolled to the foot, "Показать ещё" pressed: the window as the screen holds it (its kept
+    // paint, not painted afresh), the panel's foot drawn under the new rows only.
+    void feedTakingAPage_data() { Gallery::rows(); }
+    void feedTakingAPage() {
+        QFETCH(bool, dark);
+        Gallery gallery(dark, QColor("#1F6FEB"));
+        // Wide: narrower windows show the section's list of tabs first.
+        for (const auto& [size, name] : {std::pair{QSize(1280, 800), u"journal_feed_more_wide"_qs}}) {
+            Sample sample;
+            auto* section = sample.s.show(new JournalSection(sample.s.c()), size);
+            QWidget* window = sample.s.window.get();
+            QTRY_VERIFY(section->feed() && !section->feed()->loading());
+            // The feed's page, or the section's frame around it, scrolls.
+            QScrollBar* bar = nullptr;
+            QTRY_VERIFY([&] {
+                for (QScrollArea* area : window->findChildren<QScrollArea*>())
+                    if (area->isVisible() && area->verticalScrollBar()->maximum() > 0)
+                        bar = area->verticalScrollBar();
+                return bar != nullptr;
+            }());
+            bar->setValue(bar->maximum());
+            QTest::qWait(300); // gallery: the foot painted before the press; nothing is asserted on it
+            sample.s.ui.press(u"journalMore"_s);
+            QTRY_COMPARE(section->feed()->items().size(), 100);
+            QVERIFY(allAnswered(*sample.s.c().api().client()));
+            QTest::qWait(300); // gallery: the page's paint flushed
+            QVERIFY(window->screen()->grabWindow(window->winId()).save(gallery.path(name)));
         }
     }
 };

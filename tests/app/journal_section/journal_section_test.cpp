@@ -11,11 +11,14 @@
 #include "ui/journal/journal_screen.h"
 #include "ui/reports/report_export.h"
 #include "ui/reports/report_page.h"
+#include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/table.h"
 #include "widgets/workspace.h"
 
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -110,6 +113,40 @@ struct Sheet {
         return value->value<_Filters>();
     }
 };
+
+// Where each watched widget was painted since the last clear.
+struct PaintProbe : QObject {
+    QHash<QObject*, QRegion> painted;
+    QRect dot;   // in the window
+    explicit PaintProbe(std::initializer_list<QWidget*> watched) {
+        for (QWidget* w : watched)
+            w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted[watched] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    // A dot put up to be painted where the widget shows, and the loop run until it was: one
+    // flush paints all that waited, so whatever was to be painted before it has been by then.
+    [[nodiscard]] bool flushed(QWidget* w) {
+        const QPoint at = w->visibleRegion().boundingRect().topLeft();
+        dot = QRect(w->mapTo(w->window(), at), QSize(1, 1));
+        w->update(QRect(at, QSize(1, 1)));
+        return QTest::qWaitFor([&] { return painted.value(w).contains(at); });
+    }
+    // What of the widget's part in view was painted, less the dot.
+    QRegion inView(QWidget* w) const {
+        return (painted.value(w) & w->visibleRegion()) - dot.translated(-w->mapTo(w->window(), QPoint()));
+    }
+};
+
+// The window as the screen shows it (its kept paint) and as painted afresh, in the box.
+std::pair<QImage, QImage> shownAndFresh(QWidget* window, QRect box) {
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    const QImage fresh = window->grab().toImage();
+    return {shown.copy(box).convertToFormat(QImage::Format_RGB32), fresh.copy(box).convertToFormat(QImage::Format_RGB32)};
+}
 
 } // namespace
 
@@ -425,6 +462,63 @@ private Q_SLOTS:
             QCOMPARE(tiles->current(), 20);
             QVERIFY(tiles->indexOf(u"journalEntry-b9"_s) == 59);
         }
+    }
+
+    // A further page under a long list leaves the rows in view and their panel as painted: only
+    // the new rows below are painted (the whole window was, before).
+    void furtherPagePaintsNothingInView_data() { furtherPageAppendsInPlace_data(); }
+    void furtherPagePaintsNothingInView() {
+        QFETCH(QSize, size);
+        Feed t(true, size);
+        auto* table = t.s.ui.find<TabroTable>(u"journalTable"_s);
+        QWidget* rows = table ? table->viewport() : t.s.ui.need<JournalTiles>(u"journalTiles"_s);
+        QWidget* panel = (table ? static_cast<QWidget*>(table) : rows)->parentWidget();
+        QVERIFY(qobject_cast<TabroPanel*>(panel));
+        QScrollArea* page = t.feed->findChild<ReportPage*>()->scrollArea();
+        QTRY_VERIFY(page->verticalScrollBar()->maximum() > 0);
+        PaintProbe probe{rows, panel};
+        rows->update();
+        QVERIFY(probe.flushed(rows));
+        QVERIFY(!probe.inView(rows).isEmpty()); // the probe sees what is painted in view
+        probe.painted.clear();
+        t.s.ui.press(u"journalMore"_s);
+        QTRY_COMPARE(t.feed->items().size(), 60);
+        QVERIFY(allAnswered(*t.s.c().api().client()));
+        QVERIFY(probe.flushed(rows));
+        QVERIFY2(probe.inView(rows).isEmpty(), qPrintable(QDebug::toString(probe.inView(rows))));
+        QVERIFY2(probe.inView(panel).isEmpty(), qPrintable(QDebug::toString(probe.inView(panel))));
+        // Scrolled to the foot, the new rows and the panel's rounded foot show as painted afresh.
+        page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+        QVERIFY(probe.flushed(rows));
+        const QRect box = QRect(panel->mapTo(rows->window(), QPoint()), panel->size()) & rows->window()->rect();
+        const auto [shown, fresh] = shownAndFresh(rows->window(), box);
+        QVERIFY(shown == fresh);
+    }
+
+    // A short list all in view takes a further page: its panel's foot moves down and is drawn
+    // there, not left standing between the old rows and the new.
+    void furtherPageUnderAShortListDrawsTheFoot_data() { furtherPageAppendsInPlace_data(); }
+    void furtherPageUnderAShortListDrawsTheFoot() {
+        QFETCH(QSize, size);
+        Feed t(false);
+        t.s.server().on("GET", b + "/journal", FakeResponse::json(page("a", 2, "c2")));
+        t.s.server().on("GET", b + "/journal?cursor=c2", FakeResponse::json(page("b", 1, QJsonValue::Null)));
+        t.show(size);
+        auto* table = t.s.ui.find<TabroTable>(u"journalTable"_s);
+        QWidget* rows = table ? static_cast<QWidget*>(table) : t.s.ui.need<JournalTiles>(u"journalTiles"_s);
+        QWidget* panel = rows->parentWidget();
+        QWidget* window = rows->window();
+        PaintProbe probe{rows};
+        const int footBefore = panel->height();
+        t.s.ui.press(u"journalMore"_s);
+        QTRY_COMPARE(t.feed->items().size(), 3);
+        QVERIFY(allAnswered(*t.s.c().api().client()));
+        QTRY_VERIFY(panel->height() > footBefore);
+        QVERIFY(probe.flushed(rows));
+        const QRect box = QRect(panel->mapTo(window, QPoint()), panel->size());
+        QVERIFY(window->rect().contains(box));
+        const auto [shown, fresh] = shownAndFresh(window, box);
+        QVERIFY(shown == fresh);
     }
 
     // A new language re-texts the feed where it stands: the same list, scrolled where it was,

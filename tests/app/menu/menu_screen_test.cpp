@@ -289,6 +289,12 @@ private Q_SLOTS:
         QCOMPARE(bool(page.find("semiLink-i-broth")), shown);
         if (!shown)
             return;
+        // Its words alone, the marks beside them drawn as icons.
+        QWidget* link = page.find("semiLink-i-broth");
+        const QString words = link->findChild<QLabel*>(u"semiLinkText"_qs)->text();
+        QVERIFY(!words.contains(u'⌛') && !words.contains(u'↗') && words.startsWith(u"Полуфабрикат «"_qs));
+        for (const QString& key : {u"semiLinkMark"_qs, u"semiLinkOpen"_qs})
+            QVERIFY(!link->findChild<QLabel*>(key)->pixmap().isNull());
         page.click("semiLink-i-broth");
         QCOMPARE(m.c().focusRequest, (std::optional<QPair<QString, QString>>({"inventory_item", "i-broth"})));
     }

@@ -451,6 +451,29 @@ private Q_SLOTS:
         }
     }
 
+    // "Move to folder" from an item's menu: the folders as kit text buttons from the left, each
+    // under its parent by its depth, no root for an item; the one pressed is where it goes.
+    void anItemMovesToTheFolderPicked() {
+        Fixture f;
+        f.server().on("POST", MenuFixture::path("/inventory-items/move"), FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        Page p(f.m.c(), 1200);
+        p.page->itemMenu(QJsonObject{{"id", "i-flour"}}, QPoint(10, 10));
+        QTRY_VERIFY(anywhere("itemMove"));
+        press(QStringLiteral("itemMove"));
+        QTRY_VERIFY(anywhere<TabroButton>("pickFolder-f-rice"));
+        QVERIFY(!anywhere("pickFolder-root"));
+        const auto inset = [](const char* key) { return anywhere<TabroButton>(key)->params().inset.value_or(-1); };
+        QVERIFY(inset("pickFolder-f-dry") > 0);
+        QCOMPARE(inset("pickFolder-f-grain"), inset("pickFolder-f-dry") + 16);
+        QCOMPARE(inset("pickFolder-f-rice"), inset("pickFolder-f-dry") + 32);
+        QCOMPARE(anywhere<TabroButton>("pickFolder-f-rice")->params().label, QStringLiteral("Рис"));
+        press(QStringLiteral("pickFolder-f-rice"));
+        QTRY_COMPARE(sent(f.server(), "POST", "/inventory-items/move").size(), 1);
+        QCOMPARE(sent(f.server(), "POST", "/inventory-items/move").first().json().toObject(),
+                 (QJsonObject{{"itemIds", QJsonArray{"i-flour"}}, {"folderId", "f-rice"}}));
+        QTRY_VERIFY(!anywhere("pickFolderDialog"));
+    }
+
     void rightClickWithoutEditOpensNothing() {
         Fixture f({"stock.view"});
         Page p(f.m.c(), 1200);
@@ -524,6 +547,14 @@ private Q_SLOTS:
             p.click("folder-f-dry");
             QTRY_COMPARE(p.rows().size(), 3);
             QVERIFY(g.shoot(&p.window, QStringLiteral("nomenclature_wide")));
+            p.page->itemMenu(QJsonObject{{"id", "i-flour"}}, QPoint(10, 10));
+            QTRY_VERIFY(anywhere("itemMove"));
+            press(QStringLiteral("itemMove"));
+            QTRY_VERIFY(anywhere("pickFolderDialog"));
+            QTest::qWait(300); // gallery: lets the dialog settle before the picture; nothing is asserted on it
+            QVERIFY(g.shoot(&p.window, QStringLiteral("nomenclature_pick_folder")));
+            anywhere("pickFolderDialog")->findChild<QAbstractButton*>(QStringLiteral("tabroClose"))->click();
+            QTRY_VERIFY(!anywhere("pickFolderDialog"));
             spawn(p.page->deleteFolder(p.page->tree()->folder(QStringLiteral("f-dry")).value()));
             QTRY_VERIFY(anywhere("folderDeleteDialog"));
             QTest::qWait(300); // gallery: lets the dialog settle before the picture; nothing is asserted on it

@@ -2,6 +2,7 @@
 // its two levels, the count that runs only on the button, and the save that goes out once.
 #include "segments_fixture.h"
 #include "test_main.h"
+#include "widgets/controls.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -189,14 +190,17 @@ private Q_SLOTS:
         w.press(u"addGroup"_s);
         QTRY_COMPARE(w.rows().size(), 2);
         auto* group = w.need<QWidget>(u"group"_s);
-        QVERIFY(group->findChild<QPushButton*>(u"addGroupCondition"_s));
-        QVERIFY(!group->findChild<QPushButton*>(u"addGroup"_s));
+        auto* add = group->findChild<TabroButton*>(u"addGroupCondition"_s);
+        QVERIFY(add);
+        QCOMPARE(add->params().label, u"Условие"_s);
+        QCOMPARE(add->params().ink, TabroButtonInk::glyph);
+        QVERIFY(!group->findChild<QWidget*>(u"addGroup"_s));
         QVERIFY(group->findChild<QWidget*>(u"groupOp"_s));
         QVERIFY(group->findChild<QAbstractButton*>(u"op-OR"_s)->isChecked());
         // The group's one condition cannot go; the root's two items can.
         QVERIFY(!w.row(1)->findChild<QToolButton*>(u"removeCondition"_s)->isEnabled());
         QVERIFY(w.row(0)->findChild<QToolButton*>(u"removeCondition"_s)->isEnabled());
-        group->findChild<QPushButton*>(u"addGroupCondition"_s)->click();
+        QTest::mouseClick(add->face(), Qt::LeftButton);
         QTRY_COMPARE(w.rows().size(), 3);
         QVERIFY(w.row(1)->findChild<QToolButton*>(u"removeCondition"_s)->isEnabled());
     }
@@ -206,7 +210,9 @@ private Q_SLOTS:
         QLineEdit* first = BuilderWindow::value(w.row(0));
         first->setFocus();
         typeInto(first, u"45"_s);
-        w.press(u"addCondition"_s);
+        // Pressed where the focus stays (a click would take it to the button): the redraw
+        // must not take it either.
+        w.need<TabroButton>(u"addCondition"_s)->face()->click();
         QTRY_COMPARE(w.rows().size(), 2);
         QCOMPARE(BuilderWindow::value(w.row(0)), first);
         QCOMPARE(first->text(), u"45"_s);

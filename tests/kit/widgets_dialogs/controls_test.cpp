@@ -2,6 +2,7 @@
 #include "test_main.h"
 #include "widget_fixture.h"
 
+#include "theme/tabro_theme.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -21,6 +23,19 @@ TabroButtonParams button(const QString& label, std::function<void()> action = nu
     p.action = std::move(action);
     p.kind = kind;
     return p;
+}
+
+// Whether the picture holds a pixel of about that colour, and the first column that does (-1).
+int firstColumnOf(const QImage& picture, const QColor& colour) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 240 && std::abs(c.red() - colour.red()) < 12 && std::abs(c.green() - colour.green()) < 12 &&
+                std::abs(c.blue() - colour.blue()) < 12)
+                return x;
+        }
+    return -1;
 }
 } // namespace
 
@@ -287,6 +302,56 @@ private Q_SLOTS:
         QCOMPARE(text->face()->height(), 44);
         QVERIFY(text->face()->width() >= 48);
         QCOMPARE(tonal->face()->height(), 40);
+    }
+
+    // A text button's ink: its words and its glyph in the text, action or error colour, or the
+    // glyph alone in the action colour; a glyph alone stands in a square and is named by its
+    // tooltip; words at an inset start there instead of in the middle.
+    void textButtonInks_data() {
+        QTest::addColumn<TabroButtonInk>("ink");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("glyph");
+        QTest::newRow("plain") << TabroButtonInk::plain << u"text"_qs << u"text"_qs;
+        QTest::newRow("glyph") << TabroButtonInk::glyph << u"text"_qs << u"action"_qs;
+        QTest::newRow("action") << TabroButtonInk::action << u"action"_qs << u"action"_qs;
+        QTest::newRow("problem") << TabroButtonInk::problem << u"problem"_qs << u"problem"_qs;
+    }
+    void textButtonInks() {
+        QFETCH(TabroButtonInk, ink);
+        QFETCH(QString, words);
+        QFETCH(QString, glyph);
+        const TabroTheme& t = TabroTheme::of();
+        const std::map<QString, QColor> colours{
+            {u"text"_qs, t.neutrals.text}, {u"action"_qs, t.action()}, {u"problem"_qs, t.problem.foreground}};
+        KitWindow w(600, 400);
+        auto* layout = new QVBoxLayout(w.get());
+        auto* said = new TabroButton({.label = u"Снять роль"_qs, .action = [] {}, .kind = TabroButtonKind::text, .ink = ink});
+        auto* marked = new TabroButton({.action = [] {}, .glyph = TabroIcon::named(u"edit"), .kind = TabroButtonKind::text,
+                                        .ink = ink, .tooltip = u"Переименовать"_qs});
+        auto* inset = new TabroButton({.label = u"Рис"_qs, .action = [] {}, .kind = TabroButtonKind::text,
+                                       .fullWidth = true, .ink = ink, .inset = 40});
+        layout->addWidget(said, 0, Qt::AlignLeft);
+        layout->addWidget(marked, 0, Qt::AlignLeft);
+        layout->addWidget(inset);
+        layout->addStretch();
+        QTRY_VERIFY(inset->face()->isVisible());
+        const QImage saidFace = said->face()->grab().toImage();
+        const QImage markFace = marked->face()->grab().toImage();
+        QVERIFY(firstColumnOf(saidFace, colours.at(words)) >= 0);
+        QVERIFY(firstColumnOf(markFace, colours.at(glyph)) >= 0);
+        for (const auto& [name, colour] : colours) {
+            if (name != words)
+                QVERIFY2(firstColumnOf(saidFace, colour) < 0, qPrintable(name));
+            if (name != glyph)
+                QVERIFY2(firstColumnOf(markFace, colour) < 0, qPrintable(name));
+        }
+        QCOMPARE(marked->face()->size(), QSize(44, 44));
+        QCOMPARE(marked->face()->accessibleName(), u"Переименовать"_qs);
+        QCOMPARE(marked->face()->toolTip(), u"Переименовать"_qs);
+        QCOMPARE(said->face()->accessibleName(), u"Снять роль"_qs);
+        const int from = firstColumnOf(inset->face()->grab().toImage(), colours.at(words));
+        QVERIFY2(from >= 40 && from <= 44, qPrintable(QString::number(from)));
+        QVERIFY(inset->face()->width() > 500);
     }
 
     // Filter chips: a press selects or clears one (by mouse, Space or Enter) through its owner,

@@ -254,6 +254,17 @@ QWidget* choicesGallery() {
                                         .kind = TabroButtonKind::text, .compact = true}));
     buttons->addStretch();
     left->addLayout(buttons);
+    auto* inks = new QHBoxLayout;
+    inks->addWidget(new TabroButton({.label = QStringLiteral("Заметка"), .action = [] {}, .glyph = TabroIcon::named(u"add"),
+                                     .kind = TabroButtonKind::text, .compact = true, .ink = TabroButtonInk::action}));
+    inks->addWidget(new TabroButton({.label = QStringLiteral("Сторно"), .action = [] {}, .glyph = TabroIcon::named(u"refresh"),
+                                     .kind = TabroButtonKind::text, .compact = true, .ink = TabroButtonInk::glyph}));
+    inks->addWidget(new TabroButton({.label = QStringLiteral("Снять роль"), .action = [] {}, .kind = TabroButtonKind::text,
+                                     .compact = true, .ink = TabroButtonInk::problem}));
+    inks->addWidget(new TabroButton({.action = [] {}, .glyph = TabroIcon::named(u"edit"), .kind = TabroButtonKind::text,
+                                     .compact = true, .tooltip = QStringLiteral("Переименовать")}));
+    inks->addStretch();
+    left->addLayout(inks);
     auto* tonal = new QHBoxLayout;
     tonal->addWidget(new TabroButton({.label = QStringLiteral("Добавить"), .action = [] {}, .glyph = TabroIcon::named(u"add"),
                                       .kind = TabroButtonKind::tonal}));

@@ -575,8 +575,8 @@ QWidget* Customer360View::_consentsBlock() {
     row->addWidget(history);
     row->addStretch(1);
     parts << holder;
-    QPushButton* action = manage ? textButton(t.unsubscribeAll(), u"unsubscribeAll"_s, th.problem.foreground,
-                                              [this] { _unsubscribeAll(); })
+    QWidget* action = manage ? textButton(t.unsubscribeAll(), u"unsubscribeAll"_s, TabroButtonInk::problem,
+                                          [this] { _unsubscribeAll(); })
                                  : nullptr;
     return section(t.consents(), parts, th, u"consentsSection"_s, action);
 }
@@ -585,10 +585,10 @@ QWidget* Customer360View::_birthDateBlock() {
     const CrmTexts& t = Strings::of(this).crm();
     const TabroTheme& th = theme();
     const QJsonValue date = _answer->value(u"birthDate"_s);
-    QPushButton* action = controller().canManageCrm()
-                              ? textButton(date.isString() ? t.cardEdit() : t.setBirthDate(),
-                                           u"editBirthDate"_s, th.action(), [this] { _birthDate(); })
-                              : nullptr;
+    QWidget* action = controller().canManageCrm()
+                          ? textButton(date.isString() ? t.cardEdit() : t.setBirthDate(), u"editBirthDate"_s,
+                                       TabroButtonInk::action, [this] { _birthDate(); })
+                          : nullptr;
     QLabel* value = label(nullptr, date.isString() ? birthDateText(date.toString()) : t.birthDateNone(), 14,
                           600, th.neutrals.text);
     value->setObjectName(u"birthDate"_s);

@@ -4,7 +4,6 @@
 #include "widgets/kit_control.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace GuestCard {
 
@@ -20,15 +19,14 @@ QLabel* label(QWidget* parent, const QString& text, double size, int weight, con
     return l;
 }
 
-QPushButton* textButton(const QString& text, const QString& key, const QColor& color,
-                        std::function<void()> press) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(key);
-    button->setProperty("kind", QStringLiteral("text"));
-    button->setCursor(Qt::PointingHandCursor);
-    tabroSetButtonLook(button, {.ink = color});
-    QObject::connect(button, &QPushButton::clicked, button, std::move(press));
-    return button;
+TabroButton* textButton(const QString& text, const QString& key, TabroButtonInk ink, std::function<void()> press,
+                        TabroIcon glyph) {
+    return new TabroButton({.label = text,
+                            .action = std::move(press),
+                            .glyph = std::move(glyph),
+                            .kind = TabroButtonKind::text,
+                            .key = key,
+                            .ink = ink});
 }
 
 } // namespace GuestCard

@@ -1,6 +1,8 @@
 #pragma once
 // Small pieces the guest card and its blocks share.
 
+#include "widgets/controls.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -8,7 +10,6 @@
 
 class QColor;
 class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace GuestCard {
@@ -17,8 +18,8 @@ namespace GuestCard {
 QString textOf(const QJsonObject& object, const QString& key);
 // A label of server or user text: shown as plain text, wrapped.
 QLabel* label(QWidget* parent, const QString& text, double size, int weight, const QColor& color);
-// A text button in the given colour.
-QPushButton* textButton(const QString& text, const QString& key, const QColor& color,
-                        std::function<void()> press);
+// A text button in the action colour, or in the error colour for one that takes something away.
+TabroButton* textButton(const QString& text, const QString& key, TabroButtonInk ink, std::function<void()> press,
+                        TabroIcon glyph = {});
 
 } // namespace GuestCard

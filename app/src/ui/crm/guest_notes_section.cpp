@@ -185,9 +185,8 @@ void GuestNotesSection::_draw() {
 
     auto* head = new QHBoxLayout;
     head->addWidget(label(content, t.notes(), 16, 700, th.neutrals.text), 1);
-    QPushButton* add = GuestCard::textButton(t.note(), u"addGuestNote"_s, th.action(), [this] { _add(); });
-    add->setIcon(TabroIcon::named(u"add").toIcon(th.action()));
-    head->addWidget(add);
+    head->addWidget(GuestCard::textButton(t.note(), u"addGuestNote"_s, TabroButtonInk::action, [this] { _add(); },
+                                          TabroIcon::named(u"add")));
     column->addLayout(head);
 
     const int noShows = countOf(a, u"noShowCount"_s);
@@ -266,8 +265,8 @@ void GuestNotesSection::_draw() {
     const int hiddenCount = countOf(a, u"hiddenCount"_s);
     if (hiddenCount > 0 || _showHidden) {
         // Redrawn once the press is over: the button goes with the redraw.
-        QPushButton* toggle = GuestCard::textButton(
-            _showHidden ? t.withoutHidden() : t.showHidden(hiddenCount), u"toggleHiddenNotes"_s, th.action(),
+        TabroButton* toggle = GuestCard::textButton(
+            _showHidden ? t.withoutHidden() : t.showHidden(hiddenCount), u"toggleHiddenNotes"_s, TabroButtonInk::action,
             [this] {
                 QMetaObject::invokeMethod(this, &GuestNotesSection::_toggleHidden, Qt::QueuedConnection);
             });

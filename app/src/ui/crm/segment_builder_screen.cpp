@@ -78,13 +78,15 @@ QToolButton* closeIcon(QWidget* parent, const QString& tip) {
     return button;
 }
 
-QPushButton* textButton(QWidget* parent, const TabroIcon& icon, const QString& key) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(key);
-    button->setProperty("kind", u"text"_s);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(icon.toIcon(TabroTheme::of().action()));
-    return button;
+// Its words are set with the rest of the card's texts.
+TabroButton* textButton(QWidget* parent, const TabroIcon& icon, const QString& key, std::function<void()> action) {
+    return new TabroButton({.action = std::move(action),
+                            .glyph = icon,
+                            .kind = TabroButtonKind::text,
+                            .compact = true,
+                            .key = key,
+                            .ink = TabroButtonInk::glyph},
+                           parent);
 }
 
 int scaled(const QWidget* w, int width) {
@@ -367,21 +369,19 @@ _GroupCard::_GroupCard(std::shared_ptr<_Group> group, bool root, SegmentBuilderS
     column->addLayout(_items);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
-    _addCondition =
-        textButton(this, TabroIcon::named(u"add"), _root ? u"addCondition"_s : u"addGroupCondition"_s);
+    _addCondition = textButton(this, TabroIcon::named(u"add"), _root ? u"addCondition"_s : u"addGroupCondition"_s,
+                               [this] {
+                                   _group->items.emplace_back(std::make_shared<_Cond>());
+                                   redraw();
+                               });
     buttons->addWidget(_addCondition);
-    connect(_addCondition, &QPushButton::clicked, this, [this] {
-        _group->items.emplace_back(std::make_shared<_Cond>());
-        redraw();
-    });
     if (_root) {
         // Two levels: only the root adds groups.
-        _addGroup = textButton(this, TabroIcon::named(u"account_tree"), u"addGroup"_s);
-        buttons->addWidget(_addGroup);
-        connect(_addGroup, &QPushButton::clicked, this, [this] {
+        _addGroup = textButton(this, TabroIcon::named(u"account_tree"), u"addGroup"_s, [this] {
             _group->items.emplace_back(_Group::made(u"OR"_s));
             redraw();
         });
+        buttons->addWidget(_addGroup);
     }
     buttons->addStretch(1);
     column->addLayout(buttons);
@@ -416,9 +416,9 @@ void _GroupCard::_drawOp() {
 void _GroupCard::redraw() {
     const CrmTexts& t = Strings::of(this).crm();
     _drawOp();
-    _addCondition->setText(t.addCondition());
+    _addCondition->setLabel(t.addCondition());
     if (_addGroup)
-        _addGroup->setText(t.addGroup());
+        _addGroup->setLabel(t.addGroup());
     if (_removeGroup) {
         _removeGroup->setToolTip(t.removeGroup());
         _removeGroup->setAccessibleName(t.removeGroup());

@@ -172,6 +172,6 @@ private:
     class FitSegmentedButton* _op = nullptr;
     class QToolButton* _removeGroup = nullptr;
     QHash<const void*, QWidget*> _shown;
-    class QPushButton* _addCondition;
-    class QPushButton* _addGroup = nullptr;
+    class TabroButton* _addCondition;
+    class TabroButton* _addGroup = nullptr;
 };

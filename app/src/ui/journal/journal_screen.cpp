@@ -57,6 +57,8 @@ namespace {
 const QString kPage = u"page"_s;
 const QString kViews = u"views"_s;
 const QString kWords = u"words"_s;
+// The panel's rounded corners and its line: the height of its foot.
+constexpr int kPanelFoot = 17;
 
 template <typename T> void given(std::optional<T>& field, const _Filters::Given<T>& change) {
     if (change)
@@ -738,6 +740,7 @@ _JournalFeed::_JournalFeed(BusinessController& controller, QJsonObject words, Jo
     _listBox = new QVBoxLayout(list);
     _listBox->setContentsMargins(0, 0, 0, 0);
     _listBox->setSpacing(12);
+    reportKeepPaintedOnGrowth(list);
 
     _pageWidget = new ReportPage({.children = {bar, _period, _chipsRow, list},
                                   .onRefresh = [this] { _reload(); },
@@ -1183,7 +1186,12 @@ void _JournalFeed::_redrawList() {
         _tiles->setObjectName(u"journalTiles"_s);
         rows = _tiles;
     }
-    _listBox->addWidget(new TabroPanel({.child = rows}));
+    // A further page grows the list, its panel and the page under the rows in view: those keep
+    // what they show, and only the panel's rounded foot is drawn again.
+    reportKeepPaintedOnGrowth(rows);
+    auto* panel = new TabroPanel({.child = rows});
+    reportKeepPaintedOnGrowth(panel, kPanelFoot);
+    _listBox->addWidget(panel);
     _placeMore();
 }
 
@@ -1216,14 +1224,18 @@ void _JournalFeed::_appendList(qsizetype from) {
             const QJsonObject entry = items[row];
             return journalTableRow(self, entry, words, [self, c, entry] { journalOpenFromFeed(self, *c, entry); });
         };
-        if (from > 0)
+        if (from > 0) {
+            // The table grows to its new rows at once, before it marks its lines in view as kept
+            // for that resize: marked here first, they are not painted again.
+            _table->viewport()->setAttribute(Qt::WA_StaticContents);
             _table->appendRows(int(items.size()), std::move(makeRow));
-        else
+        } else {
             _table->setParams({.columns = journalColumns(Strings::of(this).journal()),
                                .fitRows = true,
                                .rowCount = int(items.size()),
                                .makeRow = std::move(makeRow),
                                .twoLines = true});
+        }
     }
     if (from > 0)
         _placeMore();

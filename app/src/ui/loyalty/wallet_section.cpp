@@ -293,11 +293,10 @@ void WalletSection::_draw() {
     head->addWidget(label(content, t.bonuses(), 16, 700, th.neutrals.text), 1);
     if (adjusts) {
         // Queued: the press must not run inside a redraw that drops the button.
-        QPushButton* manual = GuestCard::textButton(t.manually(), u"adjustBonus"_s, th.action(), [this] {
-            QMetaObject::invokeMethod(this, &WalletSection::_adjust, Qt::QueuedConnection);
-        });
-        manual->setIcon(TabroIcon::named(u"tune").toIcon(th.action()));
-        head->addWidget(manual);
+        head->addWidget(GuestCard::textButton(
+            t.manually(), u"adjustBonus"_s, TabroButtonInk::action,
+            [this] { QMetaObject::invokeMethod(this, &WalletSection::_adjust, Qt::QueuedConnection); },
+            TabroIcon::named(u"tune")));
     }
     column->addLayout(head);
 
@@ -309,10 +308,10 @@ void WalletSection::_draw() {
         balance->setObjectName(u"walletBalance"_s);
         column->addWidget(balance);
         if (adjusts && !w.hasOpening()) {
-            QPushButton* opening = GuestCard::textButton(t.openingBonus(), u"openingBonus"_s, th.action(), [this] {
-                QMetaObject::invokeMethod(this, &WalletSection::_opening, Qt::QueuedConnection);
-            });
-            opening->setIcon(TabroIcon::named(u"move_down").toIcon(th.action()));
+            TabroButton* opening = GuestCard::textButton(
+                t.openingBonus(), u"openingBonus"_s, TabroButtonInk::action,
+                [this] { QMetaObject::invokeMethod(this, &WalletSection::_opening, Qt::QueuedConnection); },
+                TabroIcon::named(u"move_down"));
             auto* row = new QHBoxLayout;
             row->addWidget(opening);
             row->addStretch(1);

@@ -2,6 +2,7 @@
 
 #include "format/display_forms.h"
 #include "i18n/menu.h"
+#include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/value_texts.h"
@@ -405,11 +406,23 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
                     box->radius = 8;
                     auto* layout = new QHBoxLayout(box);
                     layout->setContentsMargins(12, 8, 12, 8);
-                    auto* label = new QLabel(QStringLiteral("⌛ ") + text + QStringLiteral(" ↗"), box);
+                    layout->setSpacing(8);
+                    const QColor ink = TabroTheme::of(box).info.foreground;
+                    // A semi-finished item, and that it opens elsewhere: marks beside its words.
+                    const auto mark = [box, ink](const TabroIcon& icon, const QString& key) {
+                        auto* shown = new QLabel(box);
+                        shown->setObjectName(key);
+                        shown->setPixmap(icon.toIcon(ink).pixmap(QSize(18, 18), box->devicePixelRatioF()));
+                        return shown;
+                    };
+                    layout->addWidget(mark(TabroIcon::named(u"hourglass_empty"), QStringLiteral("semiLinkMark")));
+                    auto* label = new QLabel(text, box);
+                    label->setObjectName(QStringLiteral("semiLinkText"));
                     label->setTextFormat(Qt::PlainText);
                     label->setWordWrap(true);
-                    tabroStyleLabel(label, 14, QFont::DemiBold, TabroTheme::of(box).info.foreground);
-                    layout->addWidget(label);
+                    tabroStyleLabel(label, 14, QFont::DemiBold, ink);
+                    layout->addWidget(label, 1);
+                    layout->addWidget(mark(TabroIcon::named(u"open_in_new"), QStringLiteral("semiLinkOpen")));
                     box->onTap = [open, id] { open(id); };
                     return static_cast<QWidget*>(box);
                 },

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -22,6 +23,38 @@
 
 bool reportWide(const QWidget* context) {
     return context && context->window()->width() >= 900;
+}
+
+namespace {
+class KeptOnGrowth : public QObject {
+public:
+    KeptOnGrowth(QWidget* box, int edge) : QObject(box), _edge(edge) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Resize)
+            return false;
+        auto* box = static_cast<QWidget*>(watched);
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        const QSize was = resize->oldSize();
+        const QSize now = resize->size();
+        if (was.width() != now.width()) {
+            box->update();
+        } else if (_edge > 0 && was.height() != now.height()) {
+            // The border at the foot stood higher (or lower) and is drawn where it stands now.
+            const int top = std::min(was.height(), now.height()) - _edge;
+            box->update(QRect(0, top, now.width(), std::max(was.height(), now.height()) - top));
+        }
+        return false;
+    }
+
+private:
+    int _edge;
+};
+} // namespace
+
+void reportKeepPaintedOnGrowth(QWidget* box, int edge) {
+    box->setAttribute(Qt::WA_StaticContents);
+    box->installEventFilter(new KeptOnGrowth(box, edge));
 }
 
 // ---- Page ------------------------------------------------------------------------------------
@@ -42,6 +75,8 @@ ReportPage::ReportPage(ReportPageParams params, QWidget* parent)
     for (QWidget* child : _params.children)
         _column->addWidget(child);
     _column->addStretch(1);
+    // Rows taken at the foot of a long page leave the part in view as it was painted.
+    reportKeepPaintedOnGrowth(_content);
     if (_params.onRefresh) {
         auto* refresh = new QShortcut(QKeySequence::Refresh, this);
         refresh->setContext(Qt::WidgetWithChildrenShortcut);

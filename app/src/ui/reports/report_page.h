@@ -29,6 +29,11 @@ struct TabroTableRow;
 // The wide layout of reports: a window at least 900 wide.
 bool reportWide(const QWidget* context);
 
+// A box that grows at its foot (a feed taking further pages) keeps what it has painted: a taller
+// box paints only its new part, a change of width paints it whole. `edge` pixels above the foot
+// (a rounded border) are painted again whenever the height changes.
+void reportKeepPaintedOnGrowth(QWidget* box, int edge = 0);
+
 struct ReportPageParams {
     QList<QWidget*> children{};
     std::function<void()> onRefresh{}; // F5, when given

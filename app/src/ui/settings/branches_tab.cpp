@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
 #include <QVBoxLayout>
@@ -46,9 +45,9 @@ QCoro::Task<std::optional<QJsonValue>> noRead() {
     co_return std::nullopt;
 }
 
-// The row actions' marks, in the icon colour.
-QIcon branchMarkIcon(BranchMark mark, const QColor& color) {
-    return (mark == BranchMark::edit ? TabroIcon::named(u"edit") : TabroIcon::named(u"schedule")).toIcon(color);
+// The row actions' marks.
+TabroIcon branchMark(BranchMark mark) {
+    return mark == BranchMark::edit ? TabroIcon::named(u"edit") : TabroIcon::named(u"schedule");
 }
 
 std::optional<QString> textOf(const QJsonObject& o, const char* key) {
@@ -249,24 +248,18 @@ void BranchesTab::_rebuild() {
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(4);
         line->addStretch(1);
-        // Rename and time zone are icon buttons with their words as tooltip; the status change
-        // is a compact outlined button.
+        // Rename and time zone are buttons of their mark alone, named by their words; the status
+        // change is a compact outlined button.
         const auto button = [&](const QString& key, const QString& label, const QString& action,
                                 std::optional<BranchMark> mark) {
-            auto* b = new QPushButton(mark ? QString() : label, group);
-            b->setObjectName(key + u'-' + row.id);
-            b->setToolTip(label);
-            b->setAccessibleName(label);
-            b->setProperty("kind", mark ? QStringLiteral("text") : QStringLiteral("secondary"));
-            if (mark) {
-                b->setIcon(branchMarkIcon(*mark, this->theme().neutrals.icon));
-                b->setIconSize(QSize(18, 18));
-                // A kit button is padded for its words; this one holds only a mark.
-                tabroSetButtonLook(b, {.radius = 10, .padding = QMargins(), .minimum = QSize(36, 36)});
-                b->setFixedSize(36, 36);
-            }
-            connect(b, &QPushButton::clicked, this, [this, row, action] { _act(row, action); });
-            line->addWidget(b);
+            line->addWidget(new TabroButton({.label = mark ? QString() : label,
+                                             .action = [this, row, action] { _act(row, action); },
+                                             .glyph = mark ? branchMark(*mark) : TabroIcon(),
+                                             .kind = mark ? TabroButtonKind::text : TabroButtonKind::secondary,
+                                             .compact = true,
+                                             .key = key + u'-' + row.id,
+                                             .tooltip = label},
+                                            group));
         };
         if (row.active)
             button(QStringLiteral("renameBranch"), b.rename(), QStringLiteral("rename"), BranchMark::edit);

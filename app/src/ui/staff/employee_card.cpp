@@ -37,7 +37,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTimer>
@@ -900,13 +899,13 @@ void EmployeeCard::_drawAssignments() {
             where->setObjectName(u"assignmentWhere"_s);
             tabroStyleLabel(where, 14, 400, t.neutrals.muted);
             layout->addWidget(where, 1);
-            // In the error colour, which the kit's text button does not take.
-            auto* revoke = new QPushButton(texts.revokeRole(), row);
-            revoke->setObjectName(u"revokeRole-"_s + textOf(a, u"id"));
-            revoke->setProperty("kind", u"text"_s);
-            revoke->setCursor(Qt::PointingHandCursor);
-            QObject::connect(revoke, &QPushButton::clicked, revoke, [this, a] { _revoke(a); });
-            tabroSetButtonLook(revoke, TabroButtonLook::textOnly(t.problem.foreground, QMargins(8, 8, 8, 8)));
+            auto* revoke = new TabroButton({.label = texts.revokeRole(),
+                                            .action = [this, a] { _revoke(a); },
+                                            .kind = TabroButtonKind::text,
+                                            .compact = true,
+                                            .key = u"revokeRole-"_s + textOf(a, u"id"),
+                                            .ink = TabroButtonInk::problem},
+                                           row);
             revoke->setProperty("busyBlocked", true);
             layout->addWidget(revoke);
             _assignmentsColumn->addWidget(row);

@@ -37,6 +37,7 @@
 #include "widgets/kit_widget.h"
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
+#include "widgets/workspace.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -56,6 +57,16 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList kTypes{u"RAW"_s, u"SEMI_FINISHED"_s, u"PACKAGING"_s, u"CONSUMABLE"_s};
+
+// The kind of items shown in the select of the narrow bar: "Вид" and the one chosen (all).
+void showItemType(TabroSelectButton* button, const QString& type, const Strings& s) {
+    const StockTexts& t = s.stock();
+    TabroSelectButton::Params params = button->params();
+    params.value = type.isEmpty() || t.itemType(type).isEmpty() ? t.all() : t.itemType(type);
+    params.caption = s.goods().colType();
+    params.label = params.caption + u": "_s + params.value;
+    button->setParams(std::move(params));
+}
 const QStringList kOpenStatuses{u"DRAFT"_s,  u"PREPARED"_s, u"COUNTING"_s, u"RECOUNT_REQUIRED"_s,
                                 u"REVIEW"_s, u"APPROVED"_s, u"POSTED"_s};
 
@@ -713,9 +724,7 @@ void BalancesTab::_refreshRows() {
         _negativeToggle->setParams(params);
     }
     if (_typeButton)
-        _typeButton->setLabel(
-            (_view.type.isEmpty() || t.itemType(_view.type).isEmpty() ? t.all() : t.itemType(_view.type)) +
-            u" ▾"_s);
+        showItemType(_typeButton, _view.type, Strings::of(this));
 }
 
 QWidget* BalancesTab::_searchField() {
@@ -816,7 +825,6 @@ QWidget* BalancesTab::_wideBar() {
 
 QWidget* BalancesTab::_narrowBar() {
     const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
     const QPointer<BalancesTab> tab(this);
     auto* bar = new QWidget;
     bar->setObjectName(u"balancesBar"_s);
@@ -824,12 +832,11 @@ QWidget* BalancesTab::_narrowBar() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     row->addWidget(_searchField(), 1);
-    const QString typeLabel = _view.type.isEmpty() || t.itemType(_view.type).isEmpty() ? t.all() : t.itemType(_view.type);
-    auto* type =
-        new TabroButton({.label = typeLabel + u" ▾"_s, .kind = TabroButtonKind::text, .key = u"itemType"_s});
+    // The kind of items shown: its words and the one chosen, set with the bar's other states.
+    auto* type = new TabroSelectButton({});
+    type->setObjectName(u"itemType"_s);
     _typeButton = type;
-    type->setToolTip(s.goods().colType());
-    type->setAction([tab, type] {
+    type->setParams({.onTap = [tab, type] {
         if (!tab)
             return;
         const StockTexts& t = Strings::of(tab).stock();
@@ -847,7 +854,8 @@ QWidget* BalancesTab::_narrowBar() {
         for (const QString& code : kTypes)
             items.push_back({.id = code, .label = t.itemType(code), .action = choose(code), .key = u"itemType-"_s + code});
         showTabroMenu(tab, items, TabroMenuAnchor{.globalRect = QRect(type->mapToGlobal(QPoint()), type->size())});
-    });
+    }});
+    showItemType(type, _view.type, s);
     row->addWidget(type);
     auto* more =
         new TabroRoundButton(TabroIcon::named(u"more_horiz").toIcon(TabroTheme::of(this).neutrals.icon),

@@ -170,7 +170,7 @@ private:
     TabroButton* _reportExcel = nullptr;
     TabroButton* _reportPrint = nullptr;
     TabroButton* _negativeToggle = nullptr;
-    TabroButton* _typeButton = nullptr;
+    class TabroSelectButton* _typeButton = nullptr;
     // The balance table's lines by item, as made from the last load.
     mutable QHash<QString, TabroTableRow> _lines;
     QPointer<QWidget> _rowsPanel;

@@ -56,15 +56,15 @@ using namespace docparts;
 
 namespace {
 
-QPushButton* linkButton(const QString& label, const QString& key, TabroIcon glyph, const QWidget* context,
-                        std::function<void()> onPress) {
-    auto* button = new QPushButton(label);
-    button->setObjectName(key);
-    button->setProperty("kind", u"text"_s);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(glyph.toIcon(TabroTheme::of(context).action()));
-    QObject::connect(button, &QPushButton::clicked, button, [onPress = std::move(onPress)] { onPress(); });
-    return button;
+// A document the facts lead to: its words, the glyph in the action colour.
+TabroButton* linkButton(const QString& label, const QString& key, TabroIcon glyph, std::function<void()> onPress) {
+    return new TabroButton({.label = label,
+                            .action = std::move(onPress),
+                            .glyph = std::move(glyph),
+                            .kind = TabroButtonKind::text,
+                            .compact = true,
+                            .key = key,
+                            .ink = TabroButtonInk::glyph});
 }
 
 // The kitchen unit a base unit is counted in.
@@ -214,15 +214,15 @@ QWidget* DocumentScreen::_header(const QJsonObject& d, bool wideCard) {
     const auto opener = [this](const QString& id) { return [this, id] { _open(id); }; };
     std::vector<QWidget*> links;
     if (const auto id = stockDocumentLink(d, u"reversalOfDocumentId"))
-        links.push_back(linkButton(st.reversalOf(), u"reversalOf"_s, TabroIcon::named(u"refresh"), this, opener(*id)));
+        links.push_back(linkButton(st.reversalOf(), u"reversalOf"_s, TabroIcon::named(u"refresh"), opener(*id)));
     if (const auto id = stockDocumentLink(d, u"reversedByDocumentId"))
-        links.push_back(linkButton(st.reversedBy(), u"reversedBy"_s, TabroIcon::named(u"refresh"), this, opener(*id)));
+        links.push_back(linkButton(st.reversedBy(), u"reversedBy"_s, TabroIcon::named(u"refresh"), opener(*id)));
     if (const auto id = stockDocumentLink(d, u"settlementDocumentId"))
         links.push_back(
-            linkButton(st.settledWithShortage(), u"settlement"_s, TabroIcon::named(u"check"), this, opener(*id)));
+            linkButton(st.settledWithShortage(), u"settlement"_s, TabroIcon::named(u"check"), opener(*id)));
     if (type == u"NO_REVENUE" && text(u"sourceType") == u"ORDER" && has(u"sourceId")) {
         const QString orderId = text(u"sourceId");
-        links.push_back(linkButton(g.openOrder(), u"openOrder"_s, TabroIcon::named(u"info"), this, [this, orderId] {
+        links.push_back(linkButton(g.openOrder(), u"openOrder"_s, TabroIcon::named(u"info"), [this, orderId] {
             BusinessController* c = &controller();
             spawn(openFullPage(this, u"orderCardDialog"_s,
                                [c, orderId](QWidget* window) -> QWidget* {
@@ -254,8 +254,7 @@ QWidget* DocumentScreen::_header(const QJsonObject& d, bool wideCard) {
         const QString label =
             g.recostLine(documentType, g.docNo(documentType, decimalOf(recost.value(u"documentNo"))), amount);
         recosts.push_back(linkButton(label, u"recost-"_s + textForm(recost.value(u"movementId")),
-                                     TabroIcon::named(u"refresh"), this,
-                                     opener(textForm(recost.value(u"documentId")))));
+                                     TabroIcon::named(u"refresh"), opener(textForm(recost.value(u"documentId")))));
     }
     if (!recosts.empty())
         layout->addWidget(separatedBy(recosts));

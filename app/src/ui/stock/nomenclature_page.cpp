@@ -288,21 +288,21 @@ QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_pickFolder
             auto* column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(2);
-            const auto option = [&](const QString& text, const QString& key, int indent, bool bold, const QString& value) {
-                auto* button = new QPushButton(text, content);
-                button->setObjectName(key);
-                button->setProperty("kind", QStringLiteral("text"));
-                // The kit button's weight is 600 already: a bold option reads the same.
-                Q_UNUSED(bold);
-                tabroSetButtonLook(button, {.padding = QMargins(indent + 8, 0, 20, 0), .align = Qt::AlignLeft});
-                QObject::connect(button, &QPushButton::clicked, r, [r, value] { r->pop(value); });
-                column->addWidget(button);
+            // Options from the left, a folder under its parent indented by its depth.
+            const auto option = [&](const QString& text, const QString& key, int indent, const QString& value) {
+                column->addWidget(new TabroButton({.label = text,
+                                                   .action = [r, value] { r->pop(value); },
+                                                   .kind = TabroButtonKind::text,
+                                                   .fullWidth = true,
+                                                   .key = key,
+                                                   .inset = indent + 8},
+                                                  content));
             };
             if (movingId)
-                option(g.toRoot(), QStringLiteral("pickFolder-root"), 0, true, QString());
+                option(g.toRoot(), QStringLiteral("pickFolder-root"), 0, QString());
             for (const QJsonObject& folder : tree.targetsFor(movingId)) {
                 const int depth = int(folder.value(u"path").toArray().size()) - 1;
-                option(tree.label(folder), QStringLiteral("pickFolder-") + idOf(folder), std::max(0, depth) * 16, false,
+                option(tree.label(folder), QStringLiteral("pickFolder-") + idOf(folder), std::max(0, depth) * 16,
                        idOf(folder));
             }
             column->addStretch(1);
