@@ -4,6 +4,7 @@
 #include "theme/tabro_theme_data.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -12,6 +13,9 @@
 #include <QPointer>
 #include <QStyle>
 #include <QTextLayout>
+
+#include <memory>
+#include <vector>
 
 TabroControl::TabroControl(QWidget* parent) : QWidget(parent) {
     connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this, [this] { restyle(); });
@@ -88,40 +92,92 @@ void TabroTextLabel::setLineHeight(double share) {
     update();
 }
 
-QSizeF TabroTextLabel::_lay(double width, QPainter* painter, const QRectF& box) const {
-    const QFont f = font();
-    const double pitch = std::max(QFontMetricsF(f).height(), f.pixelSize() * _lineHeight);
-    const bool wrap = wordWrap() && width >= 0;
+namespace {
+
+// A spaced text laid out in lines of one width: what a label measures many times in a layout
+// pass and paints again on every frame. Kept for all labels, the way painted rows keep their
+// static texts: a long notice would otherwise be shaped anew for each of these.
+struct LaidText {
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    QSizeF size;
+};
+
+struct LaidKey {
+    QString text;
+    QString font;
+    qint64 width; // in 1/64 pixel; below 0: unwrapped
+    qint64 pitch;
+    bool operator==(const LaidKey&) const = default;
+};
+
+size_t qHash(const LaidKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.font, key.width, key.pitch);
+}
+
+// Bounded by characters laid: about two hundred screens of notices.
+QCache<LaidKey, LaidText>& laidTexts() {
+    static QCache<LaidKey, LaidText> cache(200'000);
+    return cache;
+}
+
+const LaidText& laidText(const QString& text, const QFont& font, double width, double pitch) {
+    LaidKey key{text, font.key(), width < 0 ? -1 : qint64(std::llround(width * 64)), qint64(std::llround(pitch * 64))};
+    if (const LaidText* kept = laidTexts().object(key))
+        return *kept;
+    auto* laid = new LaidText;
     QTextOption option;
-    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(width >= 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     double y = 0;
     double widest = 0;
-    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
-    for (const QString& paragraph : text().split(u'\n')) {
-        QTextLayout layout(paragraph, f);
-        layout.setTextOption(option);
-        layout.beginLayout();
+    for (const QString& paragraph : text.split(u'\n')) {
+        auto layout = std::make_unique<QTextLayout>(paragraph, font);
+        layout->setTextOption(option);
+        layout->beginLayout();
         int lines = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(wrap ? width : 1e6);
-            double x = 0;
-            if (painter) {
-                const double free = box.width() - line.naturalTextWidth();
-                x = align & Qt::AlignRight ? free : align & Qt::AlignHCenter ? free / 2 : 0;
-            }
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width >= 0 ? width : 1e6);
             // The spacing shared above and below each line, as type with a line height sets it.
-            line.setPosition(QPointF(x, y + (pitch - line.height()) / 2));
+            line.setPosition(QPointF(0, y + (pitch - line.height()) / 2));
             widest = std::max(widest, line.naturalTextWidth());
             y += pitch;
             ++lines;
         }
-        layout.endLayout();
+        layout->endLayout();
         if (lines == 0)
             y += pitch;
-        if (painter)
-            layout.draw(painter, box.topLeft());
+        laid->paragraphs.push_back(std::move(layout));
     }
-    return {widest, y};
+    laid->size = {widest, y};
+    const LaidText& kept = *laid;
+    // Larger than the whole cache: QCache drops it at once, so it is kept here for this call.
+    static std::unique_ptr<LaidText> oversized;
+    const qsizetype cost = std::max<qsizetype>(1, text.size());
+    if (cost > laidTexts().maxCost()) {
+        oversized.reset(laid);
+        return kept;
+    }
+    laidTexts().insert(std::move(key), laid, cost);
+    return kept;
+}
+
+} // namespace
+
+QSizeF TabroTextLabel::_lay(double width, QPainter* painter, const QRectF& box) const {
+    const QFont f = font();
+    const double pitch = std::max(QFontMetricsF(f).height(), f.pixelSize() * _lineHeight);
+    const bool wrap = wordWrap() && width >= 0;
+    const LaidText& laid = laidText(text(), f, wrap ? width : -1, pitch);
+    if (painter) {
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+        for (const std::unique_ptr<QTextLayout>& layout : laid.paragraphs)
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const double free = box.width() - line.naturalTextWidth();
+                const double x = align & Qt::AlignRight ? free : align & Qt::AlignHCenter ? free / 2 : 0;
+                line.draw(painter, box.topLeft() + QPointF(x, 0));
+            }
+    }
+    return laid.size;
 }
 
 QSize TabroTextLabel::sizeHint() const {
