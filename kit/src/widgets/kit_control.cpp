@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -121,6 +122,13 @@ QCache<LaidKey, LaidText>& laidTexts() {
 }
 
 const LaidText& laidText(const QString& text, const QFont& font, double width, double pitch) {
+    if (width >= 0) {
+        // Lines that fit are laid out the same at any width they fit in: a layout pass asks
+        // for many widths, few of which wrap anything.
+        const LaidText& whole = laidText(text, font, -1, pitch);
+        if (whole.size.width() <= width)
+            return whole;
+    }
     LaidKey key{text, font.key(), width < 0 ? -1 : qint64(std::llround(width * 64)), qint64(std::llround(pitch * 64))};
     if (const LaidText* kept = laidTexts().object(key))
         return *kept;
@@ -160,6 +168,40 @@ const LaidText& laidText(const QString& text, const QFont& font, double width, d
     return kept;
 }
 
+// Its widest word: how narrow a wrapped text can go. Kept with the laid texts.
+double widestWord(const QString& text, const QFont& font) {
+    LaidKey key{text, font.key(), -2, 0};
+    if (const LaidText* kept = laidTexts().object(key))
+        return kept->size.width();
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    if (std::max<qsizetype>(1, text.size()) <= laidTexts().maxCost())
+        laidTexts().insert(std::move(key), new LaidText{{}, QSizeF(widest, 0)}, std::max<qsizetype>(1, text.size()));
+    return widest;
+}
+
+// The width a wrapped text takes of its own accord, as QLabel chooses it (up to 80 average
+// characters or the maximum width, narrower for a text of few lines) but from the laid lines:
+// QLabel lays a long text out again for each of its three hints. extra: margins and padding.
+int wrappedWidth(const QLabel& label, double lineHeight, int extra) {
+    const QFont f = label.font();
+    const double pitch = std::max(QFontMetricsF(f).height(), f.pixelSize() * lineHeight);
+    const double w = std::min(QFontMetrics(f).averageCharWidth() * 80, label.maximumWidth()) - extra;
+    QSizeF laid = laidText(label.text(), f, std::max(0.0, w), pitch).size;
+    if (laid.height() < 4 * pitch - 0.5 && laid.width() > w / 2)
+        laid = laidText(label.text(), f, std::max(0.0, w / 2), pitch).size;
+    if (laid.height() < 2 * pitch - 0.5 && laid.width() > w / 4)
+        laid = laidText(label.text(), f, std::max(0.0, w / 4), pitch).size;
+    return int(std::ceil(laid.width()));
+}
+
+// A frame, an indent or a least size set changes what QLabel adds: such a label asks QLabel.
+bool ownHints(const QLabel& label) {
+    return label.frameWidth() == 0 && label.indent() <= 0 && label.minimumSize().isNull();
+}
+
 } // namespace
 
 QSizeF TabroTextLabel::_lay(double width, QPainter* painter, const QRectF& box) const {
@@ -186,8 +228,9 @@ QSize TabroTextLabel::sizeHint() const {
     const QMargins m = contentsMargins();
     const int pad = 2 * margin();
     // Wrapped, it asks for the width QLabel would and the height its lines take there.
-    const int w = wordWrap() ? QLabel::sizeHint().width() - m.left() - m.right() - pad
-                             : int(std::ceil(_lay(-1).width()));
+    const int w = !wordWrap()      ? int(std::ceil(_lay(-1).width()))
+                  : ownHints(*this) ? wrappedWidth(*this, _lineHeight, m.left() + m.right() + pad)
+                                   : QLabel::sizeHint().width() - m.left() - m.right() - pad;
     const QSizeF laid = _lay(wordWrap() ? w : -1);
     return QSize(w, int(std::ceil(laid.height()))) + QSize(m.left() + m.right() + pad, m.top() + m.bottom() + pad);
 }
@@ -196,7 +239,13 @@ QSize TabroTextLabel::minimumSizeHint() const {
     if (!_spaced())
         return QLabel::minimumSizeHint();
     const QSize hint = sizeHint();
-    return wordWrap() ? QSize(std::min(hint.width(), QLabel::minimumSizeHint().width()), hint.height()) : hint;
+    if (!wordWrap())
+        return hint;
+    // As QLabel: no narrower than its widest word.
+    const QMargins m = contentsMargins();
+    const int least = ownHints(*this) ? int(std::ceil(widestWord(text(), font()))) + m.left() + m.right() + 2 * margin()
+                                  : QLabel::minimumSizeHint().width();
+    return QSize(std::min(hint.width(), least), hint.height());
 }
 
 void TabroTextLabel::paintEvent(QPaintEvent* event) {
