@@ -16,43 +16,53 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include <atomic>
+#include <memory>
+#include <vector>
+
 namespace {
 constexpr int kRows = 5000;
 constexpr int kShown = 300;
 const QString kApi = QStringLiteral("/api/v1");
 const QSize kSize(1280, 900);
 
-QJsonObject preview() {
-    static const QJsonObject all = [] {
-        QJsonArray rows;
-        for (int i = 0; i < kRows; ++i) {
-            const bool error = i % 10 == 3;
-            QJsonObject r{{"row", i + 2},
-                          {"name", QStringLiteral("Позиция склада %1").arg(i)},
-                          {"action", error ? "ERROR" : (i % 2 ? "UPDATE" : "CREATE")}};
-            if (error)
-                r.insert("errors", QJsonArray{"единица «уп» не найдена"});
-            else
-                r.insert("changes", QJsonArray{"фасовка: 1 кг → 10 кг"});
-            rows.append(r);
-        }
-        return QJsonObject{
-            {"kind", "INVENTORY_ITEMS"},
-            {"source", QJsonObject{{"title", "Позиции склада"}, {"format", "XLSX"}}},
-            {"header", QJsonObject{{"row", 1},
-                                   {"columns", QJsonArray{QJsonObject{{"index", 0}, {"header", "Код"}, {"field", "code"}},
-                                                          QJsonObject{{"index", 1}, {"header", "Название"}, {"field", "name"}}}}}},
-            {"fields", QJsonArray{QJsonObject{{"field", "code"}, {"label", "Код"}},
-                                  QJsonObject{{"field", "name"}, {"label", "Название"}, {"required", true}}}},
-            {"summary", QJsonObject{{"create", 2250}, {"update", 2250}, {"error", 500}}},
-            {"rows", rows}};
-    }();
-    return all;
+// The answer of one pass; the names carry the pass, so that no pass finds the texts of the one
+// before already laid out, as a user opening a new file does not.
+QJsonObject preview(int pass) {
+    QJsonArray rows;
+    for (int i = 0; i < kRows; ++i) {
+        const bool error = i % 10 == 3;
+        QJsonObject r{{"row", i + 2},
+                      {"name", QStringLiteral("Позиция склада %1-%2").arg(pass).arg(i)},
+                      {"action", error ? "ERROR" : (i % 2 ? "UPDATE" : "CREATE")}};
+        if (error)
+            r.insert("errors", QJsonArray{"единица «уп» не найдена"});
+        else
+            r.insert("changes", QJsonArray{"фасовка: 1 кг → 10 кг"});
+        rows.append(r);
+    }
+    return QJsonObject{
+        {"kind", "INVENTORY_ITEMS"},
+        {"source", QJsonObject{{"title", "Позиции склада"}, {"format", "XLSX"}}},
+        {"header", QJsonObject{{"row", 1},
+                               {"columns", QJsonArray{QJsonObject{{"index", 0}, {"header", "Код"}, {"field", "code"}},
+                                                      QJsonObject{{"index", 1}, {"header", "Название"}, {"field", "name"}}}}}},
+        {"fields", QJsonArray{QJsonObject{{"field", "code"}, {"label", "Код"}},
+                              QJsonObject{{"field", "name"}, {"label", "Название"}, {"required", true}}}},
+        {"summary", QJsonObject{{"create", 2250}, {"update", 2250}, {"error", 500}}},
+        {"rows", rows}};
 }
 
 BenchSignedIn& signedIn() {
     static auto* made = new BenchSignedIn({"stock.view"}, [](FakeServer& server) {
-        server.on("POST", kApi + "/imports/preview", FakeResponse::json(preview()));
+        // Made before any clock starts: the server only hands them out.
+        auto answers = std::make_shared<std::vector<FakeResponse>>();
+        for (int pass = 0; pass < 16; ++pass)
+            answers->push_back(FakeResponse::json(preview(pass)));
+        auto next = std::make_shared<std::atomic<size_t>>(0);
+        server.on("POST", kApi + "/imports/preview", [answers, next](const FakeRequest&) {
+            return (*answers)[next->fetch_add(1) % answers->size()];
+        });
     });
     return *made;
 }

@@ -4,14 +4,19 @@
 #include "theme/tabro_theme_data.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTextLayout>
+
+#include <memory>
+#include <vector>
 
 TabroControl::TabroControl(QWidget* parent) : QWidget(parent) {
     connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this, [this] { restyle(); });
@@ -88,40 +93,133 @@ void TabroTextLabel::setLineHeight(double share) {
     update();
 }
 
-QSizeF TabroTextLabel::_lay(double width, QPainter* painter, const QRectF& box) const {
-    const QFont f = font();
-    const double pitch = std::max(QFontMetricsF(f).height(), f.pixelSize() * _lineHeight);
-    const bool wrap = wordWrap() && width >= 0;
+namespace {
+
+// A spaced text laid out in lines of one width: what a label measures many times in a layout
+// pass and paints again on every frame. Kept for all labels, the way painted rows keep their
+// static texts: a long notice would otherwise be shaped anew for each of these.
+struct LaidText {
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    QSizeF size;
+};
+
+struct LaidKey {
+    QString text;
+    QString font;
+    qint64 width; // in 1/64 pixel; below 0: unwrapped
+    qint64 pitch;
+    bool operator==(const LaidKey&) const = default;
+};
+
+size_t qHash(const LaidKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.font, key.width, key.pitch);
+}
+
+// Bounded by characters laid: about two hundred screens of notices.
+QCache<LaidKey, LaidText>& laidTexts() {
+    static QCache<LaidKey, LaidText> cache(200'000);
+    return cache;
+}
+
+const LaidText& laidText(const QString& text, const QFont& font, double width, double pitch) {
+    if (width >= 0) {
+        // Lines that fit are laid out the same at any width they fit in: a layout pass asks
+        // for many widths, few of which wrap anything.
+        const LaidText& whole = laidText(text, font, -1, pitch);
+        if (whole.size.width() <= width)
+            return whole;
+    }
+    LaidKey key{text, font.key(), width < 0 ? -1 : qint64(std::llround(width * 64)), qint64(std::llround(pitch * 64))};
+    if (const LaidText* kept = laidTexts().object(key))
+        return *kept;
+    auto* laid = new LaidText;
     QTextOption option;
-    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(width >= 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     double y = 0;
     double widest = 0;
-    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
-    for (const QString& paragraph : text().split(u'\n')) {
-        QTextLayout layout(paragraph, f);
-        layout.setTextOption(option);
-        layout.beginLayout();
+    for (const QString& paragraph : text.split(u'\n')) {
+        auto layout = std::make_unique<QTextLayout>(paragraph, font);
+        layout->setTextOption(option);
+        layout->beginLayout();
         int lines = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(wrap ? width : 1e6);
-            double x = 0;
-            if (painter) {
-                const double free = box.width() - line.naturalTextWidth();
-                x = align & Qt::AlignRight ? free : align & Qt::AlignHCenter ? free / 2 : 0;
-            }
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width >= 0 ? width : 1e6);
             // The spacing shared above and below each line, as type with a line height sets it.
-            line.setPosition(QPointF(x, y + (pitch - line.height()) / 2));
+            line.setPosition(QPointF(0, y + (pitch - line.height()) / 2));
             widest = std::max(widest, line.naturalTextWidth());
             y += pitch;
             ++lines;
         }
-        layout.endLayout();
+        layout->endLayout();
         if (lines == 0)
             y += pitch;
-        if (painter)
-            layout.draw(painter, box.topLeft());
+        laid->paragraphs.push_back(std::move(layout));
     }
-    return {widest, y};
+    laid->size = {widest, y};
+    const LaidText& kept = *laid;
+    // Larger than the whole cache: QCache drops it at once, so it is kept here for this call.
+    static std::unique_ptr<LaidText> oversized;
+    const qsizetype cost = std::max<qsizetype>(1, text.size());
+    if (cost > laidTexts().maxCost()) {
+        oversized.reset(laid);
+        return kept;
+    }
+    laidTexts().insert(std::move(key), laid, cost);
+    return kept;
+}
+
+// Its widest word: how narrow a wrapped text can go. Kept with the laid texts.
+double widestWord(const QString& text, const QFont& font) {
+    LaidKey key{text, font.key(), -2, 0};
+    if (const LaidText* kept = laidTexts().object(key))
+        return kept->size.width();
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    if (std::max<qsizetype>(1, text.size()) <= laidTexts().maxCost())
+        laidTexts().insert(std::move(key), new LaidText{{}, QSizeF(widest, 0)}, std::max<qsizetype>(1, text.size()));
+    return widest;
+}
+
+// The width a wrapped text takes of its own accord, as QLabel chooses it (up to 80 average
+// characters or the maximum width, narrower for a text of few lines) but from the laid lines:
+// QLabel lays a long text out again for each of its three hints. extra: margins and padding.
+int wrappedWidth(const QLabel& label, double lineHeight, int extra) {
+    const QFont f = label.font();
+    const double pitch = std::max(QFontMetricsF(f).height(), f.pixelSize() * lineHeight);
+    const double w = std::min(QFontMetrics(f).averageCharWidth() * 80, label.maximumWidth()) - extra;
+    QSizeF laid = laidText(label.text(), f, std::max(0.0, w), pitch).size;
+    if (laid.height() < 4 * pitch - 0.5 && laid.width() > w / 2)
+        laid = laidText(label.text(), f, std::max(0.0, w / 2), pitch).size;
+    if (laid.height() < 2 * pitch - 0.5 && laid.width() > w / 4)
+        laid = laidText(label.text(), f, std::max(0.0, w / 4), pitch).size;
+    return int(std::ceil(laid.width()));
+}
+
+// A frame, an indent or a least size set changes what QLabel adds: such a label asks QLabel.
+bool ownHints(const QLabel& label) {
+    return label.frameWidth() == 0 && label.indent() <= 0 && label.minimumSize().isNull();
+}
+
+} // namespace
+
+QSizeF TabroTextLabel::_lay(double width, QPainter* painter, const QRectF& box) const {
+    const QFont f = font();
+    const double pitch = std::max(QFontMetricsF(f).height(), f.pixelSize() * _lineHeight);
+    const bool wrap = wordWrap() && width >= 0;
+    const LaidText& laid = laidText(text(), f, wrap ? width : -1, pitch);
+    if (painter) {
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+        for (const std::unique_ptr<QTextLayout>& layout : laid.paragraphs)
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const double free = box.width() - line.naturalTextWidth();
+                const double x = align & Qt::AlignRight ? free : align & Qt::AlignHCenter ? free / 2 : 0;
+                line.draw(painter, box.topLeft() + QPointF(x, 0));
+            }
+    }
+    return laid.size;
 }
 
 QSize TabroTextLabel::sizeHint() const {
@@ -130,8 +228,9 @@ QSize TabroTextLabel::sizeHint() const {
     const QMargins m = contentsMargins();
     const int pad = 2 * margin();
     // Wrapped, it asks for the width QLabel would and the height its lines take there.
-    const int w = wordWrap() ? QLabel::sizeHint().width() - m.left() - m.right() - pad
-                             : int(std::ceil(_lay(-1).width()));
+    const int w = !wordWrap()      ? int(std::ceil(_lay(-1).width()))
+                  : ownHints(*this) ? wrappedWidth(*this, _lineHeight, m.left() + m.right() + pad)
+                                   : QLabel::sizeHint().width() - m.left() - m.right() - pad;
     const QSizeF laid = _lay(wordWrap() ? w : -1);
     return QSize(w, int(std::ceil(laid.height()))) + QSize(m.left() + m.right() + pad, m.top() + m.bottom() + pad);
 }
@@ -140,7 +239,13 @@ QSize TabroTextLabel::minimumSizeHint() const {
     if (!_spaced())
         return QLabel::minimumSizeHint();
     const QSize hint = sizeHint();
-    return wordWrap() ? QSize(std::min(hint.width(), QLabel::minimumSizeHint().width()), hint.height()) : hint;
+    if (!wordWrap())
+        return hint;
+    // As QLabel: no narrower than its widest word.
+    const QMargins m = contentsMargins();
+    const int least = ownHints(*this) ? int(std::ceil(widestWord(text(), font()))) + m.left() + m.right() + 2 * margin()
+                                  : QLabel::minimumSizeHint().width();
+    return QSize(std::min(hint.width(), least), hint.height());
 }
 
 void TabroTextLabel::paintEvent(QPaintEvent* event) {

@@ -63,7 +63,8 @@ private Q_SLOTS:
         FixedBranchZone zone;
         const ImportFile file{.bytes = QByteArray("Код;Наименование\n1;Мука\n"),
                               .name = u"склад-декабрь.xlsx"_s};
-        for (const QSize size : {QSize(1600, 1000), QSize(1024, 640)}) {
+        // 860: a window below 900, where the page takes its narrow layout.
+        for (const QSize size : {QSize(1600, 1000), QSize(1024, 640), QSize(860, 1000)}) {
             const QString tail = QString::number(size.width()) + u'_' + language;
             auto f = sampleServer();
             {

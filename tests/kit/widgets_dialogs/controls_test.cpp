@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QBoxLayout>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 
 #include <cmath>
@@ -501,6 +502,62 @@ private Q_SLOTS:
         QCOMPARE(divider.height(), 1);
         TabroDivider down(Qt::Vertical);
         QCOMPARE(down.width(), 1);
+    }
+
+    // A spaced label keeps its laid lines for every label of the same text: its hints stay the
+    // widths QLabel would choose, and each label paints them as its own alignment says.
+    void spacedLabelHintsAsQLabel_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one short line") << u"Файл загружен"_qs;
+        QTest::newRow("a few lines' worth")
+            << u"Строки с ошибками не загрузятся: исправьте их в файле и выберите его снова, или загрузите остальные"_qs;
+        QString lines;
+        for (int i = 0; i < 31; ++i)
+            lines += u"Строка %1 «Позиция склада %1»: единица «уп» не найдена\n"_qs.arg(i * 10 + 5);
+        QTest::newRow("many short lines") << lines.trimmed();
+        QTest::newRow("one long paragraph") << QString(u"Техкарты загрузятся как в файле, а эти места попадут в список "_qs).repeated(6);
+    }
+    void spacedLabelHintsAsQLabel() {
+        QFETCH(QString, text);
+        QLabel plain(text);
+        plain.setTextFormat(Qt::PlainText);
+        plain.setWordWrap(true);
+        tabroStyleLabel(&plain, 13, 400, Qt::black);
+        std::unique_ptr<QLabel> spaced(tabroMakeLabel(nullptr, text));
+        tabroStyleLabel(spaced.get(), 13, 400, Qt::black);
+        tabroSetLineHeight(spaced.get(), 1.35);
+        QVERIFY(std::abs(spaced->sizeHint().width() - plain.sizeHint().width()) <= 2);
+        QVERIFY(std::abs(spaced->minimumSizeHint().width() - plain.minimumSizeHint().width()) <= 2);
+        QCOMPARE(spaced->sizeHint().height(), spaced->heightForWidth(spaced->sizeHint().width()));
+    }
+
+    void sameTextPaintedByEachAlignment() {
+        const QString text = u"Проведён"_qs;
+        const auto inkOf = [&](Qt::Alignment align) {
+            std::unique_ptr<QLabel> label(tabroMakeLabel(nullptr, text));
+            tabroStyleLabel(label.get(), 13, 400, Qt::black);
+            tabroSetLineHeight(label.get(), 1.35);
+            label->setAlignment(align | Qt::AlignTop);
+            label->resize(300, label->heightForWidth(300));
+            QImage image(label->size(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            label->render(&image);
+            int left = image.width();
+            int right = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            return std::pair(left, right);
+        };
+        const auto [leftStart, leftEnd] = inkOf(Qt::AlignLeft);
+        const auto [rightStart, rightEnd] = inkOf(Qt::AlignRight);
+        QVERIFY(leftEnd > leftStart);
+        QVERIFY(leftStart < 10);
+        QVERIFY(rightEnd > 290);
+        QCOMPARE(rightEnd - rightStart, leftEnd - leftStart);
     }
 
     void kitButtonSizesByKind() {

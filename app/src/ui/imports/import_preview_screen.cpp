@@ -540,8 +540,21 @@ void ImportPreviewScreen::_redraw() {
         if (QWidget* more = importMoreRows(p, parent))
             _body->addWidget(more);
     }
+    _fitToBody();
     _drawBar();
     apply();
+}
+
+void ImportPreviewScreen::_fitToBody() {
+    // New blocks on a page in view are shown after this, each first laid out at the size it was
+    // made with; at the body's width now, their long texts are measured once, at the width they keep.
+    const QMargins margins = _body->contentsMargins();
+    const int width = _body->parentWidget()->width() - margins.left() - margins.right();
+    if (width <= 0)
+        return;
+    for (int i = 0; i < _body->count(); ++i)
+        if (QWidget* block = _body->itemAt(i)->widget())
+            block->resize(width, block->hasHeightForWidth() ? block->heightForWidth(width) : block->sizeHint().height());
 }
 
 QWidget* ImportPreviewScreen::_errorView(QWidget* parent) {

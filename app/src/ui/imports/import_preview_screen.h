@@ -107,6 +107,7 @@ private:
     void _loadCities();
     void _loadWarehouses();
     void _redraw();
+    void _fitToBody();
     void _drawBar();
     QWidget* _errorView(QWidget* parent);
     QWidget* _aggregatorPanel(QWidget* parent);
