@@ -3,7 +3,6 @@
 #include "api/api_exception.h"
 #include "api/api_paths.h"
 #include "api/core_api.h"
-#include "format/json_number.h"
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "state/answers.h"
@@ -69,18 +68,6 @@ QString ProductionApi::kitchenUnit(const QString& baseUnit) {
     if (baseUnit == u"ml"_s)
         return u"l"_s;
     return u"pcs"_s;
-}
-
-QCoro::Task<QJsonObject> ProductionApi::_object(Request request) {
-    auto call = request();
-    const QJsonValue answer = co_await std::move(call);
-    co_return answerObject(answer);
-}
-
-QCoro::Task<QList<QJsonObject>> ProductionApi::_items(Request request) {
-    auto call = request();
-    const QJsonValue answer = co_await std::move(call);
-    co_return answerItems(answer);
 }
 
 QCoro::Task<void> ProductionApi::_ignored(Request request) {
@@ -155,26 +142,26 @@ QCoro::Task<QList<KitchenItem>> ProductionApi::kitchenItems() {
     co_return recordsOf<KitchenItem>(items);
 }
 
-QCoro::Task<QList<QJsonObject>> ProductionApi::labelTemplates() {
-    return _items([&c = _c]() { return c.api().get(u"/label-templates"_s); });
+QCoro::Task<QList<LabelTemplate>> ProductionApi::labelTemplates() {
+    return itemsOf<LabelTemplate>([&c = _c] { return c.api().get(u"/label-templates"_s); });
 }
 
-QCoro::Task<QJsonObject> ProductionApi::labelPreview(QJsonObject body) {
-    return _object([=, &c = _c]() { return c.api().post(u"/label-templates/preview"_s, body); });
+QCoro::Task<LabelPreviewAnswer> ProductionApi::labelPreview(LabelTemplateDraft draft) {
+    return recordOf<LabelPreviewAnswer>(
+        [=, &c = _c] { return c.api().post(u"/label-templates/preview"_s, draft.toJson()); });
 }
 
-QCoro::Task<QJsonObject> ProductionApi::createLabelTemplate(QString operationId, QJsonObject body) {
-    return _object([=, &c = _c]() {
-        return c.api().postOnce(u"/label-templates"_s, body, u"label-template:"_s + operationId);
+QCoro::Task<LabelTemplate> ProductionApi::createLabelTemplate(QString operationId, LabelTemplateDraft draft) {
+    return recordOf<LabelTemplate>([=, &c = _c] {
+        return c.api().postOnce(u"/label-templates"_s, draft.toJson(), u"label-template:"_s + operationId);
     });
 }
 
-QCoro::Task<QJsonObject> ProductionApi::updateLabelTemplate(QJsonObject labelTemplate, QJsonObject body) {
-    return _object([=, &c = _c]() {
-        const std::optional<qint64> version = jsonInteger(labelTemplate.value(u"version"_s));
-        if (!version)
+QCoro::Task<LabelTemplate> ProductionApi::updateLabelTemplate(LabelTemplate labelTemplate, LabelTemplateDraft draft) {
+    return recordOf<LabelTemplate>([=, &c = _c] {
+        if (!labelTemplate.version)
             throw FormatException(u"the label template has no whole version"_s);
-        return c.api().patch(apiPath({u"label-templates"_s, labelTemplate.value(u"id"_s).toString()}), body,
-                             ApiVersion(*version));
+        return c.api().patch(apiPath({u"label-templates"_s, labelTemplate.id}), draft.toJson(),
+                             ApiVersion(*labelTemplate.version));
     });
 }

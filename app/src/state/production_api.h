@@ -7,7 +7,6 @@
 #include "state/rights.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -56,17 +55,15 @@ public:
     QCoro::Task<BatchLabel> printBatchLabel(QString id, QString operationId);
     // The inventory items, as the dialogs and the batch card name them.
     QCoro::Task<QList<KitchenItem>> kitchenItems();
-    QCoro::Task<QList<QJsonObject>> labelTemplates();
-    QCoro::Task<QJsonObject> labelPreview(QJsonObject body);
-    // Under "label-template:" + operation id.
-    QCoro::Task<QJsonObject> createLabelTemplate(QString operationId, QJsonObject body);
-    // With the template's version as the precondition.
-    QCoro::Task<QJsonObject> updateLabelTemplate(QJsonObject labelTemplate, QJsonObject body);
+    QCoro::Task<QList<LabelTemplate>> labelTemplates();
+    QCoro::Task<LabelPreviewAnswer> labelPreview(LabelTemplateDraft draft);
+    // Under "label-template:" + operation id; the saved template.
+    QCoro::Task<LabelTemplate> createLabelTemplate(QString operationId, LabelTemplateDraft draft);
+    // With the template's version as the precondition; fails before sending without one.
+    QCoro::Task<LabelTemplate> updateLabelTemplate(LabelTemplate labelTemplate, LabelTemplateDraft draft);
 
 private:
     using Request = std::function<QCoro::Task<QJsonValue>()>;
-    static QCoro::Task<QJsonObject> _object(Request request);
-    static QCoro::Task<QList<QJsonObject>> _items(Request request);
     static QCoro::Task<void> _ignored(Request request);
 
     BusinessController& _c;

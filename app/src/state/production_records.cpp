@@ -1,9 +1,13 @@
 #include "state/production_records.h"
 
+#include "format/json_number.h"
 #include "state/model_reader.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +34,25 @@ QStringList texts(const JsonFields& f, const QString& key) {
             throw ModelReadError(f.pathOf(key) + u"[%1]"_s.arg(i), u"must be a text"_s);
         out << list.at(i).toString();
     }
+    return out;
+}
+
+// A number rounded half away from zero, held at the ends of the 64-bit range.
+std::optional<qint64> nearestWhole(const QJsonValue& value) {
+    if (!value.isDouble())
+        return std::nullopt;
+    const double rounded = std::round(value.toDouble());
+    if (rounded >= 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    if (rounded <= -9.2e18)
+        return std::numeric_limits<qint64>::min();
+    return qint64(rounded);
+}
+
+QJsonArray textsJson(const QStringList& list) {
+    QJsonArray out;
+    for (const QString& text : list)
+        out.append(text);
     return out;
 }
 
@@ -191,5 +214,49 @@ KitchenItem KitchenItem::fromJson(const QJsonObject& json) {
     return KitchenItem{.id = f.text(u"id"_s),
                        .name = f.optText(u"name"_s).value_or(QString()),
                        .type = f.optText(u"type"_s).value_or(QString()),
-                       .baseUnit = f.optText(u"baseUnit"_s).value_or(QString())};
+                       .baseUnit = f.optText(u"baseUnit"_s).value_or(QString()),
+                       .category = f.optText(u"category"_s).value_or(QString())};
+}
+
+LabelTemplate LabelTemplate::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    LabelTemplate out;
+    out.id = f.optText(u"id"_s).value_or(QString());
+    out.version = jsonInteger(json.value(u"version"_s));
+    out.name = f.optText(u"name"_s).value_or(QString());
+    out.widthMm = nearestWhole(json.value(u"widthMm"_s));
+    out.heightMm = nearestWhole(json.value(u"heightMm"_s));
+    if (f.has(u"fields"_s))
+        out.fields = texts(f, u"fields"_s);
+    out.showLogo = f.optTruth(u"showLogo"_s);
+    out.isDefault = f.optTruth(u"isDefault"_s);
+    out.active = f.optTruth(u"active"_s);
+    out.itemIds = texts(f, u"itemIds"_s);
+    out.categories = texts(f, u"categories"_s);
+    return out;
+}
+
+QJsonObject LabelTemplateDraft::toJson() const {
+    QJsonObject out{{u"name"_s, name},
+                    {u"widthMm"_s, widthMm},
+                    {u"heightMm"_s, heightMm},
+                    {u"fields"_s, textsJson(fields)},
+                    {u"showLogo"_s, showLogo},
+                    {u"itemIds"_s, textsJson(itemIds)},
+                    {u"categories"_s, textsJson(categories)},
+                    {u"isDefault"_s, isDefault}};
+    if (active)
+        out.insert(u"active"_s, *active);
+    return out;
+}
+
+LabelPreviewAnswer LabelPreviewAnswer::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    LabelPreviewAnswer out;
+    if (const std::optional<qint64> chars = jsonInteger(json.value(u"chars"_s)); chars && *chars >= 0 && *chars <= 1000)
+        out.chars = int(*chars);
+    out.lines = texts(f, u"lines"_s);
+    out.logoText = f.optText(u"logoText"_s).value_or(QString());
+    out.logoUrl = f.optText(u"logoUrl"_s).value_or(QString());
+    return out;
 }

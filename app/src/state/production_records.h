@@ -1,7 +1,7 @@
 #pragma once
 // The kitchen production records: the preparation board, the output answer, the batch journal
-// with a batch's detail, the waste report and the kitchen's item cache, each read once from
-// the server's answer. Quantities and money stay exact decimal texts; codes the program does
+// with a batch's detail, the waste report, the label templates with their preview and the
+// kitchen's item cache, each read once from the server's answer. Quantities and money stay exact decimal texts; codes the program does
 // not know are kept as they came. The bodies of the production writes are built here too.
 
 #include <QDateTime>
@@ -217,7 +217,61 @@ struct KitchenItem {
     // "RAW", "SEMI_FINISHED" or another code.
     QString type;
     QString baseUnit;
+    // An item group code such as "SEMI"; "" for none.
+    QString category;
 
     bool operator==(const KitchenItem&) const = default;
     static KitchenItem fromJson(const QJsonObject& json);
+};
+
+// ---- Label templates --------------------------------------------------------------------------
+
+// A label template as the server keeps it. The screens give a missing member their own
+// defaults, so members the list and the editor default differently stay optional here.
+struct LabelTemplate {
+    QString id;
+    // A whole number; anything else is none, and an update then fails before sending.
+    std::optional<qint64> version;
+    QString name;
+    // A number, rounded to the nearest whole millimetre; anything else is none.
+    std::optional<qint64> widthMm;
+    std::optional<qint64> heightMm;
+    // Label field keys in printing order, unknown keys kept.
+    std::optional<QStringList> fields;
+    std::optional<bool> showLogo;
+    std::optional<bool> isDefault;
+    std::optional<bool> active;
+    QStringList itemIds;
+    QStringList categories;
+
+    bool operator==(const LabelTemplate&) const = default;
+    static LabelTemplate fromJson(const QJsonObject& json);
+};
+
+// What the editor sends, for a preview and for a save; `active` only on an update.
+struct LabelTemplateDraft {
+    QString name;
+    int widthMm = 58;
+    int heightMm = 40;
+    QStringList fields;
+    bool showLogo = true;
+    QStringList itemIds;
+    QStringList categories;
+    bool isDefault = false;
+    std::optional<bool> active;
+
+    bool operator==(const LabelTemplateDraft&) const = default;
+    QJsonObject toJson() const;
+};
+
+// The server's layout of a label.
+struct LabelPreviewAnswer {
+    // The width of a line in characters, when given as a whole number from 0 to 1000.
+    std::optional<int> chars;
+    QStringList lines;
+    QString logoText;
+    QString logoUrl;
+
+    bool operator==(const LabelPreviewAnswer&) const = default;
+    static LabelPreviewAnswer fromJson(const QJsonObject& json);
 };

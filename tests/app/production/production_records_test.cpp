@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +39,14 @@ const QMap<QString, std::pair<QJsonObject, Reader>>& records() {
           [](const QJsonObject& o) { ProductionOutput::fromJson(o); }}},
         {u"label"_s,
          {QJsonObject{{"printers", QJsonArray{"Кухня", "Бар"}}}, [](const QJsonObject& o) { BatchLabel::fromJson(o); }}},
+        {u"template"_s,
+         {QJsonObject{{"id", "t1"}, {"version", 3}, {"name", "Кухня"}, {"widthMm", 58}, {"heightMm", 40},
+                      {"fields", QJsonArray{"NAME", "ODD"}}, {"showLogo", true}, {"isDefault", false},
+                      {"active", true}, {"itemIds", QJsonArray{"a"}}, {"categories", QJsonArray{"SOUP"}}},
+          [](const QJsonObject& o) { LabelTemplate::fromJson(o); }}},
+        {u"preview"_s,
+         {QJsonObject{{"chars", 38}, {"lines", QJsonArray{"Тесто"}}, {"logoText", "Сеть"}, {"logoUrl", "https://x/l.png"}},
+          [](const QJsonObject& o) { LabelPreviewAnswer::fromJson(o); }}},
         {u"item"_s,
          {QJsonObject{{"id", "raw1"}, {"name", "Мука"}, {"type", "RAW"}, {"baseUnit", "g"}},
           [](const QJsonObject& o) { KitchenItem::fromJson(o); }}},
@@ -117,6 +126,19 @@ private Q_SLOTS:
 
         QCOMPARE(BatchLabel::fromJson(records().value(u"label"_s).first).printers, (QStringList{u"Кухня"_s, u"Бар"_s}));
         QCOMPARE(ProductionOutput::fromJson(records().value(u"output"_s).first).wasteKg, std::optional<QString>(u"0.30"_s));
+
+        const LabelTemplate t = LabelTemplate::fromJson(records().value(u"template"_s).first);
+        QCOMPARE(t.fields, std::optional<QStringList>({u"NAME"_s, u"ODD"_s}));
+        QCOMPARE(t.version, std::optional<qint64>(3));
+        QCOMPARE(t.active, std::optional<bool>(true));
+        QCOMPARE(t.categories, QStringList{u"SOUP"_s});
+        // The list and the editor default missing flags differently: the record keeps them unset.
+        const LabelTemplate bare = LabelTemplate::fromJson(QJsonObject{{"id", "t2"}});
+        QCOMPARE(bare.active, std::nullopt);
+        QCOMPARE(bare.fields, std::nullopt);
+        QVERIFY(bare.itemIds.isEmpty());
+        const LabelPreviewAnswer preview = LabelPreviewAnswer::fromJson(records().value(u"preview"_s).first);
+        QCOMPARE(preview, (LabelPreviewAnswer{38, {u"Тесто"_s}, u"Сеть"_s, u"https://x/l.png"_s}));
     }
 
     // Members as the server may send them, against the record's reading.
@@ -167,6 +189,14 @@ private Q_SLOTS:
         QTest::newRow("output: no quantity") << "output" << "actualOutputQty" << kRemoved << "actualOutputQty";
         QTest::newRow("label: no printers") << "label" << "printers" << kRemoved << "";
         QTest::newRow("label: printers not a list") << "label" << "printers" << QJsonValue(u"Кухня"_s) << "printers";
+        QTest::newRow("template: only some members") << "template" << "fields" << kRemoved << "";
+        QTest::newRow("template: null categories") << "template" << "categories" << QJsonValue(QJsonValue::Null) << "";
+        QTest::newRow("template: name a number") << "template" << "name" << QJsonValue(5) << "name";
+        QTest::newRow("template: active a text") << "template" << "active" << QJsonValue(u"yes"_s) << "active";
+        QTest::newRow("template: a field key a number") << "template" << "fields" << QJsonValue(QJsonArray{"NAME", 1})
+                                                        << "fields[1]";
+        QTest::newRow("preview: no lines") << "preview" << "lines" << kRemoved << "";
+        QTest::newRow("preview: a line a number") << "preview" << "lines" << QJsonValue(QJsonArray{1}) << "lines[0]";
         QTest::newRow("item: only the id") << "item" << "name" << kRemoved << "";
         QTest::newRow("item: no id") << "item" << "id" << kRemoved << "id";
     }
@@ -204,6 +234,34 @@ private Q_SLOTS:
         QCOMPARE(WasteReport::fromJson(waste).rows.at(0).batches, u"100000000000000000000"_s);
     }
 
+    // Sizes, versions and widths as a template and a preview may carry them.
+    void labelNumbers_data() {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<std::optional<qint64>>("size");    // as widthMm
+        QTest::addColumn<std::optional<qint64>>("version"); // as version
+        QTest::addColumn<std::optional<int>>("chars");      // as chars
+        using W = std::optional<qint64>;
+        using C = std::optional<int>;
+        QTest::newRow("whole") << QJsonValue(58) << W(58) << W(58) << C(58);
+        QTest::newRow("a fraction") << QJsonValue(58.6) << W(59) << W() << C();
+        QTest::newRow("half below zero") << QJsonValue(-3.5) << W(-4) << W() << C();
+        QTest::newRow("beyond 64 bits") << QJsonValue(1e300) << W(std::numeric_limits<qint64>::max()) << W() << C();
+        QTest::newRow("a text") << QJsonValue(u"58"_s) << W() << W() << C();
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << W() << W() << C();
+        QTest::newRow("chars above the bound") << QJsonValue(1001) << W(1001) << W(1001) << C();
+        QTest::newRow("chars at zero") << QJsonValue(0) << W(0) << W(0) << C(0);
+    }
+    void labelNumbers() {
+        QFETCH(QJsonValue, value);
+        QFETCH(std::optional<qint64>, size);
+        QFETCH(std::optional<qint64>, version);
+        QFETCH(std::optional<int>, chars);
+        const LabelTemplate t = LabelTemplate::fromJson(QJsonObject{{"widthMm", value}, {"version", value}});
+        QCOMPARE(t.widthMm, size);
+        QCOMPARE(t.version, version);
+        QCOMPARE(LabelPreviewAnswer::fromJson(QJsonObject{{"chars", value}}).chars, chars);
+    }
+
     void writtenBodies() {
         const OutputRecord output{.outputItemId = u"p1"_s,
                                   .outputQty = u"2.5"_s,
@@ -220,6 +278,16 @@ private Q_SLOTS:
                  (QJsonObject{{"restaurantId", "r2"}, {"itemId", "p1"}, {"qty", "3"}, {"unit", "kg"}}));
         QCOMPARE((ByproductSetting{.outputItemId = u"p1"_s, .byproductItemId = u"t"_s, .costRatio = u"0.5"_s}.toJson()),
                  (QJsonObject{{"outputItemId", "p1"}, {"byproductItemId", "t"}, {"costRatio", "0.5"}, {"active", true}}));
+
+        LabelTemplateDraft draft{.name = u"Кухня"_s, .fields = {u"NAME"_s, u"LOT"_s}, .itemIds = {u"a"_s}};
+        const QJsonObject preview{{"name", "Кухня"},       {"widthMm", 58},    {"heightMm", 40},
+                                  {"fields", QJsonArray{"NAME", "LOT"}}, {"showLogo", true},
+                                  {"itemIds", QJsonArray{"a"}}, {"categories", QJsonArray{}}, {"isDefault", false}};
+        QCOMPARE(draft.toJson(), preview);
+        draft.active = false;
+        QJsonObject update = preview;
+        update.insert(u"active"_s, false);
+        QCOMPARE(draft.toJson(), update);
     }
 };
 
