@@ -149,6 +149,28 @@ private Q_SLOTS:
         QCOMPARE(f.server.count("GET", kBase + "/production-batches"), 0);
     }
 
+    // An answer that does not read as its records fails as an unclear answer, naming the place.
+    void answersThatDoNotReadAreUnclear() {
+        auto f = stockFixture(kStockRights);
+        QJsonObject line = boardLine(u"p1"_s, u"1"_s);
+        line.remove(u"needQty"_s);
+        f->server.on("GET", kBase + "/production/board",
+                     FakeResponse::json(QJsonObject{{"items", QJsonArray{boardLine(u"p0"_s, u"1"_s), line}}}));
+        f->server.on("GET", kBase + "/label-templates", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        ProductionApi api(*f->controller);
+        try {
+            awaitTask(api.productionBoard());
+            QFAIL("the board was read");
+        } catch (const FormatException& e) {
+            QVERIFY2(e.message.contains(u"items[1].needQty"_s), qPrintable(e.message));
+        }
+        // A template without a whole version is not sent at all.
+        QVERIFY_THROWS_EXCEPTION(FormatException,
+                                 awaitTask(api.updateLabelTemplate(LabelTemplate::fromJson(QJsonObject{{"id", "t1"}}),
+                                                                   LabelTemplateDraft{.name = u"К"_s})));
+        QCOMPARE(f->server.count("PATCH", kBase + "/label-templates/t1"), 0);
+    }
+
     void moneyRounding_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second"); // empty: money2 of the first
