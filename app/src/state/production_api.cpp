@@ -3,8 +3,7 @@
 #include "api/api_exception.h"
 #include "api/api_paths.h"
 #include "api/core_api.h"
-#include "i18n/stock.h"
-#include "i18n/strings.h"
+#include "api/no_branch.h"
 #include "state/answers.h"
 #include "state/model_reader.h"
 #include "state/stock_api.h"
@@ -13,11 +12,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The current branch's id, raised as the user's text before anything is sent.
+// The current branch's id; without one the call fails before anything is sent.
 QString productionBranch(const BusinessController& c) {
     const std::optional<Branch>& branch = c.currentBranch();
     if (!branch)
-        throw UserTextException(c.strings().stock().noBranchChosen());
+        throw NoBranchChosen();
     return branch->id;
 }
 

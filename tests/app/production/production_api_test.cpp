@@ -2,6 +2,7 @@
 // sends (path, query, body, the idempotency key of its operation name).
 #include "../stock_api/stock_fixture.h"
 #include "production_fixture.h"
+#include "api/no_branch.h"
 #include "state/production_api.h"
 #include "test_main.h"
 #include "ui/common/error_message.h"
@@ -141,10 +142,12 @@ private Q_SLOTS:
     void branchCallsFailBeforeSendingWithoutABranch() {
         ControllerFixture f(u"ru"_s);
         ProductionApi api(*f.controller);
-        QVERIFY_THROWS_EXCEPTION(UserTextException, awaitTask(api.productionBoard()));
-        QVERIFY_THROWS_EXCEPTION(UserTextException, awaitTask(api.productionBatches(u"2025-01-01"_s)));
-        QVERIFY_THROWS_EXCEPTION(UserTextException,
+        QVERIFY_THROWS_EXCEPTION(NoBranchChosen, awaitTask(api.productionBoard()));
+        QVERIFY_THROWS_EXCEPTION(NoBranchChosen, awaitTask(api.productionBatches(u"2025-01-01"_s)));
+        QVERIFY_THROWS_EXCEPTION(NoBranchChosen,
                                  awaitTask(api.wasteReport(u"2025-01-01"_s, u"2025-01-01"_s, u"ITEM"_s)));
+        QCOMPARE(errorMessage(std::make_exception_ptr(NoBranchChosen()), f.controller->strings()),
+                 u"Сначала выберите филиал"_s);
         QCOMPARE(f.server.count("GET", kBase + "/production/board"), 0);
         QCOMPARE(f.server.count("GET", kBase + "/production-batches"), 0);
     }
