@@ -1,8 +1,10 @@
 #include "api/api_exception.h"
 
 #include "api/lost_answer.h"
+#include "api/no_branch.h"
 #include "api/server_address.h"
 #include "format/json_number.h"
+#include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "store/store_failure.h"
 
@@ -129,6 +131,8 @@ QString errorMessage(std::exception_ptr error, const Strings& strings) {
         return e.userMessage(strings);
     } catch (const UserTextException& e) {
         return e.text;
+    } catch (const NoBranchChosen&) {
+        return strings.stock().noBranchChosen();
     } catch (const ServerAddressException& e) {
         switch (e.problem) {
         case ServerAddressProblem::empty:

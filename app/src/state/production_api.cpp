@@ -3,26 +3,60 @@
 #include "api/api_exception.h"
 #include "api/api_paths.h"
 #include "api/core_api.h"
-#include "format/json_number.h"
-#include "i18n/stock.h"
-#include "i18n/strings.h"
+#include "api/no_branch.h"
 #include "state/answers.h"
+#include "state/model_reader.h"
+#include "state/stock_api.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The current branch's id, raised as the user's text before anything is sent.
+// The current branch's id; without one the call fails before anything is sent.
 QString productionBranch(const BusinessController& c) {
     const std::optional<Branch>& branch = c.currentBranch();
     if (!branch)
-        throw UserTextException(c.strings().stock().noBranchChosen());
+        throw NoBranchChosen();
     return branch->id;
 }
 
 QString batchPath(const QString& id, const QString& action = {}) {
     return action.isEmpty() ? apiPath({u"production-batches"_s, id})
                             : apiPath({u"production-batches"_s, id, action});
+}
+
+// The answer read as a record; an answer of another shape is an unclear answer, never a crash.
+template <class Read> auto readAnswer(Read read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const ModelReadError& error) {
+        throw FormatException(QString::fromStdString(error.what()));
+    }
+}
+
+using Request = std::function<QCoro::Task<QJsonValue>()>;
+
+// The request starts inside the task, so a missing branch fails when the task is awaited.
+template <class Record> QCoro::Task<Record> recordOf(Request request) {
+    auto call = request();
+    const QJsonValue answer = co_await std::move(call);
+    co_return readAnswer([&] { return Record::fromJson(answerObject(answer)); });
+}
+
+template <class Record> QList<Record> recordsOf(const QList<QJsonObject>& items) {
+    return readAnswer([&] {
+        QList<Record> out;
+        out.reserve(items.size());
+        for (qsizetype i = 0; i < items.size(); ++i)
+            out.append(JsonFields::within(u"items[%1]"_s.arg(i), [&] { return Record::fromJson(items.at(i)); }));
+        return out;
+    });
+}
+
+template <class Record> QCoro::Task<QList<Record>> itemsOf(Request request) {
+    auto call = request();
+    const QJsonValue answer = co_await std::move(call);
+    co_return recordsOf<Record>(answerItems(answer));
 }
 
 } // namespace
@@ -35,62 +69,36 @@ QString ProductionApi::kitchenUnit(const QString& baseUnit) {
     return u"pcs"_s;
 }
 
-QCoro::Task<QJsonObject> ProductionApi::_object(Request request) {
-    auto call = request();
-    const QJsonValue answer = co_await std::move(call);
-    co_return answerObject(answer);
-}
-
-QCoro::Task<QList<QJsonObject>> ProductionApi::_items(Request request) {
-    auto call = request();
-    const QJsonValue answer = co_await std::move(call);
-    co_return answerItems(answer);
-}
-
 QCoro::Task<void> ProductionApi::_ignored(Request request) {
     auto call = request();
     co_await std::move(call);
 }
 
-QCoro::Task<QList<QJsonObject>> ProductionApi::productionBoard() {
-    return _items([&c = _c]() {
+QCoro::Task<QList<BoardLine>> ProductionApi::productionBoard() {
+    return itemsOf<BoardLine>([&c = _c] {
         const QString branchId = productionBranch(c);
         return c.api().get(u"/production/board"_s, ApiQuery{{u"restaurantId"_s, branchId}});
     });
 }
 
-QCoro::Task<QJsonObject> ProductionApi::recordProduction(QString operationId, QJsonObject body) {
-    return _object([=, &c = _c]() {
-        QJsonObject sent{{u"restaurantId"_s, productionBranch(c)}};
-        for (auto it = body.constBegin(); it != body.constEnd(); ++it)
-            sent.insert(it.key(), it.value());
-        return c.api().postOnce(u"/production/outputs"_s, sent, u"production:"_s + operationId);
+QCoro::Task<ProductionOutput> ProductionApi::recordProduction(QString operationId, OutputRecord output) {
+    return recordOf<ProductionOutput>([=, &c = _c] {
+        return c.api().postOnce(u"/production/outputs"_s, output.toJson(productionBranch(c)),
+                                u"production:"_s + operationId);
     });
 }
 
-QCoro::Task<QList<QJsonObject>> ProductionApi::setParLevel(QString itemId, QString qty, QString unit) {
-    return _items([=, &c = _c]() {
-        const QJsonObject body{{u"restaurantId"_s, productionBranch(c)},
-                               {u"itemId"_s, itemId},
-                               {u"qty"_s, qty},
-                               {u"unit"_s, unit}};
-        return c.api().put(u"/production/par-levels"_s, body);
-    });
+QCoro::Task<QList<BoardLine>> ProductionApi::setParLevel(ParLevel level) {
+    return itemsOf<BoardLine>(
+        [=, &c = _c] { return c.api().put(u"/production/par-levels"_s, level.toJson(productionBranch(c))); });
 }
 
-QCoro::Task<void> ProductionApi::setByproduct(QString outputItemId, QString byproductItemId, QString costRatio,
-                                              bool active) {
-    return _ignored([=, &c = _c]() {
-        const QJsonObject body{{u"outputItemId"_s, outputItemId},
-                               {u"byproductItemId"_s, byproductItemId},
-                               {u"costRatio"_s, costRatio},
-                               {u"active"_s, active}};
-        return c.api().put(u"/production/byproducts"_s, body);
-    });
+QCoro::Task<void> ProductionApi::setByproduct(ByproductSetting setting) {
+    return _ignored([=, &c = _c]() { return c.api().put(u"/production/byproducts"_s, setting.toJson()); });
 }
 
-QCoro::Task<QList<QJsonObject>> ProductionApi::productionBatches(QString fromDay, std::optional<QString> toDay) {
-    return _items([=, &c = _c]() {
+QCoro::Task<QList<ProductionBatch>> ProductionApi::productionBatches(QString fromDay, std::optional<QString> toDay) {
+    return itemsOf<ProductionBatch>([=, &c = _c] {
         ApiQuery query{{u"restaurantId"_s, productionBranch(c)}, {u"from"_s, fromDay}};
         if (toDay)
             query.append({u"to"_s, *toDay});
@@ -98,12 +106,12 @@ QCoro::Task<QList<QJsonObject>> ProductionApi::productionBatches(QString fromDay
     });
 }
 
-QCoro::Task<QJsonObject> ProductionApi::productionBatch(QString id) {
-    return _object([=, &c = _c]() { return c.api().get(batchPath(id)); });
+QCoro::Task<BatchDetail> ProductionApi::productionBatch(QString id) {
+    return recordOf<BatchDetail>([=, &c = _c] { return c.api().get(batchPath(id)); });
 }
 
-QCoro::Task<QJsonObject> ProductionApi::reverseProduction(QString id, QString reason) {
-    return _object([=, &c = _c]() {
+QCoro::Task<void> ProductionApi::reverseProduction(QString id, QString reason) {
+    return _ignored([=, &c = _c]() {
         QJsonObject body;
         if (!reason.isEmpty())
             body.insert(u"reason"_s, reason);
@@ -111,8 +119,8 @@ QCoro::Task<QJsonObject> ProductionApi::reverseProduction(QString id, QString re
     });
 }
 
-QCoro::Task<QJsonObject> ProductionApi::wasteReport(QString fromDay, QString toDay, QString groupBy) {
-    return _object([=, &c = _c]() {
+QCoro::Task<WasteReport> ProductionApi::wasteReport(QString fromDay, QString toDay, QString groupBy) {
+    return recordOf<WasteReport>([=, &c = _c] {
         const ApiQuery query{{u"restaurantId"_s, productionBranch(c)},
                              {u"from"_s, fromDay},
                              {u"to"_s, toDay},
@@ -121,32 +129,38 @@ QCoro::Task<QJsonObject> ProductionApi::wasteReport(QString fromDay, QString toD
     });
 }
 
-QCoro::Task<QJsonObject> ProductionApi::printBatchLabel(QString id, QString operationId) {
-    return _object([=, &c = _c]() {
+QCoro::Task<BatchLabel> ProductionApi::printBatchLabel(QString id, QString operationId) {
+    return recordOf<BatchLabel>([=, &c = _c] {
         return c.api().postOnce(batchPath(id, u"label"_s), QJsonObject(), u"label:"_s + operationId);
     });
 }
 
-QCoro::Task<QList<QJsonObject>> ProductionApi::labelTemplates() {
-    return _items([&c = _c]() { return c.api().get(u"/label-templates"_s); });
+QCoro::Task<QList<KitchenItem>> ProductionApi::kitchenItems() {
+    auto itemsCall = StockApi(_c).inventoryItems();
+    const QList<QJsonObject> items = co_await std::move(itemsCall);
+    co_return recordsOf<KitchenItem>(items);
 }
 
-QCoro::Task<QJsonObject> ProductionApi::labelPreview(QJsonObject body) {
-    return _object([=, &c = _c]() { return c.api().post(u"/label-templates/preview"_s, body); });
+QCoro::Task<QList<LabelTemplate>> ProductionApi::labelTemplates() {
+    return itemsOf<LabelTemplate>([&c = _c] { return c.api().get(u"/label-templates"_s); });
 }
 
-QCoro::Task<QJsonObject> ProductionApi::createLabelTemplate(QString operationId, QJsonObject body) {
-    return _object([=, &c = _c]() {
-        return c.api().postOnce(u"/label-templates"_s, body, u"label-template:"_s + operationId);
+QCoro::Task<LabelPreviewAnswer> ProductionApi::labelPreview(LabelTemplateDraft draft) {
+    return recordOf<LabelPreviewAnswer>(
+        [=, &c = _c] { return c.api().post(u"/label-templates/preview"_s, draft.toJson()); });
+}
+
+QCoro::Task<LabelTemplate> ProductionApi::createLabelTemplate(QString operationId, LabelTemplateDraft draft) {
+    return recordOf<LabelTemplate>([=, &c = _c] {
+        return c.api().postOnce(u"/label-templates"_s, draft.toJson(), u"label-template:"_s + operationId);
     });
 }
 
-QCoro::Task<QJsonObject> ProductionApi::updateLabelTemplate(QJsonObject labelTemplate, QJsonObject body) {
-    return _object([=, &c = _c]() {
-        const std::optional<qint64> version = jsonInteger(labelTemplate.value(u"version"_s));
-        if (!version)
+QCoro::Task<LabelTemplate> ProductionApi::updateLabelTemplate(LabelTemplate labelTemplate, LabelTemplateDraft draft) {
+    return recordOf<LabelTemplate>([=, &c = _c] {
+        if (!labelTemplate.version)
             throw FormatException(u"the label template has no whole version"_s);
-        return c.api().patch(apiPath({u"label-templates"_s, labelTemplate.value(u"id"_s).toString()}), body,
-                             ApiVersion(*version));
+        return c.api().patch(apiPath({u"label-templates"_s, labelTemplate.id}), draft.toJson(),
+                             ApiVersion(*labelTemplate.version));
     });
 }

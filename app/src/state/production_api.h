@@ -3,10 +3,10 @@
 // server calls. Quantities travel as decimal texts; the server does all the counting.
 
 #include "state/business_controller.h"
+#include "state/production_records.h"
 #include "state/rights.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -36,32 +36,34 @@ public:
     // The kitchen unit of a base unit: kg for g, l for ml, pcs for anything else.
     static QString kitchenUnit(const QString& baseUnit);
 
-    // The calls that name the branch fail before sending when none is chosen.
-    QCoro::Task<QList<QJsonObject>> productionBoard();
+    // The calls that name the branch fail before sending when none is chosen. An answer that
+    // does not read as its record fails as a FormatException.
+    QCoro::Task<QList<BoardLine>> productionBoard();
     // Under "production:" + operation id.
-    QCoro::Task<QJsonObject> recordProduction(QString operationId, QJsonObject body);
-    QCoro::Task<QList<QJsonObject>> setParLevel(QString itemId, QString qty, QString unit);
+    QCoro::Task<ProductionOutput> recordProduction(QString operationId, OutputRecord output);
+    // The whole board again.
+    QCoro::Task<QList<BoardLine>> setParLevel(ParLevel level);
     // By-products belong to the item, not to a branch.
-    QCoro::Task<void> setByproduct(QString outputItemId, QString byproductItemId, QString costRatio, bool active);
+    QCoro::Task<void> setByproduct(ByproductSetting setting);
     // Days as yyyy-MM-dd.
-    QCoro::Task<QList<QJsonObject>> productionBatches(QString fromDay, std::optional<QString> toDay = std::nullopt);
-    QCoro::Task<QJsonObject> productionBatch(QString id);
+    QCoro::Task<QList<ProductionBatch>> productionBatches(QString fromDay, std::optional<QString> toDay = std::nullopt);
+    QCoro::Task<BatchDetail> productionBatch(QString id);
     // Under "production-reverse:" + batch id; an empty reason sends {}.
-    QCoro::Task<QJsonObject> reverseProduction(QString id, QString reason);
-    QCoro::Task<QJsonObject> wasteReport(QString fromDay, QString toDay, QString groupBy);
+    QCoro::Task<void> reverseProduction(QString id, QString reason);
+    QCoro::Task<WasteReport> wasteReport(QString fromDay, QString toDay, QString groupBy);
     // Under "label:" + operation id.
-    QCoro::Task<QJsonObject> printBatchLabel(QString id, QString operationId);
-    QCoro::Task<QList<QJsonObject>> labelTemplates();
-    QCoro::Task<QJsonObject> labelPreview(QJsonObject body);
-    // Under "label-template:" + operation id.
-    QCoro::Task<QJsonObject> createLabelTemplate(QString operationId, QJsonObject body);
-    // With the template's version as the precondition.
-    QCoro::Task<QJsonObject> updateLabelTemplate(QJsonObject labelTemplate, QJsonObject body);
+    QCoro::Task<BatchLabel> printBatchLabel(QString id, QString operationId);
+    // The inventory items, as the dialogs and the batch card name them.
+    QCoro::Task<QList<KitchenItem>> kitchenItems();
+    QCoro::Task<QList<LabelTemplate>> labelTemplates();
+    QCoro::Task<LabelPreviewAnswer> labelPreview(LabelTemplateDraft draft);
+    // Under "label-template:" + operation id; the saved template.
+    QCoro::Task<LabelTemplate> createLabelTemplate(QString operationId, LabelTemplateDraft draft);
+    // With the template's version as the precondition; fails before sending without one.
+    QCoro::Task<LabelTemplate> updateLabelTemplate(LabelTemplate labelTemplate, LabelTemplateDraft draft);
 
 private:
     using Request = std::function<QCoro::Task<QJsonValue>()>;
-    static QCoro::Task<QJsonObject> _object(Request request);
-    static QCoro::Task<QList<QJsonObject>> _items(Request request);
     static QCoro::Task<void> _ignored(Request request);
 
     BusinessController& _c;

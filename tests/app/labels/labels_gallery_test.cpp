@@ -57,7 +57,8 @@ private Q_SLOTS:
             InventoryFixture x({"recipe.view", "recipe.edit"});
             serve(x);
             x.window->resize(width, 900);
-            auto* e = x.show(new LabelTemplateEditor(x.c(), sampleTemplate("t1", "Полуфабрикаты кухни", {{"categories", QJsonArray{"DOUGH"}}})));
+            auto* e = x.show(new LabelTemplateEditor(
+                x.c(), LabelTemplate::fromJson(sampleTemplate("t1", "Полуфабрикаты кухни", {{"categories", QJsonArray{"DOUGH"}}}))));
             QTRY_VERIFY(e->lastPreview().has_value());
             QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
             QVERIFY(gallery.shoot(x.window.get(), name));

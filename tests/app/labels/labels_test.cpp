@@ -64,7 +64,7 @@ struct Labels {
                       FakeResponse::json(QJsonObject{{"items", QJsonArray{templateJson()}}}));
     }
     LabelTemplateEditor* editor(std::optional<QJsonObject> t = std::nullopt, int delay = 50) {
-        auto* e = new LabelTemplateEditor(x.c(), std::move(t));
+        auto* e = new LabelTemplateEditor(x.c(), t ? std::optional(LabelTemplate::fromJson(*t)) : std::nullopt);
         e->setPreviewDelay(delay);
         x.show(e);
         (void)QTest::qWaitFor([&] { return x.find(u"labelEditor"_s) && previews() == 1; }, 5000);
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QFETCH(int, tone);
         const Strings& s = stringsFor(u"ru"_s);
         const StockTexts& t = s.stock();
-        const std::optional<LabelChip> got = LabelTemplatesView::chip(t, extra);
+        const std::optional<LabelChip> got = LabelTemplatesView::chip(t, LabelTemplate::fromJson(extra));
         QCOMPARE(got ? got->text : QString(), chip);
         if (got)
             QCOMPARE(int(got->tone), tone);
@@ -395,11 +395,11 @@ private Q_SLOTS:
         e->moveField(1, 0);
         QTRY_COMPARE(l.previews(), 3);
         // The first preview's answer may still be on its way: no preview is read before it.
-        QTRY_COMPARE(e->lastPreview().value_or(QJsonObject()).value(u"lines"_s).toArray().first().toString(), u"new"_s);
+        QTRY_COMPARE(e->lastPreview().value_or(LabelPreviewAnswer()).lines.value(0), u"new"_s);
         QVERIFY(older.waiting() == 1);
         older.release();
         QVERIFY(l.x.answered());
-        QCOMPARE(e->lastPreview()->value(u"lines"_s).toArray().first().toString(), u"new"_s);
+        QCOMPARE(e->lastPreview()->lines.first(), u"new"_s);
     }
 
     void dragByHandleChangesOrder() {
@@ -488,11 +488,11 @@ private Q_SLOTS:
         if (empty.fontSize > 4 && empty.fontSize < 18)
             QVERIFY(qAbs(empty.widest * empty.fontSize / 10 - empty.inner) < 0.5);
 
-        drawing->setLabel(58, 40, QJsonObject{{"lines", QJsonArray{QString(400, u'Ш'), "Тесто"}}});
+        drawing->setLabel(58, 40, LabelPreviewAnswer::fromJson(QJsonObject{{"lines", QJsonArray{QString(400, u'Ш'), "Тесто"}}}));
         QCOMPARE(drawing->metrics(404).fontSize, 4.0);
 
         // Painted: black text inside the label, nothing right of its inner edge.
-        drawing->setLabel(58, 40, QJsonObject{{"lines", QJsonArray{QString(200, u'Ш')}}});
+        drawing->setLabel(58, 40, LabelPreviewAnswer::fromJson(QJsonObject{{"lines", QJsonArray{QString(200, u'Ш')}}}));
         const QImage image = drawing->grab().toImage();
         const LabelPreview::Metrics m = drawing->metrics(404);
         const double dpr = image.devicePixelRatio();
@@ -528,7 +528,7 @@ private Q_SLOTS:
                                FakeResponse::json(QJsonObject{{"logoUrl", url}, {"lines", QJsonArray{"L"}}}));
             e->moveField(0, 1);
             QTRY_COMPARE(l.previews(), before + 1);
-            QTRY_COMPARE(e->lastPreview().value_or(QJsonObject()).value(u"logoUrl"_s).toString(), url);
+            QTRY_COMPARE(e->lastPreview().value_or(LabelPreviewAnswer()).logoUrl, url);
         };
         const auto blackLogoDrawn = [&]() {
             auto* drawing = l.x.find<LabelPreview>(u"labelPreviewBox"_s);

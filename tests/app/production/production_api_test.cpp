@@ -1,6 +1,8 @@
 // The production calls and rights through the fake server: who may do what, and what each call
 // sends (path, query, body, the idempotency key of its operation name).
 #include "../stock_api/stock_fixture.h"
+#include "production_fixture.h"
+#include "api/no_branch.h"
 #include "state/production_api.h"
 #include "test_main.h"
 #include "ui/common/error_message.h"
@@ -55,7 +57,8 @@ private Q_SLOTS:
         auto f = stockFixture(kStockRights);
         FakeServer& s = f->server;
         const QJsonObject batch{{"id", "b/1"}};
-        s.on("GET", kBase + "/production/board", FakeResponse::json(QJsonObject{{"items", QJsonArray{batch}}}));
+        s.on("GET", kBase + "/production/board",
+             FakeResponse::json(QJsonObject{{"items", QJsonArray{boardLine(u"i1"_s, u"1"_s)}}}));
         s.on("GET", kBase + "/production-batches", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
         s.on("PUT", kBase + "/production/par-levels", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
         s.on("PUT", kBase + "/production/byproducts", FakeResponse::empty());
@@ -79,18 +82,29 @@ private Q_SLOTS:
         QCOMPARE(s.requests("GET", kBase + "/reports/production-waste").last().query.toString(),
                  u"restaurantId="_s + branch + u"&from=2025-03-01&to=2025-03-07&groupBy=COOK"_s);
 
-        awaitTask(api.setParLevel(u"i1"_s, u"2.5"_s, u"kg"_s));
+        awaitTask(api.setParLevel({.itemId = u"i1"_s, .qty = u"2.5"_s, .unit = u"kg"_s}));
         QCOMPARE(bodyOf(s.requests("PUT", kBase + "/production/par-levels").last()),
                  (QJsonObject{{"restaurantId", branch}, {"itemId", "i1"}, {"qty", "2.5"}, {"unit", "kg"}}));
 
-        awaitTask(api.setByproduct(u"i1"_s, u"i2"_s, u"0.5"_s, false));
+        awaitTask(api.setByproduct(
+            {.outputItemId = u"i1"_s, .byproductItemId = u"i2"_s, .costRatio = u"0.5"_s, .active = false}));
         QCOMPARE(bodyOf(s.requests("PUT", kBase + "/production/byproducts").last()),
                  (QJsonObject{{"outputItemId", "i1"}, {"byproductItemId", "i2"}, {"costRatio", "0.5"},
                               {"active", false}}));
 
-        awaitTask(api.recordProduction(u"op1"_s, QJsonObject{{"outputItemId", "i1"}}));
+        awaitTask(api.recordProduction(
+            u"op1"_s, {.outputItemId = u"i1"_s,
+                       .outputQty = u"2.5"_s,
+                       .outputUnit = u"kg"_s,
+                       .inputs = {{.itemId = u"r1"_s, .qty = u"0.4"_s, .unit = u"kg"_s}}}));
         QCOMPARE(bodyOf(s.requests("POST", kBase + "/production/outputs").last()),
-                 (QJsonObject{{"restaurantId", branch}, {"outputItemId", "i1"}}));
+                 (QJsonObject{{"restaurantId", branch},
+                              {"outputItemId", "i1"},
+                              {"outputQty", "2.5"},
+                              {"outputUnit", "kg"},
+                              {"inputs", QJsonArray{QJsonObject{{"itemId", "r1"}, {"qty", "0.4"}, {"unit", "kg"}}}},
+                              {"byproducts", QJsonArray{}}}));
+        QVERIFY(!s.requests("POST", kBase + "/production/outputs").last().header("Idempotency-Key").isEmpty());
 
         // The id goes into the path as one segment.
         awaitTask(api.reverseProduction(u"b/1"_s, QString()));
@@ -128,12 +142,36 @@ private Q_SLOTS:
     void branchCallsFailBeforeSendingWithoutABranch() {
         ControllerFixture f(u"ru"_s);
         ProductionApi api(*f.controller);
-        QVERIFY_THROWS_EXCEPTION(UserTextException, awaitTask(api.productionBoard()));
-        QVERIFY_THROWS_EXCEPTION(UserTextException, awaitTask(api.productionBatches(u"2025-01-01"_s)));
-        QVERIFY_THROWS_EXCEPTION(UserTextException,
+        QVERIFY_THROWS_EXCEPTION(NoBranchChosen, awaitTask(api.productionBoard()));
+        QVERIFY_THROWS_EXCEPTION(NoBranchChosen, awaitTask(api.productionBatches(u"2025-01-01"_s)));
+        QVERIFY_THROWS_EXCEPTION(NoBranchChosen,
                                  awaitTask(api.wasteReport(u"2025-01-01"_s, u"2025-01-01"_s, u"ITEM"_s)));
+        QCOMPARE(errorMessage(std::make_exception_ptr(NoBranchChosen()), f.controller->strings()),
+                 u"Сначала выберите филиал"_s);
         QCOMPARE(f.server.count("GET", kBase + "/production/board"), 0);
         QCOMPARE(f.server.count("GET", kBase + "/production-batches"), 0);
+    }
+
+    // An answer that does not read as its records fails as an unclear answer, naming the place.
+    void answersThatDoNotReadAreUnclear() {
+        auto f = stockFixture(kStockRights);
+        QJsonObject line = boardLine(u"p1"_s, u"1"_s);
+        line.remove(u"needQty"_s);
+        f->server.on("GET", kBase + "/production/board",
+                     FakeResponse::json(QJsonObject{{"items", QJsonArray{boardLine(u"p0"_s, u"1"_s), line}}}));
+        f->server.on("GET", kBase + "/label-templates", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        ProductionApi api(*f->controller);
+        try {
+            awaitTask(api.productionBoard());
+            QFAIL("the board was read");
+        } catch (const FormatException& e) {
+            QVERIFY2(e.message.contains(u"items[1].needQty"_s), qPrintable(e.message));
+        }
+        // A template without a whole version is not sent at all.
+        QVERIFY_THROWS_EXCEPTION(FormatException,
+                                 awaitTask(api.updateLabelTemplate(LabelTemplate::fromJson(QJsonObject{{"id", "t1"}}),
+                                                                   LabelTemplateDraft{.name = u"К"_s})));
+        QCOMPARE(f->server.count("PATCH", kBase + "/label-templates/t1"), 0);
     }
 
     void moneyRounding_data() {

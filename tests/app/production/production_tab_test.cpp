@@ -310,7 +310,8 @@ private Q_SLOTS:
         QCOMPARE(reversed, (DocActs{{u"open"_s, std::nullopt}, {u"reversal"_s, std::nullopt},
                                     {u"moves"_s, std::nullopt}, {u"history"_s, std::nullopt}}));
         // Labels with "inventory.post", no reversal without "production.batch".
-        awaitTask(p.tab->openBatchCard(rows.at(0).raw));
+        QCOMPARE(p.tab->batches()->at(0).id, rows.at(0).id);
+        awaitTask(p.tab->openBatchCard(p.tab->batches()->at(0)));
         QTRY_VERIFY(p.x.find(u"batch-b1-false"_s));
         QVERIFY(p.x.find(u"batchLabel"_s));
         QVERIFY(!p.x.find(u"batchReverse"_s));
@@ -437,7 +438,7 @@ private Q_SLOTS:
         QTRY_VERIFY(tab->board().has_value());
         older.release();
         QVERIFY(p.x.answered());
-        QCOMPARE(tab->board()->first().value(u"itemId"_s).toString(), u"p1"_s);
+        QCOMPARE(tab->board()->first().itemId, u"p1"_s);
     }
 
     void closedWhileLoading() {

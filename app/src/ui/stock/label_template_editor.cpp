@@ -9,7 +9,6 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/production_api.h"
-#include "state/stock_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/retext.h"
@@ -27,7 +26,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -63,20 +61,6 @@ QString presetValue(int width, int height) {
     return QString::number(width) + u"×"_s + QString::number(height);
 }
 
-QStringList stringsOf(const QJsonValue& value) {
-    QStringList out;
-    for (const QJsonValue& v : value.toArray())
-        out.append(v.toString());
-    return out;
-}
-
-QJsonArray arrayOf(const QStringList& list) {
-    QJsonArray out;
-    for (const QString& s : list)
-        out.append(s);
-    return out;
-}
-
 // A whole number of the text, trimmed; none for anything else.
 std::optional<int> wholeNumber(const QString& text) {
     static const QRegularExpression digits(QRegularExpression::anchoredPattern(u"[0-9]{1,4}"_s));
@@ -101,14 +85,14 @@ TabroTextStyle labelStyle(double size) {
 
 // ---- The drawing ------------------------------------------------------------------------------
 
-LabelPreview::LabelPreview(int widthMm, int heightMm, std::optional<QJsonObject> answer, QWidget* parent)
+LabelPreview::LabelPreview(int widthMm, int heightMm, std::optional<LabelPreviewAnswer> answer, QWidget* parent)
     : TabroControl(parent), _widthMm(std::max(1, widthMm)), _heightMm(std::max(1, heightMm)),
       _answer(std::move(answer)) {
     setObjectName(u"labelPreviewBox"_s);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
-void LabelPreview::setLabel(int widthMm, int heightMm, std::optional<QJsonObject> answer) {
+void LabelPreview::setLabel(int widthMm, int heightMm, std::optional<LabelPreviewAnswer> answer) {
     _widthMm = std::max(1, widthMm);
     _heightMm = std::max(1, heightMm);
     _answer = std::move(answer);
@@ -126,24 +110,19 @@ double LabelPreview::scaleFor(double available, int widthMm) {
 }
 
 QString LabelPreview::reference() const {
-    int chars = kDefaultChars;
-    if (_answer) {
-        const QJsonValue c = _answer->value(u"chars"_s);
-        if (c.isDouble() && c.toDouble() >= 0 && c.toDouble() <= 1000)
-            chars = c.toInt();
-    }
+    const int chars = _answer ? _answer->chars.value_or(kDefaultChars) : kDefaultChars;
     return QString(2 * chars / 3, QChar(0x0428));
 }
 
 QStringList LabelPreview::lines() const {
-    return _answer ? stringsOf(_answer->value(u"lines"_s)) : QStringList();
+    return _answer ? _answer->lines : QStringList();
 }
 
 LabelPreview::Metrics LabelPreview::metrics(double available) const {
     Metrics m;
     m.scale = scaleFor(available, _widthMm);
     QStringList measured = lines();
-    const QString logoText = _answer ? _answer->value(u"logoText"_s).toString() : QString();
+    const QString logoText = _answer ? _answer->logoText : QString();
     if (!logoText.isEmpty())
         measured.append(logoText);
     measured.append(reference());
@@ -194,8 +173,8 @@ void LabelPreview::paintEvent(QPaintEvent*) {
     // The column, laid out at full size, then shrunk as a whole when taller than the label.
     const double lineHeight = m.fontSize * 1.25;
     double columnHeight = 0;
-    const QString logoUrl = _answer ? _answer->value(u"logoUrl"_s).toString() : QString();
-    const QString logoText = _answer ? _answer->value(u"logoText"_s).toString() : QString();
+    const QString logoUrl = _answer ? _answer->logoUrl : QString();
+    const QString logoText = _answer ? _answer->logoText : QString();
     const QStringList shownLines = lines();
     const bool drawLogo = !logoUrl.isEmpty() && _logo && !_logo->isNull();
     const double logoHeight = 12 * m.scale;
@@ -256,27 +235,24 @@ QString LabelTemplateEditor::groupTitle(const StockTexts& t, const QStringList& 
     return t.groupsMore(names.mid(0, 2).join(u", "_s), int(names.size()) - 2);
 }
 
-LabelTemplateEditor::LabelTemplateEditor(BusinessController& controller, std::optional<QJsonObject> labelTemplate,
+LabelTemplateEditor::LabelTemplateEditor(BusinessController& controller, std::optional<LabelTemplate> labelTemplate,
                                          QWidget* parent)
     : AppScreen(controller, parent), _template(std::move(labelTemplate)), _operationId(uuidV7()),
       _timer(new QTimer(this)) {
     setObjectName(u"labelTemplateEditor"_s);
-    const QJsonObject t = _template.value_or(QJsonObject());
-    _name = t.value(u"name"_s).toString();
-    // A stored size the editor could not have made (out of its bounds, not whole) is brought to
-    // the nearest it can.
-    const auto sizeOr = [&t](const QString& key, int fallback, int low, int high) {
-        const QJsonValue v = t.value(key);
-        if (!v.isDouble())
-            return fallback;
-        return int(std::clamp(std::round(v.toDouble()), double(low), double(high)));
+    const LabelTemplate t = _template.value_or(LabelTemplate());
+    _name = t.name;
+    // A stored size the editor could not have made (out of its bounds) is brought to the
+    // nearest it can.
+    const auto sizeOr = [](const std::optional<qint64>& mm, int fallback, int low, int high) {
+        return mm ? int(std::clamp<qint64>(*mm, low, high)) : fallback;
     };
-    _width = sizeOr(u"widthMm"_s, 58, kMinWidth, kMaxWidth);
-    _height = sizeOr(u"heightMm"_s, 40, kMinHeight, kMaxHeight);
+    _width = sizeOr(t.widthMm, 58, kMinWidth, kMaxWidth);
+    _height = sizeOr(t.heightMm, 40, kMinHeight, kMaxHeight);
     _widthText = QString::number(_width);
     _heightText = QString::number(_height);
-    if (t.contains(u"fields"_s)) {
-        for (const QString& key : stringsOf(t.value(u"fields"_s)))
+    if (t.fields) {
+        for (const QString& key : *t.fields)
             if (!_ticked.contains(key))
                 _ticked.append(key);
     } else {
@@ -286,11 +262,11 @@ LabelTemplateEditor::LabelTemplateEditor(BusinessController& controller, std::op
     for (const QString& key : fieldKeys())
         if (!_order.contains(key))
             _order.append(key);
-    _categories = stringsOf(t.value(u"categories"_s));
-    _itemIds = stringsOf(t.value(u"itemIds"_s));
-    _default = t.contains(u"isDefault"_s) ? t.value(u"isDefault"_s).toBool() : _isNew();
-    _logo = t.contains(u"showLogo"_s) ? t.value(u"showLogo"_s).toBool() : true;
-    _active = t.contains(u"active"_s) ? t.value(u"active"_s).toBool() : true;
+    _categories = t.categories;
+    _itemIds = t.itemIds;
+    _default = t.isDefault.value_or(_isNew());
+    _logo = t.showLogo.value_or(true);
+    _active = t.active.value_or(true);
 
     _timer->setSingleShot(true);
     _timer->setInterval(300);
@@ -307,17 +283,17 @@ LabelTemplateEditor::~LabelTemplateEditor() {
     _timer->stop();
 }
 
-QCoro::Task<std::optional<QJsonObject>>
-LabelTemplateEditor::open(QWidget* context, BusinessController& controller, std::optional<QJsonObject> labelTemplate) {
+QCoro::Task<std::optional<LabelTemplate>>
+LabelTemplateEditor::open(QWidget* context, BusinessController& controller, std::optional<LabelTemplate> labelTemplate) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     auto pageCall = openFullPage(context, u"labelTemplatePage"_s, [c, labelTemplate](QWidget* window) -> QWidget* {
         return new LabelTemplateEditor(*c, labelTemplate, window);
     });
     const std::optional<QVariant> result = co_await page.step(pageCall);
-    if (!result || !result->canConvert<QJsonObject>())
+    if (!result || !result->canConvert<LabelTemplate>())
         co_return std::nullopt;
-    co_return result->value<QJsonObject>();
+    co_return result->value<LabelTemplate>();
 }
 
 const StockTexts& LabelTemplateEditor::_t() const {
@@ -340,15 +316,15 @@ QStringList LabelTemplateEditor::_ordered() const {
     return out;
 }
 
-QJsonObject LabelTemplateEditor::body() const {
-    return {{u"name"_s, _name.trimmed()},
-            {u"widthMm"_s, _width},
-            {u"heightMm"_s, _height},
-            {u"fields"_s, arrayOf(_ordered())},
-            {u"showLogo"_s, _logo},
-            {u"itemIds"_s, arrayOf(_itemIds)},
-            {u"categories"_s, arrayOf(_categories)},
-            {u"isDefault"_s, _default}};
+LabelTemplateDraft LabelTemplateEditor::draft() const {
+    return LabelTemplateDraft{.name = _name.trimmed(),
+                              .widthMm = _width,
+                              .heightMm = _height,
+                              .fields = _ordered(),
+                              .showLogo = _logo,
+                              .itemIds = _itemIds,
+                              .categories = _categories,
+                              .isDefault = _default};
 }
 
 bool LabelTemplateEditor::valid() const {
@@ -360,13 +336,13 @@ bool LabelTemplateEditor::valid() const {
 void LabelTemplateEditor::_load() {
     calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
-        const std::optional<QList<QJsonObject>> items = co_await ticket.step(itemsCall);
+        auto itemsCall = guard(this, [c] { return ProductionApi(*c).kitchenItems(); });
+        const std::optional<QList<KitchenItem>> items = co_await ticket.step(itemsCall);
         if (!items)
             co_return;
         _preps.clear();
-        for (const QJsonObject& item : *items)
-            if (item.value(u"type"_s).toString() == u"SEMI_FINISHED")
+        for (const KitchenItem& item : *items)
+            if (item.type == u"SEMI_FINISHED")
                 _preps.append(item);
         _loaded = true;
         _build();
@@ -379,11 +355,11 @@ void LabelTemplateEditor::_refresh() {
         return;
     // Only the newest request's answer is shown: a slow older one must not replace it.
     calls().run(u"labelPreview"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        QJsonObject body = this->body();
-        body.insert(u"name"_s, _t().previewName());
+        LabelTemplateDraft sent = draft();
+        sent.name = _t().previewName();
         BusinessController* c = &controller();
-        auto previewCall = guard(this, [c, body] { return ProductionApi(*c).labelPreview(body); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(previewCall);
+        auto previewCall = guard(this, [c, sent] { return ProductionApi(*c).labelPreview(sent); });
+        const std::optional<LabelPreviewAnswer> answer = co_await ticket.step(previewCall);
         if (!answer)
             co_return;
         const bool first = !_preview && !_loaded;
@@ -399,7 +375,7 @@ void LabelTemplateEditor::_refresh() {
 void LabelTemplateEditor::_showLogo() {
     if (!_drawing)
         return;
-    const QString address = _preview ? _preview->value(u"logoUrl"_s).toString() : QString();
+    const QString address = _preview ? _preview->logoUrl : QString();
     _drawing->setLogo(std::nullopt);
     if (address.isEmpty())
         return;
@@ -773,9 +749,9 @@ void LabelTemplateEditor::_fillChoices() {
     QStringList names;
     for (const QString& id : _itemIds) {
         QString name = _t().itemLower();
-        for (const QJsonObject& item : _preps)
-            if (item.value(u"id"_s).toString() == id) {
-                name = item.value(u"name"_s).toString();
+        for (const KitchenItem& item : _preps)
+            if (item.id == id) {
+                name = item.name;
                 break;
             }
         names.append(name);
@@ -789,16 +765,16 @@ void LabelTemplateEditor::_fillChoices() {
 
 QStringList LabelTemplateEditor::_groupNames(const QString& code) const {
     QStringList names;
-    for (const QJsonObject& item : _preps)
-        if (item.value(u"category"_s).toString() == code)
-            names.append(item.value(u"name"_s).toString());
+    for (const KitchenItem& item : _preps)
+        if (item.category == code)
+            names.append(item.name);
     return names;
 }
 
 QStringList LabelTemplateEditor::_groupCodes() const {
     QStringList codes;
-    for (const QJsonObject& item : _preps) {
-        const QString code = item.value(u"category"_s).toString();
+    for (const KitchenItem& item : _preps) {
+        const QString& code = item.category;
         if (!code.isEmpty() && !codes.contains(code))
             codes.append(code);
     }
@@ -955,7 +931,7 @@ QCoro::Task<bool> pickInDialog(QWidget* context, PickerRows picker, std::shared_
 void LabelTemplateEditor::_pickItems() {
     calls().run(u"items"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const auto working = std::make_shared<QStringList>(_itemIds);
-        const QList<QJsonObject> preps = _preps;
+        const QList<KitchenItem> preps = _preps;
         PickerRows picker{.title = _t().prepsOfTemplate(),
                           .listKey = u"labelItemPicker"_s,
                           .doneKey = u"labelItemsDone"_s,
@@ -963,10 +939,10 @@ void LabelTemplateEditor::_pickItems() {
                           .rows =
                               [preps](const QString& search) {
                                   QList<std::array<QString, 3>> rows;
-                                  for (const QJsonObject& item : preps) {
-                                      const QString name = item.value(u"name"_s).toString();
+                                  for (const KitchenItem& item : preps) {
+                                      const QString& name = item.name;
                                       if (search.isEmpty() || name.toLower().contains(search))
-                                          rows.append({item.value(u"id"_s).toString(), name, QString()});
+                                          rows.append({item.id, name, QString()});
                                   }
                                   return rows;
                               },
@@ -1011,9 +987,9 @@ void LabelTemplateEditor::_save() {
     apply();
     calls().run(u"save"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        QJsonObject body = this->body();
+        LabelTemplateDraft body = draft();
         const auto conflict = std::make_shared<bool>(false);
-        std::optional<QJsonObject> saved;
+        std::optional<LabelTemplate> saved;
         if (_isNew()) {
             const QString operationId = _operationId;
             auto createCall = guard(this, [c, operationId, body] {
@@ -1021,9 +997,9 @@ void LabelTemplateEditor::_save() {
             });
             saved = co_await ticket.step(createCall);
         } else {
-            body.insert(u"active"_s, _active);
-            const QJsonObject labelTemplate = *_template;
-            auto updateCall = guard(this, [c, labelTemplate, body, conflict]() -> QCoro::Task<QJsonObject> {
+            body.active = _active;
+            const LabelTemplate labelTemplate = *_template;
+            auto updateCall = guard(this, [c, labelTemplate, body, conflict]() -> QCoro::Task<LabelTemplate> {
                 try {
                     auto patchCall = ProductionApi(*c).updateLabelTemplate(labelTemplate, body);
                     co_return co_await std::move(patchCall);
@@ -1054,11 +1030,10 @@ void LabelTemplateEditor::_save() {
 QCoro::Task<void> LabelTemplateEditor::_takeFreshVersion(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
     auto listCall = loadGuarded(this, [c] { return ProductionApi(*c).labelTemplates(); }, true);
-    const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
+    const std::optional<QList<LabelTemplate>> list = co_await ticket.step(listCall);
     if (!list || !_template)
         co_return;
-    const QString id = _template->value(u"id"_s).toString();
-    for (const QJsonObject& t : *list)
-        if (t.value(u"id"_s).toString() == id && t.contains(u"version"_s))
-            _template->insert(u"version"_s, t.value(u"version"_s));
+    for (const LabelTemplate& t : *list)
+        if (t.id == _template->id && t.version)
+            _template->version = t.version;
 }

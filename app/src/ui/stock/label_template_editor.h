@@ -3,6 +3,7 @@
 // will print. The server lays the label out: every change that alters the printed label asks
 // for a new preview after a pause. The opener awaits the saved template, or none.
 
+#include "state/production_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -26,8 +27,8 @@ class StockTexts;
 class LabelPreview : public TabroControl {
     Q_OBJECT
 public:
-    LabelPreview(int widthMm, int heightMm, std::optional<QJsonObject> answer, QWidget* parent = nullptr);
-    void setLabel(int widthMm, int heightMm, std::optional<QJsonObject> answer);
+    LabelPreview(int widthMm, int heightMm, std::optional<LabelPreviewAnswer> answer, QWidget* parent = nullptr);
+    void setLabel(int widthMm, int heightMm, std::optional<LabelPreviewAnswer> answer);
     void setLogo(std::optional<QImage> logo);
 
     struct Metrics {
@@ -53,30 +54,32 @@ protected:
 private:
     int _widthMm;
     int _heightMm;
-    std::optional<QJsonObject> _answer;
+    std::optional<LabelPreviewAnswer> _answer;
     std::optional<QImage> _logo;
 };
 
 class LabelTemplateEditor : public AppScreen {
     Q_OBJECT
 public:
-    LabelTemplateEditor(BusinessController& controller, std::optional<QJsonObject> labelTemplate,
+    LabelTemplateEditor(BusinessController& controller, std::optional<LabelTemplate> labelTemplate,
                         QWidget* parent = nullptr);
     ~LabelTemplateEditor() override;
 
     // Pushes the page over the window and gives the saved template, or none.
-    static QCoro::Task<std::optional<QJsonObject>> open(QWidget* context, BusinessController& controller,
-                                                        std::optional<QJsonObject> labelTemplate);
+    static QCoro::Task<std::optional<LabelTemplate>> open(QWidget* context, BusinessController& controller,
+                                                          std::optional<LabelTemplate> labelTemplate);
 
     static const QStringList& fieldKeys();
+    // What a preview and a save send, as typed now.
+    LabelTemplateDraft draft() const;
     // The request body, keys in the order the server documents.
-    QJsonObject body() const;
+    QJsonObject body() const { return draft().toJson(); }
     bool valid() const;
     bool saving() const { return _saving; }
     const QStringList& displayOrder() const { return _order; }
     int widthMm() const { return _width; }
     int heightMm() const { return _height; }
-    const std::optional<QJsonObject>& lastPreview() const { return _preview; }
+    const std::optional<LabelPreviewAnswer>& lastPreview() const { return _preview; }
     const QString& operationId() const { return _operationId; }
     QTimer* previewTimer() const { return _timer; }
     // For tests: the pause before a preview is asked.
@@ -117,7 +120,7 @@ private:
     void _showLogo();
     bool _wide() const;
 
-    std::optional<QJsonObject> _template;
+    std::optional<LabelTemplate> _template;
     QString _name;
     int _width = 58;
     int _height = 40;
@@ -130,9 +133,9 @@ private:
     bool _default = true;
     bool _logo = true;
     bool _active = true;
-    QList<QJsonObject> _preps;
+    QList<KitchenItem> _preps;
     bool _loaded = false;
-    std::optional<QJsonObject> _preview;
+    std::optional<LabelPreviewAnswer> _preview;
     QString _operationId;
     bool _saving = false;
     QTimer* _timer;

@@ -14,7 +14,6 @@
 #include "widgets/controls.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -35,31 +34,32 @@ void LabelTemplatesView::showEvent(QShowEvent* event) {
     spawn(_load(), u"label templates"_s);
 }
 
-std::optional<LabelChip> LabelTemplatesView::chip(const StockTexts& t, const QJsonObject& labelTemplate) {
-    if (labelTemplate.value(u"active"_s) != QJsonValue(true))
+// The list counts a template as switched on only when it says so.
+std::optional<LabelChip> LabelTemplatesView::chip(const StockTexts& t, const LabelTemplate& labelTemplate) {
+    if (!labelTemplate.active.value_or(false))
         return LabelChip{.text = t.templateOff(), .tone = TabroStatus::neutral};
-    if (labelTemplate.value(u"isDefault"_s) == QJsonValue(true))
+    if (labelTemplate.isDefault.value_or(false))
         return LabelChip{.text = t.byDefault(), .tone = TabroStatus::success};
-    if (const qsizetype items = labelTemplate.value(u"itemIds"_s).toArray().size())
+    if (const qsizetype items = labelTemplate.itemIds.size())
         return LabelChip{.text = t.itemsChip(int(items)), .tone = TabroStatus::info};
-    if (const qsizetype groups = labelTemplate.value(u"categories"_s).toArray().size())
+    if (const qsizetype groups = labelTemplate.categories.size())
         return LabelChip{.text = t.groupsChip(int(groups)), .tone = TabroStatus::info};
     return std::nullopt;
 }
 
-QString LabelTemplatesView::subtitle(const StockTexts& t, const QJsonObject& labelTemplate) {
+QString LabelTemplatesView::subtitle(const StockTexts& t, const LabelTemplate& labelTemplate) {
     QStringList names;
-    for (const QJsonValue& key : labelTemplate.value(u"fields"_s).toArray())
-        names.append(t.labelField(key.toString()));
-    const auto mm = [&](const QString& key) { return QString::number(labelTemplate.value(key).toInteger()); };
-    return t.sizeMm(mm(u"widthMm"_s), mm(u"heightMm"_s)) + u" · "_s + names.join(u", "_s);
+    for (const QString& key : labelTemplate.fields.value_or(QStringList()))
+        names.append(t.labelField(key));
+    const auto mm = [](const std::optional<qint64>& size) { return QString::number(size.value_or(0)); };
+    return t.sizeMm(mm(labelTemplate.widthMm), mm(labelTemplate.heightMm)) + u" · "_s + names.join(u", "_s);
 }
 
 QCoro::Task<void> LabelTemplatesView::_load() {
     return calls().runAwaited(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto listCall = guard(this, [c] { return ProductionApi(*c).labelTemplates(); });
-        std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
+        std::optional<QList<LabelTemplate>> list = co_await ticket.step(listCall);
         if (!list)
             co_return;
         _templates = std::move(list);
@@ -67,10 +67,10 @@ QCoro::Task<void> LabelTemplatesView::_load() {
     });
 }
 
-QCoro::Task<void> LabelTemplatesView::_open(std::optional<QJsonObject> labelTemplate) {
+QCoro::Task<void> LabelTemplatesView::_open(std::optional<LabelTemplate> labelTemplate) {
     return calls().runAwaited(u"open"_s, [this, labelTemplate](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pageCall = LabelTemplateEditor::open(this, controller(), labelTemplate);
-        const std::optional<QJsonObject> saved = co_await ticket.step(pageCall);
+        const std::optional<LabelTemplate> saved = co_await ticket.step(pageCall);
         if (!saved)
             co_return;
         auto loadCall = _load();
@@ -128,17 +128,17 @@ void LabelTemplatesView::_redraw() {
         rows->setContentsMargins(0, 0, 0, 0);
         rows->setSpacing(0);
         for (qsizetype i = 0; i < _templates->size(); ++i) {
-            const QJsonObject labelTemplate = _templates->at(i);
+            const LabelTemplate labelTemplate = _templates->at(i);
             QWidget* trailing = nullptr;
             if (const std::optional<LabelChip> c = chip(t, labelTemplate))
                 trailing = new TabroChip(c->text, c->tone);
             auto* row = new TabroListRow(
-                {.title = labelTemplate.value(u"name"_s).toString(),
+                {.title = labelTemplate.name,
                  .subtitle = subtitle(t, labelTemplate),
                  .trailing = trailing,
                  .onTap = [this, labelTemplate] { spawn(_open(labelTemplate), u"label template"_s); },
                  .last = i + 1 == _templates->size()});
-            row->setObjectName(u"labelTemplate-"_s + labelTemplate.value(u"id"_s).toString());
+            row->setObjectName(u"labelTemplate-"_s + labelTemplate.id);
             rows->addWidget(row);
         }
         _layout->addWidget(new TabroCard({.child = body, .padding = QMargins(0, 0, 0, 0)}, this));

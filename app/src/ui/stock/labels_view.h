@@ -2,11 +2,11 @@
 // The labels view of the production page: the network's label templates, each opening the
 // template editor; a saved editor reloads the list. It keeps nothing but the list it loaded.
 
+#include "state/production_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 
@@ -26,10 +26,10 @@ class LabelTemplatesView : public AppScreen {
 public:
     explicit LabelTemplatesView(BusinessController& c, QWidget* parent = nullptr);
 
-    const std::optional<QList<QJsonObject>>& templates() const { return _templates; }
+    const std::optional<QList<LabelTemplate>>& templates() const { return _templates; }
     // The row's chip for a template: its text, and none when it gets no chip.
-    static std::optional<LabelChip> chip(const StockTexts& t, const QJsonObject& labelTemplate);
-    static QString subtitle(const StockTexts& t, const QJsonObject& labelTemplate);
+    static std::optional<LabelChip> chip(const StockTexts& t, const LabelTemplate& labelTemplate);
+    static QString subtitle(const StockTexts& t, const LabelTemplate& labelTemplate);
 
 protected:
     void retranslate() override;
@@ -38,10 +38,10 @@ protected:
 
 private:
     QCoro::Task<void> _load();
-    QCoro::Task<void> _open(std::optional<QJsonObject> labelTemplate);
+    QCoro::Task<void> _open(std::optional<LabelTemplate> labelTemplate);
     void _redraw();
 
-    std::optional<QList<QJsonObject>> _templates;
+    std::optional<QList<LabelTemplate>> _templates;
     bool _started = false;
     QVBoxLayout* _layout;
     QWidget* _content = nullptr;

@@ -9,7 +9,6 @@
 #include "state/finance_api.h"
 #include "state/models.h"
 #include "state/production_api.h"
-#include "state/stock_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -33,7 +32,6 @@
 #include "widgets/table.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,26 +57,6 @@ const QString kLoadKey = u"productionLoad"_s;
 bool hasNonZeroDigit(const QString& text) {
     static const QRegularExpression digit(u"[1-9]"_s);
     return text.contains(digit);
-}
-
-std::optional<QString> textOf(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return std::nullopt;
-}
-
-QString textOr(const QJsonValue& value, const QString& fallback = {}) {
-    return textOf(value).value_or(fallback);
-}
-
-QList<QJsonObject> objectsOf(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& entry : value.toArray())
-        if (entry.isObject())
-            out.append(entry.toObject());
-    return out;
 }
 
 QString dayOf(const QDate& day) {
@@ -108,8 +86,7 @@ QString kitchenCode(const QString& baseUnit) {
 }
 
 // Money of the waste view and of inputs in whole tenge; none stays none.
-std::optional<QString> wholeOrNone(const QJsonValue& value) {
-    const std::optional<QString> money = textOf(value);
+std::optional<QString> wholeOrNone(const std::optional<QString>& money) {
     if (!money)
         return std::nullopt;
     return stockTengeWhole(*money);
@@ -156,11 +133,6 @@ QString ProductionTab::normalisedAmount(const QString& typed) {
     text.replace(u',', u'.');
     text.remove(u' ');
     return text;
-}
-
-bool ProductionTab::toMake(const QJsonObject& line) {
-    return line.value(u"recipeStatus"_s).toString() == u"OK"_s &&
-           hasNonZeroDigit(textOr(line.value(u"needQty"_s), u"0"_s));
 }
 
 // ---- The page -------------------------------------------------------------------------------
@@ -297,23 +269,23 @@ QCoro::Task<void> ProductionTab::load() {
     });
 }
 
-QCoro::Task<QHash<QString, QJsonObject>>
-ProductionTab::_fetchNames(BusinessController* c, std::optional<QHash<QString, QJsonObject>> known) {
+QCoro::Task<ProductionTab::ItemNames> ProductionTab::_fetchNames(BusinessController* c,
+                                                                 std::optional<ItemNames> known) {
     if (known)
         co_return *known;
-    auto itemsCall = StockApi(*c).inventoryItems();
-    const QList<QJsonObject> items = co_await std::move(itemsCall);
-    QHash<QString, QJsonObject> names;
-    for (const QJsonObject& item : items)
-        names.insert(item.value(u"id"_s).toString(), item);
+    auto itemsCall = ProductionApi(*c).kitchenItems();
+    const QList<KitchenItem> items = co_await std::move(itemsCall);
+    ItemNames names;
+    for (const KitchenItem& item : items)
+        names.insert(item.id, item);
     co_return names;
 }
 
-QCoro::Task<std::optional<QHash<QString, QJsonObject>>> ProductionTab::_names(TabroCallTicket& ticket) {
+QCoro::Task<std::optional<ProductionTab::ItemNames>> ProductionTab::_names(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
-    const std::optional<QHash<QString, QJsonObject>> known = _itemNames;
+    const std::optional<ItemNames> known = _itemNames;
     auto namesCall = guard(this, [c, known] { return _fetchNames(c, known); });
-    std::optional<QHash<QString, QJsonObject>> names = co_await ticket.step(namesCall);
+    std::optional<ItemNames> names = co_await ticket.step(namesCall);
     if (names)
         _itemNames = names;
     co_return names;
@@ -373,9 +345,9 @@ void ProductionTab::_redraw() {
     _scroll->setWidget(content);
 }
 
-QWidget* ProductionTab::_recipeChip(const QJsonObject& line) {
+QWidget* ProductionTab::_recipeChip(const BoardLine& line) {
     const StockTexts& t = Strings::of(this).stock();
-    const QString status = line.value(u"recipeStatus"_s).toString();
+    const QString& status = line.recipeStatus;
     if (status == u"OK"_s)
         return new StatusBadge(TabroStatus::success, t.recipeApproved());
     if (status == u"NOT_APPROVED"_s)
@@ -383,10 +355,10 @@ QWidget* ProductionTab::_recipeChip(const QJsonObject& line) {
     return new StatusBadge(TabroStatus::problem, t.noRecipe());
 }
 
-QWidget* ProductionTab::_actions(const QJsonObject& line) {
+QWidget* ProductionTab::_actions(const BoardLine& line) {
     const StockTexts& t = Strings::of(this).stock();
-    const QString id = line.value(u"itemId"_s).toString();
-    const bool approved = line.value(u"recipeStatus"_s).toString() == u"OK"_s;
+    const QString& id = line.itemId;
+    const bool approved = line.approved();
     auto* box = new QWidget;
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
@@ -435,8 +407,8 @@ QWidget* ProductionTab::_boardView(bool isWide) {
     if (!_board)
         return view;
     int needed = 0;
-    for (const QJsonObject& line : *_board)
-        needed += toMake(line) ? 1 : 0;
+    for (const BoardLine& line : *_board)
+        needed += line.toMake() ? 1 : 0;
     column->addWidget(new TabroNotice({.tone = TabroStatus::info,
                                        .title = needed == 0 ? t.allByNorm() : t.needToMake(needed),
                                        .text = t.boardRule(),
@@ -453,7 +425,7 @@ QWidget* ProductionTab::_boardView(bool isWide) {
         column->addWidget(_boardTable());
         return view;
     }
-    for (const QJsonObject& line : *_board) {
+    for (const BoardLine& line : *_board) {
         column->addWidget(_boardCard(line));
         column->addWidget(spacer(10));
     }
@@ -490,21 +462,20 @@ QWidget* ProductionTab::_boardTable() {
     };
     addRow(new QWidget, {heading(t.prep(), false), heading(t.colBalance(), true), heading(t.colNorm(), true),
                          heading(t.colNeed(), true), heading(t.colRecipe(), false), new QWidget});
-    for (const QJsonObject& line : *_board) {
-        const QString unit = line.value(u"baseUnit"_s).toString();
+    for (const BoardLine& line : *_board) {
+        const QString& unit = line.baseUnit;
         auto* row = new QWidget;
-        row->setObjectName(u"production-"_s + line.value(u"itemId"_s).toString());
+        row->setObjectName(u"production-"_s + line.itemId);
         auto* name = new QWidget;
         auto* nameColumn = new QVBoxLayout(name);
         nameColumn->setContentsMargins(0, 0, 0, 0);
-        nameColumn->addWidget(plainLabel(name, line.value(u"name"_s).toString(), 14, QFont::DemiBold, th.neutrals.text));
+        nameColumn->addWidget(plainLabel(name, line.name, 14, QFont::DemiBold, th.neutrals.text));
         QStringList parts;
-        const QJsonObject last = line.value(u"last"_s).toObject();
-        if (!last.isEmpty())
-            parts << t.lastMade(_clock().format(last.value(u"at"_s).toString()), last.value(u"byName"_s).toString());
+        if (line.last)
+            parts << t.lastMade(_clock().format(line.last->at), line.last->byName.value_or(QString()));
         QStringList trims;
-        for (const QJsonObject& trim : objectsOf(line.value(u"byproducts"_s)))
-            trims << trim.value(u"itemName"_s).toString();
+        for (const BoardByproduct& trim : line.byproducts)
+            trims << trim.itemName;
         if (!trims.isEmpty())
             parts << t.trimsLower(trims.join(u", "_s));
         if (!parts.isEmpty()) {
@@ -512,8 +483,7 @@ QWidget* ProductionTab::_boardTable() {
             sub->setObjectName(u"productionSub"_s);
             nameColumn->addWidget(sub);
         }
-        const auto qty = [&](const QJsonValue& value, int weight) {
-            const std::optional<QString> q = textOf(value);
+        const auto qty = [&](const std::optional<QString>& q, int weight) {
             QLabel* label = plainLabel(nullptr, q ? kitchenQtyText(t, q, unit) : t.notSet(), 14, weight,
                                        th.neutrals.text, false);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -524,56 +494,49 @@ QWidget* ProductionTab::_boardTable() {
         chipRow->setContentsMargins(0, 0, 0, 0);
         chipRow->addWidget(_recipeChip(line));
         chipRow->addStretch(1);
-        addRow(row, {name, qty(line.value(u"onHand"_s), 400), qty(line.value(u"parQty"_s), 400),
-                     qty(line.value(u"needQty"_s), QFont::DemiBold), chipBox, _actions(line)});
+        addRow(row, {name, qty(line.onHand, 400), qty(line.parQty, 400), qty(line.needQty, QFont::DemiBold),
+                     chipBox, _actions(line)});
     }
     return new TabroPanel({.child = table});
 }
 
-QWidget* ProductionTab::_boardCard(const QJsonObject& line) {
+QWidget* ProductionTab::_boardCard(const BoardLine& line) {
     const StockTexts& t = Strings::of(this).stock();
     const TabroTheme& th = theme();
-    const QString unit = line.value(u"baseUnit"_s).toString();
+    const QString& unit = line.baseUnit;
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     auto* head = new QHBoxLayout;
-    head->addWidget(plainLabel(body, line.value(u"name"_s).toString(), 16, QFont::DemiBold, th.neutrals.text), 1);
+    head->addWidget(plainLabel(body, line.name, 16, QFont::DemiBold, th.neutrals.text), 1);
     head->addWidget(_recipeChip(line), 0, Qt::AlignTop);
     column->addLayout(head);
-    const auto qty = [&](const char* field) {
-        const std::optional<QString> q = textOf(line.value(QLatin1String(field)));
-        return q ? kitchenQtyText(t, q, unit) : t.notSet();
-    };
-    column->addWidget(plainLabel(body, t.balanceNorm(qty("onHand"), qty("parQty")), 14, 400, th.neutrals.text));
-    column->addWidget(plainLabel(body, t.needMake(qty("needQty")), 14, QFont::DemiBold, th.neutrals.text));
-    if (const QString message = line.value(u"recipeMessage"_s).toString(); !message.isEmpty())
+    const auto qty = [&](const std::optional<QString>& q) { return q ? kitchenQtyText(t, q, unit) : t.notSet(); };
+    column->addWidget(plainLabel(body, t.balanceNorm(qty(line.onHand), qty(line.parQty)), 14, 400, th.neutrals.text));
+    column->addWidget(plainLabel(body, t.needMake(qty(line.needQty)), 14, QFont::DemiBold, th.neutrals.text));
+    if (const QString message = line.recipeMessage.value_or(QString()); !message.isEmpty())
         column->addWidget(plainLabel(body, message, 13, 400, th.neutrals.muted));
     column->addWidget(_actions(line));
     auto* card = new TabroCard({.child = body});
-    card->setObjectName(u"production-"_s + line.value(u"itemId"_s).toString());
+    card->setObjectName(u"production-"_s + line.itemId);
     return card;
 }
 
 // ---- Output -----------------------------------------------------------------------------------
 
-QString ProductionTab::_normNote(const QJsonObject& line) const {
+QString ProductionTab::_normNote(const BoardLine& line) const {
     const StockTexts& t = Strings::of(this).stock();
-    const std::optional<QString> output = textOf(line.value(u"recipeOutputQty"_s));
-    const QList<QJsonObject> lines = objectsOf(line.value(u"lines"_s));
-    if (!output || lines.isEmpty())
+    if (!line.recipeOutputQty || line.lines.isEmpty())
         return t.rawByRecipe();
     QStringList parts;
-    for (const QJsonObject& raw : lines) {
-        QString part = raw.value(u"itemName"_s).toString() + u' ' +
-                       kitchenQtyText(t, textOf(raw.value(u"grossQty"_s)), raw.value(u"baseUnit"_s).toString());
-        const QString loss = textOr(raw.value(u"lossPct"_s), u"0"_s);
-        if (hasNonZeroDigit(loss))
-            part += t.lossPct(numberText(loss));
+    for (const RecipeRawLine& raw : line.lines) {
+        QString part = raw.itemName + u' ' + kitchenQtyText(t, raw.grossQty, raw.baseUnit);
+        if (hasNonZeroDigit(raw.lossPct))
+            part += t.lossPct(numberText(raw.lossPct));
         parts << part;
     }
-    return t.recipeNorm(kitchenQtyText(t, output, line.value(u"baseUnit"_s).toString()), parts.join(u"; "_s));
+    return t.recipeNorm(kitchenQtyText(t, line.recipeOutputQty, line.baseUnit), parts.join(u"; "_s));
 }
 
 namespace {
@@ -584,7 +547,7 @@ struct OutputDraft {
     // Node-based: the fields keep pointers to their texts.
     std::map<QString, QString> raws;
     std::map<QString, QString> trims;
-    std::optional<QJsonObject> answer;
+    std::optional<ProductionOutput> answer;
 };
 
 QLineEdit* amountField(const QString& key, const QString& text, QString* into, const FormEdit& edit) {
@@ -597,34 +560,34 @@ QLineEdit* amountField(const QString& key, const QString& text, QString* into, c
     return field;
 }
 
-QJsonArray amountsOf(const QList<QJsonObject>& entries, const std::map<QString, QString>& typed) {
-    QJsonArray out;
-    for (const QJsonObject& entry : entries) {
-        const QString id = entry.value(u"itemId"_s).toString();
-        const auto found = typed.find(id);
+// The typed amounts of the entries, in the entries' order; an untouched field sends nothing.
+template <class Entry>
+QList<OutputAmount> amountsOf(const QList<Entry>& entries, const std::map<QString, QString>& typed) {
+    QList<OutputAmount> out;
+    for (const Entry& entry : entries) {
+        const auto found = typed.find(entry.itemId);
         const QString text = found == typed.end() ? QString() : found->second.trimmed();
         if (text.isEmpty())
             continue;
-        out.append(QJsonObject{{u"itemId"_s, id},
-                               {u"qty"_s, ProductionTab::normalisedAmount(text)},
-                               {u"unit"_s, kitchenCode(entry.value(u"baseUnit"_s).toString())}});
+        out.append(OutputAmount{.itemId = entry.itemId,
+                                .qty = ProductionTab::normalisedAmount(text),
+                                .unit = kitchenCode(entry.baseUnit)});
     }
     return out;
 }
 
 } // namespace
 
-QCoro::Task<void> ProductionTab::make(QJsonObject line) {
+QCoro::Task<void> ProductionTab::make(BoardLine line) {
     return calls().runAwaited(u"make"_s, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const StockTexts& t = Strings::of(this).stock();
         const StockTexts* texts = &t;
-        const QString unit = line.value(u"baseUnit"_s).toString();
-        const QList<QJsonObject> raws = objectsOf(line.value(u"lines"_s));
-        const QList<QJsonObject> trims = objectsOf(line.value(u"byproducts"_s));
+        const QString unit = line.baseUnit;
+        const QList<RecipeRawLine> raws = line.lines;
+        const QList<BoardByproduct> trims = line.byproducts;
         auto draft = std::make_shared<OutputDraft>();
-        const QString need = textOr(line.value(u"needQty"_s), u"0"_s);
-        draft->output = hasNonZeroDigit(need) ? kitchenFieldText(need, unit) : QString();
+        draft->output = hasNonZeroDigit(line.needQty) ? kitchenFieldText(line.needQty, unit) : QString();
         const QString norm = _normNote(line);
         const QColor muted = theme().neutrals.muted;
         auto dialogCall = formDialog(
@@ -642,22 +605,17 @@ QCoro::Task<void> ProductionTab::make(QJsonObject line) {
                     QLineEdit* output = amountField(u"productionQty"_s, draft->output, &draft->output, edit);
                     QTimer::singleShot(0, output, [output] { output->setFocus(); });
                     out << output;
-                    for (const QJsonObject& raw : raws) {
-                        const QString id = raw.value(u"itemId"_s).toString();
-                        out << plainLabel(nullptr,
-                                          t.tookRaw(raw.value(u"itemName"_s).toString(),
-                                                    kitchenUnitWord(t, raw.value(u"baseUnit"_s).toString())),
-                                          13, QFont::DemiBold, muted);
+                    for (const RecipeRawLine& raw : raws) {
+                        const QString& id = raw.itemId;
+                        out << plainLabel(nullptr, t.tookRaw(raw.itemName, kitchenUnitWord(t, raw.baseUnit)), 13,
+                                          QFont::DemiBold, muted);
                         out << amountField(u"productionRaw-"_s + id, {}, &draft->raws[id], edit);
                         out << plainLabel(nullptr, t.byRecipeNorm(), 12, 400, muted);
                     }
-                    for (const QJsonObject& trim : trims) {
-                        const QString id = trim.value(u"itemId"_s).toString();
-                        out << plainLabel(
-                            nullptr,
-                            t.usefulTrims(trim.value(u"itemName"_s).toString(),
-                                          kitchenUnitWord(t, trim.value(u"baseUnit"_s).toString())),
-                            13, QFont::DemiBold, muted);
+                    for (const BoardByproduct& trim : trims) {
+                        const QString& id = trim.itemId;
+                        out << plainLabel(nullptr, t.usefulTrims(trim.itemName, kitchenUnitWord(t, trim.baseUnit)),
+                                          13, QFont::DemiBold, muted);
                         out << amountField(u"productionTrim-"_s + id, {}, &draft->trims[id], edit);
                         out << plainLabel(nullptr, t.leaveEmpty(), 12, 400, muted);
                     }
@@ -679,28 +637,27 @@ QCoro::Task<void> ProductionTab::make(QJsonObject line) {
                 // The dialog stays open while this runs: a failure keeps the amounts and the
                 // operation id, so pressing again repeats the same operation.
                 .submit = [c, draft, line, unit, raws, trims]() -> QCoro::Task<void> {
-                    const QJsonObject body{{u"outputItemId"_s, line.value(u"itemId"_s)},
-                                           {u"outputQty"_s, normalisedAmount(draft->output)},
-                                           {u"outputUnit"_s, kitchenCode(unit)},
-                                           {u"inputs"_s, amountsOf(raws, draft->raws)},
-                                           {u"byproducts"_s, amountsOf(trims, draft->trims)}};
-                    auto recordCall = ProductionApi(*c).recordProduction(draft->operationId, body);
+                    const OutputRecord output{.outputItemId = line.itemId,
+                                              .outputQty = normalisedAmount(draft->output),
+                                              .outputUnit = kitchenCode(unit),
+                                              .inputs = amountsOf(raws, draft->raws),
+                                              .byproducts = amountsOf(trims, draft->trims)};
+                    auto recordCall = ProductionApi(*c).recordProduction(draft->operationId, output);
                     draft->answer = co_await std::move(recordCall);
                 },
                 .texts =
                     [line](const Strings& s) {
                         const StockTexts& t = s.stock();
-                        return FormDialogTexts{.title = t.madeTitle(line.value(u"name"_s).toString()),
+                        return FormDialogTexts{.title = t.madeTitle(line.name),
                                                .actionLabel = t.postOutput()};
                     }});
         const bool recorded = co_await ticket.step(dialogCall);
         if (!recorded || !draft->answer)
             co_return;
         const StockTexts& now = Strings::of(this).stock();
-        const std::optional<QString> wasteKg = textOf(draft->answer->value(u"wasteKg"_s));
+        const std::optional<QString>& wasteKg = draft->answer->wasteKg;
         showInfo(this,
-                 now.madeDone(kitchenQtyText(now, textOf(draft->answer->value(u"actualOutputQty"_s)), unit),
-                              line.value(u"name"_s).toString(),
+                 now.madeDone(kitchenQtyText(now, draft->answer->actualOutputQty, unit), line.name,
                               wasteKg ? std::optional<QString>(numberText(*wasteKg)) : std::nullopt));
         auto reloadCall = load();
         co_await ticket.step(reloadCall);
@@ -709,15 +666,15 @@ QCoro::Task<void> ProductionTab::make(QJsonObject line) {
 
 // ---- Par levels and by-products -----------------------------------------------------------------
 
-QCoro::Task<void> ProductionTab::editPar(QJsonObject line) {
+QCoro::Task<void> ProductionTab::editPar(BoardLine line) {
     return calls().runAwaited(u"par"_s, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const StockTexts& t = Strings::of(this).stock();
         const StockTexts* texts = &t;
-        const QString unit = line.value(u"baseUnit"_s).toString();
-        const QString itemId = line.value(u"itemId"_s).toString();
-        auto text = std::make_shared<QString>(kitchenFieldText(textOf(line.value(u"parQty"_s)), unit));
-        auto answer = std::make_shared<std::optional<QList<QJsonObject>>>();
+        const QString unit = line.baseUnit;
+        const QString itemId = line.itemId;
+        auto text = std::make_shared<QString>(kitchenFieldText(line.parQty, unit));
+        auto answer = std::make_shared<std::optional<QList<BoardLine>>>();
         const QColor muted = theme().neutrals.muted;
         auto dialogCall = formDialog(
             this, FormDialogParams{.actionKey = u"parSave"_s,
@@ -734,15 +691,15 @@ QCoro::Task<void> ProductionTab::editPar(QJsonObject line) {
                                    .submit = [c, itemId, unit, text, answer]() -> QCoro::Task<void> {
                                        QString qty = text->trimmed();
                                        qty.replace(u',', u'.');
-                                       auto parCall =
-                                           ProductionApi(*c).setParLevel(itemId, qty, kitchenCode(unit));
+                                       auto parCall = ProductionApi(*c).setParLevel(
+                                           ParLevel{.itemId = itemId, .qty = qty, .unit = kitchenCode(unit)});
                                        *answer = co_await std::move(parCall);
                                    },
                                    .texts =
                                        [line](const Strings& s) {
                                            const StockTexts& t = s.stock();
                                            return FormDialogTexts{
-                                               .title = t.parTitle(line.value(u"name"_s).toString()),
+                                               .title = t.parTitle(line.name),
                                                .actionLabel = s.common().save()};
                                        }});
         const bool saved = co_await ticket.step(dialogCall);
@@ -764,37 +721,33 @@ struct TrimsDraft {
 
 } // namespace
 
-QCoro::Task<void> ProductionTab::editTrims(QJsonObject line) {
+QCoro::Task<void> ProductionTab::editTrims(BoardLine line) {
     return calls().runAwaited(u"trims"_s, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto namesCall = _names(ticket);
-        const std::optional<QHash<QString, QJsonObject>> names = co_await ticket.step(namesCall);
+        const std::optional<ItemNames> names = co_await ticket.step(namesCall);
         if (!names)
             co_return;
         const Strings& s = Strings::of(this);
         const StockTexts& t = s.stock();
         const StockTexts* texts = &t;
         const QString emptyText = s.emptyChoice(u"items"_s);
-        const QString itemId = line.value(u"itemId"_s).toString();
+        const QString itemId = line.itemId;
         auto draft = std::make_shared<TrimsDraft>();
-        const QList<QJsonObject> existing = objectsOf(line.value(u"byproducts"_s));
         draft->ratio = u"0.5"_s;
-        if (!existing.isEmpty()) {
-            draft->current = existing.first().value(u"itemId"_s).toString();
+        if (!line.byproducts.isEmpty()) {
+            draft->current = line.byproducts.first().itemId;
             draft->chosen = draft->current;
-            if (const std::optional<QString> ratio = textOf(existing.first().value(u"costRatio"_s)))
-                draft->ratio = *ratio;
+            draft->ratio = line.byproducts.first().costRatio;
         }
         draft->ratio.replace(u'.', u',');
-        QList<QJsonObject> candidates;
-        for (const QJsonObject& item : *names) {
-            const QString type = item.value(u"type"_s).toString();
-            if (item.value(u"id"_s).toString() != itemId && (type == u"SEMI_FINISHED"_s || type == u"RAW"_s))
+        QList<KitchenItem> candidates;
+        for (const KitchenItem& item : *names) {
+            if (item.id != itemId && (item.type == u"SEMI_FINISHED"_s || item.type == u"RAW"_s))
                 candidates.append(item);
         }
-        std::sort(candidates.begin(), candidates.end(), [](const QJsonObject& a, const QJsonObject& b) {
-            return a.value(u"name"_s).toString() < b.value(u"name"_s).toString();
-        });
+        std::sort(candidates.begin(), candidates.end(),
+                  [](const KitchenItem& a, const KitchenItem& b) { return a.name < b.name; });
         const bool hasCurrent = draft->current.has_value();
         const QColor muted = theme().neutrals.muted;
         auto dialogCall = formDialog(
@@ -804,9 +757,8 @@ QCoro::Task<void> ProductionTab::editTrims(QJsonObject line) {
                 .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     const StockTexts& t = *texts;
                     std::vector<std::pair<QVariant, QString>> options;
-                    for (const QJsonObject& item : candidates)
-                        options.emplace_back(item.value(u"id"_s).toString(),
-                                             item.value(u"name"_s).toString());
+                    for (const KitchenItem& item : candidates)
+                        options.emplace_back(item.id, item.name);
                     auto* choice = new TabroSelect(
                         {.value = draft->chosen ? std::optional<QVariant>(*draft->chosen) : std::nullopt,
                          .options = options,
@@ -836,17 +788,22 @@ QCoro::Task<void> ProductionTab::editTrims(QJsonObject line) {
                     ratio.replace(u',', u'.');
                     // The dialog holds one by-product: another choice replaces the old one.
                     if (draft->current && *draft->current != *draft->chosen) {
-                        auto offCall = ProductionApi(*c).setByproduct(itemId, *draft->current, ratio, false);
+                        auto offCall = ProductionApi(*c).setByproduct(ByproductSetting{.outputItemId = itemId,
+                                                                                       .byproductItemId = *draft->current,
+                                                                                       .costRatio = ratio,
+                                                                                       .active = false});
                         co_await std::move(offCall);
                     }
-                    auto setCall =
-                        ProductionApi(*c).setByproduct(itemId, *draft->chosen, ratio, draft->active);
+                    auto setCall = ProductionApi(*c).setByproduct(ByproductSetting{.outputItemId = itemId,
+                                                                                   .byproductItemId = *draft->chosen,
+                                                                                   .costRatio = ratio,
+                                                                                   .active = draft->active});
                     co_await std::move(setCall);
                 },
                 .texts =
                     [line](const Strings& s) {
                         const StockTexts& t = s.stock();
-                        return FormDialogTexts{.title = t.trimsTitle(line.value(u"name"_s).toString()),
+                        return FormDialogTexts{.title = t.trimsTitle(line.name),
                                                .actionLabel = s.common().save()};
                     }});
         const bool saved = co_await ticket.step(dialogCall);
@@ -861,61 +818,52 @@ QCoro::Task<void> ProductionTab::editTrims(QJsonObject line) {
 
 namespace {
 
-// A batch is reversed exactly when it carries a reversal reason.
-bool reversedBatch(const QJsonObject& batch) {
-    return batch.contains(u"reversalReason"_s) && !batch.value(u"reversalReason"_s).isNull();
-}
-
-bool hasText(const QJsonObject& batch, const QString& field) {
-    return batch.value(field).isString() && !batch.value(field).toString().isEmpty();
-}
-
 } // namespace
 
-DocRow ProductionTab::_batchRow(const QJsonObject& batch) {
+DocRow ProductionTab::_batchRow(const ProductionBatch& batch) {
     const StockTexts& t = Strings::of(this).stock();
-    const QString at = batch.value(u"completedAt"_s).toString();
-    const QDateTime moment = QDateTime::fromString(at, Qt::ISODateWithMs);
-    const QString name = batch.value(u"outputItemName"_s).toString();
-    const std::optional<QString> cost = textOf(batch.value(u"inputCost"_s));
-    return DocRow{
-        .id = batch.value(u"id"_s).toString(),
-        .type = u"PRODUCTION"_s,
-        .occurredAt = moment.isValid() ? std::optional<QDateTime>(moment) : std::nullopt,
-        .date = _clock().format(at).section(u' ', 0, 0),
-        .subtitle = name,
-        .warehouse = batch.value(u"warehouseName"_s).toString(),
-        .total = cost ? std::optional<QString>(moneyWhole(cost)) : std::nullopt,
-        .author = batch.value(u"completedByName"_s).toString(),
-        .state = reversedBatch(batch) ? DocState::reversed : DocState::posted,
-        .raw = batch,
-        .lines = QList<DocRowLine>{
-            {.name = name,
-             .quantity = kitchenQtyText(t, textOf(batch.value(u"actualOutputQty"_s)),
-                                        batch.value(u"baseUnit"_s).toString())}}};
+    return DocRow{.id = batch.id,
+                  .type = u"PRODUCTION"_s,
+                  .occurredAt = batch.completedAt,
+                  .date = _clock().format(batch.completedAt).section(u' ', 0, 0),
+                  .subtitle = batch.outputItemName,
+                  .warehouse = batch.warehouseName.value_or(QString()),
+                  .total = batch.inputCost ? std::optional<QString>(moneyWhole(batch.inputCost)) : std::nullopt,
+                  .author = batch.completedByName.value_or(QString()),
+                  .state = batch.reversed() ? DocState::reversed : DocState::posted,
+                  .lines = QList<DocRowLine>{
+                      {.name = batch.outputItemName,
+                       .quantity = kitchenQtyText(t, batch.actualOutputQty, batch.baseUnit)}}};
 }
 
-DocActs ProductionTab::_batchActs(const QJsonObject& batch) const {
+std::optional<ProductionBatch> ProductionTab::_batchOf(const DocRow& row) const {
+    for (const ProductionBatch& batch : _batches.value_or(QList<ProductionBatch>()))
+        if (batch.id == row.id)
+            return batch;
+    return std::nullopt;
+}
+
+DocActs ProductionTab::_batchActs(const ProductionBatch& batch) const {
     DocActs acts{{u"open"_s, std::nullopt}};
-    if (!reversedBatch(batch))
+    if (!batch.reversed())
         acts.append({u"reverse"_s, ProductionApi::canProduce(controller())
                                        ? std::nullopt
                                        : std::optional<QString>(Strings::of(this).docs().noRightPost())});
-    if (hasText(batch, u"reversalDocumentId"_s))
+    if (batch.reversalDocumentId)
         acts.append({u"reversal"_s, std::nullopt});
-    if (hasText(batch, u"stockDocumentId"_s))
+    if (batch.stockDocumentId)
         acts.append({u"moves"_s, std::nullopt});
     acts.append({u"history"_s, std::nullopt});
     return acts;
 }
 
-void ProductionTab::_batchAct(const QJsonObject& batch, const QString& action) {
+void ProductionTab::_batchAct(const ProductionBatch& batch, const QString& action) {
     if (action == u"reverse"_s)
         spawn(reverse(batch), u"reverse output"_s);
-    else if (action == u"reversal"_s)
-        _document(batch.value(u"reversalDocumentId"_s).toString());
-    else if (action == u"moves"_s)
-        _document(batch.value(u"stockDocumentId"_s).toString());
+    else if (action == u"reversal"_s && batch.reversalDocumentId)
+        _document(*batch.reversalDocumentId);
+    else if (action == u"moves"_s && batch.stockDocumentId)
+        _document(*batch.stockDocumentId);
     else
         spawn(openBatchCard(batch, action == u"history"_s), u"batch card"_s);
 }
@@ -930,7 +878,7 @@ void ProductionTab::_refreshJournal() {
     std::optional<QList<DocRow>> rows;
     if (_batches) {
         rows.emplace();
-        for (const QJsonObject& batch : *_batches)
+        for (const ProductionBatch& batch : *_batches)
             rows->append(_batchRow(batch));
     }
     const bool costs = FinanceApi(controller()).has(u"stock.cost.view"_s);
@@ -941,31 +889,42 @@ void ProductionTab::_refreshJournal() {
         .allSubjects = d.allPreps(),
         .searchHint = d.searchAny(),
         .emptyText = s.stock().noOutputs(),
-        .onOpen = [this](const DocRow& row) { spawn(openBatchCard(row.raw), u"batch card"_s); },
-        .actsOf = [this](const DocRow& row) { return _batchActs(row.raw); },
-        .onAct = [this](const DocRow& row, const QString& action) { _batchAct(row.raw, action); },
+        .onOpen =
+            [this](const DocRow& row) {
+                if (const std::optional<ProductionBatch> batch = _batchOf(row))
+                    spawn(openBatchCard(*batch), u"batch card"_s);
+            },
+        .actsOf =
+            [this](const DocRow& row) {
+                const std::optional<ProductionBatch> batch = _batchOf(row);
+                return batch ? _batchActs(*batch) : DocActs();
+            },
+        .onAct =
+            [this](const DocRow& row, const QString& action) {
+                if (const std::optional<ProductionBatch> batch = _batchOf(row))
+                    _batchAct(*batch, action);
+            },
         .listKey = u"batchTable"_s,
         .sumTitle = costs ? std::optional<QString>(d.colCost()) : std::nullopt,
         .onRefresh = [this] { return load(); },
         .days = journalDays});
 }
 
-QCoro::Task<void> ProductionTab::openBatchCard(QJsonObject batch, bool history) {
+QCoro::Task<void> ProductionTab::openBatchCard(ProductionBatch batch, bool history) {
     return calls().runAwaited(
         u"batch"_s, [this, batch, history](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = &controller();
-            const QString id = batch.value(u"id"_s).toString();
+            const QString id = batch.id;
             auto detailCall = guard(this, [c, id] { return ProductionApi(*c).productionBatch(id); });
-            const std::optional<QJsonObject> detail = co_await ticket.step(detailCall);
+            std::optional<BatchDetail> detail = co_await ticket.step(detailCall);
             if (!detail)
                 co_return;
             auto namesCall = _names(ticket);
-            const std::optional<QHash<QString, QJsonObject>> names = co_await ticket.step(namesCall);
+            const std::optional<ItemNames> names = co_await ticket.step(namesCall);
             if (!names)
                 co_return;
             _openBatch = batch;
-            _openDetail = Detail{.inputs = objectsOf(detail->value(u"inputs"_s)),
-                                 .byproducts = objectsOf(detail->value(u"byproducts"_s))};
+            _openDetail = std::move(detail);
             _history = history;
             _showBatch();
         });
@@ -981,7 +940,7 @@ void ProductionTab::closeBatch() {
 void ProductionTab::_showBatch() {
     if (!_openBatch)
         return;
-    _place->setDocument(_batchFrame(), _openBatch->value(u"outputItemName"_s).toString());
+    _place->setDocument(_batchFrame(), _openBatch->outputItemName);
 }
 
 QWidget* ProductionTab::_batchFrame() {
@@ -989,10 +948,10 @@ QWidget* ProductionTab::_batchFrame() {
     const StockTexts& t = s.stock();
     const DocsTexts& d = s.docs();
     const TabroTheme& th = theme();
-    const QJsonObject batch = *_openBatch;
-    const QString id = batch.value(u"id"_s).toString();
-    const QString unit = batch.value(u"baseUnit"_s).toString();
-    const bool reversed = reversedBatch(batch);
+    const ProductionBatch batch = *_openBatch;
+    const QString& id = batch.id;
+    const QString& unit = batch.baseUnit;
+    const bool reversed = batch.reversed();
     const bool costs = FinanceApi(controller()).has(u"stock.cost.view"_s);
     const BranchClock& clock = _clock();
 
@@ -1034,26 +993,25 @@ QWidget* ProductionTab::_batchFrame() {
     head->setObjectName(u"batchHead"_s);
     auto* headColumn = new QVBoxLayout(head);
     headColumn->setContentsMargins(0, 0, 0, 0);
-    headColumn->addWidget(new InfoLine(t.madeBy(), batch.value(u"completedByName"_s).toString() + u", "_s +
-                                                       clock.format(batch.value(u"completedAt"_s).toString())));
-    if (const std::optional<QString> cost = textOf(batch.value(u"inputCost"_s)); cost && costs)
+    headColumn->addWidget(new InfoLine(t.madeBy(), batch.completedByName.value_or(QString()) + u", "_s +
+                                                       clock.format(batch.completedAt)));
+    if (batch.inputCost && costs)
+        headColumn->addWidget(new InfoLine(t.cost(), tengeExact(*batch.inputCost) + u", "_s +
+                                                         unitCostText(t, batch.outputUnitCost, unit)));
+    if (batch.wasteKg) {
+        const std::optional<QString> wasteMoney = costs ? wholeOrNone(batch.wasteAmount) : std::nullopt;
+        const std::optional<QString> normMoney = costs ? wholeOrNone(batch.normWasteAmount) : std::nullopt;
         headColumn->addWidget(new InfoLine(
-            t.cost(), tengeExact(*cost) + u", "_s + unitCostText(t, textOf(batch.value(u"outputUnitCost"_s)), unit)));
-    if (const std::optional<QString> waste = textOf(batch.value(u"wasteKg"_s))) {
-        const std::optional<QString> wasteMoney = costs ? wholeOrNone(batch.value(u"wasteAmount"_s)) : std::nullopt;
-        const std::optional<QString> normMoney =
-            costs ? wholeOrNone(batch.value(u"normWasteAmount"_s)) : std::nullopt;
-        headColumn->addWidget(new InfoLine(
-            t.waste(), t.wasteLine(numberText(*waste), wasteMoney,
-                                   numberText(textOr(batch.value(u"normWasteKg"_s), u"0"_s)), normMoney)));
+            t.waste(), t.wasteLine(numberText(*batch.wasteKg), wasteMoney,
+                                   numberText(batch.normWasteKg.value_or(u"0"_s)), normMoney)));
     }
 
     std::vector<QWidget*> notes;
     if (reversed) {
         QLabel* note = plainLabel(nullptr,
-                                  t.batchReversed(clock.format(batch.value(u"reversedAt"_s).toString()),
-                                                  batch.value(u"reversedByName"_s).toString(),
-                                                  batch.value(u"reversalReason"_s).toString()),
+                                  t.batchReversed(clock.format(batch.reversedAt.value_or(QDateTime())),
+                                                  batch.reversedByName.value_or(QString()),
+                                                  batch.reversalReason.value_or(QString())),
                                   14, QFont::DemiBold, th.problem.foreground);
         note->setObjectName(u"batchReversed"_s);
         notes.push_back(note);
@@ -1065,30 +1023,27 @@ QWidget* ProductionTab::_batchFrame() {
     lines->setObjectName(u"batchLines"_s);
     auto* linesColumn = new QVBoxLayout(lines);
     linesColumn->setContentsMargins(0, 0, 0, 0);
-    const QHash<QString, QJsonObject> names = _itemNames.value_or(QHash<QString, QJsonObject>());
-    const auto qtyOf = [&](const QJsonValue& qty, const QString& itemId) {
-        const std::optional<QString> q = textOf(qty);
+    const ItemNames names = _itemNames.value_or(ItemNames());
+    const auto qtyOf = [&](const QString& qty, const QString& itemId) {
         if (!names.contains(itemId))
-            return q ? numberText(*q) : QString();
-        return kitchenQtyText(t, q, names.value(itemId).value(u"baseUnit"_s).toString());
+            return numberText(qty);
+        return kitchenQtyText(t, qty, names.value(itemId).baseUnit);
     };
-    for (const QJsonObject& input : _openDetail->inputs) {
-        const QString itemId = input.value(u"itemId"_s).toString();
-        const std::optional<QString> amount = costs ? wholeOrNone(input.value(u"amount"_s)) : std::nullopt;
-        const std::optional<QString> waste = input.value(u"wasteQty"_s).isNull() || input.value(u"wasteQty"_s).isUndefined()
-                                                 ? std::nullopt
-                                                 : std::optional<QString>(qtyOf(input.value(u"wasteQty"_s), itemId));
-        auto* info = new InfoLine(names.value(itemId).value(u"name"_s).toString(),
-                                  t.took(qtyOf(input.value(u"actualQty"_s), itemId), amount, waste));
+    for (const BatchInput& input : _openDetail->inputs) {
+        const QString& itemId = input.itemId;
+        const std::optional<QString> amount = costs ? wholeOrNone(input.amount) : std::nullopt;
+        const std::optional<QString> waste =
+            input.wasteQty ? std::optional<QString>(qtyOf(*input.wasteQty, itemId)) : std::nullopt;
+        auto* info = new InfoLine(names.value(itemId).name, t.took(qtyOf(input.actualQty, itemId), amount, waste));
         info->setObjectName(u"batchInput-"_s + itemId);
         linesColumn->addWidget(info);
     }
-    for (const QJsonObject& trim : _openDetail->byproducts) {
-        const QString itemId = trim.value(u"itemId"_s).toString();
-        QString value = qtyOf(trim.value(u"qty"_s), itemId);
-        if (const std::optional<QString> amount = textOf(trim.value(u"amount"_s)); amount && costs)
-            value += u", "_s + tengeExact(*amount);
-        auto* info = new InfoLine(t.trimsTitle(names.value(itemId).value(u"name"_s).toString()), value);
+    for (const BatchByproduct& trim : _openDetail->byproducts) {
+        const QString& itemId = trim.itemId;
+        QString value = qtyOf(trim.qty, itemId);
+        if (trim.amount && costs)
+            value += u", "_s + tengeExact(*trim.amount);
+        auto* info = new InfoLine(t.trimsTitle(names.value(itemId).name), value);
         info->setObjectName(u"batchTrim-"_s + itemId);
         linesColumn->addWidget(info);
     }
@@ -1098,11 +1053,11 @@ QWidget* ProductionTab::_batchFrame() {
         blocks.push_back(new TabroPanel({.child = lines}));
     else
         delete lines;
-    if (hasText(batch, u"stockDocumentId"_s) || hasText(batch, u"reversalDocumentId"_s)) {
+    if (batch.stockDocumentId || batch.reversalDocumentId) {
         auto* buttons = new QWidget;
         auto* wrap = new WrapLayout(buttons, 12);
-        if (hasText(batch, u"stockDocumentId"_s)) {
-            const QString doc = batch.value(u"stockDocumentId"_s).toString();
+        if (batch.stockDocumentId) {
+            const QString doc = *batch.stockDocumentId;
             auto* button = new TabroButton({.label = t.stockMovements(),
                                             .action = [this, doc] { _document(doc); },
                                             .kind = TabroButtonKind::secondary,
@@ -1110,8 +1065,8 @@ QWidget* ProductionTab::_batchFrame() {
             button->setObjectName(u"batchDocument"_s);
             wrap->addWidget(button);
         }
-        if (hasText(batch, u"reversalDocumentId"_s)) {
-            const QString doc = batch.value(u"reversalDocumentId"_s).toString();
+        if (batch.reversalDocumentId) {
+            const QString doc = *batch.reversalDocumentId;
             auto* button = new TabroButton({.label = t.reversalDocument(),
                                             .action = [this, doc] { _document(doc); },
                                             .kind = TabroButtonKind::secondary,
@@ -1122,17 +1077,17 @@ QWidget* ProductionTab::_batchFrame() {
         blocks.push_back(buttons);
     }
 
-    QList<DocHistoryEntry> history{{.caption = clock.format(batch.value(u"completedAt"_s).toString()),
-                                    .text = d.postedBy(batch.value(u"completedByName"_s).toString())}};
+    QList<DocHistoryEntry> history{{.caption = clock.format(batch.completedAt),
+                                    .text = d.postedBy(batch.completedByName.value_or(QString()))}};
     if (reversed)
-        history.append({.caption = clock.format(batch.value(u"reversedAt"_s).toString()),
-                        .text = d.reversedWhy(batch.value(u"reversalReason"_s).toString()) + u". "_s +
-                                batch.value(u"reversedByName"_s).toString()});
+        history.append({.caption = clock.format(batch.reversedAt.value_or(QDateTime())),
+                        .text = d.reversedWhy(batch.reversalReason.value_or(QString())) + u". "_s +
+                                batch.reversedByName.value_or(QString())});
 
     auto* frame = new DocFrame({.title = d.kind(u"PRODUCTION"_s).value_or(QString()),
                                 .state = reversed ? DocState::reversed : DocState::posted,
-                                .subtitle = batch.value(u"outputItemName"_s).toString() + u", "_s +
-                                            kitchenQtyText(t, textOf(batch.value(u"actualOutputQty"_s)), unit),
+                                .subtitle = batch.outputItemName + u", "_s +
+                                            kitchenQtyText(t, batch.actualOutputQty, unit),
                                 .actions = actions,
                                 .moreItems = more,
                                 .notes = notes,
@@ -1144,31 +1099,31 @@ QWidget* ProductionTab::_batchFrame() {
     return frame;
 }
 
-QCoro::Task<void> ProductionTab::reverse(QJsonObject batch) {
+QCoro::Task<void> ProductionTab::reverse(ProductionBatch batch) {
     return calls().runAwaited(u"reverse"_s, [this, batch](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const StockTexts& t = Strings::of(this).stock();
         auto askCall = askReason(
-            this, ReasonAsk{.title = t.reverseOutputTitle(batch.value(u"outputItemName"_s).toString()),
+            this, ReasonAsk{.title = t.reverseOutputTitle(batch.outputItemName),
                             .hint = t.whatWrong(),
                             .note = t.reverseOutputNote(),
                             .optional = !c->stockReasonRequired()});
         const std::optional<QString> reason = co_await ticket.step(askCall);
         if (!reason)
             co_return;
-        const QString id = batch.value(u"id"_s).toString();
+        const QString id = batch.id;
         const QString why = *reason;
         auto reverseCall = guard(this, [c, id, why] { return ProductionApi(*c).reverseProduction(id, why); });
-        const std::optional<QJsonObject> reversed = co_await ticket.step(reverseCall);
+        const bool reversed = co_await ticket.step(reverseCall);
         if (!reversed)
             co_return;
         showInfo(this, Strings::of(this).stock().outputReversed());
         auto reloadCall = load();
         co_await ticket.step(reloadCall);
-        if (!_openBatch || _openBatch->value(u"id"_s).toString() != id || !_batches)
+        if (!_openBatch || _openBatch->id != id || !_batches)
             co_return;
-        for (const QJsonObject& fresh : *_batches) {
-            if (fresh.value(u"id"_s).toString() == id) {
+        for (const ProductionBatch& fresh : *_batches) {
+            if (fresh.id == id) {
                 _openBatch = fresh;
                 _showBatch();
                 break;
@@ -1177,19 +1132,19 @@ QCoro::Task<void> ProductionTab::reverse(QJsonObject batch) {
     });
 }
 
-QCoro::Task<void> ProductionTab::label(QJsonObject batch) {
+QCoro::Task<void> ProductionTab::label(ProductionBatch batch) {
     return calls().runAwaited(u"label"_s, [this, batch](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QString id = batch.value(u"id"_s).toString();
+        const QString id = batch.id;
         const QString operationId = uuidV7();
         auto labelCall =
             guard(this, [c, id, operationId] { return ProductionApi(*c).printBatchLabel(id, operationId); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(labelCall);
+        const std::optional<BatchLabel> answer = co_await ticket.step(labelCall);
         if (!answer)
             co_return;
         QStringList printers;
-        for (const QJsonValue& printer : answer->value(u"printers"_s).toArray())
-            printers << u"«"_s + printer.toString() + u"»"_s;
+        for (const QString& printer : answer->printers)
+            printers << u"«"_s + printer + u"»"_s;
         showInfo(this, Strings::of(this).stock().labelSent(printers.join(u", "_s)));
     });
 }
@@ -1234,20 +1189,20 @@ QWidget* ProductionTab::_wasteView(bool isWide) {
     column->addWidget(spacer(12));
     if (!_waste)
         return view;
-    QList<QJsonObject> rows = objectsOf(_waste->value(u"rows"_s));
+    QList<WasteRow> rows = _waste->rows;
     if (rows.isEmpty()) {
         QLabel* none = plainLabel(view, t.noOutputs(), 14, 400, theme().neutrals.muted);
         none->setObjectName(u"noOutputs"_s);
         column->addWidget(none);
         return view;
     }
-    if (_waste->value(u"total"_s).isObject())
-        rows.append(_waste->value(u"total"_s).toObject());
+    if (_waste->total)
+        rows.append(*_waste->total);
     column->addWidget(isWide ? _wasteTable(rows) : _wasteCard(rows));
     return view;
 }
 
-QWidget* ProductionTab::_wasteTable(const QList<QJsonObject>& rows) {
+QWidget* ProductionTab::_wasteTable(const QList<WasteRow>& rows) {
     const StockTexts& t = Strings::of(this).stock();
     const bool costs = FinanceApi(controller()).has(u"stock.cost.view"_s);
     const QString heading = _group == u"COOK"_s ? t.colCook() : (_group == u"DAY"_s ? t.colDay() : t.prep());
@@ -1264,16 +1219,15 @@ QWidget* ProductionTab::_wasteTable(const QList<QJsonObject>& rows) {
     columns.push_back({.caption = QString(), .width = 28});
     const FinanceTexts* finance = &Strings::of(this).finance();
     std::vector<TabroTableRow> tableRows;
-    for (const QJsonObject& row : rows) {
-        const bool total = row.value(u"key"_s).toString() == u"TOTAL"_s;
-        const auto money = [&](const char* field) { return moneyWhole(textOf(row.value(QLatin1String(field))), finance); };
-        QStringList cells{row.value(u"label"_s).toString(), textOr(row.value(u"batches"_s)),
-                          numberText(textOr(row.value(u"wasteKg"_s), u"0"_s))};
+    for (const WasteRow& row : rows) {
+        const bool total = row.total();
+        const auto money = [&](const std::optional<QString>& amount) { return moneyWhole(amount, finance); };
+        QStringList cells{row.label, row.batches, numberText(row.wasteKg)};
         if (costs)
-            cells << money("wasteAmount");
-        cells << numberText(textOr(row.value(u"normWasteKg"_s), u"0"_s));
+            cells << money(row.wasteAmount);
+        cells << numberText(row.normWasteKg);
         if (costs)
-            cells << money("normWasteAmount") << money("overNormAmount");
+            cells << money(row.normWasteAmount) << money(row.overNormAmount);
         cells << (total ? QString() : u"›"_s);
         std::vector<TabroTableCellStyle> styles{{.weight = QFont::DemiBold}};
         for (qsizetype i = 1; i < cells.size(); ++i)
@@ -1281,7 +1235,7 @@ QWidget* ProductionTab::_wasteTable(const QList<QJsonObject>& rows) {
         tableRows.push_back({.cells = cells,
                              .onTap = total ? std::function<void()>()
                                             : std::function<void()>([this, row] { wasteBatches(row); }),
-                             .key = u"waste-"_s + row.value(u"key"_s).toString(),
+                             .key = u"waste-"_s + row.key,
                              .styles = styles});
     }
     auto* table = new TabroTable({.columns = columns, .rows = tableRows, .fitRows = true});
@@ -1289,7 +1243,7 @@ QWidget* ProductionTab::_wasteTable(const QList<QJsonObject>& rows) {
     return new TabroPanel({.child = table});
 }
 
-QWidget* ProductionTab::_wasteCard(const QList<QJsonObject>& rows) {
+QWidget* ProductionTab::_wasteCard(const QList<WasteRow>& rows) {
     const StockTexts& t = Strings::of(this).stock();
     // Money only for users who may see costs, as in the wide table.
     const bool costs = FinanceApi(controller()).has(u"stock.cost.view"_s);
@@ -1298,22 +1252,21 @@ QWidget* ProductionTab::_wasteCard(const QList<QJsonObject>& rows) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QJsonObject& row = rows.at(i);
-        const bool total = row.value(u"key"_s).toString() == u"TOTAL"_s;
-        const QString subtitle = t.wasteRow(
-            numberText(textOr(row.value(u"wasteKg"_s), u"0"_s)),
-            costs ? wholeOrNone(row.value(u"wasteAmount"_s)) : std::nullopt,
-            costs ? wholeOrNone(row.value(u"overNormAmount"_s)) : std::nullopt, textOr(row.value(u"batches"_s)));
+        const WasteRow& row = rows.at(i);
+        const bool total = row.total();
+        const QString subtitle =
+            t.wasteRow(numberText(row.wasteKg), costs ? wholeOrNone(row.wasteAmount) : std::nullopt,
+                       costs ? wholeOrNone(row.overNormAmount) : std::nullopt, row.batches);
         auto* line =
-            new TabroListRow({.title = row.value(u"label"_s).toString(),
+            new TabroListRow({.title = row.label,
                               .subtitle = subtitle,
                               .onTap = total ? std::function<void()>()
                                              : std::function<void()>([this, row] { wasteBatches(row); }),
                               .last = i == rows.size() - 1});
-        line->setObjectName(u"waste-"_s + row.value(u"key"_s).toString());
+        line->setObjectName(u"waste-"_s + row.key);
         if (total)
             for (QLabel* label : line->findChildren<QLabel*>())
-                if (label->text() == row.value(u"label"_s).toString()) {
+                if (label->text() == row.label) {
                     QFont font = label->font();
                     font.setBold(true);
                     label->setFont(font);
@@ -1325,17 +1278,15 @@ QWidget* ProductionTab::_wasteCard(const QList<QJsonObject>& rows) {
     return card;
 }
 
-void ProductionTab::wasteBatches(const QJsonObject& row) {
-    QSet<QString> ids;
-    for (const QJsonValue& id : row.value(u"batchIds"_s).toArray())
-        ids.insert(id.toString());
-    QList<QJsonObject> kept;
-    for (const QJsonObject& batch : _batches.value_or(QList<QJsonObject>()))
-        if (ids.contains(batch.value(u"id"_s).toString()))
+void ProductionTab::wasteBatches(const WasteRow& row) {
+    const QSet<QString> ids(row.batchIds.cbegin(), row.batchIds.cend());
+    QList<ProductionBatch> kept;
+    for (const ProductionBatch& batch : _batches.value_or(QList<ProductionBatch>()))
+        if (ids.contains(batch.id))
             kept.append(batch);
     // The sheet is the window's: it may outlive the tab.
     const QPointer<ProductionTab> tab(this);
-    const QString title = Strings::of(this).stock().wasteBatchesTitle(row.value(u"label"_s).toString());
+    const QString title = Strings::of(this).stock().wasteBatchesTitle(row.label);
     showTabroSheet(
         this,
         [tab, kept, title](TabroRoute* route) -> QWidget* {
@@ -1344,25 +1295,21 @@ void ProductionTab::wasteBatches(const QJsonObject& row) {
                 const StockTexts& t = Strings::of(tab).stock();
                 const BranchClock& clock = tab->_clock();
                 for (qsizetype i = 0; i < kept.size(); ++i) {
-                    const QJsonObject& batch = kept.at(i);
+                    const ProductionBatch& batch = kept.at(i);
                     std::optional<QString> over;
-                    const std::optional<QString> waste = textOf(batch.value(u"wasteAmount"_s));
-                    const std::optional<QString> norm = textOf(batch.value(u"normWasteAmount"_s));
-                    if (waste && norm) {
+                    if (batch.wasteAmount && batch.normWasteAmount) {
                         try {
-                            over = tengeWhole(subtractMoney(*waste, *norm));
+                            over = tengeWhole(subtractMoney(*batch.wasteAmount, *batch.normWasteAmount));
                         } catch (const DecimalFormatError&) {
                         }
                     }
                     const QString subtitle = t.wasteBatchLine(
-                        clock.format(batch.value(u"completedAt"_s).toString()),
-                        batch.value(u"completedByName"_s).toString(),
-                        numberText(textOr(batch.value(u"wasteKg"_s), u"0"_s)), over);
+                        clock.format(batch.completedAt), batch.completedByName.value_or(QString()),
+                        numberText(batch.wasteKg.value_or(u"0"_s)), over);
                     const QPointer<TabroRoute> shown(route);
                     auto* line = new TabroListRow(
-                        {.title = batch.value(u"outputItemName"_s).toString() + u", "_s +
-                                  kitchenQtyText(t, textOf(batch.value(u"actualOutputQty"_s)),
-                                                 batch.value(u"baseUnit"_s).toString()),
+                        {.title = batch.outputItemName + u", "_s +
+                                  kitchenQtyText(t, batch.actualOutputQty, batch.baseUnit),
                          .subtitle = subtitle,
                          .onTap =
                              [tab, shown, batch] {
@@ -1374,7 +1321,7 @@ void ProductionTab::wasteBatches(const QJsonObject& row) {
                                  spawn(tab->openBatchCard(batch), u"batch card"_s);
                              },
                          .last = i == kept.size() - 1});
-                    line->setObjectName(u"wasteBatch-"_s + batch.value(u"id"_s).toString());
+                    line->setObjectName(u"wasteBatch-"_s + batch.id);
                     lines.push_back(line);
                 }
             }

@@ -4,13 +4,13 @@
 // templates. Board, journal and waste report load together, and all three again after each
 // change; the newest load wins.
 
+#include "state/production_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -42,17 +42,15 @@ public:
     static bool validCostRatio(const QString& typed);
     // What is sent of a typed amount: trimmed, "," as ".", spaces gone.
     static QString normalisedAmount(const QString& typed);
-    // A board line with an approved recipe and something to make.
-    static bool toMake(const QJsonObject& line);
 
     _View view() const { return _view; }
     void setView(_View view);
-    const std::optional<QList<QJsonObject>>& board() const { return _board; }
-    const std::optional<QList<QJsonObject>>& batches() const { return _batches; }
-    const std::optional<QJsonObject>& waste() const { return _waste; }
+    const std::optional<QList<BoardLine>>& board() const { return _board; }
+    const std::optional<QList<ProductionBatch>>& batches() const { return _batches; }
+    const std::optional<WasteReport>& waste() const { return _waste; }
     int days() const { return _days; }
     const QString& group() const { return _group; }
-    const std::optional<QJsonObject>& openBatch() const { return _openBatch; }
+    const std::optional<ProductionBatch>& openBatch() const { return _openBatch; }
     bool historyFirst() const { return _history; }
     DocList* journalList() const { return _list; }
     DocPlace* journalPlace() const { return _place; }
@@ -63,14 +61,14 @@ public:
     void setGroup(const QString& group);
 
     // The board's and journal's actions, as their buttons run them.
-    QCoro::Task<void> make(QJsonObject line);
-    QCoro::Task<void> editPar(QJsonObject line);
-    QCoro::Task<void> editTrims(QJsonObject line);
-    QCoro::Task<void> openBatchCard(QJsonObject batch, bool history = false);
+    QCoro::Task<void> make(BoardLine line);
+    QCoro::Task<void> editPar(BoardLine line);
+    QCoro::Task<void> editTrims(BoardLine line);
+    QCoro::Task<void> openBatchCard(ProductionBatch batch, bool history = false);
     void closeBatch();
-    QCoro::Task<void> reverse(QJsonObject batch);
-    QCoro::Task<void> label(QJsonObject batch);
-    void wasteBatches(const QJsonObject& row);
+    QCoro::Task<void> reverse(ProductionBatch batch);
+    QCoro::Task<void> label(ProductionBatch batch);
+    void wasteBatches(const WasteRow& row);
 
 protected:
     void retranslate() override;
@@ -78,52 +76,50 @@ protected:
 
 private:
     struct Loaded {
-        QList<QJsonObject> board;
-        QList<QJsonObject> batches;
-        QJsonObject waste;
+        QList<BoardLine> board;
+        QList<ProductionBatch> batches;
+        WasteReport waste;
     };
-    struct Detail {
-        QList<QJsonObject> inputs;
-        QList<QJsonObject> byproducts;
-    };
+    using ItemNames = QHash<QString, KitchenItem>;
     static QCoro::Task<Loaded> _fetch(BusinessController* c, QPair<QString, QString> journal,
                                       QPair<QString, QString> period, QString group);
-    static QCoro::Task<QHash<QString, QJsonObject>> _fetchNames(BusinessController* c,
-                                                               std::optional<QHash<QString, QJsonObject>> known);
-    QCoro::Task<std::optional<QHash<QString, QJsonObject>>> _names(TabroCallTicket& ticket);
+    static QCoro::Task<ItemNames> _fetchNames(BusinessController* c, std::optional<ItemNames> known);
+    QCoro::Task<std::optional<ItemNames>> _names(TabroCallTicket& ticket);
     const BranchClock& _clock();
     QPair<QString, QString> _period();
 
     void _redraw();
     QWidget* _boardView(bool wide);
     QWidget* _boardTable();
-    QWidget* _boardCard(const QJsonObject& line);
-    QWidget* _recipeChip(const QJsonObject& line);
-    QWidget* _actions(const QJsonObject& line);
+    QWidget* _boardCard(const BoardLine& line);
+    QWidget* _recipeChip(const BoardLine& line);
+    QWidget* _actions(const BoardLine& line);
     QWidget* _wasteView(bool wide);
     QWidget* _periodPicker();
-    QWidget* _wasteTable(const QList<QJsonObject>& rows);
-    QWidget* _wasteCard(const QList<QJsonObject>& rows);
-    QString _normNote(const QJsonObject& line) const;
+    QWidget* _wasteTable(const QList<WasteRow>& rows);
+    QWidget* _wasteCard(const QList<WasteRow>& rows);
+    QString _normNote(const BoardLine& line) const;
 
     void _refreshJournal();
-    DocRow _batchRow(const QJsonObject& batch);
-    QList<struct DocAction> _batchActs(const QJsonObject& batch) const;
-    void _batchAct(const QJsonObject& batch, const QString& action);
+    DocRow _batchRow(const ProductionBatch& batch);
+    // The loaded batch a journal row shows.
+    std::optional<ProductionBatch> _batchOf(const DocRow& row) const;
+    QList<struct DocAction> _batchActs(const ProductionBatch& batch) const;
+    void _batchAct(const ProductionBatch& batch, const QString& action);
     void _showBatch();
     QWidget* _batchFrame();
     void _document(const QString& id);
 
     _View _view = _View::board;
-    std::optional<QList<QJsonObject>> _board;
-    std::optional<QList<QJsonObject>> _batches;
-    std::optional<QJsonObject> _waste;
+    std::optional<QList<BoardLine>> _board;
+    std::optional<QList<ProductionBatch>> _batches;
+    std::optional<WasteReport> _waste;
     int _days = 7;
     QString _group = QStringLiteral("ITEM");
-    std::optional<QHash<QString, QJsonObject>> _itemNames;
+    std::optional<ItemNames> _itemNames;
     std::optional<BranchClock> _clockMade;
-    std::optional<QJsonObject> _openBatch;
-    std::optional<Detail> _openDetail;
+    std::optional<ProductionBatch> _openBatch;
+    std::optional<BatchDetail> _openDetail;
     bool _history = false;
     bool _shownWide = false;
 
