@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class FinanceTexts;
 class QLabel;
@@ -126,7 +128,7 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override { _redraw(); }
+    // Every part of the page sets its own words on a change of language.
     void restyle() override { _redraw(); }
 
 private:
@@ -140,9 +142,11 @@ private:
     QList<QJsonObject> _categoryOptions() const;
     void _redraw();
     QWidget* _bar();
-    QWidget* _filter(const QString& hint, const QList<QJsonObject>& options, const QString& key,
+    QWidget* _filter(std::function<QString(const FinanceTexts&)> hint, const QList<QJsonObject>& options,
+                     const QString& key,
                      std::function<void(const std::optional<QString>&)> onChanged,
                      const std::optional<QString>& selected);
+    std::vector<std::pair<struct StatTileParams, QString>> _tileTexts(const QJsonObject& forecast) const;
     QWidget* _tiles();
     QWidget* _overdue();
     QWidget* _calendarTable();
