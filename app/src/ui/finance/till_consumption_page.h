@@ -35,6 +35,7 @@ public:
 
 protected:
     void rebuild() override;
+    void retranslate() override {}
 
 private:
     void _load();
@@ -63,7 +64,8 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override { _show(); }
+    // Its parts take the words of a new language themselves.
+    void retranslate() override {}
     void restyle() override { _show(); }
 
 private:

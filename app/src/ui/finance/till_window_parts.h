@@ -42,6 +42,12 @@ QString tillCellLabel(const PivotNumber& cell);
 // An icon button of the bar, its tooltip the spoken name too.
 TabroButton* tillBarAction(const TabroIcon& glyph, const QString& tooltip, const QString& key,
                            std::function<void()> action);
+// The same, its tooltip words read again when the language changes.
+TabroButton* tillBarAction(const TabroIcon& glyph, std::function<QString()> tooltip, const QString& key,
+                           std::function<void()> action);
+// A plain label whose words follow the language.
+QLabel* tillWordsLabel(std::function<QString()> words, int size, int weight, const QColor& color,
+                       const QString& key = {});
 
 class TillWindowPage : public AppScreen {
     Q_OBJECT
@@ -67,6 +73,8 @@ protected:
 
     // The bar anew: the title, and the actions once there is data.
     void showBar(const QString& title, std::vector<QWidget*> actions);
+    // The same, its title read again when the language changes.
+    void showBar(std::function<QString()> title, std::vector<QWidget*> actions);
     // Nothing loaded yet: the loading view.
     void showLoading();
     // The loaded content in place of what stood there (the scroll position kept).
