@@ -647,7 +647,7 @@ QWidget* CalendarScreen::_receiptsTable() {
             cell(dmy(r.value(u"expectedDate"_s).toVariant()), text),
             wordsCell([r](const FinanceTexts& t) { return wholeAmount(r.value(u"amount"_s), t); }, text),
             wordsCell(
-                [probability, hasProbability](const FinanceTexts& t) {
+                [probability, hasProbability](const FinanceTexts& t) -> QString {
                     return hasProbability ? decimalText(jsonDecimalText(probability)) + u" %"_s : t.none();
                 },
                 text, 400, u"receiptProbability-"_s + id),
