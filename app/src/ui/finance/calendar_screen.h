@@ -38,6 +38,7 @@ struct CalendarDayRowParams {
     QString key;
     std::shared_ptr<QDate> day;
     QDate today;
+    // Read again when the language changes.
     std::function<QString(const QDate&)> text;
     FormEdit edit;
 };
@@ -49,6 +50,9 @@ class CalendarDayRow : public TabroControl {
 public:
     explicit CalendarDayRow(CalendarDayRowParams params, QWidget* parent = nullptr);
     void pick();
+
+protected:
+    void retranslate() override;
 
 private:
     CalendarDayRowParams _params;
