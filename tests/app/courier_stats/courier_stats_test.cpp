@@ -335,6 +335,8 @@ private Q_SLOTS:
             if (label->isVisible())
                 labels << label->text();
         QVERIFY(labels.contains(kk.openFigure()));
+        QVERIFY(std::any_of(labels.cbegin(), labels.cend(),
+                            [&](const QString& text) { return text.endsWith(kk.statsNote()); }));
         QVERIFY(labels.contains(kk.statsHeading(u"MAIN"_s)));
         QVERIFY(!labels.contains(ru.statsHeading(u"MAIN"_s)));
         if (wide) {

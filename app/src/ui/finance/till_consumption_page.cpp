@@ -202,7 +202,7 @@ void TillConsumptionPage::rebuild() {
         lines->addSpacing(12);
         const auto total = [this, data] {
             const FinanceTexts& t = Strings::of(this).finance();
-            return std::pair{t.cnTotal(), money(text(data, u"total"_s), &t)};
+            return std::pair<QString, QString>{t.cnTotal(), money(text(data, u"total"_s), &t)};
         };
         QWidget* totalCard = tillTotalCard(theme, total().first, total().second, u"cnTotal"_s);
         auto* label = totalCard->findChild<QLabel*>(u"cnTotalLabel"_s);

@@ -38,13 +38,14 @@ public:
 
 protected:
     void rebuild() override;
+    void retranslate() override {}
 
 private:
     void _load();
     void _print();
     void _excel();
     QString _day() const;
-    QWidget* _section(const QJsonObject& section, const FinanceTexts& t);
+    QWidget* _section(const QJsonObject& section);
 
     QString _id;
     std::optional<QJsonObject> _data;

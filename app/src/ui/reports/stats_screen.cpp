@@ -383,6 +383,7 @@ void StatsScreen::resizeEvent(QResizeEvent* event) {
 // come from the texts); a part that is not there any more draws the sections anew.
 void StatsScreen::retranslate() {
     refreshBar();
+    _bar->setNote(Strings::of(this).delivery().statsNote());
     const std::optional<QJsonObject>& data = _loader->data();
     if (!data)
         return;
