@@ -237,6 +237,13 @@ void TillLineList::setLines(std::vector<TillLine> lines) {
     rowsChanged();
 }
 
+void TillLineList::setSource(TillLineSource source) {
+    _lines.clear();
+    _source = std::move(source);
+    _made.clear();
+    rowsChanged();
+}
+
 const TillLine& TillLineList::line(int index) const {
     if (!_source)
         return _lines[size_t(index)];

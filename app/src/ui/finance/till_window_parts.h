@@ -126,6 +126,8 @@ public:
     explicit TillLineList(TillLineLook look, std::vector<TillLine> lines = {}, QWidget* parent = nullptr);
     TillLineList(TillLineLook look, TillLineSource source, QWidget* parent = nullptr);
     void setLines(std::vector<TillLine> lines);
+    // The same lines made by another maker (another language): the list and its place stay.
+    void setSource(TillLineSource source);
     const TillLine& line(int index) const;
     int indexOf(const QString& key) const;
     // The press of a line as a click gives it.
