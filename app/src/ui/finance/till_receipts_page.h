@@ -38,7 +38,6 @@ public:
 
 protected:
     void rebuild() override;
-    void retranslate() override {}
 
 private:
     void _load();

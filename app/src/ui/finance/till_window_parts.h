@@ -66,9 +66,10 @@ protected:
     // retry while nothing is loaded, else as a message. The answer goes to take, then the page
     // is built anew.
     void load(Ask ask, std::function<void(const QJsonObject& answer)> take);
-    // Builds the page from what it holds: after a load and a change of language or theme.
+    // Builds the page from what it holds: after a load and a change of theme. A change of
+    // language rebuilds nothing: the parts take their new words themselves.
     virtual void rebuild() {}
-    void retranslate() override { rebuild(); }
+    void retranslate() override {}
     void restyle() override { rebuild(); }
 
     // The bar anew: the title, and the actions once there is data.

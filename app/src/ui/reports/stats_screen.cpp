@@ -498,14 +498,7 @@ QWidget* StatsScreen::sectionTable(const _Section& section, bool wide) {
             }
             rows.push_back(std::move(row));
         }
-        TabroTable::Params params{.columns = std::move(columns), .rows = std::move(rows), .fitRows = true};
-        return _parts.part<TabroTable>(
-            [&] {
-                auto* table = new TabroTable(params);
-                table->setObjectName(key);
-                return table;
-            },
-            [&](TabroTable* kept) { kept->setParams(std::move(params)); });
+        return gridPart(_parts, {.columns = std::move(columns), .rows = std::move(rows), .fitRows = true}, key);
     }
     ReportTableParams params{
         .columns = {ReportColumn{.label = t.courier(), .flex = 1.6}}, .rows = {}, .gap = 10};
