@@ -159,8 +159,7 @@ private Q_SLOTS:
         const auto labels = [&o] {
             QStringList out;
             for (const QLabel* label : o.window.findChildren<QLabel*>())
-                if (label->isVisible())
-                    out << label->text();
+                out << label->text();
             return out;
         };
         const QStringList before = labels();
