@@ -41,6 +41,16 @@ QJsonArray hints(int n, QJsonObject more = {}) {
     return list;
 }
 
+// Six hints, the first with a money effect over a week.
+QJsonArray sixWithAnEffect() {
+    QJsonArray items = hints(6);
+    QJsonObject first = items[0].toObject();
+    first.insert("effect", "12000");
+    first.insert("effectDays", 7);
+    items[0] = first;
+    return items;
+}
+
 QJsonObject person(const QString& id, const QJsonValue& name) {
     return {{"id", QString(u"e-"_s + id)},
             {"userId", id},
@@ -97,12 +107,7 @@ private Q_SLOTS:
     // Six hints show four and "Ещё 2", then all six for good; the effect with its period.
     void moreHints() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
-        QJsonArray items = hints(6);
-        QJsonObject first = items[0].toObject();
-        first.insert("effect", "12000");
-        first.insert("effectDays", 7);
-        items[0] = first;
-        HintsWindow w(items);
+        HintsWindow w(sixWithAnEffect());
         w.open();
         QTRY_VERIFY(w.panel->hints());
         QCOMPARE(w.f->server.count("GET", kHints), 1);
@@ -122,12 +127,7 @@ private Q_SLOTS:
     // focused button keeps the focus and nothing is read again.
     void aLanguageSwitchKeepsThePanel() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
-        QJsonArray items = hints(6);
-        QJsonObject first = items[0].toObject();
-        first.insert("effect", "12000");
-        first.insert("effectDays", 7);
-        items[0] = first;
-        HintsWindow w(items);
+        HintsWindow w(sixWithAnEffect());
         w.open();
         QTRY_VERIFY(w.find(u"hintTask-1"_s));
         const QPointer<TabroButton> task = w.need<TabroButton>(u"hintTask-1"_s);
