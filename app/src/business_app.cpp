@@ -47,9 +47,11 @@ BusinessApp::BusinessApp(BusinessController& controller, NetworkThemeController&
     _builder = new NetworkThemeBuilder(themeController, std::move(params), this);
 
     // A new language: the catalogue first, then every control and screen re-texts itself.
+    // The theme is not applied again: that would restyle, and so rebuild, every screen.
     connect(&_controller.language(), &TabroLanguage::changed, this, [this] {
-        _rebuild();
+        _applyLanguage();
         tabroAnnounceLanguage();
+        Q_EMIT rebuilt();
     });
     connect(&_controller.themeChoice(), &TabroThemeChoice::changed, this, &BusinessApp::_rebuild);
     connect(&_controller, &BusinessController::changed, this, &BusinessApp::_chooseScreen);
@@ -104,6 +106,15 @@ void BusinessApp::_rebuild() {
         _build(_themeController->theme());
 }
 
+void BusinessApp::_applyLanguage() {
+    setAppStrings(_controller.strings());
+    const QString title = _controller.strings().appTitle();
+    setWindowTitle(title);
+    if (QWidget* top = window(); top && top != this)
+        top->setWindowTitle(title);
+    setLocale(_controller.language().locale());
+}
+
 void BusinessApp::_build(const NetworkTheme& theme) {
     setAppStrings(_controller.strings());
     BusinessController* c = &_controller;
@@ -118,11 +129,7 @@ void BusinessApp::_build(const NetworkTheme& theme) {
     const TabroThemeData data = dark ? theme.dark(TabroDensity::mouse) : theme.light(TabroDensity::mouse);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         tabroApplyTheme(*app, data);
-    const QString title = _controller.strings().appTitle();
-    setWindowTitle(title);
-    if (QWidget* top = window(); top && top != this)
-        top->setWindowTitle(title);
-    setLocale(_controller.language().locale());
+    _applyLanguage();
     Q_EMIT rebuilt();
 }
 

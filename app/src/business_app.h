@@ -44,6 +44,8 @@ protected:
 
 private:
     void _build(const NetworkTheme& theme);
+    // The catalogue, window title and locale of the chosen language.
+    void _applyLanguage();
     void _rebuild();
     void _chooseScreen();
 

@@ -2,6 +2,7 @@
 // and its period, "Подробнее" for the finance, staff and report pages, and the task flow with
 // its branch choice, its person sheet, the exact POST body and the panel closed at each step.
 #include "board_fixture.h"
+#include "app_language.h"
 #include "test_main.h"
 
 #include "i18n/reports.h"
@@ -12,6 +13,8 @@
 #include "ui/staff/team_mood_tab.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
+
+#include <QApplication>
 
 using namespace board;
 
@@ -36,6 +39,16 @@ QJsonArray hints(int n, QJsonObject more = {}) {
     for (int i = 1; i <= n; ++i)
         list.append(hint(QString::number(i), more));
     return list;
+}
+
+// Six hints, the first with a money effect over a week.
+QJsonArray sixWithAnEffect() {
+    QJsonArray items = hints(6);
+    QJsonObject first = items[0].toObject();
+    first.insert("effect", "12000");
+    first.insert("effectDays", 7);
+    items[0] = first;
+    return items;
 }
 
 QJsonObject person(const QString& id, const QJsonValue& name) {
@@ -94,12 +107,7 @@ private Q_SLOTS:
     // Six hints show four and "Ещё 2", then all six for good; the effect with its period.
     void moreHints() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
-        QJsonArray items = hints(6);
-        QJsonObject first = items[0].toObject();
-        first.insert("effect", "12000");
-        first.insert("effectDays", 7);
-        items[0] = first;
-        HintsWindow w(items);
+        HintsWindow w(sixWithAnEffect());
         w.open();
         QTRY_VERIFY(w.panel->hints());
         QCOMPARE(w.f->server.count("GET", kHints), 1);
@@ -113,6 +121,31 @@ private Q_SLOTS:
         QVERIFY(w.panel->showsAll());
         QVERIFY(w.find(u"hintTask-1"_s));
         QCOMPARE(w.f->server.count("GET", kHints), 1);
+    }
+
+    // A new language: the panel's own words change in place (the hints' are the server's), the
+    // focused button keeps the focus and nothing is read again.
+    void aLanguageSwitchKeepsThePanel() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        HintsWindow w(sixWithAnEffect());
+        w.open();
+        QTRY_VERIFY(w.find(u"hintTask-1"_s));
+        const QPointer<TabroButton> task = w.need<TabroButton>(u"hintTask-1"_s);
+        task->face()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(task->face()->hasFocus());
+        const QString effect = w.text(u"hintEffect-1"_s);
+        const qsizetype sent = w.f->server.requests().size();
+
+        const auto language = switchAppLanguage(u"kk"_s);
+        const ReportsTexts& kk = stringsFor(u"kk"_s).reports();
+        QVERIFY(task);
+        QCOMPARE(w.need<TabroButton>(u"hintTask-1"_s), task.data());
+        QCOMPARE(QApplication::focusWidget(), task->face());
+        QVERIFY(task->params().label == kk.setTask() || task->params().label == kk.toTask());
+        QCOMPARE(w.need<TabroButton>(u"moreHints"_s)->params().label, kk.moreHints(2));
+        QCOMPARE(w.need<TabroButton>(u"hintOpen-1"_s)->params().label, kk.more());
+        QVERIFY(w.text(u"hintEffect-1"_s) != effect);
+        QCOMPARE(w.f->server.requests().size(), sent);
     }
 
     // No right to analytics: nothing asked; a failure or an empty list: no room taken.

@@ -2,6 +2,7 @@
 // the courier picker, the drill-down sheets, the quiet reloads, the CSV export, and closing the
 // screen or a sheet while a request is out.
 #include "stats_fixture.h"
+#include "app_language.h"
 #include "test_main.h"
 
 #include "ui/common/chosen_branch_zone.h"
@@ -14,6 +15,7 @@
 #include "widgets/table.h"
 #include "widgets/workspace.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QTemporaryDir>
 
@@ -299,6 +301,56 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleNamed(u"statsLine"_s));
         QVERIFY(visibleNamed(u"figure-main-u-courier-1-0"_s));
         QVERIFY(visibleNamed(u"figure-main-u-courier-1-2"_s));
+    }
+
+    // A new language: the sections take their words in place, wide and narrow; the focused table
+    // keeps the focus and nothing is read again.
+    void aLanguageSwitchKeepsTheSections_data() { wideAndNarrow_data(); }
+    void aLanguageSwitchKeepsTheSections() {
+        QFETCH(int, width);
+        Stats s(FakeResponse::json(sampleReport()), width);
+        QVERIFY(s.settled());
+        const bool wide = width >= 900;
+        const QPointer<QWidget> table = wide ? static_cast<QWidget*>(s.screen->findChild<TabroTable*>(u"statsTable-MAIN"_s))
+                                             : s.screen->findChild<ReportTable*>(u"statsTable-MAIN"_s);
+        QVERIFY(table);
+        QWidget* focused = wide ? table.data() : static_cast<QWidget*>(s.screen->findChild<ReportTable*>(u"statsTable-MAIN"_s)->list());
+        QTRY_VERIFY(focused);
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+        const QPointer<QWidget> heading = visibleNamed(u"statsSection-MAIN"_s);
+        QVERIFY(heading);
+        const QString subtitle =
+            wide ? QString() : s.screen->findChild<ReportTable*>(u"statsTable-MAIN"_s)->list()->line(0).subtitle.value_or(QString());
+        const qsizetype sent = s.server().requests().size();
+
+        const auto language = switchAppLanguage(u"kk"_qs);
+        const DeliveryTexts& kk = stringsFor(u"kk"_qs).delivery();
+        const DeliveryTexts& ru = stringsFor(u"ru"_qs).delivery();
+        QVERIFY(table && heading);
+        QCOMPARE(visibleNamed(u"statsSection-MAIN"_s), heading.data());
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QStringList labels;
+        for (const QLabel* label : s.screen->findChildren<QLabel*>())
+            if (label->isVisible())
+                labels << label->text();
+        QVERIFY(labels.contains(kk.openFigure()));
+        QVERIFY(std::any_of(labels.cbegin(), labels.cend(),
+                            [&](const QString& text) { return text.endsWith(kk.statsNote()); }));
+        QVERIFY(labels.contains(kk.statsHeading(u"MAIN"_s)));
+        QVERIFY(!labels.contains(ru.statsHeading(u"MAIN"_s)));
+        if (wide) {
+            const auto link = static_cast<TabroTable*>(table.data())->part(u"cell-main-u-courier-1-DELIVERED"_s);
+            QVERIFY(link);
+            QVERIFY(link->accessibleName.endsWith(u" 14"_s));
+            QVERIFY(link->accessibleName != u"Доставлено 14"_s);
+        } else {
+            auto* list = s.screen->findChild<ReportTable*>(u"statsTable-MAIN"_s)->list();
+            QCOMPARE(list, focused);
+            QVERIFY(!subtitle.isEmpty());
+            QVERIFY(list->line(0).subtitle.value_or(QString()) != subtitle);
+        }
+        QCOMPARE(s.server().requests().size(), sent);
     }
 
     // The line sheet closes, then the items sheet of the pressed figure opens.
@@ -619,6 +671,36 @@ private Q_SLOTS:
         pressControl(visibleNamed(u"itemsBack"_s));
         QTRY_VERIFY(sheet->list());
         QCOMPARE(s.reads(kItems).size(), 1);
+    }
+
+    // A new language in the open items sheet: the same list takes its rows in the new words, the
+    // focus stays and nothing is read again.
+    void aLanguageSwitchKeepsTheItemsSheet() {
+        Stats s;
+        s.server().on("GET", kItems, FakeResponse::json(sample(u"couriers/items.json"_s)));
+        QVERIFY(s.settled());
+        const _Line l = s.lineOf(u"CASH"_s, 0);
+        s.screen->_open(l, *figureOf(l, u"CASH_END"_s));
+        QTRY_VERIFY(itemsSheet() && itemsSheet()->list());
+        const QPointer<ReportRowList> list = itemsSheet()->list();
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->hasFocus());
+        QStringList before;
+        for (const ReportRow& row : itemsSheet()->rows())
+            before << row.title + row.subtitle.value_or(QString());
+        QVERIFY(allAnswered(*s.c().api().client()));
+        const qsizetype sent = s.server().requests().size();
+
+        const auto language = switchAppLanguage(u"kk"_qs);
+        QVERIFY(list);
+        QCOMPARE(itemsSheet()->list(), list.data());
+        QCOMPARE(QApplication::focusWidget(), list.data());
+        QStringList after;
+        for (const ReportRow& row : itemsSheet()->rows())
+            after << row.title + row.subtitle.value_or(QString());
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(after != before);
+        QCOMPARE(s.server().requests().size(), sent);
     }
 
     void itemsFailed() {

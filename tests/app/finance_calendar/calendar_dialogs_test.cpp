@@ -4,6 +4,7 @@
 #include "async/spawn.h"
 #include "calendar_fixture.h"
 #include "test_main.h"
+#include "ui/common/value_texts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -414,14 +415,24 @@ private Q_SLOTS:
         typed->setFocus(Qt::MouseFocusReason);
         typeInto(typed, u"Аренда"_s);
         QTRY_VERIFY(typed->hasFocus());
-        const auto shown = [&p, action] {
+        // The kind's drop-down and the date row are words of the texts too.
+        const QString kindKey = obligation ? u"obligationKind"_s : u"receiptKind"_s;
+        const QString dayKey = obligation ? u"obligationDueButton"_s : u"receiptDateButton"_s;
+        const auto shown = [&p, action, kindKey, dayKey] {
             return QStringList{p.x.find<QLabel>(u"tabroDialogTitle"_s)->text(),
-                               p.x.find<TabroButton>(action)->params().label, p.x.button(u"scope-true"_s)->text()};
+                               p.x.find<TabroButton>(action)->params().label, p.x.button(u"scope-true"_s)->text(),
+                               p.x.find<TabroSelect>(kindKey)->shownText(),
+                               p.x.find<TabroButton>(dayKey)->params().label};
         };
         const auto expected = [obligation](const Strings& s) {
             const FinanceTexts& t = s.finance();
+            const QDate day = obligation ? QDate(2026, 3, 22) : QDate(2026, 3, 18);
             return QStringList{obligation ? t.newObligation() : t.expectedReceipt(),
-                               obligation ? t.schedule() : t.add(), t.wholeNetwork()};
+                               obligation ? t.schedule() : t.add(), t.wholeNetwork(),
+                               (obligation ? t.obligationKinds() : t.receiptKinds())
+                                   .value(obligation ? u"SUPPLIER"_s : u"ACQUIRING"_s)
+                                   .value_or(QString()),
+                               obligation ? t.dueDate(dmyDate(day)) : t.dateOf(dmyDate(day))};
         };
         const Strings& ru = stringsFor(u"ru"_s);
         const Strings& kk = stringsFor(u"kk"_s);

@@ -4,10 +4,15 @@
 #include "calendar_fixture.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
+#include "app_language.h"
 #include "test_main.h"
 #include "theme/tabro_theme.h"
 #include "ui/finance/budget_screen.h"
 #include "ui/finance/stat_tile.h"
+#include "widgets/controls.h"
+
+#include <QApplication>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -276,6 +281,43 @@ private Q_SLOTS:
             lines << line->text();
         QVERIFY(lines.contains(u"минимум "_s + moneyWhole(u"-412500.00"_s) + u" 21.03.2026"_s));
         QVERIFY(p.x.find(u"overdueBlock"_s));
+    }
+
+    // A new language: every part of the page takes its words in place, the focused row action
+    // keeps the focus, and nothing is read again.
+    void aLanguageSwitchKeepsThePage() {
+        CalendarPage p;
+        QVERIFY(p.loaded());
+        const QPointer<QAbstractButton> pay = p.x.button(u"pay-o-appr"_s);
+        QVERIFY(pay);
+        pay->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(pay->hasFocus());
+        const QPointer<QWidget> table = p.x.find(u"obligationsTable"_s);
+        const QPointer<StatTile> tile = p.x.find<StatTile>(u"cashNow"_s);
+        QVERIFY(table && tile);
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        const qsizetype sent = p.x.f->server.requests().size();
+
+        const auto language = switchAppLanguage(u"kk"_s);
+        const FinanceTexts& kk = stringsFor(u"kk"_s).finance();
+        const FinanceTexts& ru = stringsFor(u"ru"_s).finance();
+        QVERIFY(pay && table && tile);
+        QCOMPARE(p.x.button(u"pay-o-appr"_s), pay.data());
+        QCOMPARE(QApplication::focusWidget(), pay.data());
+        QCOMPARE(p.x.find<TabroButton>(u"pay-o-appr"_s)->params().label, kk.pay());
+        QCOMPARE(p.x.find<TabroButton>(u"newObligation"_s)->params().label, kk.obligation());
+        QCOMPARE(p.text(u"obligationStatus-o-appr"_s),
+                 kk.obligationStatuses().value(u"APPROVED"_s).value_or(QString()) + u" · "_s + kk.overdueLower());
+        QCOMPARE(p.text(u"overdueDue-0"_s), kk.dueOn(u"13.03.2026"_s) + u" · "_s + kk.obligationKinds().value(u"RENT"_s).value_or(QString()));
+        QCOMPARE(p.x.find<TabroSelect>(u"paymentsCategory"_s)->shownText(), kk.allCategories());
+        QStringList labels;
+        for (const QLabel* label : p.screen->findChildren<QLabel*>())
+            labels << label->text();
+        for (const QString& word : {kk.cashNow(), kk.status(), kk.obligations(), kk.calendar30()})
+            QVERIFY2(labels.contains(word), qPrintable(word));
+        for (const QString& word : {ru.cashNow(), ru.status(), ru.obligations(), ru.calendar30()})
+            QVERIFY2(!labels.contains(word), qPrintable(word));
+        QCOMPARE(p.x.f->server.requests().size(), sent);
     }
 
     void noGapReadsNone() {

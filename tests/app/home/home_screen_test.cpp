@@ -9,6 +9,7 @@
 #include "i18n/tabro_language.h"
 #include "state/recent_places.h"
 #include "state/today_api.h"
+#include "widgets/kit_control.h"
 #include "test_main.h"
 #include "theme/theme_choice.h"
 #include "ui/branch/branch_section.h"
@@ -23,6 +24,8 @@
 #include "widgets/overlay.h"
 #include "widgets/workspace.h"
 
+#include <QApplication>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -453,6 +456,82 @@ private Q_SLOTS:
         QTRY_COMPARE(h.controller().nav(), NavView());
         awaitTask(h.controller().viewWritesIdle());
         QCOMPARE(h.server.count("DELETE", kApi + "/me/view-settings/nav"), 1);
+    }
+
+    void aLanguageSwitchKeepsTheChrome_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("classic, user button") << QSize(1600, 900) << u"nav-stock"_qs;
+        QTest::newRow("classic, account button") << QSize(1280, 720) << u"account"_qs;
+        QTest::newRow("phone") << QSize(700, 900) << u"account"_qs;
+    }
+    // The chrome takes the new words in place: the focused control keeps the focus, the tree,
+    // bars and header stay, and nothing is read for it.
+    void aLanguageSwitchKeepsTheChrome() {
+        QFETCH(QSize, size);
+        QFETCH(QString, focused);
+        Home h;
+        h.start(size);
+        const bool classic = size.width() >= 900;
+        QPointer<QWidget> control = h.find(focused);
+        QVERIFY(control);
+        control->setFocus();
+        QTRY_VERIFY(control->hasFocus());
+        const QPointer<QWidget> bar = h.find(classic ? u"workspaceBar"_qs : u"sections"_qs);
+        const QPointer<QWidget> tree = h.find(u"classicTree"_qs);
+        const QPointer<QWidget> stock = h.find(u"nav-stock"_qs);
+        const auto sectionOf = [&h](const QString& id) {
+            for (const BusinessSection& s : businessSections(h.controller())) {
+                if (s.id == id)
+                    return s;
+            }
+            return BusinessSection();
+        };
+        const QString russian = sectionOf(u"stock"_qs).name;
+        const BusinessSection today = sectionOf(u"today"_qs);
+        const QString todayTitle = today.shortTitle.value_or(today.title);
+        QVERIFY(h.answered());
+        const qsizetype requests = h.server.requests().size();
+
+        const auto russianAgain = qScopeGuard([] {
+            setAppStrings(stringsFor(u"ru"_qs));
+            tabroAnnounceLanguage();
+        });
+        awaitTask(h.controller().language().choose(u"kk"_qs));
+        QVERIFY(h.answered());
+        const QString kazakh = sectionOf(u"stock"_qs).name;
+        QVERIFY(kazakh != russian);
+        QVERIFY(bar);
+        QCOMPARE(h.find(classic ? u"workspaceBar"_qs : u"sections"_qs), bar.data());
+        if (focused == u"account")
+            QTRY_COMPARE(QApplication::focusWidget(), h.find(u"account"_qs));
+        else
+            QCOMPARE(QApplication::focusWidget(), control.data());
+        if (classic) {
+            QVERIFY(tree && stock);
+            QCOMPARE(h.find(u"nav-stock"_qs), stock.data());
+            QCOMPARE(stock->accessibleName(), kazakh);
+            QVERIFY(!h.find(u"tabroSideNav.fold.Сеть"_qs));
+            QVERIFY(h.find(QStringLiteral("tabroSideNav.fold.") + stringsFor(u"kk"_qs).sectionGroup(u"network"_qs)));
+        } else {
+            auto* nav = qobject_cast<TabroBottomNav*>(bar.data());
+            QVERIFY(nav);
+            QCOMPARE(nav->params().destinations.back().label, stringsFor(u"kk"_qs).sectionsTab());
+            auto* title = h.find<QLabel>(u"tabroScreenHeader.title"_qs);
+            QVERIFY(title);
+            QVERIFY(!title->text().isEmpty());
+            QVERIFY(title->text() != todayTitle);
+        }
+        // The choice itself is all the shell sent; the today page reads its answers, which are
+        // in the language, again.
+        const QStringList todayReads{kApi + u"/me/decisions"_qs, kApi + u"/control/dashboard"_qs,
+                                     kApi + u"/accountant-day"_qs};
+        QStringList sent;
+        for (const FakeRequest& r : h.server.requests().mid(requests)) {
+            if (!todayReads.contains(r.path))
+                sent << QString::fromLatin1(r.method) + u" "_qs + r.path;
+        }
+        QVERIFY2(sent == QStringList{u"PUT "_qs + kApi + u"/me/language"_qs}, qPrintable(sent.join(u", ")));
     }
 };
 

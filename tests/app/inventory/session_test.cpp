@@ -8,6 +8,8 @@
 #include "ui/stock/inventory_session_screen.h"
 #include "ui/stock/stock_common.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -418,6 +420,44 @@ private Q_SLOTS:
         QVERIFY(shown.contains(stringsFor(u"kk"_s).stock().whyRecount()));
         QVERIFY(!shown.contains(stringsFor(u"ru"_s).stock().whyRecount()));
         QCOMPARE(typed, u"Нашли"_s);
+    }
+
+    // A new language: the frame, its buttons and the rows stay; the focused step button keeps the
+    // focus and reads in the new language; nothing is read again.
+    void aLanguageSwitchKeepsTheFrame() {
+        Open o(kRuns, countJson("COUNTING", mixedLines()));
+        const QPointer<DocFrame> frame = o.x.find<DocFrame>(u"frame-false"_s);
+        const QPointer<TabroButton> step = o.x.find<TabroButton>(u"step-review"_s);
+        QVERIFY(frame && step);
+        QApplication::setActiveWindow(step->window());
+        step->face()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(step->face()->hasFocus());
+        const QPointer<CountLines> lines = o.lines();
+        const QString label = step->params().label;
+        const QString cancel = o.x.find<TabroButton>(u"cancelCount"_s)->params().label;
+        QVERIFY(allAnswered(*o.x.c().api().client()));
+        const qsizetype sent = o.x.server().requests().size();
+
+        setAppLanguage(u"kk"_s);
+        const QString kept = QStringLiteral("%1%2%3%4%5%6")
+                                 .arg(bool(frame))
+                                 .arg(bool(step))
+                                 .arg(bool(lines))
+                                 .arg(o.x.find<DocFrame>(u"frame-false"_s) == frame.data())
+                                 .arg(o.lines() == lines.data())
+                                 .arg(QTest::qWaitFor(
+                                     [&] { return step && QApplication::focusWidget() == step->face(); }, 5000));
+        const QString labelAfter = step ? step->params().label : QString();
+        const QString cancelAfter = o.x.find<TabroButton>(u"cancelCount"_s)->params().label;
+        const QStringList shown = shownTexts(frame);
+        const qsizetype after = o.x.server().requests().size();
+        setAppLanguage(u"ru"_s);
+        QCOMPARE(kept, u"111111"_s);
+        QVERIFY(labelAfter != label && !labelAfter.isEmpty());
+        QCOMPARE(cancelAfter, stringsFor(u"kk"_s).stock().cancelCount());
+        QVERIFY(cancelAfter != cancel);
+        QVERIFY(shown.contains(stringsFor(u"kk"_s).docs().more()));
+        QCOMPARE(after, sent);
     }
 
     void offlineCountIsKeptSentOnceAndReloads() {

@@ -2,6 +2,7 @@
 // money, corrections and history sections say, a refund and a correction with what they tell
 // and reload, and the card closed with its read under way.
 #include "card_fixture.h"
+#include "app_language.h"
 #include "machine_zone.h"
 #include "i18n/strings.h"
 #include "test_main.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 
@@ -213,6 +215,43 @@ private Q_SLOTS:
         QCOMPARE(w.text(u"orderNumber"_s), u"Заказ № 1041"_s);
         QVERIFY(w.shows(u"orderCounted"_s) && w.shows(u"orderHistory"_s));
         QCOMPARE(w.find(u"orderCorrections"_s) != nullptr, order.contains("paymentCorrections"));
+    }
+
+    // A new language: every part of the card takes its words in place; the focused money action
+    // keeps the focus and the order is not read again.
+    void aLanguageSwitchKeepsTheCard() {
+        CardWindow w;
+        QJsonObject order = with(paidOrder(u"COMPLETED"_s),
+                                 {{"history", QJsonArray{entry(QJsonValue(), u"NEW"_s), entry(u"NEW"_s, u"COMPLETED"_s)}},
+                                  {"cancelReason", u"Гость ушёл"_s}});
+        w.f->server.on("GET", kOrderPath, FakeResponse::json(order));
+        w.open();
+        QTRY_VERIFY(w.shows(u"orderCard"_s) && w.shows(u"refundOrder"_s));
+        const QPointer<TabroButton> refund = w.find<TabroButton>(u"refundOrder"_s);
+        refund->face()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(refund->face()->hasFocus());
+        const QPointer<QWidget> body = w.find(u"orderCard"_s);
+        const QStringList keys{u"orderFacts"_s, u"orderTotal"_s, u"orderStatus"_s, u"orderPayment"_s,
+                               u"historyLine-0"_s, u"historyLine-1"_s, u"orderCancelReason"_s, u"orderCounted"_s,
+                               u"orderStatusHistory"_s};
+        Texts before;
+        for (const QString& key : keys)
+            before.insert(key, w.text(key));
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        const qsizetype sent = w.f->server.requests().size();
+
+        const auto language = switchAppLanguage(u"kk"_s);
+        const DeliveryTexts& kk = stringsFor(u"kk"_s).delivery();
+        QVERIFY(refund && body);
+        QCOMPARE(w.find(u"orderCard"_s), body.data());
+        QCOMPARE(w.find<TabroButton>(u"refundOrder"_s), refund.data());
+        QCOMPARE(QApplication::focusWidget(), refund->face());
+        QCOMPARE(refund->params().label, kk.refundMoney());
+        QCOMPARE(w.text(u"orderNumber"_s), kk.order() + u' ' + kk.numberMark(u"1041"_s));
+        QCOMPARE(w.text(u"orderTotal"_s), kk.totalLine(tg(u"2 500"_s)));
+        for (const QString& key : keys)
+            QVERIFY2(w.text(key) != before.value(key), qPrintable(key + u": "_s + w.text(key)));
+        QCOMPARE(w.f->server.requests().size(), sent);
     }
 
     // Without the rights the head offers nothing and the money section no history.

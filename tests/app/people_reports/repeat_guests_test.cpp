@@ -2,9 +2,14 @@
 // the guest and order views, one page at a time, a stale choice's page dropped, a failed page,
 // the spreadsheet gathered at 500 a page, a close while gathering; and the ABC badge.
 #include "people_fixture.h"
+#include "app_language.h"
 #include "test_main.h"
 #include "ui/reports/order_receipt.h"
 #include "widgets/components.h"
+#include "widgets/screen_parts.h"
+
+#include <QApplication>
+#include <QPointer>
 
 using namespace people;
 
@@ -140,6 +145,52 @@ private Q_SLOTS:
         o.tap(o.window.findChild<QWidget*>(u"repeatGuestBack"_s));
         QTRY_VERIFY(o.row(u"repeatGuest-g250"_s));
         QCOMPARE(o.sheet->loaded().size(), 250);
+    }
+
+    // A new language: the list keeps its rows, the focused one keeps the focus and the words
+    // change; an open receipt is kept, not read again.
+    void aLanguageSwitchKeepsTheSheet() {
+        Opened o([](FakeServer& s) { s.on("GET", kPath, [](const FakeRequest& r) { return page(r, 30); }); });
+        QTRY_COMPARE(o.sheet->loaded().size(), 30);
+        QTRY_VERIFY(o.row(u"repeatGuest-g2"_s));
+        const QPointer<TabroListRow> row = o.row(u"repeatGuest-g2"_s);
+        row->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(row->hasFocus());
+        const auto labels = [&o] {
+            QStringList out;
+            for (const QLabel* label : o.window.findChildren<QLabel*>())
+                out << label->text();
+            return out;
+        };
+        const QStringList before = labels();
+        const qsizetype sent = o.f->server.requests().size();
+        {
+            const auto language = switchAppLanguage(u"kk"_s);
+            const ReportsTexts& kk = stringsFor(u"kk"_s).reports();
+            QVERIFY(row);
+            QCOMPARE(o.row(u"repeatGuest-g2"_s), row.data());
+            QCOMPARE(QApplication::focusWidget(), row.data());
+            QCOMPARE(o.window.findChild<TabroSegmented*>(u"repeatShow"_s)->params().segments[1].label,
+                     kk.orderedAgain());
+            const QStringList after = labels();
+            QVERIFY(after.contains(kk.repeatTitle(u"Борщ"_s)));
+            QVERIFY(after.contains(_RepeatGuestsSheet::_when(guest(2), kk)) ||
+                    std::any_of(after.cbegin(), after.cend(),
+                                [&](const QString& text) { return text.contains(_RepeatGuestsSheet::_when(guest(2), kk)); }));
+            QVERIFY(after != before);
+        }
+        o.tap(o.row(u"repeatGuest-g2"_s));
+        QTRY_VERIFY(o.row(u"repeatOrder-o2"_s));
+        o.tap(o.row(u"repeatOrder-o2"_s));
+        QTRY_VERIFY(o.window.findChild<OrderReceipt*>());
+        const QPointer<OrderReceipt> receipt = o.window.findChild<OrderReceipt*>();
+        QVERIFY(allAnswered(*o.f->controller->api().client()));
+        const qsizetype opened = o.f->server.requests().size();
+        QVERIFY(opened > sent);
+        const auto language = switchAppLanguage(u"kk"_s);
+        QVERIFY(allAnswered(*o.f->controller->api().client()));
+        QCOMPARE(o.window.findChild<OrderReceipt*>(), receipt.data());
+        QCOMPARE(o.f->server.requests().size(), opened);
     }
 
     void onePageAtATimeAndStaleChoicesDropped() {

@@ -2,11 +2,13 @@
 // the more row, the line texts in branch time, a double press, a failed page, the receipt inside,
 // and a sheet closed while a page or a receipt is loading.
 #include "async/spawn.h"
+#include "app_language.h"
 #include "sales_fixture.h"
 #include "test_main.h"
 #include "ui/reports/order_receipt.h"
 #include "widgets/components.h"
 
+#include <QApplication>
 #include <QLabel>
 
 using namespace sales;
@@ -147,6 +149,46 @@ private Q_SLOTS:
         pressControl(back);
         QTRY_VERIFY(l.sheet->list());
         QCOMPARE(l.offsets(), QStringList{"0"});
+    }
+
+    // A new language: the same list takes its lines in the new words and keeps the focus; an open
+    // receipt stays and is not read again.
+    void aLanguageSwitchKeepsTheSheet() {
+        Lines l;
+        QTRY_VERIFY(l.sheet->list());
+        const QPointer<ReportRowList> list = l.sheet->list();
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->hasFocus());
+        const QString total = label(l.sheet, u"salesLinesTotal"_s);
+        const QString more = l.sheet->findChild<TabroListRow*>(u"salesLinesMore"_s)->accessibleName();
+        QStringList before;
+        for (const ReportRow& row : l.sheet->lineRows())
+            before << row.title + row.subtitle.value_or(QString()) + row.value.value_or(QString());
+        QVERIFY(l.answered());
+        const qsizetype sent = l.f->server.requests().size();
+        {
+            const auto language = switchAppLanguage(u"kk"_s);
+            QVERIFY(list);
+            QCOMPARE(l.sheet->list(), list.data());
+            QCOMPARE(QApplication::focusWidget(), list.data());
+            QVERIFY(label(l.sheet, u"salesLinesTotal"_s) != total);
+            QVERIFY(l.sheet->findChild<TabroListRow*>(u"salesLinesMore"_s)->accessibleName() != more);
+            QStringList after;
+            for (const ReportRow& row : l.sheet->lineRows())
+                after << row.title + row.subtitle.value_or(QString()) + row.value.value_or(QString());
+            QCOMPARE(after.size(), before.size());
+            QVERIFY(after != before);
+        }
+        l.sheet->lineRows().front().onTap();
+        QTRY_VERIFY(l.sheet->findChild<OrderReceipt*>());
+        const QPointer<OrderReceipt> receipt = l.sheet->findChild<OrderReceipt*>();
+        QVERIFY(l.answered());
+        const qsizetype opened = l.f->server.requests().size();
+        QVERIFY(opened > sent);
+        const auto language = switchAppLanguage(u"kk"_s);
+        QVERIFY(l.answered());
+        QCOMPARE(l.sheet->findChild<OrderReceipt*>(), receipt.data());
+        QCOMPARE(l.f->server.requests().size(), opened);
     }
 
     // Closed with a page, then with a receipt, in flight: nothing resumes into it.

@@ -2,9 +2,15 @@
 // and without rows, on screen, in print and in the spreadsheet; kinds and units the texts do not
 // know; the write-off lines of one item with a reversal and a cut list; and the page and its
 // sheet closed while they read.
+#include "app_language.h"
+#include "i18n/finance.h"
 #include "test_main.h"
 #include "till_windows_fixture.h"
 #include "ui/finance/till_consumption_page.h"
+#include "widgets/controls.h"
+
+#include <QApplication>
+#include <QPointer>
 
 using namespace till;
 
@@ -146,6 +152,44 @@ private Q_SLOTS:
         QCOMPARE(other->value, u"0 кг"_qs);
         QCOMPARE(other->valueNote, QString());
         QVERIFY(!c.s.window->findChild<QWidget*>(u"cnMore"_qs));
+    }
+
+    // A new language: the page and the open lines sheet take their words in place; the focused
+    // list keeps the focus and nothing is read again.
+    void aLanguageSwitchKeepsThePageAndTheSheet() {
+        Consumption c(consumption(items(), true));
+        c.s.server().on(
+            "GET", linesPath,
+            FakeResponse::json(QJsonObject{{"lines", QJsonArray{QJsonObject{{"movementId", "m1"}, {"orderNo", 4802},
+                                                                           {"movementType", "REVERSAL"},
+                                                                           {"occurredAt", "2026-12-19T08:31:00Z"},
+                                                                           {"quantity", "-0.150"}}}},
+                                           {"more", true}}));
+        const QPointer<TillLineList> rows = c.s.ui.need<TillLineList>(u"cnRows"_qs);
+        rows->press(rows->indexOf(u"cnRow-i1"_qs));
+        QTRY_VERIFY(c.s.window->findChild<TillLineList*>(u"cnLineList"_qs));
+        const QPointer<TillLineList> lines = c.s.window->findChild<TillLineList*>(u"cnLineList"_qs);
+        lines->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(lines->hasFocus());
+        const QPointer<QWidget> print = c.s.ui.find(u"cnPrint"_qs);
+        QVERIFY(print);
+        const qsizetype sent = c.s.server().requests().size();
+
+        const auto language = switchAppLanguage(u"kk"_qs);
+        const FinanceTexts& kk = stringsFor(u"kk"_qs).finance();
+        QVERIFY(rows && lines && print);
+        QCOMPARE(c.s.ui.find(u"cnRows"_qs), rows.data());
+        QCOMPARE(QApplication::focusWidget(), lines.data());
+        QCOMPARE(c.s.ui.text(u"cnHead"_qs), c.page->facts().front().first);
+        QVERIFY(c.s.ui.text(u"cnHead"_qs) != u"Смен: 2, оплаченных заказов: 9"_qs);
+        QCOMPARE(c.s.ui.text(u"cnNote"_qs), kk.cnNote());
+        QCOMPARE(c.s.ui.text(u"cnTotalLabel"_qs), kk.cnTotal());
+        QCOMPARE(print->toolTip(), kk.print());
+        QCOMPARE(lineOf(rows, u"cnRow-i1"_qs)->notes.first(),
+                 stringsFor(u"kk"_qs).items().kind(u"RAW"_qs) + u" · MUKA · "_qs + kk.cnOrders(6));
+        QCOMPARE(lineOf(lines, u"cnLine-m1"_qs)->title, kk.numberOf(u"4802"_qs) + u" · "_qs + kk.cnLineKind(u"REVERSAL"_qs));
+        QCOMPARE(c.s.ui.text(u"cnMore"_qs), kk.cnMore());
+        QCOMPARE(c.s.server().requests().size(), sent);
     }
 
     void cutListWithoutLines() {

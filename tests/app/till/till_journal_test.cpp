@@ -2,12 +2,17 @@
 // newer mode's answer winning, the totals and an empty journal, the line texts in the table and
 // in the cards on either side of 900, the spreadsheet read back, the first load failing into the
 // retry, and the page closed while it reads.
+#include "app_language.h"
+#include "i18n/finance.h"
 #include "test_main.h"
 #include "till_windows_fixture.h"
 #include "ui/common/page_loading.h"
 #include "ui/finance/till_journal_page.h"
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
+
+#include <QApplication>
+#include <QPointer>
 
 using namespace till;
 
@@ -175,6 +180,38 @@ private Q_SLOTS:
         // Wider again: the table.
         j.s.window->resize(1000, 800);
         QTRY_VERIFY(j.page->table());
+    }
+
+    // A new language, wide and narrow: the table or the cards stay with the focus and take the new
+    // words, the head too; nothing is read again.
+    void aLanguageSwitchKeepsTheLines_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("table") << 900;
+        QTest::newRow("cards") << 899;
+    }
+    void aLanguageSwitchKeepsTheLines() {
+        QFETCH(int, width);
+        Journal j(journal(threeLines()), width);
+        const bool wide = width >= 900;
+        const QPointer<QWidget> lines = wide ? static_cast<QWidget*>(j.page->table()) : j.page->cards();
+        QVERIFY(lines);
+        lines->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(lines->hasFocus());
+        const QString of = j.s.ui.text(u"jrOf"_qs);
+        const qsizetype sent = j.s.server().requests().size();
+
+        const auto language = switchAppLanguage(u"kk"_qs);
+        const FinanceTexts& kk = stringsFor(u"kk"_qs).finance();
+        QVERIFY(lines);
+        QCOMPARE(wide ? static_cast<QWidget*>(j.page->table()) : j.page->cards(), lines.data());
+        QCOMPARE(QApplication::focusWidget(), lines.data());
+        QCOMPARE(j.s.ui.text(u"jrOf"_qs), kk.jrOf(2));
+        QVERIFY(j.s.ui.text(u"jrOf"_qs) != of);
+        const QString kind = wide ? j.page->table()->row(0).cells[3]
+                                  : lineOf(j.page->cards(), u"jrRow-l1"_qs)->title.section(u" · "_qs, 0, 0);
+        QVERIFY(kind != u"Внесение"_qs);
+        QVERIFY(!kind.isEmpty());
+        QCOMPARE(j.s.server().requests().size(), sent);
     }
 
     // The file's amounts are numbers, a text the server sent in an amount stays text, and the

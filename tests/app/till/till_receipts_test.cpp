@@ -2,9 +2,14 @@
 // sections with their receipts, refunds and totals on screen, the print and the spreadsheet
 // material with their signs, an empty shift, counts that are no whole numbers, and the page
 // closed while it reads.
+#include "app_language.h"
+#include "i18n/finance.h"
 #include "test_main.h"
 #include "till_windows_fixture.h"
 #include "ui/finance/till_receipts_page.h"
+
+#include <QApplication>
+#include <QPointer>
 
 using namespace till;
 
@@ -129,6 +134,31 @@ private Q_SLOTS:
         QCOMPARE(ui.text(u"rcTotal-pt-cashValue"_qs), u"7\u00a0300\u00a0₸"_qs);
         QCOMPARE(ui.text(u"rcGrandTotalLabel"_qs), u"Итого по смене, 2 чек."_qs);
         QVERIFY(ui.shows(u"rcPrint"_qs) && ui.shows(u"rcExcel"_qs));
+    }
+
+    // A new language: the page's parts take their words in place; the focused list keeps the
+    // focus and nothing is read again.
+    void aLanguageSwitchKeepsThePage() {
+        Receipts r(report({cashSection()}));
+        ScreenHarness& ui = r.s.ui;
+        const QPointer<TillLineList> lines = ui.need<TillLineList>(u"rcLines-pt-cash"_qs);
+        lines->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(lines->hasFocus());
+        const QString head = ui.text(u"rcHead"_qs);
+        const QString refundNote = lineOf(lines, u"rcRefund-r1"_qs)->notes.value(0);
+        const qsizetype sent = r.s.server().requests().size();
+
+        const auto language = switchAppLanguage(u"kk"_qs);
+        const FinanceTexts& kk = stringsFor(u"kk"_qs).finance();
+        QVERIFY(lines);
+        QCOMPARE(ui.need<TillLineList>(u"rcLines-pt-cash"_qs), lines.data());
+        QCOMPARE(QApplication::focusWidget(), lines.data());
+        QVERIFY(ui.text(u"rcHead"_qs) != head);
+        QCOMPARE(lineOf(lines, u"rcRefunds-pt-cash"_qs)->title, kk.rcRefunds());
+        QVERIFY(lineOf(lines, u"rcRefund-r1"_qs)->notes.value(0) != refundNote);
+        QVERIFY(ui.text(u"rcGrandTotalLabel"_qs).startsWith(kk.rcGrandTotal()));
+        QCOMPARE(ui.find(u"rcPrint"_qs)->toolTip(), kk.print());
+        QCOMPARE(r.s.server().requests().size(), sent);
     }
 
     // The print: the title, text amounts and the refunds' "-" inside the amount, the reason after

@@ -2,7 +2,9 @@
 // a shift's status and the user's rights show, the report's blocks and their operations, the two
 // layouts, cancelling a deduction, and the page and its sheet closed while they read.
 #include "i18n/strings.h"
+#include "app_language.h"
 #include "test_main.h"
+#include "ui/reports/order_receipt.h"
 #include "till_fixture.h"
 #include "ui/finance/cash_accept_block.h"
 #include "ui/finance/till_sessions_screen.h"
@@ -11,6 +13,7 @@
 #include "widgets/kit_control.h"
 #include "widgets/screen_parts.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -363,6 +366,40 @@ private Q_SLOTS:
         QCOMPARE(p.s.server().requests("GET", b + "/till-sessions/s1/operations").first().query.queryItemValue(
                      "paymentTypeId"),
                  QStringLiteral("pt-card"));
+    }
+
+    // A new language in the operations sheet: the rows stay with the focus and take the new
+    // words; an open receipt stays and is not read again.
+    void theOperationsSheetKeepsItsPartsOverALanguageSwitch() {
+        Signed s({});
+        s.server().on("GET", b + "/till-sessions/s1/operations",
+                      FakeResponse::json(list({QJsonObject{{"id", "o1"}, {"kind", "ORDER"}, {"title", "Заказ № 7"},
+                                                           {"orderId", "ord-7"}, {"amount", "500.00"}},
+                                               QJsonObject{{"id", "o2"}, {"kind", "CASH_OUT"}, {"title", "Изъятие"},
+                                                           {"amount", "-300.00"}}})));
+        auto* sheet = s.show(new TillOperationsSheet(s.c(), u"s1"_qs, u"Все"_qs, {}, std::nullopt));
+        QTRY_VERIFY(s.ui.find(u"tillOperation-o2"_qs));
+        const QPointer<QWidget> row = s.ui.find(u"tillOperation-o2"_qs);
+        row->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(row->hasFocus());
+        const QString count = s.ui.text(u"tillOperationsCount"_qs);
+        {
+            const auto language = switchAppLanguage(u"kk"_qs);
+            QVERIFY(row);
+            QCOMPARE(s.ui.find(u"tillOperation-o2"_qs), row.data());
+            QCOMPARE(QApplication::focusWidget(), row.data());
+            QCOMPARE(s.ui.text(u"tillOperationsCount"_qs), stringsFor(u"kk"_qs).finance().operationsCount(2));
+            QVERIFY(s.ui.text(u"tillOperationsCount"_qs) != count);
+        }
+        s.ui.press("tillOperation-o1");
+        QTRY_VERIFY(sheet->findChild<OrderReceipt*>());
+        const QPointer<OrderReceipt> receipt = sheet->findChild<OrderReceipt*>();
+        QVERIFY(allAnswered(*s.c().api().client()));
+        const qsizetype sent = s.server().requests().size();
+        const auto language = switchAppLanguage(u"kk"_qs);
+        QVERIFY(allAnswered(*s.c().api().client()));
+        QCOMPARE(sheet->findChild<OrderReceipt*>(), receipt.data());
+        QCOMPARE(s.server().requests().size(), sent);
     }
 
     // Closed while reading, the page and the sheet take nothing in.

@@ -71,21 +71,30 @@ QLineEdit* numberField(const QString& key, const QString& text, QString* into, c
     return field;
 }
 
-// A drop-down over a label map, in the map's order.
-TabroSelect* codeSelect(const TextMap& codes, std::shared_ptr<QString> value, const FormEdit& edit,
-                        const QString& key, const QString& caption) {
-    std::vector<std::pair<QVariant, QString>> options;
-    for (const auto& [code, text] : codes)
-        options.push_back({code, text});
+// A drop-down over a label map of the texts, in the map's order; its words follow the language.
+using CodeTexts = const TextMap& (FinanceTexts::*)() const;
+TabroSelect* codeSelect(CodeTexts codes, std::shared_ptr<QString> value, const FormEdit& edit,
+                        const QString& key, QString (FinanceTexts::*caption)() const) {
+    const auto options = [codes](const FinanceTexts& t) {
+        std::vector<std::pair<QVariant, QString>> options;
+        for (const auto& [code, text] : (t.*codes)())
+            options.push_back({code, text});
+        return options;
+    };
+    const FinanceTexts& t = appStrings().finance();
     return followingSelect({.value = QVariant(*value),
-                            .options = options,
+                            .options = options(t),
                             .onChanged =
                                 [value, edit](const QVariant& v) {
                                     if (!v.toString().isEmpty())
                                         edit([&] { *value = v.toString(); });
                                 },
-                            .label = caption},
-                           key);
+                            .label = (t.*caption)()},
+                           key, [options, caption](TabroSelectParams& params) {
+                               const FinanceTexts& now = appStrings().finance();
+                               params.options = options(now);
+                               params.label = (now.*caption)();
+                           });
 }
 
 // A range message line under a number field: shown while the typed number lies outside.
@@ -206,15 +215,16 @@ struct PlanEnd {
 };
 
 // The last fields of both obligation dialogs: the due date row, the priority and the note.
-QList<QWidget*> planEnd(const FinanceTexts& t, const PlanEnd& p) {
+QList<QWidget*> planEnd(const PlanEnd& p) {
     return {new CalendarDayRow({.key = p.key + u"Due"_s,
                                 .day = p.due,
                                 .today = p.today,
-                                .text = [&t](const QDate& d) { return t.dueDate(dmyDate(d)); },
+                                .text = [](const QDate& d) { return appStrings().finance().dueDate(dmyDate(d)); },
                                 .edit = p.edit}),
             new FormFieldError(p.errors, u"dueDate"_s),
-            captioned(t.priority(),
-                      codeSelect(t.priorities(), p.priority, p.edit, p.key + u"Priority"_s, t.priority())),
+            captioned([](const Strings& s) { return s.finance().priority(); },
+                      codeSelect(&FinanceTexts::priorities, p.priority, p.edit, p.key + u"Priority"_s,
+                                 &FinanceTexts::priority)),
             moneyNote(p.note)};
 }
 
@@ -236,6 +246,10 @@ CalendarDayRow::CalendarDayRow(CalendarDayRowParams params, QWidget* parent)
                                .key = _params.key + u"Button"_s},
                               this);
     column->addWidget(_button);
+}
+
+void CalendarDayRow::retranslate() {
+    _button->setLabel(_params.text(*_params.day));
 }
 
 void CalendarDayRow::pick() {
@@ -509,7 +523,7 @@ void CalendarScreen::_newObligation() {
                          today](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QList<QWidget*> out;
                     out << captioned([](const Strings& s) { return s.finance().kind(); },
-                                     codeSelect(t.obligationKinds(), kind, edit, u"obligationKind"_s, t.kind()));
+                                     codeSelect(&FinanceTexts::obligationKinds, kind, edit, u"obligationKind"_s, &FinanceTexts::kind));
                     out << captioned([](const Strings& s) { return s.finance().whatWePay(); },
                                      moneyField(u"obligationTitle"_s, QString(), title.get(), &edit));
                     out << new FormFieldError(errors, u"title"_s);
@@ -529,7 +543,7 @@ void CalendarScreen::_newObligation() {
                     out << captioned([](const Strings& s) { return s.finance().amountTenge(); },
                                      numberField(u"obligationAmount"_s, QString(), amount.get(), edit));
                     out << new FormFieldError(errors, u"amount"_s);
-                    out << planEnd(t, {.key = u"obligation"_s,
+                    out << planEnd({.key = u"obligation"_s,
                                        .due = due,
                                        .priority = priority,
                                        .errors = errors,
@@ -648,7 +662,7 @@ void CalendarScreen::_fromSource() {
                     fill(*kind);
                     out << holder;
                     out << new FormFieldError(errors, u"sourceId"_s);
-                    out << planEnd(t, {.key = u"source"_s,
+                    out << planEnd({.key = u"source"_s,
                                        .due = due,
                                        .priority = priority,
                                        .errors = errors,
@@ -699,7 +713,7 @@ void CalendarScreen::_newReceipt() {
                          probabilityLimit](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QList<QWidget*> out;
                     out << captioned([](const Strings& s) { return s.finance().kind(); },
-                                     codeSelect(t.receiptKinds(), kind, edit, u"receiptKind"_s, t.kind()));
+                                     codeSelect(&FinanceTexts::receiptKinds, kind, edit, u"receiptKind"_s, &FinanceTexts::kind));
                     out << captioned([](const Strings& s) { return s.finance().whatWeExpect(); },
                                      moneyField(u"receiptTitle"_s, QString(), title.get(), &edit));
                     out << new FormFieldError(errors, u"title"_s);
@@ -714,7 +728,7 @@ void CalendarScreen::_newReceipt() {
                     out << new CalendarDayRow({.key = u"receiptDate"_s,
                                                .day = expected,
                                                .today = today,
-                                               .text = [&t](const QDate& d) { return t.dateOf(dmyDate(d)); },
+                                               .text = [](const QDate& d) { return appStrings().finance().dateOf(dmyDate(d)); },
                                                .edit = edit});
                     out << new FormFieldError(errors, u"expectedDate"_s);
                     return out;

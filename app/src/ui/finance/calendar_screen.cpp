@@ -15,6 +15,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "ui/finance/budget_screen.h"
 #include "ui/finance/detail_sheet.h"
 #include "ui/finance/finance_common.h"
@@ -108,19 +109,58 @@ QLabel* cell(const QString& text, const QColor& color, int weight = 400, const Q
     return label;
 }
 
-QWidget* buttonRow(const std::vector<TabroButtonParams>& buttons) {
+// Words of the catalogue in the language shown, read again on a change of language.
+using Words = std::function<QString(const FinanceTexts&)>;
+
+QLabel* wordsCell(Words words, const QColor& color, int weight = 400, const QString& key = {}) {
+    QLabel* label = cell(words(appStrings().finance()), color, weight, key);
+    retextOnLanguage(label, [label, words] { label->setText(words(appStrings().finance())); });
+    return label;
+}
+
+QWidget* wordsTitle(Words words) {
+    QWidget* box = sectionTitle(words(appStrings().finance()));
+    QLabel* label = box->findChild<QLabel*>();
+    retextOnLanguage(box, [label, words] { label->setText(words(appStrings().finance())); });
+    return box;
+}
+
+TabroButton* wordsButton(TabroButtonParams params, Words words) {
+    params.label = words(appStrings().finance());
+    auto* button = new TabroButton(std::move(params));
+    retextOnLanguage(button, [button, words] { button->setLabel(words(appStrings().finance())); });
+    return button;
+}
+
+struct RowButton {
+    Words label;
+    std::function<void()> action;
+    QString key;
+};
+
+QWidget* buttonRow(const std::vector<RowButton>& buttons) {
     auto* box = new QWidget;
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    for (const TabroButtonParams& b : buttons) {
-        TabroButtonParams params = b;
-        params.kind = TabroButtonKind::secondary;
-        params.compact = true;
-        row->addWidget(new TabroButton(std::move(params)));
+    for (const RowButton& b : buttons) {
+        row->addWidget(wordsButton(
+            {.action = b.action, .kind = TabroButtonKind::secondary, .compact = true, .key = b.key}, b.label));
     }
     row->addStretch(1);
     return box;
+}
+
+// A table's headings and empty text follow the language; its cells re-text themselves.
+QWidget* wordsTable(std::function<QStringList(const FinanceTexts&)> headings, Words empty,
+                    QList<QList<QWidget*>> rows, const QString& key) {
+    const FinanceTexts& t = appStrings().finance();
+    auto* table = new PlainTable({.headings = headings(t), .rows = std::move(rows), .empty = empty(t), .key = key});
+    retextOnLanguage(table, [table, headings, empty] {
+        const FinanceTexts& now = appStrings().finance();
+        table->setWords(headings(now), empty(now));
+    });
+    return table;
 }
 
 } // namespace
@@ -323,22 +363,27 @@ void CalendarScreen::_cancelReceipt(const QJsonObject& receipt) {
 
 // ---- Layout
 
-QWidget* CalendarScreen::_filter(const QString& hint, const QList<QJsonObject>& options, const QString& key,
+QWidget* CalendarScreen::_filter(Words hint, const QList<QJsonObject>& options, const QString& key,
                                  std::function<void(const std::optional<QString>&)> onChanged,
                                  const std::optional<QString>& selected) {
-    std::vector<std::pair<QVariant, QString>> items{{QString(), hint}};
-    for (const QJsonObject& o : options)
-        items.push_back({o.value(u"id"_s).toString(), o.value(u"name"_s).toString()});
     // A remembered choice that is not offered shows as the first item.
     const QString value = offered(options, selected) ? selected.value_or(QString()) : QString();
-    auto* select = new TabroSelect({.value = QVariant(value),
-                                    .options = items,
-                                    .onChanged =
-                                        [onChanged](const QVariant& v) {
-                                            const QString id = v.toString();
-                                            onChanged(id.isEmpty() ? std::nullopt : std::optional(id));
-                                        },
-                                    .hint = hint});
+    const auto params = [hint, options, value, onChanged] {
+        const QString first = hint(appStrings().finance());
+        std::vector<std::pair<QVariant, QString>> items{{QString(), first}};
+        for (const QJsonObject& o : options)
+            items.push_back({o.value(u"id"_s).toString(), o.value(u"name"_s).toString()});
+        return TabroSelectParams{.value = QVariant(value),
+                                 .options = items,
+                                 .onChanged =
+                                     [onChanged](const QVariant& v) {
+                                         const QString id = v.toString();
+                                         onChanged(id.isEmpty() ? std::nullopt : std::optional(id));
+                                     },
+                                 .hint = first};
+    };
+    auto* select = new TabroSelect(params());
+    retextOnLanguage(select, [select, params] { select->setParams(params()); });
     select->setObjectName(key);
     select->setMinimumWidth(180);
     select->setMaximumWidth(300);
@@ -347,26 +392,26 @@ QWidget* CalendarScreen::_filter(const QString& hint, const QList<QJsonObject>& 
 }
 
 QWidget* CalendarScreen::_bar() {
-    const FinanceTexts& t = Strings::of(this).finance();
     std::vector<QWidget*> extra;
     extra.push_back(_filter(
-        t.allAccounts(), _accountOptions(), u"paymentsAccount"_s,
+        [](const FinanceTexts& t) { return t.allAccounts(); }, _accountOptions(), u"paymentsAccount"_s,
         [this](const std::optional<QString>& id) { _setAccount(id); }, _accountId));
     extra.push_back(_filter(
-        t.allCategories(), _categoryOptions(), u"paymentsCategory"_s,
+        [](const FinanceTexts& t) { return t.allCategories(); }, _categoryOptions(), u"paymentsCategory"_s,
         [this](const std::optional<QString>& id) { _setCategory(id); }, _categoryId));
-    const auto button = [&](const QString& text, const QString& key, std::function<void()> action) {
-        extra.push_back(new TabroButton({.label = text,
-                                         .action = std::move(action),
-                                         .kind = TabroButtonKind::secondary,
-                                         .compact = true,
-                                         .key = key}));
+    const auto button = [&](Words text, const QString& key, std::function<void()> action) {
+        extra.push_back(wordsButton(
+            {.action = std::move(action), .kind = TabroButtonKind::secondary, .compact = true, .key = key},
+            std::move(text)));
     };
-    button(t.whatIf(), u"whatIf"_s, _forecast ? std::function<void()>([this] { _whatIf(); }) : nullptr);
+    button([](const FinanceTexts& t) { return t.whatIf(); }, u"whatIf"_s,
+           _forecast ? std::function<void()>([this] { _whatIf(); }) : nullptr);
     if (_acts()) {
-        button(t.obligation(), u"newObligation"_s, [this] { _newObligation(); });
-        button(t.fromSource(), u"obligationFromSource"_s, [this] { _fromSource(); });
-        button(t.income(), u"newReceipt"_s, [this] { _newReceipt(); });
+        button([](const FinanceTexts& t) { return t.obligation(); }, u"newObligation"_s,
+               [this] { _newObligation(); });
+        button([](const FinanceTexts& t) { return t.fromSource(); }, u"obligationFromSource"_s,
+               [this] { _fromSource(); });
+        button([](const FinanceTexts& t) { return t.income(); }, u"newReceipt"_s, [this] { _newReceipt(); });
     }
     const auto& branch = controller().currentBranch();
     return new ScopeBar({.network = _network,
@@ -376,28 +421,23 @@ QWidget* CalendarScreen::_bar() {
                          .extra = extra});
 }
 
-QWidget* CalendarScreen::_tiles() {
+std::vector<std::pair<StatTileParams, QString>> CalendarScreen::_tileTexts(const QJsonObject& f) const {
     const FinanceTexts& t = Strings::of(this).finance();
     const QColor error = theme().problem.foreground;
-    const QJsonObject& f = *_forecast;
-    std::vector<QWidget*> tiles;
-    const auto add = [&](StatTileParams params, const QString& key) {
-        auto* tile = new StatTile(std::move(params));
-        tile->setObjectName(key);
-        tiles.push_back(tile);
-    };
-    add({.name = t.cashNow(), .value = wholeAmount(f.value(u"openingCash"_s), t), .hint = t.cashNowHint()},
-        u"cashNow"_s);
+    std::vector<std::pair<StatTileParams, QString>> tiles;
+    tiles.push_back(
+        {{.name = t.cashNow(), .value = wholeAmount(f.value(u"openingCash"_s), t), .hint = t.cashNowHint()},
+         u"cashNow"_s});
     for (const QJsonValue& value : f.value(u"horizons"_s).toArray()) {
         const QJsonObject h = value.toObject();
         const int days = int(std::clamp<qint64>(h.value(u"days"_s).toInteger(), -100000, 100000));
         const QJsonValue gap = h.value(u"gap"_s);
         const bool short_ = gap.isObject();
-        add({.name = t.inDays(days),
-             .value = wholeAmount(h.value(u"projectedClosingCash"_s), t),
-             .hint = t.inDaysHint(days),
-             .accent = short_ ? std::optional(error) : std::nullopt},
-            u"horizon-"_s + QString::number(days));
+        tiles.push_back({{.name = t.inDays(days),
+                          .value = wholeAmount(h.value(u"projectedClosingCash"_s), t),
+                          .hint = t.inDaysHint(days),
+                          .accent = short_ ? std::optional(error) : std::nullopt},
+                         u"horizon-"_s + QString::number(days)});
     }
     const QJsonValue gap = f.value(u"gap"_s);
     if (gap.isObject()) {
@@ -406,22 +446,39 @@ QWidget* CalendarScreen::_tiles() {
             dmy(g.value(u"date"_s).toVariant()), moneyWhole(jsonText(g, u"deficit"_s), &t),
             moneyWhole(jsonText(g, u"minBalance"_s), &t), dmy(g.value(u"minBalanceDate"_s).toVariant()));
         // The tile fits its value on one line: the lowest balance goes under it.
-        add({.name = t.cashGap(),
-             .value = text.section(u'\n', 0, 0),
-             .hint = t.gapHint(),
-             .accent = error,
-             .note = text.section(u'\n', 1)},
-            u"cashGap"_s);
+        tiles.push_back({{.name = t.cashGap(),
+                          .value = text.section(u'\n', 0, 0),
+                          .hint = t.gapHint(),
+                          .accent = error,
+                          .note = text.section(u'\n', 1)},
+                         u"cashGap"_s});
     } else {
-        add({.name = t.cashGap(), .value = t.none(), .hint = t.gapHint()}, u"cashGap"_s);
+        tiles.push_back({{.name = t.cashGap(), .value = t.none(), .hint = t.gapHint()}, u"cashGap"_s});
+    }
+    return tiles;
+}
+
+QWidget* CalendarScreen::_tiles() {
+    const QJsonObject f = *_forecast;
+    std::vector<QWidget*> tiles;
+    std::vector<StatTile*> made;
+    for (auto& [params, key] : _tileTexts(f)) {
+        auto* tile = new StatTile(std::move(params));
+        tile->setObjectName(key);
+        tiles.push_back(tile);
+        made.push_back(tile);
     }
     auto* grid = new TileGrid(std::move(tiles), [this](double width) { return cardsPerRow(this, 5, width); });
     grid->setObjectName(u"calendarTiles"_s);
+    retextOnLanguage(grid, [this, f, made] {
+        const auto texts = _tileTexts(f);
+        for (size_t i = 0; i < made.size() && i < texts.size(); ++i)
+            made[i]->setTexts(texts[i].first);
+    });
     return grid;
 }
 
 QWidget* CalendarScreen::_overdue() {
-    const FinanceTexts& t = Strings::of(this).finance();
     const QJsonArray entries = _calendar->value(u"overdue"_s).toArray();
     if (entries.isEmpty())
         return nullptr;
@@ -430,7 +487,7 @@ QWidget* CalendarScreen::_overdue() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    column->addWidget(sectionTitle(t.overdue()));
+    column->addWidget(wordsTitle([](const FinanceTexts& t) { return t.overdue(); }));
     const QColor error = theme().problem.foreground;
     int n = 0;
     for (const QJsonValue& value : entries) {
@@ -445,12 +502,22 @@ QWidget* CalendarScreen::_overdue() {
         line->addWidget(mark);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(0);
-        texts->addWidget(
-            tabroPlainLabel(e.value(u"title"_s).toString() + u" · "_s + wholeAmount(e.value(u"amount"_s), t),
-                            14, 500, theme().neutrals.text, u"overdueTitle-"_s + QString::number(n)));
-        texts->addWidget(tabroPlainLabel(t.dueOn(dmy(e.value(u"date"_s).toVariant())) + u" · "_s +
-                                             label(t.obligationKinds(), e.value(u"kind"_s).toString()),
-                                         12, 400, error, u"overdueDue-"_s + QString::number(n)));
+        const auto words = [e](const FinanceTexts& t) -> std::pair<QString, QString> {
+            return {e.value(u"title"_s).toString() + u" · "_s + wholeAmount(e.value(u"amount"_s), t),
+                    t.dueOn(dmy(e.value(u"date"_s).toVariant())) + u" · "_s +
+                        label(t.obligationKinds(), e.value(u"kind"_s).toString())};
+        };
+        const auto [title, due] = words(appStrings().finance());
+        QLabel* titleLabel =
+            tabroPlainLabel(title, 14, 500, theme().neutrals.text, u"overdueTitle-"_s + QString::number(n));
+        QLabel* dueLabel = tabroPlainLabel(due, 12, 400, error, u"overdueDue-"_s + QString::number(n));
+        texts->addWidget(titleLabel);
+        texts->addWidget(dueLabel);
+        retextOnLanguage(row, [titleLabel, dueLabel, words] {
+            const auto [title, due] = words(appStrings().finance());
+            titleLabel->setText(title);
+            dueLabel->setText(due);
+        });
         line->addLayout(texts, 1);
         column->addWidget(row);
         ++n;
@@ -459,71 +526,79 @@ QWidget* CalendarScreen::_overdue() {
 }
 
 QWidget* CalendarScreen::_calendarTable() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    const TabroStrings& kit = Strings::of(this).common();
     const QColor text = theme().neutrals.text;
+    const QString groupBy = _groupBy;
     QList<QList<QWidget*>> rows;
     for (const QJsonValue& value : _calendar->value(u"buckets"_s).toArray()) {
         const QJsonObject b = value.toObject();
-        QStringList items;
-        for (const QJsonValue& item : b.value(u"items"_s).toArray())
-            items << _item(item.toObject(), t);
         const QString period = b.value(u"period"_s).toString();
-        QLabel* what =
-            tabroPlainLabel(items.join(u"; "_s), 13, 400, theme().neutrals.muted, u"bucketItems-"_s + period);
+        const auto items = [b](const FinanceTexts& t) {
+            QStringList items;
+            for (const QJsonValue& item : b.value(u"items"_s).toArray())
+                items << _item(item.toObject(), t);
+            return items.join(u"; "_s);
+        };
+        QLabel* what = tabroPlainLabel(items(appStrings().finance()), 13, 400, theme().neutrals.muted,
+                                       u"bucketItems-"_s + period);
         // A fixed width, so that the wrapped lines give the row its height.
         what->setWordWrap(true);
         what->setFixedWidth(kWhatWidth);
         what->setMinimumHeight(what->heightForWidth(kWhatWidth));
-        rows << QList<QWidget*>{cell(_bucket(period, _groupBy, t, kit), text, 500, u"bucket-"_s + period),
-                                cell(wholeAmount(b.value(u"openingCash"_s), t), text),
-                                cell(wholeAmount(b.value(u"expectedInflow"_s), t), text),
-                                cell(wholeAmount(b.value(u"requiredOutflow"_s), t), text),
-                                cell(wholeAmount(b.value(u"projectedClosingCash"_s), t), text, 500),
-                                what};
+        retextOnLanguage(what, [what, items] {
+            what->setText(items(appStrings().finance()));
+            what->setMinimumHeight(what->heightForWidth(kWhatWidth));
+        });
+        const auto amount = [b](const QString& key) {
+            return [b, key](const FinanceTexts& t) { return wholeAmount(b.value(key), t); };
+        };
+        rows << QList<QWidget*>{
+            wordsCell([period, groupBy](const FinanceTexts& t) {
+                return _bucket(period, groupBy, t, appStrings().common());
+            }, text, 500, u"bucket-"_s + period),
+            wordsCell(amount(u"openingCash"_s), text),
+            wordsCell(amount(u"expectedInflow"_s), text),
+            wordsCell(amount(u"requiredOutflow"_s), text),
+            wordsCell(amount(u"projectedClosingCash"_s), text, 500),
+            what};
     }
-    return plainTable({.headings = {t.period(), t.atStart(), t.inflow(), t.outflow(), t.atEnd(), t.what()},
-                       .rows = rows,
-                       .empty = t.nothingPlanned(),
-                       .key = u"calendarTable"_s});
+    return wordsTable(
+        [](const FinanceTexts& t) {
+            return QStringList{t.period(), t.atStart(), t.inflow(), t.outflow(), t.atEnd(), t.what()};
+        },
+        [](const FinanceTexts& t) { return t.nothingPlanned(); }, rows, u"calendarTable"_s);
 }
 
 QWidget* CalendarScreen::_obligationActions(const QJsonObject& o) {
-    const FinanceTexts& t = Strings::of(this).finance();
     const QString id = o.value(u"id"_s).toString();
     const QString status = o.value(u"status"_s).toString();
-    std::vector<TabroButtonParams> buttons;
+    std::vector<RowButton> buttons;
     if (status == u"PLANNED"_s)
-        buttons.push_back(
-            {.label = t.approve(), .action = [this, o] { _approve(o); }, .key = u"approve-"_s + id});
+        buttons.push_back({[](const FinanceTexts& t) { return t.approve(); }, [this, o] { _approve(o); },
+                           u"approve-"_s + id});
     if (status == u"APPROVED"_s || status == u"PARTIALLY_PAID"_s)
-        buttons.push_back({.label = t.pay(), .action = [this, o] { _pay(o); }, .key = u"pay-"_s + id});
+        buttons.push_back({[](const FinanceTexts& t) { return t.pay(); }, [this, o] { _pay(o); }, u"pay-"_s + id});
     if (status != u"PAID"_s && status != u"CANCELLED"_s) {
-        buttons.push_back(
-            {.label = t.move(), .action = [this, o] { _reschedule(o); }, .key = u"move-"_s + id});
-        buttons.push_back({.label = t.cancel(),
-                           .action = [this, o] { _cancelObligation(o); },
-                           .key = u"cancelObligation-"_s + id});
+        buttons.push_back({[](const FinanceTexts& t) { return t.move(); }, [this, o] { _reschedule(o); },
+                           u"move-"_s + id});
+        buttons.push_back({[](const FinanceTexts& t) { return t.cancel(); }, [this, o] { _cancelObligation(o); },
+                           u"cancelObligation-"_s + id});
     }
     return buttonRow(buttons);
 }
 
 QWidget* CalendarScreen::_receiptActions(const QJsonObject& r) {
-    const FinanceTexts& t = Strings::of(this).finance();
     const QString id = r.value(u"id"_s).toString();
-    std::vector<TabroButtonParams> buttons;
+    std::vector<RowButton> buttons;
     if (r.value(u"status"_s).toString() == u"EXPECTED"_s) {
-        buttons.push_back(
-            {.label = t.received(), .action = [this, r] { _received(r); }, .key = u"received-"_s + id});
-        buttons.push_back({.label = t.cancel(),
-                           .action = [this, r] { _cancelReceipt(r); },
-                           .key = u"cancelReceipt-"_s + id});
+        buttons.push_back({[](const FinanceTexts& t) { return t.received(); }, [this, r] { _received(r); },
+                           u"received-"_s + id});
+        buttons.push_back({[](const FinanceTexts& t) { return t.cancel(); }, [this, r] { _cancelReceipt(r); },
+                           u"cancelReceipt-"_s + id});
     }
     return buttonRow(buttons);
 }
 
 QWidget* CalendarScreen::_obligationsTable() {
-    const FinanceTexts& t = Strings::of(this).finance();
     const QColor text = theme().neutrals.text;
     const QColor error = theme().problem.foreground;
     const bool acts = _acts();
@@ -531,29 +606,33 @@ QWidget* CalendarScreen::_obligationsTable() {
     for (const QJsonObject& o : _obligations) {
         const QString id = o.value(u"id"_s).toString();
         const bool overdue = o.value(u"overdue"_s).toBool();
-        QString status = label(t.obligationStatuses(), o.value(u"status"_s).toString());
-        if (overdue)
-            status += u" · "_s + t.overdueLower();
-        QList<QWidget*> row{cell(o.value(u"title"_s).toString(), text, 500, u"obligation-"_s + id),
-                            cell(label(t.obligationKinds(), o.value(u"kind"_s).toString()), text),
-                            cell(o.value(u"counterparty"_s).toString(), text),
-                            cell(dmy(o.value(u"dueDate"_s).toVariant()), overdue ? error : text, 400,
-                                 u"obligationDue-"_s + id),
-                            cell(wholeAmount(o.value(u"amount"_s), t), text),
-                            cell(wholeAmount(o.value(u"remainingAmount"_s), t), text),
-                            cell(status, text, 400, u"obligationStatus-"_s + id)};
+        const auto status = [o, overdue](const FinanceTexts& t) {
+            QString status = label(t.obligationStatuses(), o.value(u"status"_s).toString());
+            if (overdue)
+                status += u" · "_s + t.overdueLower();
+            return status;
+        };
+        QList<QWidget*> row{
+            cell(o.value(u"title"_s).toString(), text, 500, u"obligation-"_s + id),
+            wordsCell([o](const FinanceTexts& t) { return label(t.obligationKinds(), o.value(u"kind"_s).toString()); },
+                      text),
+            cell(o.value(u"counterparty"_s).toString(), text),
+            cell(dmy(o.value(u"dueDate"_s).toVariant()), overdue ? error : text, 400, u"obligationDue-"_s + id),
+            wordsCell([o](const FinanceTexts& t) { return wholeAmount(o.value(u"amount"_s), t); }, text),
+            wordsCell([o](const FinanceTexts& t) { return wholeAmount(o.value(u"remainingAmount"_s), t); }, text),
+            wordsCell(status, text, 400, u"obligationStatus-"_s + id)};
         row << (acts ? _obligationActions(o) : new QWidget);
         rows << row;
     }
-    return plainTable({.headings = {t.what(), t.kind(), t.counterparty(), t.due(), t.amount(), t.left(),
-                                    t.status(), QString()},
-                       .rows = rows,
-                       .empty = t.noObligations(),
-                       .key = u"obligationsTable"_s});
+    return wordsTable(
+        [](const FinanceTexts& t) {
+            return QStringList{t.what(), t.kind(), t.counterparty(), t.due(), t.amount(), t.left(),
+                               t.status(), QString()};
+        },
+        [](const FinanceTexts& t) { return t.noObligations(); }, rows, u"obligationsTable"_s);
 }
 
 QWidget* CalendarScreen::_receiptsTable() {
-    const FinanceTexts& t = Strings::of(this).finance();
     const QColor text = theme().neutrals.text;
     const bool acts = _acts();
     QList<QList<QWidget*>> rows;
@@ -563,26 +642,31 @@ QWidget* CalendarScreen::_receiptsTable() {
         const bool hasProbability = probability.isDouble() || probability.isString();
         QList<QWidget*> row{
             cell(r.value(u"title"_s).toString(), text, 500, u"receipt-"_s + id),
-            cell(label(t.receiptKinds(), r.value(u"kind"_s).toString()), text),
+            wordsCell([r](const FinanceTexts& t) { return label(t.receiptKinds(), r.value(u"kind"_s).toString()); },
+                      text),
             cell(dmy(r.value(u"expectedDate"_s).toVariant()), text),
-            cell(wholeAmount(r.value(u"amount"_s), t), text),
-            cell(hasProbability ? decimalText(jsonDecimalText(probability)) + u" %"_s : t.none(), text, 400,
-                 u"receiptProbability-"_s + id),
-            cell(wholeAmount(r.value(u"weightedAmount"_s), t), text),
-            cell(label(t.receiptStatuses(), r.value(u"status"_s).toString()), text, 400,
-                 u"receiptStatus-"_s + id)};
+            wordsCell([r](const FinanceTexts& t) { return wholeAmount(r.value(u"amount"_s), t); }, text),
+            wordsCell(
+                [probability, hasProbability](const FinanceTexts& t) -> QString {
+                    return hasProbability ? decimalText(jsonDecimalText(probability)) + u" %"_s : t.none();
+                },
+                text, 400, u"receiptProbability-"_s + id),
+            wordsCell([r](const FinanceTexts& t) { return wholeAmount(r.value(u"weightedAmount"_s), t); }, text),
+            wordsCell(
+                [r](const FinanceTexts& t) { return label(t.receiptStatuses(), r.value(u"status"_s).toString()); },
+                text, 400, u"receiptStatus-"_s + id)};
         row << (acts ? _receiptActions(r) : new QWidget);
         rows << row;
     }
-    return plainTable({.headings = {t.what(), t.kind(), t.date(), t.amount(), t.probabilityColumn(),
-                                    t.inForecast(), t.status(), QString()},
-                       .rows = rows,
-                       .empty = t.noReceipts(),
-                       .key = u"receiptsTable"_s});
+    return wordsTable(
+        [](const FinanceTexts& t) {
+            return QStringList{t.what(), t.kind(), t.date(), t.amount(), t.probabilityColumn(),
+                               t.inForecast(), t.status(), QString()};
+        },
+        [](const FinanceTexts& t) { return t.noReceipts(); }, rows, u"receiptsTable"_s);
 }
 
 void CalendarScreen::_redraw() {
-    const FinanceTexts& t = Strings::of(this).finance();
     _root->setContentsMargins(pagePadding(this));
     dropLater(_barHolder);
     _barHolder = _bar();
@@ -612,7 +696,8 @@ void CalendarScreen::_redraw() {
     auto* heading = new QWidget;
     auto* headingRow = new QHBoxLayout(heading);
     headingRow->setContentsMargins(0, 0, 0, 0);
-    headingRow->addWidget(sectionTitle(t.calendar30()), 1);
+    headingRow->addWidget(wordsTitle([](const FinanceTexts& t) { return t.calendar30(); }), 1);
+    const FinanceTexts& t = Strings::of(this).finance();
     auto* grouping = new FitSegmentedButton(
         {.segments = {{.value = u"day"_s, .label = t.groupDays(), .key = u"groupBy-day"_s},
                       {.value = u"week"_s, .label = t.groupWeeks(), .key = u"groupBy-week"_s},
@@ -620,12 +705,16 @@ void CalendarScreen::_redraw() {
          .selected = _groupBy,
          .onChanged = [this](const QVariant& value) { _setGroupBy(value.toString()); }});
     grouping->setObjectName(u"calendarGroupBy"_s);
+    retextOnLanguage(grouping, [grouping] {
+        const FinanceTexts& now = appStrings().finance();
+        grouping->setLabels({now.groupDays(), now.groupWeeks(), now.groupMonths()});
+    });
     headingRow->addWidget(grouping, 0, Qt::AlignBottom);
     column->addWidget(heading);
     column->addWidget(_calendarTable());
-    column->addWidget(sectionTitle(t.obligations()));
+    column->addWidget(wordsTitle([](const FinanceTexts& t) { return t.obligations(); }));
     column->addWidget(_obligationsTable());
-    column->addWidget(sectionTitle(t.expectedReceipts()));
+    column->addWidget(wordsTitle([](const FinanceTexts& t) { return t.expectedReceipts(); }));
     column->addWidget(_receiptsTable());
     column->addStretch(1);
     QScrollArea* scroll = detailScroll(body, u"calendarList"_s);

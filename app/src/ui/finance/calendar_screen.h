@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class FinanceTexts;
 class QLabel;
@@ -36,6 +38,7 @@ struct CalendarDayRowParams {
     QString key;
     std::shared_ptr<QDate> day;
     QDate today;
+    // Read again when the language changes.
     std::function<QString(const QDate&)> text;
     FormEdit edit;
 };
@@ -47,6 +50,9 @@ class CalendarDayRow : public TabroControl {
 public:
     explicit CalendarDayRow(CalendarDayRowParams params, QWidget* parent = nullptr);
     void pick();
+
+protected:
+    void retranslate() override;
 
 private:
     CalendarDayRowParams _params;
@@ -126,7 +132,7 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override { _redraw(); }
+    // Every part of the page sets its own words on a change of language.
     void restyle() override { _redraw(); }
 
 private:
@@ -140,9 +146,11 @@ private:
     QList<QJsonObject> _categoryOptions() const;
     void _redraw();
     QWidget* _bar();
-    QWidget* _filter(const QString& hint, const QList<QJsonObject>& options, const QString& key,
+    QWidget* _filter(std::function<QString(const FinanceTexts&)> hint, const QList<QJsonObject>& options,
+                     const QString& key,
                      std::function<void(const std::optional<QString>&)> onChanged,
                      const std::optional<QString>& selected);
+    std::vector<std::pair<struct StatTileParams, QString>> _tileTexts(const QJsonObject& forecast) const;
     QWidget* _tiles();
     QWidget* _overdue();
     QWidget* _calendarTable();

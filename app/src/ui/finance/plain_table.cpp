@@ -72,6 +72,21 @@ PlainTable::PlainTable(PlainTableParams params, QWidget* parent)
     retranslate();
 }
 
+void PlainTable::setWords(const QStringList& headings, std::optional<QString> empty) {
+    _params.headings = headings;
+    _params.empty = std::move(empty);
+    for (int c = 0; c < _headings.size() && c < headings.size(); ++c)
+        _headings[c]->setText(headings[c]);
+    if (_cardList) {
+        for (QLabel* heading : _cardList->findChildren<QLabel*>(QStringLiteral("plainCardHeading"))) {
+            const int c = heading->property("plainColumn").toInt();
+            if (c < headings.size())
+                heading->setText(headings[c] + QStringLiteral(": "));
+        }
+    }
+    retranslate();
+}
+
 void PlainTable::retranslate() {
     if (_emptyLabel)
         _emptyLabel->setText(_params.empty.value_or(Strings::of(this).finance().emptyYet()));
@@ -186,6 +201,7 @@ QWidget* PlainTable::card(const QList<QWidget*>& row) {
         if (!title.isEmpty()) {
             QLabel* heading = tabroMakeLabel(box, title + QStringLiteral(": "), false);
             heading->setObjectName(QStringLiteral("plainCardHeading"));
+            heading->setProperty("plainColumn", c);
             tabroStyleLabel(heading, 12, 400, t.neutrals.muted);
             line->addWidget(heading);
         }

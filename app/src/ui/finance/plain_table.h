@@ -40,6 +40,8 @@ public:
 
     explicit PlainTable(PlainTableParams params, QWidget* parent = nullptr);
     bool showsCards() const { return _cards; }
+    // Headings and the empty text in another language: the cells stay.
+    void setWords(const QStringList& headings, std::optional<QString> empty);
     QScrollArea* scroller() const { return _scroll; }
 
 protected:

@@ -6,6 +6,7 @@
 #include "state/finance_api.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/till_common.h"
 #include "ui/reports/pivot_export.h"
@@ -127,16 +128,21 @@ QList<std::pair<QString, QString>> TillConsumptionPage::facts() const {
     return {{t.cnHead(count(_data->value(u"sessions")), count(_data->value(u"orders"))), _shifts}};
 }
 
+// Every part takes the words of a new language itself (retranslate does nothing): the list,
+// its focus and the scroll stay.
 void TillConsumptionPage::rebuild() {
-    const Strings& s = Strings::of(this);
-    const FinanceTexts& t = s.finance();
+    const auto words = [this](QString (FinanceTexts::*text)() const) {
+        return [this, text] { return (Strings::of(this).finance().*text)(); };
+    };
     if (!_data) {
-        showBar(t.tsConsumption(), {});
+        showBar(words(&FinanceTexts::tsConsumption), {});
         showLoading();
         return;
     }
-    showBar(t.tsConsumption(), {tillBarAction(TabroIcon::named(u"print"), t.print(), u"cnPrint"_s, [this] { _print(); }),
-                                tillBarAction(TabroIcon::named(u"download"), t.tsExcel(), u"cnExcel"_s, [this] { _excel(); })});
+    showBar(words(&FinanceTexts::tsConsumption),
+            {tillBarAction(TabroIcon::named(u"print"), words(&FinanceTexts::print), u"cnPrint"_s, [this] { _print(); }),
+             tillBarAction(TabroIcon::named(u"download"), words(&FinanceTexts::tsExcel), u"cnExcel"_s,
+                           [this] { _excel(); })});
     const TabroTheme& theme = this->theme();
     const QJsonObject& data = *_data;
     const bool costs = costVisible();
@@ -147,38 +153,46 @@ void TillConsumptionPage::rebuild() {
     lines->setSpacing(0);
     lines->addWidget(tabroPlainLabel(_shifts, 22, 700, theme.neutrals.text, u"cnShifts"_s));
     lines->addSpacing(6);
-    lines->addWidget(tabroPlainLabel(facts().front().first, 15, 400, theme.neutrals.text, u"cnHead"_s));
+    lines->addWidget(
+        tillWordsLabel([this] { return facts().front().first; }, 15, 400, theme.neutrals.text, u"cnHead"_s));
     lines->addSpacing(6);
-    lines->addWidget(tabroPlainLabel(t.cnNote(), 13, 400, theme.neutrals.muted, u"cnNote"_s));
+    lines->addWidget(tillWordsLabel(words(&FinanceTexts::cnNote), 13, 400, theme.neutrals.muted, u"cnNote"_s));
     if (!costs) {
         lines->addSpacing(6);
-        lines->addWidget(tabroPlainLabel(t.cnNoCost(), 13, 400, theme.neutrals.muted, u"cnNoCost"_s));
+        lines->addWidget(
+            tillWordsLabel(words(&FinanceTexts::cnNoCost), 13, 400, theme.neutrals.muted, u"cnNoCost"_s));
     }
     lines->addSpacing(12);
     const QList<QJsonObject> rows = _rows();
     QWidget* inCard = nullptr;
     if (rows.isEmpty()) {
-        QLabel* empty = tabroPlainLabel(t.cnEmpty(), 15, 400, theme.neutrals.muted, u"cnEmpty"_s);
+        QLabel* empty = tillWordsLabel(words(&FinanceTexts::cnEmpty), 15, 400, theme.neutrals.muted, u"cnEmpty"_s);
         empty->setContentsMargins(0, 10, 0, 10);
         inCard = empty;
     } else {
-        std::vector<TillLine> shown;
-        shown.reserve(size_t(rows.size()));
-        for (const QJsonObject& row : rows) {
-            const QString unit = _unit(row.value(u"baseUnit"));
-            shown.push_back(TillLine{
-                .key = u"cnRow-"_s + text(row, u"itemId"_s).value_or(QString()),
-                .title = text(row, u"name"_s).value_or(QString()),
-                .strongTitle = true,
-                .notes = {QStringList{kindOf(row, s), text(row, u"code"_s).value_or(QString()),
-                                      t.cnOrders(count(row.value(u"orders")))}
-                              .join(u" · "_s)},
-                .value = report::qty(row.value(u"quantity")) + u' ' + unit,
-                .valueNote = costs ? money(text(row, u"amount"_s), &t) : QString(),
-                .onTap = [this, row] { _lines(row); }});
-        }
-        auto* list = new TillLineList(TillLineLook{.padding = 10, .dividers = true}, std::move(shown));
+        const auto shown = [this, rows, costs] {
+            const Strings& s = Strings::of(this);
+            const FinanceTexts& t = s.finance();
+            std::vector<TillLine> shown;
+            shown.reserve(size_t(rows.size()));
+            for (const QJsonObject& row : rows) {
+                const QString unit = _unit(row.value(u"baseUnit"));
+                shown.push_back(TillLine{
+                    .key = u"cnRow-"_s + text(row, u"itemId"_s).value_or(QString()),
+                    .title = text(row, u"name"_s).value_or(QString()),
+                    .strongTitle = true,
+                    .notes = {QStringList{kindOf(row, s), text(row, u"code"_s).value_or(QString()),
+                                          t.cnOrders(count(row.value(u"orders")))}
+                                  .join(u" · "_s)},
+                    .value = report::qty(row.value(u"quantity")) + u' ' + unit,
+                    .valueNote = costs ? money(text(row, u"amount"_s), &t) : QString(),
+                    .onTap = [this, row] { _lines(row); }});
+            }
+            return shown;
+        };
+        auto* list = new TillLineList(TillLineLook{.padding = 10, .dividers = true}, shown());
         list->setObjectName(u"cnRows"_s);
+        retextOnLanguage(list, [list, shown] { list->setLines(shown()); });
         inCard = list;
     }
     auto* card = new TabroCard(TabroCardParams{.child = inCard, .padding = QMargins(16, 6, 16, 6)});
@@ -186,7 +200,18 @@ void TillConsumptionPage::rebuild() {
     lines->addWidget(card);
     if (costs && !rows.isEmpty()) {
         lines->addSpacing(12);
-        lines->addWidget(tillTotalCard(theme, t.cnTotal(), money(text(data, u"total"_s), &t), u"cnTotal"_s));
+        const auto total = [this, data] {
+            const FinanceTexts& t = Strings::of(this).finance();
+            return std::pair<QString, QString>{t.cnTotal(), money(text(data, u"total"_s), &t)};
+        };
+        QWidget* totalCard = tillTotalCard(theme, total().first, total().second, u"cnTotal"_s);
+        auto* label = totalCard->findChild<QLabel*>(u"cnTotalLabel"_s);
+        auto* value = totalCard->findChild<QLabel*>(u"cnTotalValue"_s);
+        retextOnLanguage(totalCard, [label, value, total] {
+            label->setText(total().first);
+            value->setText(total().second);
+        });
+        lines->addWidget(totalCard);
     }
     lines->addStretch(1);
 
@@ -259,7 +284,6 @@ void ConsumptionLinesSheet::_load() {
 }
 
 void ConsumptionLinesSheet::_show() {
-    const FinanceTexts& t = Strings::of(this).finance();
     const TabroTheme& theme = this->theme();
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -268,7 +292,8 @@ void ConsumptionLinesSheet::_show() {
     column->addWidget(tabroPlainLabel(tillText(_item, u"name"_s).value_or(QString()), 20, 700, theme.neutrals.text,
                                      u"cnLinesItem"_s));
     column->addSpacing(2);
-    column->addWidget(tabroPlainLabel(t.cnLines(), 13, 400, theme.neutrals.muted));
+    column->addWidget(tillWordsLabel([this] { return Strings::of(this).finance().cnLines(); }, 13, 400,
+                                     theme.neutrals.muted));
     column->addSpacing(8);
     // Out of the content that goes: the view lives as long as the sheet.
     _loading->setParent(nullptr);
@@ -278,27 +303,35 @@ void ConsumptionLinesSheet::_show() {
     } else {
         _loading->hide();
         _loading->setParent(this);
-        std::vector<TillLine> shown;
-        for (const QJsonValue& each : _data->value(u"lines").toArray()) {
-            const QJsonObject line = each.toObject();
-            const std::optional<QString> amount = tillText(line, u"amount"_s);
-            shown.push_back(TillLine{
-                .key = u"cnLine-"_s + tillText(line, u"movementId"_s).value_or(QString()),
-                .title = QStringList{t.numberOf(tillText(line, u"orderNo"_s).value_or(QString())),
-                                     t.cnLineKind(line.value(u"movementType").toString())}
-                             .join(u" · "_s),
-                .notes = {dayTime(line.value(u"occurredAt").toVariant())},
-                .value = decimalText(tillText(line, u"quantity"_s).value_or(u"0"_s)) + u' ' + _unit,
-                .valueNote = amount ? TillConsumptionPage::minus(tenge(*amount)) : QString()});
-        }
-        if (!shown.empty()) {
-            auto* list = new TillLineList(TillLineLook{.padding = 6}, std::move(shown));
+        const QJsonArray all = _data->value(u"lines").toArray();
+        const QString unit = _unit;
+        const auto shown = [this, all, unit] {
+            const FinanceTexts& t = Strings::of(this).finance();
+            std::vector<TillLine> shown;
+            for (const QJsonValue& each : all) {
+                const QJsonObject line = each.toObject();
+                const std::optional<QString> amount = tillText(line, u"amount"_s);
+                shown.push_back(TillLine{
+                    .key = u"cnLine-"_s + tillText(line, u"movementId"_s).value_or(QString()),
+                    .title = QStringList{t.numberOf(tillText(line, u"orderNo"_s).value_or(QString())),
+                                         t.cnLineKind(line.value(u"movementType").toString())}
+                                 .join(u" · "_s),
+                    .notes = {dayTime(line.value(u"occurredAt").toVariant())},
+                    .value = decimalText(tillText(line, u"quantity"_s).value_or(u"0"_s)) + u' ' + unit,
+                    .valueNote = amount ? TillConsumptionPage::minus(tenge(*amount)) : QString()});
+            }
+            return shown;
+        };
+        if (!all.isEmpty()) {
+            auto* list = new TillLineList(TillLineLook{.padding = 6}, shown());
             list->setObjectName(u"cnLineList"_s);
+            retextOnLanguage(list, [list, shown] { list->setLines(shown()); });
             column->addWidget(list);
         }
         if (_data->value(u"more") == QJsonValue(true)) {
             column->addSpacing(8);
-            column->addWidget(tabroPlainLabel(t.cnMore(), 13, 400, theme.neutrals.muted, u"cnMore"_s));
+            column->addWidget(tillWordsLabel([this] { return Strings::of(this).finance().cnMore(); }, 13, 400,
+                                             theme.neutrals.muted, u"cnMore"_s));
         }
     }
     column->addStretch(1);

@@ -63,7 +63,8 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override { _show(); }
+    // Its parts take the words of a new language themselves.
+    void retranslate() override {}
     void restyle() override { _show(); }
 
 private:

@@ -1,4 +1,5 @@
 #include "ui/finance/till_journal_page.h"
+#include "ui/common/retext.h"
 
 #include "async/spawn.h"
 #include "format/json_number.h"
@@ -142,14 +143,25 @@ void TillJournalPage::resizeEvent(QResizeEvent* event) {
         _showLines();
 }
 
+// The page's words follow a language change in place: the head's parts re-text themselves and
+// the lines take a new maker (the table or the cards stay, with their focus and place).
+void TillJournalPage::retranslate() {
+    if (_journal && _lines)
+        _showLines(true);
+}
+
 void TillJournalPage::rebuild() {
     const FinanceTexts& t = Strings::of(this).finance();
+    const auto words = [this](QString (FinanceTexts::*text)() const) {
+        return [this, text] { return (Strings::of(this).finance().*text)(); };
+    };
     if (!_journal) {
-        showBar(t.jrTitle(), {});
+        showBar(words(&FinanceTexts::jrTitle), {});
         showLoading();
         return;
     }
-    showBar(t.jrTitle(), {tillBarAction(TabroIcon::named(u"download"), t.tsExcel(), u"jrExcel"_s, [this] { _excel(); })});
+    showBar(words(&FinanceTexts::jrTitle), {tillBarAction(TabroIcon::named(u"download"), words(&FinanceTexts::tsExcel),
+                                                           u"jrExcel"_s, [this] { _excel(); })});
     if (!_column) {
         auto* content = new QWidget;
         content->setObjectName(u"tillJournalPage"_s);
@@ -164,15 +176,23 @@ void TillJournalPage::rebuild() {
     auto* headColumn = new QVBoxLayout(head);
     headColumn->setContentsMargins(0, 0, 0, 0);
     headColumn->setSpacing(12);
-    headColumn->addWidget(tabroPlainLabel(t.jrOf(int(_ids.size())), 14, 400, theme.neutrals.muted, u"jrOf"_s));
+    headColumn->addWidget(tillWordsLabel([this, n = int(_ids.size())] { return Strings::of(this).finance().jrOf(n); },
+                                         14, 400, theme.neutrals.muted, u"jrOf"_s));
     auto* mode = new TabroSegmented(TabroSegmented::Params{
         .segments = {TabroSegment{.value = false, .label = t.jrByOrder(), .key = u"jrMode-false"_s},
                      TabroSegment{.value = true, .label = t.jrByType(), .key = u"jrMode-true"_s}},
         .selected = _byPaymentType,
         .onChanged = [this](const QVariant& value) { setByPaymentType(value.toBool()); }});
     mode->setObjectName(u"jrMode"_s);
+    retextOnLanguage(mode, [this, mode] {
+        const FinanceTexts& now = Strings::of(this).finance();
+        TabroSegmented::Params params = mode->params();
+        params.segments[0].label = now.jrByOrder();
+        params.segments[1].label = now.jrByType();
+        mode->setParams(std::move(params));
+    });
     headColumn->addWidget(mode, 0, Qt::AlignLeft);
-    headColumn->addWidget(_totals(t));
+    headColumn->addWidget(_totals());
     if (_head)
         tabroDropLater(_head);
     _head = head;
@@ -180,51 +200,67 @@ void TillJournalPage::rebuild() {
     _showLines();
 }
 
-QWidget* TillJournalPage::_totals(const FinanceTexts& t) {
+QWidget* TillJournalPage::_totals() {
     const TabroTheme& theme = this->theme();
     const QJsonObject& journal = *_journal;
     auto* inner = new QWidget;
     auto* wrap = new WrapLayout(inner, 12);
-    const auto tile = [&](const QString& name, const QString& key, const QString& member, bool first,
-                          const std::optional<QString>& under) {
+    using Name = QString (FinanceTexts::*)() const;
+    const auto tile = [&](Name name, const QString& key, const QString& member, bool first,
+                          std::function<QString(const FinanceTexts&)> under) {
         auto* box = new QWidget;
         box->setObjectName(key);
         box->setFixedWidth(190);
         auto* lines = new QVBoxLayout(box);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
-        lines->addWidget(tabroPlainLabel(name, 13, 400, theme.neutrals.muted));
-        lines->addWidget(tabroPlainLabel(money(text(journal, member), &t), first ? 22 : 17, 700, theme.neutrals.text,
-                               key + u"Value"_s));
+        lines->addWidget(tillWordsLabel([this, name] { return (Strings::of(this).finance().*name)(); }, 13, 400,
+                                        theme.neutrals.muted));
+        lines->addWidget(tillWordsLabel(
+            [this, journal, member] { return money(text(journal, member), &Strings::of(this).finance()); },
+            first ? 22 : 17, 700, theme.neutrals.text, key + u"Value"_s));
         if (under)
-            lines->addWidget(tabroPlainLabel(*under, 12, 400, theme.neutrals.muted, key + u"Orders"_s));
+            lines->addWidget(tillWordsLabel([this, under] { return under(Strings::of(this).finance()); }, 12, 400,
+                                            theme.neutrals.muted, key + u"Orders"_s));
         wrap->addWidget(box);
     };
     // Without a whole count of orders the tile leaves the count out.
     const std::optional<qint64> sold = jsonInteger(journal.value(u"salesCount"));
-    const std::optional<QString> orders =
-        sold ? std::optional(t.jrOrders(clampedInt(*sold))) : std::nullopt;
-    tile(t.jrTotal(), u"jrTotal"_s, u"total"_s, true, std::nullopt);
-    tile(t.rcSales(), u"jrSales"_s, u"salesSum"_s, false, orders);
-    tile(t.rcRefunds(), u"jrRefunds"_s, u"refundsSum"_s, false, std::nullopt);
-    tile(t.tsColCashIn(), u"jrCashIn"_s, u"cashIn"_s, false, std::nullopt);
-    tile(t.tsColCashOut(), u"jrCashOut"_s, u"cashOut"_s, false, std::nullopt);
+    std::function<QString(const FinanceTexts&)> orders;
+    if (sold)
+        orders = [n = clampedInt(*sold)](const FinanceTexts& texts) { return texts.jrOrders(n); };
+    tile(&FinanceTexts::jrTotal, u"jrTotal"_s, u"total"_s, true, {});
+    tile(&FinanceTexts::rcSales, u"jrSales"_s, u"salesSum"_s, false, orders);
+    tile(&FinanceTexts::rcRefunds, u"jrRefunds"_s, u"refundsSum"_s, false, {});
+    tile(&FinanceTexts::tsColCashIn, u"jrCashIn"_s, u"cashIn"_s, false, {});
+    tile(&FinanceTexts::tsColCashOut, u"jrCashOut"_s, u"cashOut"_s, false, {});
     auto* card = new TabroCard(TabroCardParams{.child = inner});
     card->setObjectName(u"jrTotals"_s);
     return card;
 }
 
-void TillJournalPage::_showLines() {
+void TillJournalPage::_showLines(bool retext) {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroStrings& kit = TabroStrings::of(this);
     const TabroTheme& theme = this->theme();
-    _wide = width() >= tableFrom;
-    if (_lines)
-        tabroDropLater(_lines);
-    _lines = nullptr;
-    _table = nullptr;
-    _cards = nullptr;
     const QList<QJsonObject> lines = rows();
+    // A new language: the shown lines take their new words in place.
+    if (retext) {
+        if (lines.isEmpty()) {
+            if (auto* empty = qobject_cast<QLabel*>(_lines))
+                empty->setText(t.jrEmpty());
+            return;
+        }
+        if (!_table && !_cards)
+            return;
+    } else {
+        _wide = width() >= tableFrom;
+        if (_lines)
+            tabroDropLater(_lines);
+        _lines = nullptr;
+        _table = nullptr;
+        _cards = nullptr;
+    }
     if (lines.isEmpty()) {
         _lines = tabroPlainLabel(t.jrEmpty(), 14, 400, theme.neutrals.muted, u"jrEmpty"_s);
     } else if (_wide) {
@@ -262,12 +298,17 @@ void TillJournalPage::_showLines() {
                 row.onTap = [this, line] { _open(line); };
             return row;
         };
-        _table = new TabroTable(TabroTable::Params{.columns = columns,
-                                                   .rows = {},
-                                                   .spacing = 10,
-                                                   .fitRows = true,
-                                                   .rowCount = int(lines.size()),
-                                                   .makeRow = std::move(makeRow)});
+        TabroTable::Params params{.columns = columns,
+                                  .rows = {},
+                                  .spacing = 10,
+                                  .fitRows = true,
+                                  .rowCount = int(lines.size()),
+                                  .makeRow = std::move(makeRow)};
+        if (retext) {
+            _table->setParams(std::move(params));
+            return;
+        }
+        _table = new TabroTable(std::move(params));
         _table->setObjectName(u"jrTable"_s);
         auto* card = new TabroCard(TabroCardParams{.child = sideways(_table), .padding = QMargins(0, 8, 0, 8)});
         card->setObjectName(u"jrTableCard"_s);
@@ -306,8 +347,12 @@ void TillJournalPage::_showLines() {
         for (const QJsonObject& line : lines)
             counts->push_back(!tillTexts(line.value(u"paymentTypes")).isEmpty() || text(line, u"discountAmount"_s) ? 2 : 1);
         auto notesOf = [counts](int index) { return int((*counts)[size_t(index)]); };
-        _cards = new TillLineList(TillLineLook{.cards = true},
-                                  TillLineSource{.count = int(lines.size()), .make = makeCard, .notesOf = notesOf});
+        TillLineSource source{.count = int(lines.size()), .make = makeCard, .notesOf = notesOf};
+        if (retext) {
+            _cards->setSource(std::move(source));
+            return;
+        }
+        _cards = new TillLineList(TillLineLook{.cards = true}, std::move(source));
         _cards->setObjectName(u"jrCards"_s);
         _lines = _cards;
     }

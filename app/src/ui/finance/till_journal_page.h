@@ -40,14 +40,16 @@ public:
 
 protected:
     void rebuild() override;
+    void retranslate() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void _load();
     void _open(const QJsonObject& line);
     void _excel();
-    void _showLines();
-    QWidget* _totals(const FinanceTexts& t);
+    // The lines for the width; retext: the shown ones take the words of a new language.
+    void _showLines(bool retext = false);
+    QWidget* _totals();
 
     QStringList _ids;
     std::optional<QJsonObject> _journal;

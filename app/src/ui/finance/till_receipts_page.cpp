@@ -1,4 +1,5 @@
 #include "ui/finance/till_receipts_page.h"
+#include "ui/common/retext.h"
 
 #include "format/json_number.h"
 #include "i18n/strings.h"
@@ -67,16 +68,24 @@ QString refundNote(const QJsonObject& refund, const FinanceTexts& t) {
                          u", "_s);
 }
 
-QWidget* totalLine(const QString& label, const QString& value, const TabroTheme& theme, const QString& key) {
+// The label and the amount, read again when the language changes.
+QWidget* totalLine(std::function<std::pair<QString, QString>()> words, const TabroTheme& theme, const QString& key) {
+    const auto [label, value] = words();
     auto* row = new QWidget;
     row->setObjectName(key);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 4, 0, 4);
     line->setSpacing(12);
-    line->addWidget(tabroPlainLabel(label, 15, 400, theme.neutrals.text), 1);
+    QLabel* name = tabroPlainLabel(label, 15, 400, theme.neutrals.text);
+    line->addWidget(name, 1);
     QLabel* amount = tabroPlainLabel(value, 15, 600, theme.neutrals.text, key + u"Value"_s);
     amount->setWordWrap(false);
     line->addWidget(amount, 0, Qt::AlignRight | Qt::AlignTop);
+    retextOnLanguage(row, [name, amount, words] {
+        const auto [label, value] = words();
+        name->setText(label);
+        amount->setText(value);
+    });
     return row;
 }
 
@@ -209,15 +218,20 @@ QList<QVariantList> TillReceiptsPage::tableRows(bool forSpreadsheet) const {
     return rows;
 }
 
+// Every part takes the words of a new language itself (retranslate does nothing).
 void TillReceiptsPage::rebuild() {
-    const FinanceTexts& t = Strings::of(this).finance();
+    const auto words = [this](QString (FinanceTexts::*text)() const) {
+        return [this, text] { return (Strings::of(this).finance().*text)(); };
+    };
     if (!_data) {
-        showBar(t.rcButton(), {});
+        showBar(words(&FinanceTexts::rcButton), {});
         showLoading();
         return;
     }
-    showBar(t.rcButton(), {tillBarAction(TabroIcon::named(u"print"), t.print(), u"rcPrint"_s, [this] { _print(); }),
-                           tillBarAction(TabroIcon::named(u"download"), t.tsExcel(), u"rcExcel"_s, [this] { _excel(); })});
+    showBar(words(&FinanceTexts::rcButton),
+            {tillBarAction(TabroIcon::named(u"print"), words(&FinanceTexts::print), u"rcPrint"_s, [this] { _print(); }),
+             tillBarAction(TabroIcon::named(u"download"), words(&FinanceTexts::tsExcel), u"rcExcel"_s,
+                           [this] { _excel(); })});
     const TabroTheme& theme = this->theme();
     const QJsonObject& data = *_data;
     auto* column = new QWidget;
@@ -225,32 +239,48 @@ void TillReceiptsPage::rebuild() {
     auto* lines = new QVBoxLayout(column);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
-    lines->addWidget(tabroPlainLabel(t.rcHead(text(data, u"number"_s).value_or(QString()), _day()), 22, 700,
-                                    theme.neutrals.text, u"rcHead"_s));
+    const QString number = text(data, u"number"_s).value_or(QString());
+    lines->addWidget(tillWordsLabel([this, number] { return Strings::of(this).finance().rcHead(number, _day()); },
+                                    22, 700, theme.neutrals.text, u"rcHead"_s));
     lines->addSpacing(8);
-    for (const auto& [label, value] : facts()) {
-        lines->addWidget(tabroPlainLabel(label + u": "_s + value, 14, 400, theme.neutrals.text, u"rcFact"_s));
+    const qsizetype factCount = facts().size();
+    for (qsizetype i = 0; i < factCount; ++i) {
+        lines->addWidget(tillWordsLabel(
+            [this, i] {
+                const auto shown = facts();
+                return i < shown.size() ? shown[i].first + u": "_s + shown[i].second : QString();
+            },
+            14, 400, theme.neutrals.text, u"rcFact"_s));
         lines->addSpacing(2);
     }
     lines->addSpacing(10);
     const QList<QJsonObject> sections = objects(data.value(u"sections"));
     if (sections.isEmpty()) {
-        lines->addWidget(tabroPlainLabel(t.rcNoSales(), 15, 400, theme.neutrals.muted, u"rcEmpty"_s));
+        lines->addWidget(tillWordsLabel(words(&FinanceTexts::rcNoSales), 15, 400, theme.neutrals.muted, u"rcEmpty"_s));
         lines->addSpacing(12);
     }
     for (const QJsonObject& section : sections) {
-        lines->addWidget(_section(section, t));
+        lines->addWidget(_section(section));
         lines->addSpacing(12);
     }
-    const std::optional<QString> count = countText(data.value(u"salesCount"), t);
-    lines->addWidget(tillTotalCard(theme, count ? t.rcGrandTotal() + u", "_s + *count : t.rcGrandTotal(),
-                                   money(text(data, u"total"_s), &t), u"rcGrandTotal"_s));
+    lines->addWidget(tillTotalCard(theme, QString(), QString(), u"rcGrandTotal"_s));
+    QWidget* grand = column->findChild<QWidget*>(u"rcGrandTotal"_s);
+    auto* grandLabel = grand->findChild<QLabel*>(u"rcGrandTotalLabel"_s);
+    auto* grandValue = grand->findChild<QLabel*>(u"rcGrandTotalValue"_s);
+    const auto grandWords = [this, grandLabel, grandValue, data] {
+        const FinanceTexts& t = Strings::of(this).finance();
+        const std::optional<QString> count = countText(data.value(u"salesCount"), t);
+        grandLabel->setText(count ? t.rcGrandTotal() + u", "_s + *count : t.rcGrandTotal());
+        grandValue->setText(money(text(data, u"total"_s), &t));
+    };
+    grandWords();
+    retextOnLanguage(grand, grandWords);
     lines->addStretch(1);
 
     showColumn(column, u"tillReceiptsPage"_s);
 }
 
-QWidget* TillReceiptsPage::_section(const QJsonObject& section, const FinanceTexts& t) {
+QWidget* TillReceiptsPage::_section(const QJsonObject& section) {
     const TabroTheme& theme = this->theme();
     const std::optional<QString> zone = tillZone(controller(), *_data);
     const QString id = text(section, u"paymentTypeId"_s).value_or(QString());
@@ -261,42 +291,59 @@ QWidget* TillReceiptsPage::_section(const QJsonObject& section, const FinanceTex
     column->addWidget(tabroPlainLabel(section.value(u"name").toString(), 16, 700, theme.neutrals.text));
     column->addSpacing(4);
 
-    std::vector<TillLine> shown;
-    for (const QJsonObject& receipt : objects(section.value(u"receipts")))
-        shown.push_back(TillLine{
-            .key = u"rcReceipt-"_s + text(receipt, u"paymentId"_s).value_or(QString()),
-            .lead = hm(receipt.value(u"at").toVariant(), zone),
-            .title = joinedPresent({orderNo(receipt, t), personShort(text(receipt, u"cashierName"_s))}, u" · "_s),
-            .notes = notes(receipt, t),
-            .value = money(text(receipt, u"amount"_s), &t)});
     const QList<QJsonObject> refunds = objects(section.value(u"refunds"));
-    if (!refunds.isEmpty()) {
-        shown.push_back(TillLine{.key = u"rcRefunds-"_s + id, .title = t.rcRefunds(), .heading = true});
-        for (const QJsonObject& refund : refunds) {
-            const QString note = refundNote(refund, t);
-            shown.push_back(TillLine{.key = u"rcRefund-"_s + text(refund, u"refundId"_s).value_or(QString()),
-                                     .lead = hm(refund.value(u"at").toVariant(), zone),
-                                     .title = orderNo(refund, t),
-                                     .notes = note.isEmpty() ? QStringList() : QStringList{note},
-                                     .value = u"−"_s + money(text(refund, u"amount"_s), &t)});
+    const auto shown = [this, section, refunds, zone, id] {
+        const FinanceTexts& t = Strings::of(this).finance();
+        std::vector<TillLine> shown;
+        for (const QJsonObject& receipt : objects(section.value(u"receipts")))
+            shown.push_back(TillLine{
+                .key = u"rcReceipt-"_s + text(receipt, u"paymentId"_s).value_or(QString()),
+                .lead = hm(receipt.value(u"at").toVariant(), zone),
+                .title = joinedPresent({orderNo(receipt, t), personShort(text(receipt, u"cashierName"_s))}, u" · "_s),
+                .notes = notes(receipt, t),
+                .value = money(text(receipt, u"amount"_s), &t)});
+        if (!refunds.isEmpty()) {
+            shown.push_back(TillLine{.key = u"rcRefunds-"_s + id, .title = t.rcRefunds(), .heading = true});
+            for (const QJsonObject& refund : refunds) {
+                const QString note = refundNote(refund, t);
+                shown.push_back(TillLine{.key = u"rcRefund-"_s + text(refund, u"refundId"_s).value_or(QString()),
+                                         .lead = hm(refund.value(u"at").toVariant(), zone),
+                                         .title = orderNo(refund, t),
+                                         .notes = note.isEmpty() ? QStringList() : QStringList{note},
+                                         .value = u"−"_s + money(text(refund, u"amount"_s), &t)});
+            }
         }
-    }
-    if (!shown.empty()) {
-        auto* list = new TillLineList(TillLineLook{.leadWidth = 52}, std::move(shown));
+        return shown;
+    };
+    if (std::vector<TillLine> lines = shown(); !lines.empty()) {
+        auto* list = new TillLineList(TillLineLook{.leadWidth = 52}, std::move(lines));
         list->setObjectName(u"rcLines-"_s + id);
+        retextOnLanguage(list, [list, shown] { list->setLines(shown()); });
         column->addWidget(list);
     }
     column->addWidget(divider());
-    const std::optional<QString> sold = countText(section.value(u"salesCount"), t);
-    column->addWidget(totalLine(sold ? t.rcSales() + u", "_s + *sold : t.rcSales(),
-                                money(text(section, u"salesSum"_s), &t), theme, u"rcSalesLine-"_s + id));
-    if (!refunds.isEmpty()) {
-        const std::optional<QString> returned = countText(section.value(u"refundsCount"), t);
-        column->addWidget(totalLine(returned ? t.rcRefunds() + u", "_s + *returned : t.rcRefunds(),
-                                    u"−"_s + money(text(section, u"refundsSum"_s), &t), theme,
-                                    u"rcRefundsLine-"_s + id));
-    }
-    column->addWidget(totalLine(t.rcTotal(), money(text(section, u"total"_s), &t), theme, u"rcTotal-"_s + id));
+    column->addWidget(totalLine(
+        [this, section] {
+            const FinanceTexts& t = Strings::of(this).finance();
+            const std::optional<QString> sold = countText(section.value(u"salesCount"), t);
+            return std::pair<QString, QString>{sold ? t.rcSales() + u", "_s + *sold : t.rcSales(), money(text(section, u"salesSum"_s), &t)};
+        },
+        theme, u"rcSalesLine-"_s + id));
+    if (!refunds.isEmpty())
+        column->addWidget(totalLine(
+            [this, section] {
+                const FinanceTexts& t = Strings::of(this).finance();
+                const std::optional<QString> returned = countText(section.value(u"refundsCount"), t);
+                return std::pair<QString, QString>{returned ? t.rcRefunds() + u", "_s + *returned : t.rcRefunds(),
+                                 u"−"_s + money(text(section, u"refundsSum"_s), &t)};
+            },
+            theme, u"rcRefundsLine-"_s + id));
+    column->addWidget(totalLine(
+        [this, section] {
+            const FinanceTexts& t = Strings::of(this).finance();
+            return std::pair<QString, QString>{t.rcTotal(), money(text(section, u"total"_s), &t)};
+        },
+        theme, u"rcTotal-"_s + id));
     auto* card = new TabroCard(TabroCardParams{.child = inner});
     card->setObjectName(u"rcSection-"_s + id);
     return card;

@@ -44,7 +44,7 @@ private:
     void _print();
     void _excel();
     QString _day() const;
-    QWidget* _section(const QJsonObject& section, const FinanceTexts& t);
+    QWidget* _section(const QJsonObject& section);
 
     QString _id;
     std::optional<QJsonObject> _data;

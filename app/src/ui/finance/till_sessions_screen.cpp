@@ -833,16 +833,26 @@ void TillOperationsSheet::_show() {
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(10);
     lines->addWidget(tabroPlainLabel(_title, 18, 700, theme.neutrals.text, u"tillOperationsTitle"_s));
-    if (_operations)
-        lines->addWidget(tabroPlainLabel(_operations->isEmpty() ? t.noOperations() : t.operationsCount(int(_operations->size())),
-                                     13, 400, theme.neutrals.muted, u"tillOperationsCount"_s));
+    // Each part takes the words of a new language itself: an open receipt is not read again.
+    if (_operations) {
+        const auto countText = [this, n = int(_operations->size())] {
+            const FinanceTexts& now = Strings::of(this).finance();
+            return n == 0 ? now.noOperations() : now.operationsCount(n);
+        };
+        QLabel* count = tabroPlainLabel(countText(), 13, 400, theme.neutrals.muted, u"tillOperationsCount"_s);
+        retextOnLanguage(count, [count, countText] { count->setText(countText()); });
+        lines->addWidget(count);
+    }
     const std::optional<QString>& zone = _zone;
     if (_error) {
-        lines->addWidget(new TabroNotice(TabroNoticeParams{.tone = TabroStatus::problem,
-                                                            .title = t.operationsFailed(),
-                                                            .text = *_error,
-                                                            .icon = TabroIcon::named(u"report_problem"),
-                                                            .key = u"tillOperationsFailed"_s}));
+        auto* notice = new TabroNotice(TabroNoticeParams{.tone = TabroStatus::problem,
+                                                         .title = t.operationsFailed(),
+                                                         .text = *_error,
+                                                         .icon = TabroIcon::named(u"report_problem"),
+                                                         .key = u"tillOperationsFailed"_s});
+        retextOnLanguage(notice,
+                         [this, notice] { notice->setTexts(Strings::of(this).finance().operationsFailed(), _error); });
+        lines->addWidget(notice);
     } else if (!_operations) {
         lines->addWidget(new TabroSpinner(28), 0, Qt::AlignHCenter);
     } else if (!_selected) {
@@ -865,6 +875,14 @@ void TillOperationsSheet::_show() {
                     .onTap = [this, operation] { select(operation); },
                     .last = i + 1 == _operations->size()});
                 row->setObjectName(u"tillOperation-"_s + textOf(operation, u"id").value_or(QString()));
+                const std::optional<QString> subtitle =
+                    sub.isEmpty() ? std::nullopt : std::optional(sub.join(u" · "_s));
+                retextOnLanguage(row, [this, row, operation, amount, subtitle] {
+                    const FinanceTexts& now = Strings::of(this).finance();
+                    row->setTexts(operation.value(u"title").toString(), subtitle,
+                                  operation.value(u"kind").toString() == u"ORDER" ? tillMoney(amount, &now)
+                                                                                  : tillSignedMoney(amount));
+                });
                 rows << row;
             }
             auto* card = new TabroCard(TabroCardParams{.child = column(rows, 0), .padding = QMargins(0, 4, 0, 4)});
@@ -878,6 +896,7 @@ void TillOperationsSheet::_show() {
                                                        .kind = TabroButtonKind::row,
                                                        .compact = true,
                                                        .key = u"tillOperationsBack"_s});
+        retextOnLanguage(back, [this, back] { back->setLabel(Strings::of(this).finance().tsAllOperations()); });
         lines->addWidget(back, 0, Qt::AlignLeft);
         const std::optional<QString> orderId = textOf(*_selected, u"orderId");
         if (orderId && !orderId->isEmpty()) {
@@ -885,7 +904,16 @@ void TillOperationsSheet::_show() {
             receipt->setObjectName(u"order-"_s + *orderId);
             lines->addWidget(receipt);
         } else {
-            lines->addWidget(operationFacts(*_selected, t, theme, zone));
+            // The facts hold words only: made again in the new language, in the same place.
+            auto* facts = new QWidget;
+            auto* holder = new QVBoxLayout(facts);
+            holder->setContentsMargins(0, 0, 0, 0);
+            holder->addWidget(operationFacts(*_selected, t, theme, zone));
+            retextOnLanguage(facts, [this, holder, selected = *_selected, zone] {
+                tabroEmptyLayout(holder);
+                holder->addWidget(operationFacts(selected, Strings::of(this).finance(), this->theme(), zone));
+            });
+            lines->addWidget(facts);
         }
     }
     lines->addStretch(1);

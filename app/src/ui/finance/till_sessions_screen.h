@@ -115,7 +115,7 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override { _show(); }
+    // Each part of the sheet takes its new words itself (see _show).
 
 private:
     void _load();

@@ -6,6 +6,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "ui/finance/till_common.h"
 #include "ui/reports/pivot_export.h"
 #include "ui/reports/report_cells.h"
@@ -98,6 +99,23 @@ TabroButton* tillBarAction(const TabroIcon& glyph, const QString& tooltip, const
     return button;
 }
 
+TabroButton* tillBarAction(const TabroIcon& glyph, std::function<QString()> tooltip, const QString& key,
+                           std::function<void()> action) {
+    TabroButton* button = tillBarAction(glyph, tooltip(), key, std::move(action));
+    retextOnLanguage(button, [button, tooltip] {
+        button->setToolTip(tooltip());
+        button->setAccessibleName(tooltip());
+    });
+    return button;
+}
+
+QLabel* tillWordsLabel(std::function<QString()> words, int size, int weight, const QColor& color,
+                       const QString& key) {
+    QLabel* label = tabroPlainLabel(words(), size, weight, color, key);
+    retextOnLanguage(label, [label, words] { label->setText(words()); });
+    return label;
+}
+
 // ---- The page frame
 
 TillWindowPage::TillWindowPage(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
@@ -131,6 +149,12 @@ void TillWindowPage::showBar(const QString& title, std::vector<QWidget*> actions
     _root->insertWidget(0, _bar);
     // Shown at once, not on the layout's queued show: the bar belongs to the answer just shown.
     _bar->show();
+}
+
+void TillWindowPage::showBar(std::function<QString()> title, std::vector<QWidget*> actions) {
+    showBar(title(), std::move(actions));
+    TitledBar* bar = _bar;
+    retextOnLanguage(bar, [bar, title] { bar->title()->setText(title()); });
 }
 
 void TillWindowPage::showLoading() {
@@ -209,6 +233,13 @@ TillLineList::TillLineList(TillLineLook look, TillLineSource source, QWidget* pa
 void TillLineList::setLines(std::vector<TillLine> lines) {
     _lines = std::move(lines);
     _source.reset();
+    _made.clear();
+    rowsChanged();
+}
+
+void TillLineList::setSource(TillLineSource source) {
+    _lines.clear();
+    _source = std::move(source);
     _made.clear();
     rowsChanged();
 }

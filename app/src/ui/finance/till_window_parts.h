@@ -42,6 +42,12 @@ QString tillCellLabel(const PivotNumber& cell);
 // An icon button of the bar, its tooltip the spoken name too.
 TabroButton* tillBarAction(const TabroIcon& glyph, const QString& tooltip, const QString& key,
                            std::function<void()> action);
+// The same, its tooltip words read again when the language changes.
+TabroButton* tillBarAction(const TabroIcon& glyph, std::function<QString()> tooltip, const QString& key,
+                           std::function<void()> action);
+// A plain label whose words follow the language.
+QLabel* tillWordsLabel(std::function<QString()> words, int size, int weight, const QColor& color,
+                       const QString& key = {});
 
 class TillWindowPage : public AppScreen {
     Q_OBJECT
@@ -60,13 +66,16 @@ protected:
     // retry while nothing is loaded, else as a message. The answer goes to take, then the page
     // is built anew.
     void load(Ask ask, std::function<void(const QJsonObject& answer)> take);
-    // Builds the page from what it holds: after a load and a change of language or theme.
+    // Builds the page from what it holds: after a load and a change of theme. A change of
+    // language rebuilds nothing: the parts take their new words themselves.
     virtual void rebuild() {}
-    void retranslate() override { rebuild(); }
+    void retranslate() override {}
     void restyle() override { rebuild(); }
 
     // The bar anew: the title, and the actions once there is data.
     void showBar(const QString& title, std::vector<QWidget*> actions);
+    // The same, its title read again when the language changes.
+    void showBar(std::function<QString()> title, std::vector<QWidget*> actions);
     // Nothing loaded yet: the loading view.
     void showLoading();
     // The loaded content in place of what stood there (the scroll position kept).
@@ -118,6 +127,8 @@ public:
     explicit TillLineList(TillLineLook look, std::vector<TillLine> lines = {}, QWidget* parent = nullptr);
     TillLineList(TillLineLook look, TillLineSource source, QWidget* parent = nullptr);
     void setLines(std::vector<TillLine> lines);
+    // The same lines made by another maker (another language): the list and its place stay.
+    void setSource(TillLineSource source);
     const TillLine& line(int index) const;
     int indexOf(const QString& key) const;
     // The press of a line as a click gives it.

@@ -16,6 +16,7 @@
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
+#include "ui/common/retext.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/crm/customer_360_screen.h"
@@ -119,6 +120,24 @@ TabroButton* smallButton(const QString& label, std::function<void()> action, con
         {.label = label, .action = std::move(action), .kind = kind, .compact = true, .key = key}, parent);
 }
 
+// Words of the delivery texts, read again when the language changes.
+using Words = std::function<QString(const DeliveryTexts&)>;
+
+QLabel* line(const QWidget* context, Words words, double size, int weight, const QColor& color,
+             const QString& key = {}) {
+    QLabel* label = line(words(Strings::of(context).delivery()), size, weight, color, key);
+    retextOnLanguage(label, [label, context, words] { label->setText(words(Strings::of(context).delivery())); });
+    return label;
+}
+
+TabroButton* smallButton(const QWidget* context, Words label, std::function<void()> action, const QString& key,
+                         QWidget* parent) {
+    TabroButton* button = smallButton(label(Strings::of(context).delivery()), std::move(action), key, parent);
+    retextOnLanguage(button,
+                     [button, context, label] { button->setLabel(label(Strings::of(context).delivery())); });
+    return button;
+}
+
 QWidget* column(QWidget* parent, int spacing) {
     auto* holder = new QWidget(parent);
     auto* box = new QVBoxLayout(holder);
@@ -133,11 +152,16 @@ QVBoxLayout* boxOf(QWidget* holder) {
 
 // A muted caption over its value, both as wide as the grid's column, so that a long value wraps
 // within the height the grid gives it.
-QWidget* captioned(const QString& caption, QWidget* value, const QColor& muted, QWidget* parent) {
+QWidget* captioned(const QWidget* context, Words caption, QWidget* value, const QColor& muted, QWidget* parent) {
     QWidget* field = column(parent, 2);
-    boxOf(field)->addWidget(tabroPlainLabel(caption, 12, QFont::Normal, muted));
+    boxOf(field)->addWidget(line(context, std::move(caption), 12, QFont::Normal, muted));
     boxOf(field)->addWidget(value);
     return field;
+}
+
+// A chip or a notice whose words follow the language.
+template <typename Part, typename Set> void retextPart(const QWidget* context, Part* part, Set set) {
+    retextOnLanguage(part, [context, part, set] { set(part, Strings::of(context).delivery()); });
 }
 
 } // namespace
@@ -161,7 +185,7 @@ OrderCard::OrderCard(BusinessController& controller, Params params, QWidget* par
     _box->setContentsMargins(0, 0, 0, 0);
     _box->setSpacing(0);
     spawn(_load(), u"order card"_s);
-    retranslate();
+    _show(true);
 }
 
 bool OrderCard::failed() const {
@@ -188,7 +212,10 @@ void OrderCard::showFailure(const QString& key) {
 }
 
 void OrderCard::retranslate() {
-    _show(true);
+    // The order's parts take their new words themselves; only the failure view is made again (it
+    // holds its message and retry alone).
+    if (_shownKey == u"failed")
+        _show(true);
 }
 
 void OrderCard::restyle() {
@@ -296,41 +323,52 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
     auto* flow = new QWidget(head);
     auto* wrap = new WrapLayout(flow, 8, true);
     wrap->setContentsMargins(0, 0, 0, 0);
-    QLabel* title = line(d.order() + u' ' + d.numberMark(orderNumberText(order.value(u"number"))), 20,
-                         QFont::Bold, t.neutrals.text, u"orderNumber"_s);
+    QLabel* title = line(
+        this,
+        [order](const DeliveryTexts& d) -> QString {
+            return d.order() + u' ' + d.numberMark(orderNumberText(order.value(u"number")));
+        },
+        20, QFont::Bold, t.neutrals.text, u"orderNumber"_s);
     title->setWordWrap(false);
     wrap->addWidget(title);
     const QString status = textOf(order, u"status");
     auto* chip = new TabroChip(d.orderStatus(status), orderStatusTone(status), flow);
     chip->setObjectName(u"orderStatus"_s);
+    retextPart(this, chip, [status](TabroChip* c, const DeliveryTexts& d) { c->setText(d.orderStatus(status)); });
     wrap->addWidget(chip);
     if (order.value(u"training").toBool()) {
         auto* training = new TabroChip(d.training(), TabroStatus::attention, flow);
         training->setObjectName(u"orderTraining"_s);
+        retextPart(this, training, [](TabroChip* c, const DeliveryTexts& d) { c->setText(d.training()); });
         wrap->addWidget(training);
     }
     if (canCorrectPayment())
         wrap->addWidget(smallButton(
-            d.correctPayment(), [this] { _correct(); }, u"correctPayment"_s, flow));
+            this, [](const DeliveryTexts& d) -> QString { return d.correctPayment(); }, [this] { _correct(); },
+            u"correctPayment"_s, flow));
     if (canRefund())
         wrap->addWidget(smallButton(
-            d.refundMoney(), [this] { _refund(); }, u"refundOrder"_s, flow));
+            this, [](const DeliveryTexts& d) -> QString { return d.refundMoney(); }, [this] { _refund(); }, u"refundOrder"_s,
+            flow));
     top->addWidget(flow, 1);
     if (_params.onClose) {
         auto* close = new TabroCloseButton(_params.onClose, head);
         close->setObjectName(u"orderClose"_s);
         close->setToolTip(TabroStrings::of(this).close());
+        retextOnLanguage(close, [this, close] { close->setToolTip(TabroStrings::of(this).close()); });
         top->addWidget(close, 0, Qt::AlignTop);
     }
     box->addLayout(top);
 
-    QStringList facts{d.common().orderSource(textOf(order, u"source")),
-                      d.orderType(textOf(order, u"orderType"))};
-    if (order.contains(u"createdAt") && !order.value(u"createdAt").isNull())
-        facts << d.orderCreatedAt(_when(order.value(u"createdAt")));
-    if (order.contains(u"promisedAt") && !order.value(u"promisedAt").isNull())
-        facts << d.promisedBy(_when(order.value(u"promisedAt")));
-    box->addWidget(line(facts.join(u" · "_s), 13, QFont::Normal, t.neutrals.muted, u"orderFacts"_s));
+    const auto facts = [this, order](const DeliveryTexts& d) -> QString {
+        QStringList facts{d.common().orderSource(textOf(order, u"source")), d.orderType(textOf(order, u"orderType"))};
+        if (order.contains(u"createdAt") && !order.value(u"createdAt").isNull())
+            facts << d.orderCreatedAt(_when(order.value(u"createdAt")));
+        if (order.contains(u"promisedAt") && !order.value(u"promisedAt").isNull())
+            facts << d.promisedBy(_when(order.value(u"promisedAt")));
+        return facts.join(u" · "_s);
+    };
+    box->addWidget(line(this, facts, 13, QFont::Normal, t.neutrals.muted, u"orderFacts"_s));
 
     std::vector<QWidget*> fields;
     const QJsonObject customer = order.value(u"customer").toObject();
@@ -353,10 +391,12 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
             const QString id = guestId.toString();
             boxOf(value)->addWidget(
                 smallButton(
-                    d.guestCard(), [this, id] { _openGuest(id); }, u"orderGuestCard"_s, value),
+                    this, [](const DeliveryTexts& d) -> QString { return d.guestCard(); }, [this, id] { _openGuest(id); },
+                    u"orderGuestCard"_s, value),
                 0, Qt::AlignLeft);
         }
-        fields.push_back(captioned(d.guestLabel(), value, t.neutrals.muted, head));
+        fields.push_back(
+            captioned(this, [](const DeliveryTexts& d) -> QString { return d.guestLabel(); }, value, t.neutrals.muted, head));
     }
     const QJsonValue addressValue = order.value(u"deliveryAddress");
     if (addressValue.isObject()) {
@@ -373,48 +413,59 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
         if (address.value(u"intercomStatus").isString())
             boxOf(value)->addWidget(
                 new IntercomStatusLine(address.value(u"intercomStatus").toString(), value));
-        fields.push_back(captioned(d.orderAddressLabel(), value, t.neutrals.muted, head));
+        fields.push_back(captioned(
+            this, [](const DeliveryTexts& d) -> QString { return d.orderAddressLabel(); }, value, t.neutrals.muted, head));
     }
-    QStringList live;
-    for (const QJsonObject& payment : listOf(order, u"payments")) {
-        if (payment.contains(u"correctedBy") && !payment.value(u"correctedBy").isNull())
-            continue;
-        const QString amount = jsonDecimalText(payment.value(u"amount"));
-        live << paymentName(d, payment) + u' ' +
-                    (tiynOf(payment.value(u"amount")) ? TabroFormat::money(amount) : amount);
-    }
-    QString paid;
-    if (!live.isEmpty()) {
-        paid = live.join(u" · "_s);
-    } else if (order.value(u"intendedPaymentMethod").isString()) {
-        paid = d.paymentMethod(textOf(order, u"intendedPaymentMethod"));
-        const QJsonValue change = order.value(u"cashChangeFrom");
-        if (!change.isUndefined() && !change.isNull() && tiynOf(change))
-            paid += d.changeFrom(TabroFormat::moneyWhole(jsonDecimalText(change)));
-    }
-    if (!paid.isEmpty())
-        fields.push_back(captioned(d.orderPaymentLabel(),
-                                   line(paid, 14, QFont::Normal, t.neutrals.text, u"orderPayment"_s),
+    const auto paid = [order](const DeliveryTexts& d) -> QString {
+        QStringList live;
+        for (const QJsonObject& payment : listOf(order, u"payments")) {
+            if (payment.contains(u"correctedBy") && !payment.value(u"correctedBy").isNull())
+                continue;
+            const QString amount = jsonDecimalText(payment.value(u"amount"));
+            live << paymentName(d, payment) + u' ' +
+                        (tiynOf(payment.value(u"amount")) ? TabroFormat::money(amount) : amount);
+        }
+        QString paid;
+        if (!live.isEmpty()) {
+            paid = live.join(u" · "_s);
+        } else if (order.value(u"intendedPaymentMethod").isString()) {
+            paid = d.paymentMethod(textOf(order, u"intendedPaymentMethod"));
+            const QJsonValue change = order.value(u"cashChangeFrom");
+            if (!change.isUndefined() && !change.isNull() && tiynOf(change))
+                paid += d.changeFrom(TabroFormat::moneyWhole(jsonDecimalText(change)));
+        }
+        return paid;
+    };
+    if (!paid(d).isEmpty())
+        fields.push_back(captioned(this, [](const DeliveryTexts& d) -> QString { return d.orderPaymentLabel(); },
+                                   line(this, paid, 14, QFont::Normal, t.neutrals.text, u"orderPayment"_s),
                                    t.neutrals.muted, head));
     if (!fields.empty())
         box->addWidget(new FieldGrid(std::move(fields), 200, head));
 
-    if (order.value(u"returnReason").isString())
-        box->addWidget(
-            new TabroNotice({.tone = TabroStatus::problem,
-                             .title = d.notDeliveredWhy(d.returnReason(textOf(order, u"returnReason"))),
-                             .key = u"orderNotDelivered"_s},
-                            head));
-    if (order.value(u"cancelReason").isString())
-        box->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                        .title = d.cancelReasonLine(textOf(order, u"cancelReason")),
-                                        .key = u"orderCancelReason"_s},
-                                       head));
+    if (order.value(u"returnReason").isString()) {
+        const QString reason = textOf(order, u"returnReason");
+        auto* notice = new TabroNotice({.tone = TabroStatus::problem,
+                                        .title = d.notDeliveredWhy(d.returnReason(reason)),
+                                        .key = u"orderNotDelivered"_s},
+                                       head);
+        retextPart(this, notice, [reason](TabroNotice* n, const DeliveryTexts& d) {
+            n->setTexts(d.notDeliveredWhy(d.returnReason(reason)));
+        });
+        box->addWidget(notice);
+    }
+    if (order.value(u"cancelReason").isString()) {
+        const QString reason = textOf(order, u"cancelReason");
+        auto* notice = new TabroNotice(
+            {.tone = TabroStatus::problem, .title = d.cancelReasonLine(reason), .key = u"orderCancelReason"_s}, head);
+        retextPart(this, notice,
+                   [reason](TabroNotice* n, const DeliveryTexts& d) { n->setTexts(d.cancelReasonLine(reason)); });
+        box->addWidget(notice);
+    }
     return head;
 }
 
 QWidget* OrderCard::_money(const QJsonObject& order) {
-    const DeliveryTexts& d = Strings::of(this).delivery();
     const TabroTheme& t = theme();
     QWidget* money = column(this, 8);
     QVBoxLayout* box = boxOf(money);
@@ -425,22 +476,24 @@ QWidget* OrderCard::_money(const QJsonObject& order) {
         quantity.replace(u'.', u',');
         row->addWidget(line(quantity + u" × "_s + textOf(item, u"name"), 14, QFont::Normal, t.neutrals.text),
                        1);
-        QStringList sums{tengeOf(item.value(u"lineTotal"))};
-        const QJsonValue paidTotal = item.value(u"paidTotal");
-        if (!paidTotal.isUndefined() && !paidTotal.isNull()) {
-            // Equal sums written apart ("1500" and "1500.00") are one sum.
-            const std::optional<qint64> paid = tiynOf(paidTotal);
-            const std::optional<qint64> whole = tiynOf(item.value(u"lineTotal"));
-            const bool same = paid && whole
-                                  ? *paid == *whole
-                                  : jsonDecimalText(paidTotal) == jsonDecimalText(item.value(u"lineTotal"));
-            if (!same)
-                sums << d.paidAmount(tengeOf(paidTotal));
-        }
-        if (positive(item.value(u"refunded")))
-            sums << d.refundedAmount(tengeOf(item.value(u"refunded")));
-        QLabel* right =
-            line(sums.join(u'\n'), 14, QFont::Normal, t.neutrals.text, u"itemMoney-"_s + textOf(item, u"id"));
+        const auto sums = [item](const DeliveryTexts& d) -> QString {
+            QStringList sums{tengeOf(item.value(u"lineTotal"))};
+            const QJsonValue paidTotal = item.value(u"paidTotal");
+            if (!paidTotal.isUndefined() && !paidTotal.isNull()) {
+                // Equal sums written apart ("1500" and "1500.00") are one sum.
+                const std::optional<qint64> paid = tiynOf(paidTotal);
+                const std::optional<qint64> whole = tiynOf(item.value(u"lineTotal"));
+                const bool same = paid && whole
+                                      ? *paid == *whole
+                                      : jsonDecimalText(paidTotal) == jsonDecimalText(item.value(u"lineTotal"));
+                if (!same)
+                    sums << d.paidAmount(tengeOf(paidTotal));
+            }
+            if (positive(item.value(u"refunded")))
+                sums << d.refundedAmount(tengeOf(item.value(u"refunded")));
+            return sums.join(u'\n');
+        };
+        QLabel* right = line(this, sums, 14, QFont::Normal, t.neutrals.text, u"itemMoney-"_s + textOf(item, u"id"));
         right->setAlignment(Qt::AlignRight | Qt::AlignTop);
         row->addWidget(right, 0, Qt::AlignTop);
         box->addLayout(row);
@@ -448,30 +501,39 @@ QWidget* OrderCard::_money(const QJsonObject& order) {
     box->addWidget(new TabroDivider(Qt::Horizontal, money));
 
     if (positive(order.value(u"discountTotal")))
-        box->addWidget(line(d.discountLine(tengeOf(order.value(u"discountTotal"))), 13, QFont::Normal,
-                            t.neutrals.muted, u"discountLine"_s));
+        box->addWidget(line(
+            this, [order](const DeliveryTexts& d) -> QString { return d.discountLine(tengeOf(order.value(u"discountTotal"))); },
+            13, QFont::Normal, t.neutrals.muted, u"discountLine"_s));
     const QJsonValue manual = order.value(u"deliveryFeeManual");
     if (manual.isObject())
-        box->addWidget(line(d.manualFeeLine(tengeOf(manual.toObject().value(u"amount")),
-                                            textOf(manual.toObject(), u"reason")),
-                            13, QFont::Normal, t.neutrals.muted, u"manualFeeLine"_s));
+        box->addWidget(line(
+            this,
+            [fee = manual.toObject()](const DeliveryTexts& d) -> QString {
+                return d.manualFeeLine(tengeOf(fee.value(u"amount")), textOf(fee, u"reason"));
+            },
+            13, QFont::Normal, t.neutrals.muted, u"manualFeeLine"_s));
     else if (positive(order.value(u"deliveryFee")))
-        box->addWidget(line(d.deliveryFeeLine(tengeOf(order.value(u"deliveryFee"))), 13, QFont::Normal,
-                            t.neutrals.muted, u"deliveryFeeLine"_s));
-    box->addWidget(
-        line(d.totalLine(tengeOf(order.value(u"total"))), 17, QFont::Bold, t.neutrals.text, u"orderTotal"_s));
+        box->addWidget(line(
+            this, [order](const DeliveryTexts& d) -> QString { return d.deliveryFeeLine(tengeOf(order.value(u"deliveryFee"))); },
+            13, QFont::Normal, t.neutrals.muted, u"deliveryFeeLine"_s));
+    box->addWidget(line(
+        this, [order](const DeliveryTexts& d) -> QString { return d.totalLine(tengeOf(order.value(u"total"))); }, 17,
+        QFont::Bold, t.neutrals.text, u"orderTotal"_s));
 
     const QString number = orderNumberText(order.value(u"number"));
     for (const QJsonObject& payment : listOf(order, u"payments")) {
         const QString id = textOf(payment, u"id");
-        QStringList parts{paymentName(d, payment) + u' ' + tengeOf(payment.value(u"amount"))};
-        if (positive(payment.value(u"refunded")))
-            parts << d.refundedAmount(tengeOf(payment.value(u"refunded")));
-        if (payment.contains(u"correctedBy") && !payment.value(u"correctedBy").isNull())
-            parts << d.correctedMark(orderNumberText(payment.value(u"correctedByNo")));
-        if (payment.contains(u"correctionId") && !payment.value(u"correctionId").isNull())
-            parts << d.correctionMark(orderNumberText(payment.value(u"correctionNo")));
-        box->addWidget(line(parts.join(u" · "_s), 13, QFont::Normal, t.neutrals.muted, u"payment-"_s + id));
+        const auto parts = [payment](const DeliveryTexts& d) -> QString {
+            QStringList parts{paymentName(d, payment) + u' ' + tengeOf(payment.value(u"amount"))};
+            if (positive(payment.value(u"refunded")))
+                parts << d.refundedAmount(tengeOf(payment.value(u"refunded")));
+            if (payment.contains(u"correctedBy") && !payment.value(u"correctedBy").isNull())
+                parts << d.correctedMark(orderNumberText(payment.value(u"correctedByNo")));
+            if (payment.contains(u"correctionId") && !payment.value(u"correctionId").isNull())
+                parts << d.correctionMark(orderNumberText(payment.value(u"correctionNo")));
+            return parts.join(u" · "_s);
+        };
+        box->addWidget(line(this, parts, 13, QFont::Normal, t.neutrals.muted, u"payment-"_s + id));
         // Taken at the door by a courier; older records name only the courier.
         const bool door = (payment.contains(u"collectedBy") && !payment.value(u"collectedBy").isNull()) ||
                           !textOf(payment, u"collectedByName").isEmpty();
@@ -485,18 +547,23 @@ QWidget* OrderCard::_money(const QJsonObject& order) {
         box->addWidget(doorRow);
     }
     for (const QJsonObject& refund : listOf(order, u"refunds"))
-        box->addWidget(
-            line(d.refundLine(tengeOf(refund.value(u"amount")), d.refundChannel(textOf(refund, u"channel")),
-                              textOf(refund, u"reason")),
-                 13, QFont::Normal, t.neutrals.muted, u"refund-"_s + textOf(refund, u"id")));
+        box->addWidget(line(
+            this,
+            [refund](const DeliveryTexts& d) -> QString {
+                return d.refundLine(tengeOf(refund.value(u"amount")), d.refundChannel(textOf(refund, u"channel")),
+                                    textOf(refund, u"reason"));
+            },
+            13, QFont::Normal, t.neutrals.muted, u"refund-"_s + textOf(refund, u"id")));
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addWidget(smallButton(
-        d.whereCounted(), [this] { _openCounted(); }, u"orderCounted"_s, money));
+        this, [](const DeliveryTexts& d) -> QString { return d.whereCounted(); }, [this] { _openCounted(); }, u"orderCounted"_s,
+        money));
     if (OrdersApi::canSeeOrderHistory(controller()))
         buttons->addWidget(smallButton(
-            d.operationHistory(), [this] { _openHistory(); }, u"orderHistory"_s, money));
+            this, [](const DeliveryTexts& d) -> QString { return d.operationHistory(); }, [this] { _openHistory(); },
+            u"orderHistory"_s, money));
     buttons->addStretch(1);
     box->addSpacing(4);
     box->addLayout(buttons);
@@ -512,19 +579,29 @@ QWidget* OrderCard::_corrections(const QJsonObject& order) {
         QWidget* one = column(list, 2);
         one->setObjectName(u"correction-"_s + number);
         QVBoxLayout* box = boxOf(one);
-        box->addWidget(line(d.correctionTitle(number, _when(correction.value(u"createdAt")),
-                                              textOf(correction, u"createdByName")),
-                            14, QFont::DemiBold, t.neutrals.text));
-        box->addWidget(line(d.correctionBefore(waysOf(d, correction.value(u"before"))), 13, QFont::Normal,
-                            t.neutrals.text));
-        box->addWidget(line(d.correctionAfter(waysOf(d, correction.value(u"after"))), 13, QFont::Normal,
-                            t.neutrals.text));
-        box->addWidget(
-            line(d.orderReasonLine(textOf(correction, u"reason")), 13, QFont::Normal, t.neutrals.muted));
+        const QString when = _when(correction.value(u"createdAt"));
+        box->addWidget(line(
+            this,
+            [correction, number, when](const DeliveryTexts& d) -> QString {
+                return d.correctionTitle(number, when, textOf(correction, u"createdByName"));
+            },
+            14, QFont::DemiBold, t.neutrals.text));
+        box->addWidget(line(
+            this,
+            [correction](const DeliveryTexts& d) -> QString { return d.correctionBefore(waysOf(d, correction.value(u"before"))); },
+            13, QFont::Normal, t.neutrals.text));
+        box->addWidget(line(
+            this,
+            [correction](const DeliveryTexts& d) -> QString { return d.correctionAfter(waysOf(d, correction.value(u"after"))); },
+            13, QFont::Normal, t.neutrals.text));
+        box->addWidget(line(
+            this, [correction](const DeliveryTexts& d) -> QString { return d.orderReasonLine(textOf(correction, u"reason")); },
+            13, QFont::Normal, t.neutrals.muted));
         boxOf(list)->addWidget(one);
     }
     auto* section = new CardSection({.title = d.corrections(), .body = list}, this);
     section->setObjectName(u"orderCorrections"_s);
+    retextPart(this, section, [](CardSection* c, const DeliveryTexts& d) { c->setTitle(d.corrections()); });
     return section;
 }
 
@@ -533,12 +610,15 @@ QWidget* OrderCard::_history(const QJsonObject& order) {
     const TabroTheme& t = theme();
     QWidget* list = column(this, 4);
     int n = 0;
-    for (const QJsonObject& entry : listOf(order, u"history"))
-        boxOf(list)->addWidget(line(_clock(entry.value(u"at")) + u"  "_s + historyWords(d, order, entry), 13,
-                                    QFont::Normal, t.neutrals.text,
-                                    u"historyLine-"_s + QString::number(n++)));
+    for (const QJsonObject& entry : listOf(order, u"history")) {
+        const QString at = _clock(entry.value(u"at"));
+        boxOf(list)->addWidget(line(
+            this, [order, entry, at](const DeliveryTexts& d) -> QString { return at + u"  "_s + historyWords(d, order, entry); },
+            13, QFont::Normal, t.neutrals.text, u"historyLine-"_s + QString::number(n++)));
+    }
     auto* section = new CardSection({.title = d.history(), .body = list}, this);
     section->setObjectName(u"orderStatusHistory"_s);
+    retextPart(this, section, [](CardSection* c, const DeliveryTexts& d) { c->setTitle(d.history()); });
     return section;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/finance_screen.h"
 #include "ui/staff/team_mood_tab.h"
@@ -203,8 +204,9 @@ void HintsPanel::_rebuild() {
     const qsizetype shown = _showAll ? _hints->size() : std::min<qsizetype>(kFirst, _hints->size());
     for (qsizetype i = 0; i < shown; ++i)
         box->addWidget(_line((*_hints)[i], _wasWide));
-    if (shown < _hints->size())
-        box->addWidget(new TabroButton({.label = t.moreHints(int(_hints->size() - shown)),
+    if (shown < _hints->size()) {
+        const int more = int(_hints->size() - shown);
+        auto* button = new TabroButton({.label = t.moreHints(more),
                                         .action =
                                             [this] {
                                                 _showAll = true;
@@ -212,11 +214,20 @@ void HintsPanel::_rebuild() {
                                             },
                                         .kind = TabroButtonKind::secondary,
                                         .compact = true,
-                                        .key = u"moreHints"_s}),
-                       0, Qt::AlignLeft);
-    auto* panel = new TabroPanel(
-        {.title = t.hintsTitle(), .trailing = new TabroPanelNote(t.hintsNote()), .child = list});
+                                        .key = u"moreHints"_s});
+        retextOnLanguage(button, [this, button, more] { button->setLabel(Strings::of(this).reports().moreHints(more)); });
+        box->addWidget(button, 0, Qt::AlignLeft);
+    }
+    auto* note = new TabroPanelNote(t.hintsNote());
+    auto* panel = new TabroPanel({.title = t.hintsTitle(), .trailing = note, .child = list});
     panel->setObjectName(u"hints"_s);
+    // The hints' own words are the server's; the panel's are ours.
+    retextOnLanguage(panel, [this, panel, note] {
+        const ReportsTexts& now = Strings::of(this).reports();
+        panel->setTitle(now.hintsTitle());
+        if (auto* text = note->findChild<QLabel*>())
+            text->setText(now.hintsNote());
+    });
     auto* holder = new QWidget;
     auto* outer = new QVBoxLayout(holder);
     outer->setContentsMargins(0, 12, 0, 0);
@@ -249,24 +260,38 @@ QWidget* HintsPanel::_line(const QJsonObject& hint, bool wide) {
         if (const QString days = effectPeriod(hint, t); !days.isEmpty())
             shown += u' ' + days;
         effect = tabroPlainLabel(shown, wide ? 15 : 14, 700, toneColour, u"hintEffect-"_s + key);
+        retextOnLanguage(effect, [this, effect, hint, amount] {
+            QString shown = moneyWhole(amount);
+            if (const QString days = effectPeriod(hint, Strings::of(this).reports()); !days.isEmpty())
+                shown += u' ' + days;
+            effect->setText(shown);
+        });
     }
     if (effect && !wide)
         texts->addWidget(effect);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    buttons->addWidget(new TabroButton({.label = t.more(),
-                                        .action = [this, hint] { _open(hint); },
-                                        .glyph = TabroIcon::named(u"insert_chart"),
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = u"hintOpen-"_s + key}));
-    if (AnalyticsApi::canCreateTasks(controller()))
-        buttons->addWidget(new TabroButton({.label = wide ? t.setTask() : t.toTask(),
-                                            .action = [this, hint] { _task(hint); },
-                                            .glyph = TabroIcon::named(u"person"),
-                                            .kind = TabroButtonKind::secondary,
-                                            .compact = true,
-                                            .key = u"hintTask-"_s + key}));
+    auto* open = new TabroButton({.label = t.more(),
+                                  .action = [this, hint] { _open(hint); },
+                                  .glyph = TabroIcon::named(u"insert_chart"),
+                                  .kind = TabroButtonKind::secondary,
+                                  .compact = true,
+                                  .key = u"hintOpen-"_s + key});
+    retextOnLanguage(open, [this, open] { open->setLabel(Strings::of(this).reports().more()); });
+    buttons->addWidget(open);
+    if (AnalyticsApi::canCreateTasks(controller())) {
+        auto* task = new TabroButton({.label = wide ? t.setTask() : t.toTask(),
+                                      .action = [this, hint] { _task(hint); },
+                                      .glyph = TabroIcon::named(u"person"),
+                                      .kind = TabroButtonKind::secondary,
+                                      .compact = true,
+                                      .key = u"hintTask-"_s + key});
+        retextOnLanguage(task, [this, task, wide] {
+            const ReportsTexts& now = Strings::of(this).reports();
+            task->setLabel(wide ? now.setTask() : now.toTask());
+        });
+        buttons->addWidget(task);
+    }
     buttons->addStretch(1);
     texts->addLayout(buttons);
     row->addLayout(texts, 1);

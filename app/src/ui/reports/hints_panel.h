@@ -38,7 +38,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void retranslate() override { _rebuild(); }
+    // Each part of the panel takes its new words itself.
     void restyle() override { _rebuild(); }
     void resizeEvent(QResizeEvent* event) override;
 

@@ -481,13 +481,7 @@ QWidget* PurchasesReport::_bigTable(std::vector<ReportColumn> columns,
     for (const ReportColumn& column : columns)
         table.columns.push_back(
             TabroTableColumn{.caption = column.label, .share = column.flex, .numeric = column.numeric});
-    return _parts.part<TabroTable>(
-        [&] {
-            auto* made = new TabroTable(table);
-            made->setObjectName(key);
-            return made;
-        },
-        [&](TabroTable* kept) { kept->setParams(std::move(table)); });
+    return gridPart(_parts, std::move(table), key);
 }
 
 QString PurchasesReport::excelTitle() const {

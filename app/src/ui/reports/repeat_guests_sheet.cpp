@@ -8,6 +8,7 @@
 #include "state/analytics_api.h"
 #include "ui/common/error_message.h"
 #include "ui/common/message_area.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/reports/loaded_report.h"
@@ -174,13 +175,18 @@ void _RepeatGuestsSheet::rebuild() {
     QVBoxLayout* column = freshSheetColumn(_scroll);
     QWidget* content = _scroll->widget();
     const ReportsTexts& t = Strings::of(this).reports();
+    // Each part takes the words of a new language itself: an open receipt is not read again.
+    const auto words = [this](QWidget* part, std::function<void(const ReportsTexts&)> set) {
+        set(Strings::of(this).reports());
+        retextOnLanguage(part, [this, set] { set(Strings::of(this).reports()); });
+    };
     QLabel* title = _styles.make(content, 18, 700, TabroLabelStyles::Tone::text, u"repeatGuestsTitle"_s);
-    title->setText(t.repeatTitle(_name));
+    words(title, [this, title](const ReportsTexts& t) { title->setText(t.repeatTitle(_name)); });
     column->addWidget(title);
     column->addSpacing(4);
     if (_page) {
         QLabel* total = _styles.make(content, 13, 400, TabroLabelStyles::Tone::muted, u"repeatGuestsTotal"_s);
-        total->setText(summary(*_page, t));
+        words(total, [total, page = *_page](const ReportsTexts& t) { total->setText(summary(page, t)); });
         column->addWidget(total);
     }
     column->addSpacing(12);
@@ -188,14 +194,16 @@ void _RepeatGuestsSheet::rebuild() {
         return _customerId && g.value("customerId"_L1).toString() == *_customerId;
     });
     if (_error) {
-        column->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                           .title = t.guestsFailed(),
-                                           .text = *_error,
-                                           .key = u"repeatGuestsFailed"_s}));
+        auto* notice = new TabroNotice({.tone = TabroStatus::problem,
+                                        .title = t.guestsFailed(),
+                                        .text = *_error,
+                                        .key = u"repeatGuestsFailed"_s});
+        words(notice, [this, notice](const ReportsTexts& t) { notice->setTexts(t.guestsFailed(), _error); });
+        column->addWidget(notice);
     } else if (_orderId) {
-        column->addWidget(
-            sheetBackButton(t.guestOrders(), u"repeatOrderBack"_s, [this] { showOrder(std::nullopt); }), 0,
-            Qt::AlignLeft);
+        QWidget* back = sheetBackButton(t.guestOrders(), u"repeatOrderBack"_s, [this] { showOrder(std::nullopt); });
+        words(back, [back](const ReportsTexts& t) { setSheetBackText(back, t.guestOrders()); });
+        column->addWidget(back, 0, Qt::AlignLeft);
         column->addSpacing(8);
         auto* receipt = new OrderReceipt(_c, *_orderId);
         receipt->setObjectName(u"orderReceipt"_s);
@@ -231,12 +239,23 @@ QWidget* _RepeatGuestsSheet::listView() {
              },
          .height = std::nullopt});
     choice->setObjectName(u"repeatShow"_s);
+    retextOnLanguage(choice, [this, choice] {
+        const ReportsTexts& now = Strings::of(this).reports();
+        TabroSegmented::Params params = choice->params();
+        const QStringList labels{now.repeatAll(), now.orderedAgain(), now.notOrderedAgain()};
+        for (size_t i = 0; i < params.segments.size() && i < size_t(labels.size()); ++i)
+            params.segments[i].label = labels[qsizetype(i)];
+        choice->setParams(std::move(params));
+    });
     flow->addWidget(choice);
-    if (!_loaded.isEmpty())
-        flow->addWidget(new ReportBarButton({.label = t.downloadExcel(),
-                                             .glyph = TabroIcon::named(u"download"),
-                                             .onTap = [this] { _excel(); },
-                                             .key = u"repeatExcel"_s}));
+    if (!_loaded.isEmpty()) {
+        auto* excel = new ReportBarButton({.label = t.downloadExcel(),
+                                           .glyph = TabroIcon::named(u"download"),
+                                           .onTap = [this] { _excel(); },
+                                           .key = u"repeatExcel"_s});
+        retextOnLanguage(excel, [this, excel] { excel->setLabel(Strings::of(this).reports().downloadExcel()); });
+        flow->addWidget(excel);
+    }
     flow->addStretch(1);
     column->addWidget(bar);
     column->addSpacing(12);
@@ -251,8 +270,9 @@ QWidget* _RepeatGuestsSheet::listView() {
         return view;
     }
     if (_loaded.isEmpty()) {
-        column->addWidget(
-            tabroPlainLabel(t.noSuchGuests(), 14, 400, theme().neutrals.muted, u"repeatGuestsNone"_s));
+        QLabel* none = tabroPlainLabel(t.noSuchGuests(), 14, 400, theme().neutrals.muted, u"repeatGuestsNone"_s);
+        retextOnLanguage(none, [this, none] { none->setText(Strings::of(this).reports().noSuchGuests()); });
+        column->addWidget(none);
         return view;
     }
     const qint64 count = countOf(_page->value("count"_L1));
@@ -264,16 +284,23 @@ QWidget* _RepeatGuestsSheet::listView() {
     for (qsizetype i = 0; i < _loaded.size(); ++i) {
         const QJsonObject& g = _loaded[i];
         const QString id = g.value("customerId"_L1).toString();
-        QStringList sub;
-        if (!nameOf(g).isEmpty())
-            sub << g.value("phone"_L1).toString();
-        sub << t.firstOrder(dmy(g.value("firstDate"_L1).toVariant())) << _when(g, t);
+        const auto subtitle = [g](const ReportsTexts& t) -> QString {
+            QStringList sub;
+            if (!nameOf(g).isEmpty())
+                sub << g.value("phone"_L1).toString();
+            sub << t.firstOrder(dmy(g.value("firstDate"_L1).toVariant())) << _when(g, t);
+            return sub.join(u" \u00B7 "_s);
+        };
         auto* row = new TabroListRow({.title = _who(g),
-                                      .subtitle = sub.join(u" \u00B7 "_s),
+                                      .subtitle = subtitle(t),
                                       .value = ordersCount(g, t),
                                       .onTap = [this, id] { showGuest(id); },
                                       .last = !more && i == _loaded.size() - 1});
         row->setObjectName(u"repeatGuest-"_s + id);
+        retextOnLanguage(row, [this, row, g, subtitle] {
+            const ReportsTexts& now = Strings::of(this).reports();
+            row->setTexts(_who(g), subtitle(now), ordersCount(g, now));
+        });
         rows->addWidget(row);
     }
     if (more) {
@@ -282,6 +309,10 @@ QWidget* _RepeatGuestsSheet::listView() {
                                       .onTap = [this] { _more(); },
                                       .last = true});
         row->setObjectName(u"repeatGuestsMore"_s);
+        retextOnLanguage(row, [this, row, shown = _loaded.size(), count] {
+            const ReportsTexts& now = Strings::of(this).reports();
+            row->setTexts(now.showMore(), now.shownOf(QString::number(shown), grouped(count)));
+        });
         rows->addWidget(row);
     }
     column->addWidget(new TabroCard({.child = body, .padding = QMargins()}));
@@ -294,18 +325,21 @@ QWidget* _RepeatGuestsSheet::guestView(const QJsonObject& guest) {
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(
-        sheetBackButton(t.allGuests(), u"repeatGuestBack"_s, [this] { showGuest(std::nullopt); }), 0,
-        Qt::AlignLeft);
+    QWidget* back = sheetBackButton(t.allGuests(), u"repeatGuestBack"_s, [this] { showGuest(std::nullopt); });
+    retextOnLanguage(back, [this, back] { setSheetBackText(back, Strings::of(this).reports().allGuests()); });
+    column->addWidget(back, 0, Qt::AlignLeft);
     column->addSpacing(4);
     QLabel* who = _styles.make(view, 16, 700, TabroLabelStyles::Tone::text, u"repeatGuestName"_s);
     who->setText(_who(guest));
     column->addWidget(who);
     column->addSpacing(2);
     QLabel* line = _styles.make(view, 13, 400, TabroLabelStyles::Tone::muted, u"repeatGuestLine"_s);
-    line->setText(guest.value("phone"_L1).toString() + u" \u00B7 "_s +
-                  t.firstOrder(dmy(guest.value("firstDate"_L1).toVariant())) + u" \u00B7 "_s +
-                  _when(guest, t));
+    const auto lineText = [guest](const ReportsTexts& t) -> QString {
+        return guest.value("phone"_L1).toString() + u" \u00B7 "_s +
+               t.firstOrder(dmy(guest.value("firstDate"_L1).toVariant())) + u" \u00B7 "_s + _when(guest, t);
+    };
+    line->setText(lineText(t));
+    retextOnLanguage(line, [this, line, lineText] { line->setText(lineText(Strings::of(this).reports())); });
     column->addWidget(line);
     column->addSpacing(12);
     auto* body = new QWidget;
@@ -317,14 +351,20 @@ QWidget* _RepeatGuestsSheet::guestView(const QJsonObject& guest) {
         const QJsonObject& o = orders[i];
         const QString id = o.value("id"_L1).toString();
         const std::optional<QString> quantity = report::valueText(o.value("quantity"_L1));
-        auto* row = new TabroListRow(
-            {.title = t.orderNo(report::valueText(o.value("orderNo"_L1)).value_or(QString())),
-             .subtitle = o.value("restaurantName"_L1).toString() + u" \u00B7 "_s +
-                         dmy(o.value("businessDate"_L1).toVariant()),
-             .value = t.pieces(quantity ? decimalText(*quantity) : u"0"_s),
-             .onTap = [this, id] { showOrder(id); },
-             .last = i == orders.size() - 1});
+        const QString number = report::valueText(o.value("orderNo"_L1)).value_or(QString());
+        const QString subtitle =
+            o.value("restaurantName"_L1).toString() + u" \u00B7 "_s + dmy(o.value("businessDate"_L1).toVariant());
+        const QString pieces = quantity ? decimalText(*quantity) : u"0"_s;
+        auto* row = new TabroListRow({.title = t.orderNo(number),
+                                      .subtitle = subtitle,
+                                      .value = t.pieces(pieces),
+                                      .onTap = [this, id] { showOrder(id); },
+                                      .last = i == orders.size() - 1});
         row->setObjectName(u"repeatOrder-"_s + id);
+        retextOnLanguage(row, [this, row, number, subtitle, pieces] {
+            const ReportsTexts& now = Strings::of(this).reports();
+            row->setTexts(now.orderNo(number), subtitle, now.pieces(pieces));
+        });
         rows->addWidget(row);
     }
     column->addWidget(new TabroCard({.child = body, .padding = QMargins()}));

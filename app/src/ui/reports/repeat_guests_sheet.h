@@ -61,7 +61,7 @@ public:
     void _excel();
 
 protected:
-    void retranslate() override { rebuild(); }
+    // Each part of the sheet takes its new words itself (see rebuild).
     void restyle() override;
 
 private:

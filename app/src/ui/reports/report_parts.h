@@ -5,6 +5,7 @@
 #include "ui/common/retext.h"
 #include "ui/reports/report_page.h"
 #include "widgets/charts.h"
+#include "widgets/table.h"
 
 #include <QString>
 
@@ -33,4 +34,15 @@ inline ReportTable* tablePart(DrawnParts& parts, ReportTableParams params, const
             return table;
         },
         [&](ReportTable* table) { table->setParams(std::move(params)); });
+}
+
+// The kit's painted table, named key.
+inline TabroTable* gridPart(DrawnParts& parts, TabroTable::Params params, const QString& key) {
+    return parts.part<TabroTable>(
+        [&] {
+            auto* table = new TabroTable(params);
+            table->setObjectName(key);
+            return table;
+        },
+        [&](TabroTable* table) { table->setParams(std::move(params)); });
 }

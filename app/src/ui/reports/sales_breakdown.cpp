@@ -1,4 +1,5 @@
 #include "ui/reports/sales_breakdown.h"
+#include "ui/common/retext.h"
 
 #include "async/owner_watch.h"
 #include "format/display_forms.h"
@@ -1469,18 +1470,24 @@ void _SalesLinesSheet::rebuild() {
     const TabroTheme& theme = this->theme();
     column->addWidget(textLabel(_content, _title, 18, 700, theme.neutrals.text, u"salesLinesTitle"_s));
     column->addSpacing(4);
+    // Each part takes the words of a new language itself: an open receipt is not read again.
     if (_page) {
         const qint64 count = _page->value(u"count"_s).toInteger();
-        column->addWidget(textLabel(_content,
-                                    t.salesLinesTotal(grouped(count), moneyOf(_page->value(u"total"_s))), 13,
-                                    400, theme.neutrals.muted, u"salesLinesTotal"_s));
+        const QJsonValue sum = _page->value(u"total"_s);
+        QLabel* total = textLabel(_content, t.salesLinesTotal(grouped(count), moneyOf(sum)), 13, 400,
+                                  theme.neutrals.muted, u"salesLinesTotal"_s);
+        retextOnLanguage(total, [this, total, count, sum] {
+            total->setText(Strings::of(this).reports().salesLinesTotal(grouped(count), moneyOf(sum)));
+        });
+        column->addWidget(total);
     }
     column->addSpacing(12);
     if (_error) {
-        column->addWidget(new TabroNotice(TabroNoticeParams{.tone = TabroStatus::problem,
-                                                            .title = t.ordersFailed(),
-                                                            .text = *_error,
-                                                            .key = u"salesLinesFailed"_s}));
+        auto* notice = new TabroNotice(TabroNoticeParams{
+            .tone = TabroStatus::problem, .title = t.ordersFailed(), .text = *_error, .key = u"salesLinesFailed"_s});
+        retextOnLanguage(notice,
+                         [this, notice] { notice->setTexts(Strings::of(this).reports().ordersFailed(), _error); });
+        column->addWidget(notice);
     } else if (!_page) {
         auto* spinner = new TabroSpinner(28, _content);
         spinner->setObjectName(u"salesLinesLoading"_s);
@@ -1495,6 +1502,14 @@ void _SalesLinesSheet::rebuild() {
         if (!_lineRows.empty()) {
             _list = new ReportRowList(_lineRows, true, body);
             _list->setObjectName(u"salesLinesList"_s);
+            // The lines in the new words, in the same list: its current row and the scroll stay.
+            retextOnLanguage(_list, [this, list = _list] {
+                _lineRows.clear();
+                _keys.clear();
+                for (const QJsonObject& line : std::as_const(_loaded))
+                    _lineRows.push_back(_line(line, _keys));
+                list->reset(_lineRows, true);
+            });
             rows->addWidget(_list);
         }
         if (more) {
@@ -1504,6 +1519,10 @@ void _SalesLinesSheet::rebuild() {
                                    .onTap = [this] { _more(); },
                                    .last = true});
             row->setObjectName(u"salesLinesMore"_s);
+            retextOnLanguage(row, [this, row, shown = _loaded.size(), count] {
+                const ReportsTexts& now = Strings::of(this).reports();
+                row->setTexts(now.showMore(), now.shownOf(grouped(shown), grouped(count)));
+            });
             rows->addWidget(row);
         }
         column->addWidget(new TabroCard(TabroCardParams{.child = body, .padding = QMargins()}));
@@ -1517,6 +1536,7 @@ void _SalesLinesSheet::rebuild() {
                                                        .glyph = TabroIcon::named(u"arrow_back"),
                                                        .kind = TabroButtonKind::row,
                                                        .key = u"salesLinesBack"_s});
+        retextOnLanguage(back, [this, back] { back->setLabel(Strings::of(this).reports().allOrders()); });
         column->addWidget(back, 0, Qt::AlignLeft);
         column->addSpacing(8);
         auto* receipt = new OrderReceipt(_c, *_orderId);

@@ -228,7 +228,7 @@ public:
     void _more();
 
 protected:
-    void retranslate() override { rebuild(); }
+    // Each part of the sheet takes its new words itself (see rebuild).
     void restyle() override { rebuild(); }
 
 private:

@@ -1,4 +1,5 @@
 #include "ui/reports/stats_screen.h"
+#include "ui/reports/report_parts.h"
 
 #include "async/owner_watch.h"
 #include "async/spawn.h"
@@ -378,9 +379,23 @@ void StatsScreen::resizeEvent(QResizeEvent* event) {
         _sections();
 }
 
+// A new language: the bar and the shown sections take their words in place (the figures' labels
+// come from the texts); a part that is not there any more draws the sections anew.
 void StatsScreen::retranslate() {
-    _builtWide.reset();
-    _sections();
+    refreshBar();
+    _bar->setNote(Strings::of(this).delivery().statsNote());
+    const std::optional<QJsonObject>& data = _loader->data();
+    if (!data)
+        return;
+    const bool wide = reportWide(this);
+    if (_builtWide != wide) {
+        _sections();
+        return;
+    }
+    _shown = statsSections(*data, Strings::of(this).delivery());
+    const bool earnings = data->value(u"earningsVisible") == QJsonValue(true);
+    if (!_parts.retext([&] { _drawSections(wide, earnings); }))
+        _sections();
 }
 
 void StatsScreen::restyle() {
@@ -396,41 +411,67 @@ void StatsScreen::_sections() {
         delete item;
     }
     _shown.clear();
+    _parts.clear();
     const std::optional<QJsonObject>& data = _loader->data();
     _body->setVisible(data.has_value());
     if (!data)
         return;
-    const DeliveryTexts& t = Strings::of(this).delivery();
     const bool wide = reportWide(this);
     _builtWide = wide;
-    _shown = statsSections(*data, t);
+    _shown = statsSections(*data, Strings::of(this).delivery());
+    const bool earnings = data->value(u"earningsVisible") == QJsonValue(true);
+    _parts.draw([&] { _drawSections(wide, earnings); });
+}
+
+void StatsScreen::_drawSections(bool wide, bool earnings) {
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    const bool fresh = !_parts.retexting();
     if (_shown.empty()) {
-        _bodyColumn->addSpacing(16);
-        auto* note = new TabroNote(t.noCourierData());
-        note->setObjectName(u"statsEmpty"_s);
-        _bodyColumn->addWidget(note);
-        _bodyColumn->addSpacing(16);
+        auto* note = _parts.part<TabroNote>(
+            [&] {
+                auto* made = new TabroNote(t.noCourierData());
+                made->setObjectName(u"statsEmpty"_s);
+                return made;
+            },
+            [&](TabroNote* kept) { kept->setText(t.noCourierData()); });
+        if (fresh) {
+            _bodyColumn->addSpacing(16);
+            _bodyColumn->addWidget(note);
+            _bodyColumn->addSpacing(16);
+        }
         return;
     }
-    const bool earnings = data->value(u"earningsVisible") == QJsonValue(true);
-    _bodyColumn->addSpacing(12);
-    QLabel* hint = tabroPlainLabel(t.openFigure(), 13, 400, theme().neutrals.muted, u"statsHint"_s);
-    _bodyColumn->addWidget(hint);
+    if (fresh)
+        _bodyColumn->addSpacing(12);
+    QLabel* hint = _parts.part<QLabel>(
+        [&] { return tabroPlainLabel(t.openFigure(), 13, 400, theme().neutrals.muted, u"statsHint"_s); },
+        [&](QLabel* kept) { kept->setText(t.openFigure()); });
+    if (fresh)
+        _bodyColumn->addWidget(hint);
     for (const _Section& section : _shown) {
-        _bodyColumn->addSpacing(16);
-        auto* heading = new ReportHeading(
-            t.statsHeading(section.id),
-            section.id == u"MAIN" && !earnings ? std::optional<QString>(t.earningsHidden()) : std::nullopt);
-        heading->setObjectName(u"statsSection-"_s + section.id);
-        _bodyColumn->addWidget(heading);
-        _bodyColumn->addSpacing(8);
-        _bodyColumn->addWidget(sectionTable(section, wide, earnings));
+        const std::optional<QString> subtitle =
+            section.id == u"MAIN" && !earnings ? std::optional<QString>(t.earningsHidden()) : std::nullopt;
+        ReportHeading* heading = _parts.part<ReportHeading>(
+            [&] {
+                auto* made = new ReportHeading(t.statsHeading(section.id), subtitle);
+                made->setObjectName(u"statsSection-"_s + section.id);
+                return made;
+            },
+            [&](ReportHeading* kept) { kept->setTexts(t.statsHeading(section.id), subtitle.value_or(QString())); });
+        QWidget* table = sectionTable(section, wide);
+        if (fresh) {
+            _bodyColumn->addSpacing(16);
+            _bodyColumn->addWidget(heading);
+            _bodyColumn->addSpacing(8);
+            _bodyColumn->addWidget(table);
+        }
     }
 }
 
-QWidget* StatsScreen::sectionTable(const _Section& section, bool wide, bool) {
+QWidget* StatsScreen::sectionTable(const _Section& section, bool wide) {
     const DeliveryTexts& t = Strings::of(this).delivery();
     const bool zones = section.id == u"ZONES";
+    const QString key = u"statsTable-"_s + section.id;
     if (wide) {
         // The kit's table, painted: a figure with a metric is a link of its own key that opens
         // its orders; the total line is shaded.
@@ -457,9 +498,7 @@ QWidget* StatsScreen::sectionTable(const _Section& section, bool wide, bool) {
             }
             rows.push_back(std::move(row));
         }
-        auto* table = new TabroTable({.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
-        table->setObjectName(u"statsTable-"_s + section.id);
-        return table;
+        return gridPart(_parts, {.columns = std::move(columns), .rows = std::move(rows), .fitRows = true}, key);
     }
     ReportTableParams params{
         .columns = {ReportColumn{.label = t.courier(), .flex = 1.6}}, .rows = {}, .gap = 10};
@@ -493,9 +532,7 @@ QWidget* StatsScreen::sectionTable(const _Section& section, bool wide, bool) {
                       .onTap = [this, l] { _openLine(l); },
                       .highlighted = !l.userId});
     }
-    auto* table = new ReportTable(std::move(params));
-    table->setObjectName(u"statsTable-"_s + section.id);
-    return table;
+    return tablePart(_parts, std::move(params), key);
 }
 
 TabroCellPart StatsScreen::_cell(const _Line& line, const _Figure& figure) {
@@ -725,7 +762,7 @@ ReportRow _ItemsSheet::_row(const QJsonObject& item, const DeliveryTexts& t, con
 }
 
 void _ItemsSheet::retranslate() {
-    rebuild();
+    // Each part of the shown state takes its new words itself (see rebuild).
 }
 
 void _ItemsSheet::restyle() {
@@ -748,10 +785,14 @@ void _ItemsSheet::rebuild() {
     column->setContentsMargins(0, 4, 0, 24);
     column->setSpacing(8);
     if (_error) {
-        column->addWidget(new TabroNotice(TabroNoticeParams{.tone = TabroStatus::problem,
-                                                            .title = strings.reports().reportFailed(),
-                                                            .text = *_error,
-                                                            .key = u"itemsFailed"_s}));
+        auto* notice = new TabroNotice(TabroNoticeParams{.tone = TabroStatus::problem,
+                                                         .title = strings.reports().reportFailed(),
+                                                         .text = *_error,
+                                                         .key = u"itemsFailed"_s});
+        retextOnLanguage(notice, [this, notice] {
+            notice->setTexts(Strings::of(this).reports().reportFailed(), _error.value_or(QString()));
+        });
+        column->addWidget(notice);
     } else if (!_items) {
         auto* spinner = new TabroSpinner(28);
         spinner->setObjectName(u"itemsLoading"_s);
@@ -760,6 +801,7 @@ void _ItemsSheet::rebuild() {
         if (_items->isEmpty()) {
             auto* note = new TabroNote(t.noRows());
             note->setObjectName(u"itemsEmpty"_s);
+            retextOnLanguage(note, [this, note] { note->setText(Strings::of(this).delivery().noRows()); });
             column->addWidget(note);
         } else {
             if (_rows.empty())
@@ -768,6 +810,14 @@ void _ItemsSheet::rebuild() {
                                          [this](const QString& id) { openOrder(id); }));
             _list = new ReportRowList(_rows, true);
             _list->setObjectName(u"itemsList"_s);
+            // The rows in the new words, in the same list: its current row and the scroll stay.
+            retextOnLanguage(_list, [this, list = _list] {
+                _rows.clear();
+                for (const QJsonObject& item : *_items)
+                    _rows.push_back(_row(item, Strings::of(this).delivery(), _params.metric, _params.showCourier,
+                                         [this](const QString& id) { openOrder(id); }));
+                list->reset(_rows, true);
+            });
             // A long list gets a good part of the window, not the spinner's height.
             if (_scroll)
                 _scroll->setMinimumHeight(std::min(_list->heightForWidth(500) + 24, 520));
@@ -783,6 +833,7 @@ void _ItemsSheet::rebuild() {
         words->addWidget(arrow);
         QLabel* label = _styles.make(face, 14, 600, TabroLabelStyles::Tone::text);
         label->setText(t.allRows());
+        retextOnLanguage(label, [this, label] { label->setText(Strings::of(this).delivery().allRows()); });
         tabroStyleLabel(label, 14, 600, theme().action());
         words->addWidget(label);
         auto* back = new TabroPressable(

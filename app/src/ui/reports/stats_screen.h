@@ -6,6 +6,7 @@
 
 #include "state/report_filter.h"
 #include "ui/app_screen.h"
+#include "ui/common/retext.h"
 #include "ui/reports/report_export.h"
 #include "ui/reports/report_page.h"
 #include "widgets/cell_parts.h"
@@ -106,7 +107,8 @@ protected:
 
 private:
     void _sections();
-    QWidget* sectionTable(const _Section& section, bool wide, bool earnings);
+    void _drawSections(bool wide, bool earnings);
+    QWidget* sectionTable(const _Section& section, bool wide);
     // A figure of the wide table that opens its orders.
     TabroCellPart _cell(const _Line& line, const _Figure& figure);
     void refreshBar();
@@ -125,6 +127,7 @@ private:
     QVBoxLayout* _bodyColumn;
     std::vector<_Section> _shown;
     std::optional<bool> _builtWide;
+    DrawnParts _parts;
     bool _quieting = false;
 };
 

@@ -10,6 +10,7 @@
 #include "ui/common/contents.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/settings/branch_dialogs.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -18,6 +19,7 @@
 #include "widgets/tabro_spinner.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
@@ -26,6 +28,10 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -195,14 +201,22 @@ void BranchesTab::_rebuild() {
     const BranchesTexts& b = Strings::of(this).branches();
     const TabroTheme& theme = this->theme();
     BusinessController& c = controller();
+    // Each part says how it takes the words of a new language; the body stays.
+    using ById = QHash<QString, BranchRow>;
+    auto retexts = std::make_shared<std::vector<std::function<void(const ById&)>>>();
+    const auto retext = [&retexts](std::function<void(const ById&)> f) { retexts->push_back(std::move(f)); };
     QLabel* summaryLabel = tabroMakeLabel(body, summary());
     summaryLabel->setObjectName(QStringLiteral("branchesSummary"));
+    retext([this, summaryLabel](const ById&) { summaryLabel->setText(summary()); });
     tabroStyleLabel(summaryLabel, 13, 400, theme.neutrals.muted);
     column->addWidget(summaryLabel);
     if (_contacts && _contacts->value(QStringLiteral("phone")).isString()) {
         QLabel* phone =
             tabroMakeLabel(body, t.networkPhone(_contacts->value(QStringLiteral("phone")).toString()));
         phone->setObjectName(QStringLiteral("networkPhone"));
+        retext([this, phone, number = _contacts->value(QStringLiteral("phone")).toString()](const ById&) {
+            phone->setText(Strings::of(this).settings().networkPhone(number));
+        });
         column->addWidget(phone);
     }
 
@@ -225,7 +239,9 @@ void BranchesTab::_rebuild() {
             if (controller->openPlace)
                 controller->openPlace(QStringLiteral("branch"), false);
         };
-        buttonRow->addWidget(new TabroButton(p));
+        auto* button = new TabroButton(p);
+        retext([this, button](const ById&) { button->setLabel(Strings::of(this).branches().newBranch()); });
+        buttonRow->addWidget(button);
     }
     if (c.permissions().contains(QStringLiteral("site.document.manage"))) {
         TabroButtonParams p{.label = Strings::of(this).sites().contacts(),
@@ -234,7 +250,9 @@ void BranchesTab::_rebuild() {
                             .key = QStringLiteral("editContacts")};
         // The button is the page's own: it goes with it.
         p.action = [this] { SectionContents::open(this, QStringLiteral("siteContacts")); };
-        buttonRow->addWidget(new TabroButton(p));
+        auto* button = new TabroButton(p);
+        retext([this, button](const ById&) { button->setLabel(Strings::of(this).sites().contacts()); });
+        buttonRow->addWidget(button);
     }
     if (_wide)
         buttonRow->insertStretch(0, 1);
@@ -249,31 +267,46 @@ void BranchesTab::_rebuild() {
         line->setSpacing(4);
         line->addStretch(1);
         // Rename and time zone are buttons of their mark alone, named by their words; the status
-        // change is a compact outlined button.
-        const auto button = [&](const QString& key, const QString& label, const QString& action,
+        // change is a compact outlined button. A new language sets their words only.
+        const auto button = [&](const QString& key, QString (BranchesTexts::*words)() const, const QString& action,
                                 std::optional<BranchMark> mark) {
-            line->addWidget(new TabroButton({.label = mark ? QString() : label,
-                                             .action = [this, row, action] { _act(row, action); },
-                                             .glyph = mark ? branchMark(*mark) : TabroIcon(),
-                                             .kind = mark ? TabroButtonKind::text : TabroButtonKind::secondary,
-                                             .compact = true,
-                                             .key = key + u'-' + row.id,
-                                             .tooltip = label},
-                                            group));
+            const QString label = (Strings::of(this).branches().*words)();
+            auto* b = new TabroButton({.label = mark ? QString() : label,
+                                       .action = [this, row, action] { _act(row, action); },
+                                       .glyph = mark ? branchMark(*mark) : TabroIcon(),
+                                       .kind = mark ? TabroButtonKind::text : TabroButtonKind::secondary,
+                                       .compact = true,
+                                       .key = key + u'-' + row.id,
+                                       .tooltip = label},
+                                      group);
+            retext([this, b, words, text = !mark](const ById&) {
+                TabroButtonParams now = b->params();
+                now.tooltip = (Strings::of(this).branches().*words)();
+                if (text)
+                    now.label = now.tooltip;
+                b->setParams(std::move(now));
+            });
+            line->addWidget(b);
         };
         if (row.active)
-            button(QStringLiteral("renameBranch"), b.rename(), QStringLiteral("rename"), BranchMark::edit);
+            button(QStringLiteral("renameBranch"), &BranchesTexts::rename, QStringLiteral("rename"), BranchMark::edit);
         if (row.active && row.timezone)
-            button(QStringLiteral("branchTimezone"), b.timezone(), QStringLiteral("zone"), BranchMark::clock);
+            button(QStringLiteral("branchTimezone"), &BranchesTexts::timezone, QStringLiteral("zone"),
+                   BranchMark::clock);
         if (row.active)
-            button(QStringLiteral("closeBranch"), b.closeAction(), QStringLiteral("close"), std::nullopt);
+            button(QStringLiteral("closeBranch"), &BranchesTexts::closeAction, QStringLiteral("close"), std::nullopt);
         else
-            button(QStringLiteral("reopenBranch"), b.reopenBranch(), QStringLiteral("reopen"), std::nullopt);
+            button(QStringLiteral("reopenBranch"), &BranchesTexts::reopenBranch, QStringLiteral("reopen"),
+                   std::nullopt);
         return group;
     };
     const auto status = [&](const BranchRow& row) {
-        return new TabroChip(row.active ? t.works() : b.closedChip(),
-                             row.active ? TabroStatus::success : TabroStatus::neutral);
+        const auto words = [this, active = row.active] {
+            return active ? Strings::of(this).settings().works() : Strings::of(this).branches().closedChip();
+        };
+        auto* chip = new TabroChip(words(), row.active ? TabroStatus::success : TabroStatus::neutral);
+        retext([chip, words](const ById&) { chip->setText(words()); });
+        return chip;
     };
 
     const QList<BranchRow> shown = rows();
@@ -288,6 +321,11 @@ void BranchesTab::_rebuild() {
             QLabel* head = tabroMakeLabel(table, heads[i], false);
             tabroStyleLabel(head, 13, 600, theme.neutrals.muted);
             grid->addWidget(head, 0, i);
+            retext([this, head, i](const ById&) {
+                const SettingsTexts& now = Strings::of(this).settings();
+                head->setText(QStringList{now.city(), now.branchLabel(), now.address(), now.hoursColumn(),
+                                          now.status()}[i]);
+            });
         }
         for (int i = 0; i < 5; ++i)
             grid->setColumnStretch(i, i == 2 ? 20 : (i == 4 && !manage ? 8 : 10));
@@ -309,6 +347,14 @@ void BranchesTab::_rebuild() {
                 tabroStyleLabel(address, 14, 600, theme.status(TabroStatus::attention).foreground);
             grid->addWidget(address, r, 2);
             QLabel* hours = tabroMakeLabel(table, row.hours);
+            retext([this, address, hours, id = row.id](const ById& now) {
+                const auto found = now.constFind(id);
+                if (found == now.cend())
+                    return;
+                hours->setText(found->hours);
+                if (missing(found->address))
+                    address->setText(Strings::of(this).settings().noAddress());
+            });
             if (row.hours == t.hoursNotGiven())
                 tabroStyleLabel(hours, 14, 400, theme.neutrals.muted);
             grid->addWidget(hours, r, 3);
@@ -320,25 +366,34 @@ void BranchesTab::_rebuild() {
             }
             ++r;
         }
-        column->addWidget(new TabroPanel({.title = t.citiesAndBranches(), .trailing = buttons, .child = table}));
+        auto* panel = new TabroPanel({.title = t.citiesAndBranches(), .trailing = buttons, .child = table});
+        retext([this, panel](const ById&) { panel->setTitle(Strings::of(this).settings().citiesAndBranches()); });
+        column->addWidget(panel);
     } else {
         column->addWidget(buttons);
         auto* card = new QWidget;
         auto* list = new QVBoxLayout(card);
         list->setContentsMargins(0, 0, 0, 0);
-        for (qsizetype i = 0; i < shown.size(); ++i) {
-            const BranchRow& row = shown[i];
+        const auto subtitleOf = [this](const BranchRow& row) {
             QStringList subtitle;
             if (row.city)
                 subtitle.append(*row.city);
-            subtitle.append(missing(row.address) ? t.noAddress().toLower() : row.hours);
+            subtitle.append(missing(row.address) ? Strings::of(this).settings().noAddress().toLower() : row.hours);
+            return subtitle.join(QStringLiteral(" · "));
+        };
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const BranchRow& row = shown[i];
             auto* item = new TabroListRow(
                 {.title = row.name,
-                 .subtitle = subtitle.join(QStringLiteral(" · ")),
+                 .subtitle = subtitleOf(row),
                  .tone = missing(row.address) ? std::optional(TabroStatus::attention) : std::nullopt,
                  .trailing = status(row),
                  .last = i == shown.size() - 1});
             item->setObjectName(QStringLiteral("branchRow-") + row.id);
+            retext([item, subtitleOf, id = row.id](const ById& now) {
+                if (const auto found = now.constFind(id); found != now.cend())
+                    item->setTexts(found->name, subtitleOf(*found));
+            });
             list->addWidget(item);
             if (manage)
                 list->addWidget(actions(row));
@@ -346,6 +401,13 @@ void BranchesTab::_rebuild() {
         column->addWidget(card);
     }
     column->addStretch(1);
+    retextOnLanguage(body, [this, retexts] {
+        ById byId;
+        for (const BranchRow& row : rows())
+            byId.insert(row.id, row);
+        for (const auto& f : *retexts)
+            f(byId);
+    });
     _scroll->setWidget(body);
 }
 

@@ -25,6 +25,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/retext.h"
 #include "ui/common/view_bar.h"
 #include "ui/common/windows/window_area.h"
 #include "ui/entry/password_dialog.h"
@@ -434,7 +435,7 @@ void HomeScreen::resizeEvent(QResizeEvent* event) {
         rebuild();
 }
 
-void HomeScreen::rebuild() {
+void HomeScreen::rebuild(bool remake) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, theme().neutrals.background);
     setPalette(palette);
@@ -442,9 +443,9 @@ void HomeScreen::rebuild() {
     if (_preorderBanner)
         _preorderBanner->setHiddenFlag(built.current && built.current->id == QLatin1String("preorders"));
     if (classic())
-        buildClassic(built);
+        buildClassic(built, remake);
     else
-        buildPhone(built);
+        buildPhone(built, remake);
 }
 
 QWidget* HomeScreen::pageOf(const BusinessSection& section, bool wide) {
@@ -483,8 +484,12 @@ QWidget* HomeScreen::accountButton(int size, bool outlined) {
     auto* avatar = new TabroAvatar(name, size, outlined);
     auto* button = new TabroPressable(avatar, [this] { account(); });
     button->setObjectName(QStringLiteral("account"));
-    button->setToolTip(Strings::of(this).profile());
-    button->setAccessibleName(Strings::of(this).profileOf(name));
+    const auto words = [this, button, name] {
+        button->setToolTip(Strings::of(this).profile());
+        button->setAccessibleName(Strings::of(this).profileOf(name));
+    };
+    words();
+    retextOnLanguage(button, words);
     return button;
 }
 
@@ -507,38 +512,45 @@ void HomeScreen::fadeIn(QWidget* page) {
     animation->start();
 }
 
-void HomeScreen::buildPhone(const Built& built) {
+void HomeScreen::buildPhone(const Built& built, bool remake) {
     _layouts->setCurrentWidget(_phone);
-    const Strings& s = Strings::of(this);
-    if (_phoneChrome) {
-        _phoneChrome->hide();
-        _phoneChrome->deleteLater();
-    }
-    // Header.
-    auto* header = new QWidget(_phone);
-    _phoneChrome = header;
-    auto* headerColumn = new QVBoxLayout(header);
-    headerColumn->setContentsMargins(0, 0, 0, 0);
-    auto* actions = new QWidget(header);
-    auto* actionRow = new QHBoxLayout(actions);
-    actionRow->setContentsMargins(0, 0, 0, 0);
-    actionRow->setSpacing(8);
-    actionRow->addWidget(bell());
-    actionRow->addWidget(accountButton(44, true));
     const QString title =
         built.current ? built.current->shortTitle.value_or(built.current->title) : QString();
-    auto* screenHeader = new TabroScreenHeader({QString(), title, actions, QMargins(16, 8, 16, 8)}, header);
-    screenHeader->setObjectName(QStringLiteral("screenHeader"));
-    headerColumn->addWidget(screenHeader);
-    if (!_controller.branches().isEmpty()) {
-        auto* viewRow = new QHBoxLayout;
-        viewRow->setContentsMargins(16, 0, 16, 8);
-        viewRow->addWidget(new PlaceButton(_controller, false), 1);
-        if (openNeeds(_controller).period)
-            viewRow->addWidget(new PeriodButton(_controller, false, false), 1);
-        headerColumn->addLayout(viewRow);
+    if (!remake && _phoneChrome && _screenHeader && _nav && phoneShape() == _phoneShape) {
+        phoneTitle(title);
+    } else {
+        if (_phoneChrome) {
+            _phoneChrome->hide();
+            _phoneChrome->deleteLater();
+        }
+        _nav = nullptr;
+        // Header.
+        auto* header = new QWidget(_phone);
+        _phoneChrome = header;
+        _phoneShape = phoneShape();
+        auto* headerColumn = new QVBoxLayout(header);
+        headerColumn->setContentsMargins(0, 0, 0, 0);
+        auto* actions = new QWidget(header);
+        _phoneActions = actions;
+        auto* actionRow = new QHBoxLayout(actions);
+        actionRow->setContentsMargins(0, 0, 0, 0);
+        actionRow->setSpacing(8);
+        actionRow->addWidget(bell());
+        actionRow->addWidget(accountButton(44, true));
+        _screenHeader = new TabroScreenHeader({QString(), title, actions, QMargins(16, 8, 16, 8)}, header);
+        _screenHeader->setObjectName(QStringLiteral("screenHeader"));
+        _phoneTitleShown = title;
+        headerColumn->addWidget(_screenHeader);
+        if (!_controller.branches().isEmpty()) {
+            auto* viewRow = new QHBoxLayout;
+            viewRow->setContentsMargins(16, 0, 16, 8);
+            viewRow->addWidget(new PlaceButton(_controller, false), 1);
+            if (openNeeds(_controller).period)
+                viewRow->addWidget(new PeriodButton(_controller, false, false), 1);
+            headerColumn->addLayout(viewRow);
+        }
+        _phoneColumn->insertWidget(1, header);
     }
-    _phoneColumn->insertWidget(1, header);
 
     // Page: built anew for another section, generation or branch.
     if (built.current) {
@@ -558,7 +570,73 @@ void HomeScreen::buildPhone(const Built& built) {
         }
     }
 
-    // Bottom bar: today and two more, the search and the sections sheet.
+    std::vector<TabroNavDestination> destinations;
+    int selected = -1;
+    const QStringList bottomIds = phoneBar(built, destinations, selected);
+    if (_nav) {
+        _nav->setParams({destinations, selected, phoneSelect(bottomIds)});
+        return;
+    }
+    auto* nav = new TabroBottomNav({destinations, selected, phoneSelect(bottomIds)}, _phoneChrome);
+    nav->setObjectName(QStringLiteral("sections"));
+    _nav = nav;
+    // The bar belongs to the chrome, below the page.
+    nav->setParent(_phone);
+    _phoneColumn->addWidget(nav);
+    connect(_phoneChrome, &QObject::destroyed, nav, [nav] { nav->deleteLater(); });
+}
+
+QString HomeScreen::phoneShape() const {
+    return QStringLiteral("%1|%2").arg(!_controller.branches().isEmpty()).arg(openNeeds(_controller).period);
+}
+
+std::function<void(int)> HomeScreen::phoneSelect(const QStringList& bottomIds) {
+    const int count = int(bottomIds.size());
+    return [this, bottomIds, count](int index) {
+        if (index < count) {
+            spawn(open(bottomIds[index]), QStringLiteral("open place"));
+        } else if (index == count) {
+            if (searchOpener)
+                searchOpener();
+        } else {
+            const Built now = derive();
+            std::vector<TabroNavDestination> rest;
+            QStringList ids;
+            std::optional<int> current;
+            for (const BusinessSection& section : now.arranged) {
+                if (bottomIds.contains(section.id))
+                    continue;
+                if (section.id == now.highlight)
+                    current = int(rest.size());
+                ids.append(section.id);
+                rest.push_back({section.name, QString(), section.icon,
+                                section.id == kToday ? _controller.waitingCount() : 0,
+                                QStringLiteral("nav-") + section.id,
+                                headingOf(section, now.pinned).value_or(QString())});
+            }
+            const Strings& texts = Strings::of(this);
+            auto sheetCall = showTabroSections(this, rest, texts.navSetUpPhone(), texts.sectionsOfYourRole(),
+                                               current, texts.sectionsTab());
+            calls().run(QStringLiteral("sections"),
+                        [this, ids, sheetCall = std::move(sheetCall)](
+                            TabroCallTicket& ticket) mutable -> QCoro::Task<void> {
+                            const std::optional<int> answer = co_await ticket.step(sheetCall);
+                            if (!answer)
+                                co_return;
+                            if (*answer == -1) {
+                                editOnPhone();
+                            } else if (*answer >= 0 && *answer < ids.size()) {
+                                auto openCall = open(ids[*answer]);
+                                co_await ticket.step(openCall);
+                            }
+                        });
+        }
+    };
+}
+
+QStringList HomeScreen::phoneBar(const Built& built, std::vector<TabroNavDestination>& destinations,
+                                 int& selected) const {
+    const Strings& s = Strings::of(this);
     QList<BusinessSection> navigationInOrder;
     for (const BusinessSection& section : built.all) {
         for (const BusinessSection& shown : built.navigation) {
@@ -567,8 +645,7 @@ void HomeScreen::buildPhone(const Built& built) {
         }
     }
     const QList<BusinessSection> bottom = phoneSections(navigationInOrder, _controller.nav().pinned);
-    std::vector<TabroNavDestination> destinations;
-    int selected = -1;
+    selected = -1;
     for (const BusinessSection& section : bottom) {
         if (section.id == built.highlight)
             selected = int(destinations.size());
@@ -586,54 +663,23 @@ void HomeScreen::buildPhone(const Built& built) {
     QStringList bottomIds;
     for (const BusinessSection& section : bottom)
         bottomIds.append(section.id);
-    auto* nav = new TabroBottomNav(
-        {destinations, selected,
-         [this, bottomIds, count](int index) {
-             if (index < count) {
-                 spawn(open(bottomIds[index]), QStringLiteral("open place"));
-             } else if (index == count) {
-                 if (searchOpener)
-                     searchOpener();
-             } else {
-                 const Built now = derive();
-                 std::vector<TabroNavDestination> rest;
-                 QStringList ids;
-                 std::optional<int> current;
-                 for (const BusinessSection& section : now.arranged) {
-                     if (bottomIds.contains(section.id))
-                         continue;
-                     if (section.id == now.highlight)
-                         current = int(rest.size());
-                     ids.append(section.id);
-                     rest.push_back({section.name, QString(), section.icon,
-                                     section.id == kToday ? _controller.waitingCount() : 0,
-                                     QStringLiteral("nav-") + section.id,
-                                     headingOf(section, now.pinned).value_or(QString())});
-                 }
-                 const Strings& texts = Strings::of(this);
-                 auto sheetCall = showTabroSections(this, rest, texts.navSetUpPhone(),
-                                                    texts.sectionsOfYourRole(), current, texts.sectionsTab());
-                 calls().run(QStringLiteral("sections"),
-                             [this, ids, sheetCall = std::move(sheetCall)](
-                                 TabroCallTicket& ticket) mutable -> QCoro::Task<void> {
-                                 const std::optional<int> answer = co_await ticket.step(sheetCall);
-                                 if (!answer)
-                                     co_return;
-                                 if (*answer == -1) {
-                                     editOnPhone();
-                                 } else if (*answer >= 0 && *answer < ids.size()) {
-                                     auto openCall = open(ids[*answer]);
-                                     co_await ticket.step(openCall);
-                                 }
-                             });
-             }
-         }},
-        header);
-    nav->setObjectName(QStringLiteral("sections"));
-    // The bar belongs to the chrome, below the page.
-    nav->setParent(_phone);
-    _phoneColumn->addWidget(nav);
-    connect(header, &QObject::destroyed, nav, [nav] { nav->deleteLater(); });
+    return bottomIds;
+}
+
+// The header's title sizes itself to its words once: a new title takes a new header, around
+// the same bell and account button.
+void HomeScreen::phoneTitle(const QString& title) {
+    if (title == _phoneTitleShown)
+        return;
+    const KeepFocus keep(_phoneActions);
+    _phoneActions->setParent(_phoneChrome);
+    auto* fresh = new TabroScreenHeader({QString(), title, _phoneActions, QMargins(16, 8, 16, 8)}, _phoneChrome);
+    fresh->setObjectName(QStringLiteral("screenHeader"));
+    delete _phoneChrome->layout()->replaceWidget(_screenHeader, fresh);
+    delete _screenHeader;
+    _screenHeader = fresh;
+    _phoneActions->show();
+    _phoneTitleShown = title;
 }
 
 QWidget* HomeScreen::workspaceBar() {
@@ -676,15 +722,8 @@ QWidget* HomeScreen::workspaceBar() {
         trailingRow->addWidget(bell());
         trailingRow->addSpacing(8);
     }
-    if (width() >= 1600) {
-        auto* user = new TabroUserButton(_controller.displayName().value_or(QString()),
-                                         roleTitle(_controller, Strings::of(this)).value_or(QString()),
-                                         [this] { account(); });
-        user->setObjectName(QStringLiteral("account"));
-        trailingRow->addWidget(user);
-    } else {
-        trailingRow->addWidget(accountButton(40, false));
-    }
+    _userButton = width() >= 1600 ? userButton() : accountButton(40, false);
+    trailingRow->addWidget(_userButton);
     std::vector<QWidget*> items;
     if (!_controller.branches().isEmpty())
         items.push_back(new PlaceButton(_controller, width() >= 1280));
@@ -693,6 +732,25 @@ QWidget* HomeScreen::workspaceBar() {
     auto* bar = new TabroWorkspaceBar({brand, items, trailing, 620});
     bar->setObjectName(QStringLiteral("workspaceBar"));
     return bar;
+}
+
+QString HomeScreen::barShape() const {
+    const NetworkThemeController* themes = _controller.themeController();
+    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+        .arg(width() >= 1280)
+        .arg(width() >= 1600)
+        .arg(!_controller.branches().isEmpty())
+        .arg(openNeeds(_controller).period)
+        .arg(themes && themes->logo() ? QString::number(qHash(*themes->logo())) : QString())
+        .arg(_controller.displayName().value_or(QString()));
+}
+
+QWidget* HomeScreen::userButton() {
+    _userRole = roleTitle(_controller, Strings::of(this)).value_or(QString());
+    auto* user = new TabroUserButton(_controller.displayName().value_or(QString()), _userRole,
+                                     [this] { account(); });
+    user->setObjectName(QStringLiteral("account"));
+    return user;
 }
 
 void HomeScreen::syncTabs(const Built& built) {
@@ -792,52 +850,76 @@ bool HomeScreen::back() {
     return true;
 }
 
-void HomeScreen::buildClassic(const Built& built) {
+void HomeScreen::buildClassic(const Built& built, bool remake) {
     _layouts->setCurrentWidget(_classic);
-    tabroEmptyLayout(_classicBarSlot);
-    _bar = workspaceBar();
-    _classicBarSlot->addWidget(_bar);
+    if (remake || !_bar || barShape() != _barShape) {
+        tabroEmptyLayout(_classicBarSlot);
+        _bar = workspaceBar();
+        _barShape = barShape();
+        _classicBarSlot->addWidget(_bar);
+    } else if (qobject_cast<TabroUserButton*>(_userButton) &&
+               roleTitle(_controller, Strings::of(this)).value_or(QString()) != _userRole) {
+        // The user button paints its role as made: the role's new words take a new button.
+        QWidget* old = _userButton;
+        const bool focused = old->hasFocus();
+        QWidget* fresh = userButton();
+        delete old->parentWidget()->layout()->replaceWidget(old, fresh);
+        old->deleteLater();
+        _userButton = fresh;
+        if (focused)
+            fresh->setFocus(Qt::OtherFocusReason);
+    }
 
     syncTabs(built);
     auto* leftSlot = static_cast<QVBoxLayout*>(_leftSlotHolder->layout());
-    tabroEmptyLayout(leftSlot);
-    if (_help) {
-        _help->hide();
-        _help->deleteLater();
-        _help = nullptr;
-    }
-    if (_editing) {
-        leftSlot->addWidget(editStrip(built));
-        _tabStrip->hide();
-        _windowArea->hide();
-        _help = editHelp();
-        static_cast<QVBoxLayout*>(_pageArea->layout())->addWidget(_help, 1);
-    } else {
-        _tabStrip->show();
-        _windowArea->show();
+    if (!remake && !_editing && _tree && _navSetUp) {
+        _navSetUp->setLabel(Strings::of(this).navSetUp());
         std::vector<ClassicTreeRow> rows;
-        for (const BusinessSection& section : built.arranged) {
-            rows.push_back(
-                {section.id == kToday ? std::optional<int>(_controller.waitingCount()) : std::nullopt,
-                 section.group ? std::optional<QString>(groupValue(section, built.pinned)) : std::nullopt,
-                 headingOf(section, built.pinned), section.icon, section.id, section.name});
+        treeRows(built, rows);
+        ClassicTree::Params params{rows, built.highlight, nullptr, folded(), nullptr, nullptr, _treeFooter};
+        params.onOpen = [this](const QString& id) { spawn(open(id, true), QStringLiteral("open place")); };
+        params.onFold = [this](const QString& group, bool) { fold(group); };
+        params.onMenu = [this](const QString& id, const QPoint& global) { sectionMenu(id, global); };
+        _tree->setParams(std::move(params));
+    } else {
+        tabroEmptyLayout(leftSlot);
+        _tree = nullptr;
+        if (_help) {
+            _help->hide();
+            _help->deleteLater();
+            _help = nullptr;
         }
-        auto* footer = new TabroButton({.label = Strings::of(this).navSetUp(),
-                                        .action = [this] { setEditing(true); },
-                                        .kind = TabroButtonKind::row,
-                                        .key = QStringLiteral("navSetUp")});
-        footer->setObjectName(QStringLiteral("navSetUp"));
-        auto* footerHolder = new QWidget;
-        auto* footerRow = new QHBoxLayout(footerHolder);
-        footerRow->setContentsMargins(8, 6, 8, 0);
-        footerRow->addWidget(footer);
-        footerRow->addStretch(1);
-        auto* tree = new ClassicTree(
-            {rows, built.highlight,
-             [this](const QString& id) { spawn(open(id, true), QStringLiteral("open place")); }, folded(),
-             [this](const QString& group, bool) { fold(group); },
-             [this](const QString& id, const QPoint& global) { sectionMenu(id, global); }, footerHolder});
-        leftSlot->addWidget(tree);
+        if (_editing) {
+            leftSlot->addWidget(editStrip(built));
+            _tabStrip->hide();
+            _windowArea->hide();
+            _help = editHelp();
+            static_cast<QVBoxLayout*>(_pageArea->layout())->addWidget(_help, 1);
+        } else {
+            _tabStrip->show();
+            _windowArea->show();
+            std::vector<ClassicTreeRow> rows;
+            treeRows(built, rows);
+            auto* footer = new TabroButton({.label = Strings::of(this).navSetUp(),
+                                            .action = [this] { setEditing(true); },
+                                            .kind = TabroButtonKind::row,
+                                            .key = QStringLiteral("navSetUp")});
+            footer->setObjectName(QStringLiteral("navSetUp"));
+            _navSetUp = footer;
+            auto* footerHolder = new QWidget;
+            auto* footerRow = new QHBoxLayout(footerHolder);
+            footerRow->setContentsMargins(8, 6, 8, 0);
+            footerRow->addWidget(footer);
+            footerRow->addStretch(1);
+            _treeFooter = footerHolder;
+            auto* tree = new ClassicTree(
+                {rows, built.highlight,
+                 [this](const QString& id) { spawn(open(id, true), QStringLiteral("open place")); }, folded(),
+                 [this](const QString& group, bool) { fold(group); },
+                 [this](const QString& id, const QPoint& global) { sectionMenu(id, global); }, footerHolder});
+            _tree = tree;
+            leftSlot->addWidget(tree);
+        }
     }
 
     std::vector<ClassicTab> tabs;
@@ -852,6 +934,14 @@ void HomeScreen::buildClassic(const Built& built) {
     _tabStrip->setParams({tabs, _windowCounts, built.current ? built.current->id : QString(),
                           [this](const QString& id) { spawn(open(id, true), QStringLiteral("open place")); },
                           [this](const QString& id) { spawn(closeTab(id), QStringLiteral("close tab")); }});
+}
+
+void HomeScreen::treeRows(const Built& built, std::vector<ClassicTreeRow>& rows) const {
+    for (const BusinessSection& section : built.arranged) {
+        rows.push_back({section.id == kToday ? std::optional<int>(_controller.waitingCount()) : std::nullopt,
+                        section.group ? std::optional<QString>(groupValue(section, built.pinned)) : std::nullopt,
+                        headingOf(section, built.pinned), section.icon, section.id, section.name});
+    }
 }
 
 // ---- Tree menu and folds --------------------------------------------------------------------

@@ -20,11 +20,15 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class BusinessController;
 class ClassicTabs;
 class ClassicTree;
 class OpenDocument;
+class TabroBottomNav;
+class TabroButton;
+class TabroScreenHeader;
 class PreorderSoonBanner;
 class QStackedWidget;
 class QTimer;
@@ -82,9 +86,11 @@ public:
     QWidget* tabPage(const QString& id) const;
 
 protected:
-    // Texts, rights, order and counts all come from one rebuild of the chrome; pages are kept.
+    // Texts, rights, order and counts all come from one rebuild of the chrome; pages are kept,
+    // and so are the chrome's parts whose shape stayed (the focus in them stays): a new language
+    // only sets their words. A new theme makes the chrome anew.
     void retranslate() override { rebuild(); }
-    void restyle() override { rebuild(); }
+    void restyle() override { rebuild(true); }
     void apply() override { rebuild(); }
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
@@ -113,9 +119,19 @@ private:
     bool _searchKey(QKeyEvent* event);
     void switchTo(const QString& id, bool keep);
     Built derive() const;
-    void rebuild();
-    void buildPhone(const Built& built);
-    void buildClassic(const Built& built);
+    void rebuild(bool remake = false);
+    void buildPhone(const Built& built, bool remake);
+    void buildClassic(const Built& built, bool remake);
+    // The phone's bottom bar: today and two more, the search and the sections sheet.
+    QStringList phoneBar(const Built& built, std::vector<struct TabroNavDestination>& destinations,
+                         int& selected) const;
+    std::function<void(int)> phoneSelect(const QStringList& bottomIds);
+    void phoneTitle(const QString& title);
+    // What makes the workspace bar's or the phone header's parts differ, words aside.
+    QString barShape() const;
+    QString phoneShape() const;
+    void treeRows(const Built& built, std::vector<struct ClassicTreeRow>& rows) const;
+    QWidget* userButton();
     QWidget* workspaceBar();
     QWidget* accountButton(int size, bool outlined);
     // The notifications bell; it opens the panel over this screen.
@@ -161,6 +177,19 @@ private:
     QHash<QString, int> _windowCounts;
     QWidget* _help = nullptr;
     QWidget* _pageArea;
+
+    // The chrome's parts a new language re-texts.
+    QPointer<TabroScreenHeader> _screenHeader;
+    QPointer<QWidget> _phoneActions;
+    QString _phoneShape;
+    QString _barShape;
+    QString _phoneTitleShown;
+    QPointer<TabroBottomNav> _nav;
+    QPointer<ClassicTree> _tree;
+    QPointer<QWidget> _treeFooter;
+    QPointer<TabroButton> _navSetUp;
+    QPointer<QWidget> _userButton;
+    QString _userRole;
 
     QList<QTimer*> _timers;
     bool _rebuildQueued = false;

@@ -1,4 +1,5 @@
 #include "ui/stock/doc_frame.h"
+#include "ui/common/retext.h"
 
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
@@ -19,6 +20,9 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QHash>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -362,6 +366,26 @@ void DocFrame::arrange(int step) {
         _arranged = box;
     }
     layout()->addWidget(_arranged);
+}
+
+void DocFrame::setWords(QString title, std::optional<QString> subtitle, QList<DocHistoryEntry> history,
+                        std::vector<TabroMenuItem> moreItems) {
+    _params.title = std::move(title);
+    _params.subtitle = std::move(subtitle);
+    _params.history = std::move(history);
+    _params.moreItems = std::move(moreItems);
+    const KeepFocus keep(this);
+    QHash<QString, int> scrolled;
+    for (const QScrollArea* area : findChildren<QScrollArea*>())
+        if (area->verticalScrollBar())
+            scrolled.insert(area->objectName(), area->verticalScrollBar()->value());
+    arrange(_steps->step());
+    // Back to where the reader was once the new arrangement has its height.
+    QTimer::singleShot(0, this, [this, scrolled] {
+        for (QScrollArea* area : findChildren<QScrollArea*>())
+            if (scrolled.contains(area->objectName()) && area->verticalScrollBar())
+                area->verticalScrollBar()->setValue(scrolled.value(area->objectName()));
+    });
 }
 
 void DocFrame::showTab(int tab) {

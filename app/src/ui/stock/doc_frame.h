@@ -80,6 +80,10 @@ public:
     TabroSegmented* tabs() const { return _tabs; }
     int shownTab() const { return _tab; }
     void showTab(int tab);
+    // The frame's own words in another language: the given controls stay, and so do the focus
+    // and the scroll.
+    void setWords(QString title, std::optional<QString> subtitle, QList<DocHistoryEntry> history,
+                  std::vector<TabroMenuItem> moreItems);
     // The "more" menu last opened.
     TabroRoute* moreMenu() const { return _moreMenu; }
     void openMore();

@@ -1,5 +1,7 @@
 #include "ui/stock/form_choices.h"
 
+#include "ui/common/retext.h"
+
 #include <QVBoxLayout>
 
 RedrawnChoice::RedrawnChoice(std::function<ChoiceList::Params()> make, QString key, QWidget* parent)
@@ -29,7 +31,8 @@ public:
 };
 } // namespace
 
-TabroSelect* followingSelect(TabroSelectParams params, const QString& key) {
+TabroSelect* followingSelect(TabroSelectParams params, const QString& key,
+                             std::function<void(TabroSelectParams&)> words) {
     auto* select = new TabroSelect({});
     select->setObjectName(key);
     const QPointer<TabroSelect> shown(select);
@@ -45,5 +48,12 @@ TabroSelect* followingSelect(TabroSelectParams params, const QString& key) {
     };
     kept->params = params;
     select->setParams(std::move(params));
+    if (words)
+        retextOnLanguage(select, [shown, kept, words] {
+            if (!shown || !kept)
+                return;
+            words(kept->params);
+            shown->setParams(kept->params);
+        });
     return select;
 }

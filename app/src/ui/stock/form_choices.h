@@ -21,5 +21,7 @@ private:
     QPointer<ChoiceList> _shown;
 };
 
-// The select under the key; after each pick it shows the picked value.
-TabroSelect* followingSelect(TabroSelectParams params, const QString& key);
+// The select under the key; after each pick it shows the picked value. Given, words sets the
+// options' and label's texts again when the language changes (the value stays).
+TabroSelect* followingSelect(TabroSelectParams params, const QString& key,
+                             std::function<void(TabroSelectParams&)> words = {});

@@ -696,11 +696,19 @@ InventorySessionScreen::InventorySessionScreen(BusinessController& controller, Q
 
 InventorySessionScreen::~InventorySessionScreen() = default;
 
+// A new language: the frame, its controls and the blocks stay (with the focus and the scroll);
+// the frame's words, the head and the rows are set again.
 void InventorySessionScreen::retranslate() {
-    _frameKey.clear();
     _made.clear();
-    if (_session)
+    if (!_session)
+        return;
+    if (!_frame) {
         _rebuild();
+        return;
+    }
+    _rebuildFrame(true);
+    _updateHead();
+    _updateLines();
 }
 
 const BranchClock& InventorySessionScreen::_clock() {
@@ -837,44 +845,54 @@ void InventorySessionScreen::_rebuild() {
     _updateLines();
 }
 
-void InventorySessionScreen::_rebuildFrame() {
+void InventorySessionScreen::_rebuildFrame(bool retext) {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
     const DocsTexts& d = s.docs();
     const QJsonObject& count = *_session;
     const CountStepPlan plan = _step0(count);
-    // The kept blocks leave the old frame before it goes.
-    for (QWidget* w : {_head, _notes, _search, static_cast<QWidget*>(_list)})
-        w->setParent(this);
-    delete _frame;
-    _frame = nullptr;
-
     std::vector<QWidget*> actions;
-    if (plan.cancel)
-        actions.push_back(new TabroButton({.label = t.cancelCount(),
-                                           .action = [this] { spawn(_cancel(), u"cancel count"_s); },
-                                           .kind = TabroButtonKind::secondary,
-                                           .compact = true,
-                                           .key = u"cancelCount"_s}));
-    if (plan.step) {
-        const QString step = *plan.step;
-        actions.push_back(new TabroButton(
-            {.label = plan.label.value_or(QString()),
-             .action =
-                 [this, step] {
-                     if (step == u"review"_s)
-                         spawn(_review(), u"count review"_s);
-                     else if (step == u"approve"_s)
-                         spawn(_approve(), u"count approval"_s);
-                     else if (step == u"post"_s)
-                         spawn(_post(), u"count posting"_s);
-                     else if (step == u"close"_s)
-                         spawn(_step(step, Strings::of(this).stock().countClosed()), u"count step"_s);
-                     else
-                         spawn(_step(step), u"count step"_s);
-                 },
-             .compact = true,
-             .key = u"step-"_s + step}));
+    if (!retext) {
+        // The kept blocks leave the old frame before it goes.
+        for (QWidget* w : {_head, _notes, _search, static_cast<QWidget*>(_list)})
+            w->setParent(this);
+        delete _frame;
+        _frame = nullptr;
+
+        if (plan.cancel) {
+            auto* cancel = new TabroButton({.label = t.cancelCount(),
+                                            .action = [this] { spawn(_cancel(), u"cancel count"_s); },
+                                            .kind = TabroButtonKind::secondary,
+                                            .compact = true,
+                                            .key = u"cancelCount"_s});
+            retextOnLanguage(cancel, [this, cancel] { cancel->setLabel(Strings::of(this).stock().cancelCount()); });
+            actions.push_back(cancel);
+        }
+        if (plan.step) {
+            const QString step = *plan.step;
+            actions.push_back(new TabroButton(
+                {.label = plan.label.value_or(QString()),
+                 .action =
+                     [this, step] {
+                         if (step == u"review"_s)
+                             spawn(_review(), u"count review"_s);
+                         else if (step == u"approve"_s)
+                             spawn(_approve(), u"count approval"_s);
+                         else if (step == u"post"_s)
+                             spawn(_post(), u"count posting"_s);
+                         else if (step == u"close"_s)
+                             spawn(_step(step, Strings::of(this).stock().countClosed()), u"count step"_s);
+                         else
+                             spawn(_step(step), u"count step"_s);
+                     },
+                 .compact = true,
+                 .key = u"step-"_s + step}));
+            auto* button = static_cast<TabroButton*>(actions.back());
+            retextOnLanguage(button, [this, button] {
+                if (_session)
+                    button->setLabel(_step0(*_session).label.value_or(QString()));
+            });
+        }
     }
     QList<DocHistoryEntry> history;
     if (count.contains(u"startedAt"_s))
@@ -913,6 +931,10 @@ void InventorySessionScreen::_rebuildFrame() {
                    .lines = lines};
         spawn(printDocs(this, controller(), title, {row}, false), u"count print"_s);
     };
+    if (retext) {
+        _frame->setWords(title, kindText, history, docMenu(this, DocActs{{u"history"_s, std::nullopt}}, onAct, onPrint, false));
+        return;
+    }
     _frame = new DocFrame(DocFrameParams{.title = title,
                                          .state = countState(count),
                                          .subtitle = kindText,

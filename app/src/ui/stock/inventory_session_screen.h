@@ -169,7 +169,8 @@ protected:
 
 private:
     void _rebuild();
-    void _rebuildFrame();
+    // retext: the frame there is takes the words of a new language.
+    void _rebuildFrame(bool retext = false);
     void _updateHead();
     void _updateLines();
     // A position's row as the count and the kept counts show it; offered: the units per base unit.

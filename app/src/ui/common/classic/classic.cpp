@@ -88,13 +88,92 @@ ClassicTree::ClassicTree(Params params, QWidget* parent) : TabroControl(parent),
 }
 
 void ClassicTree::setParams(Params params) {
+    const bool same = shape(params) == _shape && params.footer == _footer;
     _params = std::move(params);
-    rebuild();
+    if (same)
+        retext();
+    else
+        rebuild();
 }
 
 void ClassicTree::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(QRect(width() - 1, 0, 1, height()), theme().neutrals.border);
+}
+
+std::vector<ClassicTree::Entry> ClassicTree::entries(const Params& params) {
+    std::vector<Entry> result;
+    std::optional<QString> previous;
+    bool first = true;
+    for (const ClassicTreeRow& row : params.rows) {
+        if (row.group && (first || row.group != previous))
+            result.push_back({&row, true});
+        first = false;
+        previous = row.group;
+        if (row.group && params.folded.contains(*row.group) && row.id != params.selected)
+            continue;
+        result.push_back({&row, false});
+    }
+    return result;
+}
+
+QStringList ClassicTree::shape(const Params& params) {
+    QStringList keys;
+    for (const Entry& entry : entries(params)) {
+        const ClassicTreeRow& row = *entry.row;
+        keys.append(entry.header
+                        ? QStringLiteral("h|%1|%2").arg(*row.group).arg(params.folded.contains(*row.group))
+                        : QStringLiteral("r|%1|%2|%3")
+                              .arg(row.id)
+                              .arg(row.id == params.selected)
+                              .arg(row.badge.value_or(0)));
+    }
+    return keys;
+}
+
+void ClassicTree::wire(QWidget* widget, const Entry& entry) const {
+    auto* pressable = static_cast<TreeRow*>(widget);
+    const ClassicTreeRow& row = *entry.row;
+    if (entry.header) {
+        const QString heading = row.heading.value_or(QString());
+        pressable->setObjectName(QStringLiteral("tabroSideNav.fold.") + heading);
+        pressable->setAccessibleName(heading);
+        const auto onFold = _params.onFold;
+        const QString group = *row.group;
+        const bool folded = _params.folded.contains(group);
+        pressable->setOnTap([onFold, group, folded] {
+            if (onFold)
+                onFold(group, !folded);
+        });
+        if (auto* text = pressable->findChild<RowLabel*>())
+            text->setText(heading);
+        return;
+    }
+    pressable->setAccessibleName(row.label);
+    if (auto* text = pressable->findChild<RowLabel*>())
+        text->setText(row.label);
+    const auto onOpen = _params.onOpen;
+    const QString id = row.id;
+    pressable->setOnTap([onOpen, id] {
+        if (onOpen)
+            onOpen(id);
+    });
+    const auto onMenu = _params.onMenu;
+    pressable->onMenu = [onMenu, id](const QPoint& global) {
+        if (onMenu)
+            onMenu(id, global);
+    };
+}
+
+// The same rows in another language, or with other actions: the rows stay (the focused one
+// keeps the focus) and take their new words.
+void ClassicTree::retext() {
+    const std::vector<Entry> shown = entries(_params);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        QLayoutItem* item = _column->itemAt(int(i));
+        if (QWidget* widget = item ? item->widget() : nullptr)
+            wire(widget, shown[i]);
+    }
 }
 
 void ClassicTree::rebuild() {
@@ -107,19 +186,15 @@ void ClassicTree::rebuild() {
     const QColor selectedText = t.isDark() ? t.palette.darkAccent : t.palette.onSoft;
     const QColor selectedBack = t.isDark() ? t.palette.darkSoft : t.palette.soft;
     QWidget* body = _scroll->widget();
-    std::optional<QString> previous;
-    bool first = true;
-    for (const ClassicTreeRow& row : _params.rows) {
-        if (row.group && (first || row.group != previous)) {
-            const QString group = *row.group;
-            const bool folded = _params.folded.contains(group);
+    for (const Entry& entry : entries(_params)) {
+        const ClassicTreeRow& row = *entry.row;
+        if (entry.header) {
+            const bool folded = _params.folded.contains(*row.group);
             auto* header = new TreeRow(body);
-            header->setObjectName(QStringLiteral("tabroSideNav.fold.") + row.heading.value_or(QString()));
-            header->setAccessibleName(row.heading.value_or(QString()));
             header->setAccessibleDescription(folded ? QString() : QStringLiteral("expanded"));
             auto* line = new QHBoxLayout(header);
             line->setContentsMargins(6, 8, 6, 2);
-            auto* text = new RowLabel(row.heading.value_or(QString()), header);
+            auto* text = new RowLabel(QString(), header);
             tabroStyleLabel(text, 12, 700, t.neutrals.muted);
             auto* chevron = new QLabel(header);
             chevron->setObjectName(QStringLiteral("foldChevron"));
@@ -128,21 +203,13 @@ void ClassicTree::rebuild() {
                                    .pixmap(16, 16));
             line->addWidget(text, 1);
             line->addWidget(chevron);
-            const auto onFold = _params.onFold;
-            header->setOnTap([onFold, group, folded] {
-                if (onFold)
-                    onFold(group, !folded);
-            });
+            wire(header, entry);
             _column->addWidget(header);
-        }
-        first = false;
-        previous = row.group;
-        const bool selected = row.id == _params.selected;
-        if (row.group && _params.folded.contains(*row.group) && !selected)
             continue;
+        }
+        const bool selected = row.id == _params.selected;
         auto* item = new TreeRow(body);
         item->setObjectName(QStringLiteral("nav-") + row.id);
-        item->setAccessibleName(row.label);
         item->setProperty("selected", selected);
         item->setRadius(8);
         if (selected) {
@@ -155,7 +222,7 @@ void ClassicTree::rebuild() {
         line->setContentsMargins(row.group ? 22 : 4, 5, 6, 5);
         line->setSpacing(10);
         line->addWidget(iconLabel(item, row.icon, 18));
-        auto* text = new RowLabel(row.label, item);
+        auto* text = new RowLabel(QString(), item);
         tabroStyleLabel(text, 14, selected ? 700 : 500, selected ? selectedText : t.neutrals.text);
         line->addWidget(text, 1);
         if (row.badge && *row.badge > 0) {
@@ -164,20 +231,11 @@ void ClassicTree::rebuild() {
             badge->setObjectName(QStringLiteral("navBadge"));
             line->addWidget(badge);
         }
-        const auto onOpen = _params.onOpen;
-        const QString id = row.id;
-        item->setOnTap([onOpen, id] {
-            if (onOpen)
-                onOpen(id);
-        });
-        const auto onMenu = _params.onMenu;
-        item->onMenu = [onMenu, id](const QPoint& global) {
-            if (onMenu)
-                onMenu(id, global);
-        };
+        wire(item, entry);
         _column->addWidget(item);
     }
     _column->addStretch(1);
+    _shape = shape(_params);
     if (_footer != _params.footer) {
         if (_footer)
             _footer->deleteLater();

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -48,11 +49,23 @@ protected:
     void restyle() override { rebuild(); }
 
 private:
+    // What the tree shows of its rows, in order: a group's fold header where a group starts,
+    // then each row not folded away (the selected one always).
+    struct Entry {
+        const ClassicTreeRow* row;
+        bool header;
+    };
+    static std::vector<Entry> entries(const Params& params);
+    // What makes the rows' widgets differ, words aside.
+    static QStringList shape(const Params& params);
+    void wire(QWidget* widget, const Entry& entry) const;
     void rebuild();
+    void retext();
     Params _params;
     QScrollArea* _scroll;
     QVBoxLayout* _column;
     QPointer<QWidget> _footer;
+    QStringList _shape;
 };
 
 struct ClassicTab {
