@@ -1,8 +1,8 @@
 // A bank statement of 5,000 lines against a plain QTableView over a QSortFilterProxyModel of
 // the same cells, both loaded from the in-process fake server: the answer to the first painted
 // frame, the only-open switch turned on and off with its painted frames, and scrolling end to
-// end one page per frame, as a table and as the narrow cards (the scrolling figures are the time
-// of the whole pass).
+// end one page per frame, as a table and as the narrow cards against a plain list of the cards'
+// lines (the scrolling figures are the time of the whole pass).
 #include "bench_run.h"
 #include "fake_server.h"
 #include "i18n/accountant.h"
@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QListView>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScrollArea>
@@ -142,6 +143,39 @@ template <int Width> struct PlainTable {
     }
 };
 
+// The narrow plain view: a list of the cards' lines, one item per statement line wrapped at the
+// width, as the cards show them (a table of seven columns at this width would cut every cell).
+struct PlainCards {
+    QNetworkAccessManager net;
+    QStandardItemModel model;
+    QSortFilterProxyModel proxy;
+    QListView view;
+    PlainCards() {
+        const QJsonArray rows = fetch(net);
+        const AccountantTexts& a = appStrings().accountant();
+        const BranchClock clock = chosenBranchClock();
+        model.setRowCount(int(rows.size()));
+        for (int i = 0; i < rows.size(); ++i) {
+            const StatementLineRow row = statementLineRow(a, rows[i].toObject(), i, clock);
+            QStringList lines{u"№ "_qs + row.number + u", "_qs + row.day + u"  "_qs + row.amount, row.who,
+                              row.purpose, row.status};
+            if (!row.explained.isEmpty())
+                lines << row.explained;
+            if (!row.hints.isEmpty())
+                lines << row.hints;
+            model.setItem(i, new QStandardItem(lines.join(u'\n')));
+        }
+        proxy.setSourceModel(&model);
+        view.setWordWrap(true);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.setModel(&proxy);
+        view.resize(480, 800);
+        view.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&view);
+    }
+};
+
 // The sign-in and the server's lines are made before the clock runs.
 void warmUp() {
     signedIn();
@@ -197,7 +231,7 @@ void BM_CardsScroll(benchmark::State& state) {
 }
 
 void BM_PlainNarrowScroll(benchmark::State& state) {
-    PlainTable<480> plain;
+    PlainCards plain;
     benchScrolls(state, "plain narrow scroll", plain.view.verticalScrollBar(), plain.view.viewport());
 }
 } // namespace

@@ -1,7 +1,7 @@
 // The work calendar with a month whose every day is marked and forty forecast events, loaded from
 // the in-process fake server: from the request to the first painted frame and scrolling the page
 // end to end, against a plain QTableWidget of the month's places over a QListWidget of the same
-// days' and events' texts read from the same answer.
+// days' and events' texts read from the same answer, on a page that scrolls as a whole.
 #include "bench_run.h"
 #include "fake_server.h"
 #include "ui/branch/calendar_marks.h"
@@ -108,7 +108,8 @@ void BM_WorkCalendar(benchmark::State& state) {
     state.counters["frames"] = double(frames) / double(state.iterations());
 }
 
-// The month's places and the rows' texts in plain views.
+// The month's places and the rows' texts in plain views, on one page that scrolls as the
+// calendar's does: the list stands at the height of its rows under the grid.
 void BM_PlainViews(benchmark::State& state) {
     QNetworkAccessManager net;
     const Strings& strings = Strings::of();
@@ -125,8 +126,14 @@ void BM_PlainViews(benchmark::State& state) {
         reply->deleteLater();
         QWidget window;
         window.resize(kSize);
-        auto* column = new QVBoxLayout(&window);
-        auto* grid = new QTableWidget(6, 7, &window);
+        auto* outer = new QVBoxLayout(&window);
+        outer->setContentsMargins(0, 0, 0, 0);
+        auto* area = new QScrollArea(&window);
+        area->setWidgetResizable(true);
+        outer->addWidget(area);
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        auto* grid = new QTableWidget(6, 7, page);
         grid->setMinimumHeight(6 * 76);
         const int blanks = kFirst.dayOfWeek() - 1;
         const QJsonArray days = read.value(u"days").toArray();
@@ -136,7 +143,9 @@ void BM_PlainViews(benchmark::State& state) {
                           new QTableWidgetItem(QString::number(d + 1) + u'\n' +
                                                calendarKindOf(effective, strings.settings())));
         }
-        auto* list = new QListWidget(&window);
+        auto* list = new QListWidget(page);
+        list->setUniformItemSizes(true);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         for (const QJsonValue& v : days) {
             const QJsonObject effective = v.toObject().value(u"effective").toObject();
             list->addItem(dayTitle(v.toObject().value(u"date").toString(), strings) + u'\n' +
@@ -145,16 +154,19 @@ void BM_PlainViews(benchmark::State& state) {
         for (const QJsonValue& v : read.value(u"events").toArray())
             list->addItem(v.toObject().value(u"name").toString() + u'\n' +
                           dayTitle(v.toObject().value(u"date").toString(), strings));
+        list->setFixedHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth());
         column->addWidget(grid);
         column->addWidget(list);
+        area->setWidget(page);
         window.show();
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
         open += msSince(start);
-        // The list lays out its rows on the loop's next pass: the scroll range is known first.
+        while (area->verticalScrollBar()->maximum() == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(list->verticalScrollBar(), list->viewport());
+        frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
     }
     keepLeast(gOpen, "plain", open / double(state.iterations()));

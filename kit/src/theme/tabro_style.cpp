@@ -808,6 +808,44 @@ QImage barPart(const QStyle* base, const QStyleOptionSlider& option, const QRect
     return image;
 }
 
+// A part's image cut to what was painted, and opaque where all of it is: an opaque copy is a
+// plain copy of lines, where one with alpha is blended (for a tall bar, in the thread pool), and
+// a transparent margin blended changes no pixel.
+struct KeptFace {
+    QPixmap face;
+    QPoint offset;
+};
+KeptFace keptFace(const QImage& image) {
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    if (bottom < 0)
+        return {};
+    // At a whole ratio only: the cut falls on whole logical pixels.
+    const int step = int(image.devicePixelRatio());
+    const QRect logical(QPoint(left / step, top / step), QPoint(right / step, bottom / step));
+    QImage cut = image.copy(QRect(logical.topLeft() * step, logical.size() * step));
+    cut.setDevicePixelRatio(image.devicePixelRatio());
+    bool opaque = true;
+    for (int y = 0; y < cut.height() && opaque; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(cut.constScanLine(y));
+        for (int x = 0; x < cut.width() && opaque; ++x)
+            opaque = qAlpha(line[x]) == 255;
+    }
+    if (opaque)
+        cut = cut.convertToFormat(QImage::Format_RGB32);
+    return {QPixmap::fromImage(cut), logical.topLeft()};
+}
+
 // The colours the option's palette paints with: every widget resolves a palette of its own, whose
 // serial number differs while its colours are the application's.
 size_t colorsOf(const QPalette& palette) {
@@ -856,24 +894,36 @@ bool paintKeptBar(const QStyle* base, const QStyleOptionSlider& bar, QPainter* p
         if (!part.subControls)
             return;
         const QString key = barKey(name, part, at.size(), ratio);
+        // Where the kept face stands in the part: only what the style painted is kept.
+        static QHash<QString, QPoint> offsets;
         QPixmap face;
-        if (!QPixmapCache::find(key, &face)) {
-            face = QPixmap::fromImage(barPart(base, part, at, ratio, widget));
+        auto offset = offsets.constFind(key);
+        if (!QPixmapCache::find(key, &face) || offset == offsets.cend()) {
+            if (offsets.size() > 512)
+                offsets.clear();
+            const KeptFace made = keptFace(barPart(base, part, at, ratio, widget));
+            face = made.face;
             QPixmapCache::insert(key, face);
+            offset = offsets.insert(key, made.offset);
         }
         // Copied in bands: a tall copy under a clip of several rectangles is handed to Qt's
         // thread pool in pieces, and waiting for it costs many times the copy itself.
-        const int band = kKeptBarBand * int(ratio);
-        for (int y = 0; y < face.height(); y += band)
-            p->drawPixmap(QPointF(at.left(), at.top() + y / ratio), face,
-                          QRectF(0, y, face.width(), std::min(band, face.height() - y)));
+        if (!face.isNull()) {
+            const QPointF origin = at.topLeft() + *offset;
+            const int band = kKeptBarBand * int(ratio);
+            for (int y = 0; y < face.height(); y += band)
+                p->drawPixmap(QPointF(origin.x(), origin.y() + y / ratio), face,
+                              QRectF(0, y, face.width(), std::min(band, face.height() - y)));
+        }
     };
-    const QStyle::SubControls arrows = QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarAddLine;
-    kept("groove", ~(arrows | QStyle::SC_ScrollBarSlider), bar.rect);
+    kept("groove", ~(QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarAddLine | QStyle::SC_ScrollBarSlider),
+         bar.rect);
     // With what the slider's outline draws past its rectangle.
     if (!slider.isEmpty())
         kept("slider", QStyle::SC_ScrollBarSlider, slider.adjusted(-2, -2, 2, 2));
-    kept("arrows", arrows, bar.rect);
+    // Each arrow apart: together they would stand for the whole bar.
+    kept("subLine", QStyle::SC_ScrollBarSubLine, bar.rect);
+    kept("addLine", QStyle::SC_ScrollBarAddLine, bar.rect);
     return true;
 }
 } // namespace

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -473,10 +474,29 @@ QCoro::Task<std::optional<QVariant>> TabroRoute::result(TabroRoute* route) {
     co_return co_await awaiter;
 }
 
-void TabroRoute::paintEvent(QPaintEvent*) {
+void TabroRoute::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    if (_params.barrier.alpha() != 0)
-        p.fillRect(rect(), _params.barrier);
+    if (_params.barrier.alpha() != 0) {
+        // The surface covers the barrier: its middle, away from the rounded corners and the
+        // edges' outline and smoothing, is painted opaque over it, and a frame of what lies on
+        // the surface would otherwise blend the barrier over all of that first.
+        QRegion barrier = event->region();
+        if (theme().neutrals.surface.alpha() == 255 && _surface->isVisible()) {
+            constexpr int corner = 24;
+            barrier -= _surface->geometry().adjusted(1, corner + 1, -1, -corner - 1);
+        }
+        // A translucent fill taller than a few dozen lines goes to the GUI thread pool, which
+        // costs a narrow strip (the surface's edges) far more than filling it here.
+        constexpr int band = 64;
+        for (const QRect& part : barrier) {
+            if (part.width() > band) {
+                p.fillRect(part, _params.barrier);
+                continue;
+            }
+            for (int y = part.top(); y <= part.bottom(); y += band)
+                p.fillRect(QRect(part.left(), y, part.width(), std::min(band, part.bottom() + 1 - y)), _params.barrier);
+        }
+    }
     if (_params.kind == Kind::popup) {
         // A soft shadow 4 below the surface, fading out over 12 px: layers of faint black.
         p.setRenderHint(QPainter::Antialiasing);

@@ -184,6 +184,38 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
         tabroSetDiscardQuestion({});
     }
 
+    // The barrier is left out only where the surface paints over it: its rounded corners and
+    // its edges still lie on it, whole frames and a frame of the body alike.
+    void barrierUnderTheSurfaceEdges() {
+        KitWindow w(1024, 700);
+        TabroRoute* route = openFixed(w.get(), 200);
+        const QRect surface = route->surface()->geometry();
+        const QColor scrim = TabroTheme::of().scrim();
+        const QColor window = w->palette().color(QPalette::Window);
+        const auto over = [&](double a) {
+            return QColor::fromRgbF(window.redF() * (1 - a) + scrim.redF() * a,
+                                    window.greenF() * (1 - a) + scrim.greenF() * a,
+                                    window.blueF() * (1 - a) + scrim.blueF() * a);
+        };
+        const QColor dimmed = over(scrim.alphaF());
+        const auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+                   std::abs(a.blue() - b.blue()) <= 2;
+        };
+        const QPoint corner = surface.topLeft() + QPoint(1, 1);
+        const QPoint outside = surface.topLeft() - QPoint(3, 3);
+        const QPoint middle(surface.left() + 40, surface.center().y());
+        const QImage whole = w->grab().toImage();
+        QVERIFY(near(whole.pixelColor(outside), dimmed));
+        QVERIFY2(near(whole.pixelColor(corner), dimmed), qPrintable(whole.pixelColor(corner).name()));
+        QCOMPARE(whole.pixelColor(middle), TabroTheme::of().neutrals.surface);
+        // A frame of the body alone paints the corner as the whole frame did.
+        QWidget* body = route->body();
+        body->repaint();
+        const QImage after = w->grab(QRect(surface.topLeft(), QSize(4, 4))).toImage();
+        QCOMPARE(after.pixelColor(1, 1), whole.pixelColor(corner));
+    }
+
     void barrierTapEscapeAndPop() {
         KitWindow w(1024, 700);
         {

@@ -5,6 +5,8 @@
 #include "theme/tabro_theme_data.h"
 #include "ui/common/inline_edit.h"
 #include "widgets/components.h"
+#include "widgets/cell_parts.h"
+#include "widgets/painted_text.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -49,11 +51,21 @@ const QFont& summaryFont() {
     return font;
 }
 
-QStaticText staticText(const QString& text, const QFont& font) {
-    QStaticText prepared(text);
-    prepared.setTextFormat(Qt::PlainText);
-    prepared.prepare(QTransform(), font);
-    return prepared;
+// The text as it fits the width, cut with an ellipsis only when it does not: most names fit,
+// and eliding shapes the whole text again.
+QString fitted(const QString& text, const QFont& font, int width, Qt::TextElideMode mode = Qt::ElideRight) {
+    return TabroCellParts::advance(font, text) <= width ? text : QFontMetrics(font).elidedText(text, mode, width);
+}
+
+// One line in a box, placed as drawText(box, align | AlignVCenter) places it: shaped without a
+// paragraph's layout where it fits.
+void drawFitting(QPainter& p, const QRect& box, Qt::Alignment align, const QString& text) {
+    const QFont font = p.font();
+    if (TabroCellParts::advance(font, text) > box.width()) {
+        p.drawText(box, align | Qt::AlignVCenter, text);
+        return;
+    }
+    tabroDrawLine(p, QRectF(box), align, text, font, QFontMetricsF(font));
 }
 
 // Draws prepared text centred in the height of a box, from its left.
@@ -394,13 +406,8 @@ MenuDishRow::Geometry MenuDishRow::measure(int width) const {
         g.height = bottom + kMargin;
     }
 
-    g.nameText = staticText(QFontMetrics(nameFont()).elidedText(_params.name, Qt::ElideRight, g.name.width()),
-                            nameFont());
-    for (const Piece& piece : g.pieces)
-        if (piece.what == 0)
-            g.sizesText = staticText(
-                QFontMetrics(sizesFont()).elidedText(_params.sizes, Qt::ElideRight, piece.rect.width()),
-                sizesFont());
+    // Kept across rows: a row filled with another dish and back lays the name out no more.
+    g.nameText = tabroStaticText(nameFont(), fitted(_params.name, nameFont(), g.name.width()));
     g.priceArea = priceArea;
     if (!priceArea.isNull()) {
         const int areaRight = priceArea.right() + 1;
@@ -494,9 +501,7 @@ void MenuDishRow::paintEvent(QPaintEvent*) {
         if (piece.what == 0) {
             p.setFont(sizesFont());
             p.setPen(theme.neutrals.muted);
-            p.drawText(
-                piece.rect, Qt::AlignLeft | Qt::AlignVCenter,
-                QFontMetrics(sizesFont()).elidedText(_params.sizes, Qt::ElideRight, piece.rect.width()));
+            drawFitting(p, piece.rect, Qt::AlignLeft, fitted(_params.sizes, sizesFont(), piece.rect.width()));
         } else if (piece.what == 1) {
             const QString mark = texts.noPhotoMark();
             cached(p, piece.rect, QStringLiteral("menuNoPhoto") + stamp + mark, this,
@@ -521,8 +526,8 @@ void MenuDishRow::paintEvent(QPaintEvent*) {
         for (const PriceLine& line : g.lines) {
             p.setFont(bold);
             p.setPen(theme.neutrals.text);
-            p.drawText(line.priceRect.adjusted(0, 2, 0, -3), Qt::AlignRight | Qt::AlignVCenter,
-                       QFontMetrics(bold).elidedText(line.price, Qt::ElideLeft, line.priceRect.width()));
+            drawFitting(p, line.priceRect.adjusted(0, 2, 0, -3), Qt::AlignRight,
+                        fitted(line.price, bold, line.priceRect.width(), Qt::ElideLeft));
             if (editable)
                 p.fillRect(QRect(line.priceRect.left(), line.priceRect.bottom(), line.priceRect.width(), 1),
                            theme.neutrals.outline);
@@ -530,14 +535,13 @@ void MenuDishRow::paintEvent(QPaintEvent*) {
         if (!g.summaryRect.isNull()) {
             p.setFont(summaryFont());
             p.setPen(theme.neutrals.text);
-            p.drawText(g.summaryRect, Qt::AlignRight | Qt::AlignVCenter,
-                       MenuPriceCell::lowestText(_params.price->rows, texts));
+            drawFitting(p, g.summaryRect, Qt::AlignRight, MenuPriceCell::lowestText(_params.price->rows, texts));
         }
         if (!g.ownRect.isNull()) {
             p.setFont(labelFont());
             p.setPen(theme.action());
-            p.drawText(g.ownRect, Qt::AlignRight | Qt::AlignVCenter,
-                       texts.ownPriceIn(int(MenuPriceCell::ownPricesOf(_params.price->rows).size())));
+            drawFitting(p, g.ownRect, Qt::AlignRight,
+                        texts.ownPriceIn(int(MenuPriceCell::ownPricesOf(_params.price->rows).size())));
         }
     }
 

@@ -105,7 +105,6 @@ private:
         QRect name;
         // Texts laid out once per fill and width, drawn as they are on every paint.
         QStaticText nameText;
-        QStaticText sizesText;
         std::vector<Piece> pieces;
         QRect priceArea;
         std::vector<PriceLine> lines;

@@ -12,6 +12,7 @@
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
+#include "widgets/painted_text.h"
 #include "widgets/tabro_spinner.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -64,6 +66,17 @@ QList<std::pair<QString, QString>> valuesOf(const QJsonObject& answer) {
 _ValueList::_ValueList(std::function<void(const QString&)> onTap, QWidget* parent)
     : TabroKeyedRows<_ValueRow>(std::move(onTap), parent) {
     setObjectName(u"filterValues"_s);
+    // The list paints the sheet's surface under its rows itself: the sheet, its barrier and the
+    // window under it are not painted again on every frame of a scroll.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void _ValueList::paintEvent(QPaintEvent* event) {
+    {
+        QPainter p(this);
+        p.fillRect(event->rect(), theme().neutrals.surface);
+    }
+    TabroKeyedRows<_ValueRow>::paintEvent(event);
 }
 
 void _ValueList::setTicked(const QSet<QString>& ticked) {
@@ -100,13 +113,10 @@ void _ValueList::paintRow(QPainter& p, int row, const QRect& box, const TabroRow
         p.drawRoundedRect(check.adjusted(0.75, 0.75, -0.75, -0.75), 4, 4);
     }
     static const QFont font = tabroFont(15, 400);
+    static const QFontMetricsF metrics(font);
     p.setFont(font);
     p.setPen(t.neutrals.text);
-    const QRect text = box.adjusted(2 + 18 + 12, 0, -4, 0);
-    const QString label = tabroFitsOneLine(font, text.width(), value.label)
-                              ? value.label
-                              : QFontMetrics(font).elidedText(value.label, Qt::ElideRight, text.width());
-    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, label);
+    tabroDrawLine(p, QRectF(box.adjusted(2 + 18 + 12, 0, -4, 0)), Qt::AlignLeft, value.label, font, metrics);
 }
 
 QString _ValueList::spokenRow(int row) const {

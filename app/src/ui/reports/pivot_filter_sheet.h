@@ -47,6 +47,7 @@ protected:
     void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
     QString spokenRow(int row) const override;
     bool pressable(int, int) const override { return true; }
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class _FilterSheet : public TabroControl {
