@@ -3,7 +3,8 @@
 // (or QListView for the cards) over a QSortFilterProxyModel of the same texts, loaded by the same
 // read: from the answer asked for to the first painted frame, one letter typed into the balances'
 // search (and erased) to the repainted frame, ticking an invoice (and unticking it) to the
-// repainted frame, and scrolling each page end to end one page per repainted frame.
+// repainted frame, and scrolling each page end to end one page per repainted frame (the median of
+// three passes: one pass on a busy machine says little).
 #include "bench_run.h"
 #include "fake_server.h"
 #include "state/supplier_debts_api.h"
@@ -376,14 +377,14 @@ BENCHMARK(BM_BalanceCardsKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5
 BENCHMARK(BM_PlainBalanceCardsKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InvoicesTick)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainInvoicesTick)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_InvoicesScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainInvoicesScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_InvoiceCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainInvoiceCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_BalancesScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainBalancesScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_BalanceCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainBalanceCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_InvoicesScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainInvoicesScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InvoiceCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainInvoiceCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BalancesScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainBalancesScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BalanceCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainBalanceCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
