@@ -336,6 +336,7 @@ void SupplierInvoicesScreen::redraw() {
     _invoicesTable = nullptr;
     _invoicesCards = nullptr;
     _selectionHolder = nullptr;
+    _selectedText = nullptr;
     _rowOf.clear();
     const SupplierTexts& t = Strings::of(this).suppliers();
     auto* body = new QWidget;
@@ -346,9 +347,7 @@ void SupplierInvoicesScreen::redraw() {
         column->addWidget(new PageLoading(this));
     } else {
         column->addWidget(_totals());
-        _selectionHolder = new QWidget;
-        auto* holder = new QVBoxLayout(_selectionHolder);
-        holder->setContentsMargins(0, 0, 0, 0);
+        _selectionHolder = _selectionCard();
         column->addWidget(_selectionHolder);
         _showSelection();
         _rowOf.reserve(_answer->items.size());
@@ -386,32 +385,31 @@ QWidget* SupplierInvoicesScreen::_totals() {
 }
 
 void SupplierInvoicesScreen::_showSelection() {
-    QLayout* holder = _selectionHolder->layout();
-    while (QLayoutItem* item = holder->takeAt(0)) {
-        if (QWidget* old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        delete item;
-    }
+    // Made once per drawing of the page; a tick changes only its line.
+    if (!_selectionHolder || !_selectedText)
+        return;
     if (!_selection.isEmpty())
-        holder->addWidget(_selectionCard());
+        _selectedText->setText(_selectedLine());
     _selectionHolder->setVisible(!_selection.isEmpty());
+}
+
+QString SupplierInvoicesScreen::_selectedLine() const {
+    QStringList left;
+    for (const SupplierInvoice& row : chosen())
+        left << row.remaining.value_or(QString());
+    return Strings::of(this).suppliers().selected(int(_selection.size()), tenge(Money::sum(left).toApi()));
 }
 
 QWidget* SupplierInvoicesScreen::_selectionCard() {
     const Strings& s = Strings::of(this);
     const SupplierTexts& t = s.suppliers();
-    QStringList left;
-    const QList<SupplierInvoice> rows = chosen();
-    for (const SupplierInvoice& row : rows)
-        left << row.remaining.value_or(QString());
     auto* card = new QWidget;
     auto* wrap = new WrapLayout(card, 10);
     wrap->setLineGap(10);
     wrap->setContentsMargins(0, 0, 0, 0);
-    wrap->addWidget(tabroPlainLabel(t.selected(int(_selection.size()), tenge(Money::sum(left).toApi())), 14, 600,
-                                    theme().neutrals.text, u"invoicesSelectedText"_s));
+    _selectedText = tabroPlainLabel(_selection.isEmpty() ? QString() : _selectedLine(), 14, 600,
+                                    theme().neutrals.text, u"invoicesSelectedText"_s);
+    wrap->addWidget(_selectedText);
     if (FinanceApi(controller()).has(u"finance.transaction.create"_s)) {
         wrap->addWidget(new TabroButton(
             {.label = t.paySelected(), .action = [this] { pay(); }, .key = u"invoicesPay"_s}));

@@ -74,8 +74,9 @@ private:
     QString _documentDetail(const SupplierInvoice& row) const;
     QWidget* _totals();
     QWidget* _selectionCard();
-    // The selection card shown anew in its place, or hidden when nothing is chosen.
+    // The selection card's line shown anew, or the card hidden when nothing is chosen.
     void _showSelection();
+    QString _selectedLine() const;
     QWidget* _table();
     QWidget* _cards();
     SupplierCard _card(const SupplierInvoice& row);
@@ -87,6 +88,7 @@ private:
     bool _invoicesWide = false;
     // What a tick changes in place, instead of drawing the whole list again.
     QPointer<QWidget> _selectionHolder;
+    QPointer<QLabel> _selectedText;
     QPointer<TabroTable> _invoicesTable;
     QPointer<SupplierCards> _invoicesCards;
     QHash<QString, int> _rowOf;
