@@ -303,9 +303,11 @@ void BM_PlainBalanceCardsKeystroke(benchmark::State& s) {
     plainKeystroke<false>(s, "plain balance cards keystroke");
 }
 
-// The first invoice to pay ticked, then unticked, each to its repainted frame.
+// An invoice to pay ticked, then unticked, each to its repainted frame, beside one ticked
+// before: the selection card stays, as a plain view shows no card at all.
 void BM_InvoicesTick(benchmark::State& state) {
     Invoices shown;
+    shown.page->setTicked(QStringLiteral("inv-2"), true);
     benchSettle();
     double seconds = 0;
     long count = 0;
@@ -327,6 +329,10 @@ void BM_PlainInvoicesTick(benchmark::State& state) {
     int row = 0;
     while (!(plain.proxy.flags(plain.proxy.index(row, 0)) & Qt::ItemIsUserCheckable))
         ++row;
+    int before = row + 1;
+    while (!(plain.proxy.flags(plain.proxy.index(before, 0)) & Qt::ItemIsUserCheckable))
+        ++before;
+    plain.proxy.setData(plain.proxy.index(before, 0), Qt::Checked, Qt::CheckStateRole);
     double seconds = 0;
     long count = 0;
     for (auto _ : state) {
