@@ -149,6 +149,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_payment_orders
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_review_cases
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_supplier_ledger
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_supplier_pages
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_opening_debts
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_chats
 	@scripts/bench-summary $(BENCH_SUMMARY)

@@ -2174,6 +2174,23 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                         {},
                         {{u'/' + name + u"?from=" + branchDay + u"&to=" + branchDay, "ids", QJsonArray{"today", "network"}}}};
     }
+    // A till supplier merged into another, or completed and reviewed, leaves the till list; the
+    // merged one names its target, the completed one keeps its new details.
+    QTest::newRow("till suppliers: merged and reviewed ones leave the list")
+        << RuleCase{{{"suppliers.json", R"({"items": [{"id": "t1", "name": "Арман"}, {"id": "t2", "name": "Сут"},
+                                                      {"id": "t3", "name": "Нуров"}, {"id": "s1", "name": "ТОО Арман"}]})"},
+                     {"suppliers-from-till.json",
+                      R"({"items": [{"id": "t1", "name": "Арман"}, {"id": "t2", "name": "Сут"}, {"id": "t3", "name": "Нуров"}]})"},
+                     {"suppliers/_any/merge.post.json", kShipped},
+                     {"suppliers/_any/review.post.json", kShipped}},
+                    {{"POST", "/suppliers/t1/merge", R"({"intoSupplierId": "s1", "reason": "Дубль"})", 200, {}},
+                     {"PATCH", "/suppliers/t2", R"({"taxId": "123456789012"})", 200, {{"version", 2}}},
+                     {"POST", "/suppliers/t2/review", "{}", 200, {}},
+                     {"POST", "/suppliers/t9/merge", R"({"intoSupplierId": "s1"})", 404}},
+                    {{"/suppliers-from-till", "ids", QJsonArray{"t3"}},
+                     {"/suppliers/t1", "mergedIntoId", "s1"},
+                     {"/suppliers/t2", "taxId", "123456789012"},
+                     {"/suppliers/s1", "name", "ТОО Арман"}}};
 }
 
 TABRO_TEST(DevServerTest)

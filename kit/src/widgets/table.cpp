@@ -1,6 +1,7 @@
 #include "widgets/table.h"
 
 #include "widgets/painted_text.h"
+#include "widgets/tick_box.h"
 #include "widgets/workspace.h"
 
 #include <QFontMetricsF>
@@ -16,6 +17,23 @@
 
 #include <cmath>
 #include <iterator>
+
+void tabroPaintTick(QPainter& p, const QRectF& box, bool ticked, const TabroTheme& t) {
+    const double side = 18;
+    const QRectF mark(box.left() + (box.width() - side) / 2, box.center().y() - side / 2, side, side);
+    p.save();
+    if (ticked) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.action());
+        p.drawRoundedRect(mark, 4, 4);
+        TabroIcon::named(u"check").paint(p, mark.adjusted(2, 2, -2, -2), t.onAction());
+    } else {
+        p.setPen(QPen(t.neutrals.muted, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(mark.adjusted(0.75, 0.75, -0.75, -0.75), 4, 4);
+    }
+    p.restore();
+}
 
 namespace {
 QFont headFont() {
@@ -51,23 +69,6 @@ constexpr double headLineHeight = 12 * 1.25;
 // left, which leaves room for the selected mark, and 4 on the right.
 constexpr int kInsetLeft = 10;
 constexpr int kInsetRight = 4;
-
-void paintTick(QPainter& p, const QRectF& box, bool ticked, const TabroTheme& t) {
-    const double side = 18;
-    const QRectF mark(box.left() + (box.width() - side) / 2, box.center().y() - side / 2, side, side);
-    p.save();
-    if (ticked) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(t.action());
-        p.drawRoundedRect(mark, 4, 4);
-        TabroIcon::named(u"check").paint(p, mark.adjusted(2, 2, -2, -2), t.onAction());
-    } else {
-        p.setPen(QPen(t.neutrals.muted, 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(mark.adjusted(0.75, 0.75, -0.75, -0.75), 4, 4);
-    }
-    p.restore();
-}
 
 // Where a cell's parts stand: on its first line when it has a second one, else in the whole cell.
 QRectF partsRoom(const TabroTableCellStyle& style, const QRectF& cell, double size, double baseSize) {
@@ -531,7 +532,7 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
         const QRectF& cellBox = cells[i];
         if (c.tick) {
             if (r.onTick)
-                paintTick(p, cellBox, r.ticked, t);
+                tabroPaintTick(p, cellBox, r.ticked, t);
             continue;
         }
         if (cellBox.width() <= 0)

@@ -97,6 +97,53 @@ private Q_SLOTS:
                  u"«Скоро срок»: срок оплаты в ближайшие 7 дн. Отсрочка задаётся в карточке поставщика"_s);
     }
 
+    // A press on a row's box ticks it, and again unticks it, in the table and on the cards: the
+    // list stays (and with it the scroll), the operations do not open, the selection card follows.
+    void aPressOnTheBoxTicksTheRow_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("table") << 1400;
+        QTest::newRow("cards") << 800;
+    }
+    void aPressOnTheBoxTicksTheRow() {
+        QFETCH(int, width);
+        InvoicesPage w({kSeeDebts, kCreate}, width);
+        QVERIFY(w.loaded());
+        QWidget* list = nullptr;
+        std::function<bool()> ticked;
+        QPoint box;
+        if (width >= 900) {
+            QTRY_VERIFY(w.table());
+            TabroTable* table = w.table();
+            const QRect line = table->lineRect(0);
+            int x = line.left();
+            while (table->columnAt(x) != 0)
+                ++x;
+            box = QPoint(x + 8, line.center().y());
+            list = table->viewport();
+            ticked = [table] { return rowOf(table, u"invoice-d1"_s)->ticked; };
+            QVERIFY(!rowOf(table, u"invoice-zero"_s)->onTick);
+        } else {
+            SupplierCards* cards = nullptr;
+            QTRY_VERIFY((cards = w.screen->findChild<SupplierCards*>(u"invoicesCards"_s)));
+            box = cards->rowRect(cards->indexOf(u"invoice-d1"_s)).topLeft() + QPoint(30, 26);
+            list = cards;
+            ticked = [cards] { return cardOf(cards, u"invoice-d1"_s)->ticked; };
+            QVERIFY(!cardOf(cards, u"invoice-adv"_s)->onTick);
+        }
+        const QPointer<QWidget> kept = list;
+        QTest::mouseClick(list, Qt::LeftButton, {}, box);
+        QTRY_COMPARE(w.screen->selection(), QStringList{u"d1"_s});
+        QVERIFY(ticked());
+        QTRY_COMPARE(plain(Hosted::textAnywhere(u"invoicesSelectedText"_s)), u"Выбрано: 1 на 1 000 ₸"_s);
+        QTest::mouseClick(list, Qt::LeftButton, {}, box);
+        QTRY_VERIFY(w.screen->selection().isEmpty());
+        QVERIFY(!ticked());
+        QTRY_VERIFY(!visibleNamed(u"invoicesSelection"_s));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(kept);
+        QCOMPARE(w.f->server.requests("GET", kOps).size(), 0);
+    }
+
     // Two suppliers are refused and nothing opens; the selection stays.
     void oneSupplierOnly() {
         InvoicesPage w;

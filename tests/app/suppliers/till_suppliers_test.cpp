@@ -115,8 +115,46 @@ private Q_SLOTS:
         QVERIFY(linesOf(cardOf(w.cards(), u"tillSupplier-t2"_s)).contains(u"Долг=0 ₸"_s));
     }
 
-    // One similar supplier: the menu names it and skips the picker. The dialog's balances come
-    // from the current list only with the debts' right; a reason of 3 characters is sent.
+    // Each card's two buttons follow the rights, with the reason as their tip; the merge button
+    // names the one similar supplier. The menu holds the same two, its merge without a target.
+    void theButtons_data() {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<int>("similar");
+        QTest::addColumn<QString>("mergeLabel");
+        QTest::newRow("both rights, one similar")
+            << QStringList{u"supplier.manage"_s, kMerge} << 1 << u"Объединить: ТОО Алма"_s;
+        QTest::newRow("no rights, two similar") << QStringList{kSeeDebts} << 2 << u"Объединить"_s;
+        QTest::newRow("merge only, none similar") << QStringList{kMerge} << 0 << u"Объединить"_s;
+    }
+    void theButtons() {
+        QFETCH(QStringList, rights);
+        QFETCH(int, similar);
+        QFETCH(QString, mergeLabel);
+        const Arr alike{Obj{{"id", "s1"}, {"name", "ТОО Алма"}, {"why", "БИН"}},
+                        Obj{{"id", "s2"}, {"name", "Алма"}, {"why", "имя"}}};
+        TillPage w(rights, {tillSupplier("t1", "0.00", similar == 1 ? Arr{alike[0]} : similar ? alike : Arr{})});
+        QVERIFY(w.loaded());
+        QTRY_VERIFY(w.cards());
+        const bool manage = rights.contains(u"supplier.manage"_s);
+        const bool merge = rights.contains(kMerge);
+        const std::optional<TabroFoundPart> complete = w.cards()->part(u"complete-t1"_s);
+        const std::optional<TabroFoundPart> merging = w.cards()->part(u"merge-t1"_s);
+        QVERIFY(complete && merging);
+        QCOMPARE(complete->enabled, manage);
+        QCOMPARE(complete->tooltip, manage ? QString() : u"Нет права менять справочник поставщиков"_s);
+        QCOMPARE(merging->enabled, merge);
+        QCOMPARE(merging->tooltip, merge ? QString() : u"Нет права объединять поставщиков"_s);
+        const SupplierCard* card = cardOf(w.cards(), u"tillSupplier-t1"_s);
+        QCOMPARE(card->buttons.at(1).text, mergeLabel);
+        w.screen->menu(w.screen->suppliers()->first(), w.screen->mapToGlobal(QPoint(20, 20)));
+        QTRY_VERIFY(visibleNamed(u"menu-merge"_s));
+        QCOMPARE(visibleNamed(u"menu-complete"_s)->isEnabled(), manage);
+        QCOMPARE(visibleNamed(u"menu-merge"_s)->isEnabled(), merge);
+        QVERIFY(!visibleNamed(u"menu-mergeSimilar"_s));
+    }
+
+    // One similar supplier: its button skips the picker. The dialog's balances come from the
+    // current list only with the debts' right; a reason of 3 characters is sent.
     void mergingIntoTheOneSimilar_data() {
         QTest::addColumn<bool>("seeDebts");
         QTest::addColumn<QString>("from");
@@ -131,11 +169,10 @@ private Q_SLOTS:
         TillPage w(seeDebts ? QStringList{kSeeDebts, kMerge} : QStringList{kMerge},
                    {tillSupplier("t1", "-100.00", Arr{Obj{{"id", "s1"}, {"name", "ТОО Алма"}, {"why", "БИН"}}})});
         QVERIFY(w.loaded());
-        w.screen->menu(w.screen->suppliers()->first(), w.screen->mapToGlobal(QPoint(20, 20)));
-        QTRY_VERIFY(visibleNamed(u"menu-mergeSimilar"_s));
-        QCOMPARE(visibleNamed(u"menu-complete"_s)->isEnabled(), false);
-        Hosted::pressAnywhere(u"menu-mergeSimilar"_s);
+        QTRY_VERIFY(w.cards() && w.cards()->part(u"merge-t1"_s));
+        QTest::mouseClick(w.cards(), Qt::LeftButton, {}, w.cards()->part(u"merge-t1"_s)->box.center());
         QTRY_VERIFY(visibleNamed(u"mergeFrom"_s));
+        QVERIFY(!visiblePicker());
         QCOMPARE(plain(qobject_cast<SumLine*>(visibleNamed(u"mergeFrom"_s))->sum()->text()), from);
         QCOMPARE(plain(qobject_cast<SumLine*>(visibleNamed(u"mergeInto"_s))->sum()->text()), into);
         auto* reason = qobject_cast<QLineEdit*>(visibleNamed(u"mergeReason"_s));

@@ -138,7 +138,20 @@ void SupplierBalanceScreen::setSearch(const QString& text) {
     if (_searchField->text() != text)
         _searchField->setText(text);
     if (started())
+        _showRows();
+}
+
+void SupplierBalanceScreen::_showRows() {
+    const QList<SupplierBalanceRow> rows = shownRows();
+    // Nothing left (or nothing shown before) changes what stands under the totals.
+    if (!_answer || rows.isEmpty() || (wide() ? !_balanceTable : !_balanceCards)) {
         redraw();
+        return;
+    }
+    if (wide())
+        _balanceTable->setParams(_tableParams(rows));
+    else
+        _balanceCards->setCards(_cardList(rows));
 }
 
 void SupplierBalanceScreen::toggleZero() {
@@ -288,6 +301,8 @@ QString SupplierBalanceScreen::_nameDetail(const SupplierBalanceRow& row) const 
 }
 
 void SupplierBalanceScreen::redraw() {
+    _balanceTable = nullptr;
+    _balanceCards = nullptr;
     const SupplierTexts& t = Strings::of(this).suppliers();
     _searchField->setMinimumWidth(wide() ? 280 : 0);
     _searchField->setMaximumWidth(wide() ? 280 : QWIDGETSIZE_MAX);
@@ -329,6 +344,13 @@ QWidget* SupplierBalanceScreen::_totals() {
 }
 
 QWidget* SupplierBalanceScreen::_table(const QList<SupplierBalanceRow>& rows) {
+    auto* table = new TabroTable(_tableParams(rows));
+    table->setObjectName(u"supplierBalanceTable"_s);
+    _balanceTable = table;
+    return new TabroPanel({.child = table, .padding = QMargins(18, 14, 18, 14)});
+}
+
+TabroTable::Params SupplierBalanceScreen::_tableParams(const QList<SupplierBalanceRow>& rows) {
     const SupplierTexts& t = Strings::of(this).suppliers();
     const SupplierBalances totals = *_answer;
     const TabroTheme th = theme();
@@ -357,19 +379,25 @@ QWidget* SupplierBalanceScreen::_table(const QList<SupplierBalanceRow>& rows) {
                            sumStyle(r.balance, true, th)}};
     };
     const bool twoLines = std::any_of(details.cbegin(), details.cend(), [](const QString& d) { return !d.isEmpty(); });
-    auto* table = new TabroTable({.columns = {{.caption = t.colSupplier(), .share = 3},
-                                              {.caption = t.colDebt(), .share = 1.4, .numeric = true},
-                                              {.caption = t.colAdvance(), .share = 1.4, .numeric = true},
-                                              {.caption = t.colBalance(), .share = 1.4, .numeric = true}},
-                                  .fitRows = true,
-                                  .rowCount = count,
-                                  .makeRow = std::move(makeRow),
-                                  .twoLines = twoLines});
-    table->setObjectName(u"supplierBalanceTable"_s);
-    return new TabroPanel({.child = table, .padding = QMargins(18, 14, 18, 14)});
+    return {.columns = {{.caption = t.colSupplier(), .share = 3},
+                        {.caption = t.colDebt(), .share = 1.4, .numeric = true},
+                        {.caption = t.colAdvance(), .share = 1.4, .numeric = true},
+                        {.caption = t.colBalance(), .share = 1.4, .numeric = true}},
+            .fitRows = true,
+            .rowCount = count,
+            .makeRow = std::move(makeRow),
+            .twoLines = twoLines};
 }
 
 QWidget* SupplierBalanceScreen::_cards(const QList<SupplierBalanceRow>& rows) {
+    auto* list = new SupplierCards({});
+    list->setObjectName(u"supplierBalanceCards"_s);
+    list->setCards(_cardList(rows));
+    _balanceCards = list;
+    return new TabroMenuRegion(list, [list](const QPoint& at) { list->menuAt(at); });
+}
+
+std::vector<SupplierCard> SupplierBalanceScreen::_cardList(const QList<SupplierBalanceRow>& rows) {
     const SupplierTexts& t = Strings::of(this).suppliers();
     std::vector<SupplierCard> cards;
     cards.reserve(size_t(rows.size()));
@@ -386,8 +414,5 @@ QWidget* SupplierBalanceScreen::_cards(const QList<SupplierBalanceRow>& rows) {
         card.lines.push_back(std::move(sum));
         cards.push_back(std::move(card));
     }
-    auto* list = new SupplierCards({});
-    list->setObjectName(u"supplierBalanceCards"_s);
-    list->setCards(std::move(cards));
-    return new TabroMenuRegion(list, [list](const QPoint& at) { list->menuAt(at); });
+    return cards;
 }

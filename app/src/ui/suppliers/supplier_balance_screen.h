@@ -6,16 +6,21 @@
 #include "ui/app_screen.h"
 #include "ui/suppliers/supplier_ledger.h"
 #include "widgets/painted_list.h"
+#include "widgets/table.h"
 
 #include <QDate>
 #include <QPoint>
+#include <QPointer>
 
 #include <optional>
+#include <vector>
 
 class QLineEdit;
 class QVBoxLayout;
+class SupplierCards;
 class TabroButton;
 class TabroNotice;
+struct SupplierCard;
 
 class SupplierBalanceScreen : public SupplierPeriodPage {
     Q_OBJECT
@@ -58,6 +63,10 @@ private:
     QWidget* _totals();
     QWidget* _table(const QList<SupplierBalanceRow>& rows);
     QWidget* _cards(const QList<SupplierBalanceRow>& rows);
+    TabroTable::Params _tableParams(const QList<SupplierBalanceRow>& rows);
+    std::vector<SupplierCard> _cardList(const QList<SupplierBalanceRow>& rows);
+    // The rows the filters leave shown anew in the list that stands; the rest of the page stays.
+    void _showRows();
 
     std::optional<SupplierBalances> _answer;
     std::optional<QDate> _day;
@@ -70,5 +79,7 @@ private:
     TabroButton* _excelButton;
     TabroButton* _printButton;
     TabroNotice* _unlinked = nullptr;
+    QPointer<TabroTable> _balanceTable;
+    QPointer<SupplierCards> _balanceCards;
     QVBoxLayout* _page;
 };

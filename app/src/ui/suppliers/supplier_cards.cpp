@@ -5,6 +5,7 @@
 #include "widgets/cell_parts.h"
 #include "widgets/kit_widget.h"
 #include "widgets/painted_text.h"
+#include "widgets/tick_box.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -21,6 +22,12 @@ constexpr int kPillGap = 8;
 constexpr int kPillHeight = 22;
 constexpr int kPillPadding = 8;
 constexpr int kDividerSpace = 6;
+constexpr int kButtonHeight = 32;
+constexpr int kButtonGap = 10;
+constexpr int kButtonLineGap = 8;
+constexpr double kButtonText = 13;
+// The tick box stands beside the card's first line.
+constexpr int kTickLine = 22;
 
 QFont textFont(const SupplierCardLine& line) {
     return tabroFont(line.size, line.weight);
@@ -53,6 +60,13 @@ void SupplierCards::setCards(std::vector<SupplierCard> cards) {
     rowsChanged();
 }
 
+void SupplierCards::setCard(int index, SupplierCard card) {
+    if (index < 0 || index >= int(_cards.size()))
+        return;
+    _cards[size_t(index)] = std::move(card);
+    rowChanged(index);
+}
+
 int SupplierCards::indexOf(const QString& key) const {
     for (size_t i = 0; i < _cards.size(); ++i)
         if (_cards[i].key == key)
@@ -81,15 +95,20 @@ QString SupplierCards::measureKey(int row) const {
                QString::number(line.weight) + sep + QString::number(line.gapBefore) + sep + line.text + sep +
                line.after + sep + (line.pill ? line.pill->first : QString());
     }
+    for (const TabroCellPart& button : _cards[size_t(row)].buttons)
+        key += sep + u"b"_s + sep + button.text;
     return key;
 }
 
-int SupplierCards::_lay(const SupplierCard& card, const QRect& box, QPainter* p) const {
+int SupplierCards::_lay(const SupplierCard& card, const QRect& box, QPainter* p,
+                        std::vector<TabroPlacedPart>* buttons) const {
     const int pad = _look.framed ? _look.padding : 0;
-    const int left = box.left() + pad;
-    const int width = std::max(1, box.width() - 2 * pad);
+    const int left = box.left() + pad + _look.tickRoom;
+    const int width = std::max(1, box.width() - 2 * pad - _look.tickRoom);
     int y = box.top() + pad;
     const TabroTheme& th = theme();
+    if (p && card.onTick)
+        tabroPaintTick(*p, QRectF(box.left() + pad, y, _look.tickRoom, kTickLine), card.ticked, th);
     for (const SupplierCardLine& line : card.lines) {
         y += line.gapBefore;
         switch (line.kind) {
@@ -160,6 +179,26 @@ int SupplierCards::_lay(const SupplierCard& card, const QRect& box, QPainter* p)
         }
         }
     }
+    if (!card.buttons.empty()) {
+        // Laid out on one line first for their widths, then wrapped where the card ends.
+        y += kButtonGap;
+        std::vector<TabroPlacedPart> placed;
+        TabroCellParts::lay(card.buttons, QRectF(left, y, 1e6, kButtonHeight), kButtonText, placed, true);
+        int x = left;
+        for (TabroPlacedPart& part : placed) {
+            const int w = int(std::ceil(part.box.width()));
+            if (x > left && x + w > left + width) {
+                x = left;
+                y += kButtonHeight + kButtonLineGap;
+            }
+            part.box.moveTopLeft(QPointF(x, y + (kButtonHeight - part.box.height()) / 2));
+            part.box.setWidth(std::min<double>(w, left + width - x));
+            x += w + kButtonGap;
+        }
+        y += kButtonHeight;
+        if (buttons)
+            *buttons = std::move(placed);
+    }
     y += pad;
     const bool last = &card == &_cards.back();
     return y - box.top() + (last ? 0 : _look.gap);
@@ -177,7 +216,28 @@ void SupplierCards::paintRow(QPainter& p, int row, const QRect& box, const Tabro
         tabroPaintOutlined(p, QRectF(face).adjusted(0.5, 0.5, -0.5, -0.5), 12,
                            state.focused ? th.action() : th.neutrals.border, fill);
     }
-    _lay(card, face, &p);
+    std::vector<TabroPlacedPart> buttons;
+    _lay(card, face, &p, &buttons);
+    if (!buttons.empty())
+        paintParts(p, buttons, state, kButtonText);
+}
+
+std::vector<TabroPlacedPart> SupplierCards::rowParts(int row, const QRect& box) const {
+    std::vector<TabroPlacedPart> buttons;
+    if (!_cards[size_t(row)].buttons.empty())
+        _lay(_cards[size_t(row)], box, nullptr, &buttons);
+    return buttons;
+}
+
+int SupplierCards::cellAt(int row, int x) const {
+    // The tick box's room is its own cell: a press there ticks, it does not open the card.
+    const int pad = _look.framed ? _look.padding : 0;
+    return _cards[size_t(row)].onTick && x < pad + _look.tickRoom ? 0 : -1;
+}
+
+bool SupplierCards::pressable(int row, int cell) const {
+    const SupplierCard& card = _cards[size_t(row)];
+    return cell == 0 ? bool(card.onTick) : cell < 0 && bool(card.onTap);
 }
 
 QString SupplierCards::spokenRow(int row) const {
@@ -194,6 +254,12 @@ QString SupplierCards::spokenRow(int row) const {
 }
 
 void SupplierCards::pressRow(int row, int cell) {
-    if (cell < 0 && _cards[size_t(row)].onTap)
-        _cards[size_t(row)].onTap();
+    const SupplierCard& card = _cards[size_t(row)];
+    if (cell == 0 && card.onTick) {
+        auto onTick = card.onTick;
+        onTick(!card.ticked); // may replace the cards
+    } else if (cell < 0 && card.onTap) {
+        auto onTap = card.onTap;
+        onTap();
+    }
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The narrow supplier pages' cards, painted from their values: a supplier's operations, the
 // reconciliation act's column and the payment check's findings. A card is a stack of lines (a
-// text, a money line with its caption, a divider), some led by a pill; only the cards in view
-// are painted, each measured once per width. Tests find a card by its key.
+// text, a money line with its caption, a divider), some led by a pill, and may end in a row of
+// painted buttons or carry a tick box on its left; only the cards in view are painted, each
+// measured once per width. Tests find a card by its key, its buttons by theirs (`part`).
 
 #include "state/supplier_debts_api.h"
+#include "widgets/cell_parts.h"
 #include "widgets/painted_list.h"
 
 #include <QPoint>
@@ -37,6 +39,11 @@ struct SupplierCard {
     std::function<void()> onTap{};
     // The second press (secondary click, long press) at a point of the screen.
     std::function<void(QPoint globalPos)> onMenu{};
+    // The box on the left (in the list's tickRoom): none when onTick is none.
+    bool ticked = false;
+    std::function<void(bool ticked)> onTick{};
+    // Buttons under the lines, wrapping; one without onPress is shown disabled.
+    std::vector<TabroCellPart> buttons{};
 };
 
 class SupplierCards : public TabroPaintedList {
@@ -46,9 +53,13 @@ public:
         bool framed = true; // a card on the surface; else plain rows of one column
         int padding = 16;
         int gap = 8;
+        // Room on the left of every card for its tick box (or the blank of a card without one).
+        int tickRoom = 0;
     };
     explicit SupplierCards(Look look, QWidget* parent = nullptr);
     void setCards(std::vector<SupplierCard> cards);
+    // One card changed in place (a tick): only it is measured and painted again.
+    void setCard(int index, SupplierCard card);
     const std::vector<SupplierCard>& cards() const { return _cards; }
     int indexOf(const QString& key) const;
     // Runs the menu of the card under a point of the screen; false when there is none.
@@ -60,12 +71,16 @@ protected:
     QString measureKey(int row) const override;
     void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
     QString spokenRow(int row) const override;
-    bool pressable(int row, int cell) const override { return cell < 0 && bool(_cards[size_t(row)].onTap); }
+    int cellAt(int row, int x) const override;
+    bool pressable(int row, int cell) const override;
     void pressRow(int row, int cell) override;
+    std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
 
 private:
-    // Lays the card's lines out in the box (painting them when a painter is given); its height.
-    int _lay(const SupplierCard& card, const QRect& box, QPainter* painter) const;
+    // Lays the card's lines out in the box (painting them when a painter is given, placing its
+    // buttons when `buttons` is given); its height.
+    int _lay(const SupplierCard& card, const QRect& box, QPainter* painter,
+             std::vector<TabroPlacedPart>* buttons = nullptr) const;
     std::vector<SupplierCard> _cards;
     Look _look;
 };

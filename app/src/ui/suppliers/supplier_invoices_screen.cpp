@@ -166,7 +166,17 @@ void SupplierInvoicesScreen::setTicked(const QString& id, bool ticked) {
         _selection << id;
     else if (!ticked)
         _selection.removeAll(id);
-    redraw();
+    // Only the row and the selection card change: a list of thousands is not drawn again.
+    const auto found = _rowOf.constFind(id);
+    if (found == _rowOf.constEnd() || !_selectionHolder || (!_invoicesTable && !_invoicesCards)) {
+        redraw();
+        return;
+    }
+    if (_invoicesTable)
+        _invoicesTable->rowChanged(*found);
+    else
+        _invoicesCards->setCard(*found, _card(_answer->items[*found]));
+    _showSelection();
 }
 
 void SupplierInvoicesScreen::clearSelection() {
@@ -323,6 +333,11 @@ QString SupplierInvoicesScreen::_documentDetail(const SupplierInvoice& row) cons
 
 void SupplierInvoicesScreen::redraw() {
     _invoicesWide = _wideNow();
+    _invoicesTable = nullptr;
+    _invoicesCards = nullptr;
+    _selectionHolder = nullptr;
+    _selectedText = nullptr;
+    _rowOf.clear();
     const SupplierTexts& t = Strings::of(this).suppliers();
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -332,8 +347,12 @@ void SupplierInvoicesScreen::redraw() {
         column->addWidget(new PageLoading(this));
     } else {
         column->addWidget(_totals());
-        if (!_selection.isEmpty())
-            column->addWidget(_selectionCard());
+        _selectionHolder = _selectionCard();
+        column->addWidget(_selectionHolder);
+        _showSelection();
+        _rowOf.reserve(_answer->items.size());
+        for (int i = 0; i < _answer->items.size(); ++i)
+            _rowOf.insert(_answer->items[i].id, i);
         if (_answer->items.isEmpty()) {
             QLabel* empty = tabroMakeLabel(body, t.emptyInvoices());
             empty->setObjectName(u"invoicesEmpty"_s);
@@ -365,19 +384,32 @@ QWidget* SupplierInvoicesScreen::_totals() {
     return holder;
 }
 
+void SupplierInvoicesScreen::_showSelection() {
+    // Made once per drawing of the page; a tick changes only its line.
+    if (!_selectionHolder || !_selectedText)
+        return;
+    if (!_selection.isEmpty())
+        _selectedText->setText(_selectedLine());
+    _selectionHolder->setVisible(!_selection.isEmpty());
+}
+
+QString SupplierInvoicesScreen::_selectedLine() const {
+    QStringList left;
+    for (const SupplierInvoice& row : chosen())
+        left << row.remaining.value_or(QString());
+    return Strings::of(this).suppliers().selected(int(_selection.size()), tenge(Money::sum(left).toApi()));
+}
+
 QWidget* SupplierInvoicesScreen::_selectionCard() {
     const Strings& s = Strings::of(this);
     const SupplierTexts& t = s.suppliers();
-    QStringList left;
-    const QList<SupplierInvoice> rows = chosen();
-    for (const SupplierInvoice& row : rows)
-        left << row.remaining.value_or(QString());
     auto* card = new QWidget;
     auto* wrap = new WrapLayout(card, 10);
     wrap->setLineGap(10);
     wrap->setContentsMargins(0, 0, 0, 0);
-    wrap->addWidget(tabroPlainLabel(t.selected(int(_selection.size()), tenge(Money::sum(left).toApi())), 14, 600,
-                                    theme().neutrals.text, u"invoicesSelectedText"_s));
+    _selectedText = tabroPlainLabel(_selection.isEmpty() ? QString() : _selectedLine(), 14, 600,
+                                    theme().neutrals.text, u"invoicesSelectedText"_s);
+    wrap->addWidget(_selectedText);
     if (FinanceApi(controller()).has(u"finance.transaction.create"_s)) {
         wrap->addWidget(new TabroButton(
             {.label = t.paySelected(), .action = [this] { pay(); }, .key = u"invoicesPay"_s}));
@@ -398,7 +430,6 @@ QWidget* SupplierInvoicesScreen::_selectionCard() {
 QWidget* SupplierInvoicesScreen::_table() {
     const SupplierTexts& t = Strings::of(this).suppliers();
     const QList<SupplierInvoice> rows = _answer->items;
-    const QStringList selection = _selection;
     const TabroTheme th = theme();
     QList<QString> details;
     details.reserve(rows.size());
@@ -408,7 +439,8 @@ QWidget* SupplierInvoicesScreen::_table() {
     QHash<QString, QString> statusLabels;
     for (const SupplierInvoice& r : rows)
         statusLabels.insert(r.status, statuses.value(r.status).value_or(r.status));
-    auto makeRow = [this, rows, details, selection, th, statusLabels](int index) -> TabroTableRow {
+    // The selection is read when a row is made, so that a tick remakes only its row.
+    auto makeRow = [this, rows, details, th, statusLabels](int index) -> TabroTableRow {
         const SupplierInvoice& r = rows[index];
         TabroTableRow row{.cells = {QString(), r.supplierName, r.title, isAdvance(r) ? QString() : dayText(r.date),
                                     dayOrEmpty(r.dueDate), sumText(r.amount),
@@ -416,7 +448,7 @@ QWidget* SupplierInvoicesScreen::_table() {
                                     statusLabels.value(r.status)},
                           .onTap = [this, r] { openOperations(r); },
                           .onMenu = [this, r](QPoint at) { menu(r, at); },
-                          .selected = selection.contains(r.id),
+                          .selected = _selection.contains(r.id),
                           .key = u"invoice-"_s + r.id};
         row.styles.resize(9);
         row.styles[1].weight = 600;
@@ -429,13 +461,13 @@ QWidget* SupplierInvoicesScreen::_table() {
         row.styles[7].weight = 600;
         row.styles[8].badge = statusTone(r.status);
         if (selectable(r)) {
-            row.ticked = selection.contains(r.id);
+            row.ticked = _selection.contains(r.id);
             row.onTick = [this, id = r.id](bool ticked) { setTicked(id, ticked); };
         }
         return row;
     };
     const bool twoLines = std::any_of(details.cbegin(), details.cend(), [](const QString& d) { return !d.isEmpty(); });
-    auto* table = new TabroTable({.columns = {{.caption = QString(), .share = 0.45},
+    auto* table = new TabroTable({.columns = {{.caption = QString(), .share = 0.45, .tick = true},
                                               {.caption = t.colSupplier(), .share = 2.2},
                                               {.caption = t.colDocument(), .share = 2.2},
                                               {.caption = t.colDate(), .share = 1.1},
@@ -449,31 +481,40 @@ QWidget* SupplierInvoicesScreen::_table() {
                                   .makeRow = std::move(makeRow),
                                   .twoLines = twoLines});
     table->setObjectName(u"invoicesTable"_s);
+    _invoicesTable = table;
     return new TabroPanel({.child = table, .padding = QMargins(18, 14, 18, 14)});
 }
 
-QWidget* SupplierInvoicesScreen::_cards() {
+SupplierCard SupplierInvoicesScreen::_card(const SupplierInvoice& r) {
     const SupplierTexts& t = Strings::of(this).suppliers();
-    const TextMap& statuses = t.invoiceStatus();
+    SupplierCard card{.key = u"invoice-"_s + r.id,
+                      .lines = {{.text = r.supplierName, .weight = 600}, {.text = r.title}},
+                      .onTap = [this, r] { openOperations(r); },
+                      .onMenu = [this, r](QPoint at) { menu(r, at); }};
+    if (const QString detail = _documentDetail(r); !detail.isEmpty())
+        card.lines.push_back({.text = detail, .size = 12, .muted = true});
+    card.lines.push_back({.text = QString(),
+                          .pill = std::pair(t.invoiceStatus().value(r.status).value_or(r.status), statusTone(r.status)),
+                          .gapBefore = 4});
+    card.lines.push_back(sumCardLine(t.colAmount(), r.amount));
+    if (!isAdvance(r))
+        card.lines.push_back(sumCardLine(t.colLeft(), r.remaining, true));
+    if (selectable(r)) {
+        card.ticked = _selection.contains(r.id);
+        card.onTick = [this, id = r.id](bool ticked) { setTicked(id, ticked); };
+    }
+    return card;
+}
+
+QWidget* SupplierInvoicesScreen::_cards() {
     std::vector<SupplierCard> cards;
     cards.reserve(size_t(_answer->items.size()));
-    for (const SupplierInvoice& r : _answer->items) {
-        SupplierCard card{.key = u"invoice-"_s + r.id,
-                          .lines = {{.text = r.supplierName, .weight = 600}, {.text = r.title}},
-                          .onTap = [this, r] { openOperations(r); },
-                          .onMenu = [this, r](QPoint at) { menu(r, at); }};
-        if (const QString detail = _documentDetail(r); !detail.isEmpty())
-            card.lines.push_back({.text = detail, .size = 12, .muted = true});
-        card.lines.push_back({.text = QString(),
-                              .pill = std::pair(statuses.value(r.status).value_or(r.status), statusTone(r.status)),
-                              .gapBefore = 4});
-        card.lines.push_back(sumCardLine(t.colAmount(), r.amount));
-        if (!isAdvance(r))
-            card.lines.push_back(sumCardLine(t.colLeft(), r.remaining, true));
-        cards.push_back(std::move(card));
-    }
-    auto* list = new SupplierCards({});
+    for (const SupplierInvoice& r : _answer->items)
+        cards.push_back(_card(r));
+    // The boxes' column: a 40-px blank on the cards that cannot be chosen.
+    auto* list = new SupplierCards({.tickRoom = 40});
     list->setObjectName(u"invoicesCards"_s);
     list->setCards(std::move(cards));
+    _invoicesCards = list;
     return new TabroMenuRegion(list, [list](const QPoint& at) { list->menuAt(at); });
 }

@@ -7,15 +7,20 @@
 #include "ui/suppliers/supplier_ledger.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QJsonObject>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 
 #include <optional>
 
 class QLabel;
 class QVBoxLayout;
+class SupplierCards;
 class TabroButton;
+class TabroTable;
+struct SupplierCard;
 
 class SupplierInvoicesScreen : public SupplierPeriodPage {
     Q_OBJECT
@@ -69,14 +74,24 @@ private:
     QString _documentDetail(const SupplierInvoice& row) const;
     QWidget* _totals();
     QWidget* _selectionCard();
+    // The selection card's line shown anew, or the card hidden when nothing is chosen.
+    void _showSelection();
+    QString _selectedLine() const;
     QWidget* _table();
     QWidget* _cards();
+    SupplierCard _card(const SupplierInvoice& row);
 
     std::optional<SupplierInvoices> _answer;
     std::optional<SupplierRef> _supplier;
     bool _showPaid = false;
     QStringList _selection;
     bool _invoicesWide = false;
+    // What a tick changes in place, instead of drawing the whole list again.
+    QPointer<QWidget> _selectionHolder;
+    QPointer<QLabel> _selectedText;
+    QPointer<TabroTable> _invoicesTable;
+    QPointer<SupplierCards> _invoicesCards;
+    QHash<QString, int> _rowOf;
     TabroButton* _supplierButton;
     TabroButton* _allButton;
     TabroButton* _paidButton;

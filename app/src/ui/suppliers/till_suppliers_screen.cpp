@@ -136,7 +136,6 @@ void TillSuppliersScreen::redraw() {
                                      .size = 13,
                                      .muted = true,
                                      .gapBefore = 4}},
-                          .onTap = [this, sup] { menu(sup, QCursor::pos()); },
                           .onMenu = [this, sup](QPoint at) { menu(sup, at); }};
         SupplierCardLine sum = sumCardLine(isNegative(sup.balance) ? t.colAdvance() : t.colDebt(), sup.balance, true);
         sum.gapBefore = 4;
@@ -147,6 +146,25 @@ void TillSuppliersScreen::redraw() {
             for (const TillSupplier::Similar& like : sup.similar)
                 card.lines.push_back({.text = t.similarWhy(like.name, like.why), .size = 13});
         }
+        // One similar supplier is the merge's target, named on its button; else the picker.
+        const std::optional<SupplierRef> only =
+            sup.similar.size() == 1 ? std::optional(SupplierRef{sup.similar.first().id, sup.similar.first().name})
+                                    : std::nullopt;
+        const std::optional<QString> noComplete = whyNotComplete(controller(), t);
+        const std::optional<QString> noMerge = whyNotMerge(controller(), t);
+        card.buttons = {{.key = u"complete-"_s + sup.id,
+                         .kind = TabroPartKind::button,
+                         .text = t.complete(),
+                         .icon = TabroIcon::named(u"edit"),
+                         .tooltip = noComplete.value_or(QString()),
+                         .onPress = noComplete ? std::function<void()>() : [this, sup] { complete(sup); }},
+                        {.key = u"merge-"_s + sup.id,
+                         .kind = TabroPartKind::button,
+                         .text = only ? t.merge() + u": "_s + only->name : t.merge(),
+                         .icon = TabroIcon::named(u"merge"),
+                         .tooltip = noMerge.value_or(QString()),
+                         .tone = TabroStatus::neutral,
+                         .onPress = noMerge ? std::function<void()>() : [this, sup, only] { merge(sup, only); }}};
         cards.push_back(std::move(card));
     }
     auto* list = new SupplierCards({});
@@ -157,25 +175,17 @@ void TillSuppliersScreen::redraw() {
 
 void TillSuppliersScreen::menu(const TillSupplier& sup, const QPoint& globalPos) {
     const SupplierTexts& t = Strings::of(this).suppliers();
-    const std::optional<SupplierRef> only =
-        sup.similar.size() == 1 ? std::optional(SupplierRef{sup.similar.first().id, sup.similar.first().name})
-                                : std::nullopt;
+    // The menu's merge always asks for the target.
     std::vector<TabroMenuItem> items{{.id = u"complete"_s,
                                       .label = t.complete(),
                                       .glyph = TabroIcon::named(u"edit"),
                                       .action = [this, sup] { complete(sup); },
-                                      .disabledReason = whyNotComplete(controller(), t)}};
-    if (only)
-        items.push_back({.id = u"mergeSimilar"_s,
-                         .label = t.merge() + u": "_s + only->name,
-                         .glyph = TabroIcon::named(u"merge"),
-                         .action = [this, sup, only] { merge(sup, only); },
-                         .disabledReason = whyNotMerge(controller(), t)});
-    items.push_back({.id = u"merge"_s,
-                     .label = t.merge(),
-                     .glyph = TabroIcon::named(u"merge"),
-                     .action = [this, sup] { merge(sup, std::nullopt); },
-                     .disabledReason = whyNotMerge(controller(), t)});
+                                      .disabledReason = whyNotComplete(controller(), t)},
+                                     {.id = u"merge"_s,
+                                      .label = t.merge(),
+                                      .glyph = TabroIcon::named(u"merge"),
+                                      .action = [this, sup] { merge(sup, std::nullopt); },
+                                      .disabledReason = whyNotMerge(controller(), t)}};
     showTabroMenu(this, items, globalPos, sup.name);
 }
 

@@ -1,0 +1,420 @@
+// The invoices to pay over 10,000 rows and the supplier balances over 3,000 rows, loaded from the
+// in-process fake server, in their wide tables and their narrow cards, against a plain QTableView
+// (or QListView for the cards) over a QSortFilterProxyModel of the same texts, loaded by the same
+// read: from the answer asked for to the first painted frame, one letter typed into the balances'
+// search (and erased) to the repainted frame, ticking an invoice (and unticking it) to the
+// repainted frame, and scrolling each page end to end one page per repainted frame (the median of
+// three passes: one pass on a busy machine says little).
+#include "bench_run.h"
+#include "fake_server.h"
+#include "state/supplier_debts_api.h"
+#include "ui/suppliers/supplier_balance_screen.h"
+#include "ui/suppliers/supplier_common.h"
+#include "ui/suppliers/supplier_invoices_screen.h"
+
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kInvoices = 10000;
+constexpr int kBalances = 3000;
+const QString kBase = BenchSignedIn::base;
+const QSize kWide(1400, 900);
+const QSize kNarrow(700, 900);
+
+QString money(qint64 tenge) {
+    return QStringLiteral("%1.00").arg(tenge);
+}
+QString supplierName(int i) {
+    return QStringLiteral("ТОО «Поставщик %1»").arg(i);
+}
+
+QJsonObject invoices() {
+    static const QJsonObject all = [] {
+        const char* const statuses[] = {"OPEN", "DUE_SOON", "OVERDUE", "PAID"};
+        QJsonArray out;
+        const QDate today(2026, 12, 31);
+        for (int i = 0; i < kInvoices; ++i) {
+            const int supplier = i % 60;
+            const QString kind = i % 97 == 0 ? "ADVANCE" : i % 31 == 0 ? "OPENING" : "DOCUMENT";
+            const qint64 amount = 5000 + (i * 53) % 300000;
+            const qint64 paid = i % 5 == 0 ? amount / 2 : 0;
+            QJsonObject row{{"id", QStringLiteral("inv-%1").arg(i)},
+                            {"kind", kind},
+                            {"supplierId", QStringLiteral("s%1").arg(supplier)},
+                            {"supplierName", supplierName(supplier)},
+                            {"title", kind == u"ADVANCE"   ? QStringLiteral("Аванс поставщику")
+                                      : kind == u"OPENING" ? QStringLiteral("Долг на начало учёта")
+                                                           : QStringLiteral("Приход товара")},
+                            {"amount", money(amount)},
+                            {"paid", money(paid)},
+                            {"remaining", money(amount - paid)},
+                            {"status", kind == u"ADVANCE" ? "OPEN" : statuses[i % 4]}};
+            if (kind != u"ADVANCE") {
+                row.insert("date", today.addDays(-(i % 120)).toString(Qt::ISODate));
+                row.insert("dueDate", today.addDays(30 - (i % 120)).toString(Qt::ISODate));
+            }
+            if (kind == u"DOCUMENT") {
+                row.insert("externalNo", QStringLiteral("АФ-%1").arg(i));
+                row.insert("restaurantName", i % 2 ? "Абая 52" : "Достык 91");
+            }
+            out.append(row);
+        }
+        return QJsonObject{{"items", out},
+                           {"totalRemaining", "1000000.00"},
+                           {"totalOverdue", "250000.00"},
+                           {"totalAdvance", "15000.00"},
+                           {"soonDays", 7}};
+    }();
+    return all;
+}
+
+QJsonObject balances() {
+    static const QJsonObject all = [] {
+        QJsonArray out;
+        for (int i = 0; i < kBalances; ++i) {
+            // Every tenth supplier is settled: hidden until the with-zero flag.
+            const qint64 debt = i % 10 == 0 ? 0 : 1000 + (i * 71) % 500000;
+            const qint64 advance = i % 7 == 0 ? 2000 + i : 0;
+            QJsonObject row{{"supplierId", QStringLiteral("s%1").arg(i)},
+                            {"name", supplierName(i)},
+                            {"fromTill", i % 13 == 0},
+                            {"debt", money(debt)},
+                            {"advance", money(advance)},
+                            {"balance", money(debt - advance)}};
+            if (i % 4 != 3)
+                row.insert("taxId", QStringLiteral("%1").arg(100000000000LL + i * 7919LL));
+            out.append(row);
+        }
+        return QJsonObject{{"date", "2026-12-31"},
+                           {"items", out},
+                           {"totalDebt", "1000000.00"},
+                           {"totalAdvance", "50000.00"},
+                           {"total", "950000.00"},
+                           {"receiptsWithoutSupplier", 2}};
+    }();
+    return all;
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn(
+        {"supplier.debt.view", "supplier.reconciliation.view", "finance.transaction.create", "finance.adjust"},
+        [](FakeServer& s) {
+            s.on("GET", kBase + "/supplier-debt-invoices", FakeResponse::json(invoices()));
+            s.on("GET", kBase + "/supplier-debts", FakeResponse::json(balances()));
+        });
+    return *made;
+}
+
+// A page, made, loaded and painted once, at a width.
+template <typename Page, bool Wide> struct Shown {
+    QWidget window;
+    Page* page;
+    QScrollArea* scroll;
+    Shown() {
+        window.resize(Wide ? kWide : kNarrow);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        page = new Page(signedIn().controller(), &window);
+        layout->addWidget(page);
+        window.show();
+        benchWaitFor([this] { return loaded() && !page->loading(); });
+        scroll = page->template findChild<QScrollArea*>(scrollName());
+        benchWaitFor([this] { return scroll->verticalScrollBar()->maximum() > 0; });
+        benchPaintFrame(&window);
+    }
+    bool loaded() const {
+        if constexpr (std::is_same_v<Page, SupplierInvoicesScreen>)
+            return page->invoices().has_value();
+        else
+            return page->balances().has_value();
+    }
+    static QString scrollName() {
+        return std::is_same_v<Page, SupplierInvoicesScreen> ? QStringLiteral("supplierInvoices")
+                                                            : QStringLiteral("supplierBalance");
+    }
+};
+using Invoices = Shown<SupplierInvoicesScreen, true>;
+using InvoiceCards = Shown<SupplierInvoicesScreen, false>;
+using Balances = Shown<SupplierBalanceScreen, true>;
+using BalanceCards = Shown<SupplierBalanceScreen, false>;
+
+QString dayOf(const std::optional<QString>& day) {
+    return day ? supplier_common::dayText(*day) : QString();
+}
+
+// A plain view over its model through the proxy, shown at the page's width and painted once.
+template <bool Wide> struct PlainView {
+    QStandardItemModel model;
+    QSortFilterProxyModel proxy;
+    std::conditional_t<Wide, QTableView, QListView> view;
+    // The model is filled before the proxy reads it, as a plain view is best made.
+    void shown(int sortColumn = -1) {
+        proxy.setSourceModel(&model);
+        if (sortColumn >= 0)
+            proxy.sort(sortColumn);
+        if constexpr (Wide) {
+            view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+            view.verticalHeader()->setDefaultSectionSize(46);
+        } else {
+            view.setSpacing(8);
+        }
+        view.setModel(&proxy);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.resize(Wide ? kWide : kNarrow);
+        view.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&view);
+    }
+};
+
+// The plain invoices: the same nine cells as texts, every one made, a box on each row to pay,
+// sorted by supplier through the proxy.
+template <bool Wide> struct PlainInvoices : PlainView<Wide> {
+    using PlainView<Wide>::model;
+    using PlainView<Wide>::proxy;
+    using PlainView<Wide>::view;
+    using PlainView<Wide>::shown;
+    PlainInvoices() {
+        using namespace supplier_common;
+        const SupplierInvoices answer =
+            run(SupplierDebtsApi(signedIn().controller()).supplierDebtInvoices(false, std::nullopt));
+        if constexpr (Wide) {
+            model.setColumnCount(9);
+            const char* const heads[] = {"",          "Поставщик", "Документ", "Дата",  "Срок",
+                                         "Сумма",     "Оплачено",  "Осталось", "Статус"};
+            for (int c = 0; c < 9; ++c)
+                model.setHorizontalHeaderItem(c, new QStandardItem(QString::fromUtf8(heads[c])));
+            model.setRowCount(int(answer.items.size()));
+        }
+        for (int r = 0; r < answer.items.size(); ++r) {
+            const SupplierInvoice& e = answer.items[r];
+            const bool advance = e.kind == u"ADVANCE";
+            const QString detail = e.externalNo.value_or(QString()) + u' ' + e.restaurantName.value_or(QString());
+            if constexpr (Wide) {
+                auto* tick = new QStandardItem;
+                tick->setCheckable(SupplierInvoicesScreen::selectable(e));
+                model.setItem(r, 0, tick);
+                const QStringList cells{e.supplierName,    e.title + u'\n' + detail,
+                                        advance ? QString() : dayText(e.date), dayOf(e.dueDate),
+                                        sumText(e.amount), isZeroMoney(e.paid) ? QString() : sumText(e.paid),
+                                        sumText(e.remaining), e.status};
+                for (int c = 0; c < cells.size(); ++c)
+                    model.setItem(r, c + 1, new QStandardItem(cells[c]));
+            } else {
+                QStringList lines{e.supplierName, e.title, detail, e.status,
+                                  QStringLiteral("Сумма ") + sumText(e.amount)};
+                if (!advance)
+                    lines << QStringLiteral("Осталось ") + sumText(e.remaining);
+                model.appendRow(new QStandardItem(lines.join(u'\n')));
+            }
+        }
+        shown(Wide ? 1 : -1);
+    }
+};
+
+// The plain balances: the name with its tax id below, debt, advance and balance, settled rows
+// left out, the total as the last row; the search filters the name column.
+template <bool Wide> struct PlainBalances : PlainView<Wide> {
+    using PlainView<Wide>::model;
+    using PlainView<Wide>::proxy;
+    using PlainView<Wide>::view;
+    using PlainView<Wide>::shown;
+    PlainBalances() {
+        using namespace supplier_common;
+        const SupplierBalances answer = run(SupplierDebtsApi(signedIn().controller()).supplierBalances(std::nullopt));
+        if constexpr (Wide) {
+            model.setColumnCount(4);
+            const char* const heads[] = {"Поставщик", "Долг", "Аванс", "Баланс"};
+            for (int c = 0; c < 4; ++c)
+                model.setHorizontalHeaderItem(c, new QStandardItem(QString::fromUtf8(heads[c])));
+        }
+        for (const SupplierBalanceRow& e : answer.items) {
+            if (isZeroMoney(e.balance))
+                continue;
+            const QString name = e.name + (e.taxId ? QStringLiteral("\nБИН ") + *e.taxId : QString());
+            if constexpr (Wide) {
+                model.appendRow({new QStandardItem(name),
+                                 new QStandardItem(isZeroMoney(e.debt) ? QString() : sumText(e.debt)),
+                                 new QStandardItem(isZeroMoney(e.advance) ? QString() : sumText(e.advance)),
+                                 new QStandardItem(sumText(e.balance))});
+            } else {
+                model.appendRow(new QStandardItem(name + (isNegative(e.balance) ? QStringLiteral("\nАванс ")
+                                                                               : QStringLiteral("\nДолг ")) +
+                                                  sumText(e.balance)));
+            }
+        }
+        if constexpr (Wide)
+            model.appendRow({new QStandardItem(QStringLiteral("Итого")), new QStandardItem(sumText(answer.totalDebt)),
+                             new QStandardItem(sumText(answer.totalAdvance)), new QStandardItem(sumText(answer.total))});
+        proxy.setFilterKeyColumn(0);
+        proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        shown();
+    }
+};
+
+template <typename T> void firstFrames(benchmark::State& state, const char* name) {
+    (void)signedIn();
+    benchFirstFrames<T>(state, name);
+}
+void BM_InvoicesFirstFrame(benchmark::State& s) { firstFrames<Invoices>(s, "invoices first frame"); }
+void BM_PlainInvoicesFirstFrame(benchmark::State& s) { firstFrames<PlainInvoices<true>>(s, "plain invoices first frame"); }
+void BM_InvoiceCardsFirstFrame(benchmark::State& s) { firstFrames<InvoiceCards>(s, "invoice cards first frame"); }
+void BM_PlainInvoiceCardsFirstFrame(benchmark::State& s) {
+    firstFrames<PlainInvoices<false>>(s, "plain invoice cards first frame");
+}
+void BM_BalancesFirstFrame(benchmark::State& s) { firstFrames<Balances>(s, "balances first frame"); }
+void BM_PlainBalancesFirstFrame(benchmark::State& s) { firstFrames<PlainBalances<true>>(s, "plain balances first frame"); }
+void BM_BalanceCardsFirstFrame(benchmark::State& s) { firstFrames<BalanceCards>(s, "balance cards first frame"); }
+void BM_PlainBalanceCardsFirstFrame(benchmark::State& s) {
+    firstFrames<PlainBalances<false>>(s, "plain balance cards first frame");
+}
+
+// One letter into the empty search, then erased, each to its repainted frame.
+template <typename T> void keystroke(benchmark::State& state, const char* name) {
+    T shown;
+    benchSettle();
+    auto* field = shown.page->template findChild<QLineEdit*>(QStringLiteral("balanceSearch"));
+    benchKeystroke(
+        state, name, [field] { field->setText(QStringLiteral("7")); }, [field] { field->clear(); },
+        [&shown] {
+            benchSettle();
+            benchPaintFrame(&shown.window);
+        });
+}
+void BM_BalancesKeystroke(benchmark::State& s) { keystroke<Balances>(s, "balances keystroke"); }
+void BM_BalanceCardsKeystroke(benchmark::State& s) { keystroke<BalanceCards>(s, "balance cards keystroke"); }
+template <bool Wide> void plainKeystroke(benchmark::State& state, const char* name) {
+    PlainBalances<Wide> plain;
+    benchKeystroke(
+        state, name, [&plain] { plain.proxy.setFilterFixedString(QStringLiteral("7")); },
+        [&plain] { plain.proxy.setFilterFixedString(QString()); }, [&plain] { benchPaintFrame(&plain.view); });
+}
+void BM_PlainBalancesKeystroke(benchmark::State& s) { plainKeystroke<true>(s, "plain balances keystroke"); }
+void BM_PlainBalanceCardsKeystroke(benchmark::State& s) {
+    plainKeystroke<false>(s, "plain balance cards keystroke");
+}
+
+// An invoice to pay ticked, then unticked, each to its repainted frame, beside one ticked
+// before: the selection card stays, as a plain view shows no card at all.
+void BM_InvoicesTick(benchmark::State& state) {
+    Invoices shown;
+    shown.page->setTicked(QStringLiteral("inv-2"), true);
+    benchSettle();
+    double seconds = 0;
+    long count = 0;
+    for (auto _ : state) {
+        for (const bool on : {true, false}) {
+            const auto start = std::chrono::steady_clock::now();
+            shown.page->setTicked(QStringLiteral("inv-1"), on);
+            benchSettle();
+            benchPaintFrame(&shown.window);
+            seconds += since(start);
+            ++count;
+        }
+    }
+    record(state, "invoices tick", seconds, count);
+}
+void BM_PlainInvoicesTick(benchmark::State& state) {
+    PlainInvoices<true> plain;
+    // The first row of the sorted view that has a box.
+    int row = 0;
+    while (!(plain.proxy.flags(plain.proxy.index(row, 0)) & Qt::ItemIsUserCheckable))
+        ++row;
+    int before = row + 1;
+    while (!(plain.proxy.flags(plain.proxy.index(before, 0)) & Qt::ItemIsUserCheckable))
+        ++before;
+    plain.proxy.setData(plain.proxy.index(before, 0), Qt::Checked, Qt::CheckStateRole);
+    double seconds = 0;
+    long count = 0;
+    for (auto _ : state) {
+        for (const Qt::CheckState mark : {Qt::Checked, Qt::Unchecked}) {
+            const auto start = std::chrono::steady_clock::now();
+            plain.proxy.setData(plain.proxy.index(row, 0), mark, Qt::CheckStateRole);
+            benchPaintFrame(&plain.view);
+            seconds += since(start);
+            ++count;
+        }
+    }
+    record(state, "plain invoices tick", seconds, count);
+}
+
+template <typename T> void scrolls(benchmark::State& state, const char* name) {
+    T shown;
+    benchScrolls(state, name, shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+}
+template <typename T> void plainScrolls(benchmark::State& state, const char* name) {
+    T plain;
+    benchScrolls(state, name, plain.view.verticalScrollBar(), plain.view.viewport());
+}
+void BM_InvoicesScroll(benchmark::State& s) { scrolls<Invoices>(s, "invoices scroll"); }
+void BM_PlainInvoicesScroll(benchmark::State& s) { plainScrolls<PlainInvoices<true>>(s, "plain invoices scroll"); }
+void BM_InvoiceCardsScroll(benchmark::State& s) { scrolls<InvoiceCards>(s, "invoice cards scroll"); }
+void BM_PlainInvoiceCardsScroll(benchmark::State& s) {
+    plainScrolls<PlainInvoices<false>>(s, "plain invoice cards scroll");
+}
+void BM_BalancesScroll(benchmark::State& s) { scrolls<Balances>(s, "balances scroll"); }
+void BM_PlainBalancesScroll(benchmark::State& s) { plainScrolls<PlainBalances<true>>(s, "plain balances scroll"); }
+void BM_BalanceCardsScroll(benchmark::State& s) { scrolls<BalanceCards>(s, "balance cards scroll"); }
+void BM_PlainBalanceCardsScroll(benchmark::State& s) {
+    plainScrolls<PlainBalances<false>>(s, "plain balance cards scroll");
+}
+} // namespace
+
+BENCHMARK(BM_InvoicesFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainInvoicesFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InvoiceCardsFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainInvoiceCardsFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BalancesFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainBalancesFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BalanceCardsFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainBalanceCardsFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BalancesKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainBalancesKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BalanceCardsKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainBalanceCardsKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InvoicesTick)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainInvoicesTick)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InvoicesScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainInvoicesScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InvoiceCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainInvoiceCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BalancesScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainBalancesScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BalanceCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainBalanceCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        benchVerdict("10,000 invoices to pay in the table, the answer to the first painted frame",
+                     "invoices first frame", "plain invoices first frame", kBenchLimit);
+        benchVerdict("10,000 invoices to pay in the cards, the answer to the first painted frame",
+                     "invoice cards first frame", "plain invoice cards first frame", kBenchLimit);
+        benchVerdict("3,000 supplier balances in the table, the answer to the first painted frame",
+                     "balances first frame", "plain balances first frame", kBenchLimit);
+        benchVerdict("3,000 supplier balances in the cards, the answer to the first painted frame",
+                     "balance cards first frame", "plain balance cards first frame", kBenchLimit);
+        benchVerdict("3,000 supplier balances in the table, a search keystroke to the repainted frame",
+                     "balances keystroke", "plain balances keystroke", kBenchLimit);
+        benchVerdict("3,000 supplier balances in the cards, a search keystroke to the repainted frame",
+                     "balance cards keystroke", "plain balance cards keystroke", kBenchLimit);
+        benchVerdict("10,000 invoices to pay, ticking an invoice to the repainted frame", "invoices tick",
+                     "plain invoices tick", kBenchLimit);
+        benchVerdict("10,000 invoices to pay in the table, scrolling end to end", "invoices scroll",
+                     "plain invoices scroll", kBenchScrollLimit);
+        benchVerdict("10,000 invoices to pay in the cards, scrolling end to end", "invoice cards scroll",
+                     "plain invoice cards scroll", kBenchScrollLimit);
+        benchVerdict("3,000 supplier balances in the table, scrolling end to end", "balances scroll",
+                     "plain balances scroll", kBenchScrollLimit);
+        benchVerdict("3,000 supplier balances in the cards, scrolling end to end", "balance cards scroll",
+                     "plain balance cards scroll", kBenchScrollLimit);
+    });
+}
