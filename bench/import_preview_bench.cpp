@@ -227,8 +227,10 @@ struct PlainPage {
         mappingHead->addWidget(plainLabel(t.fileColumns(), mapping, 0, true));
         int unrecognised = 0;
         const QJsonArray columns = header.value(u"columns").toArray();
-        for (const QJsonValue& c : columns)
-            unrecognised += c.toObject().value(u"field").isString() ? 0 : 1;
+        for (const QJsonValue& c : columns) {
+            const QJsonObject col = c.toObject();
+            unrecognised += !col.value(u"field").isString() && !col.value(u"header").toString().isEmpty() ? 1 : 0;
+        }
         mappingHead->addWidget(plainLabel(unrecognised > 0 ? t.notRecognisedCount(unrecognised) : t.allRecognised(),
                                           mapping));
         mappingColumn->addLayout(mappingHead);
@@ -237,6 +239,8 @@ struct PlainPage {
         int cell = 0;
         for (const QJsonValue& c : columns) {
             const QJsonObject col = c.toObject();
+            if (col.value(u"header").toString().isEmpty())
+                continue;
             auto* cellColumn = new QVBoxLayout;
             cellColumn->addWidget(plainLabel(col.value(u"header").toString(), mapping));
             auto* select = new QComboBox(mapping);
