@@ -1,20 +1,34 @@
 // The import preview of a file of 5,000 rows (a tenth of them errors) from the in-process fake
 // server: from the request to the first painted frame and scrolling the page end to end (the
-// rows the kit table, 300 of them built), against a plain QTableView of the same 300 rows read
-// from the same answer.
+// rows the kit table, 300 of them built), against the same page in plain widgets (labels and
+// frames, a combo box per column, a QTableView over a proxy) read from the same answer.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "i18n/control_texts.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "ui/imports/import_contents.h"
 #include "ui/imports/import_preview_screen.h"
 
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScrollArea>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QVBoxLayout>
+
+#include <array>
 
 #include <atomic>
 #include <memory>
@@ -75,6 +89,7 @@ std::map<std::string, double> gOpen;
 std::map<std::string, double> gScroll;
 std::map<std::string, int> gFrames;
 int gOursHeight = 0;
+int gPlainHeight = 0;
 
 void BM_ImportPreview(benchmark::State& state) {
     BenchSignedIn& bench = signedIn();
@@ -107,7 +122,198 @@ void BM_ImportPreview(benchmark::State& state) {
     state.counters["scroll_ms"] = gScroll["preview"];
 }
 
-// The first 300 rows' four texts in a plain table.
+// What a newcomer reads from the answer: every row, since the error lines and counts need them.
+struct PlainRow {
+    qint64 row = 0;
+    QString name;
+    QString action;
+    QStringList errors;
+    QString detail;
+};
+
+QLabel* plainLabel(const QString& text, QWidget* parent, int pointSize = 0, bool bold = false) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    if (pointSize > 0 || bold) {
+        QFont font = label->font();
+        if (pointSize > 0)
+            font.setPointSize(pointSize);
+        font.setBold(bold);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QFrame* plainBox(QWidget* parent) {
+    auto* box = new QFrame(parent);
+    box->setFrameShape(QFrame::StyledPanel);
+    return box;
+}
+
+// The same page in plain widgets: the source line, five count tiles, the column choices, the
+// error notice with the same lines, the first 300 rows in a QTableView over a proxy, the bar.
+struct PlainPage {
+    QWidget window;
+    QScrollArea* scroll = nullptr;
+    QTableView* table = nullptr;
+    QStandardItemModel model{0, 4};
+    QSortFilterProxyModel proxy;
+
+    void fitTable() const {
+        table->setFixedHeight(table->verticalHeader()->length() + table->horizontalHeader()->sizeHint().height() +
+                              2 * table->frameWidth());
+    }
+
+    PlainPage(const QJsonObject& answer, const QString& fileName) {
+        const ControlTexts& t = Strings::of().control();
+        std::vector<PlainRow> rows;
+        const QJsonArray rowsJson = answer.value(u"rows").toArray();
+        rows.reserve(size_t(rowsJson.size()));
+        for (const QJsonValue& v : rowsJson) {
+            const QJsonObject r = v.toObject();
+            PlainRow row{.row = r.value(u"row").toInteger(),
+                         .name = r.value(u"name").toString(),
+                         .action = r.value(u"action").toString()};
+            QStringList detail;
+            for (const QJsonValue& e : r.value(u"errors").toArray())
+                row.errors << e.toString();
+            detail << row.errors;
+            for (const QJsonValue& c : r.value(u"changes").toArray())
+                detail << c.toString();
+            for (const QJsonValue& n : r.value(u"notes").toArray())
+                detail << n.toString();
+            row.detail = detail.join(QStringLiteral("; "));
+            rows.push_back(std::move(row));
+        }
+
+        auto* pageLayout = new QVBoxLayout(&window);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        pageLayout->addWidget(plainLabel(t.previewTitle(), &window, 14, true));
+        scroll = new QScrollArea(&window);
+        scroll->setWidgetResizable(true);
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+
+        const QJsonObject source = answer.value(u"source").toObject();
+        const QJsonObject header = answer.value(u"header").toObject();
+        column->addWidget(plainLabel(source.value(u"title").toString(), body, 16, true));
+        column->addWidget(plainLabel(fileName + QStringLiteral(" · ") + t.importFormat(source.value(u"format").toString()) +
+                                         QStringLiteral(", ") + t.headerRow(header.value(u"row").toInt()),
+                                     body));
+
+        const QJsonObject summary = answer.value(u"summary").toObject();
+        auto* tiles = new QGridLayout;
+        const std::array<std::array<QString, 3>, 5> tileTexts{
+            {{t.summaryCreate(), QStringLiteral("create"), t.noteCreate()},
+             {t.summaryUpdate(), QStringLiteral("update"), t.noteUpdate()},
+             {t.countUnchanged(), QStringLiteral("unchanged"), t.noteUnchanged()},
+             {t.summarySkip(), QStringLiteral("skip"), t.noteSkip()},
+             {t.countErrors(), QStringLiteral("error"), t.noteErrors()}}};
+        int tile = 0;
+        for (const auto& [label, key, note] : tileTexts) {
+            QFrame* box = plainBox(body);
+            auto* boxColumn = new QVBoxLayout(box);
+            boxColumn->addWidget(plainLabel(label, box));
+            boxColumn->addWidget(plainLabel(QString::number(summary.value(key).toInteger()), box, 18, true));
+            boxColumn->addWidget(plainLabel(note, box));
+            tiles->addWidget(box, 0, tile++);
+        }
+        column->addLayout(tiles);
+
+        QFrame* mapping = plainBox(body);
+        auto* mappingColumn = new QVBoxLayout(mapping);
+        auto* mappingHead = new QHBoxLayout;
+        mappingHead->addWidget(plainLabel(t.fileColumns(), mapping, 0, true));
+        int unrecognised = 0;
+        const QJsonArray columns = header.value(u"columns").toArray();
+        for (const QJsonValue& c : columns) {
+            const QJsonObject col = c.toObject();
+            unrecognised += !col.value(u"field").isString() && !col.value(u"header").toString().isEmpty() ? 1 : 0;
+        }
+        mappingHead->addWidget(plainLabel(unrecognised > 0 ? t.notRecognisedCount(unrecognised) : t.allRecognised(),
+                                          mapping));
+        mappingColumn->addLayout(mappingHead);
+        auto* cells = new QGridLayout;
+        const QJsonArray fields = answer.value(u"fields").toArray();
+        int cell = 0;
+        for (const QJsonValue& c : columns) {
+            const QJsonObject col = c.toObject();
+            if (col.value(u"header").toString().isEmpty())
+                continue;
+            auto* cellColumn = new QVBoxLayout;
+            cellColumn->addWidget(plainLabel(col.value(u"header").toString(), mapping));
+            auto* select = new QComboBox(mapping);
+            select->addItem(t.skipColumn());
+            for (const QJsonValue& f : fields) {
+                const QJsonObject field = f.toObject();
+                select->addItem(field.value(u"label").toString(), field.value(u"field").toString());
+            }
+            select->setCurrentIndex(std::max(0, select->findData(col.value(u"field").toString())));
+            cellColumn->addWidget(select);
+            cells->addLayout(cellColumn, cell / 4, cell % 4);
+            ++cell;
+        }
+        mappingColumn->addLayout(cells);
+        column->addWidget(mapping);
+
+        QStringList errorLines;
+        int failed = 0;
+        for (const PlainRow& r : rows) {
+            if (r.action != u"ERROR")
+                continue;
+            if (++failed <= kImportShownErrors)
+                errorLines << (r.row == 0 ? t.newItemLabel() : t.row(int(r.row))) + QStringLiteral(" «") + r.name +
+                                  QStringLiteral("»: ") + r.errors.join(QStringLiteral("; "));
+        }
+        if (failed > kImportShownErrors)
+            errorLines << t.andMoreBelow(failed - kImportShownErrors);
+        if (failed > 0) {
+            QFrame* notice = plainBox(body);
+            auto* noticeColumn = new QVBoxLayout(notice);
+            noticeColumn->addWidget(plainLabel(t.errorsInRows(failed), notice, 0, true));
+            noticeColumn->addWidget(plainLabel(errorLines.join(u'\n'), notice));
+            column->addWidget(notice);
+        }
+
+        auto* rowsHead = new QHBoxLayout;
+        rowsHead->addWidget(plainLabel(t.fileRows(), body, 0, true));
+        rowsHead->addWidget(plainLabel(t.rows(int(rows.size())), body));
+        column->addLayout(rowsHead);
+        const int shown = int(std::min<size_t>(rows.size(), kShown));
+        model.setRowCount(shown);
+        model.setHorizontalHeaderLabels({t.colRow(), t.colName(), t.columnAction(), t.columnWhat()});
+        for (int i = 0; i < shown; ++i) {
+            const PlainRow& r = rows[size_t(i)];
+            model.setItem(i, 0, new QStandardItem(r.row == 0 ? t.newMark() : QString::number(r.row)));
+            model.setItem(i, 1, new QStandardItem(r.name));
+            model.setItem(i, 2, new QStandardItem(t.rowAction(r.action)));
+            model.setItem(i, 3, new QStandardItem(r.detail));
+        }
+        proxy.setSourceModel(&model);
+        table = new QTableView(body);
+        table->setModel(&proxy);
+        table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->horizontalHeader()->setStretchLastSection(true);
+        table->verticalHeader()->hide();
+        fitTable();
+        column->addWidget(table);
+        if (rows.size() > size_t(shown))
+            column->addWidget(plainLabel(t.moreRows(int(rows.size()) - shown), body));
+        scroll->setWidget(body);
+        pageLayout->addWidget(scroll, 1);
+
+        if (summary.value(u"error").toInteger() > 0)
+            pageLayout->addWidget(plainLabel(t.errorRowsNote(), &window));
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(new QPushButton(TabroStrings::of().cancel(), &window));
+        buttons->addWidget(new QPushButton(
+            t.loadRows(int(summary.value(u"create").toInteger() + summary.value(u"update").toInteger())), &window));
+        pageLayout->addLayout(buttons);
+    }
+};
+
+// The same answer read into the same page made of plain widgets.
 void BM_PlainTable(benchmark::State& state) {
     QNetworkAccessManager net;
     double open = 0;
@@ -119,35 +325,27 @@ void BM_PlainTable(benchmark::State& state) {
         QNetworkReply* reply = net.post(request, QByteArray("{}"));
         while (!reply->isFinished())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const QJsonArray rows = QJsonDocument::fromJson(reply->readAll()).object().value(u"rows").toArray();
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
         reply->deleteLater();
-        QStandardItemModel model(kShown, 4);
-        for (int i = 0; i < kShown && i < rows.size(); ++i) {
-            const QJsonObject r = rows[i].toObject();
-            QStringList detail;
-            for (const QJsonValue& v : r.value(u"errors").toArray())
-                detail << v.toString();
-            for (const QJsonValue& v : r.value(u"changes").toArray())
-                detail << v.toString();
-            model.setItem(i, 0, new QStandardItem(QString::number(r.value(u"row").toInteger())));
-            model.setItem(i, 1, new QStandardItem(r.value(u"name").toString()));
-            model.setItem(i, 2, new QStandardItem(r.value(u"action").toString()));
-            model.setItem(i, 3, new QStandardItem(detail.join(QStringLiteral("; "))));
-        }
-        QTableView table;
-        table.setModel(&model);
-        table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        // As tall as the preview's page, so that both scroll the same height.
-        if (gOursHeight > 0)
-            table.verticalHeader()->setDefaultSectionSize(std::max(1, gOursHeight / kShown));
-        table.resize(kSize);
-        table.show();
+        PlainPage page(answer, QStringLiteral("склад.xlsx"));
+        page.window.resize(kSize);
+        page.window.show();
         QCoreApplication::processEvents();
-        benchPaintFrame(&table);
+        benchPaintFrame(&page.window);
         open += msSince(start);
         benchSettle();
+        // Rows as tall as make the page as tall as the preview's, so that both scroll the same height.
+        if (gOursHeight > 0) {
+            const int rest = page.scroll->widget()->height() - page.table->height();
+            page.table->verticalHeader()->setDefaultSectionSize(
+                std::max(1, (gOursHeight - rest - page.table->horizontalHeader()->sizeHint().height()) / kShown));
+            page.fitTable();
+            benchSettle();
+        }
+        gPlainHeight = page.scroll->widget()->height();
+        QScrollBar* bar = page.scroll->verticalScrollBar();
         const auto scrolled = std::chrono::steady_clock::now();
-        gFrames["plainTable"] = scrollEndToEnd(table.verticalScrollBar(), table.viewport());
+        gFrames["plainTable"] = scrollEndToEnd(bar, page.scroll->viewport());
         scroll += msSince(scrolled);
     }
     keepLeast(gOpen, "plainTable", open / double(state.iterations()));
@@ -166,6 +364,7 @@ int main(int argc, char** argv) {
                      gOpen["plainTable"], kBenchLimit);
         benchVerdict("import preview of 5,000 rows, scrolling end to end", gScroll["preview"], gScroll["plainTable"],
                      kBenchScrollLimit);
-        std::printf("import preview, frames: ours %d, plain %d\n", gFrames["preview"], gFrames["plainTable"]);
+        std::printf("import preview, frames: ours %d, plain %d; heights: ours %d, plain %d\n", gFrames["preview"],
+                    gFrames["plainTable"], gOursHeight, gPlainHeight);
     });
 }
