@@ -26,8 +26,10 @@ const QString kTransfer = kBase + "/stock-documents/t1";
 
 QStringList shownButtons(const Card& card) {
     QStringList keys;
+    // The links to other documents are kit buttons too; they are no actions.
+    static const QStringList links{u"docMore"_s, u"reversalOf"_s, u"reversedBy"_s, u"settlement"_s, u"openOrder"_s};
     for (const TabroButton* b : card.screen->frame()->findChildren<TabroButton*>())
-        if (b->isVisible() && b->objectName() != u"docMore")
+        if (b->isVisible() && !links.contains(b->objectName()))
             keys << b->objectName();
     return keys;
 }

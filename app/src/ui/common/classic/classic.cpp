@@ -21,6 +21,10 @@ namespace {
 
 // A row's label takes what the row leaves it and ends in an ellipsis when its text is longer,
 // so the badge and the fold arrow after it stay in view in every language.
+// The label of a row's words; a row's icon is a label too. RowLabel has no meta-object of its
+// own, so a search by its type would find the icon first: it is found by this name.
+const QString kRowWords = QStringLiteral("rowWords");
+
 class RowLabel : public QLabel {
 public:
     RowLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
@@ -145,12 +149,12 @@ void ClassicTree::wire(QWidget* widget, const Entry& entry) const {
             if (onFold)
                 onFold(group, !folded);
         });
-        if (auto* text = pressable->findChild<RowLabel*>())
+        if (auto* text = pressable->findChild<QLabel*>(kRowWords))
             text->setText(heading);
         return;
     }
     pressable->setAccessibleName(row.label);
-    if (auto* text = pressable->findChild<RowLabel*>())
+    if (auto* text = pressable->findChild<QLabel*>(kRowWords))
         text->setText(row.label);
     const auto onOpen = _params.onOpen;
     const QString id = row.id;
@@ -195,6 +199,7 @@ void ClassicTree::rebuild() {
             auto* line = new QHBoxLayout(header);
             line->setContentsMargins(6, 8, 6, 2);
             auto* text = new RowLabel(QString(), header);
+            text->setObjectName(kRowWords);
             tabroStyleLabel(text, 12, 700, t.neutrals.muted);
             auto* chevron = new QLabel(header);
             chevron->setObjectName(QStringLiteral("foldChevron"));
@@ -223,6 +228,7 @@ void ClassicTree::rebuild() {
         line->setSpacing(10);
         line->addWidget(iconLabel(item, row.icon, 18));
         auto* text = new RowLabel(QString(), item);
+        text->setObjectName(kRowWords);
         tabroStyleLabel(text, 14, selected ? 700 : 500, selected ? selectedText : t.neutrals.text);
         line->addWidget(text, 1);
         if (row.badge && *row.badge > 0) {
