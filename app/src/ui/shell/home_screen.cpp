@@ -25,6 +25,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/role_label.h"
 #include "ui/common/view_bar.h"
 #include "ui/common/windows/window_area.h"
 #include "ui/entry/password_dialog.h"
