@@ -4,6 +4,7 @@
 #include "api/no_branch.h"
 #include "api/server_address.h"
 #include "format/json_number.h"
+#include "i18n/delivery_texts.h"
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "store/store_failure.h"
@@ -133,6 +134,10 @@ QString errorMessage(std::exception_ptr error, const Strings& strings) {
         return e.text;
     } catch (const NoBranchChosen&) {
         return strings.stock().noBranchChosen();
+    } catch (const BranchWithoutCity&) {
+        return strings.delivery().branchWithoutCity();
+    } catch (const NoBranchesInReach&) {
+        return strings.noBranches();
     } catch (const ServerAddressException& e) {
         switch (e.problem) {
         case ServerAddressProblem::empty:

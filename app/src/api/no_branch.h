@@ -1,10 +1,23 @@
 #pragma once
-// A call that names the current branch, made while none is chosen: it fails before anything
-// is sent, and errorMessage gives the user's text for it.
+// Calls that need a branch and find none fit: they fail before anything is sent, and
+// errorMessage gives the user's text for each.
 
 #include <exception>
 
+// A call that names the current branch, made while none is chosen.
 class NoBranchChosen : public std::exception {
 public:
     const char* what() const noexcept override { return "no branch chosen"; }
+};
+
+// A city map call for a branch the server gave no city.
+class BranchWithoutCity : public std::exception {
+public:
+    const char* what() const noexcept override { return "the branch has no city"; }
+};
+
+// Signed in, but the user's reach holds no branch.
+class NoBranchesInReach : public std::exception {
+public:
+    const char* what() const noexcept override { return "no branches in the user's reach"; }
 };

@@ -1,5 +1,6 @@
 #include "i18n/stock.h"
 
+#include "format/csv_key.h"
 #include "format/display_forms.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
@@ -2330,8 +2331,7 @@ QString StockTexts::range(const QString& from, const QString& to) const {
     return QStringLiteral("от ") + from + QStringLiteral(" до ") + to;
 }
 QString StockTexts::csvKey(const QString& value) {
-    // simplified() folds every run of white space, no-break spaces included, into one blank.
-    return value.toLower().replace(u'ё', u'е').simplified();
+    return foldCsvKey(value);
 }
 std::function<QString(const QString&)> StockTexts::unitFunction() const {
     return [this](const QString& code) { return unit(code); };

@@ -129,6 +129,7 @@ StockQueue& BusinessController::stockQueue() {
             return errorMessage(error, strings());
         };
         _stockQueue->noDocumentText = [this] { return strings().stock().notSentNoDocument(); };
+        _stockQueue->unclearText = [this] { return strings().unclearAnswer(); };
     }
     return *_stockQueue;
 }

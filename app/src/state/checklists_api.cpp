@@ -3,9 +3,6 @@
 #include "api/api_paths.h"
 #include "api/core_api.h"
 #include "format/display_forms.h"
-#include "i18n/staff.h"
-#include "i18n/strings.h"
-#include "i18n/tabro_strings.h"
 #include "state/answers.h"
 
 #include <QLocale>
@@ -97,7 +94,7 @@ QCoro::Task<QByteArray> ChecklistsApi::checklistPhoto(QString id, int size) cons
     return _c.api().getBytes(apiPath({u"checklist-photos"_s, id, QString::number(size)}), std::nullopt, photoCap);
 }
 
-// ---- Texts ------------------------------------------------------------------------------------
+// ---- Values ------------------------------------------------------------------------------------
 
 QString checklistDecimalText(const QJsonValue& value) {
     QString text;
@@ -124,38 +121,24 @@ bool present(const QJsonValue& value) {
 }
 } // namespace
 
-QString boundsText(const QJsonObject& item, const StaffTexts& texts) {
+ChecklistNorm checklistNorm(const QJsonObject& item) {
+    ChecklistNorm norm;
     const QJsonValue unit = item.value(u"unit"_s);
-    const QString suffix = present(unit) ? u' ' + unit.toVariant().toString() : QString();
+    if (present(unit))
+        norm.unitSuffix = u' ' + unit.toVariant().toString();
     const QJsonValue min = item.value(u"min"_s);
     const QJsonValue max = item.value(u"max"_s);
-    if (present(min) && present(max))
-        return texts.boundsBoth(checklistDecimalText(min), checklistDecimalText(max), suffix);
     if (present(min))
-        return texts.boundsMin(checklistDecimalText(min), suffix);
+        norm.min = checklistDecimalText(min);
     if (present(max))
-        return texts.boundsMax(checklistDecimalText(max), suffix);
-    return QString();
+        norm.max = checklistDecimalText(max);
+    return norm;
 }
 
-QString itemHint(const QJsonObject& item, const StaffTexts& texts) {
-    const QString kind = item.value(u"kind"_s).toString();
-    QStringList parts{texts.itemKind(kind)};
-    if (item.value(u"required"_s).toBool(false))
-        parts << texts.requiredLower();
-    if (kind == u"NUMBER")
-        parts << boundsText(item, texts);
-    parts.removeAll(QString());
-    return parts.join(u", "_s);
-}
-
-QString daysText(const QList<int>& days, const Strings& strings) {
-    if (days.size() == 7)
-        return strings.staff().everyDayLower();
-    QStringList names;
-    for (const int day : days)
-        names << strings.common().weekdayShort(day);
-    return names.join(u", "_s);
+ChecklistItemTraits checklistItemTraits(const QJsonObject& item) {
+    return {.kind = item.value(u"kind"_s).toString(),
+            .required = item.value(u"required"_s).toBool(false),
+            .norm = checklistNorm(item)};
 }
 
 QList<int> weekdaysOf(const QJsonValue& list) {

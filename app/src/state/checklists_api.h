@@ -18,8 +18,6 @@
 
 #include <optional>
 
-class Strings;
-class StaffTexts;
 
 class ChecklistsApi {
 public:
@@ -57,11 +55,20 @@ private:
 // rounded, trailing zeros kept (not the app-wide decimal form). A number gives its shortest
 // round-trip digits; a whole number its digits alone.
 QString checklistDecimalText(const QJsonValue& value);
-// The norm of a template or run item in words ("норма от 2 до 6 °C"), or "".
-QString boundsText(const QJsonObject& item, const StaffTexts& texts);
-// Kind, "обязательно" and (for numbers) the norm, the empty ones left out, joined by ", ".
-QString itemHint(const QJsonObject& item, const StaffTexts& texts);
-// "каждый день" for seven days, else the short weekday names in the order given.
-QString daysText(const QList<int>& days, const Strings& strings);
+// A template or run item's norm as its texts show it: the bounds in checklistDecimalText's form,
+// the unit as " °C" (empty without one).
+struct ChecklistNorm {
+    std::optional<QString> min;
+    std::optional<QString> max;
+    QString unitSuffix;
+};
+ChecklistNorm checklistNorm(const QJsonObject& item);
+// What an item's hint is made of: its kind as it came, whether it is required, and its norm.
+struct ChecklistItemTraits {
+    QString kind;
+    bool required = false;
+    ChecklistNorm norm;
+};
+ChecklistItemTraits checklistItemTraits(const QJsonObject& item);
 // The weekday numbers of a JSON list; anything but a whole number from 1 to 7 is left out.
 QList<int> weekdaysOf(const QJsonValue& list);

@@ -2,7 +2,6 @@
 
 #include "api/api_exception.h"
 #include "api/api_paths.h"
-#include "i18n/strings.h"
 #include "state/answers.h"
 
 #include <QUrl>
@@ -165,15 +164,6 @@ QCoro::Task<std::optional<QJsonValue>> ControlApi::_corePath(BusinessController&
 }
 
 // ---- The control members of the central state ---------------------------------------------
-
-QString BusinessController::scopeWords() const {
-    const Strings& s = strings();
-    if (_scopes.contains(u"NETWORK"_s))
-        return s.wholeNetwork();
-    if (_scopes.contains(u"CITY"_s))
-        return s.yourCity();
-    return s.yourBranches();
-}
 
 ProblemsRevision& BusinessController::problemsRevision() {
     if (!_problemsRevision)

@@ -1,11 +1,10 @@
 #include "state/couriers_api.h"
 
 #include "api/api_exception.h"
+#include "api/no_branch.h"
 #include "api/api_paths.h"
 #include "api/core_api.h"
 #include "format/display_forms.h"
-#include "i18n/stock.h"
-#include "i18n/strings.h"
 #include "state/answers.h"
 #include "state/orders_api.h"
 
@@ -20,7 +19,7 @@ namespace {
 // Without a chosen branch nothing is sent, and the page says to choose one.
 QString branchOf(const BusinessController& c) {
     if (!c.currentBranch())
-        throw UserTextException(c.strings().stock().noBranchChosen());
+        throw NoBranchChosen();
     return c.currentBranch()->id;
 }
 

@@ -2,7 +2,6 @@
 #include "state/dispatch_models.h"
 
 #include "format/display_forms.h"
-#include "i18n/tabro_strings.h"
 
 #include <QStringList>
 
@@ -116,26 +115,6 @@ BoardCard BoardCard::fromJson(const QJsonObject& json) {
     out.transfer = f.optRecord(u"transfer"_s, CardTransfer::fromJson);
     out.transferHint = f.optRecord(u"transferHint"_s, TransferHint::fromJson);
     return out;
-}
-
-QString BoardCard::channelLabel(const TabroStrings& kit) const {
-    QStringList parts;
-    if (source)
-        parts << kit.orderSource(*source);
-    const QString method = intendedPaymentMethod.value_or(QString());
-    if (method == u"ONLINE")
-        parts << (paid() ? kit.paidOnline() : kit.awaitingOnline());
-    else if (method == u"CASH")
-        parts << kit.cashTo(true);
-    else if (method == u"HALYK" || method == u"CARD")
-        parts << kit.cardTo(true);
-    else if (method == u"KASPI")
-        parts << kit.kaspiTo(true);
-    else if (!method.isEmpty())
-        parts << kit.otherPayment();
-    if (cashChangeFrom && method == u"CASH" && !paid())
-        parts << kit.changeFrom(tengeWhole(*cashChangeFrom));
-    return parts.join(u" · "_s);
 }
 
 std::optional<BoardBatch> Board::batch(const std::optional<QString>& id) const {

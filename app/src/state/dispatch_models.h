@@ -88,8 +88,6 @@ struct CourierDay {
     static CourierDay fromJson(const QJsonObject& json);
 };
 
-class TabroStrings;
-
 struct BoardCard {
     QString deliveryId;
     std::optional<QString> orderId;
@@ -128,8 +126,6 @@ struct BoardCard {
     std::optional<TransferHint> transferHint;
 
     bool paid() const { return paymentStatus == QStringLiteral("PAID"); }
-    // Where the order came from and how the guest pays, " · "-joined; empty when nothing applies.
-    QString channelLabel(const TabroStrings& kit) const;
     bool operator==(const BoardCard&) const = default;
     static BoardCard fromJson(const QJsonObject& json);
 };

@@ -1,7 +1,7 @@
 // The controller's calls of the city map's helpers: zones switched on and off, street renames
 // and the address check.
 #include "api/api_exception.h"
-#include "i18n/strings.h"
+#include "api/no_branch.h"
 #include "state/answers.h"
 #include "state/business_controller.h"
 
@@ -11,7 +11,7 @@ namespace {
 QString cityOf(const BusinessController& c) {
     const std::optional<Branch>& branch = c.currentBranch();
     if (!branch || !branch->cityId || branch->cityId->isEmpty())
-        throw UserTextException(c.strings().delivery().branchWithoutCity());
+        throw BranchWithoutCity();
     return *branch->cityId;
 }
 } // namespace

@@ -1,6 +1,6 @@
 #include "state/opening_balance.h"
 
-#include "i18n/stock.h"
+#include "format/csv_key.h"
 #include "state/stock_decimal.h"
 
 #include <QHash>
@@ -82,10 +82,8 @@ QString documentSum(const QList<QJsonObject>& lines) {
     return tiynText(total);
 }
 
-std::optional<QString> openingLimitProblem(const StockTexts& texts, qsizetype already, qsizetype adding) {
-    if (already + adding > openingLineLimit)
-        return texts.openingLimit();
-    return std::nullopt;
+bool openingOverLimit(qsizetype already, qsizetype adding) {
+    return already + adding > openingLineLimit;
 }
 
 // ---- CSV ---------------------------------------------------------------------------------------
@@ -120,7 +118,7 @@ bool isHeader(const CsvRecord& record) {
     const QString second = record.cells.at(1);
     if (opening_balance::_qty(second))
         return false;
-    const QString key = StockTexts::csvKey(second);
+    const QString key = foldCsvKey(second);
     return key.contains(u"кол") || key.contains(u"сан") || key.contains(u"мөлшер");
 }
 
@@ -230,7 +228,7 @@ QJsonObject CsvRow::toLine() const {
                        {u"_name"_s, of.value(u"name"_s)}};
 }
 
-QList<CsvRow> readOpeningCsv(const QString& text, const StockTexts& texts, const OpeningCsvKnown& known) {
+QList<CsvRow> readOpeningCsv(const QString& text, const OpeningCsvKnown& known) {
     const QList<QJsonObject>& items = known.items;
     const QList<QJsonObject>& units = known.units;
     const QString body = withoutBom(text);
@@ -242,8 +240,8 @@ QList<CsvRow> readOpeningCsv(const QString& text, const StockTexts& texts, const
     ItemIndex byCode;
     ItemIndex byName;
     for (const QJsonObject& item : items) {
-        byCode[StockTexts::csvKey(item.value(u"code"_s).toString())].append(item);
-        byName[StockTexts::csvKey(item.value(u"name"_s).toString())].append(item);
+        byCode[foldCsvKey(item.value(u"code"_s).toString())].append(item);
+        byName[foldCsvKey(item.value(u"name"_s).toString())].append(item);
     }
 
     QSet<QString> taken = known.takenItemIds;
@@ -252,45 +250,45 @@ QList<CsvRow> readOpeningCsv(const QString& text, const StockTexts& texts, const
     for (const CsvRecord& record : std::as_const(records)) {
         CsvRow row{.line = record.line};
         const QStringList& cells = record.cells;
-        const auto refuse = [&](const QString& problem) {
-            row.problem = problem;
+        const auto refuse = [&](CsvProblem::Kind kind, const QString& cell = {}, const QStringList& allowed = {}) {
+            row.problem = CsvProblem{.kind = kind, .cell = cell, .units = allowed};
             rows.append(row);
         };
         if (record.unclosedQuote) {
-            refuse(texts.csvOpenQuote());
+            refuse(CsvProblem::Kind::openQuote);
             continue;
         }
         const auto filled = std::count_if(cells.begin(), cells.end(), [](const QString& c) { return !c.isEmpty(); });
         if (filled >= 5) {
-            refuse(delimiter == u',' ? texts.csvDecimalComma() : texts.csvMoreColumns());
+            refuse(delimiter == u',' ? CsvProblem::Kind::decimalComma : CsvProblem::Kind::moreColumns);
             continue;
         }
         if (cells.size() < 4 || std::any_of(cells.begin(), cells.begin() + 4, [](const QString& c) { return c.isEmpty(); })) {
-            refuse(texts.csvFourColumns());
+            refuse(CsvProblem::Kind::fourColumns);
             continue;
         }
-        const QString key = StockTexts::csvKey(cells.at(0));
+        const QString key = foldCsvKey(cells.at(0));
         const QList<QJsonObject> found = byCode.contains(key) ? byCode.value(key) : byName.value(key);
         if (found.isEmpty()) {
-            refuse(texts.csvNoItem(cells.at(0)));
+            refuse(CsvProblem::Kind::noItem, cells.at(0));
             continue;
         }
         if (found.size() > 1) {
-            refuse(texts.csvSeveral(cells.at(0)));
+            refuse(CsvProblem::Kind::several, cells.at(0));
             continue;
         }
         const QJsonObject item = found.first();
         row.item = item;
         if (item.value(u"trackExpiry"_s).toBool() || item.value(u"trackLot"_s).toBool()) {
-            refuse(texts.csvTracked());
+            refuse(CsvProblem::Kind::tracked);
             continue;
         }
         const std::optional<QString> qty = opening_balance::_qty(cells.at(1));
         if (!qty) {
-            refuse(texts.csvBadQty(cells.at(1)));
+            refuse(CsvProblem::Kind::badQty, cells.at(1));
             continue;
         }
-        QString word = StockTexts::csvKey(cells.at(2));
+        QString word = foldCsvKey(cells.at(2));
         while (word.endsWith(u'.'))
             word.chop(1);
         const QString baseUnit = item.value(u"baseUnit"_s).toString();
@@ -300,20 +298,17 @@ QList<CsvRow> readOpeningCsv(const QString& text, const StockTexts& texts, const
                 allowed.append(unit.value(u"code"_s).toString());
         const QString code = unitCodes().value(word);
         if (code.isEmpty() || !allowed.contains(code)) {
-            QStringList named;
-            for (const QString& allowedCode : std::as_const(allowed))
-                named.append(texts.unit(allowedCode));
-            refuse(texts.csvBadUnit(cells.at(2), named.join(u", "_s)));
+            refuse(CsvProblem::Kind::badUnit, cells.at(2), allowed);
             continue;
         }
         const std::optional<QString> price = openingPriceOrNull(cells.at(3));
         if (!price) {
-            refuse(texts.csvBadPrice(cells.at(3)));
+            refuse(CsvProblem::Kind::badPrice, cells.at(3));
             continue;
         }
         const QString id = item.value(u"id"_s).toString();
         if (taken.contains(id)) {
-            refuse(texts.csvRepeat());
+            refuse(CsvProblem::Kind::repeat);
             continue;
         }
         taken.insert(id);

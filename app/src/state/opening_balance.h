@@ -15,8 +15,6 @@
 
 #include <optional>
 
-class StockTexts;
-
 namespace opening_balance {
 
 // The digits of a decimal text with the point removed, and how many of them follow the point.
@@ -49,8 +47,8 @@ QString documentSum(const QList<QJsonObject>& lines);
 
 // At most this many lines in one opening-balance document.
 inline constexpr int openingLineLimit = 500;
-// The limit text when the lines already there and those to add exceed the limit, else none.
-std::optional<QString> openingLimitProblem(const StockTexts& texts, qsizetype already, qsizetype adding);
+// Whether the lines already there and those to add exceed the limit.
+bool openingOverLimit(qsizetype already, qsizetype adding);
 
 // One record of a CSV text: the physical line it starts on (from 1) and its trimmed cells.
 struct CsvRecord {
@@ -65,6 +63,28 @@ QChar csvDelimiter(const QString& text);
 // The records of the text that hold at least one non-empty cell, in order.
 QList<CsvRecord> splitCsvLines(const QString& text);
 
+// Why a data row of an imported table cannot be taken; the ui words it.
+struct CsvProblem {
+    enum class Kind {
+        openQuote,    // a quote never closed
+        decimalComma, // five or more cells in a comma-separated table: a price written with ","
+        moreColumns,  // five or more cells
+        fourColumns,  // fewer than four filled cells
+        noItem,       // cell: no item has that code or name
+        several,      // cell: several items have that name
+        tracked,      // the item keeps lots or expiry dates
+        badQty,       // cell
+        badUnit,      // cell; units: the unit codes the item allows
+        badPrice,     // cell
+        repeat,       // the item is in the document or in an earlier row
+    };
+    Kind kind = Kind::openQuote;
+    QString cell{};
+    QStringList units{};
+
+    bool operator==(const CsvProblem&) const = default;
+};
+
 // One data row of an imported table. It is good exactly when it has no problem.
 struct CsvRow {
     int line = 0;
@@ -72,7 +92,7 @@ struct CsvRow {
     std::optional<QString> qty{};
     std::optional<QString> unit{};
     std::optional<QString> unitPrice{};
-    std::optional<QString> problem{};
+    std::optional<CsvProblem> problem{};
 
     bool good() const { return !problem.has_value(); }
     // The opening-balance line of a good row; imported lines carry no lot or expiry.
@@ -87,6 +107,5 @@ struct OpeningCsvKnown {
     QSet<QString> takenItemIds{};
 };
 
-// The rows of a decoded table, one per data record, in file order; problems are worded in the
-// texts' language.
-QList<CsvRow> readOpeningCsv(const QString& text, const StockTexts& texts, const OpeningCsvKnown& known);
+// The rows of a decoded table, one per data record, in file order.
+QList<CsvRow> readOpeningCsv(const QString& text, const OpeningCsvKnown& known);

@@ -3,13 +3,12 @@
 #include "state/refunds_in_flight.h"
 
 #include "api/api_exception.h"
+#include "api/no_branch.h"
 #include "api/api_paths.h"
 #include "api/lost_answer.h"
 #include "api/core_api.h"
 #include "api/uuid.h"
 #include "format/display_forms.h"
-#include "i18n/stock.h"
-#include "i18n/strings.h"
 #include "state/answers.h"
 #include "state/refunds_in_flight.h"
 
@@ -34,25 +33,13 @@ const QStringList& activeOrderStatuses() {
     return codes;
 }
 
-TabroStatus orderStatusTone(const QString& status) {
-    if (status == u"DRAFT")
-        return TabroStatus::neutral;
-    if (status == u"PICKED_UP" || status == u"ON_THE_WAY")
-        return TabroStatus::info;
-    if (status == u"DELIVERED" || status == u"COMPLETED")
-        return TabroStatus::success;
-    if (status == u"RETURNED" || status == u"CANCELLED")
-        return TabroStatus::problem;
-    return TabroStatus::attention;
-}
-
 QCoro::Task<QJsonObject> OrdersApi::ordersPage(OrdersPageQuery query) const {
     return _ordersPage(_c, std::move(query));
 }
 
 QCoro::Task<QJsonObject> OrdersApi::_ordersPage(BusinessController& c, OrdersPageQuery page) {
     if (!c.currentBranch())
-        throw UserTextException(c.strings().stock().noBranchChosen());
+        throw NoBranchChosen();
     ApiQuery query{{u"restaurantId"_s, c.currentBranch()->id},
                    {u"from"_s, ymd(page.from)},
                    {u"to"_s, ymd(page.to)}};
@@ -76,7 +63,7 @@ QCoro::Task<QJsonObject> OrdersApi::_ordersPage(BusinessController& c, OrdersPag
 
 QCoro::Task<QJsonObject> OrdersApi::doorPayments(QString courierUserId) const {
     if (!_c.currentBranch())
-        throw UserTextException(_c.strings().stock().noBranchChosen());
+        throw NoBranchChosen();
     const ApiQuery query{{u"restaurantId"_s, _c.currentBranch()->id}};
     return [](QCoro::Task<QJsonValue> call) -> QCoro::Task<QJsonObject> {
         const QJsonValue answer = co_await std::move(call);
@@ -267,7 +254,7 @@ QCoro::Task<QList<QJsonObject>> OrdersApi::preorders() const {
 
 QCoro::Task<QList<QJsonObject>> OrdersApi::_preorders(BusinessController& c) {
     if (!c.currentBranch())
-        throw UserTextException(c.strings().stock().noBranchChosen());
+        throw NoBranchChosen();
     auto preordersCall = c.api().get(u"/preorders"_s, ApiQuery{{u"restaurantId"_s, c.currentBranch()->id}});
     const QJsonValue answer = co_await std::move(preordersCall);
     co_return answerItems(answer);

@@ -5,7 +5,6 @@
 #include "state/business_controller.h"
 #include "state/refund_plan.h"
 #include "state/rights.h"
-#include "theme/tabro_theme.h"
 
 #include <QDate>
 #include <QJsonObject>
@@ -48,8 +47,6 @@ struct OrdersPageQuery {
 
 // The ten statuses of orders still under way, in their order.
 const QStringList& activeOrderStatuses();
-// The tone of an order's status chip; attention for a code nobody knows.
-TabroStatus orderStatusTone(const QString& status);
 
 class OrdersApi {
 public:

@@ -1,7 +1,6 @@
 #include "state/refund_plan.h"
 
 #include "format/display_forms.h"
-#include "i18n/delivery_texts.h"
 #include "state/money.h"
 #include "state/orders_api.h"
 
@@ -38,10 +37,6 @@ size_t qHash(const RefundPart& part, size_t seed) noexcept {
 RefundPlanException::RefundPlanException(QString code, std::optional<QString> maximum, std::optional<QString> item)
     : code(std::move(code)), maximum(std::move(maximum)), item(std::move(item)),
       _text("refund plan: " + this->code.toStdString()) {}
-
-QString RefundPlanException::text(const DeliveryTexts& texts) const {
-    return texts.refundProblem(code, maximum.value_or(QString()), item.value_or(QString()));
-}
 
 qint64 paymentRefundable(const QJsonObject& payment) {
     if (payment.value(u"status").toString() != u"SUCCEEDED")

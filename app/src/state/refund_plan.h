@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 
-class DeliveryTexts;
 
 enum class RefundScope { whole, part, items };
 
@@ -46,7 +45,6 @@ public:
     QString code;
     std::optional<QString> maximum;
     std::optional<QString> item;
-    QString text(const DeliveryTexts& texts) const;
     const char* what() const noexcept override { return _text.c_str(); }
 
 private:

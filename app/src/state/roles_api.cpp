@@ -1,8 +1,6 @@
 #include "state/roles_api.h"
 
 #include "format/json_number.h"
-#include "i18n/settings_texts.h"
-#include "i18n/strings.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -103,21 +101,4 @@ RoleNavDefault RoleNavDefault::fromJson(const QJsonObject& answer) {
             nav.updatedAt = parsed;
     }
     return nav;
-}
-
-QString roleLabel(const RoleRecord& role, const Strings& root) {
-    // A built-in role that the network did not rename reads as the catalogue names its code.
-    if (role.isSystem != false && !role.renamed) {
-        const QString catalogued = root.settings().roleName(role.code);
-        if (!role.code.isEmpty() && catalogued != role.code)
-            return catalogued;
-    }
-    // An empty Kazakh name reads as the Russian one, as the field's help promises.
-    if (root.langCode() == QLatin1String("kk") && role.nameKk && !role.nameKk->isEmpty())
-        return *role.nameKk;
-    return role.name;
-}
-
-QString roleLabel(const QJsonObject& role, const Strings& root) {
-    return roleLabel(RoleRecord::fromJson(role), root);
 }

@@ -70,8 +70,3 @@ struct RoleNavDefault {
 
     static RoleNavDefault fromJson(const QJsonObject& answer);
 };
-
-// The role's display name: a built-in role not renamed by the network by the catalogue name of
-// its code when there is one; else its "name", in Kazakh its "nameKk" when not empty.
-QString roleLabel(const RoleRecord& role, const Strings& root);
-QString roleLabel(const QJsonObject& role, const Strings& root);

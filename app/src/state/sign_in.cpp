@@ -3,6 +3,7 @@
 #include "state/business_controller.h"
 
 #include "api/api_exception.h"
+#include "api/no_branch.h"
 #include "api/operation_keys.h"
 #include "api/server_address.h"
 #include "async/spawn.h"
@@ -10,7 +11,6 @@
 #include "connect/network_directory.h"
 #include "connect/phone_sign_in.h"
 #include "connect/remember_me.h"
-#include "i18n/strings.h"
 #include "i18n/tabro_language.h"
 #include "state/answers.h"
 #include "state/data_policy_api.h"
@@ -111,7 +111,7 @@ QCoro::Task<void> BusinessController::_loadBranches(QJsonObject user) {
     auto branchesCall = _api->get(QStringLiteral("/restaurants"));
     _branches = _readBranches(co_await std::move(branchesCall));
     if (_branches.isEmpty() && !_onboardingOpen)
-        throw UserTextException(strings().noBranches());
+        throw NoBranchesInReach();
     const QJsonValue name = user.value(QStringLiteral("displayName"));
     if (!name.isString())
         throw FormatException(QStringLiteral("the user's answer has no display name"));

@@ -1,11 +1,11 @@
 #include "state/stock_api.h"
 
 #include "api/api_exception.h"
+#include "api/no_branch.h"
 #include "api/operation_keys.h"
 #include "api/uuid.h"
 #include "async/spawn.h"
 #include "format/json_number.h"
-#include "i18n/strings.h"
 #include "state/answers.h"
 #include "state/menu_api.h"
 #include "state/models.h"
@@ -96,10 +96,10 @@ QString documentPath(const QString& id, const QString& action) {
     return apiPath({documentsRoot, id, action});
 }
 
-// The chosen branch's id; a UserTextException when none is chosen.
+// The chosen branch's id; NoBranchChosen when none is chosen.
 QString branchIdOf(const BusinessController& c) {
     if (!c.currentBranch())
-        throw UserTextException(c.strings().stock().noBranchChosen());
+        throw NoBranchChosen();
     return c.currentBranch()->id;
 }
 

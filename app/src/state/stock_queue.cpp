@@ -4,7 +4,6 @@
 #include "api/api_paths.h"
 #include "api/core_api.h"
 #include "async/spawn.h"
-#include "i18n/strings.h"
 #include "store/store_failure.h"
 
 #include <QJsonArray>
@@ -205,7 +204,7 @@ StockQueue::StockQueue(std::shared_ptr<SettingsStore> store, QObject* parent)
         }
     };
     noDocumentText = [] { return QString(); };
-    unclearText = [] { return appStrings().unclearAnswer(); };
+    unclearText = [] { return QString(); };
 }
 
 StockQueue::~StockQueue() {

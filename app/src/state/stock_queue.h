@@ -81,6 +81,7 @@ public:
 
     // The text kept with a refused press; by default the error's own text.
     std::function<QString(std::exception_ptr)> refusalText;
+    // The words of the two refusals the queue makes itself; its owner gives them (empty by default).
     // A "post" whose document never reached the server.
     std::function<QString()> noDocumentText;
     // A "create" that the server took without saying which document it made.

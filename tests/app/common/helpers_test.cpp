@@ -1,6 +1,7 @@
 // The page frame's pure rules: failure words, input checks, the amount formatter, branch
 // times and the branch clock's zones.
 #include "api/api_exception.h"
+#include "api/no_branch.h"
 #include "api/server_address.h"
 #include "i18n/strings.h"
 #include "test_main.h"
@@ -60,6 +61,14 @@ private Q_SLOTS:
         QTest::newRow("text") << std::make_exception_ptr(UserTextException("Укажите сумму"))
                               << "Укажите сумму"
                               << "Укажите сумму";
+        // Calls refused before anything is sent, worded where failures get their words.
+        QTest::newRow("no branch chosen") << std::make_exception_ptr(NoBranchChosen())
+                                          << ru().stock().noBranchChosen() << ru().stock().noBranchChosen();
+        QTest::newRow("branch without city") << std::make_exception_ptr(BranchWithoutCity())
+                                             << ru().delivery().branchWithoutCity()
+                                             << ru().delivery().branchWithoutCity();
+        QTest::newRow("no branches") << std::make_exception_ptr(NoBranchesInReach()) << ru().noBranches()
+                                     << ru().noBranches();
         QTest::newRow("address empty")
             << std::make_exception_ptr(ServerAddressException(ServerAddressProblem::empty))
             << ru().serverAddressEmpty() << ru().serverAddressEmpty();

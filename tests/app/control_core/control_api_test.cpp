@@ -5,6 +5,7 @@
 #include "control_fixture.h"
 #include "state/control_api.h"
 #include "test_main.h"
+#include "ui/control/control_common.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -277,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(f.controller->canSeeControl(), control);
         QCOMPARE(ControlApi::canSeeControl(*f.controller), control);
         QCOMPARE(f.controller->canPauseOnline(), pause);
-        QCOMPARE(f.controller->scopeWords(), reach);
+        QCOMPARE(scopeWords(f.controller->scopes(), f.controller->strings()), reach);
         if (language == u"kk")
             QVERIFY(reach != u"Вся сеть"_s);
     }

@@ -7,6 +7,7 @@
 #include "shown_texts.h"
 #include "state/roles_api.h"
 #include "test_main.h"
+#include "ui/common/role_label.h"
 #include "ui/common/when_empty.h"
 #include "widgets/controls.h"
 

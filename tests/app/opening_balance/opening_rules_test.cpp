@@ -4,6 +4,7 @@
 #include "i18n/stock_kk.h"
 #include "state/opening_balance.h"
 #include "test_main.h"
+#include "ui/stock/opening_csv_words.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -39,12 +40,12 @@ QList<QJsonObject> units() {
 // Each row as "line: item qty unit price" when good, "line! problem" when not.
 QStringList read(const QString& text, const QSet<QString>& taken = {}, const StockTexts& texts = ru()) {
     QStringList out;
-    for (const CsvRow& row : readOpeningCsv(text, texts, {.items = items(), .units = units(), .takenItemIds = taken})) {
+    for (const CsvRow& row : readOpeningCsv(text, {.items = items(), .units = units(), .takenItemIds = taken})) {
         if (row.good())
             out << u"%1: %2 %3 %4 %5"_s.arg(row.line)
                        .arg(row.item->value("id").toString(), *row.qty, *row.unit, *row.unitPrice);
         else
-            out << u"%1! %2"_s.arg(row.line).arg(*row.problem);
+            out << u"%1! %2"_s.arg(row.line).arg(csvProblemText(*row.problem, texts));
     }
     return out;
 }
@@ -126,9 +127,9 @@ private Q_SLOTS:
     }
 
     void lineLimit() {
-        QVERIFY(!openingLimitProblem(ru(), 480, 20));
-        QCOMPARE(openingLimitProblem(ru(), 480, 21), ru().openingLimit());
-        QCOMPARE(openingLimitProblem(ru(), 0, 501), ru().openingLimit());
+        QVERIFY(!openingOverLimit(480, 20));
+        QVERIFY(openingOverLimit(480, 21));
+        QVERIFY(openingOverLimit(0, 501));
     }
 
     void csv_data() {
@@ -229,18 +230,18 @@ private Q_SLOTS:
         QFile table((tabroSourceDir() + QStringLiteral("/tools/devserver/data/samples/opening-balance.csv")));
         QVERIFY(table.open(QIODevice::ReadOnly));
         const QList<CsvRow> rows = readOpeningCsv(
-            QString::fromUtf8(table.readAll()), ru(),
+            QString::fromUtf8(table.readAll()),
             {.items = listOf(u"inventory-items.json"_s), .units = listOf(u"units.json"_s)});
         QStringList problems;
         for (const CsvRow& row : rows)
-            problems << row.problem.value_or(u"ok"_s);
+            problems << (row.problem ? csvProblemText(*row.problem, ru()) : u"ok"_s);
         QCOMPARE(problems, (QStringList{u"ok"_s, u"ok"_s, ru().csvBadUnit(u"коробка"_s, u"г, кг"_s), ru().csvRepeat(),
                                         u"ok"_s, ru().csvTracked()}));
         QCOMPARE(rows.at(4).unitPrice.value_or(QString()), u"3900.50"_s);
     }
 
     void toLineCarriesNoLotOrExpiry() {
-        const QList<CsvRow> rows = readOpeningCsv(u"Мука;1,5;кг;450"_s, ru(), {.items = items(), .units = units()});
+        const QList<CsvRow> rows = readOpeningCsv(u"Мука;1,5;кг;450"_s, {.items = items(), .units = units()});
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().toLine(), (QJsonObject{{"itemId", "flour"},
                                                      {"qty", "1.5"},

@@ -2,6 +2,7 @@
 // history, and who may see orders, preorders and order history.
 #include "../reports/reports_fixture.h"
 #include "api/api_exception.h"
+#include "api/no_branch.h"
 #include "state/orders_api.h"
 #include "test_main.h"
 
@@ -61,8 +62,7 @@ private Q_SLOTS:
         // Not signed in: no branch is chosen.
         ControllerFixture f;
         QVERIFY(!f.controller->currentBranch());
-        QVERIFY_THROWS_EXCEPTION(UserTextException,
-                                 awaitTask(OrdersApi(*f.controller).ordersPage(march({.limit = 50}))));
+        QVERIFY_THROWS_EXCEPTION(NoBranchChosen, awaitTask(OrdersApi(*f.controller).ordersPage(march({.limit = 50}))));
         QCOMPARE(f.server.count("GET", kOrders), 0);
     }
 

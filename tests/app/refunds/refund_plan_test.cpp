@@ -4,6 +4,7 @@
 #include "i18n/delivery_texts.h"
 #include "state/refund_plan.h"
 #include "test_main.h"
+#include "ui/orders/refund_dialog.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -131,7 +132,7 @@ private Q_SLOTS:
             QVERIFY2(problem.isEmpty(), qPrintable(u"planned "_s + shown(planned).join(u' ')));
             QCOMPARE(shown(planned), parts);
         } catch (const RefundPlanException& refused) {
-            QCOMPARE(refused.text(DeliveryTexts()), problem);
+            QCOMPARE(refundPlanProblem(refused, DeliveryTexts()), problem);
         }
     }
 

@@ -1,4 +1,5 @@
 // What the stock calls send and keep of the answers, and the stock rights.
+#include "api/no_branch.h"
 #include "i18n/strings.h"
 #include "stock_fixture.h"
 #include "test_main.h"
@@ -465,8 +466,8 @@ private Q_SLOTS:
         const auto refused = [&c](auto task) {
             try {
                 awaitTask(std::move(task));
-            } catch (const UserTextException& e) {
-                return e.text == c.strings().stock().noBranchChosen();
+            } catch (const NoBranchChosen&) {
+                return errorMessage(std::current_exception(), c.strings()) == c.strings().stock().noBranchChosen();
             }
             return false;
         };

@@ -56,6 +56,7 @@ struct Fixture {
         auto q = std::make_unique<StockQueue>(std::make_shared<PrefsStore>(ini));
         q->retry = 1h; // ticks only where a test asks for them
         q->noDocumentText = [] { return appStrings().stock().notSentNoDocument(); };
+        q->unclearText = [] { return appStrings().unclearAnswer(); };
         awaitTask(q->signedIn(user, api.get()));
         awaitTask(q->flush().wait()); // the pass that signing in starts
         return q;

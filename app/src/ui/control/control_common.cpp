@@ -35,6 +35,14 @@
 
 using namespace Qt::StringLiterals;
 
+QString scopeWords(const QSet<QString>& scopes, const Strings& strings) {
+    if (scopes.contains(u"NETWORK"_s))
+        return strings.wholeNetwork();
+    if (scopes.contains(u"CITY"_s))
+        return strings.yourCity();
+    return strings.yourBranches();
+}
+
 // ---- HintIcon -----------------------------------------------------------------------------------
 
 HintIcon::HintIcon(QString name, QString hint, QWidget* parent)

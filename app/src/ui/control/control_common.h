@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QString>
 
 #include <exception>
@@ -23,10 +24,14 @@
 
 class BusinessController;
 class ControlTexts;
+class Strings;
 class QAbstractButton;
 class HintIcon;
 class TabroMetricCard;
 struct ViewPeriod;
+
+// The user's reach in words: the whole network, their city or their branches.
+QString scopeWords(const QSet<QString>& scopes, const Strings& strings);
 
 // The period words of a control request: "today", "yesterday", "week", "month", or "custom"
 // with its first and last day as yyyy-mm-dd.

@@ -643,7 +643,7 @@ void ProblemsTab::_counts() {
     _severities->setParams(sp);
 
     const TabroTheme& theme = TabroTheme::of(this);
-    QStringList subtitle{_c.scopeWords()};
+    QStringList subtitle{scopeWords(_c.scopes(), _c.strings())};
     if (_updated)
         subtitle << t.updatedAt(_updated->toString(u"HH:mm"_s));
     _subtitle->setText(subtitle.join(u" · "_s));

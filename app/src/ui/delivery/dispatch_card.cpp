@@ -3,6 +3,7 @@
 #include "format/display_forms.h"
 #include "i18n/delivery_texts.h"
 #include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
 #include "state/integrations_api.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/branch_time.h"
@@ -26,6 +27,27 @@ QString atLocal(const QDateTime& time) {
 
 bool has(const std::optional<QString>& text) {
     return text && !text->isEmpty();
+}
+
+// Where the order came from and how the guest pays, " · "-joined; empty when nothing applies.
+QString channelLabel(const BoardCard& card, const TabroStrings& kit) {
+    QStringList parts;
+    if (card.source)
+        parts << kit.orderSource(*card.source);
+    const QString method = card.intendedPaymentMethod.value_or(QString());
+    if (method == u"ONLINE")
+        parts << (card.paid() ? kit.paidOnline() : kit.awaitingOnline());
+    else if (method == u"CASH")
+        parts << kit.cashTo(true);
+    else if (method == u"HALYK" || method == u"CARD")
+        parts << kit.cardTo(true);
+    else if (method == u"KASPI")
+        parts << kit.kaspiTo(true);
+    else if (!method.isEmpty())
+        parts << kit.otherPayment();
+    if (card.cashChangeFrom && method == u"CASH" && !card.paid())
+        parts << kit.changeFrom(tengeWhole(*card.cashChangeFrom));
+    return parts.join(u" · "_s);
 }
 
 } // namespace
@@ -166,7 +188,7 @@ TabroCardValues CardStack::_values(const BoardCard& card, const CardActions& act
                                 .ink = TabroCardInk::text}}});
 
     // 6, 7. Channel and comment.
-    if (const QString channel = card.channelLabel(d.common()); !channel.isEmpty())
+    if (const QString channel = channelLabel(card, d.common()); !channel.isEmpty())
         muted(channel, u"channel-"_s + number);
     if (has(card.comment))
         muted(u"«"_s + *card.comment + u"»"_s, u"comment-"_s + number);

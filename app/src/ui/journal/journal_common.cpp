@@ -12,6 +12,7 @@
 #include "theme/tabro_theme_data.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/role_label.h"
 #include "ui/journal/journal_entry_card.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"

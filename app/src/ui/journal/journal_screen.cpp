@@ -17,6 +17,7 @@
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/retext.h"
+#include "ui/common/role_label.h"
 #include "ui/common/section_tabs.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"

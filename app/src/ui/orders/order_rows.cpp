@@ -29,6 +29,18 @@ QString textOf(const QJsonObject& order, QStringView key) {
 
 } // namespace
 
+TabroStatus orderStatusTone(const QString& status) {
+    if (status == u"DRAFT")
+        return TabroStatus::neutral;
+    if (status == u"PICKED_UP" || status == u"ON_THE_WAY")
+        return TabroStatus::info;
+    if (status == u"DELIVERED" || status == u"COMPLETED")
+        return TabroStatus::success;
+    if (status == u"RETURNED" || status == u"CANCELLED")
+        return TabroStatus::problem;
+    return TabroStatus::attention;
+}
+
 QString orderNumberText(const QJsonValue& number) {
     if (number.isDouble())
         return QString::number(number.toInteger());

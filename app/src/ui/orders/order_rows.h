@@ -20,6 +20,9 @@ class Strings;
 // when there is none.
 QString orderNumberText(const QJsonValue& number);
 
+// The tone of an order's status chip; attention for a code nobody knows.
+TabroStatus orderStatusTone(const QString& status);
+
 struct OrderRow {
     QString id;
     QString title;

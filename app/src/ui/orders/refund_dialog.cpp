@@ -129,12 +129,16 @@ QList<QJsonObject> RefundDialog::_readablePayments() const {
     }
 }
 
+QString refundPlanProblem(const RefundPlanException& problem, const DeliveryTexts& texts) {
+    return texts.refundProblem(problem.code, problem.maximum.value_or(QString()), problem.item.value_or(QString()));
+}
+
 RefundDialog::Plan RefundDialog::_plan() const {
     const DeliveryTexts& d = Strings::of(this).delivery();
     try {
         return {.parts = planRefund(_order, tiynInput(_amount->text()), _chosen, _payment, _scope)};
     } catch (const RefundPlanException& problem) {
-        return {.problem = problem.text(d)};
+        return {.problem = refundPlanProblem(problem, d)};
     } catch (const DecimalFormatError&) {
         // A money text of the order that cannot be read: no sum to show, nothing to send.
         return {.problem = d.refundFailed()};

@@ -29,6 +29,7 @@
 #include <optional>
 #include <vector>
 
+class DeliveryTexts;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,9 @@ class TabroButton;
 class TabroRadioTile;
 class TabroRoute;
 class TabroSegmented;
+
+// The words for why no refund could be planned.
+QString refundPlanProblem(const RefundPlanException& problem, const DeliveryTexts& texts);
 
 // What the dialog leaves for its opener besides the route's value: a refund that may be booked.
 using RefundDialogEnd = BookedDialogEnd;

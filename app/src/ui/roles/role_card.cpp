@@ -14,6 +14,7 @@
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/message_area.h"
+#include "ui/common/role_label.h"
 #include "ui/roles/role_rights.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"

@@ -11,6 +11,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/role_label.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/master_detail.h"

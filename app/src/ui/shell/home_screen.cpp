@@ -26,6 +26,7 @@
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/retext.h"
+#include "ui/common/role_label.h"
 #include "ui/common/view_bar.h"
 #include "ui/common/windows/window_area.h"
 #include "ui/entry/password_dialog.h"

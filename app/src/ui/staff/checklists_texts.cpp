@@ -2,6 +2,7 @@
 
 #include "i18n/staff.h"
 #include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
 #include "state/checklists_api.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/retext.h"
@@ -18,6 +19,42 @@ bool present(const QJsonValue& value) {
     return !value.isNull() && !value.isUndefined();
 }
 } // namespace
+
+namespace {
+QString normText(const ChecklistNorm& norm, const StaffTexts& texts) {
+    if (norm.min && norm.max)
+        return texts.boundsBoth(*norm.min, *norm.max, norm.unitSuffix);
+    if (norm.min)
+        return texts.boundsMin(*norm.min, norm.unitSuffix);
+    if (norm.max)
+        return texts.boundsMax(*norm.max, norm.unitSuffix);
+    return QString();
+}
+} // namespace
+
+QString boundsText(const QJsonObject& item, const StaffTexts& texts) {
+    return normText(checklistNorm(item), texts);
+}
+
+QString itemHint(const QJsonObject& item, const StaffTexts& texts) {
+    const ChecklistItemTraits traits = checklistItemTraits(item);
+    QStringList parts{texts.itemKind(traits.kind)};
+    if (traits.required)
+        parts << texts.requiredLower();
+    if (traits.kind == u"NUMBER")
+        parts << normText(traits.norm, texts);
+    parts.removeAll(QString());
+    return parts.join(u", "_s);
+}
+
+QString daysText(const QList<int>& days, const Strings& strings) {
+    if (days.size() == 7)
+        return strings.staff().everyDayLower();
+    QStringList names;
+    for (const int day : days)
+        names << strings.common().weekdayShort(day);
+    return names.join(u", "_s);
+}
 
 std::pair<QString, TabroStatus> _status(const QJsonObject& run, const BranchClock& clock,
                                         const StaffTexts& texts) {

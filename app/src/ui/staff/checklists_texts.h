@@ -7,6 +7,7 @@
 #include "theme/tabro_theme.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -25,6 +26,12 @@ struct TabroButtonParams;
 // language changes.
 using ChecklistWords = std::function<QString(const Strings&)>;
 
+// The norm of a template or run item in words ("норма от 2 до 6 °C"), or "".
+QString boundsText(const QJsonObject& item, const StaffTexts& texts);
+// Kind, "обязательно" and (for numbers) the norm, the empty ones left out, joined by ", ".
+QString itemHint(const QJsonObject& item, const StaffTexts& texts);
+// "каждый день" for seven days, else the short weekday names in the order given.
+QString daysText(const QList<int>& days, const Strings& strings);
 // Completed wins over overdue, which wins over "До 10:00"; the server decides both flags.
 std::pair<QString, TabroStatus> _status(const QJsonObject& run, const BranchClock& clock,
                                         const StaffTexts& texts);

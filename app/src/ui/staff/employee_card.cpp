@@ -21,6 +21,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/retext.h"
+#include "ui/common/role_label.h"
 #include "ui/common/when_empty.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/entry/till_pin.h"

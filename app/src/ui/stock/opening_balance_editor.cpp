@@ -22,6 +22,7 @@
 #include "ui/finance/form_dialog.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/menu_screen.h"
+#include "ui/stock/opening_csv_words.h"
 #include "ui/stock/stock_common.h"
 #include "ui/stock/stock_form_parts.h"
 #include "widgets/charts.h"
@@ -897,7 +898,7 @@ QCoro::Task<bool> importPreview(QWidget* context, QString fileName, QList<CsvRow
                 column->addWidget(styledLabel(inner, t.rowsSkipped(), 14, QFont::DemiBold, theme.problem.foreground,
                                               u"rowsSkipped"_s));
                 for (const CsvRow& row : bad)
-                    column->addWidget(styledLabel(inner, t.rowProblem(row.line, *row.problem), 13, QFont::Normal,
+                    column->addWidget(styledLabel(inner, t.rowProblem(row.line, csvProblemText(*row.problem, t)), 13, QFont::Normal,
                                                   theme.neutrals.muted, u"csvBad-"_s + QString::number(row.line)));
             }
             column->addStretch(1);
@@ -952,15 +953,15 @@ void OpeningBalanceEditorScreen::_import() {
             showErrorText(this, t.notUtf8());
             co_return;
         }
-        const QList<CsvRow> rows = readOpeningCsv(text, t, {.items = *_items, .units = _units, .takenItemIds = _taken()});
+        const QList<CsvRow> rows = readOpeningCsv(text, {.items = *_items, .units = _units, .takenItemIds = _taken()});
         if (rows.isEmpty()) {
             showErrorText(this, t.noRows());
             co_return;
         }
         const auto good =
             std::count_if(rows.begin(), rows.end(), [](const CsvRow& row) { return row.good(); });
-        if (const auto problem = openingLimitProblem(t, _lines.size(), good)) {
-            showErrorText(this, *problem);
+        if (openingOverLimit(_lines.size(), good)) {
+            showErrorText(this, t.openingLimit());
             co_return;
         }
         auto previewCall = importPreview(this, table.name, rows);
