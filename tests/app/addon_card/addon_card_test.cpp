@@ -191,6 +191,11 @@ QString text(const CardHost& h, const QString& label) {
 
 } // namespace
 
+// A refusal makes the program read the user's rights again; these reads are not the screen's.
+inline bool rightsReread(const FakeRequest& r) {
+    return r.method == "GET" && (r.path.endsWith(u"/me") || r.path.endsWith(u"/restaurants") || r.path.endsWith(u"/cities"));
+}
+
 class AddonCardTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -555,7 +560,12 @@ private Q_SLOTS:
         QCOMPARE(body(writes[0]),
                  (QJsonObject{{"restaurantId", "r1"}, {"status", "STOP_LIST"}, {"reason", "Нет продукта"}}));
         QCOMPARE(body(writes[1]).value("restaurantId").toString(), QStringLiteral("r2"));
-        QTRY_VERIFY(m.server().requests().last().path.endsWith(u"/r3/modifier-availability"));
+        const auto lastOfTheCard = [&m] {
+            const QList<FakeRequest>& all = m.server().requests();
+            const auto found = std::find_if(all.crbegin(), all.crend(), [](const FakeRequest& r) { return !rightsReread(r); });
+            return found == all.crend() ? QString() : found->path;
+        };
+        QTRY_VERIFY(lastOfTheCard().endsWith(u"/r3/modifier-availability"));
     }
 
     // The switch: the current branch's stops, the snapshot's when that branch did not load; no

@@ -65,6 +65,11 @@ TabroButton* more(DrillDownPage* page) {
 Q_DECLARE_METATYPE(QList<ObjectLine>)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
+// A refusal makes the program read the user's rights again; these reads are not the screen's.
+inline bool rightsReread(const FakeRequest& r) {
+    return r.method == "GET" && (r.path.endsWith(u"/me") || r.path.endsWith(u"/restaurants") || r.path.endsWith(u"/cities"));
+}
+
 class DrillDownTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -188,7 +193,9 @@ private Q_SLOTS:
         QVERIFY(allAnswered(*f->controller->api().client()));
         QVERIFY(queuedWorkDone());
         QVERIFY(!visibleNamed(u"drillDownPage"_s));
-        QCOMPARE(f->server.requests().size(), status == -1 ? 0 : 1);
+        QCOMPARE(std::count_if(f->server.requests().cbegin(), f->server.requests().cend(),
+                               [](const FakeRequest& r) { return !rightsReread(r); }),
+                 status == -1 ? 0 : 1);
     }
 
     // Closed while its next page loads: the late answer is dropped (under AddressSanitizer).
