@@ -28,7 +28,7 @@ struct DocRow;
 class ProductionTab : public AppScreen {
     Q_OBJECT
 public:
-    enum class _View { board, journal, waste, labels };
+    enum class View { board, journal, waste, labels };
     static constexpr int journalDays = 90;
 
     ProductionTab(BusinessController& c, QWidget* parent = nullptr);
@@ -45,8 +45,8 @@ public:
     // A board line with an approved recipe and something to make.
     static bool toMake(const QJsonObject& line);
 
-    _View view() const { return _view; }
-    void setView(_View view);
+    View view() const { return _view; }
+    void setView(View view);
     const std::optional<QList<QJsonObject>>& board() const { return _board; }
     const std::optional<QList<QJsonObject>>& batches() const { return _batches; }
     const std::optional<QJsonObject>& waste() const { return _waste; }
@@ -114,7 +114,7 @@ private:
     QWidget* _batchFrame();
     void _document(const QString& id);
 
-    _View _view = _View::board;
+    View _view = View::board;
     std::optional<QList<QJsonObject>> _board;
     std::optional<QList<QJsonObject>> _batches;
     std::optional<QJsonObject> _waste;
