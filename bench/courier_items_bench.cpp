@@ -53,15 +53,15 @@ void waitFor(const std::function<bool()>& done) {
 // The sheet of the total line: every courier's delivered orders, names shown.
 struct ShownSheet {
     QWidget window;
-    _ItemsSheet* sheet;
+    ItemsSheet* sheet;
     ShownSheet() {
         window.resize(kSize);
-        sheet = new _ItemsSheet({.controller = &signedIn().controller(),
-                                 .filter = march(),
-                                 .title = QStringLiteral("Итого · Доставлено 10000"),
-                                 .metric = QStringLiteral("DELIVERED"),
-                                 .showCourier = true},
-                                &window);
+        sheet = new ItemsSheet({.controller = &signedIn().controller(),
+                                .filter = march(),
+                                .title = QStringLiteral("Итого · Доставлено 10000"),
+                                .metric = QStringLiteral("DELIVERED"),
+                                .showCourier = true},
+                               &window);
         sheet->resize(kSize);
         window.show();
         waitFor([this] { return sheet->list() != nullptr; });

@@ -61,7 +61,7 @@ void ours(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        _Activity tab(bench.controller(), {});
+        Activity tab(bench.controller(), {});
         tab.resize(kSize);
         tab.show();
         while (!tab.loader()->data())

@@ -93,7 +93,7 @@ std::vector<ReportRow> cashierRows() {
 }
 
 std::vector<ReportRow> cancelRows() {
-    return _CancelOrdersList::lines(cancelled(), appStrings().reports());
+    return CancelOrdersList::lines(cancelled(), appStrings().reports());
 }
 
 // The dialog's scrolling content at its width.
@@ -105,7 +105,7 @@ struct Dialog {
         auto* content = new QWidget;
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(24, 4, 24, 20);
-        column->addWidget(new _CancelOrdersList(std::move(rows), [](QWidget*, const QString&) {}));
+        column->addWidget(new CancelOrdersList(std::move(rows), [](QWidget*, const QString&) {}));
         area.setWidget(content);
         area.resize(720, 700);
     }

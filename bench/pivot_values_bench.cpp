@@ -47,7 +47,7 @@ BenchSignedIn& signedIn() {
 struct ShownSheet {
     QWidget window;
     std::unique_ptr<TabroSharedTask<std::optional<QList<QJsonObject>>>> task;
-    pivot::_FilterSheet* sheet = nullptr;
+    pivot::FilterSheet* sheet = nullptr;
     QLineEdit* search = nullptr;
     QScrollArea* scroll = nullptr;
     ShownSheet() {
@@ -59,7 +59,7 @@ struct ShownSheet {
         while (!sheet || !sheet->loaded()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
             if (!sheet)
-                sheet = window.findChild<pivot::_FilterSheet*>();
+                sheet = window.findChild<pivot::FilterSheet*>();
         }
         search = sheet->findChild<QLineEdit*>(QStringLiteral("filterSearch"));
         scroll = sheet->findChild<QScrollArea*>();

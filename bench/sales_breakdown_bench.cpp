@@ -244,7 +244,7 @@ void BM_Scroll(benchmark::State& state) {
 
 void BM_LinesScroll(benchmark::State& state) {
     if (state.range(0) == 0) {
-        auto* sheet = new _SalesLinesSheet(signedIn().controller(), QStringLiteral("Борщ"), {});
+        auto* sheet = new SalesLinesSheet(signedIn().controller(), QStringLiteral("Борщ"), {});
         sheet->resize(620, 800);
         sheet->show();
         while (sheet->loadedCount() < kLines)

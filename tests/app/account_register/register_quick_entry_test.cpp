@@ -358,8 +358,8 @@ private Q_SLOTS:
         // 3 : 5 shares, 10 apart.
         QVERIFY(qAbs(side->width() * 3 - date->width() * 5) <= 16);
         QCOMPARE(side->x() - date->x() - date->width(), 10);
-        QVERIFY(page.find<_TapField>(u"quickSide"_s)->params().dim);
-        QVERIFY(page.find<_TapField>(u"quickSide"_s)->hasTap());
+        QVERIFY(page.find<TapField>(u"quickSide"_s)->params().dim);
+        QVERIFY(page.find<TapField>(u"quickSide"_s)->hasTap());
         page.window->resize(600, 900);
         QTRY_VERIFY(side->mapTo(page.window.get(), QPoint()).y() > date->mapTo(page.window.get(), QPoint()).y());
         QVERIFY(in->mapTo(page.window.get(), QPoint()).y() == out->mapTo(page.window.get(), QPoint()).y());
@@ -372,13 +372,14 @@ private Q_SLOTS:
             s.on("GET", b + "/suppliers", items(suppliers()).held(gate));
         });
         QVERIFY(page.loaded());
-        QVERIFY(!page.find<_TapField>(u"quickSide"_s)->hasTap());
-        QCOMPARE(page.find<_TapField>(u"quickSide"_s)->params().value, u"Счёт, статья, поставщик или сотрудник"_s);
+        QVERIFY(!page.find<TapField>(u"quickSide"_s)->hasTap());
+        QCOMPARE(page.find<TapField>(u"quickSide"_s)->params().value,
+                 u"Счёт, статья, поставщик или сотрудник"_s);
         gate.release();
         QVERIFY(page.sidesLoaded());
-        QTRY_VERIFY(page.find<_TapField>(u"quickSide"_s)->hasTap());
+        QTRY_VERIFY(page.find<TapField>(u"quickSide"_s)->hasTap());
         QVERIFY(page.pick(u"p1"_s));
-        QCOMPARE(page.find<_TapField>(u"quickSide"_s)->params().value, u"Жанар, под отчёт"_s);
+        QCOMPARE(page.find<TapField>(u"quickSide"_s)->params().value, u"Жанар, под отчёт"_s);
         page.fill(u"quickIn"_s, u"5"_s);
         page.press(u"quickPost"_s);
         QVERIFY(page.f->server.waitForRequest("POST", postPath()));

@@ -35,7 +35,7 @@ struct Sheet : ChecklistsWindow {
         server().on("POST", kBase + "/checklist-assignments", FakeResponse::json(Obj{{"id", "as9"}}, 201));
         server().on("POST", kBase + "/checklist-runs", FakeResponse::json(Obj{{"id", "run9"}}, 201));
     }
-    _AssignSheet* assign(bool wait = true) {
+    AssignSheet* assign(bool wait = true) {
         auto* holder = new QWidget;
         place(holder, 900);
         saved = std::make_unique<TabroSharedTask<bool>>(openAssignSheet(holder, c(), kTemplate));
@@ -43,14 +43,14 @@ struct Sheet : ChecklistsWindow {
             [&] { QTRY_VERIFY(sheet() && sheet()->positions()); }();
         return sheet();
     }
-    _AssignSheet* issue(const QList<QJsonObject>& templates) {
+    AssignSheet* issue(const QList<QJsonObject>& templates) {
         auto* holder = new QWidget;
         place(holder, 900);
         saved = std::make_unique<TabroSharedTask<bool>>(openIssueSheet(holder, c(), templates, plusFive()));
         [&] { QTRY_VERIFY(sheet() && sheet()->positions()); }();
         return sheet();
     }
-    _AssignSheet* sheet() const { return window->findChild<_AssignSheet*>(); }
+    AssignSheet* sheet() const { return window->findChild<AssignSheet*>(); }
     // By the label the user reads.
     void choose(const QString& key, const QString& label) {
         auto* select = need<TabroSelect>(key);
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QFETCH(bool, tomorrow);
         QFETCH(QString, time);
         QFETCH(QString, sent);
-        QCOMPARE(_AssignSheet::dueAtText(plusFive(), today, tomorrow, time), sent);
+        QCOMPARE(AssignSheet::dueAtText(plusFive(), today, tomorrow, time), sent);
     }
 
     void aFailedSaveKeepsTheSheetOpen() {

@@ -158,7 +158,7 @@ private Q_SLOTS:
         Details x;
         x.server().on("GET", kBase + "/checklist-photos/**", FakeResponse::text(png(400, 300), 200, "image/png"));
         x.open(runWith(Arr{given}));
-        auto* detail = qobject_cast<_ItemDetails*>(x.detail());
+        auto* detail = qobject_cast<ItemDetails*>(x.detail());
         QVERIFY(detail);
         QCOMPARE(detail->iconState(), icon);
         QCOMPARE(x.texts(u"itemTitle"_s), QStringList{u"Пункт"_s});
@@ -166,7 +166,7 @@ private Q_SLOTS:
         const QWidget* box = detail->findChild<QWidget*>(u"outOfRange"_s);
         QCOMPARE(box ? box->accessibleName() : QString(), callout);
         QCOMPARE(x.texts(u"outOfRangeComment"_s), comment);
-        QCOMPARE(detail->findChild<_Photo*>() != nullptr, photo);
+        QCOMPARE(detail->findChild<Photo*>() != nullptr, photo);
         QCOMPARE(x.texts(u"markWho"_s), who);
         QCOMPARE(x.texts(u"markCorrected"_s), corrected);
         QCOMPARE(x.texts(u"markWas"_s), was);
@@ -186,7 +186,7 @@ private Q_SLOTS:
         const Obj late = item(u"CHECK"_s, mark(Obj{{"late", true}, {"reason", "Опечатка"}}),
                               Obj{{"position", 3}, {"history", Arr{mark(Obj{{"done", false}})}}});
         x.open(runWith(Arr{item(u"PHOTO"_s, mark(Obj{{"photoId", "ph1"}})), outside, late}));
-        auto* photo = x.find<_Photo>(u"photo-ph1"_s);
+        auto* photo = x.find<Photo>(u"photo-ph1"_s);
         QVERIFY(photo);
         QTRY_VERIFY(photo->hasImage());
         photo->setFocus(Qt::TabFocusReason);
@@ -226,13 +226,13 @@ private Q_SLOTS:
         x.server().on("GET", kBase + "/checklist-photos/ph1/400", FakeResponse::text(png(400, 300), 200, "image/png"));
         x.server().on("GET", kBase + "/checklist-photos/ph1/1600", FakeResponse::text(png(1600, 1200), 200, "image/png"));
         x.open(runWith(Arr{item(u"PHOTO"_s, mark(Obj{{"photoId", "ph1"}}))}));
-        auto* photo = x.find<_Photo>(u"photo-ph1"_s);
+        auto* photo = x.find<Photo>(u"photo-ph1"_s);
         QVERIFY(photo);
         QCOMPARE(photo->size(), QSize(160, 120));
         QTRY_VERIFY(photo->hasImage());
         photo->click();
         QTRY_VERIFY(visibleNamed(u"photoZoom"_s));
-        auto* zoom = static_cast<_PhotoZoom*>(visibleNamed(u"photoZoom"_s));
+        auto* zoom = static_cast<PhotoZoom*>(visibleNamed(u"photoZoom"_s));
         QVERIFY(zoom->zoom() > 0);
     }
 
@@ -252,7 +252,7 @@ private Q_SLOTS:
         x.server().on("GET", kBase + "/checklist-photos/ph1/400", bad);
         x.server().on("GET", kBase + "/checklist-photos/ph1/1600", bad);
         x.open(runWith(Arr{item(u"PHOTO"_s, mark(Obj{{"photoId", "ph1"}}))}));
-        auto* photo = x.find<_Photo>(u"photo-ph1"_s);
+        auto* photo = x.find<Photo>(u"photo-ph1"_s);
         QVERIFY(photo);
         QTRY_COMPARE(x.requests("GET", u"/checklist-photos/ph1/400"_s).size(), 1);
         QVERIFY(allAnswered(*x.c().api().client()));
@@ -270,7 +270,7 @@ private Q_SLOTS:
         x.server().on("GET", kBase + "/checklist-photos/ph1/400", FakeResponse::error(500, u"OOPS"_s));
         x.server().on("GET", kBase + "/checklist-photos/ph1/1600", FakeResponse::text(png(800, 600), 200, "image/png"));
         x.open(runWith(Arr{item(u"PHOTO"_s, mark(Obj{{"photoId", "ph1"}}))}));
-        auto* photo = x.find<_Photo>(u"photo-ph1"_s);
+        auto* photo = x.find<Photo>(u"photo-ph1"_s);
         QTRY_COMPARE(x.requests("GET", u"/checklist-photos/ph1/400"_s).size(), 1);
         QVERIFY(allAnswered(*x.c().api().client()));
         QVERIFY(!photo->hasImage());
@@ -308,7 +308,7 @@ private Q_SLOTS:
         x.server().on("GET", kBase + "/checklist-photos/ph1/1600", FakeResponse::text(png(80, 60), 200, "image/png").held(large));
         x.open(runWith(Arr{item(u"PHOTO"_s, mark(Obj{{"photoId", "ph1"}}))}));
         QVERIFY(thumb.waitForRequest());
-        x.find<_Photo>(u"photo-ph1"_s)->click();
+        x.find<Photo>(u"photo-ph1"_s)->click();
         QVERIFY(large.waitForRequest());
         delete x.view.data();
         thumb.release();

@@ -61,9 +61,9 @@ struct Tab : ChecklistsWindow {
             [&] { QTRY_VERIFY(tab->runs() && tab->templates()); }();
         return tab;
     }
-    _RunList* list() const { return find<_RunList>(u"runList"_s); }
+    RunList* list() const { return find<RunList>(u"runList"_s); }
     void tapRun(const QString& id) {
-        _RunList* rows = list();
+        RunList* rows = list();
         QVERIFY(rows);
         const QRect box = rows->rowRect(u"run-"_s + id);
         QVERIFY(!box.isEmpty());
@@ -218,7 +218,7 @@ private Q_SLOTS:
     void runRows() {
         Tab x;
         x.open(560);
-        const _RunList* rows = x.list();
+        const RunList* rows = x.list();
         QVERIFY(rows);
         QVERIFY(!rows->pillBeside());
         const ChecklistRunRow* first = rows->row(u"run-a1"_s);
@@ -301,7 +301,7 @@ private Q_SLOTS:
         button->face()->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(button->face()->hasFocus());
         const QPointer<TabroButton> kept(button);
-        const QPointer<_RunList> list(x.list());
+        const QPointer<RunList> list(x.list());
         const QPointer<RunDetails> details(x.tab->details());
         const QPointer<QWidget> card(x.find(u"template-t1"_s));
         QVERIFY(allAnswered(*x.c().api().client()));

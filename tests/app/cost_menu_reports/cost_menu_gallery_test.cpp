@@ -79,11 +79,11 @@ private Q_SLOTS:
         auto* goals = s.window->findChild<GoalsButton*>();
         QVERIFY(goals);
         QTest::mouseClick(goals, Qt::LeftButton, {}, goals->rect().center());
-        QTRY_VERIFY(s.window->findChild<_GoalsDialog*>());
+        QTRY_VERIFY(s.window->findChild<GoalsDialog*>());
         QVERIFY(allAnswered(*f->controller->api().client()));
         QVERIFY(gallery.shoot(s.window.get(), u"cost_goals_dialog"_s));
         TabroOverlay::of(s.window.get())->top()->pop(QVariant(false));
-        QTRY_VERIFY(!s.window->findChild<_GoalsDialog*>());
+        QTRY_VERIFY(!s.window->findChild<GoalsDialog*>());
     }
 };
 

@@ -130,16 +130,16 @@ struct Stats {
         const auto& m = MessageArea::of(window.get())->shown();
         return m && m->tone == PageMessage::Tone::error;
     }
-    const _Line& lineOf(const QString& section, int index) {
-        for (const _Section& s : screen->sections())
+    const Line& lineOf(const QString& section, int index) {
+        for (const Section& s : screen->sections())
             if (s.id == section)
                 return s.lines.at(size_t(index));
         qFatal("no section");
     }
 };
 
-inline _ItemsSheet* itemsSheet() {
-    return qobject_cast<_ItemsSheet*>(visibleNamed(u"statsItems"_s));
+inline ItemsSheet* itemsSheet() {
+    return qobject_cast<ItemsSheet*>(visibleNamed(u"statsItems"_s));
 }
 
 } // namespace stats

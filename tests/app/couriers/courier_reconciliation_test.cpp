@@ -101,10 +101,10 @@ private Q_SLOTS:
         auto* tile = p.need<TabroPressable>(u"total-noPhoto"_s);
         QCOMPARE(tile->hasTap(), alert);
         pressControl(tile);
-        QTRY_COMPARE(p.reconciliation->filter() == CourierReconciliation::_Filter::noPhoto, alert);
+        QTRY_COMPARE(p.reconciliation->filter() == CourierReconciliation::Filter::noPhoto, alert);
         if (alert)
             QTRY_COMPARE(p.need<TabroSegmented>(u"doorFilter"_s)->params().selected.toInt(),
-                         int(CourierReconciliation::_Filter::noPhoto));
+                         int(CourierReconciliation::Filter::noPhoto));
     }
 
     // The filter keeps every payment, the Kaspi ones, or the Kaspi ones without a photo; when
@@ -123,7 +123,7 @@ private Q_SLOTS:
 
         CouriersPage q;
         openDay(q, doorJson({paymentJson(u"p2"_s, 3129, u"KASPI"_s, u"3200.00"_s, {{"slipPhotoId", "sp1"}})}));
-        q.reconciliation->setFilter(CourierReconciliation::_Filter::noPhoto);
+        q.reconciliation->setFilter(CourierReconciliation::Filter::noPhoto);
         QVERIFY(q.shows(u"doorPaymentsEmpty"_s));
         QCOMPARE(q.text(u"doorPaymentsEmpty"_s), u"Таких оплат нет"_s);
         QVERIFY(!q.shows(u"doorPayments"_s));
@@ -282,17 +282,20 @@ private Q_SLOTS:
         QTemporaryDir dir;
         p.f->server.on("GET", u"/api/v1/payment-photos/sp1/*"_s, FakeResponse::text(jpegBytes(), 200, "image/jpeg"));
         auto* layout = p.frame(800, 600);
-        auto* kaspi = new _DoorPayment(*p.f->controller,
-                                       QJsonObject{{"id", "pm1"}, {"method", "KASPI"}, {"collectedByName", "Ерлан"},
-                                                   {"externalRef", "QR 554187"}},
-                                       u"05.03.2025 11:05"_s, u"3128"_s, p.window.get());
-        auto* card = new _DoorPayment(*p.f->controller,
-                                      QJsonObject{{"id", "pm2"}, {"method", "CARD"}, {"collectedByName", "Ерлан"}},
-                                      u"05.03.2025 11:10"_s, u"3127"_s, p.window.get());
-        auto* photo = new _DoorPayment(*p.f->controller,
-                                       QJsonObject{{"id", "pm3"}, {"method", "KASPI"}, {"collectedByName", "Дана"},
-                                                   {"slipPhotoId", "sp1"}},
-                                       u"05.03.2025 11:20"_s, u"3129"_s, p.window.get());
+        auto* kaspi = new DoorPaymentLine(*p.f->controller,
+                                          QJsonObject{{"id", "pm1"},
+                                                      {"method", "KASPI"},
+                                                      {"collectedByName", "Ерлан"},
+                                                      {"externalRef", "QR 554187"}},
+                                          u"05.03.2025 11:05"_s, u"3128"_s, p.window.get());
+        auto* card = new DoorPaymentLine(
+            *p.f->controller, QJsonObject{{"id", "pm2"}, {"method", "CARD"}, {"collectedByName", "Ерлан"}},
+            u"05.03.2025 11:10"_s, u"3127"_s, p.window.get());
+        auto* photo = new DoorPaymentLine(
+            *p.f->controller,
+            QJsonObject{
+                {"id", "pm3"}, {"method", "KASPI"}, {"collectedByName", "Дана"}, {"slipPhotoId", "sp1"}},
+            u"05.03.2025 11:20"_s, u"3129"_s, p.window.get());
         layout->addWidget(kaspi);
         layout->addWidget(card);
         layout->addWidget(photo);

@@ -353,10 +353,10 @@ private Q_SLOTS:
     void slotCodes() {
         const MenuTexts& m = appStrings().menu();
         const auto slot = [](std::optional<QString> code, const QString& name) {
-            return _Slot{.code = code, .name = name, .options = {_Option{.sizeId = "cola", .delta = "0"}}};
+            return Slot{.code = code, .name = name, .options = {Option{.sizeId = "cola", .delta = "0"}}};
         };
         // Two new slots named alike: the second takes its position; a taken code moves it on.
-        const auto codesOf = [&](const QList<_Slot>& slots) {
+        const auto codesOf = [&](const QList<Slot>& slots) {
             QStringList codes;
             for (const QJsonValue& v : BundleComposition::buildSlots(slots, m).slots)
                 codes << v.toObject().value("code").toString();
@@ -386,9 +386,9 @@ private Q_SLOTS:
         QFETCH(QString, qty);
         QFETCH(bool, options);
         QFETCH(QString, error);
-        _Slot slot{.name = name, .quantity = 1, .quantityText = qty};
+        Slot slot{.name = name, .quantity = 1, .quantityText = qty};
         if (options)
-            slot.options << _Option{.sizeId = "cola", .delta = " -150,5 "};
+            slot.options << Option{.sizeId = "cola", .delta = " -150,5 "};
         const auto built = BundleComposition::buildSlots({slot}, appStrings().menu());
         QCOMPARE(built.error.value_or(QString()), error);
         if (error.isEmpty()) {

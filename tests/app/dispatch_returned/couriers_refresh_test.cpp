@@ -138,10 +138,10 @@ private Q_SLOTS:
         CouriersPage p;
         p.routeDoor(u"u1"_s, doorJson({paymentJson(u"p1"_s, 101, u"CASH"_s, u"2000.00"_s)}));
         p.openReconciliation(u"u1"_s);
-        QCOMPARE(p.reconciliation->filter(), CourierReconciliation::_Filter::all);
+        QCOMPARE(p.reconciliation->filter(), CourierReconciliation::Filter::all);
         QTRY_VERIFY(p.settled());
         QCOMPARE(p.f->server.count("GET", kCouriersPath + u"/u1/door-payments"_s), 1);
-        QCOMPARE(p.reconciliation->filter(), CourierReconciliation::_Filter::all);
+        QCOMPARE(p.reconciliation->filter(), CourierReconciliation::Filter::all);
     }
 };
 

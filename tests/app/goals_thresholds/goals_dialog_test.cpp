@@ -18,11 +18,11 @@ namespace {
 struct GoalsRun {
     Host host;
     std::optional<TabroSharedTask<bool>> result;
-    _GoalsDialog* dialog = nullptr;
+    GoalsDialog* dialog = nullptr;
 
     explicit GoalsRun(QJsonObject record = goalsRecord(), QSize size = {1100, 900}) : host(u"ru"_s, size) {
-        result.emplace(_GoalsDialog::open(host.window.get(), *host.f->controller, std::move(record)));
-        QTRY_VERIFY((dialog = host.openDialog<_GoalsDialog>()));
+        result.emplace(GoalsDialog::open(host.window.get(), *host.f->controller, std::move(record)));
+        QTRY_VERIFY((dialog = host.openDialog<GoalsDialog>()));
     }
     void type(const Typed& typed) const {
         for (const auto& [key, text] : typed)
@@ -181,7 +181,7 @@ private Q_SLOTS:
         if (!canManage.isUndefined())
             record.insert("canManage", canManage);
         GoalsRun run(record);
-        for (const _Goal& goal : goalList())
+        for (const Goal& goal : goalList())
             QVERIFY2(!run.host.need(goal.key)->isEnabled(), qPrintable(goal.key));
         QVERIFY(!run.host.find(u"saveGoals"_s));
         QVERIFY(!run.host.find(u"goalsBack"_s));
@@ -215,8 +215,8 @@ private Q_SLOTS:
         host.f->server.on("PUT", kGoalsPath,
                           FakeResponse::error(422, u"VALIDATION"_s, u"Цели не сходятся"_s));
         host.press(u"networkGoals"_s);
-        _GoalsDialog* dialog = nullptr;
-        QTRY_VERIFY((dialog = host.openDialog<_GoalsDialog>()));
+        GoalsDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = host.openDialog<GoalsDialog>()));
         host.type(u"avgCheckTarget"_s, u"6000"_s);
         host.type(u"goalsReason"_s, u"План на лето"_s);
         host.press(u"saveGoals"_s);
@@ -228,7 +228,7 @@ private Q_SLOTS:
         host.f->server.on("PUT", kGoalsPath, FakeResponse::json(goalsRecord()));
         host.press(u"saveGoals"_s);
         QTRY_COMPARE(reloads, 1);
-        QVERIFY(!host.openDialog<_GoalsDialog>());
+        QVERIFY(!host.openDialog<GoalsDialog>());
         const QList<FakeRequest> sent = requestlog::to(host.f->server, kGoalsPath);
         QCOMPARE(sent.size(), 3);
         QCOMPARE(sent[2].json().toObject().value("reason"), QJsonValue(u"План на лето"_s));
@@ -256,9 +256,9 @@ private Q_SLOTS:
     void kazakh() {
         Host host(u"kk"_s);
         TabroSharedTask<bool> opened(
-            _GoalsDialog::open(host.window.get(), *host.f->controller, goalsRecord()));
-        _GoalsDialog* dialog = nullptr;
-        QTRY_VERIFY((dialog = host.openDialog<_GoalsDialog>()));
+            GoalsDialog::open(host.window.get(), *host.f->controller, goalsRecord()));
+        GoalsDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = host.openDialog<GoalsDialog>()));
         const ReportsTexts& kk = Strings::of(dialog).reports();
         QVERIFY(kk.goals() != u"Цели сети"_s);
         QCOMPARE(host.text(u"goalsIntro"_s), kk.goalsManage());

@@ -71,7 +71,7 @@ private Q_SLOTS:
         // Nothing changed yet: nothing to save.
         QCOMPARE(run.button()->params().label, u"Пороги сохранены"_s);
         QVERIFY(!run.host.enabled(u"saveThresholds"_s));
-        for (const _Threshold& threshold : controlThresholds())
+        for (const Threshold& threshold : controlThresholds())
             QVERIFY2(run.error(threshold.key).isEmpty(), qPrintable(threshold.key));
     }
 

@@ -85,9 +85,9 @@ struct Tab : TabWindow<MappingTab> {
         return queue()->lineText(u"exception-"_s + id, key);
     }
     void pressQueue(const QString& key) const { QVERIFY2(pressCardPart(queue(), key), qPrintable(key)); }
-    _MapDialog* dialog() const { return window->findChild<_MapDialog*>(); }
+    MapDialog* dialog() const { return window->findChild<MapDialog*>(); }
     // Opens the dialog from the row of the table and waits for its options.
-    _MapDialog* edit(int row) const {
+    MapDialog* edit(int row) const {
         const std::vector<TabroCellPart>& parts = table()->row(row).styles.at(6).parts;
         if (parts.empty() || !parts.front().onPress)
             return nullptr;
@@ -190,7 +190,8 @@ private Q_SLOTS:
 
     void theMenuSizeLabels() {
         const auto label = [](const QString& name, std::optional<QString> size) {
-            return _MapDialog::sizeOption({.id = u"v"_s, .category = u"Пицца"_s, .name = name, .sizeLabel = size});
+            return MapDialog::sizeOption(
+                {.id = u"v"_s, .category = u"Пицца"_s, .name = name, .sizeLabel = size});
         };
         QCOMPARE(label(u"Маргарита 30 см"_s, u"30 см"_s), u"Пицца · Маргарита 30 см"_s);
         QCOMPARE(label(u"Маргарита 30 см"_s, u"40 см"_s), u"Пицца · Маргарита 30 см 40 см"_s);
@@ -202,7 +203,7 @@ private Q_SLOTS:
         const KitScope kit({.reducedMotion = true});
         Tab t;
         t.open();
-        _MapDialog* d = t.edit(0);
+        MapDialog* d = t.edit(0);
         QVERIFY(d);
         QCOMPARE(d->options()->size(), 4);
         QCOMPARE(d->options()->at(1).second, u"Пицца · Маргарита 30 см 40 см"_s);
@@ -272,7 +273,7 @@ private Q_SLOTS:
         Tab t;
         t.f->server.on("GET", kBase + "/menu", FakeResponse::error(500, u"boom"_s));
         t.open();
-        _MapDialog* d = t.edit(3);
+        MapDialog* d = t.edit(3);
         QVERIFY(d);
         QVERIFY(d->options()->isEmpty());
         QVERIFY(!t.h.enabled(u"mapSave"_s));

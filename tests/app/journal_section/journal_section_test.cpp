@@ -57,7 +57,7 @@ struct Feed {
     FileSaver saverBefore = excelSaver();
     QString savedName;
     JournalPending pending;
-    _JournalFeed* feed = nullptr;
+    JournalFeed* feed = nullptr;
 
     explicit Feed(bool open = true, QSize size = {1280, 800}) {
         journalSearchDelay() = std::chrono::milliseconds(20);
@@ -76,7 +76,7 @@ struct Feed {
         excelSaver() = saverBefore;
     }
     void show(QSize size = {1280, 800}) {
-        feed = s.show(new _JournalFeed(s.c(), words(), &pending), size);
+        feed = s.show(new JournalFeed(s.c(), words(), &pending), size);
         QVERIFY(allAnswered(*s.c().api().client()));
         QTRY_VERIFY(!feed->loading());
     }
@@ -97,20 +97,20 @@ QString param(const FakeRequest& r, const char* name) {
 struct Sheet {
     Signed s{{"journal.finance.view"}};
     QPointer<TabroRoute> route;
-    explicit Sheet(const _Filters& f, QJsonObject dictionary = words(),
+    explicit Sheet(const Filters& f, QJsonObject dictionary = words(),
                    QMap<QString, QString> people = {{"u7", "Айгерим"}, {"u2", "Бекзат"}}) {
         route = showJournalFilters(s.host(), s.c(), dictionary, people, f);
         QTRY_VERIFY(s.ui.find(u"filterApply"_s));
     }
-    _FilterSheet* sheet() { return s.ui.find<_FilterSheet>(u"journalFilterSheet"_s); }
+    FilterSheet* sheet() { return s.ui.find<FilterSheet>(u"journalFilterSheet"_s); }
     // What the sheet closes with when the button is pressed.
-    std::optional<_Filters> closedBy(const QString& button) {
+    std::optional<Filters> closedBy(const QString& button) {
         auto resultCall = TabroRoute::result(route);
         s.ui.press(button);
         const std::optional<QVariant> value = awaitTask(std::move(resultCall));
         if (!value)
             return std::nullopt;
-        return value->value<_Filters>();
+        return value->value<Filters>();
     }
 };
 
@@ -156,36 +156,36 @@ private Q_SLOTS:
     // ---- the filter value --------------------------------------------------------------------
 
     void copyTellsNoneFromNotGiven() {
-        using F = std::optional<QString> _Filters::*;
-        using G = _Filters::Given<QString> _Filters::Change::*;
+        using F = std::optional<QString> Filters::*;
+        using G = Filters::Given<QString> Filters::Change::*;
         const std::vector<std::tuple<const char*, F, G>> fields{
-            {"section", &_Filters::section, &_Filters::Change::section},
-            {"eventType", &_Filters::eventType, &_Filters::Change::eventType},
-            {"userId", &_Filters::userId, &_Filters::Change::userId},
-            {"roleCode", &_Filters::roleCode, &_Filters::Change::roleCode},
-            {"result", &_Filters::result, &_Filters::Change::result},
-            {"origin", &_Filters::origin, &_Filters::Change::origin},
-            {"correlationId", &_Filters::correlationId, &_Filters::Change::correlationId},
-            {"metric", &_Filters::metric, &_Filters::Change::metric},
-            {"metricLabel", &_Filters::metricLabel, &_Filters::Change::metricLabel},
-            {"q", &_Filters::q, &_Filters::Change::q},
-            {"importance", &_Filters::importance, &_Filters::Change::importance},
-            {"device", &_Filters::device, &_Filters::Change::device}};
+            {"section", &Filters::section, &Filters::Change::section},
+            {"eventType", &Filters::eventType, &Filters::Change::eventType},
+            {"userId", &Filters::userId, &Filters::Change::userId},
+            {"roleCode", &Filters::roleCode, &Filters::Change::roleCode},
+            {"result", &Filters::result, &Filters::Change::result},
+            {"origin", &Filters::origin, &Filters::Change::origin},
+            {"correlationId", &Filters::correlationId, &Filters::Change::correlationId},
+            {"metric", &Filters::metric, &Filters::Change::metric},
+            {"metricLabel", &Filters::metricLabel, &Filters::Change::metricLabel},
+            {"q", &Filters::q, &Filters::Change::q},
+            {"importance", &Filters::importance, &Filters::Change::importance},
+            {"device", &Filters::device, &Filters::Change::device}};
         for (const auto& [name, field, change] : fields) {
-            _Filters set;
+            Filters set;
             set.*field = u"x"_s;
-            _Filters::Change keep;
+            Filters::Change keep;
             QVERIFY2((set.copy(keep).*field) == u"x"_s, name);
-            _Filters::Change clear;
-            clear.*change = _Filters::cleared;
+            Filters::Change clear;
+            clear.*change = Filters::cleared;
             QVERIFY2(!(set.copy(clear).*field).has_value(), name);
-            _Filters::Change give;
+            Filters::Change give;
             give.*change = std::optional<QString>(u"y"_s);
             QVERIFY2((set.copy(give).*field) == u"y"_s, name);
         }
-        _Filters n{.errorsOnly = true, .numberKind = u"CASH"_s, .number = 7};
+        Filters n{.errorsOnly = true, .numberKind = u"CASH"_s, .number = 7};
         QCOMPARE(n.copy({}).number, std::optional<qint64>(7));
-        QVERIFY(!n.copy({.number = _Filters::noNumber}).number);
+        QVERIFY(!n.copy({.number = Filters::noNumber}).number);
         // errorsOnly and numberKind have no none: left out they keep their value.
         QVERIFY(n.copy({}).errorsOnly);
         QCOMPARE(n.copy({}).numberKind, u"CASH"_s);
@@ -206,11 +206,11 @@ private Q_SLOTS:
         const ReportFilter filter{.from = QDate(2026, 3, 5),
                                   .to = QDate(2026, 12, 20),
                                   .scope = {.cityId = std::nullopt, .restaurantId = u"r1"_s}};
-        const _Filters f{.userId = u"u7"_s,
-                         .numberKind = kind,
-                         .number = 12,
-                         .metric = u"m"_s,
-                         .metricLabel = u"Отмены: Айгерим"_s};
+        const Filters f{.userId = u"u7"_s,
+                        .numberKind = kind,
+                        .number = 12,
+                        .metric = u"m"_s,
+                        .metricLabel = u"Отмены: Айгерим"_s};
         const ApiQuery query = f.query(filter).parameters();
         QMap<QString, QString> sentItems;
         for (const auto& [key, value] : query)
@@ -227,26 +227,26 @@ private Q_SLOTS:
 
     void templateOfCountAny() {
         // Nothing a template keeps: errors only off, an empty search, a number, a metric.
-        const _Filters nothing{.number = 5, .metric = u"m"_s, .q = u""_s};
+        const Filters nothing{.number = 5, .metric = u"m"_s, .q = u""_s};
         QCOMPARE(nothing.template_(), QJsonObject());
-        const _Filters full{.section = u"STOCK"_s,
-                            .userId = u"u7"_s,
-                            .errorsOnly = true,
-                            .q = u"  пиво"_s,
-                            .device = u"d1"_s};
+        const Filters full{.section = u"STOCK"_s,
+                           .userId = u"u7"_s,
+                           .errorsOnly = true,
+                           .q = u"  пиво"_s,
+                           .device = u"d1"_s};
         const QJsonObject saved = full.template_();
         QCOMPARE(saved.keys().size(), 5);
         QCOMPARE(saved.value("errorsOnly"), QJsonValue(true));
         QCOMPARE(saved.value("q").toString(), u"  пиво"_s);
         // Read back: the same, with an order number kind and nothing of the rest.
-        QCOMPARE(_Filters::of(saved), full);
-        QCOMPARE(_Filters::of(QJsonObject()), journalDefaultFilters());
-        QVERIFY(!_Filters::of(QJsonObject{{"errorsOnly", "true"}}).errorsOnly);
-        QVERIFY(!_Filters::of(QJsonObject{{"section", 5}}).section);
+        QCOMPARE(Filters::of(saved), full);
+        QCOMPARE(Filters::of(QJsonObject()), journalDefaultFilters());
+        QVERIFY(!Filters::of(QJsonObject{{"errorsOnly", "true"}}).errorsOnly);
+        QVERIFY(!Filters::of(QJsonObject{{"section", 5}}).section);
 
         struct Case {
             const char* name;
-            _Filters f;
+            Filters f;
             int count;
             bool any;
         };
@@ -302,7 +302,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(bool, refused);
         QFETCH(std::optional<qint64>, number);
-        Sheet sheet(_Filters{.number = 7});
+        Sheet sheet(Filters{.number = 7});
         QCOMPARE(sheet.s.ui.text(u"filterNumber"_s), u"7"_s);
         sheet.s.ui.type(u"filterNumber"_s, typed);
         if (refused) {
@@ -316,30 +316,30 @@ private Q_SLOTS:
             sheet.route->dismiss();
             return;
         }
-        const std::optional<_Filters> closed = sheet.closedBy(u"filterApply"_s);
+        const std::optional<Filters> closed = sheet.closedBy(u"filterApply"_s);
         QVERIFY(closed);
         QCOMPARE(closed->number, number);
     }
 
     void sheetResetKeepsTheDrillDown() {
-        const _Filters drilled{.section = u"STOCK"_s,
-                               .userId = u"u7"_s,
-                               .errorsOnly = true,
-                               .numberKind = u"SHIFT"_s,
-                               .number = 4,
-                               .correlationId = u"c1"_s,
-                               .metric = u"cancels"_s,
-                               .metricLabel = u"Отмены: Айгерим"_s,
-                               .q = u"пиво"_s};
+        const Filters drilled{.section = u"STOCK"_s,
+                              .userId = u"u7"_s,
+                              .errorsOnly = true,
+                              .numberKind = u"SHIFT"_s,
+                              .number = 4,
+                              .correlationId = u"c1"_s,
+                              .metric = u"cancels"_s,
+                              .metricLabel = u"Отмены: Айгерим"_s,
+                              .q = u"пиво"_s};
         Sheet sheet(drilled);
         sheet.s.ui.type(u"filterNumber"_s, u"99"_s); // ignored by the reset
-        const std::optional<_Filters> closed = sheet.closedBy(u"filterReset"_s);
+        const std::optional<Filters> closed = sheet.closedBy(u"filterReset"_s);
         QVERIFY(closed);
-        QCOMPARE(*closed, (_Filters{.numberKind = u"SHIFT"_s,
-                                    .correlationId = u"c1"_s,
-                                    .metric = u"cancels"_s,
-                                    .metricLabel = u"Отмены: Айгерим"_s,
-                                    .q = u"пиво"_s}));
+        QCOMPARE(*closed, (Filters{.numberKind = u"SHIFT"_s,
+                                   .correlationId = u"c1"_s,
+                                   .metric = u"cancels"_s,
+                                   .metricLabel = u"Отмены: Айгерим"_s,
+                                   .q = u"пиво"_s}));
     }
 
     void sheetPicks() {
@@ -347,13 +347,13 @@ private Q_SLOTS:
         QJsonObject d = words();
         d.remove("areas");
         d.insert("devices", QJsonArray{code("d1", "Касса 1")});
-        Sheet sheet(_Filters{.device = u"gone"_s}, d);
-        QCOMPARE(sheet.s.ui.need<_Pick>(u"filterSection"_s)->params().options.size(), size_t(1));
-        QCOMPARE(sheet.s.ui.need<_Pick>(u"filterDevice"_s)->shown(), u"Любое устройство"_s);
+        Sheet sheet(Filters{.device = u"gone"_s}, d);
+        QCOMPARE(sheet.s.ui.need<Pick>(u"filterSection"_s)->params().options.size(), size_t(1));
+        QCOMPARE(sheet.s.ui.need<Pick>(u"filterDevice"_s)->shown(), u"Любое устройство"_s);
         // People sorted by name; importances from "LOW" read as any.
-        const auto people = sheet.s.ui.need<_Pick>(u"filterEmployee"_s)->params().options;
+        const auto people = sheet.s.ui.need<Pick>(u"filterEmployee"_s)->params().options;
         QCOMPARE(people.at(1).second, u"Айгерим"_s);
-        QCOMPARE(sheet.s.ui.need<_Pick>(u"filterImportance"_s)->params().options.at(1).second,
+        QCOMPARE(sheet.s.ui.need<Pick>(u"filterImportance"_s)->params().options.at(1).second,
                  u"Любая, от обычной"_s);
         // Choosing the first option of a row is a choice of none; closing chooses nothing.
         sheet.s.ui.press(u"filterEmployee"_s);
@@ -361,20 +361,20 @@ private Q_SLOTS:
         sheet.s.ui.press(u"pick-Бекзат"_s);
         QTRY_COMPARE(sheet.sheet()->working().userId, std::optional<QString>(u"u2"_s));
         QTRY_VERIFY(!sheet.s.ui.find(u"pickDialog"_s));
-        QCOMPARE(sheet.s.ui.need<_Pick>(u"filterEmployee"_s)->shown(), u"Бекзат"_s);
+        QCOMPARE(sheet.s.ui.need<Pick>(u"filterEmployee"_s)->shown(), u"Бекзат"_s);
         sheet.s.ui.press(u"filterEmployee"_s);
         QTRY_VERIFY(sheet.s.ui.find(u"pick-Все сотрудники"_s));
         sheet.s.ui.press(u"pick-Все сотрудники"_s);
         QTRY_VERIFY(!sheet.sheet()->working().userId);
         QTRY_VERIFY(!sheet.s.ui.find(u"pickDialog"_s));
-        const std::optional<_Filters> closed = sheet.closedBy(u"filterApply"_s);
+        const std::optional<Filters> closed = sheet.closedBy(u"filterApply"_s);
         QVERIFY(closed);
         QCOMPARE(closed->device, std::optional<QString>(u"gone"_s)); // the filter stays in force
     }
 
     void templateName() {
         Signed s{{"journal.finance.view"}};
-        TabroRoute* route = _TemplateNameDialog::show(s.host(), s.c());
+        TabroRoute* route = TemplateNameDialog::show(s.host(), s.c());
         QTRY_VERIFY(s.ui.find(u"journalTemplateName"_s));
         QCOMPARE(s.ui.need<QLineEdit>(u"journalTemplateName"_s)->maxLength(), 80);
         s.ui.type(u"journalTemplateName"_s, u"   "_s);

@@ -44,7 +44,7 @@ private Q_SLOTS:
         Gallery gallery(dark, QColor("#1F6FEB"));
         for (const auto& [size, name] : kSizes) {
             Sample sample;
-            auto* tab = sample.s.show(new _Activity(sample.s.c(), {}), size);
+            auto* tab = sample.s.show(new Activity(sample.s.c(), {}), size);
             QTRY_VERIFY(tab->loader()->data());
             // Wide, a row of the painted table; narrow, a painted card.
             const auto* table = sample.s.ui.find<TabroTable>(u"activityTable"_s);
@@ -64,7 +64,7 @@ private Q_SLOTS:
         Gallery gallery(dark, QColor("#1F6FEB"));
         for (const auto& [size, name] : kSizes) {
             Sample sample;
-            auto* tab = sample.s.show(new _Integrity(sample.s.c()), size);
+            auto* tab = sample.s.show(new Integrity(sample.s.c()), size);
             QTRY_VERIFY(tab->status());
             QVERIFY(sample.s.ui.find(u"integrityBroken"_s));
             QVERIFY(gallery.shoot(sample.s.window.get(), u"journal_integrity_"_s + name));
@@ -81,7 +81,7 @@ private Q_SLOTS:
         Gallery gallery(dark, QColor("#1F6FEB"));
         for (const auto& [size, name] : kSizes) {
             Sample sample;
-            auto* tab = sample.s.show(new _Importance(sample.s.c()), size);
+            auto* tab = sample.s.show(new Importance(sample.s.c()), size);
             QTRY_VERIFY(tab->items());
             QCOMPARE(tab->ownCount(), 2);
             QVERIFY(gallery.shoot(sample.s.window.get(), u"journal_importance_"_s + name));

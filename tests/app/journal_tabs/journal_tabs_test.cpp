@@ -91,15 +91,14 @@ std::optional<TabroFoundCardItem> activityCard(const QWidget* root, const QStrin
 struct ActivityTab {
     Signed s{kRights};
     QList<std::tuple<QString, QString, QJsonObject>> taps;
-    _Activity* tab = nullptr;
+    Activity* tab = nullptr;
     explicit ActivityTab(int width, const QJsonObject& answer = activity()) {
         s.server().on("GET", b + "/journal/activity", FakeResponse::json(answer));
-        tab =
-            s.show(new _Activity(s.c(),
-                                 [this](const QString& code, const QString& name, const QJsonObject& actor) {
-                                     taps.append({code, name, actor});
-                                 }),
-                   QSize(width, 800));
+        tab = s.show(new Activity(s.c(),
+                                  [this](const QString& code, const QString& name, const QJsonObject& actor) {
+                                      taps.append({code, name, actor});
+                                  }),
+                     QSize(width, 800));
         QTRY_VERIFY(tab->loader()->data());
     }
 };
@@ -123,11 +122,11 @@ QJsonArray importanceItems() {
 
 struct ImportanceTab {
     Signed s{kRights};
-    _Importance* tab = nullptr;
+    Importance* tab = nullptr;
     explicit ImportanceTab(const QJsonArray& items = importanceItems()) {
         s.server().on("GET", b + "/journal/importance", FakeResponse::json(list(items)));
         s.server().on("GET", b + "/journal/dictionary", FakeResponse::json(dictionaryWithLevels()));
-        tab = s.show(new _Importance(s.c()), {900, 800});
+        tab = s.show(new Importance(s.c()), {900, 800});
         QTRY_VERIFY(tab->items());
     }
     static QJsonObject dictionaryWithLevels() {
@@ -166,10 +165,10 @@ QJsonObject brokenStatus() {
 
 struct IntegrityTab {
     Signed s{kRights};
-    _Integrity* tab = nullptr;
+    Integrity* tab = nullptr;
     explicit IntegrityTab(const FakeResponse& status) {
         s.server().on("GET", b + "/journal/integrity", status);
-        tab = s.show(new _Integrity(s.c()), {900, 800});
+        tab = s.show(new Integrity(s.c()), {900, 800});
         QTRY_VERIFY(tab->status() || s.ui.find(u"integrityFailed"_s));
     }
     QString shown(const QString& key) const {
@@ -309,7 +308,7 @@ private Q_SLOTS:
             ++n;
             return n == 2 ? FakeResponse::json(older).held(first) : FakeResponse::json(activity());
         });
-        auto* tab = s.show(new _Activity(s.c(), {}), {1000, 800});
+        auto* tab = s.show(new Activity(s.c(), {}), {1000, 800});
         QTRY_VERIFY(tab->loader()->data());
         ReportFilterNotifier& filter = tab->loader()->filter();
         const QDate from = filter.value().from;
@@ -346,19 +345,19 @@ private Q_SLOTS:
         auto* section = s.show(new JournalSection(s.c()), {1280, 800});
         QTRY_VERIFY(section->tabs());
         // The activity tab is made when first opened.
-        QVERIFY(!section->findChild<_Activity*>());
+        QVERIFY(!section->findChild<Activity*>());
         QTRY_VERIFY(section->tabs()->findChild<TabroPageTabs*>());
         auto* bar = section->tabs()->findChild<TabroPageTabs*>();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->labelRect(1).center().toPoint());
-        _Activity* tab = nullptr;
-        QTRY_VERIFY((tab = section->findChild<_Activity*>()));
+        Activity* tab = nullptr;
+        QTRY_VERIFY((tab = section->findChild<Activity*>()));
         QTRY_VERIFY(tab->loader()->data());
         // Its number is tapped as the keyboard would.
         const TabroCellPart* number = nullptr;
         QTRY_VERIFY((number = activityNumber(section, u"activity-system-cash"_s)));
         number->onPress();
         QTRY_VERIFY(section->feed()->filters().metric == u"cash"_s);
-        const _Filters f = section->feed()->filters();
+        const Filters f = section->feed()->filters();
         QVERIFY(!f.userId);
         QCOMPARE(*f.metricLabel, u"Касса: "_s);
         QTRY_VERIFY(section->feed()->isVisible());
@@ -571,11 +570,11 @@ private Q_SLOTS:
         s.server().on("GET", b + path, FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).held(hold));
         QWidget* tab = nullptr;
         if (path.endsWith(u"activity"))
-            tab = s.show(new _Activity(s.c(), {}));
+            tab = s.show(new Activity(s.c(), {}));
         else if (path.endsWith(u"importance"))
-            tab = s.show(new _Importance(s.c()));
+            tab = s.show(new Importance(s.c()));
         else
-            tab = s.show(new _Integrity(s.c()));
+            tab = s.show(new Integrity(s.c()));
         QVERIFY(hold.waitForRequest());
         delete tab;
         hold.release();

@@ -255,7 +255,7 @@ private Q_SLOTS:
         // The panel's own read waits: the states below are the test's.
         FakeHold hold;
         w.f->server.on("GET", "/api/v1/journal/orders/o1", FakeResponse::json(QJsonObject{{"items", QJsonArray()}}).held(hold));
-        auto* events = w.put(new _OrderEvents(*w.f->controller, u"o1"_s));
+        auto* events = w.put(new OrderEvents(*w.f->controller, u"o1"_s));
         QTRY_VERIFY(w.shows(u"eventsLoading"_s));
         events->setError(std::make_exception_ptr(ApiException(403, u"FORBIDDEN"_s, u"нет"_s)));
         QTRY_VERIFY(w.shows(u"eventsForbidden"_s));

@@ -110,7 +110,7 @@ private Q_SLOTS:
         QVERIFY(hasLabel(dialog(), u"2 заказа · без списания"_s));
         QCOMPARE(dialog()->titleLabel()->text(), u"Гость передумал"_s);
         QCOMPARE(dialog()->width() <= 720, true);
-        auto* list = dialog()->findChild<_CancelOrdersList*>();
+        auto* list = dialog()->findChild<CancelOrdersList*>();
         QVERIFY(list);
         const auto& orders = list->rows();
         QCOMPARE(orders[0].id, u"cancelOrder-o1"_s);

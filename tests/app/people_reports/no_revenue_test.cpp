@@ -19,9 +19,9 @@ std::unique_ptr<ControllerFixture> withAnswer(const Obj& answer) {
     return f;
 }
 
-_NoRevenueOrders* sheet() {
+NoRevenueOrders* sheet() {
     for (QWidget* w : QApplication::allWidgets())
-        if (auto* s = qobject_cast<_NoRevenueOrders*>(w))
+        if (auto* s = qobject_cast<NoRevenueOrders*>(w))
             return s;
     return nullptr;
 }
@@ -40,7 +40,7 @@ class NoRevenueTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { setAppStrings(stringsFor(u"ru"_qs)); }
     void cleanup() {
-        if (_NoRevenueOrders* s = sheet())
+        if (NoRevenueOrders* s = sheet())
             TabroRoute::of(s)->dismiss();
         QVERIFY(queuedWorkDone());
     }

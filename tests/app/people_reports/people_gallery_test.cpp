@@ -74,10 +74,10 @@ private Q_SLOTS:
                 QVERIFY(queuedWorkDone());
                 QVERIFY(gallery.shoot(s.window.get(), u"cancellations_report_"_s + tail));
                 s.rows(s.screen->table())[0].onTap();
-                QTRY_VERIFY(s.window->findChild<_CancelOrdersList*>());
+                QTRY_VERIFY(s.window->findChild<CancelOrdersList*>());
                 QVERIFY(queuedWorkDone());
                 QVERIFY(gallery.shoot(s.window.get(), u"cancellations_orders_"_s + tail));
-                TabroRoute::of(s.window->findChild<_CancelOrdersList*>())->dismiss();
+                TabroRoute::of(s.window->findChild<CancelOrdersList*>())->dismiss();
                 QVERIFY(queuedWorkDone());
             }
             {
@@ -89,10 +89,10 @@ private Q_SLOTS:
                 QVERIFY(queuedWorkDone());
                 QVERIFY(gallery.shoot(s.window.get(), u"no_revenue_report_"_s + tail));
                 s.rows(s.screen->table())[0].onTap();
-                QTRY_VERIFY(s.window->findChild<_NoRevenueOrders*>());
+                QTRY_VERIFY(s.window->findChild<NoRevenueOrders*>());
                 QVERIFY(queuedWorkDone());
                 QVERIFY(gallery.shoot(s.window.get(), u"no_revenue_orders_"_s + tail));
-                TabroRoute::of(s.window->findChild<_NoRevenueOrders*>())->dismiss();
+                TabroRoute::of(s.window->findChild<NoRevenueOrders*>())->dismiss();
                 QVERIFY(queuedWorkDone());
             }
         }
@@ -110,8 +110,8 @@ private Q_SLOTS:
             QWidget window;
             window.setAutoFillBackground(true);
             window.resize(width, 820);
-            auto* sheet = new _RepeatGuestsSheet(*f->controller, reportFilterOf(*f->controller).value(),
-                                                 u"Бургер классический"_s, u"v1"_s);
+            auto* sheet = new RepeatGuestsSheet(*f->controller, reportFilterOf(*f->controller).value(),
+                                                u"Бургер классический"_s, u"v1"_s);
             (new QVBoxLayout(&window))->addWidget(sheet);
             window.show();
             QTRY_COMPARE(sheet->loaded().size(), 100);

@@ -51,13 +51,13 @@ FakeResponse page(const FakeRequest& request, int count) {
 struct Opened {
     std::unique_ptr<ControllerFixture> f = reportsFixture();
     QWidget window;
-    _RepeatGuestsSheet* sheet = nullptr;
+    RepeatGuestsSheet* sheet = nullptr;
     explicit Opened(std::function<void(FakeServer&)> routes) {
         routes(f->server);
         window.resize(560, 900);
         (new QVBoxLayout(&window))
-            ->addWidget(sheet = new _RepeatGuestsSheet(*f->controller, reportFilterOf(*f->controller).value(),
-                                                       u"Борщ"_s, u"v1"_s));
+            ->addWidget(sheet = new RepeatGuestsSheet(*f->controller, reportFilterOf(*f->controller).value(),
+                                                      u"Борщ"_s, u"v1"_s));
         window.show();
     }
     QList<FakeRequest> pages() const { return f->server.requests("GET", kPath); }
@@ -82,16 +82,16 @@ private Q_SLOTS:
 
     void summaryAndDayWords() {
         const ReportsTexts& t = appStrings().reports();
-        QCOMPARE(_RepeatGuestsSheet::summary(summaryPage(1, 21, QJsonValue(), true), t),
+        QCOMPARE(RepeatGuestsSheet::summary(summaryPage(1, 21, QJsonValue(), true), t),
                  u"Заказали снова 1 из 21 гостя"_s);
-        QCOMPARE(_RepeatGuestsSheet::summary(summaryPage(1, 11, QJsonValue(), true), t),
+        QCOMPARE(RepeatGuestsSheet::summary(summaryPage(1, 11, QJsonValue(), true), t),
                  u"Заказали снова 1 из 11 гостей"_s);
-        QCOMPARE(_RepeatGuestsSheet::summary(summaryPage(1200, 2500, "2025-03-01", false), t),
+        QCOMPARE(RepeatGuestsSheet::summary(summaryPage(1200, 2500, "2025-03-01", false), t),
                  u"Заказали снова 1\u00A0200 из 2\u00A0500 гостей. Первый заказ до 01.03.2025, повтор в "
                  u"течение 14 "
                  u"дней. Телефоны скрыты: полный номер видит тот, кому он нужен для работы"_s);
         const auto when = [&t](const QJsonValue& repeated, const QJsonValue& days) {
-            return _RepeatGuestsSheet::_when(Obj{{"repeated", repeated}, {"daysToRepeat", days}}, t);
+            return RepeatGuestsSheet::_when(Obj{{"repeated", repeated}, {"daysToRepeat", days}}, t);
         };
         QCOMPARE(when(true, 0), u"повтор в тот же день"_s);
         QCOMPARE(when(true, 1), u"повтор через 1 день"_s);
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(when(true, 11), u"повтор через 11 дней"_s);
         QCOMPARE(when(true, QJsonValue()), u"повтора не было"_s);
         QCOMPARE(when(false, 2), u"повтора не было"_s);
-        QCOMPARE(_RepeatGuestsSheet::_who(guest(5, false)), u"+7 701 *** 5"_s);
+        QCOMPARE(RepeatGuestsSheet::_who(guest(5, false)), u"+7 701 *** 5"_s);
     }
 
     void pagesGuestAndOrderViews() {
@@ -174,9 +174,10 @@ private Q_SLOTS:
                      kk.orderedAgain());
             const QStringList after = labels();
             QVERIFY(after.contains(kk.repeatTitle(u"Борщ"_s)));
-            QVERIFY(after.contains(_RepeatGuestsSheet::_when(guest(2), kk)) ||
-                    std::any_of(after.cbegin(), after.cend(),
-                                [&](const QString& text) { return text.contains(_RepeatGuestsSheet::_when(guest(2), kk)); }));
+            QVERIFY(after.contains(RepeatGuestsSheet::_when(guest(2), kk)) ||
+                    std::any_of(after.cbegin(), after.cend(), [&](const QString& text) {
+                        return text.contains(RepeatGuestsSheet::_when(guest(2), kk));
+                    }));
             QVERIFY(after != before);
         }
         o.tap(o.row(u"repeatGuest-g2"_s));

@@ -203,7 +203,7 @@ private Q_SLOTS:
                 withCell += c[u"row"_s].toInt() == row;
             const QString key = u"pivotRow-"_s + QString::number(row);
             QVERIFY(cards->card(key));
-            const std::vector<pivot::_PhoneCell> lines = cards->phoneCells(key);
+            const std::vector<pivot::PhoneCell> lines = cards->phoneCells(key);
             QCOMPARE(int(lines.size()), withCell + 1);
             QCOMPARE(lines.back().title, u"Итого"_s);
             QVERIFY(lines.back().strong && lines.back().last);

@@ -84,7 +84,7 @@ private Q_SLOTS:
         QFETCH(QString, onto);
         QFETCH(QString, expected);
         Host h;
-        _SetupEditor* e = h.edit(setupOf(rows, columns), false);
+        SetupEditor* e = h.edit(setupOf(rows, columns), false);
         QWidget* chip = h.need(dragged);
         QVERIFY(chip);
         bool faded = false;
@@ -148,8 +148,8 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const PivotSetupPtr s = setupOf({u"branch"_s, u"item"_s, u"size"_s}, {u"hour"_s});
         const PivotSetupPtr after =
-            _SetupEditor::_drop(*s, {.field = field, .rows = fromRows}, toRows,
-                                before == u"-"_s ? std::nullopt : std::optional<QString>(before));
+            SetupEditor::_drop(*s, {.field = field, .rows = fromRows}, toRows,
+                               before == u"-"_s ? std::nullopt : std::optional<QString>(before));
         if (expected == u"same"_s) {
             QVERIFY(!after);
             return;
@@ -160,12 +160,12 @@ private Q_SLOTS:
 
     void canDrop() {
         const PivotSetupPtr full = setupOf({u"branch"_s, u"item"_s, u"size"_s}, {u"weekday"_s, u"hour"_s});
-        QVERIFY(_SetupEditor::_canDrop(*full, {.field = u"weekday"_s, .rows = false}, false));
-        QVERIFY(!_SetupEditor::_canDrop(*full, {.field = u"weekday"_s, .rows = false}, true));
-        QVERIFY(!_SetupEditor::_canDrop(*full, {.field = u"item"_s, .rows = true}, false));
+        QVERIFY(SetupEditor::_canDrop(*full, {.field = u"weekday"_s, .rows = false}, false));
+        QVERIFY(!SetupEditor::_canDrop(*full, {.field = u"weekday"_s, .rows = false}, true));
+        QVERIFY(!SetupEditor::_canDrop(*full, {.field = u"item"_s, .rows = true}, false));
         const PivotSetupPtr one = setupOf({u"branch"_s}, {});
-        QVERIFY(!_SetupEditor::_canDrop(*one, {.field = u"branch"_s, .rows = true}, false));
-        QVERIFY(_SetupEditor::_canDrop(*one, {.field = u"branch"_s, .rows = true}, true));
+        QVERIFY(!SetupEditor::_canDrop(*one, {.field = u"branch"_s, .rows = true}, false));
+        QVERIFY(SetupEditor::_canDrop(*one, {.field = u"branch"_s, .rows = true}, true));
         const auto data =
             _dragDataOf(std::unique_ptr<QMimeData>(_dragMime({.field = u"zone"_s, .rows = false})).get());
         QVERIFY(data);

@@ -90,7 +90,7 @@ private Q_SLOTS:
         QFETCH(bool, stacked);
         QFETCH(QStringList, expected);
         Host h;
-        _SetupEditor* e = h.edit(setupOf(rows, columns), stacked);
+        SetupEditor* e = h.edit(setupOf(rows, columns), stacked);
         QStringList seen;
         for (const QString& each : expected) {
             const QString path = each.section(u'=', 0, 0);
@@ -108,7 +108,7 @@ private Q_SLOTS:
     // The field menu of the inline form: only what applies, none at all for the only row.
     void fieldMenus() {
         Host h;
-        _SetupEditor* e = h.edit(setupOf({u"branch"_s}, {u"weekday"_s}), false);
+        SetupEditor* e = h.edit(setupOf({u"branch"_s}, {u"weekday"_s}), false);
         h.press(u"row-branch"_s);
         QVERIFY(queuedWorkDone());
         QVERIFY(!h.top());
@@ -149,9 +149,9 @@ private Q_SLOTS:
         QFETCH(QString, chip);
         QFETCH(QStringList, expected);
         Host h;
-        _SetupEditor* e = h.edit(setupOf({u"branch"_s}, {}, measures, {},
-                                         sort.isEmpty() ? std::nullopt : std::optional<QString>(sort)),
-                                 false);
+        SetupEditor* e = h.edit(setupOf({u"branch"_s}, {}, measures, {},
+                                        sort.isEmpty() ? std::nullopt : std::optional<QString>(sort)),
+                                false);
         if (!sort.isEmpty())
             QCOMPARE(e->findChild<TabroSelectButton*>(u"pivotSort"_s)->params().value,
                      u"Чистая сумма, сначала больше"_s);
@@ -194,12 +194,12 @@ private Q_SLOTS:
         const ReportsTexts t;
         const QList<QJsonObject> five{chosen(u"a"_s, u"A"_s), chosen(u"b"_s, u"B"_s), chosen(u"c"_s, u"C"_s),
                                       chosen(u"d"_s, u"D"_s), chosen(u"e"_s, u"E"_s)};
-        QCOMPARE(_SetupEditor::_filterText(t, five.mid(0, 2)), u"A, B"_s);
-        QCOMPARE(_SetupEditor::_filterText(t, five.mid(0, 3)), u"A, B и ещё 1"_s);
-        QCOMPARE(_SetupEditor::_filterText(t, five), u"A, B и ещё 3"_s);
-        QCOMPARE(_SetupEditor::_filterText(t, {QJsonObject{{u"key"_s, u"k1"_s}}}), u"k1"_s);
+        QCOMPARE(SetupEditor::_filterText(t, five.mid(0, 2)), u"A, B"_s);
+        QCOMPARE(SetupEditor::_filterText(t, five.mid(0, 3)), u"A, B и ещё 1"_s);
+        QCOMPARE(SetupEditor::_filterText(t, five), u"A, B и ещё 3"_s);
+        QCOMPARE(SetupEditor::_filterText(t, {QJsonObject{{u"key"_s, u"k1"_s}}}), u"k1"_s);
         Host h;
-        _SetupEditor* e = h.edit(
+        SetupEditor* e = h.edit(
             setupOf({u"branch"_s}, {}, {u"revenue"_s}, {{.field = u"item"_s, .values = five.mid(0, 3)}}),
             true);
         QCOMPARE(e->findChild<QWidget*>(u"filter-item"_s)->findChild<QLabel*>(u"filterText"_s)->text(),
@@ -209,17 +209,17 @@ private Q_SLOTS:
         // An empty answer removes a filter, an answer for a new field goes last.
         const PivotFilters two{{.field = u"item"_s, .values = five.mid(0, 1)},
                                {.field = u"zone"_s, .values = five.mid(1, 1)}};
-        PivotFilters after = _SetupEditor::_withFilter(two, u"item"_s, {});
+        PivotFilters after = SetupEditor::_withFilter(two, u"item"_s, {});
         QCOMPARE(after.size(), 1);
         QCOMPARE(after[0].field, u"zone"_s);
-        after = _SetupEditor::_withFilter(two, u"branch"_s, five.mid(2, 1));
+        after = SetupEditor::_withFilter(two, u"branch"_s, five.mid(2, 1));
         QCOMPARE(after.size(), 3);
         QCOMPARE(after[2].field, u"branch"_s);
-        after = _SetupEditor::_withFilter(two, u"item"_s, five.mid(3, 2));
+        after = SetupEditor::_withFilter(two, u"item"_s, five.mid(3, 2));
         QCOMPARE(after[0].values.size(), 2);
         // The inline chip reads the label, ": " and the values.
         Host wide;
-        _SetupEditor* inl = wide.edit(setupOf({u"branch"_s}, {}, {u"revenue"_s}, two), false);
+        SetupEditor* inl = wide.edit(setupOf({u"branch"_s}, {}, {u"revenue"_s}, two), false);
         QCOMPARE(inl->findChild<QAbstractButton*>(u"filter-zone"_s)->text(), u"Зона: B"_s);
     }
 
@@ -261,7 +261,7 @@ private Q_SLOTS:
             Awaited<PivotSetupPtr> sheet(_openSetupSheet(h.window.get(), h.c(), h.filter(), screen));
             QTRY_VERIFY(visibleNamed(u"setupSheet"_s));
             h.pressVisible(u"measure-gross"_s);
-            QTRY_VERIFY(visibleNamed(u"setupSheet"_s)->findChild<_SetupEditor*>()->setup() != screen);
+            QTRY_VERIFY(visibleNamed(u"setupSheet"_s)->findChild<SetupEditor*>()->setup() != screen);
             h.pressVisible(u"add-column"_s);
             QTRY_VERIFY(visibleNamed(u"fieldPicker"_s));
             h.pressVisible(u"field-hour"_s);
@@ -276,8 +276,8 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleNamed(u"setupApply"_s));
         QCOMPARE(qobject_cast<TabroButton*>(visibleNamed(u"setupApply"_s))->params().label, u"Показать"_s);
         h.pressVisible(u"measure-gross"_s);
-        QTRY_VERIFY(visibleNamed(u"setupSheet"_s)->findChild<_SetupEditor*>()->setup() != screen);
-        const PivotSetupPtr draft = qobject_cast<_SetupSheet*>(visibleNamed(u"setupSheet"_s))->draft();
+        QTRY_VERIFY(visibleNamed(u"setupSheet"_s)->findChild<SetupEditor*>()->setup() != screen);
+        const PivotSetupPtr draft = qobject_cast<SetupSheet*>(visibleNamed(u"setupSheet"_s))->draft();
         h.pressVisible(u"setupApply"_s);
         QVERIFY(sheet.ended());
         QCOMPARE(sheet.result(), draft);
@@ -344,8 +344,8 @@ private Q_SLOTS:
         h.layout->addWidget(anchor, 0, Qt::AlignLeft);
         h.layout->addStretch(1);
         h.show(1000);
-        const QList<_MenuItem> items{{.value = u"a"_s, .label = u"Один"_s, .key = u"menuA"_s},
-                                     {.value = u"b"_s, .label = u"Два"_s, .key = u"menuB"_s}};
+        const QList<MenuItem> items{{.value = u"a"_s, .label = u"Один"_s, .key = u"menuA"_s},
+                                    {.value = u"b"_s, .label = u"Два"_s, .key = u"menuB"_s}};
         Awaited<std::optional<QString>> menu(minWidth ? _menuAt(anchor, items, minWidth)
                                                       : _menuAt(anchor, items));
         QTRY_VERIFY(h.top());
@@ -381,7 +381,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         Host h;
         h.show(1000);
-        Awaited<std::optional<_SavedViewName>> dialog(_askViewName(
+        Awaited<std::optional<SavedViewName>> dialog(_askViewName(
             h.window.get(), canShare, name == u"-"_s ? std::nullopt : std::optional<QString>(name)));
         QTRY_VERIFY(visibleNamed(u"saveViewDialog"_s));
         QWidget* d = visibleNamed(u"saveViewDialog"_s);
@@ -414,7 +414,7 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(dialog.ended());
-        const std::optional<_SavedViewName> saved = dialog.result();
+        const std::optional<SavedViewName> saved = dialog.result();
         QVERIFY(saved);
         QCOMPARE(saved->name + u'|' + (saved->shared ? u"1"_s : u"0"_s), expected);
     }
@@ -422,7 +422,7 @@ private Q_SLOTS:
     void saveViewLimit() {
         Host h;
         h.show(1000);
-        Awaited<std::optional<_SavedViewName>> dialog(_askViewName(h.window.get(), false, std::nullopt));
+        Awaited<std::optional<SavedViewName>> dialog(_askViewName(h.window.get(), false, std::nullopt));
         QTRY_VERIFY(visibleNamed(u"viewName"_s));
         h.type(u"viewName"_s, QString(100, u'я'));
         QCOMPARE(h.text(u"viewName"_s).size(), 80);

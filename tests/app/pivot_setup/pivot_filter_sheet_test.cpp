@@ -21,17 +21,17 @@ struct Sheet {
     Sheet(Host& host, const QString& field, QList<QJsonObject> chosen = {})
         : h(host),
           task(_openFilterSheet(host.window.get(), host.c(), host.filter(), field, std::move(chosen))) {}
-    _FilterSheet* sheet() const { return qobject_cast<_FilterSheet*>(visibleNamed(u"filterSheet"_s)); }
+    FilterSheet* sheet() const { return qobject_cast<FilterSheet*>(visibleNamed(u"filterSheet"_s)); }
     bool loaded() {
         return QTest::qWaitFor([this] { return sheet() && (sheet()->loaded() || sheet()->failed()); },
                                30000) &&
                queuedWorkDone();
     }
-    _ValueList* list() const { return sheet() ? sheet()->findChild<_ValueList*>() : nullptr; }
+    ValueList* list() const { return sheet() ? sheet()->findChild<ValueList*>() : nullptr; }
     QStringList rows() const {
         QStringList out;
         if (list())
-            for (const _ValueRow& r : list()->rows())
+            for (const ValueRow& r : list()->rows())
                 out << r.key.mid(QStringLiteral("filterValue-").size()) + (r.ticked ? u"+"_s : QString());
         return out;
     }

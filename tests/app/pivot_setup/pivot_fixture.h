@@ -55,7 +55,7 @@ struct Host : ScreenHarness {
     std::unique_ptr<ControllerFixture> f = reportsFixture();
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QVBoxLayout* layout = new QVBoxLayout(window.get());
-    QPointer<_SetupEditor> editor;
+    QPointer<SetupEditor> editor;
     QList<PivotSetupPtr> changes;
 
     Host() {
@@ -75,15 +75,15 @@ struct Host : ScreenHarness {
         (void)QTest::qWaitForWindowExposed(window.get());
     }
     // The editor, taking its own edits as its owner would.
-    _SetupEditor* edit(PivotSetupPtr setup, bool stacked, int width = 1100) {
-        editor = new _SetupEditor({.controller = &c(),
-                                   .filter = filter(),
-                                   .setup = std::move(setup),
-                                   .stacked = stacked,
-                                   .onChange = [this](PivotSetupPtr next) {
-                                       changes.append(next);
-                                       editor->setSetup(next);
-                                   }});
+    SetupEditor* edit(PivotSetupPtr setup, bool stacked, int width = 1100) {
+        editor = new SetupEditor({.controller = &c(),
+                                  .filter = filter(),
+                                  .setup = std::move(setup),
+                                  .stacked = stacked,
+                                  .onChange = [this](PivotSetupPtr next) {
+                                      changes.append(next);
+                                      editor->setSetup(next);
+                                  }});
         layout->addWidget(editor);
         layout->addStretch(1);
         show(width);

@@ -100,7 +100,7 @@ private Q_SLOTS:
         Gallery g(dark, kBrand);
         Host h;
         h.show(1000, 700);
-        Awaited<std::optional<_SavedViewName>> dialog(
+        Awaited<std::optional<SavedViewName>> dialog(
             _askViewName(h.window.get(), true, std::optional<QString>(u"Филиалы по дням недели"_s)));
         QTRY_VERIFY(visibleNamed(u"saveViewOk"_s));
         QVERIFY(g.shoot(h.window.get(), u"pivot_setup_save_view"_s));

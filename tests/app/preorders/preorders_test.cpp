@@ -351,7 +351,7 @@ private Q_SLOTS:
                      FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
-        auto* events = new _OrderEvents(*f->controller, u"o1"_s, &window);
+        auto* events = new OrderEvents(*f->controller, u"o1"_s, &window);
         layout->addWidget(events);
         window.show();
         QTRY_VERIFY(events->entries().has_value() && !events->loading());
@@ -372,7 +372,7 @@ private Q_SLOTS:
         QVERIFY(!events->failure());
         QVERIFY(!events->words().isEmpty());
         QCOMPARE(f->server.count("GET", "/api/v1/journal/dictionary"), 2);
-        auto* other = new _OrderEvents(*f->controller, u"o1"_s, &window);
+        auto* other = new OrderEvents(*f->controller, u"o1"_s, &window);
         QTRY_VERIFY(!other->loading() && other->entries().has_value());
         QCOMPARE(f->server.count("GET", "/api/v1/journal/dictionary"), 2);
         delete other;

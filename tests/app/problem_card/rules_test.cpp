@@ -121,7 +121,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(double, scale);
         QFETCH(ProblemOneLine, plan);
-        QCOMPARE(ProblemDetail::_OneLine(buttons(keys), u"Ещё"_s, width, scale, measure), plan);
+        QCOMPARE(ProblemDetail::OneLine(buttons(keys), u"Ещё"_s, width, scale, measure), plan);
     }
 
     void resolvers() {

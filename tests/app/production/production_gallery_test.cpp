@@ -30,7 +30,7 @@ private Q_SLOTS:
         p.x.click(u"formCancel"_s);
         QTRY_VERIFY(!p.x.find(u"formDialog"_s));
 
-        p.tab->setView(ProductionTab::_View::journal);
+        p.tab->setView(ProductionTab::View::journal);
         QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(p.x.window.get(), u"production_journal"_s));
         awaitTask(p.tab->openBatchCard(p.tab->batches()->at(0)));
@@ -38,16 +38,16 @@ private Q_SLOTS:
         QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(p.x.window.get(), u"production_batch"_s));
 
-        p.tab->setView(ProductionTab::_View::waste);
+        p.tab->setView(ProductionTab::View::waste);
         QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(p.x.window.get(), u"production_waste"_s));
 
-        p.tab->setView(ProductionTab::_View::board);
+        p.tab->setView(ProductionTab::View::board);
         p.x.window->resize(420, 900);
         QTRY_VERIFY(!p.tab->wide());
         QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(p.x.window.get(), u"production_board_narrow"_s));
-        p.tab->setView(ProductionTab::_View::waste);
+        p.tab->setView(ProductionTab::View::waste);
         QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(p.x.window.get(), u"production_waste_narrow"_s));
     }

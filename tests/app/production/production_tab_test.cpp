@@ -297,7 +297,7 @@ private Q_SLOTS:
     void journalActsByRightAndState() {
         ProductionPage p({"stock.view", "inventory.post"});
         p.open();
-        p.tab->setView(ProductionTab::_View::journal);
+        p.tab->setView(ProductionTab::View::journal);
         QTRY_COMPARE(p.tab->journalList()->shownRows().size(), 3);
         QVERIFY(!p.tab->journalList()->table()->params().columns.empty());
         for (const TabroTableColumn& column : p.tab->journalList()->table()->params().columns)
@@ -324,7 +324,7 @@ private Q_SLOTS:
         p.x.server().on("POST", kBase + "/production-batches/b1/label",
                         FakeResponse::json(QJsonObject{{"printers", QJsonArray{"Кухня", "Бар"}}}));
         p.open();
-        p.tab->setView(ProductionTab::_View::journal);
+        p.tab->setView(ProductionTab::View::journal);
         QTRY_VERIFY(p.tab->batches());
         awaitTask(p.tab->openBatchCard(p.tab->batches()->at(0)));
         QTRY_VERIFY(p.x.find(u"batch-b1-false"_s));
@@ -353,7 +353,7 @@ private Q_SLOTS:
         ProductionPage p(kCook, false);
         p.x.server().on("POST", kBase + "/production-batches/b1/reverse", FakeResponse::json(QJsonObject{{"id", "b1"}}));
         p.open();
-        p.tab->setView(ProductionTab::_View::journal);
+        p.tab->setView(ProductionTab::View::journal);
         QTRY_VERIFY(p.tab->batches());
         awaitTask(p.tab->openBatchCard(p.tab->batches()->at(0)));
         QTRY_VERIFY(p.x.find(u"batchReverse"_s));
@@ -377,7 +377,7 @@ private Q_SLOTS:
     void wastePeriodAndDrillDown() {
         ProductionPage p;
         p.open();
-        p.tab->setView(ProductionTab::_View::waste);
+        p.tab->setView(ProductionTab::View::waste);
         p.clickRound(u"period-1"_s);
         QTRY_COMPARE(p.tab->days(), 1);
         QTRY_VERIFY(p.sent("GET", u"/reports/production-waste"_s).size() >= 2);
@@ -405,7 +405,7 @@ private Q_SLOTS:
         QVERIFY(texts(p.x.find(u"wasteBatch-b1"_s)).contains(u"сверх нормы 30 ₸"_s));
         p.clickRound(u"wasteBatch-b1"_s);
         QTRY_VERIFY(p.x.find(u"batch-b1-false"_s));
-        QCOMPARE(p.tab->view(), ProductionTab::_View::journal);
+        QCOMPARE(p.tab->view(), ProductionTab::View::journal);
     }
 
     void narrowWasteShowsMoneyOnlyWithTheRight_data() {
@@ -420,7 +420,7 @@ private Q_SLOTS:
         ProductionPage p(rights);
         p.x.window->resize(500, 800);
         p.open();
-        p.tab->setView(ProductionTab::_View::waste);
+        p.tab->setView(ProductionTab::View::waste);
         QTRY_VERIFY(p.x.find(u"wasteCard"_s));
         const QString shown = texts(p.x.find(u"waste-k1"_s));
         QCOMPARE(shown.contains(u"₸"_s), money);

@@ -42,9 +42,9 @@ QStringList menuTexts(const QString& picker) {
     }
 }
 
-QStringList optionTexts(const std::vector<_RiskPickOption>& options) {
+QStringList optionTexts(const std::vector<RiskPickOption>& options) {
     QStringList out;
-    for (const _RiskPickOption& o : options)
+    for (const RiskPickOption& o : options)
         out << o.text;
     return out;
 }
@@ -154,7 +154,7 @@ private Q_SLOTS:
         pressControl(entryOf(u"riskKind"_s, entry));
         QTRY_COMPARE(r.query(kEvents), query);
         QTRY_VERIFY(journal->loader()->data());
-        QCOMPARE(journal->findChild<_RiskPick*>(u"riskKind"_s)->params().value, shown);
+        QCOMPARE(journal->findChild<RiskPick*>(u"riskKind"_s)->params().value, shown);
         // The approver is never asked by the journal.
         QVERIFY(!r.query(kEvents).contains(u"approvedBy"_s));
     }
@@ -168,20 +168,20 @@ private Q_SLOTS:
         pick(r, u"riskKind"_s, 7);
         QTRY_VERIFY(journal->loader()->data() && !TabroOverlay::find(r.window.get())->top());
         QVERIFY(r.answered());
-        const QPointer<_RiskPick> kind = journal->findChild<_RiskPick*>(u"riskKind"_s);
+        const QPointer<RiskPick> kind = journal->findChild<RiskPick*>(u"riskKind"_s);
         kind->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(kind->hasFocus());
         const QString shown = kind->params().value;
-        const QString employee = journal->findChild<_RiskPick*>(u"riskEmployee"_s)->params().caption;
+        const QString employee = journal->findChild<RiskPick*>(u"riskEmployee"_s)->params().caption;
         const qsizetype sent = r.server().requests().size();
 
         const auto russianAgain = switchAppLanguage(u"kk"_s);
         QVERIFY(queuedWorkDone());
-        QCOMPARE(journal->findChild<_RiskPick*>(u"riskKind"_s), kind.data());
+        QCOMPARE(journal->findChild<RiskPick*>(u"riskKind"_s), kind.data());
         QVERIFY(kind->hasFocus());
         QCOMPARE(kind->params().value, stringsFor(u"kk"_s).reports().riskKind(u"DRAWER_OPEN"_s));
         QVERIFY(kind->params().value != shown);
-        QVERIFY(journal->findChild<_RiskPick*>(u"riskEmployee"_s)->params().caption != employee);
+        QVERIFY(journal->findChild<RiskPick*>(u"riskEmployee"_s)->params().caption != employee);
         QCOMPARE(journal->kind(), std::optional<QString>(u"DRAWER_OPEN"_s));
         QCOMPARE(r.server().requests().size(), sent);
     }
@@ -199,12 +199,12 @@ private Q_SLOTS:
                           .held(first));
         auto* journal = r.journal();
         QVERIFY(first.waitForRequest());
-        auto* picker = r.ui.need<_RiskPick>(u"riskEmployee"_s);
+        auto* picker = r.ui.need<RiskPick>(u"riskEmployee"_s);
         QVERIFY(!picker->isEnabled());
         QCOMPARE(picker->params().value, u"Все сотрудники"_s);
         first.release();
         QTRY_VERIFY(journal->loader()->data());
-        QTRY_VERIFY(r.ui.need<_RiskPick>(u"riskEmployee"_s)->isEnabled());
+        QTRY_VERIFY(r.ui.need<RiskPick>(u"riskEmployee"_s)->isEnabled());
         // Sorted by the names as they are: the nameless one comes first, under the placeholder.
         const QStringList all{u"Все сотрудники"_s, u"Сотрудник"_s, u"Алия"_s, u"Ержан"_s};
         QCOMPARE(optionTexts(journal->employeeOptions()), all);
@@ -222,10 +222,10 @@ private Q_SLOTS:
         pressControl(entryOf(u"riskEmployee"_s, 3));
         QTRY_VERIFY(r.query(kEvents).endsWith(u"&userId=u2"_s));
         QTRY_VERIFY(journal->loader()->data());
-        QCOMPARE(r.ui.need<_RiskPick>(u"riskEmployee"_s)->params().value, u"Ержан"_s);
+        QCOMPARE(r.ui.need<RiskPick>(u"riskEmployee"_s)->params().value, u"Ержан"_s);
         journal->chooseEmployee(u"u3"_s);
         QTRY_VERIFY(journal->loader()->data());
-        QCOMPARE(r.ui.need<_RiskPick>(u"riskEmployee"_s)->params().value, u"Сотрудник"_s);
+        QCOMPARE(r.ui.need<RiskPick>(u"riskEmployee"_s)->params().value, u"Сотрудник"_s);
 
         // Another period where only Алия worked, under a new name: both still offered.
         r.server().on("GET", kEvents,

@@ -428,8 +428,8 @@ private Q_SLOTS:
         QCOMPARE(chart->bars().front().key, u"bar-st-hot"_s);
         QCOMPARE(chart->bars()[2].key, u"bar-NONE"_s);
         chart->bars()[2].onTap();
-        _SalesLinesSheet* sheet = nullptr;
-        QTRY_VERIFY((sheet = qobject_cast<_SalesLinesSheet*>(visibleNamed(u"salesLines"_s))) != nullptr);
+        SalesLinesSheet* sheet = nullptr;
+        QTRY_VERIFY((sheet = qobject_cast<SalesLinesSheet*>(visibleNamed(u"salesLines"_s))) != nullptr);
         QVERIFY(b.f->server.waitForRequest("GET", u"/api/v1/analytics/sales/lines"_s));
         QCOMPARE(sentQuery(b.f->server.requests("GET", u"/api/v1/analytics/sales/lines"_s).last()),
                  kBase + u"&stationId=NONE&offset=0&limit=100"_s);

@@ -48,7 +48,7 @@ private Q_SLOTS:
             QWidget window;
             window.setAutoFillBackground(true);
             window.resize(width, 820);
-            auto* sheet = new _SalesLinesSheet(*f->controller, u"Борщ"_s, {{"from", "2025-03-01"}});
+            auto* sheet = new SalesLinesSheet(*f->controller, u"Борщ"_s, {{"from", "2025-03-01"}});
             (new QVBoxLayout(&window))->addWidget(sheet);
             window.show();
             QTRY_COMPARE(sheet->loadedCount(), 100);

@@ -25,7 +25,7 @@ QString label(const QWidget* root, const QString& name) {
 struct Lines {
     std::unique_ptr<ControllerFixture> f = reportsFixture();
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    QPointer<_SalesLinesSheet> sheet;
+    QPointer<SalesLinesSheet> sheet;
     explicit Lines(int count = 250, std::optional<FakeResponse> answer = std::nullopt) {
         if (answer)
             f->server.on("GET", "/api/v1/analytics/sales/lines", *answer);
@@ -34,7 +34,7 @@ struct Lines {
                          [count](const FakeRequest& r) { return linesPage(r, count); });
         window->resize(620, 900);
         auto* layout = new QVBoxLayout(window.get());
-        sheet = new _SalesLinesSheet(*f->controller, u"Борщ"_s, kQuery);
+        sheet = new SalesLinesSheet(*f->controller, u"Борщ"_s, kQuery);
         layout->addWidget(sheet);
         window->show();
     }

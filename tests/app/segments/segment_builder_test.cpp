@@ -145,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(w.screen->cities().size(), size_t(2));
         QCOMPARE(w.screen->categories().front().second, u"Десерты"_s);
         QCOMPARE(w.rows().size(), 1);
-        _CondRow* row = w.row(0);
+        CondRow* row = w.row(0);
         QCOMPARE(BuilderWindow::select(row, u"condField"_s)->shownText(), u"Дней без заказа"_s);
         QCOMPARE(BuilderWindow::comparator(row)->shownText(), u">="_s);
         QCOMPARE(BuilderWindow::value(row)->text(), QString());

@@ -140,18 +140,18 @@ struct BuilderWindow : ScreenHarness {
     ~BuilderWindow() { delete screen; }
 
     // The condition rows in the order shown, the nested ones after their group's place.
-    QList<_CondRow*> rows() const {
-        QList<_CondRow*> out;
-        for (_CondRow* row : screen->findChildren<_CondRow*>())
+    QList<CondRow*> rows() const {
+        QList<CondRow*> out;
+        for (CondRow* row : screen->findChildren<CondRow*>())
             if (row->isVisibleTo(screen))
                 out << row;
-        std::sort(out.begin(), out.end(), [this](_CondRow* a, _CondRow* b) {
+        std::sort(out.begin(), out.end(), [this](CondRow* a, CondRow* b) {
             return a->mapTo(screen, QPoint()).y() < b->mapTo(screen, QPoint()).y();
         });
         return out;
     }
-    _CondRow* row(int index) const {
-        const QList<_CondRow*> all = rows();
+    CondRow* row(int index) const {
+        const QList<CondRow*> all = rows();
         return index < all.size() ? all[index] : nullptr;
     }
     static TabroSelect* select(QWidget* row, const QString& name) {

@@ -60,24 +60,24 @@ QJsonObject sampleContacts(std::optional<QString> phone = u"+7 727 300 00 00"_s)
 }
 
 struct DocumentPage : SettingsPage {
-    QPointer<_DocumentTab> tab;
+    QPointer<DocumentTab> tab;
     explicit DocumentPage(const std::function<void(FakeServer&)>& routes) : SettingsPage(kRights, routes) {}
     void open(const QString& kind) {
-        tab = new _DocumentTab(c(), kind);
+        tab = new DocumentTab(c(), kind);
         show(tab);
         QTRY_VERIFY(tab->versions() || tab->loadFailed());
     }
 };
 
 struct ContactsPage : SettingsPage {
-    QPointer<_ContactsTab> tab;
+    QPointer<ContactsTab> tab;
     explicit ContactsPage(QJsonObject contacts = sampleContacts(), const QStringList& rights = kRights)
         : SettingsPage(rights, [contacts](FakeServer& s) {
               s.on("GET", kBase + "/site-contacts", FakeResponse::json(contacts));
               s.on("PATCH", kBase + "/site-contacts", FakeResponse::json(contacts));
           }) {}
     void open() {
-        tab = new _ContactsTab(c());
+        tab = new ContactsTab(c());
         show(tab);
         QTRY_VERIFY(tab->contacts() || tab->loadFailed());
     }
@@ -301,7 +301,7 @@ private Q_SLOTS:
     void gridColumns() {
         ContactsPage p;
         p.open();
-        auto* grid = p.shown<_SiteGrid>(u"reachGrid"_s);
+        auto* grid = p.shown<SiteGrid>(u"reachGrid"_s);
         QVERIFY(grid);
         for (const int target : {559, 560}) {
             for (int turn = 0; turn < 5 && grid->width() != target; ++turn) {

@@ -38,14 +38,14 @@ private Q_SLOTS:
             QVERIFY2(pages.contains(QLatin1String(id)), id);
 
         for (const auto& [id, count] : {std::pair{"site", 3}, std::pair{"siteOffer", 1}, std::pair{"siteStaffPolicy", 0}}) {
-            auto* page = qobject_cast<_DocumentTab*>(pages.value(QLatin1String(id)).page());
+            auto* page = qobject_cast<DocumentTab*>(pages.value(QLatin1String(id)).page());
             QVERIFY(page);
             layout->addWidget(page);
             QTRY_VERIFY(page->versions());
             QCOMPARE(page->versions()->size(), count);
             delete page;
         }
-        auto* contacts = qobject_cast<_ContactsTab*>(pages.value(u"siteContacts"_s).page());
+        auto* contacts = qobject_cast<ContactsTab*>(pages.value(u"siteContacts"_s).page());
         QVERIFY(contacts);
         layout->addWidget(contacts);
         QTRY_VERIFY(contacts->contacts());

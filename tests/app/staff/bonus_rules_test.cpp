@@ -54,7 +54,7 @@ struct Bonuses : PayTab {
         server().on("GET", kRules, FakeResponse::json(itemsOf(rules)));
         server().on("POST", kRules, FakeResponse::json(QJsonObject{{"id", "created"}}));
         PayTab::open(1280);
-        tab->setView(PayRulesTab::_View::bonuses);
+        tab->setView(PayRulesTab::View::bonuses);
     }
     QStringList labels(const QString& name) const {
         QStringList out;

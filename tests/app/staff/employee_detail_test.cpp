@@ -158,13 +158,13 @@ private Q_SLOTS:
         w.f->server.on("POST", kEmployeesPath + u"/e3/shift-open"_s, FakeResponse::json(QJsonObject{{"id", "s9"}}));
         const int loads = w.f->server.count("GET", kEmployeesPath);
         w.tap(u"openShiftFor-e3"_s);
-        QTRY_VERIFY(w.window.findChild<_OpenShiftForm*>() && w.window.findChild<_OpenShiftForm*>()->roles());
+        QTRY_VERIFY(w.window.findChild<OpenShiftForm*>() && w.window.findChild<OpenShiftForm*>()->roles());
         // Closed without opening: nothing changes.
         w.tap(u"closeOpenShift"_s);
-        QTRY_VERIFY(!w.window.findChild<_OpenShiftForm*>());
+        QTRY_VERIFY(!w.window.findChild<OpenShiftForm*>());
         QCOMPARE(w.f->server.count("GET", kEmployeesPath), loads);
         w.tap(u"openShiftFor-e3"_s);
-        QTRY_VERIFY(w.window.findChild<_OpenShiftForm*>() && w.window.findChild<_OpenShiftForm*>()->roles());
+        QTRY_VERIFY(w.window.findChild<OpenShiftForm*>() && w.window.findChild<OpenShiftForm*>()->roles());
         w.tap(u"shiftReason-NO_PHONE"_s);
         w.tap(u"openShiftSubmit"_s);
         QVERIFY(w.f->server.waitForRequest("GET", kEmployeesPath, loads + 1));

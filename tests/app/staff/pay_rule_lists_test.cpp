@@ -34,7 +34,7 @@ QJsonObject adjustment(const QString& id, const QString& kind, const QJsonValue&
 struct Lists : PayTab {
     explicit Lists(const QStringList& rights = {u"payroll.manage"_s}) : PayTab(rights) {}
 
-    void open(PayRulesTab::_View view, const QJsonArray& dayTypes, const QJsonArray& types = {},
+    void open(PayRulesTab::View view, const QJsonArray& dayTypes, const QJsonArray& types = {},
               const QJsonObject& settings = {}) {
         fixTodayAt(QDate(2026, 3, 15));
         payRoutes(server(), {});
@@ -81,7 +81,7 @@ class PayRuleListsTest : public QObject {
 private Q_SLOTS:
     void dayTypesAndTheHolidayChoices() {
         Lists x;
-        x.open(PayRulesTab::_View::days,
+        x.open(PayRulesTab::View::days,
                {dayType(u"d1"_s, u"Праздник"_s, 2), dayType(u"d2"_s, u"Больничный"_s, u"0.80"_s, false, true),
                 dayType(u"d3"_s, u"Старый"_s, 1.5, false), dayType(u"d4"_s, u"Ночь"_s, u"1.250"_s)});
         QCOMPARE(x.choices(u"holidayType"_s), (QStringList{u"Не менять оплату"_s, u"Праздник × 2"_s, u"Ночь × 1,25"_s}));
@@ -92,14 +92,14 @@ private Q_SLOTS:
         QVERIFY(!x.find(u"payMovedDaysOff"_s));
 
         Lists none;
-        none.open(PayRulesTab::_View::days, {});
+        none.open(PayRulesTab::View::days, {});
         QCOMPARE(none.choices(u"holidayType"_s), QStringList{u"Не менять оплату"_s});
         QCOMPARE(none.text(u"emptyRows"_s), u"Типов дней пока нет"_s);
     }
 
     void theHolidayTypeIsSentAndNullKeepsPay() {
         Lists x;
-        x.open(PayRulesTab::_View::days, {dayType(u"d1"_s, u"Праздник"_s, 2)}, {},
+        x.open(PayRulesTab::View::days, {dayType(u"d1"_s, u"Праздник"_s, 2)}, {},
                QJsonObject{{"holidayDayTypeId", "d1"}, {"payMovedDaysOff", true}});
         QCOMPARE(x.need<TabroSelect>(u"holidayType"_s)->shownText(), u"Праздник × 2"_s);
         QVERIFY(x.shows(u"payMovedDaysOff"_s));
@@ -113,12 +113,13 @@ private Q_SLOTS:
 
     void readOnlyWithoutTheRight() {
         Lists x({u"payroll.view"_s});
-        x.open(PayRulesTab::_View::days, {dayType(u"d1"_s, u"Праздник"_s, 2)}, {}, QJsonObject{{"holidayDayTypeId", "d1"}});
+        x.open(PayRulesTab::View::days, {dayType(u"d1"_s, u"Праздник"_s, 2)}, {},
+               QJsonObject{{"holidayDayTypeId", "d1"}});
         QVERIFY(!x.find(u"addDayType"_s));
         QVERIFY(!x.need<TabroSelect>(u"holidayType"_s)->isEnabled());
         QVERIFY(!x.need(u"payMovedDaysOff"_s)->isEnabled());
         QVERIFY(!x.need<TabroListRow>(u"dayType-d1"_s)->showsChevron());
-        x.tab->setView(PayRulesTab::_View::catalogue);
+        x.tab->setView(PayRulesTab::View::catalogue);
         QVERIFY(!x.find(u"newType"_s));
     }
 
@@ -138,7 +139,7 @@ private Q_SLOTS:
 
     void aNewDayTypeAndAChangedOne() {
         Lists x;
-        x.open(PayRulesTab::_View::days, {dayType(u"d1"_s, u"Праздник"_s, u"2.00"_s)});
+        x.open(PayRulesTab::View::days, {dayType(u"d1"_s, u"Праздник"_s, u"2.00"_s)});
         x.press(u"addDayType"_s);
         QTRY_VERIFY(x.find(u"saveDayType"_s));
         QVERIFY(!x.find(u"dayTypeActive"_s));
@@ -158,7 +159,7 @@ private Q_SLOTS:
         QJsonObject kk = dayType(u"d1"_s, u"Праздник"_s, u"2.00"_s);
         kk.insert("nameKk", "Мереке");
         Lists y;
-        y.open(PayRulesTab::_View::days, {kk});
+        y.open(PayRulesTab::View::days, {kk});
         const QString path = kDayTypes + u"/d1"_s;
         y.server().on("PATCH", path, FakeResponse::json(kk));
         y.press(u"dayType-d1"_s);
@@ -177,8 +178,9 @@ private Q_SLOTS:
 
     void theCatalogueInTwoGroups() {
         Lists x;
-        x.open(PayRulesTab::_View::catalogue, {},
-               {adjustment(u"b1"_s, u"BONUS"_s, u"1500.50"_s), adjustment(u"p1"_s, u"PENALTY"_s, QJsonValue::Null, false),
+        x.open(PayRulesTab::View::catalogue, {},
+               {adjustment(u"b1"_s, u"BONUS"_s, u"1500.50"_s),
+                adjustment(u"p1"_s, u"PENALTY"_s, QJsonValue::Null, false),
                 adjustment(u"o1"_s, u"OTHER"_s, u"100"_s)});
         QCOMPARE(x.rowText(u"type-b1"_s), u"Пункт b1|предлагается в расчёте|1\u00a0501\u00a0₸"_s);
         QCOMPARE(x.rowText(u"type-p1"_s), u"Пункт p1|отключён|нет"_s);
@@ -187,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(x.text(u"heading-PENALTY"_s), u"Штрафы"_s);
 
         Lists empty;
-        empty.open(PayRulesTab::_View::catalogue, {});
+        empty.open(PayRulesTab::View::catalogue, {});
         QCOMPARE(empty.need(u"types-BONUS"_s)->findChild<QLabel*>(u"emptyRows"_s)->text(), u"Пока пусто"_s);
         QCOMPARE(empty.need(u"types-PENALTY"_s)->findChild<QLabel*>(u"emptyRows"_s)->text(), u"Пока пусто"_s);
     }
@@ -206,7 +208,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, sent);
         Lists x;
-        x.open(PayRulesTab::_View::catalogue, {});
+        x.open(PayRulesTab::View::catalogue, {});
         x.press(u"newType"_s);
         QTRY_VERIFY(x.find(u"saveType"_s));
         x.press(u"typeKind-PENALTY"_s);
@@ -224,7 +226,7 @@ private Q_SLOTS:
 
     void anExistingTypeKeepsItsKind() {
         Lists x;
-        x.open(PayRulesTab::_View::catalogue, {}, {adjustment(u"p1"_s, u"PENALTY"_s, QJsonValue::Null)});
+        x.open(PayRulesTab::View::catalogue, {}, {adjustment(u"p1"_s, u"PENALTY"_s, QJsonValue::Null)});
         const QString path = kTypes + u"/p1"_s;
         x.server().queue("PATCH", path, FakeResponse::error(422, u"VALIDATION_FAILED"_s, u"Имя занято"_s));
         x.server().on("PATCH", path, FakeResponse::json(QJsonObject{}));
@@ -253,7 +255,7 @@ private Q_SLOTS:
             {"laborTargetMaxPct", "25.50"},
             {"periodKind", "MONTH"}};
         Lists x;
-        x.open(PayRulesTab::_View::shifts, {}, {}, settings);
+        x.open(PayRulesTab::View::shifts, {}, {}, settings);
         const QString late = x.need(u"lateTiers"_s)->findChild<QLabel*>(u"settingValue"_s)->text();
         QVERIFY2(late.startsWith(u"от 5"_s) && late.contains(u": 500\u00a0₸, от 15"_s) && late.endsWith(u": нет"_s),
                  qPrintable(late));
@@ -263,7 +265,7 @@ private Q_SLOTS:
         QVERIFY(x.shows(u"edit-lateTiers"_s) && x.shows(u"finesLaw"_s) && x.shows(u"noPlans"_s) && x.find(u"payTime"_s));
 
         Lists reader({u"payroll.view"_s});
-        reader.open(PayRulesTab::_View::shifts, {}, {}, settings);
+        reader.open(PayRulesTab::View::shifts, {}, {}, settings);
         QVERIFY(!reader.find(u"edit-lateTiers"_s) && !reader.find(u"edit-laborTarget"_s) && !reader.find(u"newPlan"_s));
     }
 
@@ -292,7 +294,7 @@ private Q_SLOTS:
     // The open tiers dialog's note follows a language change; the typed minutes stay.
     void theTiersNoteFollowsTheLanguage() {
         Lists x;
-        x.open(PayRulesTab::_View::shifts, {}, {},
+        x.open(PayRulesTab::View::shifts, {}, {},
                QJsonObject{{"lateTiers", QJsonArray{QJsonObject{{"minutes", 10}, {"amount", "1500.00"}}}}});
         x.press(u"edit-lateTiers"_s);
         QTRY_VERIFY(x.find(u"saveTiers"_s));
@@ -308,9 +310,10 @@ private Q_SLOTS:
 
     void theTiersDialog() {
         Lists x;
-        x.open(PayRulesTab::_View::shifts, {}, {},
-               QJsonObject{{"lateTiers", QJsonArray{QJsonObject{{"minutes", 10}, {"amount", "1500.00"}},
-                                                    QJsonObject{{"minutes", 30}, {"amount", QJsonValue::Null}}}}});
+        x.open(PayRulesTab::View::shifts, {}, {},
+               QJsonObject{
+                   {"lateTiers", QJsonArray{QJsonObject{{"minutes", 10}, {"amount", "1500.00"}},
+                                            QJsonObject{{"minutes", 30}, {"amount", QJsonValue::Null}}}}});
         x.press(u"edit-lateTiers"_s);
         QTRY_VERIFY(x.find(u"saveTiers"_s));
         QCOMPARE(x.text(u"tierAmount-0"_s), u"1500"_s);
@@ -346,7 +349,7 @@ private Q_SLOTS:
                                            std::pair{u"12.345"_s, false}, std::pair{u""_s, false}})
             QVERIFY2(PayRulesTab::_targetOk(typed) == taken, qPrintable(typed));
         Lists x;
-        x.open(PayRulesTab::_View::shifts, {});
+        x.open(PayRulesTab::View::shifts, {});
         x.press(u"edit-laborTarget"_s);
         QTRY_VERIFY(x.find(u"saveTarget"_s));
         QCOMPARE(x.text(u"targetMin"_s), QString());
@@ -371,7 +374,7 @@ private Q_SLOTS:
             payRoutes(x.server(), {});
             x.server().on("GET", kStaffBase + u"/shift-plans"_s, FakeResponse::json(itemsOf(plans)));
             x.PayTab::open(1280);
-            x.tab->setView(PayRulesTab::_View::shifts);
+            x.tab->setView(PayRulesTab::View::shifts);
             QVERIFY(x.shows(u"plansTable"_s));
             const TabroTableRow& row = x.need<TabroTable>(u"plansTable"_s)->row(0);
             QCOMPARE(row.cells, (QStringList{u"Кассир"_s, u"вся сеть"_s, u"с 09:00 до 21:00"_s, u"с 01.03.2026"_s}));
@@ -393,7 +396,7 @@ private Q_SLOTS:
 
     void equalPlanTimesBlockSaving() {
         Lists x;
-        x.open(PayRulesTab::_View::shifts, {});
+        x.open(PayRulesTab::View::shifts, {});
         x.press(u"newPlan"_s);
         QTRY_VERIFY(x.find(u"savePlan"_s));
         const auto pick = [&x](const QString& key, QTime time) {
@@ -419,7 +422,7 @@ private Q_SLOTS:
 
     void closedWhileSaving() {
         Lists x;
-        x.open(PayRulesTab::_View::days, {});
+        x.open(PayRulesTab::View::days, {});
         FakeHold hold;
         x.server().on("POST", kDayTypes, FakeResponse::json(QJsonObject{}).held(hold));
         x.press(u"addDayType"_s);

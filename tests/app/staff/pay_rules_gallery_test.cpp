@@ -97,13 +97,13 @@ private Q_SLOTS:
             samples(x.server());
             x.open(width);
             const QString size = width > 1000 ? u"wide"_s : u"narrow"_s;
-            x.tab->setView(PayRulesTab::_View::days);
+            x.tab->setView(PayRulesTab::View::days);
             QTRY_VERIFY(x.shows(u"dayType-dt-sick"_s));
             QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_days_"_s + size));
-            x.tab->setView(PayRulesTab::_View::shifts);
+            x.tab->setView(PayRulesTab::View::shifts);
             QTRY_VERIFY(x.shows(u"lateTiers"_s));
             QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_shifts_"_s + size));
-            x.tab->setView(PayRulesTab::_View::catalogue);
+            x.tab->setView(PayRulesTab::View::catalogue);
             QTRY_VERIFY(x.shows(u"type-at-late"_s));
             QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_catalogue_"_s + size));
             if (width > 1000) {
@@ -112,13 +112,13 @@ private Q_SLOTS:
                 QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_catalogue_type"_s));
                 x.press(u"formCancel"_s);
                 QTRY_VERIFY(!x.find(u"saveType"_s));
-                x.tab->setView(PayRulesTab::_View::days);
+                x.tab->setView(PayRulesTab::View::days);
                 x.press(u"dayType-dt-holiday"_s);
                 QTRY_VERIFY(x.find(u"saveDayType"_s));
                 QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_day_type"_s));
                 x.press(u"formCancel"_s);
                 QTRY_VERIFY(!x.find(u"saveDayType"_s));
-                x.tab->setView(PayRulesTab::_View::shifts);
+                x.tab->setView(PayRulesTab::View::shifts);
                 x.press(u"edit-lateTiers"_s);
                 QTRY_VERIFY(x.find(u"saveTiers"_s));
                 QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_fine_tiers"_s));
@@ -139,7 +139,7 @@ private Q_SLOTS:
         fixTodayAt(kToday);
         samples(x.server());
         x.open(1280);
-        x.tab->setView(PayRulesTab::_View::bonuses);
+        x.tab->setView(PayRulesTab::View::bonuses);
         QTRY_VERIFY(x.shows(u"bonus-DAY_REVENUE"_s));
         QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_bonuses"_s));
         // A daily rule's version, then a new rule switched to the period kind.

@@ -94,7 +94,7 @@ private Q_SLOTS:
         // Another view is drawn from what is loaded.
         x.server().clearLog();
         x.press(u"payRules-bonuses"_s);
-        QCOMPARE(x.tab->view(), PayRulesTab::_View::bonuses);
+        QCOMPARE(x.tab->view(), PayRulesTab::View::bonuses);
         QVERIFY(!x.find(u"ratesTable"_s));
         x.press(u"payRules-rates"_s);
         QVERIFY(x.find(u"ratesTable"_s));

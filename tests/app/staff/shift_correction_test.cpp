@@ -48,7 +48,7 @@ QJsonObject shiftOf(const QString& checkInAt, const QString& businessDate, const
 struct Form {
     std::unique_ptr<ControllerFixture> f = staffFixture({"shift.correct"});
     QWidget window;
-    QPointer<_ShiftCorrectionForm> form;
+    QPointer<ShiftCorrectionForm> form;
     int saved = 0;
     int cancelled = 0;
 
@@ -59,8 +59,8 @@ struct Form {
         std::function<void()> cancel;
         if (inPlace)
             cancel = [this] { ++cancelled; };
-        form = new _ShiftCorrectionForm(*f->controller, shift, BranchClock(u"UTC+05:00"_s), [this] { ++saved; },
-                                        cancel, &window);
+        form = new ShiftCorrectionForm(
+            *f->controller, shift, BranchClock(u"UTC+05:00"_s), [this] { ++saved; }, cancel, &window);
         layout->addWidget(form);
         layout->addStretch(1);
         window.show();
@@ -291,19 +291,19 @@ private Q_SLOTS:
         };
         std::optional<std::optional<bool>> saved;
         open(saved);
-        QTRY_VERIFY(window.findChild<_ShiftCorrectionForm*>());
-        auto* form = window.findChild<_ShiftCorrectionForm*>();
+        QTRY_VERIFY(window.findChild<ShiftCorrectionForm*>());
+        auto* form = window.findChild<ShiftCorrectionForm*>();
         form->findChild<QLineEdit*>(u"shiftReason"_s)->insert(u"Забыл"_s);
         QTest::mouseClick(form->findChild<TabroButton*>(u"saveCorrection"_s)->face(), Qt::LeftButton);
         QTRY_VERIFY(saved);
         QCOMPARE(*saved, std::optional(true));
-        QTRY_VERIFY(!window.findChild<_ShiftCorrectionForm*>());
+        QTRY_VERIFY(!window.findChild<ShiftCorrectionForm*>());
 
         // Closed otherwise, it gives none and sends nothing.
         std::optional<std::optional<bool>> dismissed;
         open(dismissed);
-        QTRY_VERIFY(window.findChild<_ShiftCorrectionForm*>());
-        TabroRoute::of(window.findChild<_ShiftCorrectionForm*>())->dismiss();
+        QTRY_VERIFY(window.findChild<ShiftCorrectionForm*>());
+        TabroRoute::of(window.findChild<ShiftCorrectionForm*>())->dismiss();
         QTRY_VERIFY(dismissed);
         QCOMPARE(*dismissed, std::optional<bool>());
         QCOMPARE(f->server.count("POST", kCorrections), 1);
@@ -334,8 +334,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const TabroSharedTask<std::optional<bool>> sheet(correctShiftSheet(
             owner, *f->controller, shiftOf(u"2025-03-05T04:00:00Z"_s, u"2025-03-05"_s), BranchClock(u"UTC+05:00"_s)));
-        QTRY_VERIFY(window->findChild<_ShiftCorrectionForm*>());
-        QPointer<_ShiftCorrectionForm> form = window->findChild<_ShiftCorrectionForm*>();
+        QTRY_VERIFY(window->findChild<ShiftCorrectionForm*>());
+        QPointer<ShiftCorrectionForm> form = window->findChild<ShiftCorrectionForm*>();
         QPointer<TabroRoute> route = TabroRoute::of(form);
         QVERIFY(route);
         QLineEdit* reason = form->findChild<QLineEdit*>(u"shiftReason"_s);
@@ -376,7 +376,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<double>("scale");
         QTest::addColumn<int>("arrangement");
-        using A = _ShiftCorrectionForm::Arrangement;
+        using A = ShiftCorrectionForm::Arrangement;
         QTest::newRow("in place at 880: one row") << true << 880 << 1.0 << int(A::row);
         QTest::newRow("in place at 879: halves") << true << 879 << 1.0 << int(A::halves);
         QTest::newRow("in place at 880 with a larger text: halves") << true << 880 << 1.25 << int(A::halves);
@@ -400,19 +400,19 @@ private Q_SLOTS:
         const auto top = [&](QWidget* x) { return x->mapTo(w.form, QPoint(0, 0)).y(); };
         const auto left = [&](QWidget* x) { return x->mapTo(w.form, QPoint(0, 0)).x(); };
         QTRY_VERIFY(reason->width() > 0);
-        switch (_ShiftCorrectionForm::Arrangement(arrangement)) {
-        case _ShiftCorrectionForm::Arrangement::row:
+        switch (ShiftCorrectionForm::Arrangement(arrangement)) {
+        case ShiftCorrectionForm::Arrangement::row:
             QTRY_COMPARE(top(start), top(reason));
             QTRY_COMPARE(start->width(), int(180 * scale));
             QVERIFY(left(w.button()) > left(reason));
             break;
-        case _ShiftCorrectionForm::Arrangement::halves:
+        case ShiftCorrectionForm::Arrangement::halves:
             QTRY_COMPARE(top(start), top(end));
             QTRY_VERIFY(top(reason) > top(start));
             QVERIFY(qAbs(start->width() - end->width()) <= 1);
             QTRY_COMPARE(w.button()->width(), reason->width());
             break;
-        case _ShiftCorrectionForm::Arrangement::column:
+        case ShiftCorrectionForm::Arrangement::column:
             QTRY_VERIFY(top(end) > top(start));
             QTRY_VERIFY(top(reason) > top(end));
             break;

@@ -58,12 +58,12 @@ struct Sheet {
         f->server.on("GET", kOptions, FakeResponse::json(options));
         answer = std::make_unique<TabroSharedTask<std::optional<QJsonObject>>>(
             openShiftForSheet(&window, *f->controller, u"e1"_s, u"Алия Серикова"_s, approval, branch));
-        QTRY_VERIFY(form<_OpenShiftForm>() && form<_OpenShiftForm>()->roles());
+        QTRY_VERIFY(form<OpenShiftForm>() && form<OpenShiftForm>()->roles());
     }
     void close() {
         answer = std::make_unique<TabroSharedTask<std::optional<QJsonObject>>>(closeShiftForSheet(
             &window, *f->controller, QJsonObject{{"id", "s9"}, {"employeeName", "Марат Жумабаев"}}));
-        QTRY_VERIFY(form<_CloseShiftForm>());
+        QTRY_VERIFY(form<CloseShiftForm>());
     }
     template <typename Form> Form* form() const { return window.findChild<Form*>(); }
     template <typename W = QWidget> W* find(const QString& key) const { return window.findChild<W*>(key); }
@@ -117,17 +117,17 @@ private Q_SLOTS:
         s.open(QJsonObject{{"roles", QJsonArray{role(u"cook"_s, u"Повар"_s, false,
                                                      {line(u"Горячий цех"_s, u"st1"_s), line(u"Сборка"_s)}),
                                                 role(u"cashier"_s, u"Кассир"_s, true, {line(u"Касса"_s, u"st3"_s)})}}});
-        QVERIFY(!s.form<_OpenShiftForm>()->chosenRole());
+        QVERIFY(!s.form<OpenShiftForm>()->chosenRole());
         QVERIFY(!s.find(u"opensTill"_s));
         s.tap(u"shiftReason-PHONE_DEAD"_s);
         QVERIFY(!s.ready(u"openShiftSubmit"_s));
 
         s.tap(u"shiftRole-cook"_s);
-        QVERIFY(s.form<_OpenShiftForm>()->chosenLines().isEmpty());
+        QVERIFY(s.form<OpenShiftForm>()->chosenLines().isEmpty());
         QVERIFY(!s.ready(u"openShiftSubmit"_s));
         s.tap(u"shiftLine-ASSEMBLY"_s);
         s.tap(u"shiftLine-st1"_s);
-        QCOMPARE(s.form<_OpenShiftForm>()->chosenLines(), (QStringList{u"ASSEMBLY"_s, u"st1"_s}));
+        QCOMPARE(s.form<OpenShiftForm>()->chosenLines(), (QStringList{u"ASSEMBLY"_s, u"st1"_s}));
         QVERIFY(s.ready(u"openShiftSubmit"_s));
         // Unticking the last line disables the button again.
         s.tap(u"shiftLine-ASSEMBLY"_s);
@@ -136,10 +136,10 @@ private Q_SLOTS:
 
         // A role with one line has it chosen; going back clears it.
         s.tap(u"shiftRole-cashier"_s);
-        QCOMPARE(s.form<_OpenShiftForm>()->chosenLines(), QStringList{u"st3"_s});
+        QCOMPARE(s.form<OpenShiftForm>()->chosenLines(), QStringList{u"st3"_s});
         QVERIFY(s.ready(u"openShiftSubmit"_s));
         s.tap(u"shiftRole-cook"_s);
-        QVERIFY(s.form<_OpenShiftForm>()->chosenLines().isEmpty());
+        QVERIFY(s.form<OpenShiftForm>()->chosenLines().isEmpty());
 
         // The line without a station goes out as a null station.
         s.tap(u"shiftLine-ASSEMBLY"_s);
@@ -224,9 +224,9 @@ private Q_SLOTS:
         QTRY_VERIFY(s.f->server.count("POST", kOpen) == 1);
         QTRY_VERIFY(s.ready(u"openShiftSubmit"_s));
         QVERIFY(!s.answer->isDone());
-        QCOMPARE(*s.form<_OpenShiftForm>()->chosenRole(), u"cook"_s);
-        QCOMPARE(s.form<_OpenShiftForm>()->chosenLines(), QStringList{u"st1"_s});
-        QCOMPARE(*s.form<_OpenShiftForm>()->reason(), u"CAMERA_BROKEN"_s);
+        QCOMPARE(*s.form<OpenShiftForm>()->chosenRole(), u"cook"_s);
+        QCOMPARE(s.form<OpenShiftForm>()->chosenLines(), QStringList{u"st1"_s});
+        QCOMPARE(*s.form<OpenShiftForm>()->reason(), u"CAMERA_BROKEN"_s);
         s.tap(u"closeOpenShift"_s);
         QTRY_VERIFY(s.answer->isDone());
         QVERIFY(!s.answer->result());
@@ -236,8 +236,8 @@ private Q_SLOTS:
     void theCloseSheetOffersForgotFirstAndSendsTheReason() {
         Sheet s;
         s.close();
-        const QList<QAbstractButton*> chips = s.form<_CloseShiftForm>()->findChildren<QAbstractButton*>(
-            QRegularExpression(u"^shiftReason-"_s));
+        const QList<QAbstractButton*> chips =
+            s.form<CloseShiftForm>()->findChildren<QAbstractButton*>(QRegularExpression(u"^shiftReason-"_s));
         QStringList keys;
         for (QAbstractButton* chip : chips)
             keys << chip->objectName();

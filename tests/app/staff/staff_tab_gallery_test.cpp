@@ -34,23 +34,24 @@ private Q_SLOTS:
                                                                                      QJsonObject{{"name", "Сборка"}}}}},
                                                     QJsonObject{{"id", "cashier"}, {"name", "Кассир"}, {"opensTill", true}}}}}));
             w.tap(u"openShiftFor-e3"_s);
-            QTRY_VERIFY(w.window.findChild<_OpenShiftForm*>() && w.window.findChild<_OpenShiftForm*>()->roles());
+            QTRY_VERIFY(w.window.findChild<OpenShiftForm*>() &&
+                        w.window.findChild<OpenShiftForm*>()->roles());
             w.tap(u"shiftRole-cook"_s);
             w.tap(u"shiftLine-hot"_s);
             w.tap(u"shiftReason-OTHER"_s);
             w.find<QLineEdit>(u"shiftNote"_s)->setText(u"Телефон остался дома"_s);
             QVERIFY(gallery.shoot(&w.window, u"staff_open_shift"_s));
             w.tap(u"closeOpenShift"_s);
-            QTRY_VERIFY(!w.window.findChild<_OpenShiftForm*>());
+            QTRY_VERIFY(!w.window.findChild<OpenShiftForm*>());
 
             spawn(w.tab->_select(u"e2"_s), u"e2"_s);
             QTRY_VERIFY(w.find(u"closeShiftFor-e2"_s));
             w.tap(u"closeShiftFor-e2"_s);
-            QTRY_VERIFY(w.window.findChild<_CloseShiftForm*>());
+            QTRY_VERIFY(w.window.findChild<CloseShiftForm*>());
             w.tap(u"shiftReason-FORGOT"_s);
             QVERIFY(gallery.shoot(&w.window, u"staff_close_shift"_s));
             w.tap(u"closeCloseShift"_s);
-            QTRY_VERIFY(!w.window.findChild<_CloseShiftForm*>());
+            QTRY_VERIFY(!w.window.findChild<CloseShiftForm*>());
 
             w.tap(u"dismiss"_s);
             w.answerReason(u"Переезжает в другой город"_s);

@@ -133,7 +133,7 @@ struct Tab {
         return nullptr;
     }
     QString title() const { return tab->findChild<QLabel*>(u"weekTitle"_s)->text(); }
-    _PersonWeek* sheet() const { return window.findChild<_PersonWeek*>(); }
+    PersonWeek* sheet() const { return window.findChild<PersonWeek*>(); }
     void press(const QString& key) const {
         auto* b = window.findChild<TabroButton*>(key);
         QVERIFY2(b, qPrintable(key));
@@ -294,7 +294,7 @@ private Q_SLOTS:
         t.open();
         t.loaded();
         t.click(u"timesheetCell-s3"_s);
-        _ShiftCorrectionForm* form = t.tab->form();
+        ShiftCorrectionForm* form = t.tab->form();
         QVERIFY(form);
         form->findChild<QLineEdit*>(u"shiftEnd"_s)->insert(u"18:00"_s);
         form->findChild<QLineEdit*>(u"shiftReason"_s)->insert(u"Забыл отметить уход"_s);
@@ -435,7 +435,7 @@ private Q_SLOTS:
         t.loaded();
         t.click(u"timesheetRow-e1"_s);
         QTRY_VERIFY(t.sheet());
-        _PersonWeek* sheet = t.sheet();
+        PersonWeek* sheet = t.sheet();
         QCOMPARE(sheet->findChild<QLabel*>(u"personSubtitle"_s)->text(),
                  ru().staff().positionCounted(u"Повар"_s, hoursText(ru(), 18.5)));
         // The employee's shifts of the week, in the week's order.
@@ -458,10 +458,10 @@ private Q_SLOTS:
         // One form at a time.
         QTest::mouseClick(sheet->findChild<TabroButton*>(u"fixShift-s1"_s)->face(), Qt::LeftButton);
         QCOMPARE(sheet->correcting(), std::optional(u"s1"_s));
-        QVERIFY(sheet->findChild<QWidget*>(u"shift-s1"_s)->findChild<_ShiftCorrectionForm*>());
+        QVERIFY(sheet->findChild<QWidget*>(u"shift-s1"_s)->findChild<ShiftCorrectionForm*>());
         QTest::mouseClick(sheet->findChild<TabroButton*>(u"fixShift-s2"_s)->face(), Qt::LeftButton);
         QCOMPARE(sheet->correcting(), std::optional(u"s2"_s));
-        QTRY_COMPARE(sheet->findChildren<_ShiftCorrectionForm*>().size(), 1);
+        QTRY_COMPARE(sheet->findChildren<ShiftCorrectionForm*>().size(), 1);
         QCOMPARE(sheet->form()->shiftId(), u"s2"_s);
         // Its close button shows the shift again.
         QTest::mouseClick(sheet->form()->findChild<QAbstractButton*>(u"closeCorrection"_s), Qt::LeftButton);
@@ -475,7 +475,7 @@ private Q_SLOTS:
         t.loaded();
         t.click(u"timesheetRow-e2"_s);
         QTRY_VERIFY(t.sheet());
-        _PersonWeek* sheet = t.sheet();
+        PersonWeek* sheet = t.sheet();
         QCOMPARE(sheet->findChild<QWidget*>(u"shift-s5"_s)->findChild<QLabel*>(u"shiftHead"_s)->text(),
                  u"05.03 · 09:00"_s);
         QVERIFY(!sheet->findChild<TabroButton*>(u"fixShift-s5"_s));
@@ -513,7 +513,7 @@ private Q_SLOTS:
         t.loaded();
         t.click(u"timesheetRow-e1"_s);
         QTRY_VERIFY(t.sheet());
-        QPointer<_PersonWeek> sheet = t.sheet();
+        QPointer<PersonWeek> sheet = t.sheet();
         QPointer<TabroRoute> route = TabroRoute::of(sheet);
         QTest::mouseClick(sheet->findChild<TabroButton*>(u"fixShift-s1"_s)->face(), Qt::LeftButton);
         FakeHold reload;

@@ -158,9 +158,9 @@ inline QStringList linesOf(const SupplierCard* card) {
     return out;
 }
 
-inline _SupplierPicker* visiblePicker() {
+inline SupplierPicker* visiblePicker() {
     for (QWidget* w : QApplication::allWidgets())
-        if (auto* found = qobject_cast<_SupplierPicker*>(w); found && found->isVisible())
+        if (auto* found = qobject_cast<SupplierPicker*>(w); found && found->isVisible())
             return found;
     return nullptr;
 }
@@ -168,7 +168,7 @@ inline _SupplierPicker* visiblePicker() {
 // Chooses the supplier of that id in the open picker, as the user clicks it, and waits until
 // the picker has gone.
 inline void pickSupplierRow(const QString& id) {
-    _SupplierPicker* picker = nullptr;
+    SupplierPicker* picker = nullptr;
     QVERIFY(QTest::qWaitFor([&] {
         picker = visiblePicker();
         return picker && picker->shown() && !picker->shown()->isEmpty();

@@ -71,22 +71,22 @@ struct PickerWindow : ScreenHarness {
                 route->dismiss();
         (void)queuedWorkDone();
     }
-    _SupplierPicker* open(std::optional<QString> exceptId = std::nullopt) {
+    SupplierPicker* open(std::optional<QString> exceptId = std::nullopt) {
         task.emplace(pickInto(&window, f->controller.get(), std::move(exceptId), &result));
-        _SupplierPicker* picker = nullptr;
-        (void)QTest::qWaitFor([&] { return (picker = window.findChild<_SupplierPicker*>()) != nullptr; });
+        SupplierPicker* picker = nullptr;
+        (void)QTest::qWaitFor([&] { return (picker = window.findChild<SupplierPicker*>()) != nullptr; });
         return picker;
     }
     [[nodiscard]] bool answered() const { return allAnswered(*f->controller->api().client()); }
     int searches() const { return f->server.count("GET", kBase + "/suppliers"); }
-    QStringList keys(_SupplierPicker* p) const {
+    QStringList keys(SupplierPicker* p) const {
         QStringList out;
         for (const TabroRowValues& row : p->list()->rows())
             out << row.key;
         return out;
     }
     // Types the text and lets the pause pass once, as the user's last keystroke would.
-    void typeText(_SupplierPicker* p, const QString& text) {
+    void typeText(SupplierPicker* p, const QString& text) {
         p->searchTimer()->setInterval(kTabroNeverMs);
         p->field()->setText(text);
     }
@@ -225,7 +225,7 @@ private Q_SLOTS:
 
     void thePickerOffersTheWholeListWithoutMergedOrLeftOut() {
         PickerWindow w;
-        _SupplierPicker* p = w.open(u"s4"_s);
+        SupplierPicker* p = w.open(u"s4"_s);
         QVERIFY(p);
         QTRY_VERIFY(p->shown().has_value());
         QVERIFY(w.answered());
@@ -254,7 +254,7 @@ private Q_SLOTS:
     // Letters typed quickly make one search, with the text of the last change, trimmed.
     void quickLettersSendOneSearchAfterThePause() {
         PickerWindow w;
-        _SupplierPicker* p = w.open();
+        SupplierPicker* p = w.open();
         QTRY_VERIFY(p->shown().has_value());
         QCOMPARE(p->searchTimer()->interval(), 250);
         QVERIFY(p->searchTimer()->isSingleShot());
@@ -286,7 +286,7 @@ private Q_SLOTS:
 
     void anOvertakenAnswerIsDropped() {
         PickerWindow w;
-        _SupplierPicker* p = w.open();
+        SupplierPicker* p = w.open();
         QTRY_VERIFY(p->shown().has_value());
         FakeHold slow;
         w.f->server.on("GET", kBase + "/suppliers?q=ал",
@@ -305,7 +305,7 @@ private Q_SLOTS:
 
     void aFailedSearchKeepsTheList() {
         PickerWindow w;
-        _SupplierPicker* p = w.open();
+        SupplierPicker* p = w.open();
         QTRY_VERIFY(p->shown().has_value());
         w.f->server.on("GET", kBase + "/suppliers?q=xyz", FakeResponse::error(500, u"BROKEN"_s, u"Сбой"_s));
         w.typeText(p, u"xyz"_s);
@@ -327,13 +327,13 @@ private Q_SLOTS:
         PickerWindow w;
         FakeHold held;
         w.f->server.on("GET", kBase + "/suppliers", FakeResponse::json(Obj{{"items", kAll}}).held(held));
-        _SupplierPicker* p = w.open();
+        SupplierPicker* p = w.open();
         QVERIFY(p);
         QVERIFY(held.waitForRequest());
         TabroOverlay::find(&w.window)->routes().last()->dismiss();
         QTRY_VERIFY(w.result.has_value());
         QVERIFY(!w.result->has_value());
-        QTRY_VERIFY(!w.window.findChild<_SupplierPicker*>());
+        QTRY_VERIFY(!w.window.findChild<SupplierPicker*>());
         held.release();
         QVERIFY(w.answered());
     }

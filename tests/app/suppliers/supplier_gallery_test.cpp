@@ -54,8 +54,8 @@ private Q_SLOTS:
         QVERIFY(gallery.shoot(&window, u"suppliers_controls"_s));
 
         auto pickCall = pickSupplier(&window, *f->controller, u"sup-old"_s);
-        _SupplierPicker* picker = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (picker = window.findChild<_SupplierPicker*>()) != nullptr; }));
+        SupplierPicker* picker = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (picker = window.findChild<SupplierPicker*>()) != nullptr; }));
         QTRY_VERIFY(picker->shown().has_value());
         QVERIFY(allAnswered(*f->controller->api().client()));
         QVERIFY(gallery.shoot(&window, u"suppliers_picker"_s));

@@ -293,7 +293,7 @@ private Q_SLOTS:
         // No reason line for a dead phone.
         QCOMPARE(p.lines(u"sp"_s).size(), 2);
         QVERIFY(p.x.press(u"openShift-sp"_s));
-        QTRY_VERIFY(p.x.find<_OpenShiftForm>());
+        QTRY_VERIFY(p.x.find<OpenShiftForm>());
         QCOMPARE(
             p.x.f->server.requests("GET", kEmployeeOptions).first().query.queryItemValue(u"restaurantId"_s),
             u"r1"_s);
@@ -327,7 +327,7 @@ private Q_SLOTS:
         const int reads = p.gets(kRequests);
         QVERIFY(p.x.press(u"openShift-sp"_s));
         QTRY_COMPARE(p.x.message(), u"Смена открыта: касса откроется сама"_s);
-        QVERIFY(!p.x.find<_OpenShiftForm>());
+        QVERIFY(!p.x.find<OpenShiftForm>());
         QCOMPARE(p.x.bodies("POST", u"/employees/e1/shift-open"_s), QList<Obj>{body});
         QTRY_COMPARE(p.gets(kRequests), reads + 2);
     }

@@ -49,8 +49,8 @@ private Q_SLOTS:
             DialogHost host;
             host.window->setAutoFillBackground(true);
             TabroSharedTask<std::optional<Zone>> opened(
-                _ZoneTermsDialog::open(host.window.get(), *host.f->controller, std::nullopt));
-            QTRY_VERIFY(host.openDialog<_ZoneTermsDialog>());
+                ZoneTermsDialog::open(host.window.get(), *host.f->controller, std::nullopt));
+            QTRY_VERIFY(host.openDialog<ZoneTermsDialog>());
             host.type(u"zoneName"_s, u"Алатау"_s);
             host.press(u"zoneColor-#FF931E"_s);
             still(host);
@@ -60,8 +60,8 @@ private Q_SLOTS:
             DialogHost host;
             host.window->setAutoFillBackground(true);
             TabroSharedTask<std::optional<Zone>> opened(
-                _ZoneTermsDialog::open(host.window.get(), *host.f->controller, Zone::fromJson(termsZone())));
-            QTRY_VERIFY(host.openDialog<_ZoneTermsDialog>());
+                ZoneTermsDialog::open(host.window.get(), *host.f->controller, Zone::fromJson(termsZone())));
+            QTRY_VERIFY(host.openDialog<ZoneTermsDialog>());
             host.type(u"zoneReason"_s, u"Новый тариф"_s);
             still(host);
             QVERIFY(gallery.shoot(host.window.get(), u"zone_terms_edit"_s));
@@ -75,8 +75,8 @@ private Q_SLOTS:
                   zoneJson("z3", "SOUTH", "Алатау", "#FF931E")})
                 zones.append(Zone::fromJson(zone));
             TabroSharedTask<bool> opened(
-                _ZoneOrderDialog::open(host.window.get(), *host.f->controller, zones));
-            QTRY_VERIFY(host.openDialog<_ZoneOrderDialog>());
+                ZoneOrderDialog::open(host.window.get(), *host.f->controller, zones));
+            QTRY_VERIFY(host.openDialog<ZoneOrderDialog>());
             host.press(u"moveUp-SOUTH"_s);
             host.type(u"orderReason"_s, u"Алатау дешевле"_s);
             still(host);
@@ -86,9 +86,9 @@ private Q_SLOTS:
             DialogHost host;
             host.window->setAutoFillBackground(true);
             TabroSharedTask<std::optional<QString>> opened(
-                _ImportDialog::open(host.window.get(), *host.f->controller));
-            QTRY_VERIFY(host.openDialog<_ImportDialog>());
-            host.openDialog<_ImportDialog>()->_text->setPlainText(
+                ImportDialog::open(host.window.get(), *host.f->controller));
+            QTRY_VERIFY(host.openDialog<ImportDialog>());
+            host.openDialog<ImportDialog>()->_text->setPlainText(
                 u"{\"type\": \"FeatureCollection\",\n \"features\": [\n  {\"type\": \"Feature\", \"properties\": {\"name\": \"Центр\"}}\n ]}"_s);
             still(host);
             QVERIFY(gallery.shoot(host.window.get(), u"zone_import_dialog"_s));
@@ -108,7 +108,7 @@ private Q_SLOTS:
         QTRY_VERIFY(p.inOpenDialog(u"importContent"_s));
         qobject_cast<QPlainTextEdit*>(p.inOpenDialog(u"importContent"_s))->setPlainText(u"<kml/>"_s);
         p.answer(u"parseFile"_s);
-        QTRY_COMPARE(p.screen->_mode, _Mode::importPreview);
+        QTRY_COMPARE(p.screen->_mode, Mode::importPreview);
         QTRY_VERIFY(p.f->controller->api().client()->inFlight() == 0);
         QTRY_VERIFY(p.view()->tiles().inFlight() == 0);
         QVERIFY(gallery.shoot(p.window.get(), u"zone_import_preview"_s));

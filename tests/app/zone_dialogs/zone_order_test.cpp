@@ -23,11 +23,11 @@ QList<Zone> zones(const QStringList& ids) {
 struct OrderRun {
     DialogHost host;
     std::optional<TabroSharedTask<bool>> result;
-    _ZoneOrderDialog* dialog = nullptr;
+    ZoneOrderDialog* dialog = nullptr;
 
     explicit OrderRun(const QStringList& ids) {
-        result.emplace(_ZoneOrderDialog::open(host.window.get(), *host.f->controller, zones(ids)));
-        QTRY_VERIFY((dialog = host.openDialog<_ZoneOrderDialog>()));
+        result.emplace(ZoneOrderDialog::open(host.window.get(), *host.f->controller, zones(ids)));
+        QTRY_VERIFY((dialog = host.openDialog<ZoneOrderDialog>()));
     }
     QStringList order() const {
         QStringList ids;

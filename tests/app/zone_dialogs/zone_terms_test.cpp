@@ -17,11 +17,11 @@ namespace {
 struct TermsRun {
     DialogHost host;
     std::optional<TabroSharedTask<std::optional<Zone>>> result;
-    _ZoneTermsDialog* dialog = nullptr;
+    ZoneTermsDialog* dialog = nullptr;
 
     explicit TermsRun(std::optional<Zone> zone = std::nullopt) {
-        result.emplace(_ZoneTermsDialog::open(host.window.get(), *host.f->controller, std::move(zone)));
-        QTRY_VERIFY((dialog = host.openDialog<_ZoneTermsDialog>()));
+        result.emplace(ZoneTermsDialog::open(host.window.get(), *host.f->controller, std::move(zone)));
+        QTRY_VERIFY((dialog = host.openDialog<ZoneTermsDialog>()));
     }
     void type(const Typed& typed) const {
         for (const auto& [key, text] : typed)

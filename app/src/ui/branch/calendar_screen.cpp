@@ -157,7 +157,7 @@ std::function<QDateTime()>& calendarNow() {
 }
 
 DayDialogOpener& dayDialogOpener() {
-    static DayDialogOpener opener = _DayDialog::open;
+    static DayDialogOpener opener = DayDialog::open;
     return opener;
 }
 

@@ -37,11 +37,11 @@ bool withHours(const QString& kind) {
 
 } // namespace
 
-QCoro::Task<std::optional<_DayResult>> _DayDialog::open(QWidget* context, DayDialogRequest request) {
+QCoro::Task<std::optional<DayResult>> DayDialog::open(QWidget* context, DayDialogRequest request) {
     const TabroOwnerWatch<QWidget> watched(context);
-    auto result = std::make_shared<std::optional<_DayResult>>();
+    auto result = std::make_shared<std::optional<DayResult>>();
     TabroRoute* route = showTabroDialog(
-        context, [request, result](TabroRoute* r) { return new _DayDialog(r, request, result); },
+        context, [request, result](TabroRoute* r) { return new DayDialog(r, request, result); },
         kDialogWidth + 48);
     // A page that goes takes its day's dialog with it.
     QObject::connect(context, &QObject::destroyed, route, [route] { route->dismiss(); });
@@ -50,7 +50,7 @@ QCoro::Task<std::optional<_DayResult>> _DayDialog::open(QWidget* context, DayDia
     co_return *result;
 }
 
-QStringList _DayDialog::_lines(const std::optional<QJsonObject>& day, const SettingsTexts& t) {
+QStringList DayDialog::_lines(const std::optional<QJsonObject>& day, const SettingsTexts& t) {
     QStringList lines;
     const QJsonObject effective = day ? day->value(u"effective"_s).toObject() : QJsonObject();
     const bool own = day && day->value(u"own"_s).isObject();
@@ -76,8 +76,8 @@ QStringList _DayDialog::_lines(const std::optional<QJsonObject>& day, const Sett
     return lines;
 }
 
-_DayDialog::Checked _DayDialog::_body(const QString& kind, const std::array<QString, 4>& times,
-                                      const QString& note, const SettingsTexts& t) {
+DayDialog::Checked DayDialog::_body(const QString& kind, const std::array<QString, 4>& times,
+                                    const QString& note, const SettingsTexts& t) {
     std::array<std::optional<QString>, 4> given;
     if (withHours(kind)) {
         for (size_t f = 0; f < 4; ++f) {
@@ -106,8 +106,8 @@ _DayDialog::Checked _DayDialog::_body(const QString& kind, const std::array<QStr
     return {.body = body};
 }
 
-_DayDialog::_DayDialog(TabroRoute* route, DayDialogRequest request,
-                       std::shared_ptr<std::optional<_DayResult>> result)
+DayDialog::DayDialog(TabroRoute* route, DayDialogRequest request,
+                     std::shared_ptr<std::optional<DayResult>> result)
     : _route(route), _request(std::move(request)), _result(std::move(result)) {
     const Strings& strings = Strings::of(route);
     const SettingsTexts& t = strings.settings();
@@ -204,7 +204,7 @@ _DayDialog::_DayDialog(TabroRoute* route, DayDialogRequest request,
                                                    [this] {
                                                        if (!_route || _route->isClosed())
                                                            return;
-                                                       *_result = _DayResult{.remove = true};
+                                                       *_result = DayResult{.remove = true};
                                                        _route->pop(true);
                                                    },
                                                .glyph = TabroIcon::named(u"delete"),
@@ -239,7 +239,7 @@ _DayDialog::_DayDialog(TabroRoute* route, DayDialogRequest request,
     _refresh();
 }
 
-void _DayDialog::_refresh() {
+void DayDialog::_refresh() {
     if (!_request.canManage)
         return;
     const SettingsTexts& t = Strings::of(this).settings();
@@ -259,7 +259,7 @@ void _DayDialog::_refresh() {
                                    : std::function<void()>([this, body = *checked.body] {
                                          if (!_route || _route->isClosed())
                                              return;
-                                         *_result = _DayResult{.body = body};
+                                         *_result = DayResult{.body = body};
                                          _route->pop(true);
                                      }));
 }

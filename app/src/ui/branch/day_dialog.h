@@ -21,16 +21,13 @@ class TabroButton;
 class TabroRoute;
 class TabroSelect;
 
-using _DayResult = DayResult;
-
-class _DayDialog : public TabroControl {
+class DayDialog : public TabroControl {
     Q_OBJECT
 public:
     // The calendar's day dialog: a removal, a body to save, or none when closed otherwise.
-    static QCoro::Task<std::optional<_DayResult>> open(QWidget* context, DayDialogRequest request);
+    static QCoro::Task<std::optional<DayResult>> open(QWidget* context, DayDialogRequest request);
 
-    _DayDialog(TabroRoute* route, DayDialogRequest request,
-               std::shared_ptr<std::optional<_DayResult>> result);
+    DayDialog(TabroRoute* route, DayDialogRequest request, std::shared_ptr<std::optional<DayResult>> result);
 
     // The body of the input, or the first problem of it.
     struct Checked {
@@ -48,7 +45,7 @@ private:
     void _refresh();
     QPointer<TabroRoute> _route;
     DayDialogRequest _request;
-    std::shared_ptr<std::optional<_DayResult>> _result;
+    std::shared_ptr<std::optional<DayResult>> _result;
     QString _kind;
     std::array<QLineEdit*, 4> _times{};
     QLineEdit* _note = nullptr;

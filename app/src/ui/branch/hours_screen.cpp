@@ -91,14 +91,14 @@ void makeTimeField(QLineEdit* field) {
 
 // ---- The copy dialog
 
-QCoro::Task<std::optional<_CopyDialog::Result>>
-_CopyDialog::open(QWidget* context, QList<std::pair<QString, QString>> branches, QString branchName) {
+QCoro::Task<std::optional<CopyDialog::Result>>
+CopyDialog::open(QWidget* context, QList<std::pair<QString, QString>> branches, QString branchName) {
     const TabroOwnerWatch<QWidget> page(context);
     auto result = std::make_shared<std::optional<Result>>();
     TabroRoute* route = showTabroDialog(
         context,
         [branches, branchName, result](TabroRoute* r) {
-            return new _CopyDialog(r, branches, branchName, result);
+            return new CopyDialog(r, branches, branchName, result);
         },
         kCopyWidth + 48);
     auto endedCall = TabroRoute::result(route);
@@ -106,8 +106,8 @@ _CopyDialog::open(QWidget* context, QList<std::pair<QString, QString>> branches,
     co_return *result;
 }
 
-_CopyDialog::_CopyDialog(TabroRoute* route, QList<std::pair<QString, QString>> branches,
-                         const QString& branchName, std::shared_ptr<std::optional<Result>> result)
+CopyDialog::CopyDialog(TabroRoute* route, QList<std::pair<QString, QString>> branches,
+                       const QString& branchName, std::shared_ptr<std::optional<Result>> result)
     : _route(route), _result(std::move(result)) {
     const Strings& strings = Strings::of(route);
     const SettingsTexts& t = strings.settings();
@@ -165,7 +165,7 @@ _CopyDialog::_CopyDialog(TabroRoute* route, QList<std::pair<QString, QString>> b
     _refresh();
 }
 
-void _CopyDialog::_refresh() {
+void CopyDialog::_refresh() {
     _confirm->setAction(_ticked.isEmpty() ? std::function<void()>() : std::function<void()>([this] {
         if (!_route || _route->isClosed() || _ticked.isEmpty())
             return;
@@ -630,8 +630,8 @@ void HoursScreen::_copy() {
     const QString id = current->id;
     const QString name = current->name;
     calls().run(kCopy, [this, offered, id, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto dialogCall = _CopyDialog::open(this, offered, name);
-        const std::optional<_CopyDialog::Result> chosen = co_await ticket.step(dialogCall);
+        auto dialogCall = CopyDialog::open(this, offered, name);
+        const std::optional<CopyDialog::Result> chosen = co_await ticket.step(dialogCall);
         if (!chosen)
             co_return;
         BusinessController* c = &controller();

@@ -40,7 +40,7 @@ inline const QStringList kHourFields{QStringLiteral("opensAt"), QStringLiteral("
                                      QStringLiteral("lastPickupAt"), QStringLiteral("lastDeliveryAt")};
 
 // The branches to copy the week to: ticked in the order the user ticked them.
-class _CopyDialog : public TabroControl {
+class CopyDialog : public TabroControl {
     Q_OBJECT
 public:
     struct Result {
@@ -50,8 +50,8 @@ public:
     static QCoro::Task<std::optional<Result>>
     open(QWidget* context, QList<std::pair<QString, QString>> branches, QString branchName);
 
-    _CopyDialog(TabroRoute* route, QList<std::pair<QString, QString>> branches, const QString& branchName,
-                std::shared_ptr<std::optional<Result>> result);
+    CopyDialog(TabroRoute* route, QList<std::pair<QString, QString>> branches, const QString& branchName,
+               std::shared_ptr<std::optional<Result>> result);
     const QStringList& ticked() const { return _ticked; }
 
 private:

@@ -67,8 +67,8 @@ Reading readingOf(const QString& text) {
 }
 } // namespace
 
-const QList<_Threshold>& controlThresholds() {
-    static const QList<_Threshold> thresholds{
+const QList<Threshold>& controlThresholds() {
+    static const QList<Threshold> thresholds{
         {.group = kStock, .key = u"wasteOverNormPct"_s, .unit = u"pct"_s, .minimum = 0, .maximum = 100},
         {.group = kStock,
          .key = u"lotExpiryWarnHours"_s,
@@ -172,7 +172,7 @@ void ControlThresholdsTab::_fill(const QJsonObject& record) {
     // digits would reach the server as typed.
     static const QRegularExpression wholeInput(u"[0-9]*"_s);
     static const QRegularExpression decimalInput(u"[0-9.,]*"_s);
-    for (const _Threshold& threshold : controlThresholds()) {
+    for (const Threshold& threshold : controlThresholds()) {
         QLineEdit* field = _fields.value(threshold.key);
         if (!field) {
             field = new QLineEdit(this);
@@ -228,7 +228,7 @@ void ControlThresholdsTab::_build() {
     sections->setSpacing(16);
     for (const QString& group : controlThresholdGroups()) {
         std::vector<QWidget*> fields;
-        for (const _Threshold& threshold : controlThresholds()) {
+        for (const Threshold& threshold : controlThresholds()) {
             if (threshold.group != group)
                 continue;
             auto* box = new QWidget;
@@ -285,7 +285,7 @@ void ControlThresholdsTab::retranslate() {
     }
 }
 
-std::optional<QString> ControlThresholdsTab::_error(const _Threshold& threshold) const {
+std::optional<QString> ControlThresholdsTab::_error(const Threshold& threshold) const {
     const ControlTexts& t = Strings::of(this).control();
     static const QRegularExpression whole(QRegularExpression::anchoredPattern(u"[0-9]{1,4}"_s));
     static const QRegularExpression decimal(
@@ -309,7 +309,7 @@ QJsonObject ControlThresholdsTab::_changes() const {
     if (!_settings)
         return changes;
     static const QRegularExpression digits(QRegularExpression::anchoredPattern(u"[0-9]{1,9}"_s));
-    for (const _Threshold& threshold : controlThresholds()) {
+    for (const Threshold& threshold : controlThresholds()) {
         QString text = _fields.value(threshold.key)->text().trimmed();
         if (text == thresholdText(_settings->value(threshold.key)))
             continue;
@@ -329,7 +329,7 @@ QJsonObject ControlThresholdsTab::_changes() const {
 bool ControlThresholdsTab::_valid() const {
     if (!_settings || !_reason || _reason->text().trimmed().size() < 3)
         return false;
-    for (const _Threshold& threshold : controlThresholds())
+    for (const Threshold& threshold : controlThresholds())
         if (_error(threshold))
             return false;
     return true;
@@ -344,7 +344,7 @@ void ControlThresholdsTab::apply() {
         return;
     const ControlTexts& t = Strings::of(this).control();
     const QColor errorColor = theme().problem.foreground;
-    for (const _Threshold& threshold : controlThresholds()) {
+    for (const Threshold& threshold : controlThresholds()) {
         QLabel* label = _errors.value(threshold.key);
         const std::optional<QString> error = _error(threshold);
         label->setText(error.value_or(QString()));

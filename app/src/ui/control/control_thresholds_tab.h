@@ -18,7 +18,7 @@ class TabroButton;
 
 // One threshold: its group, wire key, unit code, whether it is whole (else up to two decimals),
 // the least value it takes (0 or 1) and the largest, when it has one.
-struct _Threshold {
+struct Threshold {
     QString group;
     QString key;
     QString unit;
@@ -27,7 +27,7 @@ struct _Threshold {
     std::optional<int> maximum;
 };
 // In display order, group by group.
-const QList<_Threshold>& controlThresholds();
+const QList<Threshold>& controlThresholds();
 // The groups in display order.
 const QStringList& controlThresholdGroups();
 
@@ -41,7 +41,7 @@ public:
 
     const std::optional<QJsonObject>& settings() const { return _settings; }
     // The error shown under the threshold's field for what it holds; none when valid.
-    std::optional<QString> _error(const _Threshold& threshold) const;
+    std::optional<QString> _error(const Threshold& threshold) const;
     // The changed thresholds as they are sent.
     QJsonObject _changes() const;
     bool _valid() const;

@@ -333,8 +333,8 @@ std::optional<QString> ProblemDetail::_mainOf(const QJsonObject& p, bool resolve
     return std::nullopt;
 }
 
-ProblemOneLine ProblemDetail::_OneLine(const QList<ProblemButton>& buttons, const QString& label, int width,
-                                       double scale, const ProblemTextMeasure& measure) {
+ProblemOneLine ProblemDetail::OneLine(const QList<ProblemButton>& buttons, const QString& label, int width,
+                                      double scale, const ProblemTextMeasure& measure) {
     QList<const ProblemButton*> candidates;
     QStringList always;
     for (const ProblemButton& b : buttons) {
@@ -1512,7 +1512,7 @@ QWidget* ProblemDetail::_moreMenu(const QList<ProblemButton>& buttons, bool bord
 
 QWidget* ProblemDetail::_oneLineWidget(const QList<ProblemButton>& buttons, int width) {
     const QString caption = Strings::of(this).control().moreActions();
-    const ProblemOneLine plan = _OneLine(buttons, caption, width, tabroTextScale(this), _measure);
+    const ProblemOneLine plan = OneLine(buttons, caption, width, tabroTextScale(this), _measure);
     QList<QWidget*> parts;
     QList<ProblemButton> menu;
     for (const QString& key : plan.line)

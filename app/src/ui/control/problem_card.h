@@ -83,8 +83,8 @@ public:
     // The rules of the work actions, read by the card and its tests.
     static std::optional<QString> _mainOf(const QJsonObject& problem, bool resolveOffered,
                                           const std::optional<QString>& userId);
-    static ProblemOneLine _OneLine(const QList<ProblemButton>& buttons, const QString& label, int width,
-                                   double scale, const ProblemTextMeasure& measure);
+    static ProblemOneLine OneLine(const QList<ProblemButton>& buttons, const QString& label, int width,
+                                  double scale, const ProblemTextMeasure& measure);
     static std::optional<ProblemBar> _bottomBar(const QList<ProblemButton>& buttons,
                                                 const std::optional<QString>& main, const QString& status,
                                                 int windowWidth, double scale,

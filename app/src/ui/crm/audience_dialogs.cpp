@@ -32,7 +32,7 @@ namespace {
 constexpr int kResultWidth = 520;
 constexpr int kFrameMargins = 48;
 
-struct _AudienceDialogState {
+struct AudienceDialogState {
     QString name;
     std::optional<QString> channel;
     QString control = u"10"_s;
@@ -83,9 +83,9 @@ QLineEdit* field(const QString& key, const QString& text, QString* into, const F
 
 } // namespace
 
-QJsonObject _AudienceDialog::body(const AudienceSource& source, const QString& name,
-                                  const std::optional<QString>& channel, const QString& control,
-                                  const QString& days, const CrmTexts& t) {
+QJsonObject AudienceDialog::body(const AudienceSource& source, const QString& name,
+                                 const std::optional<QString>& channel, const QString& control,
+                                 const QString& days, const CrmTexts& t) {
     static const QRegularExpression whole(QRegularExpression::anchoredPattern(u"[+-]?[0-9]{1,9}"_s));
     const QString dayText = days.trimmed();
     if (!whole.match(dayText).hasMatch())
@@ -103,12 +103,12 @@ QJsonObject _AudienceDialog::body(const AudienceSource& source, const QString& n
     return out;
 }
 
-QCoro::Task<std::optional<QJsonObject>>
-_AudienceDialog::show(QWidget* context, BusinessController& controller, AudienceSource source) {
+QCoro::Task<std::optional<QJsonObject>> AudienceDialog::show(QWidget* context, BusinessController& controller,
+                                                             AudienceSource source) {
     const TabroOwnerWatch<QWidget> page(context);
     const CrmTexts& t = Strings::of(context).crm();
     BusinessController* c = &controller;
-    const auto state = std::make_shared<_AudienceDialogState>();
+    const auto state = std::make_shared<AudienceDialogState>();
     state->name = source.name;
     // "Собрать" stays on while nothing is sent; during a send the form keeps it off, so a second
     // press cannot make a second audience.
@@ -145,7 +145,7 @@ _AudienceDialog::show(QWidget* context, BusinessController& controller, Audience
                      },
                      .submit = [state, c, source, &t]() -> QCoro::Task<void> {
                          return [](BusinessController* c, AudienceSource source,
-                                   std::shared_ptr<_AudienceDialogState> state,
+                                   std::shared_ptr<AudienceDialogState> state,
                                    const CrmTexts* t) -> QCoro::Task<void> {
                              // Built inside the task: days that are no whole number fail it, and nothing
                              // goes out.

@@ -22,7 +22,7 @@ struct AudienceSource {
     std::optional<QString> systemSegment{};
 };
 
-class _AudienceDialog {
+class AudienceDialog {
 public:
     static inline const QStringList kChannels{QStringLiteral("SMS"), QStringLiteral("WHATSAPP"),
                                               QStringLiteral("PUSH"), QStringLiteral("CALL")};

@@ -32,7 +32,7 @@ namespace {
 // A year on from now, as the picker offers it.
 constexpr qint64 kLastDaySeconds = 31'536'000;
 
-struct _NewTaskDialogState {
+struct NewTaskDialogState {
     QString reason = u"CALL"_s;
     QString description;
     std::optional<QString> assignee;
@@ -40,8 +40,8 @@ struct _NewTaskDialogState {
     QDateTime due;
 };
 
-QString dueText(const _NewTaskDialogState& state, const CrmTexts& t) {
-    return t.dueDate(CrmLabels::dmy(QVariant(_NewTaskDialog::utcText(state.due)), &t));
+QString dueText(const NewTaskDialogState& state, const CrmTexts& t) {
+    return t.dueDate(CrmLabels::dmy(QVariant(NewTaskDialog::utcText(state.due)), &t));
 }
 
 // Read from the catalogue again on each language change.
@@ -54,7 +54,7 @@ QLabel* caption(std::function<QString(const Strings&)> text) {
 
 // The drop-down shows what the state says: each pick goes into the state and the drop-down is
 // set again from it.
-TabroSelectParams assigneeParams(TabroSelect* select, const std::shared_ptr<_NewTaskDialogState>& state,
+TabroSelectParams assigneeParams(TabroSelect* select, const std::shared_ptr<NewTaskDialogState>& state,
                                  const FormEdit& edit, const CrmTexts& t) {
     std::vector<std::pair<QVariant, QString>> options;
     for (const QJsonObject& a : state->assignees)
@@ -69,10 +69,10 @@ TabroSelectParams assigneeParams(TabroSelect* select, const std::shared_ptr<_New
             .label = t.assigneeLabel()};
 }
 
-TabroSelectParams reasonParams(TabroSelect* select, const std::shared_ptr<_NewTaskDialogState>& state,
+TabroSelectParams reasonParams(TabroSelect* select, const std::shared_ptr<NewTaskDialogState>& state,
                                const FormEdit& edit, const CrmTexts& t) {
     std::vector<std::pair<QVariant, QString>> reasons;
-    for (const char16_t* code : _NewTaskDialog::kReasons)
+    for (const char16_t* code : NewTaskDialog::kReasons)
         reasons.emplace_back(QString::fromUtf16(code), t.taskReason(QString::fromUtf16(code)));
     return {.value = state->reason,
             .options = std::move(reasons),
@@ -86,12 +86,12 @@ TabroSelectParams reasonParams(TabroSelect* select, const std::shared_ptr<_NewTa
 
 } // namespace
 
-QString _NewTaskDialog::utcText(const QDateTime& moment) {
+QString NewTaskDialog::utcText(const QDateTime& moment) {
     return moment.toUTC().toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s) + u'Z';
 }
 
-QJsonObject _NewTaskDialog::body(const QString& customerId, const QString& reason, const QString& description,
-                                 const QString& assigneeUserId, const QDateTime& due) {
+QJsonObject NewTaskDialog::body(const QString& customerId, const QString& reason, const QString& description,
+                                const QString& assigneeUserId, const QDateTime& due) {
     return QJsonObject{{u"customerId"_s, customerId},
                        {u"reason"_s, reason},
                        {u"description"_s, description.trimmed()},
@@ -99,11 +99,11 @@ QJsonObject _NewTaskDialog::body(const QString& customerId, const QString& reaso
                        {u"dueAt"_s, utcText(due)}};
 }
 
-QCoro::Task<bool> _NewTaskDialog::show(QWidget* context, BusinessController& controller, QString customerId) {
+QCoro::Task<bool> NewTaskDialog::show(QWidget* context, BusinessController& controller, QString customerId) {
     const TabroOwnerWatch<QWidget> watched(context);
     const CrmTexts& t = Strings::of(context).crm();
     BusinessController* c = &controller;
-    const auto state = std::make_shared<_NewTaskDialogState>();
+    const auto state = std::make_shared<NewTaskDialogState>();
     state->due = crmNow()().addSecs(24 * 3600);
     auto dialogCall = formDialog(
         context,
@@ -130,7 +130,7 @@ QCoro::Task<bool> _NewTaskDialog::show(QWidget* context, BusinessController& con
                 due->setLayoutDirection(Qt::RightToLeft);
                 QObject::connect(due, &QPushButton::clicked, due, [state, due, dialog, &t] {
                     spawn(
-                        [](std::shared_ptr<_NewTaskDialogState> state, QPointer<QPushButton> due,
+                        [](std::shared_ptr<NewTaskDialogState> state, QPointer<QPushButton> due,
                            QPointer<QWidget> dialog, const CrmTexts* t) -> QCoro::Task<void> {
                             const TabroOwnerWatch<QPushButton> page(due);
                             const QDateTime now = crmNow()();
@@ -150,7 +150,7 @@ QCoro::Task<bool> _NewTaskDialog::show(QWidget* context, BusinessController& con
                 });
                 // The assignees come while the dialog is open; until then nobody can be chosen.
                 spawn(
-                    [](std::shared_ptr<_NewTaskDialogState> state, BusinessController* c,
+                    [](std::shared_ptr<NewTaskDialogState> state, BusinessController* c,
                        QPointer<TabroSelect> select, QWidget* dialog, FormEdit edit) -> QCoro::Task<void> {
                         const TabroOwnerWatch<TabroSelect> page(select);
                         auto assigneesCall = guard(dialog, [c] { return GuestCareApi(*c).crmAssignees(); });

@@ -10,7 +10,7 @@
 class BusinessController;
 class QWidget;
 
-class _NewTaskDialog {
+class NewTaskDialog {
 public:
     static constexpr const char16_t* kReasons[] = {u"CALL",      u"CHECK_PROBLEM",    u"VIP_CONTACT",
                                                    u"COMPLAINT", u"SERVICE_RECOVERY", u"OTHER"};

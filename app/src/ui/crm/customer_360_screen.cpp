@@ -517,7 +517,7 @@ void Customer360View::_newTask() {
     if (!_answer)
         return;
     calls().run(u"newTask"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto dialogCall = _NewTaskDialog::show(this, controller(), _answerId());
+        auto dialogCall = NewTaskDialog::show(this, controller(), _answerId());
         const bool created = co_await ticket.step(dialogCall);
         if (!created)
             co_return;

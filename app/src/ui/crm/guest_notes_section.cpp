@@ -46,7 +46,7 @@ int countOf(const QJsonObject& object, const QString& key) {
 
 } // namespace
 
-QCoro::Task<bool> _NoteDialog::show(QWidget* context, BusinessController& controller, QString customerId) {
+QCoro::Task<bool> NoteDialog::show(QWidget* context, BusinessController& controller, QString customerId) {
     const TabroOwnerWatch<QWidget> page(context);
     const CrmTexts& t = Strings::of(context).crm();
     BusinessController* c = &controller;
@@ -133,7 +133,7 @@ QCoro::Task<void> GuestNotesSection::_load() {
 
 void GuestNotesSection::_add() {
     calls().run(u"add"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto dialogCall = _NoteDialog::show(this, controller(), _customerId);
+        auto dialogCall = NoteDialog::show(this, controller(), _customerId);
         const bool added = co_await ticket.step(dialogCall);
         if (!added)
             co_return;

@@ -16,7 +16,7 @@ class QVBoxLayout;
 
 // The new note's text: the dialog sends it itself and stays open with the text when the server
 // refuses it. True once the note was added.
-class _NoteDialog {
+class NoteDialog {
 public:
     static constexpr int kMaxLength = 1000;
     static QCoro::Task<bool> show(QWidget* context, BusinessController& controller, QString customerId);

@@ -97,27 +97,27 @@ int scaled(const QWidget* w, int width) {
 
 // ---- the fields and the definition
 
-const std::vector<_Field>& segmentFields() {
-    static const std::vector<_Field> fields{
-        {u"city"_s, _Kind::pick},
-        {u"daysSinceLastOrder"_s, _Kind::number},
-        {u"ordersCount"_s, _Kind::number, true},
-        {u"revenue"_s, _Kind::number, true},
-        {u"avgCheck"_s, _Kind::number, true},
-        {u"lastOrderDate"_s, _Kind::date},
-        {u"channel"_s, _Kind::pick},
-        {u"category"_s, _Kind::pick},
-        {u"orderWeekday"_s, _Kind::pick},
-        {u"orderHour"_s, _Kind::hours},
-        {u"usedDiscount"_s, _Kind::pick},
-        {u"systemSegment"_s, _Kind::pick},
-        {u"consent"_s, _Kind::pick},
+const std::vector<Field>& segmentFields() {
+    static const std::vector<Field> fields{
+        {u"city"_s, Kind::pick},
+        {u"daysSinceLastOrder"_s, Kind::number},
+        {u"ordersCount"_s, Kind::number, true},
+        {u"revenue"_s, Kind::number, true},
+        {u"avgCheck"_s, Kind::number, true},
+        {u"lastOrderDate"_s, Kind::date},
+        {u"channel"_s, Kind::pick},
+        {u"category"_s, Kind::pick},
+        {u"orderWeekday"_s, Kind::pick},
+        {u"orderHour"_s, Kind::hours},
+        {u"usedDiscount"_s, Kind::pick},
+        {u"systemSegment"_s, Kind::pick},
+        {u"consent"_s, Kind::pick},
     };
     return fields;
 }
 
-const _Field* segmentField(const QString& code) {
-    for (const _Field& f : segmentFields())
+const Field* segmentField(const QString& code) {
+    for (const Field& f : segmentFields())
         if (f.code == code)
             return &f;
     return nullptr;
@@ -152,51 +152,51 @@ SegmentChoices segmentChoices(const QString& field, const SegmentChoices& cities
     return out;
 }
 
-QStringList segmentComparators(_Kind kind) {
-    if (kind == _Kind::number)
+QStringList segmentComparators(Kind kind) {
+    if (kind == Kind::number)
         return {u">="_s, u">"_s, u"<="_s, u"<"_s, u"="_s};
-    if (kind == _Kind::date)
+    if (kind == Kind::date)
         return {u">="_s, u">"_s, u"<="_s, u"<"_s};
     return {};
 }
 
-void _Cond::setField(const QString& code) {
+void Cond::setField(const QString& code) {
     field = code;
     value.clear();
     upper.clear();
     windowDays.reset();
 }
 
-std::shared_ptr<_Group> _Group::made(QString op) {
-    auto group = std::make_shared<_Group>();
+std::shared_ptr<Group> Group::made(QString op) {
+    auto group = std::make_shared<Group>();
     group->op = std::move(op);
-    group->items.emplace_back(std::make_shared<_Cond>());
+    group->items.emplace_back(std::make_shared<Cond>());
     return group;
 }
 
-void _Group::remove(const void* item) {
-    std::erase_if(items, [item](const _SegmentItem& i) {
+void Group::remove(const void* item) {
+    std::erase_if(items, [item](const SegmentItem& i) {
         return std::visit([item](const auto& p) { return static_cast<const void*>(p.get()) == item; }, i);
     });
 }
 
-QJsonObject segmentCondition(const _Cond& cond, const CrmTexts& t) {
-    const _Field* field = segmentField(cond.field);
-    const _Kind kind = field ? field->kind : _Kind::number;
+QJsonObject segmentCondition(const Cond& cond, const CrmTexts& t) {
+    const Field* field = segmentField(cond.field);
+    const Kind kind = field ? field->kind : Kind::number;
     QJsonObject out{{u"field"_s, cond.field}};
     switch (kind) {
-    case _Kind::pick:
+    case Kind::pick:
         out.insert(u"cmp"_s, u"in"_s);
         out.insert(u"value"_s, cond.field == u"orderWeekday" ? QJsonArray{wholeOrFail(cond.value, t)}
                                                              : QJsonArray{cond.value});
         break;
-    case _Kind::hours:
+    case Kind::hours:
         out.insert(u"cmp"_s, u"between"_s);
         out.insert(u"value"_s, QJsonObject{{u"from"_s, wholeOrFail(cond.value, t)},
                                            {u"to"_s, wholeOrFail(cond.upper, t)}});
         break;
-    case _Kind::number:
-    case _Kind::date:
+    case Kind::number:
+    case Kind::date:
         // The carried-over comparator goes as it stands: the server judges it.
         out.insert(u"cmp"_s, cond.cmp);
         out.insert(u"value"_s, cond.value);
@@ -207,21 +207,21 @@ QJsonObject segmentCondition(const _Cond& cond, const CrmTexts& t) {
     return out;
 }
 
-QJsonObject segmentDefinition(const _Group& group, const CrmTexts& t) {
+QJsonObject segmentDefinition(const Group& group, const CrmTexts& t) {
     QJsonArray items;
-    for (const _SegmentItem& item : group.items) {
-        if (const auto* cond = std::get_if<std::shared_ptr<_Cond>>(&item))
+    for (const SegmentItem& item : group.items) {
+        if (const auto* cond = std::get_if<std::shared_ptr<Cond>>(&item))
             items.append(segmentCondition(**cond, t));
         else
-            items.append(segmentDefinition(*std::get<std::shared_ptr<_Group>>(item), t));
+            items.append(segmentDefinition(*std::get<std::shared_ptr<Group>>(item), t));
     }
     return QJsonObject{{u"op"_s, group.op}, {u"items"_s, items}};
 }
 
 // ---- a condition's row
 
-_CondRow::_CondRow(std::shared_ptr<_Cond> cond, const SegmentBuilderScreen* screen,
-                   std::function<void()> onRemove, QWidget* parent)
+CondRow::CondRow(std::shared_ptr<Cond> cond, const SegmentBuilderScreen* screen,
+                 std::function<void()> onRemove, QWidget* parent)
     : TabroControl(parent), _cond(std::move(cond)), _screen(screen), _onRemove(std::move(onRemove)) {
     setObjectName(u"condition"_s);
     auto* row = new WrapLayout(this, 8, true);
@@ -253,20 +253,20 @@ _CondRow::_CondRow(std::shared_ptr<_Cond> cond, const SegmentBuilderScreen* scre
     redraw();
 }
 
-void _CondRow::setRemovable(bool removable) {
+void CondRow::setRemovable(bool removable) {
     _remove->setEnabled(removable);
 }
 
-void _CondRow::redraw() {
+void CondRow::redraw() {
     const CrmTexts& t = Strings::of(this).crm();
     const TabroStrings& kit = TabroStrings::of(this);
-    const _Field* field = segmentField(_cond->field);
-    const _Kind kind = field ? field->kind : _Kind::number;
+    const Field* field = segmentField(_cond->field);
+    const Kind kind = field ? field->kind : Kind::number;
     // Each choice stores itself and draws the row again: the lists follow the condition.
-    const auto queued = [this] { QMetaObject::invokeMethod(this, &_CondRow::redraw, Qt::QueuedConnection); };
+    const auto queued = [this] { QMetaObject::invokeMethod(this, &CondRow::redraw, Qt::QueuedConnection); };
 
     std::vector<std::pair<QVariant, QString>> fields;
-    for (const _Field& f : segmentFields())
+    for (const Field& f : segmentFields())
         fields.emplace_back(f.code, t.condition(f.code));
     _field->setParams(
         {.value = _cond->field, .options = std::move(fields), .onChanged = [this, queued](const QVariant& v) {
@@ -296,8 +296,8 @@ void _CondRow::redraw() {
              }});
     }
 
-    _pick->setVisible(kind == _Kind::pick);
-    if (kind == _Kind::pick) {
+    _pick->setVisible(kind == Kind::pick);
+    if (kind == Kind::pick) {
         const SegmentChoices choices =
             segmentChoices(_cond->field, _screen->cities(), _screen->categories(), t, kit);
         const bool known = std::any_of(choices.begin(), choices.end(),
@@ -312,13 +312,13 @@ void _CondRow::redraw() {
                           .hint = t.choose()});
     }
 
-    _value->setVisible(kind != _Kind::pick);
-    _upper->setVisible(kind == _Kind::hours);
-    _value->setFixedWidth(scaled(this, kind == _Kind::date ? 140 : 100));
+    _value->setVisible(kind != Kind::pick);
+    _upper->setVisible(kind == Kind::hours);
+    _value->setFixedWidth(scaled(this, kind == Kind::date ? 140 : 100));
     _upper->setFixedWidth(scaled(this, 100));
-    _value->setPlaceholderText(kind == _Kind::date    ? t.dateFormat()
-                               : kind == _Kind::hours ? t.hourFrom()
-                                                      : t.number());
+    _value->setPlaceholderText(kind == Kind::date    ? t.dateFormat()
+                               : kind == Kind::hours ? t.hourFrom()
+                                                     : t.number());
     _upper->setPlaceholderText(t.hourTo());
 
     const bool windowed = field && field->windowed;
@@ -343,8 +343,8 @@ void _CondRow::redraw() {
 
 // ---- a group's card
 
-_GroupCard::_GroupCard(std::shared_ptr<_Group> group, bool root, SegmentBuilderScreen* screen,
-                       std::function<void()> onRemove, QWidget* parent)
+SegmentGroupCard::SegmentGroupCard(std::shared_ptr<Group> group, bool root, SegmentBuilderScreen* screen,
+                                   std::function<void()> onRemove, QWidget* parent)
     : TabroControl(parent), _group(std::move(group)), _root(root), _screen(screen),
       _onRemove(std::move(onRemove)) {
     setObjectName(root ? u"rootGroup"_s : u"group"_s);
@@ -369,16 +369,16 @@ _GroupCard::_GroupCard(std::shared_ptr<_Group> group, bool root, SegmentBuilderS
     column->addLayout(_items);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
-    _addCondition = textButton(this, TabroIcon::named(u"add"), _root ? u"addCondition"_s : u"addGroupCondition"_s,
-                               [this] {
-                                   _group->items.emplace_back(std::make_shared<_Cond>());
+    _addCondition = textButton(this, TabroIcon::named(u"add"),
+                               _root ? u"addCondition"_s : u"addGroupCondition"_s, [this] {
+                                   _group->items.emplace_back(std::make_shared<Cond>());
                                    redraw();
                                });
     buttons->addWidget(_addCondition);
     if (_root) {
         // Two levels: only the root adds groups.
         _addGroup = textButton(this, TabroIcon::named(u"account_tree"), u"addGroup"_s, [this] {
-            _group->items.emplace_back(_Group::made(u"OR"_s));
+            _group->items.emplace_back(Group::made(u"OR"_s));
             redraw();
         });
         buttons->addWidget(_addGroup);
@@ -389,7 +389,7 @@ _GroupCard::_GroupCard(std::shared_ptr<_Group> group, bool root, SegmentBuilderS
     redraw();
 }
 
-void _GroupCard::_drawOp() {
+void SegmentGroupCard::_drawOp() {
     const CrmTexts& t = Strings::of(this).crm();
     if (_op) {
         QWidget* old = _op;
@@ -403,7 +403,7 @@ void _GroupCard::_drawOp() {
          .onChanged =
              [this](const QVariant& v) {
                  _group->op = v.toString();
-                 QMetaObject::invokeMethod(this, &_GroupCard::_drawOp, Qt::QueuedConnection);
+                 QMetaObject::invokeMethod(this, &SegmentGroupCard::_drawOp, Qt::QueuedConnection);
              }},
         _header);
     _op->setObjectName(_root ? u"rootOp"_s : u"groupOp"_s);
@@ -413,7 +413,7 @@ void _GroupCard::_drawOp() {
         header->addWidget(_removeGroup, 0, Qt::AlignTop);
 }
 
-void _GroupCard::redraw() {
+void SegmentGroupCard::redraw() {
     const CrmTexts& t = Strings::of(this).crm();
     _drawOp();
     _addCondition->setLabel(t.addCondition());
@@ -426,24 +426,25 @@ void _GroupCard::redraw() {
     QHash<const void*, QWidget*> kept;
     const bool removable = _group->items.size() > 1;
     int at = 0;
-    for (const _SegmentItem& item : _group->items) {
+    for (const SegmentItem& item : _group->items) {
         const void* id = std::visit([](const auto& p) { return static_cast<const void*>(p.get()); }, item);
         QWidget* w = _shown.take(id);
         const auto remove = [this, id] {
             _group->remove(id);
-            QMetaObject::invokeMethod(this, &_GroupCard::redraw, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &SegmentGroupCard::redraw, Qt::QueuedConnection);
         };
         if (!w) {
-            if (const auto* cond = std::get_if<std::shared_ptr<_Cond>>(&item))
-                w = new _CondRow(*cond, _screen, remove, this);
+            if (const auto* cond = std::get_if<std::shared_ptr<Cond>>(&item))
+                w = new CondRow(*cond, _screen, remove, this);
             else
-                w = new _GroupCard(std::get<std::shared_ptr<_Group>>(item), false, _screen, remove, this);
-        } else if (auto* card = qobject_cast<_GroupCard*>(w)) {
+                w = new SegmentGroupCard(std::get<std::shared_ptr<Group>>(item), false, _screen, remove,
+                                         this);
+        } else if (auto* card = qobject_cast<SegmentGroupCard*>(w)) {
             card->redraw();
-        } else if (auto* row = qobject_cast<_CondRow*>(w)) {
+        } else if (auto* row = qobject_cast<CondRow*>(w)) {
             row->redraw();
         }
-        if (auto* row = qobject_cast<_CondRow*>(w))
+        if (auto* row = qobject_cast<CondRow*>(w))
             row->setRemovable(removable);
         // Moving a kept widget in the layout keeps its text and focus.
         if (_items->indexOf(w) != at) {
@@ -464,17 +465,17 @@ void _GroupCard::redraw() {
         _removeGroup->setEnabled(true);
 }
 
-void _GroupCard::restyle() {
+void SegmentGroupCard::restyle() {
     const TabroTheme& th = theme();
     // The card's outline: QWidget has no other hook for a border of a plain container.
-    setStyleSheet(
-        u"_GroupCard { border: 1px solid %1; border-radius: 12px; }"_s.arg(tabroCss(th.neutrals.divider)));
+    setStyleSheet(u"SegmentGroupCard { border: 1px solid %1; border-radius: 12px; }"_s.arg(
+        tabroCss(th.neutrals.divider)));
 }
 
 // ---- the page
 
 SegmentBuilderScreen::SegmentBuilderScreen(BusinessController& c, QWidget* parent)
-    : AppScreen(c, parent), _root(_Group::made(u"AND"_s)) {
+    : AppScreen(c, parent), _root(Group::made(u"AND"_s)) {
     setObjectName(u"segmentBuilder"_s);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -497,7 +498,7 @@ SegmentBuilderScreen::SegmentBuilderScreen(BusinessController& c, QWidget* paren
     auto* nameField = new LabeledField(Strings::of(this).crm().name(), _name, body);
     column->addWidget(nameField);
 
-    _rootCard = new _GroupCard(
+    _rootCard = new SegmentGroupCard(
         _root, true, this, [] {}, body);
     column->addWidget(_rootCard);
 
@@ -571,7 +572,7 @@ void SegmentBuilderScreen::_count() {
     // A second count changes nothing on the server: the newest one is shown.
     BusinessController* c = &controller();
     const CrmTexts* t = &Strings::of(this).crm();
-    const std::shared_ptr<_Group> root = _root;
+    const std::shared_ptr<Group> root = _root;
     calls().run(kCount, [this, c, t, root](TabroCallTicket& ticket) -> QCoro::Task<void> {
         // The definition is built inside the guarded call: a weekday or hour that is no whole
         // number shows as its failure, and nothing goes out.
@@ -595,7 +596,7 @@ void SegmentBuilderScreen::_save() {
         return;
     BusinessController* c = &controller();
     const CrmTexts* t = &Strings::of(this).crm();
-    const std::shared_ptr<_Group> root = _root;
+    const std::shared_ptr<Group> root = _root;
     const QString name = _name->text().trimmed();
     calls().run(kSave, [this, c, t, root, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto saveCall = guard(this, [c, t, root, name]() -> QCoro::Task<QJsonObject> {

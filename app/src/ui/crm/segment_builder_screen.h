@@ -28,27 +28,27 @@ class TabroRowList;
 class TabroSelect;
 class TabroStrings;
 
-enum class _Kind { pick, number, date, hours };
+enum class Kind { pick, number, date, hours };
 
-struct _Field {
+struct Field {
     QString code;
-    _Kind kind;
+    Kind kind;
     bool windowed = false;
 };
 
 // The fields in the order the field list offers them.
-const std::vector<_Field>& segmentFields();
-const _Field* segmentField(const QString& code);
+const std::vector<Field>& segmentFields();
+const Field* segmentField(const QString& code);
 // The choices of a pick field, code to label; cities and categories from the maps given.
 using SegmentChoices = std::vector<std::pair<QString, QString>>;
 SegmentChoices segmentChoices(const QString& field, const SegmentChoices& cities,
                               const SegmentChoices& categories, const CrmTexts& texts,
                               const TabroStrings& kit);
 // The comparators a number or date field offers; none for the others.
-QStringList segmentComparators(_Kind kind);
+QStringList segmentComparators(Kind kind);
 inline const std::vector<int> kSegmentWindows{30, 60, 90, 180, 365};
 
-struct _Cond {
+struct Cond {
     QString field = QStringLiteral("daysSinceLastOrder");
     QString cmp = QStringLiteral(">=");
     QString value;
@@ -58,23 +58,23 @@ struct _Cond {
     void setField(const QString& code);
 };
 
-struct _Group;
-using _SegmentItem = std::variant<std::shared_ptr<_Cond>, std::shared_ptr<_Group>>;
+struct Group;
+using SegmentItem = std::variant<std::shared_ptr<Cond>, std::shared_ptr<Group>>;
 
-struct _Group {
+struct Group {
     QString op;
-    std::vector<_SegmentItem> items;
+    std::vector<SegmentItem> items;
     // An "AND" group for the page's root, an "OR" one added by the user; each with one new condition.
-    static std::shared_ptr<_Group> made(QString op);
+    static std::shared_ptr<Group> made(QString op);
     void remove(const void* item);
 };
 
 // The definition as it travels. A weekday or hour that is not a whole number fails with the
 // text of UserTextException, before anything is sent.
-QJsonObject segmentDefinition(const _Group& group, const CrmTexts& texts);
-QJsonObject segmentCondition(const _Cond& cond, const CrmTexts& texts);
+QJsonObject segmentDefinition(const Group& group, const CrmTexts& texts);
+QJsonObject segmentCondition(const Cond& cond, const CrmTexts& texts);
 
-class _GroupCard;
+class SegmentGroupCard;
 
 class SegmentBuilderScreen : public AppScreen {
     Q_OBJECT
@@ -86,7 +86,7 @@ public:
     void _save();
 
     // The state, for tests.
-    const std::shared_ptr<_Group>& root() const { return _root; }
+    const std::shared_ptr<Group>& root() const { return _root; }
     const std::optional<QJsonObject>& preview() const { return _preview; }
     const SegmentChoices& cities() const { return _cities; }
     const SegmentChoices& categories() const { return _categories; }
@@ -109,7 +109,7 @@ private:
     void _redraw();
     void _drawPreview();
 
-    std::shared_ptr<_Group> _root;
+    std::shared_ptr<Group> _root;
     SegmentChoices _cities;
     SegmentChoices _categories;
     bool _choicesLoaded = false;
@@ -117,7 +117,7 @@ private:
 
     class TitledBar* _bar = nullptr;
     QLineEdit* _name = nullptr;
-    _GroupCard* _rootCard = nullptr;
+    SegmentGroupCard* _rootCard = nullptr;
     class QBoxLayout* _actionRow = nullptr;
     TabroButton* _countButton = nullptr;
     QLabel* _size = nullptr;
@@ -127,17 +127,17 @@ private:
 
 // A condition's row: its field, comparator, value and window, and its remove button. The row
 // keeps its inputs for the condition's life, so typed text and focus survive redraws.
-class _CondRow : public TabroControl {
+class CondRow : public TabroControl {
     Q_OBJECT
 public:
-    _CondRow(std::shared_ptr<_Cond> cond, const SegmentBuilderScreen* screen, std::function<void()> onRemove,
-             QWidget* parent = nullptr);
+    CondRow(std::shared_ptr<Cond> cond, const SegmentBuilderScreen* screen, std::function<void()> onRemove,
+            QWidget* parent = nullptr);
     void setRemovable(bool removable);
     void redraw();
-    const std::shared_ptr<_Cond>& cond() const { return _cond; }
+    const std::shared_ptr<Cond>& cond() const { return _cond; }
 
 private:
-    std::shared_ptr<_Cond> _cond;
+    std::shared_ptr<Cond> _cond;
     const SegmentBuilderScreen* _screen;
     std::function<void()> _onRemove;
     TabroSelect* _field;
@@ -150,11 +150,11 @@ private:
 };
 
 // A group's card: its operator, its items in order and the buttons that add to it.
-class _GroupCard : public TabroControl {
+class SegmentGroupCard : public TabroControl {
     Q_OBJECT
 public:
-    _GroupCard(std::shared_ptr<_Group> group, bool root, SegmentBuilderScreen* screen,
-               std::function<void()> onRemove, QWidget* parent = nullptr);
+    SegmentGroupCard(std::shared_ptr<Group> group, bool root, SegmentBuilderScreen* screen,
+                     std::function<void()> onRemove, QWidget* parent = nullptr);
     // Matches the item widgets to the group's items: kept ones stay, new ones are made.
     void redraw();
 
@@ -163,7 +163,7 @@ protected:
 
 private:
     void _drawOp();
-    std::shared_ptr<_Group> _group;
+    std::shared_ptr<Group> _group;
     bool _root;
     SegmentBuilderScreen* _screen;
     std::function<void()> _onRemove;

@@ -174,7 +174,7 @@ void SegmentsTab::_build() {
 void SegmentsTab::_audience(const AudienceSource& source) {
     BusinessController* c = &controller();
     calls().run(kAudience, [this, c, source](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto dialogCall = _AudienceDialog::show(this, *c, source);
+        auto dialogCall = AudienceDialog::show(this, *c, source);
         const std::optional<QJsonObject> made = co_await ticket.step(dialogCall);
         if (!made)
             co_return;

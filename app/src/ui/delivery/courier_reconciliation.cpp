@@ -107,9 +107,9 @@ const QFont& markFont() {
 // The thumbnail scaled to cover the box, its middle kept, in rounded corners.
 // ---- the total tile
 
-class _Total : public TabroPressable {
+class Total : public TabroPressable {
 public:
-    _Total(const QString& key, QWidget* parent) : TabroPressable(parent, 12, Node::button) {
+    Total(const QString& key, QWidget* parent) : TabroPressable(parent, 12, Node::button) {
         setObjectName(u"total-"_s + key);
         setMinimumWidth(180);
         auto* column = new QVBoxLayout(this);
@@ -571,7 +571,7 @@ void CourierReconciliation::restyle() {
     AppScreen::restyle();
 }
 
-void CourierReconciliation::setFilter(_Filter filter) {
+void CourierReconciliation::setFilter(Filter filter) {
     _filter = filter;
     if (!_answer)
         return;
@@ -588,9 +588,9 @@ QList<DoorPayment> CourierReconciliation::shown() const {
     if (!_answer)
         return out;
     for (const DoorPayment& payment : _answer->items) {
-        const bool kept = _filter == _Filter::all       ? true
-                          : _filter == _Filter::kaspi ? payment.method == u"KASPI"
-                                                      : payment.noPhoto();
+        const bool kept = _filter == Filter::all     ? true
+                          : _filter == Filter::kaspi ? payment.method == u"KASPI"
+                                                     : payment.noPhoto();
         if (kept)
             out.append(payment);
     }
@@ -648,24 +648,27 @@ QWidget* CourierReconciliation::_page() {
     auto* wrap = new WrapLayout(_tiles, 12);
     wrap->setContentsMargins(0, 0, 0, 0);
     for (const QString& key : {u"cash"_s, u"kaspi"_s, u"noPhoto"_s, u"card"_s})
-        wrap->addWidget(new _Total(key, _tiles));
+        wrap->addWidget(new Total(key, _tiles));
     column->addWidget(_tiles);
     _fillTotals();
 
     _heading = tabroPlainLabel(d.doorPaymentsDay(), 16, QFont::DemiBold, t.neutrals.text, u"doorPaymentsDay"_s);
     column->addWidget(_heading);
-    _segments = new TabroSegmented({.segments = {{.value = int(_Filter::all), .label = d.filterAll(), .key = u"filter-all"_s},
-                                                 {.value = int(_Filter::kaspi), .label = d.filterKaspi(), .key = u"filter-kaspi"_s},
-                                                 {.value = int(_Filter::noPhoto), .label = d.filterNoPhoto(),
-                                                  .key = u"filter-noPhoto"_s}},
-                                    .selected = int(_filter),
-                                    .onChanged = [this](const QVariant& value) {
-                                        // Applied once the tap is over: the segments are given new params.
-                                        const auto chosen = _Filter(value.toInt());
-                                        QMetaObject::invokeMethod(this, [this, chosen] { setFilter(chosen); },
-                                                                  Qt::QueuedConnection);
-                                    }},
-                                   _content);
+    _segments = new TabroSegmented(
+        {.segments = {{.value = int(Filter::all), .label = d.filterAll(), .key = u"filter-all"_s},
+                      {.value = int(Filter::kaspi), .label = d.filterKaspi(), .key = u"filter-kaspi"_s},
+                      {.value = int(Filter::noPhoto),
+                       .label = d.filterNoPhoto(),
+                       .key = u"filter-noPhoto"_s}},
+         .selected = int(_filter),
+         .onChanged =
+             [this](const QVariant& value) {
+                 // Applied once the tap is over: the segments are given new params.
+                 const auto chosen = Filter(value.toInt());
+                 QMetaObject::invokeMethod(
+                     this, [this, chosen] { setFilter(chosen); }, Qt::QueuedConnection);
+             }},
+        _content);
     _segments->setObjectName(u"doorFilter"_s);
     column->addWidget(_segments, 0, Qt::AlignLeft);
     _empty = tabroPlainLabel(QString(), 14, QFont::Normal, t.neutrals.muted, u"doorPaymentsEmpty"_s);
@@ -683,7 +686,7 @@ void CourierReconciliation::_fillTotals() {
         return;
     const DeliveryTexts& d = Strings::of(this).delivery();
     const auto tile = [this](const QString& key) {
-        return static_cast<_Total*>(_tiles->findChild<TabroPressable*>(u"total-"_s + key));
+        return static_cast<Total*>(_tiles->findChild<TabroPressable*>(u"total-"_s + key));
     };
     const DoorTotal cash = _answer->total(u"CASH"_s);
     const DoorTotal kaspi = _answer->total(u"KASPI"_s);
@@ -691,9 +694,10 @@ void CourierReconciliation::_fillTotals() {
     tile(u"cash"_s)->set(d.doorCash(), money(cash.amount), d.paymentsCount(int(cash.count)), false, {});
     tile(u"kaspi"_s)->set(d.doorKaspi(), money(kaspi.amount), d.paymentsCount(int(kaspi.count)), false, {});
     const qint64 missing = kaspi.withoutPhoto;
-    tile(u"noPhoto"_s)->set(d.doorKaspiNoPhoto(), QString::number(missing), std::nullopt, missing > 0,
-                            missing >= 1 ? std::function<void()>([this] { setFilter(_Filter::noPhoto); })
-                                         : std::function<void()>());
+    tile(u"noPhoto"_s)
+        ->set(d.doorKaspiNoPhoto(), QString::number(missing), std::nullopt, missing > 0,
+              missing >= 1 ? std::function<void()>([this] { setFilter(Filter::noPhoto); })
+                           : std::function<void()>());
     tile(u"card"_s)->set(d.doorCard(), money(card.amount), d.paymentsCount(int(card.count)), false, {});
 }
 
@@ -728,8 +732,8 @@ void CourierReconciliation::_photo(const DoorPayment& payment) {
 
 // ---- the order card's line ---------------------------------------------------------------
 
-_DoorPayment::_DoorPayment(BusinessController& controller, QJsonObject payment, QString collectedAt,
-                           QString orderNumber, QWidget* parent)
+DoorPaymentLine::DoorPaymentLine(BusinessController& controller, QJsonObject payment, QString collectedAt,
+                                 QString orderNumber, QWidget* parent)
     : AppScreen(controller, parent), _payment(std::move(payment)), _collectedAt(std::move(collectedAt)),
       _orderNumber(std::move(orderNumber)) {
     setObjectName(u"doorPayment-"_s + keyText(_payment.value(u"id")));
@@ -781,7 +785,7 @@ _DoorPayment::_DoorPayment(BusinessController& controller, QJsonObject payment, 
     retranslate();
 }
 
-void _DoorPayment::retranslate() {
+void DoorPaymentLine::retranslate() {
     const DeliveryTexts& d = Strings::of(this).delivery();
     _by->setText(d.atDoorBy(_payment.value(u"collectedByName").toString(), _collectedAt));
     if (_slip)
@@ -796,7 +800,7 @@ void _DoorPayment::retranslate() {
         _download->setLabel(d.downloadPhoto());
 }
 
-void _DoorPayment::restyle() {
+void DoorPaymentLine::restyle() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_by, 13, QFont::Normal, t.neutrals.muted);
     if (_slip)

@@ -135,14 +135,14 @@ private:
 class CourierReconciliation : public AppScreen {
     Q_OBJECT
 public:
-    enum class _Filter { all, kaspi, noPhoto };
+    enum class Filter { all, kaspi, noPhoto };
 
     CourierReconciliation(BusinessController& controller, QString courierUserId, QWidget* parent = nullptr);
 
     const std::optional<DoorPayments>& answer() const { return _answer; }
     bool failed() const { return _failed; }
-    _Filter filter() const { return _filter; }
-    void setFilter(_Filter filter);
+    Filter filter() const { return _filter; }
+    void setFilter(Filter filter);
     // The payments the filter keeps, in server order.
     QList<DoorPayment> shown() const;
     DoorPaymentRows* rows() const { return _rows; }
@@ -170,7 +170,7 @@ private:
     QString _courierUserId;
     std::optional<DoorPayments> _answer;
     bool _failed = false;
-    _Filter _filter = _Filter::all;
+    Filter _filter = Filter::all;
     QHash<QString, QImage> _thumbnails;
     QVBoxLayout* _box = nullptr;
     QWidget* _shown = nullptr;
@@ -186,11 +186,11 @@ private:
 
 // Under a payment a courier took at the door: who and when, the slip number, and the slip
 // photo to open or download ("kaspi-order-" and the order number ".jpg").
-class _DoorPayment : public AppScreen {
+class DoorPaymentLine : public AppScreen {
     Q_OBJECT
 public:
-    _DoorPayment(BusinessController& controller, QJsonObject payment, QString collectedAt, QString orderNumber,
-                 QWidget* parent = nullptr);
+    DoorPaymentLine(BusinessController& controller, QJsonObject payment, QString collectedAt,
+                    QString orderNumber, QWidget* parent = nullptr);
 
 protected:
     void retranslate() override;

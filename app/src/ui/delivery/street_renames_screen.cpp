@@ -49,20 +49,20 @@ bool streetKindTyped(const QString& text) {
 
 // ---- Dialog -------------------------------------------------------------------------------------
 
-QCoro::Task<std::optional<QJsonObject>> _RenameDialog::open(QWidget* context,
-                                                            std::optional<QJsonObject> suggestion) {
+QCoro::Task<std::optional<QJsonObject>> RenameDialog::open(QWidget* context,
+                                                           std::optional<QJsonObject> suggestion) {
     const TabroOwnerWatch<QWidget> page(context);
     auto result = std::make_shared<std::optional<QJsonObject>>();
     TabroRoute* route = showTabroDialog(
-        context, [suggestion, result](TabroRoute* r) { return new _RenameDialog(r, suggestion, result); },
+        context, [suggestion, result](TabroRoute* r) { return new RenameDialog(r, suggestion, result); },
         kDialogWidth + 48);
     auto endedCall = TabroRoute::result(route);
     co_await page.step(endedCall);
     co_return *result;
 }
 
-_RenameDialog::_RenameDialog(TabroRoute* route, std::optional<QJsonObject> suggestion,
-                             std::shared_ptr<std::optional<QJsonObject>> result)
+RenameDialog::RenameDialog(TabroRoute* route, std::optional<QJsonObject> suggestion,
+                           std::shared_ptr<std::optional<QJsonObject>> result)
     : _route(route), _suggestion(std::move(suggestion)), _resultSlot(std::move(result)) {
     const DeliveryTexts& t = Strings::of(route).delivery();
     setObjectName(u"renameDialog"_s);
@@ -131,7 +131,7 @@ _RenameDialog::_RenameDialog(TabroRoute* route, std::optional<QJsonObject> sugge
     _refresh();
 }
 
-bool _RenameDialog::_ready() const {
+bool RenameDialog::_ready() const {
     static const QRegularExpression link(QRegularExpression::anchoredPattern(u"https?://\\S+"_s));
     static const QRegularExpression date(QRegularExpression::anchoredPattern(u"\\d{4}-\\d{2}-\\d{2}"_s));
     const QString old = _old->text().trimmed();
@@ -142,7 +142,7 @@ bool _RenameDialog::_ready() const {
            (day.isEmpty() || date.match(day).hasMatch());
 }
 
-QJsonObject _RenameDialog::_result() const {
+QJsonObject RenameDialog::_result() const {
     QJsonObject result{{u"oldName"_s, _old->text().trimmed()},
                        {u"newName"_s, _new->text().trimmed()},
                        {u"sourceUrl"_s, _url->text().trimmed()},
@@ -156,7 +156,7 @@ QJsonObject _RenameDialog::_result() const {
     return result;
 }
 
-void _RenameDialog::_refresh() {
+void RenameDialog::_refresh() {
     const QString old = _old->text().trimmed();
     _kindHint->setVisible(old.size() >= 2 && !streetKindTyped(old));
     TabroButtonParams params = _save->params();
@@ -255,7 +255,7 @@ void StreetRenamesScreen::_load() {
 
 void StreetRenamesScreen::_add(std::optional<QJsonObject> suggestion) {
     calls().run(kAdd, [this, suggestion](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto dialogCall = _RenameDialog::open(this, suggestion);
+        auto dialogCall = RenameDialog::open(this, suggestion);
         const std::optional<QJsonObject> rename = co_await ticket.step(dialogCall);
         if (!rename)
             co_return;

@@ -24,15 +24,15 @@ class TabroRoute;
 // letter case ignored.
 bool streetKindTyped(const QString& text);
 
-class _RenameDialog : public TabroControl {
+class RenameDialog : public TabroControl {
     Q_OBJECT
 public:
     // The pair to record, or none when closed; a suggestion fills the fields.
     static QCoro::Task<std::optional<QJsonObject>> open(QWidget* context,
                                                         std::optional<QJsonObject> suggestion);
 
-    _RenameDialog(TabroRoute* route, std::optional<QJsonObject> suggestion,
-                  std::shared_ptr<std::optional<QJsonObject>> result);
+    RenameDialog(TabroRoute* route, std::optional<QJsonObject> suggestion,
+                 std::shared_ptr<std::optional<QJsonObject>> result);
     bool _ready() const;
     QJsonObject _result() const;
 

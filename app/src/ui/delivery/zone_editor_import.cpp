@@ -46,15 +46,15 @@ QLabel* plainLabel(QWidget* parent, const QString& text, double size, int weight
 
 void ZoneEditorScreen::_importFile() {
     calls().run(kImport, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto textCall = _ImportDialog::open(this, controller());
+        auto textCall = ImportDialog::open(this, controller());
         const std::optional<QString> text = co_await ticket.step(textCall);
-        if (!text || text->trimmed().isEmpty() || _mode != _Mode::view)
+        if (!text || text->trimmed().isEmpty() || _mode != Mode::view)
             co_return;
         BusinessController* c = &controller();
         // Sent as given: leading spaces or lines may belong to the file.
         auto parseCall = guard(_say(), [c, content = *text] { return c->parseZoneFile(content); });
         const std::optional<ParsedZoneFile> parsed = co_await ticket.step(parseCall);
-        if (!parsed || _mode != _Mode::view)
+        if (!parsed || _mode != Mode::view)
             co_return;
         const DeliveryTexts& t = Strings::of(this).delivery();
         if (parsed->items.isEmpty()) {
@@ -72,7 +72,7 @@ void ZoneEditorScreen::_importFile() {
         }
         auto checkCall = selfCrossingOffThread(std::move(borders));
         const QList<bool> crossing = co_await ticket.step(checkCall);
-        if (_mode != _Mode::view)
+        if (_mode != Mode::view)
             co_return;
         _preview.clear();
         QList<GeoPoint> frame;
@@ -81,13 +81,13 @@ void ZoneEditorScreen::_importFile() {
             if (!polygon.problem && crossing.value(i))
                 polygon.problem = t.fileBorderCrosses();
             frame += polygon.polygon;
-            _preview.append(_PreviewItem::of(polygon));
+            _preview.append(PreviewItem::of(polygon));
         }
         // A branch that has its point keeps it.
         _filePoint = _branchPoint ? std::nullopt : parsed->branchPoint;
         _fileName = parsed->branchPointName;
         _useFilePoint = _filePoint.has_value();
-        _mode = _Mode::importPreview;
+        _mode = Mode::importPreview;
         ++_previewGeneration;
         _rebuild();
         if (_filePoint)
@@ -119,7 +119,7 @@ QWidget* ZoneEditorScreen::_previewPanel(const DeliveryMap& map) {
     }
     _previewLines.clear();
     for (int i = 0; i < _preview.size(); ++i) {
-        const _PreviewItem& item = _preview[i];
+        const PreviewItem& item = _preview[i];
         const QString at = QString::number(i);
         auto* card = new QFrame(box);
         card->setObjectName(u"preview-"_s + at);
@@ -212,8 +212,8 @@ void ZoneEditorScreen::_refreshPreview() {
     const bool applying = calls().busy(kApply);
     bool anyReady = false;
     for (int i = 0; i < _previewLines.size() && i < _preview.size(); ++i) {
-        const _PreviewItem& item = _preview[i];
-        const _PreviewLine& line = _previewLines[i];
+        const PreviewItem& item = _preview[i];
+        const PreviewLine& line = _previewLines[i];
         anyReady = anyReady || item.ready();
         const bool usable = !item.polygon.problem && !applying;
         if (line.include) {
@@ -241,7 +241,7 @@ void ZoneEditorScreen::_refreshPreview() {
                 params.onChanged = [this, i](const QVariant& value) {
                     if (i >= _preview.size())
                         return;
-                    _PreviewItem& chosen = _preview[i];
+                    PreviewItem& chosen = _preview[i];
                     chosen.create = value.toString() == kNew;
                     chosen.zoneId = chosen.create ? std::nullopt : std::optional(value.toString());
                     chosen.include = true;
@@ -277,7 +277,7 @@ void ZoneEditorScreen::_applyImport() {
         }
         // Every new zone is checked before anything is sent.
         for (int i : std::as_const(picked)) {
-            const _PreviewItem& item = _preview[i];
+            const PreviewItem& item = _preview[i];
             if (item.zoneId)
                 continue;
             const QString name = item.name.trimmed();
@@ -310,7 +310,7 @@ void ZoneEditorScreen::_applyImport() {
                     guard(_say(), [c, color, fee, name] { return c->createZone(color, fee, name); });
                 const std::optional<Zone> zone = co_await ticket.step(createCall);
                 // Cancelled or taken over meanwhile: what was made stays on the server.
-                if (generation != _previewGeneration || _mode != _Mode::importPreview)
+                if (generation != _previewGeneration || _mode != Mode::importPreview)
                     co_return;
                 if (!zone) {
                     auto reloadCall = _reloadZones();
@@ -327,7 +327,7 @@ void ZoneEditorScreen::_applyImport() {
         if (created > 0) {
             auto reloadCall = _reloadZones();
             co_await ticket.step(reloadCall);
-            if (generation != _previewGeneration || _mode != _Mode::importPreview)
+            if (generation != _previewGeneration || _mode != Mode::importPreview)
                 co_return;
         }
         QSet<QString> replaced;
@@ -346,7 +346,7 @@ void ZoneEditorScreen::_applyImport() {
                 _branchPoint = point;
             _preview.clear();
             _filePoint.reset();
-            _mode = _Mode::view;
+            _mode = Mode::view;
         });
         showInfo(_say(), created > 0 ? t.zonesCreated(created) + u". "_s + t.fileZonesApplied()
                                      : t.fileZonesApplied());
@@ -356,7 +356,7 @@ void ZoneEditorScreen::_applyImport() {
 
 void ZoneEditorScreen::_newZone() {
     calls().run(kZoneDialog, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto termsCall = _ZoneTermsDialog::open(this, controller(), std::nullopt);
+        auto termsCall = ZoneTermsDialog::open(this, controller(), std::nullopt);
         const std::optional<Zone> zone = co_await ticket.step(termsCall);
         if (!zone)
             co_return;
@@ -368,7 +368,7 @@ void ZoneEditorScreen::_newZone() {
 
 void ZoneEditorScreen::_editZone(const Zone& zone) {
     calls().run(kZoneDialog, [this, zone](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto termsCall = _ZoneTermsDialog::open(this, controller(), zone);
+        auto termsCall = ZoneTermsDialog::open(this, controller(), zone);
         const std::optional<Zone> saved = co_await ticket.step(termsCall);
         if (!saved)
             co_return;
@@ -381,7 +381,7 @@ void ZoneEditorScreen::_editZone(const Zone& zone) {
 
 void ZoneEditorScreen::_orderZones() {
     calls().run(kZoneDialog, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto orderCall = _ZoneOrderDialog::open(this, controller(), _map ? _map->zones : QList<Zone>());
+        auto orderCall = ZoneOrderDialog::open(this, controller(), _map ? _map->zones : QList<Zone>());
         const bool saved = co_await ticket.step(orderCall);
         if (!saved)
             co_return;

@@ -133,7 +133,7 @@ QList<TabroMapPolygon> ZoneEditorScreen::_polygons() const {
     QList<TabroMapPolygon> polygons;
     if (!_map)
         return polygons;
-    const bool preview = _mode == _Mode::importPreview;
+    const bool preview = _mode == Mode::importPreview;
     polygons.reserve(_areas.size() + _preview.size() + 1);
     // The first area of the list is painted last, on top.
     for (auto area = _areas.crbegin(); area != _areas.crend(); ++area)
@@ -149,7 +149,7 @@ QList<TabroMapPolygon> ZoneEditorScreen::_polygons() const {
                              .borderWidth = item->include ? 2.0 : 1.0});
         }
     }
-    if (_mode == _Mode::draw && _draft.size() >= 2) {
+    if (_mode == Mode::draw && _draft.size() >= 2) {
         const std::optional<Zone> zone = _drawZoneId ? _map->zone(*_drawZoneId) : std::nullopt;
         polygons.append({.points = mapPoints(_draft),
                          .fill = withOpacity(zoneColor(zone ? zone->color : std::nullopt), 0.3),
@@ -182,33 +182,32 @@ QList<TabroMapMarker> ZoneEditorScreen::_markers() {
     const auto move = [this](const TabroMarkerPointer& pointer) { _moveHold(_pointAt(pointer.position)); };
     const auto end = [this](const TabroMarkerPointer&) { _endDrag(); };
     const auto cancel = [this] { _endDrag(); };
-    if (_mode == _Mode::borders) {
+    if (_mode == Mode::borders) {
         for (int a = 0; a < _areas.size(); ++a) {
             _handlesAt.append(int(markers.size()));
             const QList<GeoPoint>& points = _areas[a].polygon;
             const int n = int(points.size());
             for (int k = 0; k < n; ++k) {
                 const GeoPoint mid = midpoint(points, k);
-                markers.append(
-                    {.point = onMap(mid),
-                     .size = {24, 24},
-                     .key = QStringLiteral("mid-%1-%2").arg(a).arg(k),
-                     .cursor = Qt::DragCopyCursor,
-                     .paint =
-                         [](QPainter& painter, const QRectF& box) {
-                             paintDisc(painter, box, 12, withOpacity(Qt::white, 0.9),
-                                       QPen(withOpacity(Qt::black, 0.87), 2));
-                         },
-                     .onDown =
-                         [this, a, k, mid](const TabroMarkerPointer& pointer) {
-                             _startHold(pointer.buttons, _Hold{.area = a, .vertex = k + 1}, mid);
-                         },
-                     .onMove = move,
-                     .onUp = end,
-                     .onCancel = cancel});
+                markers.append({.point = onMap(mid),
+                                .size = {24, 24},
+                                .key = QStringLiteral("mid-%1-%2").arg(a).arg(k),
+                                .cursor = Qt::DragCopyCursor,
+                                .paint =
+                                    [](QPainter& painter, const QRectF& box) {
+                                        paintDisc(painter, box, 12, withOpacity(Qt::white, 0.9),
+                                                  QPen(withOpacity(Qt::black, 0.87), 2));
+                                    },
+                                .onDown =
+                                    [this, a, k, mid](const TabroMarkerPointer& pointer) {
+                                        _startHold(pointer.buttons, Hold{.area = a, .vertex = k + 1}, mid);
+                                    },
+                                .onMove = move,
+                                .onUp = end,
+                                .onCancel = cancel});
             }
             for (int v = 0; v < n; ++v) {
-                const bool dragged = _hold && *_hold == _Hold{.area = a, .vertex = v};
+                const bool dragged = _hold && *_hold == Hold{.area = a, .vertex = v};
                 markers.append(
                     {.point = onMap(points[v]),
                      .size = {28, 28},
@@ -221,7 +220,7 @@ QList<TabroMapMarker> ZoneEditorScreen::_markers() {
                          },
                      .onDown =
                          [this, a, v](const TabroMarkerPointer& pointer) {
-                             _startHold(pointer.buttons, _Hold{.area = a, .vertex = v});
+                             _startHold(pointer.buttons, Hold{.area = a, .vertex = v});
                          },
                      .onMove = move,
                      .onUp = end,
@@ -242,10 +241,10 @@ QList<TabroMapMarker> ZoneEditorScreen::_markers() {
     if (_branchPoint) {
         TabroMapMarker marker = storeMarker(*_branchPoint);
         marker.key = QStringLiteral("branchPoint");
-        if (_mode == _Mode::borders) {
+        if (_mode == Mode::borders) {
             marker.cursor = Qt::OpenHandCursor;
             marker.onDown = [this](const TabroMarkerPointer& pointer) {
-                _startHold(pointer.buttons, _Hold::branchPoint());
+                _startHold(pointer.buttons, Hold::branchPoint());
             };
             marker.onMove = move;
             marker.onUp = end;
@@ -256,7 +255,7 @@ QList<TabroMapMarker> ZoneEditorScreen::_markers() {
         _branchMarkerAt = int(markers.size());
         markers.append(marker);
     }
-    if (_mode == _Mode::importPreview && _filePoint && _useFilePoint) {
+    if (_mode == Mode::importPreview && _filePoint && _useFilePoint) {
         TabroMapMarker marker = storeMarker(*_filePoint);
         marker.key = QStringLiteral("filePoint");
         marker.passive = true;
@@ -266,7 +265,7 @@ QList<TabroMapMarker> ZoneEditorScreen::_markers() {
 }
 
 void ZoneEditorScreen::_dragged() {
-    if (!_hold || !_mapView || !_map || _mode != _Mode::borders) {
+    if (!_hold || !_mapView || !_map || _mode != Mode::borders) {
         _rebuild();
         return;
     }
@@ -300,7 +299,7 @@ void ZoneEditorScreen::_dragged() {
 bool ZoneEditorScreen::_dirtyWhileDragged() {
     if (!_hold)
         return _dirty();
-    const _Hold hold = *_hold;
+    const Hold hold = *_hold;
     const qsizetype n = _areas.size();
     if (!_restDirty || _restDirty->first != hold) {
         bool rest = n != _saved.areas.size() || (!hold.branch && !_samePoint(_branchPoint, _saved.point));
@@ -340,12 +339,12 @@ void ZoneEditorScreen::_checkBorder(QList<GeoPoint> border, std::function<void()
 }
 
 void ZoneEditorScreen::_endDrag() {
-    const std::optional<_Hold> hold = _hold;
-    _Snap start;
+    const std::optional<Hold> hold = _hold;
+    Snap start;
     switch (_endHold(start)) {
-    case _HoldEnd::nothing:
+    case HoldEnd::nothing:
         return;
-    case _HoldEnd::moved:
+    case HoldEnd::moved:
         // A border that crosses itself goes back to where the drag began.
         _checkBorder(
             _areas.value(hold->area).polygon, [this, start] { _record(start); },
@@ -355,7 +354,7 @@ void ZoneEditorScreen::_endDrag() {
                 _complain(Strings::of(this).delivery().selfCrossingUndone());
             });
         return;
-    case _HoldEnd::branchMoved:
+    case HoldEnd::branchMoved:
         calls().run(kBranchDrag, [this, start](TabroCallTicket& ticket) -> QCoro::Task<void> {
             auto confirmCall = _confirmBranchPoint();
             const bool confirmed = co_await ticket.step(confirmCall);
@@ -372,9 +371,9 @@ void ZoneEditorScreen::_endDrag() {
 }
 
 void ZoneEditorScreen::_tap(GeoPoint point) {
-    if (_mode == _Mode::draw)
+    if (_mode == Mode::draw)
         _addDraftPoint(point);
-    else if (_mode == _Mode::branchPoint)
+    else if (_mode == Mode::branchPoint)
         _moveBranchPoint(point);
 }
 
@@ -422,7 +421,7 @@ void ZoneEditorScreen::_moveBranchPoint(GeoPoint point) {
             co_return;
         _step([this, point] {
             _branchPoint = point;
-            _mode = _Mode::view;
+            _mode = Mode::view;
         });
         _branchPointMoved();
     });
@@ -468,7 +467,7 @@ void ZoneEditorScreen::_branchPointMoved() {
 }
 
 void ZoneEditorScreen::_startDraw(const Zone& zone) {
-    _mode = _Mode::draw;
+    _mode = Mode::draw;
     _drawZoneId = zone.id;
     _draft.clear();
     _draftRedo.clear();

@@ -109,7 +109,7 @@ void ZoneEditorScreen::_take(const DeliveryMap& map) {
         _mapView->setTiles(mapTiles(map));
         _copyright->setAttribution(map.attribution);
     }
-    _ZoneEditorScreenState::_take(map);
+    ZoneEditorScreenState::_take(map);
     if (_stack->currentWidget() == _loading && _page) {
         _stack->setCurrentWidget(_page);
         setFocus();
@@ -469,19 +469,19 @@ void ZoneEditorScreen::_refreshChrome() {
     };
     refreshHistory(_undoButtons, _canUndo(), true);
     refreshHistory(_redoButtons, _canRedo(), false);
-    const bool view = _mode == _Mode::view;
+    const bool view = _mode == Mode::view;
     for (const QPointer<TabroButton>& import : std::as_const(_importButtons))
         setButtonAction(import,
                         view ? std::function<void()>([this] { _importFile(); }) : std::function<void()>());
     for (const QPointer<TabroButton>& point : std::as_const(_pointButtons))
         setButtonAction(point, view ? std::function<void()>([this] {
-                            _mode = _Mode::branchPoint;
+                            _mode = Mode::branchPoint;
                             _rebuild();
                         })
                                     : std::function<void()>());
     // One save at a time: a second press would send the same change again.
     const bool canSave =
-        dirty && (view || _mode == _Mode::borders) && !_hold && !_checkingBorder() && !calls().busy(kSave);
+        dirty && (view || _mode == Mode::borders) && !_hold && !_checkingBorder() && !calls().busy(kSave);
     for (const QPointer<TabroButton>& save : std::as_const(_saveButtons)) {
         if (!save)
             continue;
@@ -503,14 +503,14 @@ void ZoneEditorScreen::_refreshChrome() {
         _notice->setVisible(dirty);
 
     // The mode card.
-    const bool carded = _mode == _Mode::draw || _mode == _Mode::branchPoint || _mode == _Mode::borders;
+    const bool carded = _mode == Mode::draw || _mode == Mode::branchPoint || _mode == Mode::borders;
     QString hint;
-    if (_mode == _Mode::draw) {
+    if (_mode == Mode::draw) {
         const std::optional<Zone> zone = _drawZoneId ? _map->zone(*_drawZoneId) : std::nullopt;
         hint = t.drawHint(zone ? zone->name : QString(), int(_draft.size()));
-    } else if (_mode == _Mode::branchPoint) {
+    } else if (_mode == Mode::branchPoint) {
         hint = t.branchPointHint();
-    } else if (_mode == _Mode::borders) {
+    } else if (_mode == Mode::borders) {
         hint = window()->width() >= 600 ? t.bordersHint() : t.bordersHintShort();
     }
     _hintLabel->setText(hint);
@@ -519,10 +519,10 @@ void ZoneEditorScreen::_refreshChrome() {
     _finishBordersButton->setLabel(k.done());
     _cancelModeButton->setLabel(k.cancel());
     tabroStyleLabel(_hintLabel, 14, 400, theme.neutrals.text);
-    _removeDraftButton->setVisible(_mode == _Mode::draw && !_draft.isEmpty());
-    _finishDrawButton->setVisible(_mode == _Mode::draw);
-    _finishBordersButton->setVisible(_mode == _Mode::borders);
-    _cancelModeButton->setVisible(_mode == _Mode::draw || _mode == _Mode::branchPoint);
+    _removeDraftButton->setVisible(_mode == Mode::draw && !_draft.isEmpty());
+    _finishDrawButton->setVisible(_mode == Mode::draw);
+    _finishBordersButton->setVisible(_mode == Mode::borders);
+    _cancelModeButton->setVisible(_mode == Mode::draw || _mode == Mode::branchPoint);
     _card->setVisible(carded);
 }
 
@@ -578,7 +578,7 @@ void ZoneEditorScreen::apply() {
     if (!_map)
         return;
     _refreshChrome();
-    if (_mode == _Mode::importPreview)
+    if (_mode == Mode::importPreview)
         _refreshPreview();
 }
 

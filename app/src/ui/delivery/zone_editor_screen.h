@@ -29,7 +29,7 @@ struct TabroMapMarker;
 struct TabroMapPolygon;
 struct TabroMarkerPointer;
 
-class ZoneEditorScreen : public AppScreen, public _ZoneEditorScreenState {
+class ZoneEditorScreen : public AppScreen, public ZoneEditorScreenState {
     Q_OBJECT
 public:
     ZoneEditorScreen(BusinessController& controller, std::optional<QString> branchId,
@@ -158,20 +158,20 @@ private:
     bool _shownDirty = false;
     // During a drag: whether all but what it moves differs from the saved content, for the drag
     // it was worked out for (the rest does not change while the drag lives).
-    std::optional<std::pair<_Hold, bool>> _restDirty;
+    std::optional<std::pair<Hold, bool>> _restDirty;
     QPointer<QObject> _scope;
     QPointer<QWidget> _watchedWindow;
     // The side panel's own content, and the import preview shown instead of it.
     QPointer<QWidget> _panelContent;
     QPointer<QVBoxLayout> _panelOuter;
     QPointer<QWidget> _previewBox;
-    struct _PreviewLine {
+    struct PreviewLine {
         QPointer<QCheckBox> include;
         QPointer<QWidget> dot;
         QPointer<TabroSelect> zone;
         QPointer<QWidget> newFields;
     };
-    QList<_PreviewLine> _previewLines;
+    QList<PreviewLine> _previewLines;
     QPointer<TabroButton> _applyButton;
     QPointer<TabroButton> _cancelImportButton;
     int _previewGeneration = 0;

@@ -39,8 +39,8 @@ bool _sameAreas(const QList<ZoneArea>& a, const QList<ZoneArea>& b) {
     return true;
 }
 
-_PreviewItem _PreviewItem::of(const ParsedPolygon& polygon) {
-    _PreviewItem item{.polygon = polygon, .zoneId = polygon.zoneId};
+PreviewItem PreviewItem::of(const ParsedPolygon& polygon) {
+    PreviewItem item{.polygon = polygon, .zoneId = polygon.zoneId};
     item.create = !polygon.zoneId && polygon.newZone;
     item.include = !polygon.problem && (polygon.zoneId || item.create);
     item.name = polygon.newZone ? polygon.newZone->name : polygon.name;
@@ -49,7 +49,7 @@ _PreviewItem _PreviewItem::of(const ParsedPolygon& polygon) {
     return item;
 }
 
-std::optional<QString> _ZoneEditorScreenState::_previewColor(const _PreviewItem& item) const {
+std::optional<QString> ZoneEditorScreenState::_previewColor(const PreviewItem& item) const {
     if (item.polygon.color)
         return item.polygon.color;
     if (item.zoneId && _map)
@@ -58,11 +58,11 @@ std::optional<QString> _ZoneEditorScreenState::_previewColor(const _PreviewItem&
     return std::nullopt;
 }
 
-bool _ZoneEditorScreenState::_dirty() const {
+bool ZoneEditorScreenState::_dirty() const {
     return !_sameAreas(_areas, _saved.areas) || !_samePoint(_branchPoint, _saved.point);
 }
 
-void _ZoneEditorScreenState::_take(const DeliveryMap& map) {
+void ZoneEditorScreenState::_take(const DeliveryMap& map) {
     _map = map;
     _areas = map.areas;
     _branchPoint = map.center;
@@ -71,7 +71,7 @@ void _ZoneEditorScreenState::_take(const DeliveryMap& map) {
     _redoStack.clear();
     _draft.clear();
     _draftRedo.clear();
-    _mode = _Mode::view;
+    _mode = Mode::view;
     _preview.clear();
     _filePoint.reset();
     _hold.reset();
@@ -80,34 +80,34 @@ void _ZoneEditorScreenState::_take(const DeliveryMap& map) {
     _rebuild();
 }
 
-void _ZoneEditorScreenState::_apply(const _Snap& snap) {
+void ZoneEditorScreenState::_apply(const Snap& snap) {
     _areas = snap.areas;
     _branchPoint = snap.point;
 }
 
-void _ZoneEditorScreenState::_step(const std::function<void()>& change) {
+void ZoneEditorScreenState::_step(const std::function<void()>& change) {
     _undoStack.append(_now());
     _redoStack.clear();
     change();
     _rebuild();
 }
 
-bool _ZoneEditorScreenState::_canUndo() const {
+bool ZoneEditorScreenState::_canUndo() const {
     if (_hold || _checkingBorder())
         return false;
-    return _mode == _Mode::draw ? !_draft.isEmpty() : !_undoStack.isEmpty();
+    return _mode == Mode::draw ? !_draft.isEmpty() : !_undoStack.isEmpty();
 }
 
-bool _ZoneEditorScreenState::_canRedo() const {
+bool ZoneEditorScreenState::_canRedo() const {
     if (_hold || _checkingBorder())
         return false;
-    return _mode == _Mode::draw ? !_draftRedo.isEmpty() : !_redoStack.isEmpty();
+    return _mode == Mode::draw ? !_draftRedo.isEmpty() : !_redoStack.isEmpty();
 }
 
-void _ZoneEditorScreenState::_undoStep() {
+void ZoneEditorScreenState::_undoStep() {
     if (!_canUndo())
         return;
-    if (_mode == _Mode::draw) {
+    if (_mode == Mode::draw) {
         _draftRedo.append(_draft.takeLast());
     } else {
         _redoStack.append(_now());
@@ -116,10 +116,10 @@ void _ZoneEditorScreenState::_undoStep() {
     _rebuild();
 }
 
-void _ZoneEditorScreenState::_redoStep() {
+void ZoneEditorScreenState::_redoStep() {
     if (!_canRedo())
         return;
-    if (_mode == _Mode::draw) {
+    if (_mode == Mode::draw) {
         _draft.append(_draftRedo.takeLast());
     } else {
         _undoStack.append(_now());
@@ -128,8 +128,8 @@ void _ZoneEditorScreenState::_redoStep() {
     _rebuild();
 }
 
-void _ZoneEditorScreenState::_exitMode() {
-    _mode = _Mode::view;
+void ZoneEditorScreenState::_exitMode() {
+    _mode = Mode::view;
     _draft.clear();
     _draftRedo.clear();
     _preview.clear();
@@ -137,7 +137,8 @@ void _ZoneEditorScreenState::_exitMode() {
     _rebuild();
 }
 
-bool _ZoneEditorScreenState::_startHold(Qt::MouseButtons buttons, _Hold hold, std::optional<GeoPoint> insertAt) {
+bool ZoneEditorScreenState::_startHold(Qt::MouseButtons buttons, Hold hold,
+                                       std::optional<GeoPoint> insertAt) {
     if (buttons != Qt::LeftButton || _hold || _checkingBorder())
         return false;
     if (!hold.branch && (hold.area < 0 || hold.area >= _areas.size()))
@@ -149,7 +150,7 @@ bool _ZoneEditorScreenState::_startHold(Qt::MouseButtons buttons, _Hold hold, st
     return true;
 }
 
-bool _ZoneEditorScreenState::_moveHold(std::optional<GeoPoint> point) {
+bool ZoneEditorScreenState::_moveHold(std::optional<GeoPoint> point) {
     if (!_hold || !point)
         return false;
     if (_hold->branch) {
@@ -172,10 +173,10 @@ bool _ZoneEditorScreenState::_moveHold(std::optional<GeoPoint> point) {
     return true;
 }
 
-_ZoneEditorScreenState::_HoldEnd _ZoneEditorScreenState::_endHold(_Snap& start) {
+ZoneEditorScreenState::HoldEnd ZoneEditorScreenState::_endHold(Snap& start) {
     if (!_hold || !_holdStart)
-        return _HoldEnd::nothing;
-    const _Hold hold = *_hold;
+        return HoldEnd::nothing;
+    const Hold hold = *_hold;
     start = *_holdStart;
     const bool changed = !_sameAreas(_areas, start.areas) || !_samePoint(_branchPoint, start.point);
     _hold.reset();
@@ -183,17 +184,17 @@ _ZoneEditorScreenState::_HoldEnd _ZoneEditorScreenState::_endHold(_Snap& start) 
     _insertAt.reset();
     _rebuild();
     if (!changed)
-        return _HoldEnd::nothing;
-    return hold.branch ? _HoldEnd::branchMoved : _HoldEnd::moved;
+        return HoldEnd::nothing;
+    return hold.branch ? HoldEnd::branchMoved : HoldEnd::moved;
 }
 
-void _ZoneEditorScreenState::_record(const _Snap& start) {
+void ZoneEditorScreenState::_record(const Snap& start) {
     _undoStack.append(start);
     _redoStack.clear();
     _rebuild();
 }
 
-void _ZoneEditorScreenState::_addDraftPoint(GeoPoint point) {
+void ZoneEditorScreenState::_addDraftPoint(GeoPoint point) {
     if (_checkingBorder())
         return;
     _draft.append(point);
@@ -201,35 +202,35 @@ void _ZoneEditorScreenState::_addDraftPoint(GeoPoint point) {
     _rebuild();
 }
 
-std::optional<_ZoneEditorScreenState::_DraftRefusal> _ZoneEditorScreenState::_finishDraw() {
+std::optional<ZoneEditorScreenState::DraftRefusal> ZoneEditorScreenState::_finishDraw() {
     if (_draft.size() < 3)
-        return _DraftRefusal::tooFew;
+        return DraftRefusal::tooFew;
     const ZoneArea area{.zoneId = _drawZoneId.value_or(QString()), .polygon = _draft};
     _step([this, &area] {
         _areas.append(area);
         _draft.clear();
         _draftRedo.clear();
-        _mode = _Mode::view;
+        _mode = Mode::view;
     });
     return std::nullopt;
 }
 
-std::optional<_ZoneEditorScreenState::_VertexRefusal> _ZoneEditorScreenState::_vertexRefusal(int area,
-                                                                                            int vertex) const {
+std::optional<ZoneEditorScreenState::VertexRefusal> ZoneEditorScreenState::_vertexRefusal(int area,
+                                                                                          int vertex) const {
     if (area < 0 || area >= _areas.size() || _areas[area].polygon.size() <= 3)
-        return _VertexRefusal::tooFew;
+        return VertexRefusal::tooFew;
     if (vertex < 0 || vertex >= _areas[area].polygon.size())
-        return _VertexRefusal::tooFew;
+        return VertexRefusal::tooFew;
     return std::nullopt;
 }
 
-QList<GeoPoint> _ZoneEditorScreenState::_withoutVertex(int area, int vertex) const {
+QList<GeoPoint> ZoneEditorScreenState::_withoutVertex(int area, int vertex) const {
     QList<GeoPoint> points = _areas[area].polygon;
     points.removeAt(vertex);
     return points;
 }
 
-void _ZoneEditorScreenState::_deleteVertex(int area, int vertex) {
+void ZoneEditorScreenState::_deleteVertex(int area, int vertex) {
     if (_vertexRefusal(area, vertex))
         return;
     const ZoneArea replaced{.zoneId = _areas[area].zoneId, .polygon = _withoutVertex(area, vertex)};

@@ -14,25 +14,25 @@
 // One state of the editable content. An area is never changed once it is in the working list
 // (an edit puts a new area in its place), so snapshots share areas and a snapshot copies only
 // the list.
-struct _Snap {
+struct Snap {
     QList<ZoneArea> areas;
     std::optional<GeoPoint> point;
 };
 
-enum class _Mode { view, draw, branchPoint, borders, importPreview };
+enum class Mode { view, draw, branchPoint, borders, importPreview };
 
 // One drag in progress: a vertex of an area, or the branch point.
-struct _Hold {
+struct Hold {
     int area = -1;
     int vertex = -1;
     bool branch = false;
 
-    static _Hold branchPoint() { return {.area = -1, .vertex = -1, .branch = true}; }
-    bool operator==(const _Hold&) const = default;
+    static Hold branchPoint() { return {.area = -1, .vertex = -1, .branch = true}; }
+    bool operator==(const Hold&) const = default;
 };
 
 // One polygon read from a zone file, as the import preview offers it.
-struct _PreviewItem {
+struct PreviewItem {
     ParsedPolygon polygon;
     bool include = false;
     std::optional<QString> zoneId;
@@ -41,7 +41,7 @@ struct _PreviewItem {
     QString fee;
 
     // A line as the file gives it: matched lines and proposals ticked, a line with a problem not.
-    static _PreviewItem of(const ParsedPolygon& polygon);
+    static PreviewItem of(const ParsedPolygon& polygon);
     // Ticked, usable and with a zone to go to (an existing one or one to create).
     bool ready() const { return include && !polygon.problem && (zoneId || create); }
 };
@@ -53,47 +53,47 @@ bool _samePoint(const std::optional<GeoPoint>& a, const std::optional<GeoPoint>&
 // start vertex (by _samePoint).
 bool _sameAreas(const QList<ZoneArea>& a, const QList<ZoneArea>& b);
 
-class _ZoneEditorScreenState {
+class ZoneEditorScreenState {
 public:
-    virtual ~_ZoneEditorScreenState() = default;
+    virtual ~ZoneEditorScreenState() = default;
 
     // How a drag ended (the page checks the border or asks what follows).
-    enum class _HoldEnd { nothing, moved, branchMoved };
+    enum class HoldEnd { nothing, moved, branchMoved };
     // Why a draft cannot become an area yet (its border the page checks first).
-    enum class _DraftRefusal { tooFew };
+    enum class DraftRefusal { tooFew };
     // Why a vertex cannot go (its border the page checks first).
-    enum class _VertexRefusal { tooFew };
+    enum class VertexRefusal { tooFew };
 
     std::optional<DeliveryMap> _map;
     QList<ZoneArea> _areas;
     std::optional<GeoPoint> _branchPoint;
-    _Snap _saved;
-    QList<_Snap> _undoStack;
-    QList<_Snap> _redoStack;
-    _Mode _mode = _Mode::view;
+    Snap _saved;
+    QList<Snap> _undoStack;
+    QList<Snap> _redoStack;
+    Mode _mode = Mode::view;
     std::optional<QString> _drawZoneId;
     QList<GeoPoint> _draft;
     QList<GeoPoint> _draftRedo;
-    QList<_PreviewItem> _preview;
+    QList<PreviewItem> _preview;
     std::optional<GeoPoint> _filePoint;
     std::optional<QString> _fileName;
     bool _useFilePoint = false;
-    std::optional<_Hold> _hold;
-    std::optional<_Snap> _holdStart;
+    std::optional<Hold> _hold;
+    std::optional<Snap> _holdStart;
     std::optional<GeoPoint> _insertAt;
 
     // A border is being checked off the window's thread: the content holds still meanwhile
     // (no drag, no step, no draft point), so the answer finds it as it was asked about.
     virtual bool _checkingBorder() const { return false; }
-    _Snap _now() const { return {.areas = _areas, .point = _branchPoint}; }
+    Snap _now() const { return {.areas = _areas, .point = _branchPoint}; }
     // The colour a preview line is shown in: its own, else its zone's; none for grey.
-    std::optional<QString> _previewColor(const _PreviewItem& item) const;
+    std::optional<QString> _previewColor(const PreviewItem& item) const;
     bool _dirty() const;
     bool _editable() const { return _map && _map->editable; }
 
     // The whole map from the server: content, saved snapshot, no history, no draft, view mode.
     virtual void _take(const DeliveryMap& map);
-    void _apply(const _Snap& snap);
+    void _apply(const Snap& snap);
     // One recorded change: the content before it goes onto the undo list.
     void _step(const std::function<void()>& change);
     bool _canUndo() const;
@@ -104,20 +104,20 @@ public:
     void _exitMode();
 
     // Drags. A drag starts only for the primary button alone and when none is under way.
-    bool _startHold(Qt::MouseButtons buttons, _Hold hold, std::optional<GeoPoint> insertAt = std::nullopt);
+    bool _startHold(Qt::MouseButtons buttons, Hold hold, std::optional<GeoPoint> insertAt = std::nullopt);
     // The handle to the point; false when no drag is under way or the point is unknown.
     bool _moveHold(std::optional<GeoPoint> point);
     // Ends the drag; start is the content before it, for the page to record or go back to.
-    _HoldEnd _endHold(_Snap& start);
+    HoldEnd _endHold(Snap& start);
     // The start of an ended drag as one step.
-    void _record(const _Snap& start);
+    void _record(const Snap& start);
 
     // Taps in the draw mode: one more draft point (none while a border is checked).
     void _addDraftPoint(GeoPoint point);
     // The draft as a new area of the drawn zone, one step, back to view; or why not.
-    std::optional<_DraftRefusal> _finishDraw();
+    std::optional<DraftRefusal> _finishDraw();
     // Why the vertex cannot go, or none; tooFew also for a place that is no longer there.
-    std::optional<_VertexRefusal> _vertexRefusal(int area, int vertex) const;
+    std::optional<VertexRefusal> _vertexRefusal(int area, int vertex) const;
     // The area's points without the vertex.
     QList<GeoPoint> _withoutVertex(int area, int vertex) const;
     void _deleteVertex(int area, int vertex);

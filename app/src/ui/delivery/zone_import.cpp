@@ -54,11 +54,11 @@ bool isWholeFee(const QString& typed) {
     return whole.match(_sum(typed)).hasMatch();
 }
 
-QCoro::Task<std::optional<QString>> _ImportDialog::open(QWidget* context, BusinessController& controller) {
+QCoro::Task<std::optional<QString>> ImportDialog::open(QWidget* context, BusinessController& controller) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     TabroRoute* route = showTabroDialog(
-        context, [c](TabroRoute* r) { return new _ImportDialog(r, *c); }, kContentWidth + 48);
+        context, [c](TabroRoute* r) { return new ImportDialog(r, *c); }, kContentWidth + 48);
     auto endedCall = TabroRoute::result(route);
     const std::optional<QVariant> text = co_await page.step(endedCall);
     if (!text)
@@ -66,7 +66,7 @@ QCoro::Task<std::optional<QString>> _ImportDialog::open(QWidget* context, Busine
     co_return text->toString();
 }
 
-_ImportDialog::_ImportDialog(TabroRoute* route, BusinessController& controller)
+ImportDialog::ImportDialog(TabroRoute* route, BusinessController& controller)
     : _route(route), _controller(controller) {
     const DeliveryTexts& t = Strings::of(route).delivery();
     setObjectName(u"importDialog"_s);
@@ -114,14 +114,14 @@ _ImportDialog::_ImportDialog(TabroRoute* route, BusinessController& controller)
     _refresh();
 }
 
-void _ImportDialog::restyle() {
+void ImportDialog::restyle() {
     const TabroTheme& look = theme();
     tabroStyleLabel(_fileLabel, 13, 500, look.neutrals.text);
     tabroStyleLabel(_orPaste, 13, 500, look.neutrals.muted);
     tabroStyleLabel(_note, 12, 400, look.neutrals.muted);
 }
 
-void _ImportDialog::_refresh() {
+void ImportDialog::_refresh() {
     _fileLabel->setText(_fileName);
     const bool given = !_text->toPlainText().trimmed().isEmpty();
     _parse->setAction(given ? std::function<void()>([this] {
@@ -131,7 +131,7 @@ void _ImportDialog::_refresh() {
                             : std::function<void()>());
 }
 
-void _ImportDialog::_pick() {
+void ImportDialog::_pick() {
     _calls.run(u"pick"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const DeliveryTexts& t = Strings::of(this).delivery();
         try {

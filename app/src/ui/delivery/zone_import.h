@@ -26,13 +26,13 @@ QString _sum(const QString& typed);
 // A fee a new zone can take: a whole number of tenge of at most twelve digits, not below zero.
 bool isWholeFee(const QString& typed);
 
-class _ImportDialog : public TabroControl {
+class ImportDialog : public TabroControl {
     Q_OBJECT
 public:
     // The text to parse exactly as typed or read; none when closed without one.
     static QCoro::Task<std::optional<QString>> open(QWidget* context, BusinessController& controller);
 
-    _ImportDialog(TabroRoute* route, BusinessController& controller);
+    ImportDialog(TabroRoute* route, BusinessController& controller);
     void _pick();
 
     QPlainTextEdit* _text = nullptr;

@@ -46,19 +46,17 @@ QToolButton* arrow(const QString& key, const TabroIcon& icon, const QString& too
 }
 } // namespace
 
-QCoro::Task<bool> _ZoneOrderDialog::open(QWidget* context, BusinessController& controller,
-                                         QList<Zone> zones) {
+QCoro::Task<bool> ZoneOrderDialog::open(QWidget* context, BusinessController& controller, QList<Zone> zones) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     TabroRoute* route = showTabroDialog(
-        context, [c, zones](TabroRoute* r) { return new _ZoneOrderDialog(r, *c, zones); },
-        kContentWidth + 48);
+        context, [c, zones](TabroRoute* r) { return new ZoneOrderDialog(r, *c, zones); }, kContentWidth + 48);
     auto endedCall = TabroRoute::result(route);
     const std::optional<QVariant> ended = co_await page.step(endedCall);
     co_return ended && ended->toBool();
 }
 
-_ZoneOrderDialog::_ZoneOrderDialog(TabroRoute* route, BusinessController& controller, QList<Zone> zones)
+ZoneOrderDialog::ZoneOrderDialog(TabroRoute* route, BusinessController& controller, QList<Zone> zones)
     : _zones(std::move(zones)), _route(route), _controller(controller), _given(idsOf(_zones)) {
     const DeliveryTexts& t = Strings::of(route).delivery();
     setObjectName(u"zoneOrderDialog"_s);
@@ -86,16 +84,16 @@ _ZoneOrderDialog::_ZoneOrderDialog(TabroRoute* route, BusinessController& contro
     restyle();
 }
 
-void _ZoneOrderDialog::restyle() {
+void ZoneOrderDialog::restyle() {
     tabroStyleLabel(_help, 12, 400, theme().neutrals.muted);
     _rebuild();
 }
 
-bool _ZoneOrderDialog::_changed() const {
+bool ZoneOrderDialog::_changed() const {
     return idsOf(_zones) != _given;
 }
 
-void _ZoneOrderDialog::_move(int position, int step) {
+void ZoneOrderDialog::_move(int position, int step) {
     const int to = position + step;
     if (position < 0 || position >= _zones.size() || to < 0 || to >= _zones.size())
         return;
@@ -103,7 +101,7 @@ void _ZoneOrderDialog::_move(int position, int step) {
     _rebuild();
 }
 
-void _ZoneOrderDialog::_rebuild() {
+void ZoneOrderDialog::_rebuild() {
     const DeliveryTexts& t = Strings::of(this).delivery();
     const TabroTheme& look = theme();
     while (QLayoutItem* item = _rows->takeAt(0)) {
@@ -147,7 +145,7 @@ void _ZoneOrderDialog::_rebuild() {
     _saveButton->setAction(ready ? std::function<void()>([this] { _save(); }) : std::function<void()>());
 }
 
-void _ZoneOrderDialog::_save() {
+void ZoneOrderDialog::_save() {
     if (_saving)
         return;
     _saving = true;

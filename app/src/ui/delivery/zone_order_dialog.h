@@ -15,13 +15,13 @@ class QVBoxLayout;
 class TabroButton;
 class TabroRoute;
 
-class _ZoneOrderDialog : public TabroControl {
+class ZoneOrderDialog : public TabroControl {
     Q_OBJECT
 public:
     // True after a saved order; false when closed without one.
     static QCoro::Task<bool> open(QWidget* context, BusinessController& controller, QList<Zone> zones);
 
-    _ZoneOrderDialog(TabroRoute* route, BusinessController& controller, QList<Zone> zones);
+    ZoneOrderDialog(TabroRoute* route, BusinessController& controller, QList<Zone> zones);
 
     // Compared id by id: joined ids could read alike for two other orders.
     bool _changed() const;

@@ -72,7 +72,7 @@ std::optional<qint64> zoneMinutes(const QString& typed) {
 
 // ---- Swatch -------------------------------------------------------------------------------------
 
-_ZoneSwatch::_ZoneSwatch(const QString& color, const QString& name, QWidget* parent)
+ZoneSwatch::ZoneSwatch(const QString& color, const QString& name, QWidget* parent)
     : QAbstractButton(parent), _color(color) {
     setObjectName(u"zoneColor-"_s + color);
     setToolTip(name);
@@ -82,7 +82,7 @@ _ZoneSwatch::_ZoneSwatch(const QString& color, const QString& name, QWidget* par
     setFixedSize(36, 36);
 }
 
-void _ZoneSwatch::paintEvent(QPaintEvent*) {
+void ZoneSwatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool chosen = isChecked();
@@ -96,21 +96,21 @@ void _ZoneSwatch::paintEvent(QPaintEvent*) {
 
 // ---- Dialog -------------------------------------------------------------------------------------
 
-QCoro::Task<std::optional<Zone>> _ZoneTermsDialog::open(QWidget* context, BusinessController& controller,
-                                                        std::optional<Zone> zone) {
+QCoro::Task<std::optional<Zone>> ZoneTermsDialog::open(QWidget* context, BusinessController& controller,
+                                                       std::optional<Zone> zone) {
     const TabroOwnerWatch<QWidget> page(context);
     auto result = std::make_shared<std::optional<Zone>>();
     BusinessController* c = &controller;
     TabroRoute* route = showTabroDialog(
-        context, [c, zone, result](TabroRoute* r) { return new _ZoneTermsDialog(r, *c, zone, result); },
+        context, [c, zone, result](TabroRoute* r) { return new ZoneTermsDialog(r, *c, zone, result); },
         kContentWidth + 48);
     auto endedCall = TabroRoute::result(route);
     co_await page.step(endedCall);
     co_return *result;
 }
 
-_ZoneTermsDialog::_ZoneTermsDialog(TabroRoute* route, BusinessController& controller,
-                                   std::optional<Zone> zone, std::shared_ptr<std::optional<Zone>> result)
+ZoneTermsDialog::ZoneTermsDialog(TabroRoute* route, BusinessController& controller, std::optional<Zone> zone,
+                                 std::shared_ptr<std::optional<Zone>> result)
     : _route(route), _controller(controller), _zone(std::move(zone)), _result(std::move(result)) {
     const DeliveryTexts& t = Strings::of(route).delivery();
     setObjectName(_creating() ? u"newZoneDialog"_s : u"zoneTermsDialog"_s);
@@ -161,7 +161,7 @@ _ZoneTermsDialog::_ZoneTermsDialog(TabroRoute* route, BusinessController& contro
     const int perRow = (kContentWidth + 8) / (36 + 8);
     const QStringList& colors = zoneColorCodes();
     for (int i = 0; i < colors.size(); ++i) {
-        auto* swatch = new _ZoneSwatch(colors[i], t.colorName(colors[i]), swatches);
+        auto* swatch = new ZoneSwatch(colors[i], t.colorName(colors[i]), swatches);
         connect(swatch, &QAbstractButton::clicked, this, [this, code = colors[i]] {
             _color = code;
             _refresh();
@@ -197,13 +197,13 @@ _ZoneTermsDialog::_ZoneTermsDialog(TabroRoute* route, BusinessController& contro
     _refresh();
 }
 
-void _ZoneTermsDialog::restyle() {
+void ZoneTermsDialog::restyle() {
     for (QLabel* note : std::as_const(_notes))
         tabroStyleLabel(note, 12, 400, theme().neutrals.muted);
 }
 
-void _ZoneTermsDialog::_refresh() {
-    for (_ZoneSwatch* swatch : std::as_const(_swatches)) {
+void ZoneTermsDialog::_refresh() {
+    for (ZoneSwatch* swatch : std::as_const(_swatches)) {
         const bool chosen = swatch->objectName() == u"zoneColor-"_s + _color;
         swatch->setChecked(chosen);
         swatch->update();
@@ -213,7 +213,7 @@ void _ZoneTermsDialog::_refresh() {
     _saveButton->setAction(ready ? std::function<void()>([this] { _save(); }) : std::function<void()>());
 }
 
-std::optional<QString> _ZoneTermsDialog::_problem() const {
+std::optional<QString> ZoneTermsDialog::_problem() const {
     const DeliveryTexts& t = Strings::of(this).delivery();
     const QString fee = zoneAmount(_fee->text());
     const QString minOrder = zoneAmount(_minOrder->text());
@@ -236,7 +236,7 @@ std::optional<QString> _ZoneTermsDialog::_problem() const {
     return std::nullopt;
 }
 
-void _ZoneTermsDialog::_save() {
+void ZoneTermsDialog::_save() {
     if (_saving)
         return;
     if (const std::optional<QString> problem = _problem()) {

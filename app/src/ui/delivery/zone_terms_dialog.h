@@ -27,10 +27,10 @@ bool isZoneAmount(const QString& amount);
 std::optional<qint64> zoneMinutes(const QString& typed);
 
 // One colour of the zone colours: a circle, ticked while it is the chosen one.
-class _ZoneSwatch : public QAbstractButton {
+class ZoneSwatch : public QAbstractButton {
     Q_OBJECT
 public:
-    _ZoneSwatch(const QString& color, const QString& name, QWidget* parent = nullptr);
+    ZoneSwatch(const QString& color, const QString& name, QWidget* parent = nullptr);
     QSize sizeHint() const override { return {36, 36}; }
 
 protected:
@@ -40,7 +40,7 @@ private:
     QString _color;
 };
 
-class _ZoneTermsDialog : public TabroControl {
+class ZoneTermsDialog : public TabroControl {
     Q_OBJECT
 public:
     // The zone as the server answered it after the save (created or changed); none when the
@@ -48,8 +48,8 @@ public:
     static QCoro::Task<std::optional<Zone>> open(QWidget* context, BusinessController& controller,
                                                  std::optional<Zone> zone);
 
-    _ZoneTermsDialog(TabroRoute* route, BusinessController& controller, std::optional<Zone> zone,
-                     std::shared_ptr<std::optional<Zone>> result);
+    ZoneTermsDialog(TabroRoute* route, BusinessController& controller, std::optional<Zone> zone,
+                    std::shared_ptr<std::optional<Zone>> result);
 
     bool _creating() const { return !_zone; }
     // The first problem of what is typed, in the order of checking; none when it can be sent.
@@ -75,7 +75,7 @@ private:
     BusinessController& _controller;
     std::optional<Zone> _zone;
     std::shared_ptr<std::optional<Zone>> _result;
-    QList<_ZoneSwatch*> _swatches;
+    QList<ZoneSwatch*> _swatches;
     TabroButton* _saveButton = nullptr;
     QList<QLabel*> _notes;
     TabroScreenCalls _calls;

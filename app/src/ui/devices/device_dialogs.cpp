@@ -86,7 +86,7 @@ public:
         _stationList = new TabroSelect({}, this);
         _stationList->setObjectName(u"deviceStation"_s);
         column->addWidget(_stationList);
-        _theme = new _ScreenThemeChoice(
+        _theme = new ScreenThemeChoice(
             _chosenTheme,
             [this](const QString& theme) {
                 _chosenTheme = theme;
@@ -166,15 +166,15 @@ private:
     QLabel* _noStations;
     TabroButton* _stationsLink = nullptr;
     TabroSelect* _stationList;
-    _ScreenThemeChoice* _theme;
+    ScreenThemeChoice* _theme;
     QLineEdit* _name;
     TabroButton* _getCode = nullptr;
 };
 
 } // namespace
 
-_ScreenThemeChoice::_ScreenThemeChoice(const QString& theme, std::function<void(const QString&)> onChange,
-                                       QWidget* parent)
+ScreenThemeChoice::ScreenThemeChoice(const QString& theme, std::function<void(const QString&)> onChange,
+                                     QWidget* parent)
     : TabroControl(parent), _onChange(std::move(onChange)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -185,7 +185,7 @@ _ScreenThemeChoice::_ScreenThemeChoice(const QString& theme, std::function<void(
     restyle();
 }
 
-void _ScreenThemeChoice::setTheme(const QString& theme) {
+void ScreenThemeChoice::setTheme(const QString& theme) {
     if (_segments && _segments->property("theme").toString() == theme)
         return;
     const SettingsTexts& t = Strings::of(this).settings();
@@ -221,7 +221,7 @@ void _ScreenThemeChoice::setTheme(const QString& theme) {
     _segments = segments;
 }
 
-void _ScreenThemeChoice::restyle() {
+void ScreenThemeChoice::restyle() {
     tabroStyleLabel(_caption, 12, 500, theme().neutrals.muted);
 }
 
@@ -304,7 +304,7 @@ QCoro::Task<std::optional<QString>> screenThemeDialog(QWidget* context, QString 
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(12);
-        auto* choice = new _ScreenThemeChoice(
+        auto* choice = new ScreenThemeChoice(
             *chosen, [chosen](const QString& picked) { *chosen = picked; }, content);
         choice->setObjectName(u"themeChoice"_s);
         column->addWidget(choice);

@@ -15,11 +15,11 @@ class FitSegmentedButton;
 class QLabel;
 
 // "Тема экрана" with the light and dark segments; a pick calls back with "LIGHT" or "DARK".
-class _ScreenThemeChoice : public TabroControl {
+class ScreenThemeChoice : public TabroControl {
     Q_OBJECT
 public:
-    _ScreenThemeChoice(const QString& theme, std::function<void(const QString&)> onChange,
-                       QWidget* parent = nullptr);
+    ScreenThemeChoice(const QString& theme, std::function<void(const QString&)> onChange,
+                      QWidget* parent = nullptr);
     void setTheme(const QString& theme);
 
 protected:

@@ -295,7 +295,7 @@ QCoro::Task<QList<Approval>> tillSource(BusinessController* c) {
     co_return out;
 }
 
-QCoro::Task<QList<Approval>> loadAll(_ApprovalSources sources) {
+QCoro::Task<QList<Approval>> loadAll(ApprovalSources sources) {
     auto payrollCall = sources._payroll();
     auto expensesCall = sources._expenses();
     auto paymentsCall = sources._payments();
@@ -421,30 +421,30 @@ private:
 
 // ---- Sources and builders
 
-QCoro::Task<QList<Approval>> _ApprovalSources::load() const {
+QCoro::Task<QList<Approval>> ApprovalSources::load() const {
     return loadAll(*this);
 }
-QCoro::Task<QList<Approval>> _ApprovalSources::_payroll() const {
+QCoro::Task<QList<Approval>> ApprovalSources::_payroll() const {
     return payrollSource(_c);
 }
-QCoro::Task<QList<Approval>> _ApprovalSources::_expenses() const {
+QCoro::Task<QList<Approval>> ApprovalSources::_expenses() const {
     return expenseSource(_c);
 }
-QCoro::Task<QList<Approval>> _ApprovalSources::_payments() const {
+QCoro::Task<QList<Approval>> ApprovalSources::_payments() const {
     return paymentSource(_c);
 }
-QCoro::Task<QList<Approval>> _ApprovalSources::_recipes() const {
+QCoro::Task<QList<Approval>> ApprovalSources::_recipes() const {
     return recipeSource(_c);
 }
-QCoro::Task<QList<Approval>> _ApprovalSources::_transfers() const {
+QCoro::Task<QList<Approval>> ApprovalSources::_transfers() const {
     return transferSource(_c);
 }
-QCoro::Task<QList<Approval>> _ApprovalSources::_tills() const {
+QCoro::Task<QList<Approval>> ApprovalSources::_tills() const {
     return tillSource(_c);
 }
 
 QCoro::Task<QList<Approval>> loadApprovalsOf(BusinessController& controller) {
-    return _ApprovalSources(controller).load();
+    return ApprovalSources(controller).load();
 }
 
 QCoro::Task<QHash<QString, QString>> variantNames(BusinessController& controller) {

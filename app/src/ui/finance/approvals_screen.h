@@ -65,9 +65,9 @@ QCoro::Task<QList<Approval>> loadApprovalsOf(BusinessController& controller);
 
 // The six sources of one load. Each gives nothing at once without its right; every read goes
 // through _quiet, so a failure only means fewer items.
-class _ApprovalSources {
+class ApprovalSources {
 public:
-    explicit _ApprovalSources(BusinessController& controller) : _c(&controller) {}
+    explicit ApprovalSources(BusinessController& controller) : _c(&controller) {}
 
     // The six at once, concatenated in the kinds' order.
     QCoro::Task<QList<Approval>> load() const;

@@ -119,9 +119,9 @@ QCoro::Task<std::optional<CategoriesAndDefault>> categoriesAndDefault(BusinessCo
 
 // ---- the day cell and the day table
 
-_DayLabel _DayLabel::of(const QJsonObject& record) {
+DayLabel DayLabel::of(const QJsonObject& record) {
     const AccountantTexts& a = appStrings().accountant();
-    _DayLabel label{.day = ArrivalsPanel::_dayShort(textOf(record, u"day"))};
+    DayLabel label{.day = ArrivalsPanel::_dayShort(textOf(record, u"day"))};
     label.late = record.value(u"late") == QJsonValue(true);
     if (const QString expected = textOf(record, u"expectedOn"); !expected.isEmpty())
         label.expected = a.expected(ArrivalsPanel::_dayShort(expected)) + (label.late ? u", "_s + a.late() : QString());
@@ -256,7 +256,7 @@ QString ArrivalDays::spokenRow(int row) const {
 
 // ---- the arrival date field
 
-_ArrivedOnField::_ArrivedOnField(std::function<void()> onTap, QWidget* parent) : TabroControl(parent) {
+ArrivedOnField::ArrivedOnField(std::function<void()> onTap, QWidget* parent) : TabroControl(parent) {
     setObjectName(u"arrivalsDate"_s);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -278,17 +278,17 @@ _ArrivedOnField::_ArrivedOnField(std::function<void()> onTap, QWidget* parent) :
     restyle();
 }
 
-void _ArrivedOnField::setDate(const QDate& date) {
+void ArrivedOnField::setDate(const QDate& date) {
     _field->setText(dmy(ymd(date)));
 }
 
-void _ArrivedOnField::retranslate() {
+void ArrivedOnField::retranslate() {
     const AccountantTexts& a = Strings::of(this).accountant();
     _label->setText(a.arrivedOn());
     _hint->setText(a.arrivedOnHint());
 }
 
-void _ArrivedOnField::restyle() {
+void ArrivedOnField::restyle() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_label, 12, QFont::Normal, t.neutrals.muted);
     tabroStyleLabel(_hint, 12, QFont::Normal, t.neutrals.muted);
@@ -297,7 +297,7 @@ void _ArrivedOnField::restyle() {
 
 // ---- the commission category choice
 
-_CommissionCategory::_CommissionCategory(QWidget* parent) : TabroControl(parent) {
+CommissionCategory::CommissionCategory(QWidget* parent) : TabroControl(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
@@ -314,7 +314,7 @@ _CommissionCategory::_CommissionCategory(QWidget* parent) : TabroControl(parent)
     column->addWidget(_remember);
 }
 
-void _CommissionCategory::setParams(Params params) {
+void CommissionCategory::setParams(Params params) {
     _params = std::move(params);
     const AccountantTexts& a = Strings::of(this).accountant();
     std::vector<std::pair<QVariant, QString>> options;
@@ -399,7 +399,7 @@ ArrivalsPanel::ArrivalsPanel(BusinessController& controller, ArrivalsPanelParams
     _bank = new TabroSelect({}, content);
     _bank->setObjectName(u"arrivalsBank"_s);
     _bankHint = fieldLabel(content, 12);
-    _arrivedField = new _ArrivedOnField([this] { _pickArrivedOn(); }, content);
+    _arrivedField = new ArrivedOnField([this] { _pickArrivedOn(); }, content);
     _documentLabel = fieldLabel(content, 12);
     _document = new QLineEdit(content);
     _document->setObjectName(u"arrivalsDocument"_s);
@@ -426,7 +426,7 @@ ArrivalsPanel::ArrivalsPanel(BusinessController& controller, ArrivalsPanelParams
     column->addWidget(_commissionLine);
     _commissionHint = tabroMakeLabel(content, QString());
     column->addWidget(_commissionHint);
-    _category = new _CommissionCategory(content);
+    _category = new CommissionCategory(content);
     column->addWidget(_category);
     _leftAfter = tabroMakeLabel(content, QString());
     _leftAfter->setObjectName(u"arrivalsLeftAfter"_s);
@@ -727,7 +727,7 @@ void ArrivalsPanel::apply() {
             const QJsonObject day = value.toObject();
             const auto shown = [&](QStringView key) { return money(amountOf(day, key), &f); };
             rows.push_back({.key = u"arrivalDay-"_s + textOf(day, u"day"),
-                            .label = _DayLabel::of(day),
+                            .label = DayLabel::of(day),
                             .amount = shown(u"amount"),
                             .settled = shown(u"settled"),
                             .left = shown(u"left")});

@@ -40,11 +40,11 @@ struct ArrivalsPanelParams {
 
 // The day cell: the day as "DD.MM" and, when money is expected, "ждали DD.MM" (", опаздывает"
 // when late) in the error colour, else muted.
-struct _DayLabel {
+struct DayLabel {
     QString day;
     QString expected;
     bool late = false;
-    static _DayLabel of(const QJsonObject& record);
+    static DayLabel of(const QJsonObject& record);
 };
 
 // The days as one painted table: a header and four columns from 480 pixels (times the text
@@ -54,7 +54,7 @@ class ArrivalDays : public TabroPaintedList {
 public:
     struct Row {
         QString key;
-        _DayLabel label;
+        DayLabel label;
         QString amount;
         QString settled;
         QString left;
@@ -83,10 +83,10 @@ private:
 };
 
 // The arrival date field: tapping it picks the day.
-class _ArrivedOnField : public TabroControl {
+class ArrivedOnField : public TabroControl {
     Q_OBJECT
 public:
-    _ArrivedOnField(std::function<void()> onTap, QWidget* parent = nullptr);
+    ArrivedOnField(std::function<void()> onTap, QWidget* parent = nullptr);
     void setDate(const QDate& date);
 
 protected:
@@ -101,7 +101,7 @@ private:
 
 // The commission's category: the network default first when there is none, and the box that
 // makes the choice the default for users who may change network settings.
-class _CommissionCategory : public TabroControl {
+class CommissionCategory : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
@@ -113,7 +113,7 @@ public:
         std::function<void(std::optional<QString>)> onChosen;
         std::function<void(bool)> onRemember;
     };
-    explicit _CommissionCategory(QWidget* parent = nullptr);
+    explicit CommissionCategory(QWidget* parent = nullptr);
     void setParams(Params params);
 
 private:
@@ -205,7 +205,7 @@ private:
     TabroSelect* _bank;
     QLabel* _bankLabel;
     QLabel* _bankHint;
-    _ArrivedOnField* _arrivedField;
+    ArrivedOnField* _arrivedField;
     QLineEdit* _document;
     QLabel* _documentLabel;
     QLabel* _documentHint;
@@ -218,7 +218,7 @@ private:
     QLabel* _noBank;
     QLabel* _commissionLine;
     QLabel* _commissionHint;
-    _CommissionCategory* _category;
+    CommissionCategory* _category;
     QLabel* _leftAfter;
     QLabel* _errorLine;
     TabroButton* _postButton;

@@ -134,7 +134,7 @@ QWidget* chipRow(const std::vector<TabroChip*>& chips, QWidget* parent) {
 
 // ---- the notice
 
-_Notice::_Notice(QString text, QWidget* parent) : TabroControl(parent) {
+Notice::Notice(QString text, QWidget* parent) : TabroControl(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(10);
@@ -147,7 +147,7 @@ _Notice::_Notice(QString text, QWidget* parent) : TabroControl(parent) {
     restyle();
 }
 
-void _Notice::paintEvent(QPaintEvent*) {
+void Notice::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const TabroTheme& t = theme();
@@ -156,7 +156,7 @@ void _Notice::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }
 
-void _Notice::restyle() {
+void Notice::restyle() {
     const TabroTheme& t = theme();
     _icon->setPixmap(TabroIcon::named(u"info").toIcon(t.status(TabroStatus::info).foreground).pixmap(20, 20));
     tabroStyleLabel(_text, 13, QFont::Normal, t.neutrals.text);
@@ -165,8 +165,8 @@ void _Notice::restyle() {
 
 // ---- a connection
 
-_ConnectionTile::_ConnectionTile(QJsonObject connection, QList<QJsonObject> accounts, bool mayEdit,
-                                 std::function<void(QJsonObject)> onChange, QWidget* parent)
+ConnectionTile::ConnectionTile(QJsonObject connection, QList<QJsonObject> accounts, bool mayEdit,
+                               std::function<void(QJsonObject)> onChange, QWidget* parent)
     : TabroControl(parent) {
     const OnlinePaymentTexts& t = Strings::of(parent).onlinePayment();
     const QString id = textOf(connection, u"id");
@@ -253,7 +253,7 @@ _ConnectionTile::_ConnectionTile(QJsonObject connection, QList<QJsonObject> acco
     restyle();
 }
 
-void _ConnectionTile::paintEvent(QPaintEvent*) {
+void ConnectionTile::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(theme().neutrals.border, 1));
@@ -261,15 +261,17 @@ void _ConnectionTile::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
 
-void _ConnectionTile::restyle() {
+void ConnectionTile::restyle() {
     _styles.restyle(theme());
     update();
 }
 
 // ---- a branch
 
-_BranchRow::_BranchRow(QString branchName, QJsonObject row, QList<QJsonObject> connections, bool mayEdit,
-                       std::function<void(std::optional<QString>)> onChoose, QWidget* parent)
+OnlinePaymentBranchRow::OnlinePaymentBranchRow(QString branchName, QJsonObject row,
+                                               QList<QJsonObject> connections, bool mayEdit,
+                                               std::function<void(std::optional<QString>)> onChoose,
+                                               QWidget* parent)
     : TabroControl(parent) {
     const OnlinePaymentTexts& t = Strings::of(parent).onlinePayment();
     const QString branchId = textOf(row, u"restaurantId");
@@ -309,7 +311,7 @@ _BranchRow::_BranchRow(QString branchName, QJsonObject row, QList<QJsonObject> c
     restyle();
 }
 
-void _BranchRow::restyle() {
+void OnlinePaymentBranchRow::restyle() {
     _styles.restyle(theme());
 }
 
@@ -533,12 +535,12 @@ void OnlinePaymentScreen::_show() {
     const OnlinePaymentTexts& t = Strings::of(this).onlinePayment();
     const bool mayEdit = canManagePaymentTypes(controller());
     if (_data->value(u"enabled") == QJsonValue(false)) {
-        auto* notice = new _Notice(t.gatewayOff(), _content);
+        auto* notice = new Notice(t.gatewayOff(), _content);
         notice->setObjectName(u"gatewayOff"_s);
         column->addWidget(notice);
     }
     if (_data->value(u"serverTerminal") == QJsonValue(true)) {
-        auto* notice = new _Notice(t.serverTerminal(), _content);
+        auto* notice = new Notice(t.serverTerminal(), _content);
         notice->setObjectName(u"serverTerminal"_s);
         column->addWidget(notice);
     }
@@ -550,7 +552,7 @@ void OnlinePaymentScreen::_show() {
     tileColumn->setSpacing(12);
     for (const QJsonObject& connection : connections) {
         const QString id = textOf(connection, u"id");
-        tileColumn->addWidget(new _ConnectionTile(
+        tileColumn->addWidget(new ConnectionTile(
             connection, _accounts, mayEdit, [this, id](QJsonObject body) { _change(id, body); }, tiles));
     }
     if (connections.isEmpty()) {
@@ -582,9 +584,11 @@ void OnlinePaymentScreen::_show() {
         for (const Branch& branch : controller().branches())
             if (branch.id == branchId)
                 name = branch.name;
-        rowColumn->addWidget(new _BranchRow(
+        rowColumn->addWidget(new OnlinePaymentBranchRow(
             name, row, connections, mayEdit,
-            [this, branchId](std::optional<QString> connectionId) { _choose(branchId, std::move(connectionId)); },
+            [this, branchId](std::optional<QString> connectionId) {
+                _choose(branchId, std::move(connectionId));
+            },
             rows));
     }
     auto* branchesCard = new TabroCard(

@@ -19,9 +19,9 @@ class QScrollArea;
 class QVBoxLayout;
 
 // An information box: an information icon beside the text.
-class _Notice : public TabroControl {
+class Notice : public TabroControl {
 public:
-    explicit _Notice(QString text, QWidget* parent = nullptr);
+    explicit Notice(QString text, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,10 +34,10 @@ private:
 
 // One connection: its name, chips, keys code, account and, for those who may edit, its actions;
 // a change goes to the callback as the body to send.
-class _ConnectionTile : public TabroControl {
+class ConnectionTile : public TabroControl {
 public:
-    _ConnectionTile(QJsonObject connection, QList<QJsonObject> accounts, bool mayEdit,
-                    std::function<void(QJsonObject)> onChange, QWidget* parent = nullptr);
+    ConnectionTile(QJsonObject connection, QList<QJsonObject> accounts, bool mayEdit,
+                   std::function<void(QJsonObject)> onChange, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,10 +48,10 @@ private:
 };
 
 // One branch: the connection it chose (none: as the network) and the one it pays through now.
-class _BranchRow : public TabroControl {
+class OnlinePaymentBranchRow : public TabroControl {
 public:
-    _BranchRow(QString branchName, QJsonObject row, QList<QJsonObject> connections, bool mayEdit,
-               std::function<void(std::optional<QString>)> onChoose, QWidget* parent = nullptr);
+    OnlinePaymentBranchRow(QString branchName, QJsonObject row, QList<QJsonObject> connections, bool mayEdit,
+                           std::function<void(std::optional<QString>)> onChoose, QWidget* parent = nullptr);
 
 protected:
     void restyle() override;

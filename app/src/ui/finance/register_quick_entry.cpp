@@ -78,13 +78,13 @@ QString itemTitle(const QJsonObject& item) {
 
 // ---- The tap field
 
-_TapField::_TapField(Params params, QWidget* parent)
+TapField::TapField(Params params, QWidget* parent)
     : TabroPressable(parent, 8, TabroPressable::Node::button), _params(std::move(params)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setParams(_params);
 }
 
-void _TapField::setParams(Params params) {
+void TapField::setParams(Params params) {
     _params = std::move(params);
     setAccessibleName(_params.label);
     setAccessibleDescription(_params.value);
@@ -92,15 +92,15 @@ void _TapField::setParams(Params params) {
     update();
 }
 
-QSize _TapField::sizeHint() const {
+QSize TapField::sizeHint() const {
     return {160, kCaption + kBoxHeight};
 }
 
-QSize _TapField::minimumSizeHint() const {
+QSize TapField::minimumSizeHint() const {
     return {80, kCaption + kBoxHeight};
 }
 
-void _TapField::paintSurface(QPainter& p) {
+void TapField::paintSurface(QPainter& p) {
     const TabroTheme& t = theme();
     p.setFont(tabroKitFont(12, 400));
     p.setPen(t.neutrals.muted);
@@ -149,9 +149,10 @@ QWidget* AccountRegisterScreen::_quick(const AccountantTexts& a, bool wide) {
         auto* fields = new QWidget(content);
         q.grid = new QGridLayout(fields);
         q.grid->setContentsMargins(0, 0, 0, 0);
-        q.date = new _TapField({.label = {}, .value = {}, .icon = TabroIcon::named(u"calendar_today")}, fields);
+        q.date =
+            new TapField({.label = {}, .value = {}, .icon = TabroIcon::named(u"calendar_today")}, fields);
         q.date->setObjectName(u"quickDate"_s);
-        q.side = new _TapField({.label = {}, .value = {}, .icon = TabroIcon::named(u"search")}, fields);
+        q.side = new TapField({.label = {}, .value = {}, .icon = TabroIcon::named(u"search")}, fields);
         q.side->setObjectName(u"quickSide"_s);
         for (const QString& key : {u"quickComment"_s, u"quickIn"_s, u"quickOut"_s}) {
             auto* holder = new QWidget(fields);
@@ -159,11 +160,11 @@ QWidget* AccountRegisterScreen::_quick(const AccountantTexts& a, bool wide) {
             stack->setContentsMargins(0, 0, 0, 0);
             stack->setSpacing(0);
             QLabel* caption = tabroMakeLabel(holder, QString(), false);
-            caption->setFixedHeight(_TapField::kCaption);
+            caption->setFixedHeight(TapField::kCaption);
             caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             auto* field = new QLineEdit(holder);
             field->setObjectName(key);
-            field->setMinimumHeight(_TapField::kBoxHeight);
+            field->setMinimumHeight(TapField::kBoxHeight);
             stack->addWidget(caption);
             stack->addWidget(field);
             q.inputs.append(qMakePair(caption, field));

@@ -23,7 +23,7 @@ class TabroButton;
 
 // A read-only field that looks like a text input: a caption over a box with the value and a
 // trailing icon; tappable only with an action; a dim value shows in the muted colour.
-class _TapField : public TabroPressable {
+class TapField : public TabroPressable {
     Q_OBJECT
 public:
     struct Params {
@@ -33,7 +33,7 @@ public:
         std::function<void()> onTap{}; // none: not tappable
         bool dim = false;
     };
-    explicit _TapField(Params params, QWidget* parent = nullptr);
+    explicit TapField(Params params, QWidget* parent = nullptr);
     void setParams(Params params);
     const Params& params() const { return _params; }
     QSize sizeHint() const override;
@@ -56,8 +56,8 @@ struct QuickEntryParts {
     QLabel* note = nullptr;
     QGridLayout* grid = nullptr;
     bool wide = true;
-    _TapField* date = nullptr;
-    _TapField* side = nullptr;
+    TapField* date = nullptr;
+    TapField* side = nullptr;
     QList<QPair<QLabel*, QLineEdit*>> inputs; // comment, in, out: caption and field
     QLineEdit* comment = nullptr;
     QLineEdit* in = nullptr;

@@ -246,7 +246,7 @@ void MappingTab::_showMappings() {
 
 void MappingTab::_map(const IntegrationMapping& record) {
     calls().run(u"map-"_s + record.id, [this, record](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        TabroRoute* dialog = _MapDialog::show(this, controller(), record);
+        TabroRoute* dialog = MapDialog::show(this, controller(), record);
         if (!dialog)
             co_return;
         auto resultCall = TabroRoute::result(dialog);
@@ -270,14 +270,14 @@ void MappingTab::_map(const IntegrationMapping& record) {
 
 // ---- the dialog -------------------------------------------------------------------------------
 
-QString _MapDialog::sizeOption(const MenuSizeOption& size) {
+QString MapDialog::sizeOption(const MenuSizeOption& size) {
     QString label = size.category + u" · "_s + size.name;
     if (size.sizeLabel && !size.sizeLabel->isEmpty() && !size.name.contains(*size.sizeLabel))
         label += u' ' + *size.sizeLabel;
     return label;
 }
 
-_MapDialog::_MapDialog(BusinessController& controller, IntegrationMapping record, TabroRoute* route)
+MapDialog::MapDialog(BusinessController& controller, IntegrationMapping record, TabroRoute* route)
     : AppScreen(controller), _record(std::move(record)), _route(route) {
     setObjectName(u"mapDialog"_s);
     auto* content = new QWidget;
@@ -320,23 +320,25 @@ _MapDialog::_MapDialog(BusinessController& controller, IntegrationMapping record
     retranslate();
 }
 
-TabroRoute* _MapDialog::show(QWidget* context, BusinessController& controller, const IntegrationMapping& record) {
+TabroRoute* MapDialog::show(QWidget* context, BusinessController& controller,
+                            const IntegrationMapping& record) {
     BusinessController* c = &controller;
     TabroRoute* route = showTabroDialog(
-        context, [c, record](TabroRoute* opened) -> QWidget* { return new _MapDialog(*c, record, opened); }, 480);
+        context, [c, record](TabroRoute* opened) -> QWidget* { return new MapDialog(*c, record, opened); },
+        480);
     if (route)
         route->setObjectName(u"mapDialogRoute"_s);
     return route;
 }
 
-void _MapDialog::showEvent(QShowEvent* event) {
+void MapDialog::showEvent(QShowEvent* event) {
     AppScreen::showEvent(event);
     if (std::exchange(_started, true))
         return;
     _load();
 }
 
-void _MapDialog::_load() {
+void MapDialog::_load() {
     calls().run(u"options"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         QList<std::pair<QString, QString>> options;
@@ -357,7 +359,7 @@ void _MapDialog::_load() {
     });
 }
 
-void _MapDialog::retranslate() {
+void MapDialog::retranslate() {
     const Strings& s = Strings::of(this);
     const SitesTexts& t = s.sites();
     _label->setText(product() ? t.menuSize() : t.modifier());
@@ -368,7 +370,7 @@ void _MapDialog::retranslate() {
     apply();
 }
 
-void _MapDialog::apply() {
+void MapDialog::apply() {
     const bool loading = !_options;
     _progress->setVisible(loading);
     _label->setVisible(!loading);
@@ -398,7 +400,7 @@ void _MapDialog::apply() {
     _save->setParams(save);
 }
 
-void _MapDialog::_close(QVariantMap result) {
+void MapDialog::_close(QVariantMap result) {
     if (_route)
         _route->pop(result);
 }

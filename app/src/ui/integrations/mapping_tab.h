@@ -67,10 +67,10 @@ private:
 
 // Pairs one position: closes with a map of exactly one entry ("productVariantId",
 // "modifierId" or "ignore" = true), which the mapping call sends, or with nothing.
-class _MapDialog : public AppScreen {
+class MapDialog : public AppScreen {
     Q_OBJECT
 public:
-    _MapDialog(BusinessController& controller, IntegrationMapping record, TabroRoute* route);
+    MapDialog(BusinessController& controller, IntegrationMapping record, TabroRoute* route);
     static TabroRoute* show(QWidget* context, BusinessController& controller, const IntegrationMapping& record);
 
     bool product() const { return _record.isProduct(); }

@@ -55,7 +55,7 @@ void clearBox(QVBoxLayout* box) {
 
 } // namespace
 
-_Activity::_Activity(BusinessController& controller, JournalMetricAction onMetric, QWidget* parent)
+Activity::Activity(BusinessController& controller, JournalMetricAction onMetric, QWidget* parent)
     : AppScreen(controller, parent), _onMetric(std::move(onMetric)) {
     setObjectName(u"journalActivityScreen"_s);
     BusinessController* c = &controller;
@@ -81,20 +81,20 @@ _Activity::_Activity(BusinessController& controller, JournalMetricAction onMetri
     _redraw();
 }
 
-void _Activity::restyle() {
+void Activity::restyle() {
     _redraw();
 }
-void _Activity::retranslate() {
+void Activity::retranslate() {
     _redraw();
 }
 
-void _Activity::resizeEvent(QResizeEvent* event) {
+void Activity::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
     if (_loader->data() && reportWide(this) != _shownWide)
         _redraw();
 }
 
-void _Activity::_redraw() {
+void Activity::_redraw() {
     const JournalTexts& t = Strings::of(this).journal();
     clearBox(_barBox);
     const bool loaded = _loader->data().has_value();
@@ -115,7 +115,7 @@ void _Activity::_redraw() {
     _body->addWidget(_shownWide ? _wide(data) : _narrow(data));
 }
 
-QWidget* _Activity::_wide(const QJsonObject& data) {
+QWidget* Activity::_wide(const QJsonObject& data) {
     const JournalTexts& t = Strings::of(this).journal();
     const TabroTheme& th = theme();
     const QList<QJsonObject> metrics = objects(data.value(u"metrics"));
@@ -176,7 +176,7 @@ QWidget* _Activity::_wide(const QJsonObject& data) {
     return new TabroPanel({.child = table});
 }
 
-QWidget* _Activity::_narrow(const QJsonObject& data) {
+QWidget* Activity::_narrow(const QJsonObject& data) {
     // A painted card per person: the name, then a row per count above 0 that opens its events.
     const QList<QJsonObject> metrics = objects(data.value(u"metrics"));
     std::vector<TabroCardValues> cards;
@@ -210,7 +210,7 @@ QWidget* _Activity::_narrow(const QJsonObject& data) {
     return column;
 }
 
-QStringList _Activity::excelHeader() const {
+QStringList Activity::excelHeader() const {
     QStringList header{Strings::of(this).journal().colEmployee()};
     if (_loader->data())
         for (const QJsonObject& metric : objects(_loader->data()->value(u"metrics")))
@@ -218,7 +218,7 @@ QStringList _Activity::excelHeader() const {
     return header;
 }
 
-QList<QVariantList> _Activity::excelRows() const {
+QList<QVariantList> Activity::excelRows() const {
     QList<QVariantList> rows;
     if (!_loader->data())
         return rows;
@@ -234,7 +234,7 @@ QList<QVariantList> _Activity::excelRows() const {
     return rows;
 }
 
-void _Activity::_excel() {
+void Activity::_excel() {
     calls().run(u"excel"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto saveCall = exportExcel(this, controller(), Strings::of(this).journal().tabActivity(),
                                     excelHeader(), excelRows());

@@ -19,10 +19,10 @@ struct ReportFilter;
 using JournalMetricAction =
     std::function<void(const QString& code, const QString& name, const QJsonObject& actor)>;
 
-class _Activity : public AppScreen {
+class Activity : public AppScreen {
     Q_OBJECT
 public:
-    _Activity(BusinessController& controller, JournalMetricAction onMetric, QWidget* parent = nullptr);
+    Activity(BusinessController& controller, JournalMetricAction onMetric, QWidget* parent = nullptr);
     ReportLoader* loader() const { return _loader; }
     // The spreadsheet's header and rows, as handed to the writer.
     QStringList excelHeader() const;

@@ -46,7 +46,7 @@ QString codeOf(const QJsonValue& level) {
 
 } // namespace
 
-_Importance::_Importance(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+Importance::Importance(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
     setObjectName(u"journalImportanceScreen"_s);
     const JournalTexts& t = Strings::of(this).journal();
 
@@ -80,14 +80,14 @@ _Importance::_Importance(BusinessController& controller, QWidget* parent) : AppS
     _load();
 }
 
-void _Importance::retranslate() {
+void Importance::retranslate() {
     _redraw();
 }
-void _Importance::restyle() {
+void Importance::restyle() {
     _redraw();
 }
 
-void _Importance::_load() {
+void Importance::_load() {
     _error = nullptr;
     _redraw();
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -107,13 +107,13 @@ void _Importance::_load() {
     });
 }
 
-int _Importance::ownCount() const {
+int Importance::ownCount() const {
     if (!_items)
         return 0;
     return int(std::count_if(_items->begin(), _items->end(), own));
 }
 
-QList<QJsonObject> _Importance::shown() const {
+QList<QJsonObject> Importance::shown() const {
     QList<QJsonObject> kept;
     if (!_items)
         return kept;
@@ -129,7 +129,7 @@ QList<QJsonObject> _Importance::shown() const {
     return kept;
 }
 
-void _Importance::setSearch(const QString& text) {
+void Importance::setSearch(const QString& text) {
     if (_searchField->text() != text)
         _searchField->setText(text); // comes back here through textChanged
     if (_search == text)
@@ -138,14 +138,14 @@ void _Importance::setSearch(const QString& text) {
     _redrawList();
 }
 
-void _Importance::setOwnOnly(bool on) {
+void Importance::setOwnOnly(bool on) {
     if (_ownOnly == on)
         return;
     _ownOnly = on;
     _redraw();
 }
 
-void _Importance::_redraw() {
+void Importance::_redraw() {
     const JournalTexts& t = Strings::of(this).journal();
     _switch->setParams({.title = t.importanceOwnOnly(),
                         .note = t.importanceCount(ownCount()),
@@ -154,7 +154,7 @@ void _Importance::_redraw() {
     _redrawList();
 }
 
-void _Importance::_redrawList() {
+void Importance::_redrawList() {
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
     tabroEmptyLayout(_list);
@@ -196,7 +196,7 @@ void _Importance::_redrawList() {
     }
 }
 
-void _Importance::_pick(const QJsonObject& item) {
+void Importance::_pick(const QJsonObject& item) {
     const QString action = journalText(item, u"action");
     calls().run(u"pick-"_s + action, [this, item, action](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();

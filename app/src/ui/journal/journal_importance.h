@@ -15,10 +15,10 @@ class QLineEdit;
 class QVBoxLayout;
 class TabroSwitchRow;
 
-class _Importance : public AppScreen {
+class Importance : public AppScreen {
     Q_OBJECT
 public:
-    explicit _Importance(BusinessController& controller, QWidget* parent = nullptr);
+    explicit Importance(BusinessController& controller, QWidget* parent = nullptr);
     const std::optional<QList<QJsonObject>>& items() const { return _items; }
     // The items the search and the switch keep, in the server's order.
     QList<QJsonObject> shown() const;

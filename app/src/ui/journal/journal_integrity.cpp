@@ -29,7 +29,7 @@ const QString kLoad = u"load"_s;
 const QString kCheck = u"check"_s;
 } // namespace
 
-_Integrity::_Integrity(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+Integrity::Integrity(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
     setObjectName(u"journalIntegrityScreen"_s);
     auto* content = new QWidget;
     _box = new QVBoxLayout(content);
@@ -40,14 +40,14 @@ _Integrity::_Integrity(BusinessController& controller, QWidget* parent) : AppScr
     _load();
 }
 
-void _Integrity::retranslate() {
+void Integrity::retranslate() {
     _redraw();
 }
-void _Integrity::restyle() {
+void Integrity::restyle() {
     _redraw();
 }
 
-void _Integrity::_load() {
+void Integrity::_load() {
     _error = nullptr;
     _redraw();
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -63,7 +63,7 @@ void _Integrity::_load() {
     });
 }
 
-void _Integrity::_check() {
+void Integrity::_check() {
     if (_checking)
         return;
     _checking = true;
@@ -82,7 +82,7 @@ void _Integrity::_check() {
     });
 }
 
-QString _Integrity::_date(const QJsonValue& since) {
+QString Integrity::_date(const QJsonValue& since) {
     const QString sent = since.isString() ? since.toString() : QString();
     if (const std::optional<QDateTime> time = branchTime(QVariant(sent)); time && time->isValid())
         return dmyDate(time->date());
@@ -91,7 +91,7 @@ QString _Integrity::_date(const QJsonValue& since) {
     return sent;
 }
 
-QWidget* _Integrity::_result(const QJsonObject& status) {
+QWidget* Integrity::_result(const QJsonObject& status) {
     const JournalTexts& t = Strings::of(this).journal();
     const QString when = dmyHm(status.value(u"checkedAt").toVariant());
     const QJsonValue ok = status.value(u"ok");
@@ -149,7 +149,7 @@ QWidget* _Integrity::_result(const QJsonObject& status) {
     return box;
 }
 
-void _Integrity::_redraw() {
+void Integrity::_redraw() {
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
     tabroEmptyLayout(_box);

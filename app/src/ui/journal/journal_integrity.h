@@ -11,10 +11,10 @@
 
 class QVBoxLayout;
 
-class _Integrity : public AppScreen {
+class Integrity : public AppScreen {
     Q_OBJECT
 public:
-    explicit _Integrity(BusinessController& controller, QWidget* parent = nullptr);
+    explicit Integrity(BusinessController& controller, QWidget* parent = nullptr);
     const std::optional<QJsonObject>& status() const { return _status; }
     bool checking() const { return _checking; }
     void _load();

@@ -61,7 +61,7 @@ const QString kWords = u"words"_s;
 // The panel's rounded corners and its line: the height of its foot.
 constexpr int kPanelFoot = 17;
 
-template <typename T> void given(std::optional<T>& field, const _Filters::Given<T>& change) {
+template <typename T> void given(std::optional<T>& field, const Filters::Given<T>& change) {
     if (change)
         field = *change;
 }
@@ -100,8 +100,8 @@ QCoro::Task<QJsonObject> wordsOf(BusinessController& c) {
 
 // ---- the filter value ----------------------------------------------------------------------
 
-_Filters _Filters::copy(const Change& change) const {
-    _Filters out = *this;
+Filters Filters::copy(const Change& change) const {
+    Filters out = *this;
     given(out.section, change.section);
     given(out.eventType, change.eventType);
     given(out.userId, change.userId);
@@ -122,7 +122,7 @@ _Filters _Filters::copy(const Change& change) const {
     return out;
 }
 
-JournalQuery _Filters::query(const ReportFilter& filter) const {
+JournalQuery Filters::query(const ReportFilter& filter) const {
     JournalQuery out{.from = ymd(filter.from),
                      .to = ymd(filter.to),
                      .restaurantId = filter.scope.restaurantId,
@@ -148,7 +148,7 @@ JournalQuery _Filters::query(const ReportFilter& filter) const {
     return out;
 }
 
-QJsonObject _Filters::template_() const {
+QJsonObject Filters::template_() const {
     QJsonObject out;
     const auto put = [&out](const char* key, const std::optional<QString>& value) {
         if (value)
@@ -169,21 +169,21 @@ QJsonObject _Filters::template_() const {
     return out;
 }
 
-_Filters _Filters::of(const QJsonObject& saved) {
+Filters Filters::of(const QJsonObject& saved) {
     // Values that are not text are left out: this program only ever stores text there.
-    return _Filters{.section = textOrNone(saved.value(u"section")),
-                    .eventType = textOrNone(saved.value(u"eventType")),
-                    .userId = textOrNone(saved.value(u"userId")),
-                    .roleCode = textOrNone(saved.value(u"roleCode")),
-                    .result = textOrNone(saved.value(u"result")),
-                    .origin = textOrNone(saved.value(u"origin")),
-                    .errorsOnly = saved.value(u"errorsOnly").isBool() && saved.value(u"errorsOnly").toBool(),
-                    .q = textOrNone(saved.value(u"q")),
-                    .importance = textOrNone(saved.value(u"importance")),
-                    .device = textOrNone(saved.value(u"device"))};
+    return Filters{.section = textOrNone(saved.value(u"section")),
+                   .eventType = textOrNone(saved.value(u"eventType")),
+                   .userId = textOrNone(saved.value(u"userId")),
+                   .roleCode = textOrNone(saved.value(u"roleCode")),
+                   .result = textOrNone(saved.value(u"result")),
+                   .origin = textOrNone(saved.value(u"origin")),
+                   .errorsOnly = saved.value(u"errorsOnly").isBool() && saved.value(u"errorsOnly").toBool(),
+                   .q = textOrNone(saved.value(u"q")),
+                   .importance = textOrNone(saved.value(u"importance")),
+                   .device = textOrNone(saved.value(u"device"))};
 }
 
-int _Filters::count() const {
+int Filters::count() const {
     int n = 0;
     for (const std::optional<QString>* field :
          {&section, &eventType, &userId, &roleCode, &result, &origin, &importance, &device})
@@ -193,12 +193,12 @@ int _Filters::count() const {
     return n;
 }
 
-bool _Filters::any() const {
+bool Filters::any() const {
     return count() > 0 || correlationId || metric || (q && !q->isEmpty());
 }
 
-const _Filters& journalDefaultFilters() {
-    static const _Filters value{};
+const Filters& journalDefaultFilters() {
+    static const Filters value{};
     return value;
 }
 
@@ -243,7 +243,7 @@ QList<QJsonObject> _sections(const QJsonObject& words) {
 
 // ---- the list picker -----------------------------------------------------------------------
 
-_Pick::_Pick(BusinessController& controller, Params params, QWidget* parent)
+Pick::Pick(BusinessController& controller, Params params, QWidget* parent)
     : AppScreen(controller, parent), _params(std::move(params)) {
     setObjectName(_params.key);
     setFocusPolicy(Qt::StrongFocus);
@@ -259,7 +259,7 @@ _Pick::_Pick(BusinessController& controller, Params params, QWidget* parent)
     setAccessibleName(_params.label);
 }
 
-void _Pick::setChoice(const QString& label, const QVariant& value, Options options) {
+void Pick::setChoice(const QString& label, const QVariant& value, Options options) {
     _params.label = label;
     _params.value = value;
     _params.options = std::move(options);
@@ -268,7 +268,7 @@ void _Pick::setChoice(const QString& label, const QVariant& value, Options optio
     setAccessibleName(label);
 }
 
-QString _Pick::shown() const {
+QString Pick::shown() const {
     for (const auto& [value, text] : _params.options) {
         if (value == _params.value)
             return text;
@@ -276,7 +276,7 @@ QString _Pick::shown() const {
     return _params.options.empty() ? QString() : _params.options.front().second;
 }
 
-TabroRoute* _Pick::open() {
+TabroRoute* Pick::open() {
     const Params params = _params;
     TabroRoute* route = showTabroDialog(
         this,
@@ -314,26 +314,26 @@ TabroRoute* _Pick::open() {
     return route;
 }
 
-void _Pick::paintEvent(QPaintEvent*) {
+void Pick::paintEvent(QPaintEvent*) {
     if (_params.last)
         return;
     QPainter painter(this);
     painter.fillRect(QRect(16, height() - 1, width() - 32, 1), theme().neutrals.divider);
 }
 
-void _Pick::mouseReleaseEvent(QMouseEvent* event) {
+void Pick::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(event->position().toPoint()))
         open();
 }
 
-void _Pick::keyPressEvent(QKeyEvent* event) {
+void Pick::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
         open();
     else
         AppScreen::keyPressEvent(event);
 }
 
-void _Pick::restyle() {
+void Pick::restyle() {
     tabroStyleLabel(_title, 12, 500, theme().neutrals.muted);
     tabroStyleLabel(_value, 15, 500, theme().neutrals.text);
     update();
@@ -341,8 +341,8 @@ void _Pick::restyle() {
 
 // ---- the filter sheet ----------------------------------------------------------------------
 
-_FilterSheet::_FilterSheet(BusinessController& controller, QJsonObject words, QMap<QString, QString> people,
-                           _Filters filters, TabroRoute* route)
+FilterSheet::FilterSheet(BusinessController& controller, QJsonObject words, QMap<QString, QString> people,
+                         Filters filters, TabroRoute* route)
     : AppScreen(controller), _words(std::move(words)), _people(std::move(people)), _f(std::move(filters)),
       _number(_f.number ? QString::number(*_f.number) : QString()), _route(route) {
     setObjectName(u"journalFilterSheet"_s);
@@ -374,30 +374,30 @@ _FilterSheet::_FilterSheet(BusinessController& controller, QJsonObject words, QM
     auto* cardRows = new QVBoxLayout(card);
     cardRows->setContentsMargins(0, 0, 0, 0);
     cardRows->setSpacing(0);
-    using Field = std::optional<QString> _Filters::*;
+    using Field = std::optional<QString> Filters::*;
     const std::vector<std::pair<Field, QString>> fields{
-        {&_Filters::section, u"filterSection"_s},       {&_Filters::eventType, u"filterEventType"_s},
-        {&_Filters::userId, u"filterEmployee"_s},       {&_Filters::roleCode, u"filterRole"_s},
-        {&_Filters::result, u"filterResult"_s},         {&_Filters::origin, u"filterOrigin"_s},
-        {&_Filters::importance, u"filterImportance"_s}, {&_Filters::device, u"filterDevice"_s},
+        {&Filters::section, u"filterSection"_s},       {&Filters::eventType, u"filterEventType"_s},
+        {&Filters::userId, u"filterEmployee"_s},       {&Filters::roleCode, u"filterRole"_s},
+        {&Filters::result, u"filterResult"_s},         {&Filters::origin, u"filterOrigin"_s},
+        {&Filters::importance, u"filterImportance"_s}, {&Filters::device, u"filterDevice"_s},
     };
     for (const auto& [field, key] : fields) {
-        auto* pick = new _Pick(c, {.onChanged =
-                                       [this, field](const QVariant& value) {
-                                           _f.*field = optionalOf(value);
-                                           _texts();
-                                       },
-                                   .key = key});
+        auto* pick = new Pick(c, {.onChanged =
+                                      [this, field](const QVariant& value) {
+                                          _f.*field = optionalOf(value);
+                                          _texts();
+                                      },
+                                  .key = key});
         _picks.push_back(pick);
         cardRows->addWidget(pick);
     }
-    auto* kind = new _Pick(c, {.onChanged =
-                                   [this](const QVariant& value) {
-                                       _f = _f.copy({.numberKind = value.toString()});
-                                       _texts();
-                                   },
-                               .last = true,
-                               .key = u"filterNumberKind"_s});
+    auto* kind = new Pick(c, {.onChanged =
+                                  [this](const QVariant& value) {
+                                      _f = _f.copy({.numberKind = value.toString()});
+                                      _texts();
+                                  },
+                              .last = true,
+                              .key = u"filterNumberKind"_s});
     _picks.push_back(kind);
     cardRows->addWidget(kind);
     rows->addWidget(new TabroCard({.child = card, .padding = QMargins(0, 4, 0, 4)}));
@@ -432,7 +432,7 @@ _FilterSheet::_FilterSheet(BusinessController& controller, QJsonObject words, QM
     retranslate();
 }
 
-void _FilterSheet::retranslate() {
+void FilterSheet::retranslate() {
     const JournalTexts& t = Strings::of(this).journal();
     _frame->titleLabel()->setText(t.filters());
     _show->setLabel(t.apply());
@@ -443,22 +443,22 @@ void _FilterSheet::retranslate() {
     _texts();
 }
 
-void _FilterSheet::_texts() {
+void FilterSheet::_texts() {
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
 
     const auto dictionary = [this](const char* key, const QString& first) {
-        _Pick::Options options{{QVariant(), first}};
+        Pick::Options options{{QVariant(), first}};
         for (const QJsonValue& item : _words.value(QLatin1String(key)).toArray()) {
             const QJsonObject o = item.toObject();
             options.emplace_back(textOf(o.value(u"code")), textOf(o.value(u"name")));
         }
         return options;
     };
-    _Pick::Options sections{{QVariant(), t.allSections()}};
+    Pick::Options sections{{QVariant(), t.allSections()}};
     for (const QJsonObject& section : _sections(_words))
         sections.emplace_back(textOf(section.value(u"code")), textOf(section.value(u"name")));
-    _Pick::Options people{{QVariant(), t.allEmployees()}};
+    Pick::Options people{{QVariant(), t.allEmployees()}};
     std::vector<std::pair<QString, QString>> byName;
     for (auto it = _people.cbegin(); it != _people.cend(); ++it)
         byName.emplace_back(it.key(), it.value());
@@ -466,20 +466,20 @@ void _FilterSheet::_texts() {
                      [](const auto& a, const auto& b) { return a.second < b.second; });
     for (const auto& [id, name] : byName)
         people.emplace_back(id, name);
-    _Pick::Options roles{{QVariant(), t.allRoles()}};
+    Pick::Options roles{{QVariant(), t.allRoles()}};
     for (const QJsonValue& item : _words.value(u"roles").toArray())
         roles.emplace_back(textOf(item.toObject().value(u"code")), roleLabelOf(item.toObject(), s));
-    _Pick::Options importances{{QVariant(), t.anyImportance()}};
+    Pick::Options importances{{QVariant(), t.anyImportance()}};
     for (const QJsonValue& item : _words.value(u"importances").toArray()) {
         const QString code = textOf(item.toObject().value(u"code"));
         importances.emplace_back(code,
                                  t.importanceAtLeast(textOf(item.toObject().value(u"name")), code == u"LOW"));
     }
-    _Pick::Options kinds;
+    Pick::Options kinds;
     for (const QString& kind : {u"ORDER"_s, u"SHIFT"_s, u"CASH"_s})
         kinds.emplace_back(kind, t.numberKind(kind));
 
-    const std::vector<std::tuple<QString, QVariant, _Pick::Options>> rows{
+    const std::vector<std::tuple<QString, QVariant, Pick::Options>> rows{
         {t.section(), variantOf(_f.section), sections},
         {t.eventType(), variantOf(_f.eventType), dictionary("eventTypes", t.allTypes())},
         {t.employee(), variantOf(_f.userId), people},
@@ -500,7 +500,7 @@ void _FilterSheet::_texts() {
                         .onChanged = [this](bool on) { _f = _f.copy({.errorsOnly = on}); }});
 }
 
-void _FilterSheet::apply_() {
+void FilterSheet::apply_() {
     const QString text = _number.trimmed();
     std::optional<qint64> number;
     if (!text.isEmpty()) {
@@ -519,28 +519,28 @@ void _FilterSheet::apply_() {
         _route->pop(QVariant::fromValue(_f.copy({.number = number})));
 }
 
-void _FilterSheet::reset() {
-    const _Filters cleared = _f.copy({.section = _Filters::cleared,
-                                      .eventType = _Filters::cleared,
-                                      .userId = _Filters::cleared,
-                                      .roleCode = _Filters::cleared,
-                                      .result = _Filters::cleared,
-                                      .origin = _Filters::cleared,
-                                      .errorsOnly = false,
-                                      .number = _Filters::noNumber,
-                                      .importance = _Filters::cleared,
-                                      .device = _Filters::cleared});
+void FilterSheet::reset() {
+    const Filters cleared = _f.copy({.section = Filters::cleared,
+                                     .eventType = Filters::cleared,
+                                     .userId = Filters::cleared,
+                                     .roleCode = Filters::cleared,
+                                     .result = Filters::cleared,
+                                     .origin = Filters::cleared,
+                                     .errorsOnly = false,
+                                     .number = Filters::noNumber,
+                                     .importance = Filters::cleared,
+                                     .device = Filters::cleared});
     if (_route)
         _route->pop(QVariant::fromValue(cleared));
 }
 
 TabroRoute* showJournalFilters(QWidget* context, BusinessController& controller, const QJsonObject& words,
-                               const QMap<QString, QString>& people, const _Filters& filters) {
+                               const QMap<QString, QString>& people, const Filters& filters) {
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(
         context,
         [c, words, people, filters](TabroRoute* opened) -> QWidget* {
-            return new _FilterSheet(*c, words, people, filters, opened);
+            return new FilterSheet(*c, words, people, filters, opened);
         },
         560);
     if (route)
@@ -550,7 +550,7 @@ TabroRoute* showJournalFilters(QWidget* context, BusinessController& controller,
 
 // ---- the template name dialog --------------------------------------------------------------
 
-_TemplateNameDialog::_TemplateNameDialog(BusinessController& controller, TabroRoute* route)
+TemplateNameDialog::TemplateNameDialog(BusinessController& controller, TabroRoute* route)
     : AppScreen(controller), _route(route) {
     setObjectName(u"journalTemplateDialog"_s);
     const Strings& s = Strings::of(this);
@@ -609,16 +609,16 @@ _TemplateNameDialog::_TemplateNameDialog(BusinessController& controller, TabroRo
     });
 }
 
-void _TemplateNameDialog::_save() {
+void TemplateNameDialog::_save() {
     const QString name = _name->text().trimmed();
     if (!name.isEmpty() && _route)
         _route->pop(name);
 }
 
-TabroRoute* _TemplateNameDialog::show(QWidget* context, BusinessController& controller) {
+TabroRoute* TemplateNameDialog::show(QWidget* context, BusinessController& controller) {
     BusinessController* c = &controller;
     TabroRoute* route = showTabroDialog(
-        context, [c](TabroRoute* opened) -> QWidget* { return new _TemplateNameDialog(*c, opened); }, 440);
+        context, [c](TabroRoute* opened) -> QWidget* { return new TemplateNameDialog(*c, opened); }, 440);
     if (route)
         route->setObjectName(u"journalTemplateNameDialog"_s);
     return route;
@@ -629,7 +629,7 @@ TabroRoute* _TemplateNameDialog::show(QWidget* context, BusinessController& cont
 namespace {
 
 // The entry's card; "Связанные события" there narrows the feed that opened it.
-void journalOpenFromFeed(const TabroOwnerWatch<_JournalFeed>& feed, BusinessController& c,
+void journalOpenFromFeed(const TabroOwnerWatch<JournalFeed>& feed, BusinessController& c,
                          const QJsonObject& entry) {
     if (!feed.lives())
         return;
@@ -707,8 +707,8 @@ private:
 
 } // namespace
 
-_JournalFeed::_JournalFeed(BusinessController& controller, QJsonObject words, JournalPending* pending,
-                           QWidget* parent)
+JournalFeed::JournalFeed(BusinessController& controller, QJsonObject words, JournalPending* pending,
+                         QWidget* parent)
     : AppScreen(controller, parent), _words(std::move(words)), _pending(pending) {
     setObjectName(u"journalFeedScreen"_s);
     const JournalTexts& t = Strings::of(this).journal();
@@ -760,7 +760,7 @@ _JournalFeed::_JournalFeed(BusinessController& controller, QJsonObject words, Jo
 
     new ReloadOnLanguage(this, controller.language(), [this] { _reload(); });
     if (_pending) {
-        if (std::optional<_Filters> taken = _pending->take())
+        if (std::optional<Filters> taken = _pending->take())
             _filters = *taken;
         connect(_pending, &JournalPending::changed, this, [this] { _asked(); });
     }
@@ -770,16 +770,16 @@ _JournalFeed::_JournalFeed(BusinessController& controller, QJsonObject words, Jo
     retranslate();
 }
 
-JournalQuery _JournalFeed::_query() const {
+JournalQuery JournalFeed::_query() const {
     return _filters.query(reportFilterOf(controller()).value());
 }
 
-void _JournalFeed::setWords(QJsonObject words) {
+void JournalFeed::setWords(QJsonObject words) {
     _words = std::move(words);
     _redraw();
 }
 
-void _JournalFeed::_reload() {
+void JournalFeed::_reload() {
     _loading = true;
     _error.reset();
     _items.clear();
@@ -788,7 +788,7 @@ void _JournalFeed::_reload() {
     _page();
 }
 
-void _JournalFeed::_more() {
+void JournalFeed::_more() {
     if (_loading || !_cursor)
         return;
     _loading = true;
@@ -798,7 +798,7 @@ void _JournalFeed::_more() {
     _page();
 }
 
-void _JournalFeed::_page() {
+void JournalFeed::_page() {
     // A reload starts a newer flow of the key, so a further page still on its way is dropped.
     calls().run(kPage, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pageCall = JournalApi(controller()).journalPage(_query(), _cursor);
@@ -830,25 +830,25 @@ void _JournalFeed::_page() {
     });
 }
 
-void _JournalFeed::_set(_Filters filters) {
+void JournalFeed::_set(Filters filters) {
     _filters = std::move(filters);
     _reload();
 }
 
-void _JournalFeed::_typed() {
+void JournalFeed::_typed() {
     const QString text = _search->text().trimmed();
     if (text == _filters.q.value_or(QString()))
         return;
     _set(_filters.copy({.q = text.isEmpty() ? std::nullopt : std::optional<QString>(text)}));
 }
 
-void _JournalFeed::_submitted() {
+void JournalFeed::_submitted() {
     _debounce->stop();
     const QString text = _search->text().trimmed();
     _set(_filters.copy({.q = text.isEmpty() ? std::nullopt : std::optional<QString>(text)}));
 }
 
-void _JournalFeed::_asked() {
+void JournalFeed::_asked() {
     if (!_pending || !_pending->value())
         return;
     _search->clear();
@@ -856,15 +856,15 @@ void _JournalFeed::_asked() {
     _set(*_pending->take());
 }
 
-void _JournalFeed::showRelated(const QString& correlationId) {
+void JournalFeed::showRelated(const QString& correlationId) {
     _set(_filters.copy({.correlationId = correlationId}));
 }
 
-std::vector<std::pair<QString, QString>> _JournalFeed::chips() const {
+std::vector<std::pair<QString, QString>> JournalFeed::chips() const {
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
     std::vector<std::pair<QString, QString>> out;
-    const _Filters& f = _filters;
+    const Filters& f = _filters;
     const auto named = [this](const char* key, const QString& code) {
         return _named(_words, QLatin1String(key), code);
     };
@@ -905,9 +905,9 @@ std::vector<std::pair<QString, QString>> _JournalFeed::chips() const {
     return out;
 }
 
-void _JournalFeed::removeChip(const QString& kind) {
-    const auto& none = _Filters::cleared;
-    _Filters::Change change;
+void JournalFeed::removeChip(const QString& kind) {
+    const auto& none = Filters::cleared;
+    Filters::Change change;
     if (kind == u"related")
         change.correlationId = none;
     else if (kind == u"metric")
@@ -931,7 +931,7 @@ void _JournalFeed::removeChip(const QString& kind) {
     else if (kind == u"errors")
         change.errorsOnly = false;
     else if (kind == u"number")
-        change.number = _Filters::noNumber;
+        change.number = Filters::noNumber;
     else if (kind == u"importance")
         change.importance = none;
     else if (kind == u"device")
@@ -939,17 +939,17 @@ void _JournalFeed::removeChip(const QString& kind) {
     _set(_filters.copy(change));
 }
 
-void _JournalFeed::_openFilters() {
+void JournalFeed::_openFilters() {
     TabroRoute* route = showJournalFilters(this, controller(), _words, _people, _filters);
     if (!route)
         return;
     connect(route, &TabroRoute::closed, this, [this](const QVariant& value, bool picked) {
-        if (picked && value.canConvert<_Filters>())
-            _set(value.value<_Filters>());
+        if (picked && value.canConvert<Filters>())
+            _set(value.value<Filters>());
     });
 }
 
-void _JournalFeed::_loadViews() {
+void JournalFeed::_loadViews() {
     calls().run(kViews, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto viewsCall = JournalApi(controller()).journalViews();
         try {
@@ -964,7 +964,7 @@ void _JournalFeed::_loadViews() {
     });
 }
 
-void _JournalFeed::_openViews() {
+void JournalFeed::_openViews() {
     std::vector<ViewsMenu::Row> rows;
     for (const QJsonObject& view : _views)
         rows.push_back({journalKey(view.value(u"id")), textOf(view.value(u"name"))});
@@ -978,7 +978,7 @@ void _JournalFeed::_openViews() {
         this,
         {.kind = TabroRoute::Kind::popup, .position = at.bottomLeft() + QPoint(0, 5), .popupWidth = width},
         [&](TabroRoute*) -> QWidget* {
-            const auto closeThen = [self, routeHolder](std::function<void(_JournalFeed*)> then) {
+            const auto closeThen = [self, routeHolder](std::function<void(JournalFeed*)> then) {
                 if (*routeHolder)
                     (*routeHolder)->dismiss();
                 if (self.lives())
@@ -987,28 +987,28 @@ void _JournalFeed::_openViews() {
             return new ViewsMenu(
                 rows, canSave, t,
                 [closeThen, self](QString id) {
-                    closeThen([id](_JournalFeed* feed) {
+                    closeThen([id](JournalFeed* feed) {
                         for (const QJsonObject& view : feed->views())
                             if (journalKey(view.value(u"id")) == id)
                                 feed->_useView(view);
                     });
                 },
-                [closeThen](QString id) { closeThen([id](_JournalFeed* feed) { feed->_deleteView(id); }); },
-                [closeThen] { closeThen([](_JournalFeed* feed) { feed->_saveView(); }); });
+                [closeThen](QString id) { closeThen([id](JournalFeed* feed) { feed->_deleteView(id); }); },
+                [closeThen] { closeThen([](JournalFeed* feed) { feed->_saveView(); }); });
         });
     *routeHolder = route;
     if (route)
         route->setObjectName(u"journalTemplatesPopup"_s);
 }
 
-void _JournalFeed::_useView(const QJsonObject& view) {
-    const _Filters read = _Filters::of(view.value(u"filters").toObject());
+void JournalFeed::_useView(const QJsonObject& view) {
+    const Filters read = Filters::of(view.value(u"filters").toObject());
     _search->setText(read.q.value_or(QString()));
     _debounce->stop();
     _set(read);
 }
 
-void _JournalFeed::_deleteView(const QString& id) {
+void JournalFeed::_deleteView(const QString& id) {
     calls().run(u"deleteView"_s, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto deleteCall = guard(this, [c, id] { return JournalApi(*c).deleteJournalView(id); });
@@ -1017,9 +1017,9 @@ void _JournalFeed::_deleteView(const QString& id) {
     });
 }
 
-void _JournalFeed::_saveView() {
+void JournalFeed::_saveView() {
     calls().run(u"saveView"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        TabroRoute* dialog = _TemplateNameDialog::show(this, controller());
+        TabroRoute* dialog = TemplateNameDialog::show(this, controller());
         if (!dialog)
             co_return;
         auto nameCall = TabroRoute::result(dialog);
@@ -1039,7 +1039,7 @@ void _JournalFeed::_saveView() {
     });
 }
 
-void _JournalFeed::_excel() {
+void JournalFeed::_excel() {
     calls().run(u"excel"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController& c = controller();
         const QString name = reportFileName(c, Strings::of(this).sectionTitle(u"journal"_s), u".xlsx"_s);
@@ -1061,7 +1061,7 @@ void _JournalFeed::_excel() {
     });
 }
 
-void _JournalFeed::retranslate() {
+void JournalFeed::retranslate() {
     const JournalTexts& t = Strings::of(this).journal();
     _search->setPlaceholderText(t.search());
     _search->setAccessibleName(t.searchLabel());
@@ -1078,26 +1078,26 @@ void _JournalFeed::retranslate() {
         more->setLabel(t.more());
 }
 
-void _JournalFeed::resizeEvent(QResizeEvent* event) {
+void JournalFeed::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
     _search->setFixedWidth(reportWide(this) ? 320 : std::max(200, width() - 48));
     if (!_items.isEmpty() && reportWide(this) != _wideShown)
         _redrawList();
 }
 
-void _JournalFeed::_redraw() {
+void JournalFeed::_redraw() {
     _redrawTop();
     _redrawList();
 }
 
-void _JournalFeed::_redrawTop() {
+void JournalFeed::_redrawTop() {
     _redrawBar();
     const ReportFilter& filter = reportFilterOf(controller()).value();
     _period->setText(periodText(filter.from, filter.to) + u" · "_s + Strings::of(this).journal().note());
     _redrawChips();
 }
 
-void _JournalFeed::_redrawBar() {
+void JournalFeed::_redrawBar() {
     const JournalTexts& t = Strings::of(this).journal();
     const int active = _filters.count();
     _filtersButton->setParams({.value = active > 0 ? t.filtersCount(active) : t.filters(),
@@ -1112,7 +1112,7 @@ void _JournalFeed::_redrawBar() {
     _excelButton->setOnTap(_items.isEmpty() ? std::function<void()>() : [this] { _excel(); });
 }
 
-void _JournalFeed::_redrawChips() {
+void JournalFeed::_redrawChips() {
     const auto chips = this->chips();
     _chipsRow->setVisible(!chips.empty());
     std::vector<TabroFilterChipParams> removable;
@@ -1142,7 +1142,7 @@ void _JournalFeed::_redrawChips() {
     _chipsRow->setTrailing({clear});
 }
 
-void _JournalFeed::_redrawList() {
+void JournalFeed::_redrawList() {
     tabroEmptyLayout(_listBox);
     _moreButton = nullptr;
     _table = nullptr;
@@ -1196,7 +1196,7 @@ void _JournalFeed::_redrawList() {
     _placeMore();
 }
 
-std::vector<JournalTile> _JournalFeed::_tilesFrom(qsizetype from) const {
+std::vector<JournalTile> JournalFeed::_tilesFrom(qsizetype from) const {
     BusinessController* c = &controller();
     const TabroOwnerWatch self(this);
     std::vector<JournalTile> tiles;
@@ -1211,7 +1211,7 @@ std::vector<JournalTile> _JournalFeed::_tilesFrom(qsizetype from) const {
     return tiles;
 }
 
-void _JournalFeed::_appendList(qsizetype from) {
+void JournalFeed::_appendList(qsizetype from) {
     if (_tiles && from > 0) {
         _tiles->appendTiles(_tilesFrom(from));
     } else if (_table) {
@@ -1242,7 +1242,7 @@ void _JournalFeed::_appendList(qsizetype from) {
         _placeMore();
 }
 
-void _JournalFeed::_placeMore() {
+void JournalFeed::_placeMore() {
     if (auto* kept = qobject_cast<TabroButton*>(_moreButton.data()); kept && _cursor) {
         kept->setAction(_loading ? std::function<void()>() : [this] { _more(); });
         return;
@@ -1341,7 +1341,7 @@ void JournalSection::_show() {
     } else if (!_dictionary) {
         _shown = journalSpinner(u"journalSectionLoading"_s);
     } else {
-        _feed = new _JournalFeed(controller(), *_dictionary, _pending);
+        _feed = new JournalFeed(controller(), *_dictionary, _pending);
         std::vector<SectionTab> tabs{{t.tabEvents(), new TabPage(_feed)}};
         BusinessController* c = &controller();
         const auto openMetric = whileOwnerLives(
@@ -1349,13 +1349,13 @@ void JournalSection::_show() {
                 _openMetric(code, name, actor);
             });
         // The other tabs load when first opened.
-        tabs.push_back({t.tabActivity(), new TabPage([c, openMetric]() -> QWidget* {
-                            return new _Activity(*c, openMetric);
-                        })});
+        tabs.push_back({t.tabActivity(),
+                        new TabPage([c, openMetric]() -> QWidget* { return new Activity(*c, openMetric); })});
         if (_dictionary->value(u"canVerify").toBool())
-            tabs.push_back({t.tabIntegrity(), new TabPage([c]() -> QWidget* { return new _Integrity(*c); })});
+            tabs.push_back({t.tabIntegrity(), new TabPage([c]() -> QWidget* { return new Integrity(*c); })});
         if (_dictionary->value(u"canSetImportance").toBool())
-            tabs.push_back({t.tabImportance(), new TabPage([c]() -> QWidget* { return new _Importance(*c); })});
+            tabs.push_back(
+                {t.tabImportance(), new TabPage([c]() -> QWidget* { return new Importance(*c); })});
         _tabs = new SectionTabs({.tabs = std::move(tabs), .key = u"journalTabs"_s});
         _tabs->setObjectName(u"journalTabs"_s);
         _shown = _tabs;

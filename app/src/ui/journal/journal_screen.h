@@ -36,7 +36,7 @@ struct ReportFilter;
 
 // ---- the filter value ----------------------------------------------------------------------
 
-struct _Filters {
+struct Filters {
     std::optional<QString> section{};
     std::optional<QString> eventType{};
     std::optional<QString> userId{};
@@ -76,19 +76,19 @@ struct _Filters {
     static inline const std::optional<QString> cleared{};
     static inline const std::optional<qint64> noNumber{};
 
-    _Filters copy(const Change& change) const;
+    Filters copy(const Change& change) const;
     JournalQuery query(const ReportFilter& filter) const;
     // The saved template: only what is set, in the fixed order; "template" itself is a keyword.
     QJsonObject template_() const;
-    static _Filters of(const QJsonObject& saved);
+    static Filters of(const QJsonObject& saved);
     int count() const;
     bool any() const;
-    bool operator==(const _Filters& other) const = default;
+    bool operator==(const Filters& other) const = default;
 };
-Q_DECLARE_METATYPE(_Filters)
+Q_DECLARE_METATYPE(Filters)
 
 // The shared starting value: nothing set, errors only off, the number of an order.
-const _Filters& journalDefaultFilters();
+const Filters& journalDefaultFilters();
 
 // ---- helpers over the dictionary -----------------------------------------------------------
 
@@ -101,7 +101,7 @@ QString _areaOfSection(const QString& code);
 
 // One row of a card of choices: the label and the chosen option's text; a tap opens the list.
 // A stored value that no option has shows the first option's text.
-class _Pick : public AppScreen {
+class Pick : public AppScreen {
     Q_OBJECT
 public:
     using Options = std::vector<std::pair<QVariant, QString>>;
@@ -113,7 +113,7 @@ public:
         bool last = false;
         QString key{};
     };
-    _Pick(BusinessController& controller, Params params, QWidget* parent = nullptr);
+    Pick(BusinessController& controller, Params params, QWidget* parent = nullptr);
     const Params& params() const { return _params; }
     QString shown() const;
     // The label, the value and the options again (a pick, a new language); the row stays.
@@ -134,13 +134,13 @@ private:
 };
 
 // The filter sheet: nine choices, the number, errors only; closes with a new value (as a
-// QVariant of _Filters) or nothing.
-class _FilterSheet : public AppScreen {
+// QVariant of Filters) or nothing.
+class FilterSheet : public AppScreen {
     Q_OBJECT
 public:
-    _FilterSheet(BusinessController& controller, QJsonObject words, QMap<QString, QString> people,
-                 _Filters filters, TabroRoute* route);
-    const _Filters& working() const { return _f; }
+    FilterSheet(BusinessController& controller, QJsonObject words, QMap<QString, QString> people,
+                Filters filters, TabroRoute* route);
+    const Filters& working() const { return _f; }
     bool numberInvalid() const { return _invalid; }
     void apply_();
     void reset();
@@ -152,11 +152,11 @@ private:
     void _texts();
     QJsonObject _words;
     QMap<QString, QString> _people;
-    _Filters _f;
+    Filters _f;
     QString _number;
     bool _invalid = false;
     QPointer<TabroRoute> _route;
-    std::vector<_Pick*> _picks;
+    std::vector<Pick*> _picks;
     class TabroDialogFrame* _frame = nullptr;
     class TabroButton* _show = nullptr;
     class TabroButton* _clear = nullptr;
@@ -168,13 +168,13 @@ private:
 
 // Opens the sheet over the context; its route closes with the value or nothing.
 TabroRoute* showJournalFilters(QWidget* context, BusinessController& controller, const QJsonObject& words,
-                               const QMap<QString, QString>& people, const _Filters& filters);
+                               const QMap<QString, QString>& people, const Filters& filters);
 
 // Asks a template's name: closes with the trimmed name (as text), or nothing.
-class _TemplateNameDialog : public AppScreen {
+class TemplateNameDialog : public AppScreen {
     Q_OBJECT
 public:
-    _TemplateNameDialog(BusinessController& controller, TabroRoute* route);
+    TemplateNameDialog(BusinessController& controller, TabroRoute* route);
     static TabroRoute* show(QWidget* context, BusinessController& controller);
 
 private:
@@ -190,30 +190,30 @@ class JournalPending : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    const std::optional<_Filters>& value() const { return _value; }
-    void set(_Filters value) {
+    const std::optional<Filters>& value() const { return _value; }
+    void set(Filters value) {
         _value = std::move(value);
         Q_EMIT changed();
     }
-    std::optional<_Filters> take() { return std::exchange(_value, std::nullopt); }
+    std::optional<Filters> take() { return std::exchange(_value, std::nullopt); }
 
 Q_SIGNALS:
     void changed();
 
 private:
-    std::optional<_Filters> _value;
+    std::optional<Filters> _value;
 };
 
 // How long the feed waits after the last keystroke; tests shorten it.
 std::chrono::milliseconds& journalSearchDelay();
 
-class _JournalFeed : public AppScreen {
+class JournalFeed : public AppScreen {
     Q_OBJECT
 public:
-    _JournalFeed(BusinessController& controller, QJsonObject words, JournalPending* pending,
-                 QWidget* parent = nullptr);
+    JournalFeed(BusinessController& controller, QJsonObject words, JournalPending* pending,
+                QWidget* parent = nullptr);
 
-    const _Filters& filters() const { return _filters; }
+    const Filters& filters() const { return _filters; }
     const QList<QJsonObject>& items() const { return _items; }
     const std::optional<QString>& cursor() const { return _cursor; }
     bool loading() const { return _loading; }
@@ -228,7 +228,7 @@ public:
     void setWords(QJsonObject words);
     void _reload();
     void _more();
-    void _set(_Filters filters);
+    void _set(Filters filters);
     void _openFilters();
     void _openViews();
     void _useView(const QJsonObject& view);
@@ -260,7 +260,7 @@ private:
 
     QJsonObject _words;
     QPointer<JournalPending> _pending;
-    _Filters _filters;
+    Filters _filters;
     QList<QJsonObject> _items;
     std::optional<QString> _cursor;
     bool _loading = true;
@@ -290,7 +290,7 @@ class JournalSection : public AppScreen {
 public:
     explicit JournalSection(BusinessController& controller, QWidget* parent = nullptr);
     SectionTabs* tabs() const { return _tabs; }
-    _JournalFeed* feed() const { return _feed; }
+    JournalFeed* feed() const { return _feed; }
     JournalPending* pending() const { return _pending; }
     // The activity tab's drill-down: the default value narrowed to the metric and the person.
     void _openMetric(const QString& metric, const QString& metricName, const QJsonObject& actor);
@@ -307,5 +307,5 @@ private:
     QVBoxLayout* _layout;
     QWidget* _shown = nullptr;
     SectionTabs* _tabs = nullptr;
-    QPointer<_JournalFeed> _feed;
+    QPointer<JournalFeed> _feed;
 };

@@ -13,18 +13,18 @@
 #include <functional>
 #include <optional>
 
-struct _Option {
+struct Option {
     QString sizeId;
     QString delta;
     bool isDefault = false;
 };
 
-struct _Slot {
+struct Slot {
     std::optional<QString> code;
     QString name;
     int quantity = 1;
     QString quantityText = QStringLiteral("1");
-    QList<_Option> options;
+    QList<Option> options;
 };
 
 class BundleComposition : public DishBlock {
@@ -46,11 +46,11 @@ public:
         std::optional<QString> error;
         int badSlot = -1;
     };
-    static Built buildSlots(const QList<_Slot>& slots, const MenuTexts& texts);
+    static Built buildSlots(const QList<Slot>& slots, const MenuTexts& texts);
     // Every size of another dish that may fill a slot, as (id, name).
     QList<std::pair<QString, QString>> _components() const;
     QString _nameOf(const QString& sizeId) const;
-    const std::optional<QList<_Slot>>& slots() const { return _slots; }
+    const std::optional<QList<Slot>>& slots() const { return _slots; }
     bool dirty() const { return _dirty; }
 
 protected:
@@ -61,10 +61,10 @@ private:
     template <typename Edit> void _change(Edit edit, bool redraw);
     QCoro::Task<void> _load();
     QCoro::Task<void> _save();
-    QWidget* _slot(int index, const _Slot& slot);
+    QWidget* _slot(int index, const Slot& slot);
 
     Params _params;
-    std::optional<QList<_Slot>> _slots;
+    std::optional<QList<Slot>> _slots;
     std::optional<qint64> _version;
     bool _dirty = false;
     bool _saving = false;

@@ -65,13 +65,13 @@ QCoro::Task<void> SizePackaging::_load() {
         const QJsonValue version = answer->value(u"version");
         _version = version.isDouble() ? std::optional<qint64>(version.toInteger()) : std::nullopt;
         _dirty = false;
-        QList<_PackLine> lines;
+        QList<PackLine> lines;
         for (const QJsonValue& v : answer->value(u"items").toArray()) {
             const QJsonObject line = v.toObject();
             const QString item = text(line.value(u"itemId"));
-            lines << _PackLine{.orderType = text(line.value(u"orderType")),
-                               .itemId = item.isEmpty() ? std::nullopt : std::optional(item),
-                               .quantity = text(line.value(u"qty"))};
+            lines << PackLine{.orderType = text(line.value(u"orderType")),
+                              .itemId = item.isEmpty() ? std::nullopt : std::optional(item),
+                              .quantity = text(line.value(u"qty"))};
         }
         _lines = lines;
         rebuild();
@@ -84,7 +84,7 @@ QCoro::Task<void> SizePackaging::_save() {
             co_return;
         const MenuTexts& m = Strings::of(this).menu();
         QJsonArray items;
-        for (const _PackLine& line : *_lines) {
+        for (const PackLine& line : *_lines) {
             const std::optional<QString> qty = quantityOf(line.quantity);
             if (!line.itemId || !qty) {
                 showError(this, std::make_exception_ptr(UserTextException(m.packagingLineNeeded())));
@@ -123,7 +123,7 @@ QWidget* SizePackaging::build() {
     head->layout()->addWidget(label(head, m.packagingTitle(), 15, QFont::Bold, t.neutrals.text));
     head->layout()->addWidget(label(head, m.packagingNote(), 13, QFont::Normal, t.neutrals.muted));
     box->layout()->addWidget(head);
-    const QList<_PackLine> lines = _lines.value_or(QList<_PackLine>());
+    const QList<PackLine> lines = _lines.value_or(QList<PackLine>());
     if (lines.isEmpty())
         box->layout()->addWidget(label(box, m.packagingNone(), 13, QFont::Normal, t.neutrals.muted,
                                        QStringLiteral("packagingNone-") + id));
@@ -154,7 +154,7 @@ QWidget* SizePackaging::build() {
         type->setEnabled(canEdit);
         connect(type, &QComboBox::activated, this, [this, i, type](int index) {
             if (index >= 0)
-                _change([&](QList<_PackLine>& l) { l[i].orderType = type->itemData(index).toString(); });
+                _change([&](QList<PackLine>& l) { l[i].orderType = type->itemData(index).toString(); });
         });
         lineLayout->addWidget(titled(s.delivery().order(), type));
         auto* item = new QComboBox;
@@ -173,7 +173,7 @@ QWidget* SizePackaging::build() {
         item->setEnabled(canEdit && !items.isEmpty());
         connect(item, &QComboBox::activated, this, [this, i, item](int index) {
             if (index >= 0)
-                _change([&](QList<_PackLine>& l) { l[i].itemId = item->itemData(index).toString(); });
+                _change([&](QList<PackLine>& l) { l[i].itemId = item->itemData(index).toString(); });
         });
         lineLayout->addWidget(
             titled(m.packagingItem(), item, items.isEmpty() ? s.emptyChoice(QStringLiteral("items")) : QString()),
@@ -184,13 +184,13 @@ QWidget* SizePackaging::build() {
         qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         qty->setReadOnly(!canEdit);
         connect(qty, &QLineEdit::textEdited, this, [this, i](const QString& typed) {
-            _change([&](QList<_PackLine>& l) { l[i].quantity = typed; });
+            _change([&](QList<PackLine>& l) { l[i].quantity = typed; });
         });
         lineLayout->addWidget(titled(m.qtyLabel(), qty));
         if (canEdit) {
             auto* remove = new TabroButton({.action =
                                                 [this, i] {
-                                                    _change([&](QList<_PackLine>& l) { l.removeAt(i); });
+                                                    _change([&](QList<PackLine>& l) { l.removeAt(i); });
                                                     rebuild();
                                                 },
                                             .glyph = TabroIcon::named(u"close"),
@@ -208,10 +208,10 @@ QWidget* SizePackaging::build() {
                              .addKey = QStringLiteral("addPack-") + id,
                              .onAdd =
                                  [this] {
-                                     _change([](QList<_PackLine>& l) {
-                                         l << _PackLine{.orderType = QStringLiteral("DELIVERY"),
-                                                        .itemId = std::nullopt,
-                                                        .quantity = QStringLiteral("1")};
+                                     _change([](QList<PackLine>& l) {
+                                         l << PackLine{.orderType = QStringLiteral("DELIVERY"),
+                                                       .itemId = std::nullopt,
+                                                       .quantity = QStringLiteral("1")};
                                      });
                                      rebuild();
                                  },

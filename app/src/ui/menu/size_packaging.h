@@ -10,7 +10,7 @@
 
 #include <optional>
 
-struct _PackLine {
+struct PackLine {
     QString orderType;
     std::optional<QString> itemId;
     QString quantity;
@@ -30,7 +30,7 @@ public:
     static std::optional<QString> quantityOf(const QString& typed);
     // The stock items a line may take: packaging and consumables not switched off.
     QList<QJsonObject> _items() const;
-    const std::optional<QList<_PackLine>>& lines() const { return _lines; }
+    const std::optional<QList<PackLine>>& lines() const { return _lines; }
     bool dirty() const { return _dirty; }
     // A newer map of the size (its version for a save without a packaging version).
     void setSize(const QJsonObject& size) { _params.size = size; }
@@ -45,7 +45,7 @@ private:
     QCoro::Task<void> _save();
 
     Params _params;
-    std::optional<QList<_PackLine>> _lines;
+    std::optional<QList<PackLine>> _lines;
     std::optional<qint64> _version;
     bool _dirty = false;
     bool _saving = false;

@@ -542,7 +542,7 @@ QWidget* OrderCard::_money(const QJsonObject& order) {
         const QJsonValue completed = payment.value(u"completedAt");
         const QString at =
             _when(completed.isUndefined() || completed.isNull() ? payment.value(u"createdAt") : completed);
-        auto* doorRow = new _DoorPayment(controller(), payment, at, number, money);
+        auto* doorRow = new DoorPaymentLine(controller(), payment, at, number, money);
         doorRow->setContentsMargins(16, 0, 0, 0);
         box->addWidget(doorRow);
     }

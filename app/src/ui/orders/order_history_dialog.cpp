@@ -215,7 +215,7 @@ TabroRowValues entryRow(const QJsonObject& entry, const BranchClock& clock) {
 
 } // namespace
 
-_OrderEvents::_OrderEvents(BusinessController& controller, QString orderId, QWidget* parent)
+OrderEvents::OrderEvents(BusinessController& controller, QString orderId, QWidget* parent)
     : AppScreen(controller, parent), _orderId(std::move(orderId)) {
     setObjectName(u"orderEvents-"_s + _orderId);
     _box = new QVBoxLayout(this);
@@ -225,7 +225,7 @@ _OrderEvents::_OrderEvents(BusinessController& controller, QString orderId, QWid
     _load();
 }
 
-void _OrderEvents::_load() {
+void OrderEvents::_load() {
     _error = nullptr;
     _show();
     calls().run(kEvents, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -245,28 +245,28 @@ void _OrderEvents::_load() {
     });
 }
 
-bool _OrderEvents::loading() const {
+bool OrderEvents::loading() const {
     return calls().busy(kEvents);
 }
 
-void _OrderEvents::showFailure(const QString& key) {
+void OrderEvents::showFailure(const QString& key) {
     if (key != kEvents)
         AppScreen::showFailure(key);
 }
 
-void _OrderEvents::setEntries(QList<QJsonObject> entries, QJsonObject words) {
+void OrderEvents::setEntries(QList<QJsonObject> entries, QJsonObject words) {
     _entries = std::move(entries);
     _words = std::move(words);
     _error = nullptr;
     _show();
 }
 
-void _OrderEvents::setError(std::exception_ptr error) {
+void OrderEvents::setError(std::exception_ptr error) {
     _error = std::move(error);
     _show();
 }
 
-void _OrderEvents::_show() {
+void OrderEvents::_show() {
     if (!_box)
         return;
     tabroEmptyLayout(_box);
@@ -406,7 +406,7 @@ void OrderHistoryDialog::setTab(const QString& tab) {
         // Each visit builds the panel anew, and its loader reads the journal again.
         if (_events)
             _events->deleteLater();
-        _events = new _OrderEvents(controller(), _orderId, _eventsHolder);
+        _events = new OrderEvents(controller(), _orderId, _eventsHolder);
         _eventsHolder->layout()->addWidget(_events);
     }
     retranslate();

@@ -47,10 +47,10 @@ HistoryEventView historyEventView(const QJsonObject& event, const DeliveryTexts&
 
 // The journal's entries about the order. Its loader hands in the entries and the journal's
 // wording, or the failure.
-class _OrderEvents : public AppScreen {
+class OrderEvents : public AppScreen {
     Q_OBJECT
 public:
-    _OrderEvents(BusinessController& controller, QString orderId, QWidget* parent = nullptr);
+    OrderEvents(BusinessController& controller, QString orderId, QWidget* parent = nullptr);
 
     const QString& orderId() const { return _orderId; }
     void setEntries(QList<QJsonObject> entries, QJsonObject words = {});
@@ -104,7 +104,7 @@ public:
     bool loading() const;
     const QString& tab() const { return _tab; }
     void setTab(const QString& tab);
-    _OrderEvents* events() const { return _events; }
+    OrderEvents* events() const { return _events; }
 
 Q_SIGNALS:
     // A read of the history ended, with an answer or a failure.
@@ -137,5 +137,5 @@ private:
     QWidget* _operations = nullptr;
     QVBoxLayout* _operationsBox = nullptr;
     QWidget* _eventsHolder = nullptr;
-    _OrderEvents* _events = nullptr;
+    OrderEvents* _events = nullptr;
 };

@@ -47,12 +47,12 @@ pickCancelReason(QWidget* context, BusinessController& controller,
         if (reason.value(u"writeOff"_s) == QJsonValue(true))
             offered.append(reason);
     const DeliveryTexts& d = Strings::of(page).delivery();
-    auto dialogCall = _CancelReasonDialog::open(page, offered, title(d), note(d));
+    auto dialogCall = CancelReasonDialog::open(page, offered, title(d), note(d));
     co_return co_await page.step(dialogCall);
 }
 
 QCoro::Task<std::optional<CancelReasonPick>>
-_CancelReasonDialog::open(QWidget* context, QList<QJsonObject> reasons, QString title, QString note) {
+CancelReasonDialog::open(QWidget* context, QList<QJsonObject> reasons, QString title, QString note) {
     const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context,
@@ -127,7 +127,7 @@ _CancelReasonDialog::open(QWidget* context, QList<QJsonObject> reasons, QString 
     co_return CancelReasonPick{.comment = pair[0], .reasonId = pair[1]};
 }
 
-QCoro::Task<std::optional<QString>> _ReasonKkDialog::open(QWidget* context, QJsonObject reason) {
+QCoro::Task<std::optional<QString>> ReasonKkDialog::open(QWidget* context, QJsonObject reason) {
     const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context,

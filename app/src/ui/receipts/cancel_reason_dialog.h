@@ -26,14 +26,14 @@ pickCancelReason(QWidget* context, BusinessController& controller,
                  std::function<QString(const DeliveryTexts&)> note);
 
 // The picker's dialog over the reasons given.
-class _CancelReasonDialog {
+class CancelReasonDialog {
 public:
     static QCoro::Task<std::optional<CancelReasonPick>> open(QWidget* context, QList<QJsonObject> reasons,
                                                              QString title, QString note);
 };
 
 // A reason's Kazakh name: the trimmed text (possibly empty), or none when cancelled.
-class _ReasonKkDialog {
+class ReasonKkDialog {
 public:
     static QCoro::Task<std::optional<QString>> open(QWidget* context, QJsonObject reason);
 };

@@ -255,7 +255,7 @@ void ReceiptSettingsTab::_toggleDeliveryReason(const QJsonObject& reason, bool a
 
 void ReceiptSettingsTab::_reasonKk(const QJsonObject& reason) {
     calls().run(u"reasons"_s, [this, reason](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto dialogCall = _ReasonKkDialog::open(this, reason);
+        auto dialogCall = ReasonKkDialog::open(this, reason);
         const std::optional<QString> text = co_await ticket.step(dialogCall);
         if (!text)
             co_return;
@@ -282,7 +282,7 @@ void ReceiptSettingsTab::_reasonKk(const QJsonObject& reason) {
 
 void ReceiptSettingsTab::_deliveryReasonKk(const QJsonObject& reason) {
     calls().run(u"deliveryReasons"_s, [this, reason](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto dialogCall = _ReasonKkDialog::open(this, reason);
+        auto dialogCall = ReasonKkDialog::open(this, reason);
         const std::optional<QString> text = co_await ticket.step(dialogCall);
         if (!text)
             co_return;

@@ -152,8 +152,8 @@ void CancellationsReport::_orders(const QJsonObject& row) {
                     empty->setObjectName(u"cancelOrdersEmpty"_s);
                     column->addWidget(empty, 0, Qt::AlignLeft);
                 } else {
-                    column->addWidget(new _CancelOrdersList(
-                        _CancelOrdersList::lines(list, Strings::of(content).reports()),
+                    column->addWidget(new CancelOrdersList(
+                        CancelOrdersList::lines(list, Strings::of(content).reports()),
                         [c](QWidget* over, const QString& id) {
                             spawn(openOrderCard(over, *c, id), u"cancelled order card"_s);
                         }));
@@ -185,7 +185,7 @@ void CancellationsReport::_excel() {
           u"cancellations spreadsheet"_s);
 }
 
-std::vector<ReportRow> _CancelOrdersList::lines(const QList<QJsonObject>& orders, const ReportsTexts& t) {
+std::vector<ReportRow> CancelOrdersList::lines(const QList<QJsonObject>& orders, const ReportsTexts& t) {
     std::vector<ReportRow> rows;
     rows.reserve(size_t(orders.size()));
     // One clock for the whole list: a dialog may hold thousands of orders.
@@ -205,8 +205,8 @@ std::vector<ReportRow> _CancelOrdersList::lines(const QList<QJsonObject>& orders
     return rows;
 }
 
-_CancelOrdersList::_CancelOrdersList(std::vector<ReportRow> rows,
-                                     std::function<void(QWidget*, const QString&)> open, QWidget* parent)
+CancelOrdersList::CancelOrdersList(std::vector<ReportRow> rows,
+                                   std::function<void(QWidget*, const QString&)> open, QWidget* parent)
     : TabroControl(parent), _rows(std::move(rows)), _open(std::move(open)) {
     setObjectName(u"cancelOrdersList"_s);
     // Small taps, kept inside each function object: a list may hold thousands.

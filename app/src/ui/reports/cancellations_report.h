@@ -43,14 +43,14 @@ private:
 
 // The orders of one reason, painted: a row per order, each opening the order's card over the
 // dialog.
-class _CancelOrdersList : public TabroControl {
+class CancelOrdersList : public TabroControl {
     Q_OBJECT
 public:
     // The rows of the orders, in the order received.
     static std::vector<ReportRow> lines(const QList<QJsonObject>& orders, const ReportsTexts& t);
     // open: shows one order's card over the list, by its id.
-    _CancelOrdersList(std::vector<ReportRow> rows, std::function<void(QWidget*, const QString&)> open,
-                      QWidget* parent = nullptr);
+    CancelOrdersList(std::vector<ReportRow> rows, std::function<void(QWidget*, const QString&)> open,
+                     QWidget* parent = nullptr);
     ReportRowList* list() const { return _list; }
     const std::vector<ReportRow>& rows() const { return _rows; }
 

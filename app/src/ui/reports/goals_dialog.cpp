@@ -41,7 +41,7 @@ QString withoutSpaces(const QString& text) {
 }
 
 // A number of the record as the field shows it; a missing or non-number value an empty field.
-QString filled(const _Goal& goal, const QJsonValue& value) {
+QString filled(const Goal& goal, const QJsonValue& value) {
     if (!value.isDouble() && !value.isString())
         return {};
     if (goal.decimal) {
@@ -55,13 +55,13 @@ QString filled(const _Goal& goal, const QJsonValue& value) {
 
 GoalsDialogOpener& goalsDialogOpener() {
     static GoalsDialogOpener opener = [](QWidget* context, BusinessController& c, QJsonObject settings) {
-        return _GoalsDialog::open(context, c, std::move(settings));
+        return GoalsDialog::open(context, c, std::move(settings));
     };
     return opener;
 }
 
-const QList<_Goal>& goalList() {
-    static const QList<_Goal> goals{
+const QList<Goal>& goalList() {
+    static const QList<Goal> goals{
         {.key = u"foodCostTargetMinPct"_s, .decimal = true},
         {.key = u"foodCostTargetMaxPct"_s, .decimal = true},
         {.key = u"laborTargetMinPct"_s, .decimal = true},
@@ -105,11 +105,11 @@ QString _groupedSum(const QString& text) {
     return out + tail;
 }
 
-_SumFormatter::_SumFormatter(QLineEdit* field) : QObject(field), _field(field) {
-    connect(field, &QLineEdit::textEdited, this, &_SumFormatter::_edited);
+SumFormatter::SumFormatter(QLineEdit* field) : QObject(field), _field(field) {
+    connect(field, &QLineEdit::textEdited, this, &SumFormatter::_edited);
 }
 
-void _SumFormatter::_edited(const QString& text) {
+void SumFormatter::_edited(const QString& text) {
     const QString regrouped = _groupedSum(text);
     const int cursor = std::clamp(_field->cursorPosition(), 0, int(text.size()));
     int before = 0;
@@ -125,20 +125,20 @@ void _SumFormatter::_edited(const QString& text) {
     _field->setCursorPosition(at);
 }
 
-QCoro::Task<bool> _GoalsDialog::open(QWidget* context, BusinessController& controller, QJsonObject settings) {
+QCoro::Task<bool> GoalsDialog::open(QWidget* context, BusinessController& controller, QJsonObject settings) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     const QWidget* window = context ? context->window() : nullptr;
     const bool wide = window && window->width() >= kWideWindow;
     TabroRoute* route = showTabroDialog(
-        context, [c, settings, wide](TabroRoute* r) { return new _GoalsDialog(r, *c, settings, wide); },
+        context, [c, settings, wide](TabroRoute* r) { return new GoalsDialog(r, *c, settings, wide); },
         wide ? kWideContent + 48 : 0);
     auto endedCall = TabroRoute::result(route);
     const std::optional<QVariant> ended = co_await page.step(endedCall);
     co_return ended && ended->toBool();
 }
 
-_GoalsDialog::_GoalsDialog(TabroRoute* route, BusinessController& controller, QJsonObject settings, bool wide)
+GoalsDialog::GoalsDialog(TabroRoute* route, BusinessController& controller, QJsonObject settings, bool wide)
     : _route(route), _controller(controller), _settings(std::move(settings)) {
     const Strings& s = Strings::of(route);
     const ReportsTexts& t = s.reports();
@@ -165,13 +165,13 @@ _GoalsDialog::_GoalsDialog(TabroRoute* route, BusinessController& controller, QJ
     grid->setVerticalSpacing(14);
     const int perLine = wide ? 2 : 1;
     int index = 0;
-    for (const _Goal& goal : goalList()) {
+    for (const Goal& goal : goalList()) {
         auto* edit = new QLineEdit(filled(goal, _settings.value(goal.key)));
         edit->setObjectName(goal.key);
         edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         edit->setEnabled(manage);
         if (goal.sum)
-            new _SumFormatter(edit);
+            new SumFormatter(edit);
         _fields.insert(goal.key, edit);
         auto* box = new QWidget;
         auto* stack = new QVBoxLayout(box);
@@ -254,12 +254,12 @@ _GoalsDialog::_GoalsDialog(TabroRoute* route, BusinessController& controller, QJ
     _refresh();
 }
 
-void _GoalsDialog::retranslate() {
+void GoalsDialog::retranslate() {
     const ReportsTexts& t = Strings::of(this).reports();
     const TabroStrings& k = TabroStrings::of(this);
     _frame->titleLabel()->setText(t.goals());
     _intro->setText(_canManage() ? t.goalsManage() : t.goalsRead());
-    for (const _Goal& goal : goalList()) {
+    for (const Goal& goal : goalList()) {
         if (TabroFieldGroup* group = _groups.value(goal.key))
             group->setTexts(t.goal(goal.key));
         if (QLabel* line = _examples.value(goal.key))
@@ -275,11 +275,11 @@ void _GoalsDialog::retranslate() {
         _saveButton->setLabel(k.save());
 }
 
-bool _GoalsDialog::_canManage() const {
+bool GoalsDialog::_canManage() const {
     return _settings.value(u"canManage"_s) == QJsonValue(true);
 }
 
-void _GoalsDialog::restyle() {
+void GoalsDialog::restyle() {
     const QColor muted = theme().neutrals.muted;
     for (QLabel* label : std::as_const(_muted)) {
         tabroStyleLabel(label, 13, 400, muted);
@@ -287,20 +287,20 @@ void _GoalsDialog::restyle() {
     }
 }
 
-void _GoalsDialog::_refresh() {
+void GoalsDialog::_refresh() {
     if (_saveButton)
         _saveButton->setAction(_saving ? std::function<void()>()
                                        : std::function<void()>([this] { _save(); }));
 }
 
-std::variant<QJsonObject, QString> _GoalsDialog::_body() const {
+std::variant<QJsonObject, QString> GoalsDialog::_body() const {
     // ASCII digits only: other scripts' digits would reach the server as typed. A whole goal
     // stays within nine digits, so it always fits the integer sent.
     static const QRegularExpression decimal(
         QRegularExpression::anchoredPattern(u"[0-9]{1,12}(\\.[0-9]{1,2})?"_s));
     static const QRegularExpression whole(QRegularExpression::anchoredPattern(u"[+-]?[0-9]{1,9}"_s));
     QJsonObject body;
-    for (const _Goal& goal : goalList()) {
+    for (const Goal& goal : goalList()) {
         QString value = withoutSpaces(_fields.value(goal.key)->text().trimmed());
         value.replace(u',', u'.');
         if (value.isEmpty())
@@ -318,7 +318,7 @@ std::variant<QJsonObject, QString> _GoalsDialog::_body() const {
     return body;
 }
 
-void _GoalsDialog::_save() {
+void GoalsDialog::_save() {
     if (_saving || !_canManage())
         return;
     const std::variant<QJsonObject, QString> built = _body();

@@ -34,34 +34,34 @@ using GoalsDialogOpener =
 GoalsDialogOpener& goalsDialogOpener();
 
 // One goal: its wire key, whether it takes decimals, and whether it is a sum grouped while typed.
-struct _Goal {
+struct Goal {
     QString key;
     bool decimal = false;
     bool sum = false;
 };
-const QList<_Goal>& goalList();
+const QList<Goal>& goalList();
 
 // Groups the part before the first comma by three with no-break spaces; the rest unchanged.
 QString _groupedSum(const QString& text);
 
 // Regroups a sum field on every edit, keeping the cursor behind the same character.
-class _SumFormatter : public QObject {
+class SumFormatter : public QObject {
     Q_OBJECT
 public:
-    explicit _SumFormatter(QLineEdit* field);
+    explicit SumFormatter(QLineEdit* field);
 
 private:
     void _edited(const QString& text);
     QLineEdit* _field;
 };
 
-class _GoalsDialog : public TabroControl {
+class GoalsDialog : public TabroControl {
     Q_OBJECT
 public:
     // True after a successful save; false when closed with its button or dismissed.
     static QCoro::Task<bool> open(QWidget* context, BusinessController& controller, QJsonObject settings);
 
-    _GoalsDialog(TabroRoute* route, BusinessController& controller, QJsonObject settings, bool wide);
+    GoalsDialog(TabroRoute* route, BusinessController& controller, QJsonObject settings, bool wide);
 
     bool _canManage() const;
     // The body to send, or the label of the first goal that is no number of its kind.

@@ -147,34 +147,34 @@ void NoRevenueReport::_orders(const QJsonObject& entry) {
     const QString title = groupName(entry, _group);
     BusinessController* c = &controller();
     TabroRoute* route = showTabroSheet(
-        this, [c, title, kept](TabroRoute*) { return new _NoRevenueOrders(*c, title, kept); }, 560);
+        this, [c, title, kept](TabroRoute*) { return new NoRevenueOrders(*c, title, kept); }, 560);
     spawn(routeEnded(route), u"no revenue orders"_s);
 }
 
-_NoRevenueOrders::_NoRevenueOrders(BusinessController& controller, QString title, QList<QJsonObject> orders,
-                                   QWidget* parent)
+NoRevenueOrders::NoRevenueOrders(BusinessController& controller, QString title, QList<QJsonObject> orders,
+                                 QWidget* parent)
     : TabroControl(parent), _c(controller), _title(std::move(title)), _orders(std::move(orders)) {
     setObjectName(u"noRevenueSheet"_s);
     _scroll = sheetScroll(this, u"noRevenueOrders"_s);
     rebuild();
 }
 
-void _NoRevenueOrders::restyle() {
+void NoRevenueOrders::restyle() {
     _styles.restyle(theme());
 }
 
-void _NoRevenueOrders::select(std::optional<QString> orderId) {
+void NoRevenueOrders::select(std::optional<QString> orderId) {
     _selected = std::move(orderId);
     rebuild();
 }
 
-void _NoRevenueOrders::retranslate() {
+void NoRevenueOrders::retranslate() {
     // The words only: the rows and an open receipt stay (the receipt re-texts itself, unread).
     if (!_parts.retext([this] { _draw(nullptr); }))
         rebuild();
 }
 
-void _NoRevenueOrders::rebuild() {
+void NoRevenueOrders::rebuild() {
     _styles = TabroLabelStyles();
     QVBoxLayout* column = freshSheetColumn(_scroll);
     _parts.draw([this, column] { _draw(column); });
@@ -182,7 +182,7 @@ void _NoRevenueOrders::rebuild() {
     restyle();
 }
 
-void _NoRevenueOrders::_draw(QVBoxLayout* column) {
+void NoRevenueOrders::_draw(QVBoxLayout* column) {
     QWidget* content = _scroll->widget();
     const ReportsTexts& t = Strings::of(this).reports();
     if (column) {

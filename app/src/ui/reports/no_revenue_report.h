@@ -47,11 +47,11 @@ private:
 };
 
 // The orders of one group, fixed when it opens; an order opens its receipt in the same sheet.
-class _NoRevenueOrders : public TabroControl {
+class NoRevenueOrders : public TabroControl {
     Q_OBJECT
 public:
-    _NoRevenueOrders(BusinessController& controller, QString title, QList<QJsonObject> orders,
-                     QWidget* parent = nullptr);
+    NoRevenueOrders(BusinessController& controller, QString title, QList<QJsonObject> orders,
+                    QWidget* parent = nullptr);
     const std::optional<QString>& selected() const { return _selected; }
     void select(std::optional<QString> orderId);
 

@@ -53,7 +53,7 @@ protected:
 
 } // namespace
 
-_FieldPicker::_FieldPicker(TabroRoute* route, QStringList excluded, QString purpose, QWidget* parent)
+FieldPicker::FieldPicker(TabroRoute* route, QStringList excluded, QString purpose, QWidget* parent)
     : TabroControl(parent), _route(route), _excluded(std::move(excluded)), _purpose(std::move(purpose)) {
     setObjectName(u"fieldPicker"_s);
     const ReportsTexts& t = Strings::of(route).reports();
@@ -79,7 +79,7 @@ _FieldPicker::_FieldPicker(TabroRoute* route, QStringList excluded, QString purp
     _search->setFocus();
 }
 
-void _FieldPicker::_build() {
+void FieldPicker::_build() {
     const ReportsTexts& t = Strings::of(this).reports();
     const TabroTheme& theme = TabroTheme::of(this);
     if (_list)
@@ -129,14 +129,14 @@ void _FieldPicker::_build() {
     _column->addWidget(_list);
 }
 
-void _FieldPicker::restyle() {
+void FieldPicker::restyle() {
     _build();
 }
 
 QCoro::Task<std::optional<QString>> _pickField(QWidget* context, QStringList excluded, QString purpose) {
     const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
-        context, [excluded, purpose](TabroRoute* r) { return new _FieldPicker(r, excluded, purpose); },
+        context, [excluded, purpose](TabroRoute* r) { return new FieldPicker(r, excluded, purpose); },
         360 + 48);
     auto endedCall = TabroRoute::result(route);
     const std::optional<QVariant> ended = co_await page.step(endedCall);

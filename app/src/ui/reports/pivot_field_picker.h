@@ -18,11 +18,11 @@ class TabroRoute;
 
 namespace pivot {
 
-class _FieldPicker : public TabroControl {
+class FieldPicker : public TabroControl {
     Q_OBJECT
 public:
     // purpose: "field" or "filterField", the prefix of the entries' keys.
-    _FieldPicker(TabroRoute* route, QStringList excluded, QString purpose, QWidget* parent = nullptr);
+    FieldPicker(TabroRoute* route, QStringList excluded, QString purpose, QWidget* parent = nullptr);
 
 protected:
     void restyle() override;

@@ -63,34 +63,34 @@ QList<std::pair<QString, QString>> valuesOf(const QJsonObject& answer) {
 
 } // namespace
 
-_ValueList::_ValueList(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroKeyedRows<_ValueRow>(std::move(onTap), parent) {
+ValueList::ValueList(std::function<void(const QString&)> onTap, QWidget* parent)
+    : TabroKeyedRows<ValueRow>(std::move(onTap), parent) {
     setObjectName(u"filterValues"_s);
     // The list paints the sheet's surface under its rows itself: the sheet, its barrier and the
     // window under it are not painted again on every frame of a scroll.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void _ValueList::paintEvent(QPaintEvent* event) {
+void ValueList::paintEvent(QPaintEvent* event) {
     {
         QPainter p(this);
         p.fillRect(event->rect(), theme().neutrals.surface);
     }
-    TabroKeyedRows<_ValueRow>::paintEvent(event);
+    TabroKeyedRows<ValueRow>::paintEvent(event);
 }
 
-void _ValueList::setTicked(const QSet<QString>& ticked) {
-    for (_ValueRow& row : _rows)
+void ValueList::setTicked(const QSet<QString>& ticked) {
+    for (ValueRow& row : _rows)
         row.ticked = ticked.contains(row.id);
     update();
 }
 
-int _ValueList::measureRow(int, int) const {
+int ValueList::measureRow(int, int) const {
     return 44;
 }
 
-void _ValueList::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
-    const _ValueRow& value = _rows[row];
+void ValueList::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
+    const ValueRow& value = _rows[row];
     const TabroTheme& t = theme();
     if (state.hovered || state.focused)
         TabroPressable::paintTint(p, box, 8, t, state.hovered, state.focused);
@@ -119,12 +119,12 @@ void _ValueList::paintRow(QPainter& p, int row, const QRect& box, const TabroRow
     tabroDrawLine(p, QRectF(box.adjusted(2 + 18 + 12, 0, -4, 0)), Qt::AlignLeft, value.label, font, metrics);
 }
 
-QString _ValueList::spokenRow(int row) const {
+QString ValueList::spokenRow(int row) const {
     return _rows[row].label;
 }
 
-_FilterSheet::_FilterSheet(TabroRoute* route, BusinessController& controller, ReportFilter filter,
-                           QString fieldKey, QList<QJsonObject> chosen, QWidget* parent)
+FilterSheet::FilterSheet(TabroRoute* route, BusinessController& controller, ReportFilter filter,
+                         QString fieldKey, QList<QJsonObject> chosen, QWidget* parent)
     : TabroControl(parent), _route(route), _controller(controller), _filter(std::move(filter)),
       _fieldKey(std::move(fieldKey)) {
     setObjectName(u"filterSheet"_s);
@@ -142,11 +142,11 @@ _FilterSheet::_FilterSheet(TabroRoute* route, BusinessController& controller, Re
                                   },
                               .fullWidth = true,
                               .key = u"filterApply"_s});
-    _sheet = new _PinnedSheet({.title = Strings::of(route).reports().pivotField(_fieldKey),
-                               .closeKey = u"filterClose"_s,
-                               .children = {},
-                               .button = _apply},
-                              this);
+    _sheet = new PinnedSheet({.title = Strings::of(route).reports().pivotField(_fieldKey),
+                              .closeKey = u"filterClose"_s,
+                              .children = {},
+                              .button = _apply},
+                             this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_sheet);
@@ -154,14 +154,14 @@ _FilterSheet::_FilterSheet(TabroRoute* route, BusinessController& controller, Re
     _load();
 }
 
-QList<QJsonObject> _FilterSheet::answer() const {
+QList<QJsonObject> FilterSheet::answer() const {
     QList<QJsonObject> out;
     for (const auto& [key, label] : _picked)
         out.append(QJsonObject{{u"key"_s, key}, {u"label"_s, label}});
     return out;
 }
 
-void _FilterSheet::_load() {
+void FilterSheet::_load() {
     PivotQuery query{.filter = _filter, .rows = {_fieldKey}, .columns = {}, .measures = {u"orders"_s}};
     BusinessController* c = &_controller;
     _calls.run(kLoad, [this, c, query](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -188,7 +188,7 @@ void _FilterSheet::_load() {
     });
 }
 
-void _FilterSheet::_draw() {
+void FilterSheet::_draw() {
     const ReportsTexts& t = Strings::of(this).reports();
     std::vector<QWidget*> children;
     _list = nullptr;
@@ -252,14 +252,14 @@ void _FilterSheet::_draw() {
                                          .compact = true,
                                          .key = u"filterNone"_s}));
         children.push_back(actions);
-        _list = new _ValueList([this](const QString& key) { _toggle(key); });
+        _list = new ValueList([this](const QString& key) { _toggle(key); });
         children.push_back(_list);
     }
     _sheet->setChildren(std::move(children));
     _refreshList();
 }
 
-QList<_FilterSheet::Value> _FilterSheet::_shown() const {
+QList<FilterSheet::Value> FilterSheet::_shown() const {
     if (!_values)
         return {};
     if (_query.isEmpty())
@@ -272,9 +272,9 @@ QList<_FilterSheet::Value> _FilterSheet::_shown() const {
     return out;
 }
 
-void _FilterSheet::_refreshList() {
+void FilterSheet::_refreshList() {
     if (_list) {
-        QList<_ValueRow> rows;
+        QList<ValueRow> rows;
         const QList<Value> shown = _shown();
         rows.reserve(shown.size());
         for (const auto& [key, label] : shown)
@@ -287,12 +287,12 @@ void _FilterSheet::_refreshList() {
     _refreshFooter();
 }
 
-void _FilterSheet::_refreshFooter() {
+void FilterSheet::_refreshFooter() {
     const ReportsTexts& t = Strings::of(this).reports();
     _apply->setLabel(_picked.isEmpty() ? t.filterOff() : t.filterApply(int(_picked.size())));
 }
 
-void _FilterSheet::_toggle(const QString& key) {
+void FilterSheet::_toggle(const QString& key) {
     for (int i = 0; i < _picked.size(); ++i)
         if (_picked[i].first == key) {
             _picked.removeAt(i);
@@ -308,11 +308,11 @@ void _FilterSheet::_toggle(const QString& key) {
     _refreshList();
 }
 
-bool _FilterSheet::_isPicked(const QString& key) const {
+bool FilterSheet::_isPicked(const QString& key) const {
     return std::any_of(_picked.begin(), _picked.end(), [&key](const Value& v) { return v.first == key; });
 }
 
-void _FilterSheet::retranslate() {
+void FilterSheet::retranslate() {
     const ReportsTexts& t = Strings::of(this).reports();
     _sheet->setTitle(t.pivotField(_fieldKey));
     if (!_list) {
@@ -339,7 +339,7 @@ QCoro::Task<std::optional<QList<QJsonObject>>> _openFilterSheet(QWidget* context
     TabroRoute* route = showTabroSheet(
         context,
         [c, filter, fieldKey, chosen](TabroRoute* r) {
-            return new _FilterSheet(r, *c, filter, fieldKey, chosen);
+            return new FilterSheet(r, *c, filter, fieldKey, chosen);
         },
         std::nullopt, false);
     auto endedCall = TabroRoute::result(route);

@@ -25,9 +25,9 @@ class TabroRoute;
 
 namespace pivot {
 
-class _PinnedSheet;
+class PinnedSheet;
 
-struct _ValueRow {
+struct ValueRow {
     QString key; // "filterValue-" and the value's key ("none" for an empty key)
     QString id;  // the value's key
     QString label;
@@ -35,10 +35,10 @@ struct _ValueRow {
 };
 
 // One painted checkbox row per value: thousands of dishes stay cheap.
-class _ValueList : public TabroKeyedRows<_ValueRow> {
+class ValueList : public TabroKeyedRows<ValueRow> {
     Q_OBJECT
 public:
-    explicit _ValueList(std::function<void(const QString&)> onTap, QWidget* parent = nullptr);
+    explicit ValueList(std::function<void(const QString&)> onTap, QWidget* parent = nullptr);
     void setTicked(const QSet<QString>& ticked);
 
 protected:
@@ -50,11 +50,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-class _FilterSheet : public TabroControl {
+class FilterSheet : public TabroControl {
     Q_OBJECT
 public:
-    _FilterSheet(TabroRoute* route, BusinessController& controller, ReportFilter filter, QString fieldKey,
-                 QList<QJsonObject> chosen, QWidget* parent = nullptr);
+    FilterSheet(TabroRoute* route, BusinessController& controller, ReportFilter filter, QString fieldKey,
+                QList<QJsonObject> chosen, QWidget* parent = nullptr);
     // The ticked values as the answer: objects with exactly key and label, in ticking order.
     QList<QJsonObject> answer() const;
     bool loaded() const { return _values.has_value(); }
@@ -82,9 +82,9 @@ private:
     std::optional<QString> _error;
     QString _query;
     TabroScreenCalls _calls;
-    _PinnedSheet* _sheet;
+    PinnedSheet* _sheet;
     TabroButton* _apply;
-    _ValueList* _list = nullptr;
+    ValueList* _list = nullptr;
     QLineEdit* _search = nullptr;
     TabroButton* _all = nullptr;
     TabroButton* _none = nullptr;

@@ -448,10 +448,10 @@ const PivotCards::Card* PivotCards::card(const QString& key) const {
     return nullptr;
 }
 
-_PhoneCell PivotCards::phoneCell(const Card& card, const Line& line) const {
-    _PhoneCell cell{.title = line.column < 0 ? _p.totalTitle : _p.columnTitles.value(line.column),
-                    .strong = line.strong,
-                    .last = line.last};
+PhoneCell PivotCards::phoneCell(const Card& card, const Line& line) const {
+    PhoneCell cell{.title = line.column < 0 ? _p.totalTitle : _p.columnTitles.value(line.column),
+                   .strong = line.strong,
+                   .last = line.last};
     for (int k = 0; k < line.values.size(); ++k)
         cell.lines << _p.measureLabels.value(k) + u' ' + line.values[k];
     const int row = card.row;
@@ -463,8 +463,8 @@ _PhoneCell PivotCards::phoneCell(const Card& card, const Line& line) const {
     return cell;
 }
 
-std::vector<_PhoneCell> PivotCards::phoneCells(const QString& cardKey) const {
-    std::vector<_PhoneCell> out;
+std::vector<PhoneCell> PivotCards::phoneCells(const QString& cardKey) const {
+    std::vector<PhoneCell> out;
     if (const Card* c = card(cardKey))
         for (const Line& line : c->lines)
             out.push_back(phoneCell(*c, line));
@@ -472,7 +472,7 @@ std::vector<_PhoneCell> PivotCards::phoneCells(const QString& cardKey) const {
 }
 
 bool PivotCards::press(const QString& cardKey, const QString& lineKey) {
-    for (const _PhoneCell& cell : phoneCells(cardKey))
+    for (const PhoneCell& cell : phoneCells(cardKey))
         if (cell.key == lineKey && cell.onTap) {
             cell.onTap();
             return true;
@@ -526,7 +526,7 @@ QString PivotCards::spokenRow(int row) const {
     const Card& c = _p.cards[size_t(row)];
     QStringList parts{c.title};
     for (const Line& line : c.lines) {
-        const _PhoneCell cell = phoneCell(c, line);
+        const PhoneCell cell = phoneCell(c, line);
         parts << cell.title + u' ' + cell.lines.join(u", "_s);
     }
     for (const auto& [label, value] : c.totals)
@@ -571,7 +571,7 @@ void PivotCards::paintRow(QPainter& p, int row, const QRect& whole, const TabroR
     const int lh = lineHeight();
     const QFontMetricsF plainM(tabroKitFont(14, 400));
     for (const Line& kept : c.lines) {
-        const _PhoneCell line = phoneCell(c, kept);
+        const PhoneCell line = phoneCell(c, kept);
         const QFont title = tabroKitFont(15, line.strong ? 700 : 600);
         const QFontMetricsF m(title);
         const double textWidth = box.width() - 2 * side - 28;
@@ -874,10 +874,10 @@ void PivotReport::_rebuildSetup() {
     _buttonsSlot = new QVBoxLayout(buttonsHolder);
     _buttonsSlot->setContentsMargins(0, 0, 0, 0);
     if (_wide) {
-        _editor = new _SetupEditor({.controller = &controller(),
-                                    .filter = _loader->filter().value(),
-                                    .setup = _setup,
-                                    .onChange = [this](PivotSetupPtr next) { _apply(std::move(next)); }});
+        _editor = new SetupEditor({.controller = &controller(),
+                                   .filter = _loader->filter().value(),
+                                   .setup = _setup,
+                                   .onChange = [this](PivotSetupPtr next) { _apply(std::move(next)); }});
         _setupPanel = new TabroPanel({.title = t.whatToShow(), .trailing = buttonsHolder, .child = _editor});
     } else {
         auto* content = new QWidget;
@@ -1240,9 +1240,9 @@ bool PivotReport::_canSaveInView() const {
 void PivotReport::_openPresets(QWidget* anchor) {
     calls().run(kMenu, [this, anchor](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const ReportsTexts& t = Strings::of(this).reports();
-        QList<_MenuItem> items;
+        QList<MenuItem> items;
         for (const auto& [id, setup] : presets())
-            items << _MenuItem{.value = id, .label = t.pivotPreset(id), .key = u"preset-"_s + id};
+            items << MenuItem{.value = id, .label = t.pivotPreset(id), .key = u"preset-"_s + id};
         auto menuCall = _menuAt(anchor, items, 280);
         const std::optional<QString> chosen = co_await ticket.step(menuCall);
         if (!chosen)
@@ -1323,7 +1323,7 @@ void PivotReport::_saveViewAs() {
         if (_view)
             name = _view->value(u"name"_s).toString();
         auto askCall = _askViewName(this, AnalyticsApi::canShareViews(controller()), name);
-        const std::optional<_SavedViewName> answer = co_await ticket.step(askCall);
+        const std::optional<SavedViewName> answer = co_await ticket.step(askCall);
         if (answer)
             _save(answer->name, answer->shared);
     });
@@ -1365,9 +1365,9 @@ void PivotReport::_loadViews() {
 void PivotReport::_pickAuto(QWidget* anchor) {
     calls().run(kMenu, [this, anchor](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const ReportsTexts& t = Strings::of(this).reports();
-        QList<_MenuItem> items{{.value = u"0"_s, .label = t.autoOff(), .key = u"auto-0"_s}};
+        QList<MenuItem> items{{.value = u"0"_s, .label = t.autoOff(), .key = u"auto-0"_s}};
         for (const int m : {5, 15, 30})
-            items << _MenuItem{
+            items << MenuItem{
                 .value = QString::number(m), .label = t.autoEvery(m), .key = u"auto-"_s + QString::number(m)};
         auto menuCall = _menuAt(anchor, items, 220);
         const std::optional<QString> chosen = co_await ticket.step(menuCall);
@@ -1412,9 +1412,9 @@ void PivotReport::_refresh() {
 void PivotReport::_export(QWidget* anchor) {
     calls().run(kMenu, [this, anchor](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const ReportsTexts& t = Strings::of(this).reports();
-        QList<_MenuItem> items{{.value = u"excel"_s, .label = t.excelEntry(), .key = u"export-excel"_s},
-                               {.value = u"csv"_s, .label = t.exportCsv(), .key = u"export-csv"_s},
-                               {.value = u"print"_s, .label = t.exportPrint(), .key = u"export-print"_s}};
+        QList<MenuItem> items{{.value = u"excel"_s, .label = t.excelEntry(), .key = u"export-excel"_s},
+                              {.value = u"csv"_s, .label = t.exportCsv(), .key = u"export-csv"_s},
+                              {.value = u"print"_s, .label = t.exportPrint(), .key = u"export-print"_s}};
         auto menuCall = _menuAt(anchor, items);
         const std::optional<QString> chosen = co_await ticket.step(menuCall);
         if (chosen)

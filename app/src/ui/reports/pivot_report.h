@@ -31,7 +31,7 @@ class TabroScrollFade;
 
 namespace pivot {
 
-class _SetupEditor;
+class SetupEditor;
 
 // The answer read once per drawing: its rows and columns and the three lookups by index.
 struct PivotLookups {
@@ -48,7 +48,7 @@ struct PivotLookups {
 };
 
 // One line of a narrow row card.
-struct _PhoneCell {
+struct PhoneCell {
     QString title;
     QStringList lines;
     std::function<void()> onTap;
@@ -147,8 +147,8 @@ public:
     const std::vector<Card>& cards() const { return _p.cards; }
     static QString keyOf(const Card& card);
     const Card* card(const QString& key) const;
-    _PhoneCell phoneCell(const Card& card, const Line& line) const;
-    std::vector<_PhoneCell> phoneCells(const QString& cardKey) const;
+    PhoneCell phoneCell(const Card& card, const Line& line) const;
+    std::vector<PhoneCell> phoneCells(const QString& cardKey) const;
     bool press(const QString& cardKey, const QString& lineKey);
 
 protected:
@@ -250,7 +250,7 @@ private:
     ReportBarButton* _exportButton = nullptr;
     QVBoxLayout* _setupSlot = nullptr;
     QWidget* _setupPanel = nullptr;
-    pivot::_SetupEditor* _editor = nullptr;
+    pivot::SetupEditor* _editor = nullptr;
     QVBoxLayout* _summarySlot = nullptr;
     QWidget* _summaryShown = nullptr;
     QVBoxLayout* _buttonsSlot = nullptr;

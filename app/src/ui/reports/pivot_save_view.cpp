@@ -18,8 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace pivot {
 
-_SaveViewDialog::_SaveViewDialog(TabroRoute* route, bool canShare, std::optional<QString> name,
-                                 QWidget* parent)
+SaveViewDialog::SaveViewDialog(TabroRoute* route, bool canShare, std::optional<QString> name, QWidget* parent)
     : TabroControl(parent), _route(route) {
     setObjectName(u"saveViewDialog"_s);
     const ReportsTexts& t = Strings::of(route).reports();
@@ -53,14 +52,14 @@ _SaveViewDialog::_SaveViewDialog(TabroRoute* route, bool canShare, std::optional
     _name->setFocus();
 }
 
-void _SaveViewDialog::_save() {
+void SaveViewDialog::_save() {
     const QString n = _name->text().trimmed();
     if (n.isEmpty() || !_route || _route->isClosed())
         return;
     _route->pop(QVariantList{n, _shared});
 }
 
-void _SaveViewDialog::_setShared(bool on) {
+void SaveViewDialog::_setShared(bool on) {
     _shared = on;
     const ReportsTexts& t = Strings::of(_route).reports();
     _switch->setParams(
@@ -69,26 +68,25 @@ void _SaveViewDialog::_setShared(bool on) {
          }});
 }
 
-void _SaveViewDialog::_count() {
+void SaveViewDialog::_count() {
     _counter->setText(QString::number(_name->text().size()) + u'/' + QString::number(kMaxName));
 }
 
-void _SaveViewDialog::restyle() {
+void SaveViewDialog::restyle() {
     tabroStyleLabel(_counter, 12, 400, theme().neutrals.muted);
 }
 
-QCoro::Task<std::optional<_SavedViewName>> _askViewName(QWidget* context, bool canShare,
-                                                        std::optional<QString> name) {
+QCoro::Task<std::optional<SavedViewName>> _askViewName(QWidget* context, bool canShare,
+                                                       std::optional<QString> name) {
     const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
-        context, [canShare, name](TabroRoute* r) { return new _SaveViewDialog(r, canShare, name); },
-        380 + 48);
+        context, [canShare, name](TabroRoute* r) { return new SaveViewDialog(r, canShare, name); }, 380 + 48);
     auto endedCall = TabroRoute::result(route);
     const std::optional<QVariant> ended = co_await page.step(endedCall);
     if (!ended)
         co_return std::nullopt;
     const QVariantList pair = ended->toList();
-    co_return _SavedViewName{.name = pair.value(0).toString(), .shared = pair.value(1).toBool()};
+    co_return SavedViewName{.name = pair.value(0).toString(), .shared = pair.value(1).toBool()};
 }
 
 } // namespace pivot

@@ -18,16 +18,16 @@ class TabroSwitchRow;
 
 namespace pivot {
 
-struct _SavedViewName {
+struct SavedViewName {
     QString name;
     bool shared = false;
 };
 
-class _SaveViewDialog : public TabroControl {
+class SaveViewDialog : public TabroControl {
     Q_OBJECT
 public:
     static constexpr int kMaxName = 80;
-    _SaveViewDialog(TabroRoute* route, bool canShare, std::optional<QString> name, QWidget* parent = nullptr);
+    SaveViewDialog(TabroRoute* route, bool canShare, std::optional<QString> name, QWidget* parent = nullptr);
 
 protected:
     void restyle() override;
@@ -44,7 +44,7 @@ private:
 };
 
 // The trimmed name and the sharing choice, or none when closed without saving.
-QCoro::Task<std::optional<_SavedViewName>> _askViewName(QWidget* context, bool canShare,
-                                                        std::optional<QString> name);
+QCoro::Task<std::optional<SavedViewName>> _askViewName(QWidget* context, bool canShare,
+                                                       std::optional<QString> name);
 
 } // namespace pivot

@@ -150,7 +150,7 @@ private:
 // acceptable field hovers over it.
 class FieldDrop : public QWidget {
 public:
-    FieldDrop(Chip* chip, _DragData data, QWidget* parent = nullptr)
+    FieldDrop(Chip* chip, DragData data, QWidget* parent = nullptr)
         : QWidget(parent), _chip(chip), _data(std::move(data)) {
         setObjectName(u"drop-"_s + zoneKey(_data.rows) + u'-' + _data.field);
         auto* row = new QHBoxLayout(this);
@@ -159,7 +159,7 @@ public:
         row->addWidget(chip);
         chip->installEventFilter(this);
     }
-    const _DragData& data() const { return _data; }
+    const DragData& data() const { return _data; }
     void setLit(bool lit) {
         if (lit != _lit) {
             _lit = lit;
@@ -214,7 +214,7 @@ private:
             chip->setGraphicsEffect(nullptr);
     }
     Chip* _chip;
-    _DragData _data;
+    DragData _data;
     bool _lit = false;
     std::optional<QPoint> _pressAt{};
 };
@@ -223,7 +223,7 @@ private:
 // before it, drops on the background append it.
 class Zone : public QWidget {
 public:
-    Zone(_SetupEditor* editor, bool rows, QWidget* content, QWidget* parent = nullptr)
+    Zone(SetupEditor* editor, bool rows, QWidget* content, QWidget* parent = nullptr)
         : QWidget(parent), _editor(editor), _rows(rows) {
         setObjectName(rows ? u"rowsZone"_s : u"columnsZone"_s);
         setAcceptDrops(true);
@@ -247,7 +247,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override { _hover(event); }
     void dragLeaveEvent(QDragLeaveEvent*) override { _light(false, nullptr); }
     void dropEvent(QDropEvent* event) override {
-        const std::optional<_DragData> data = _dragDataOf(event->mimeData());
+        const std::optional<DragData> data = _dragDataOf(event->mimeData());
         FieldDrop* over = _fieldAt(event->position().toPoint());
         _light(false, nullptr);
         if (!data || !_accepts(*data, over)) {
@@ -257,8 +257,8 @@ protected:
         event->acceptProposedAction();
         const std::optional<QString> before =
             over ? std::optional<QString>(over->data().field) : std::nullopt;
-        const QPointer<_SetupEditor> editor(_editor);
-        const _DragData dropped = *data;
+        const QPointer<SetupEditor> editor(_editor);
+        const DragData dropped = *data;
         const bool rows = _rows;
         // After the drag's own loop: the drop rebuilds the editor, this zone with it.
         QMetaObject::invokeMethod(
@@ -277,13 +277,13 @@ private:
                 return drop;
         return nullptr;
     }
-    bool _accepts(const _DragData& data, FieldDrop* over) const {
+    bool _accepts(const DragData& data, FieldDrop* over) const {
         if (over && over->data().field == data.field)
             return false;
-        return _SetupEditor::_canDrop(*_editor->setup(), data, _rows);
+        return SetupEditor::_canDrop(*_editor->setup(), data, _rows);
     }
     void _hover(QDragMoveEvent* event) {
-        const std::optional<_DragData> data = _dragDataOf(event->mimeData());
+        const std::optional<DragData> data = _dragDataOf(event->mimeData());
         FieldDrop* over = _fieldAt(event->position().toPoint());
         if (data && _accepts(*data, over)) {
             event->acceptProposedAction();
@@ -304,14 +304,14 @@ private:
             if (auto* drop = dynamic_cast<FieldDrop*>(w))
                 drop->setLit(drop == over);
     }
-    _SetupEditor* _editor;
+    SetupEditor* _editor;
     bool _rows;
     bool _filled = false;
 };
 
 } // namespace
 
-QMimeData* _dragMime(const _DragData& data) {
+QMimeData* _dragMime(const DragData& data) {
     auto* mime = new QMimeData;
     mime->setData(QString::fromLatin1(kPivotFieldMime),
                   QJsonDocument(QJsonObject{{u"field"_s, data.field}, {u"rows"_s, data.rows}})
@@ -319,18 +319,18 @@ QMimeData* _dragMime(const _DragData& data) {
     return mime;
 }
 
-std::optional<_DragData> _dragDataOf(const QMimeData* mime) {
+std::optional<DragData> _dragDataOf(const QMimeData* mime) {
     if (!mime || !mime->hasFormat(QString::fromLatin1(kPivotFieldMime)))
         return std::nullopt;
     const QJsonObject o = QJsonDocument::fromJson(mime->data(QString::fromLatin1(kPivotFieldMime))).object();
     if (!o.value(u"field"_s).isString() || !o.value(u"rows"_s).isBool())
         return std::nullopt;
-    return _DragData{.field = o.value(u"field"_s).toString(), .rows = o.value(u"rows"_s).toBool()};
+    return DragData{.field = o.value(u"field"_s).toString(), .rows = o.value(u"rows"_s).toBool()};
 }
 
 // ---- Tiles ---------------------------------------------------------------------------------
 
-_FieldTile::_FieldTile(Params params, QWidget* parent) : TabroControl(parent) {
+FieldTile::FieldTile(Params params, QWidget* parent) : TabroControl(parent) {
     const ReportsTexts& t = Strings::of(this).reports();
     setMinimumHeight(52);
     auto* row = new QHBoxLayout(this);
@@ -356,7 +356,7 @@ _FieldTile::_FieldTile(Params params, QWidget* parent) : TabroControl(parent) {
     button(TabroIcon::named(u"close"), t.remove(), u"fieldRemove"_s, params.onRemove);
 }
 
-void _FieldTile::paintEvent(QPaintEvent*) {
+void FieldTile::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const TabroTheme& t = theme();
@@ -365,12 +365,12 @@ void _FieldTile::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 }
 
-void _FieldTile::restyle() {
+void FieldTile::restyle() {
     tabroStyleLabel(_label, 16, 500, theme().neutrals.text);
     update();
 }
 
-_FilterTile::_FilterTile(Params params, QWidget* parent) : TabroPressable(parent, 12, Node::widget) {
+FilterTile::FilterTile(Params params, QWidget* parent) : TabroPressable(parent, 12, Node::widget) {
     setOnTap(params.onTap);
     setMinimumHeight(56);
     auto* row = new QHBoxLayout(this);
@@ -389,7 +389,7 @@ _FilterTile::_FilterTile(Params params, QWidget* parent) : TabroPressable(parent
     row->addWidget(remove);
 }
 
-void _FilterTile::paintSurface(QPainter& p) {
+void FilterTile::paintSurface(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     const TabroTheme& t = theme();
     p.setPen(QPen(t.neutrals.border, 1));
@@ -397,7 +397,7 @@ void _FilterTile::paintSurface(QPainter& p) {
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 }
 
-void _FilterTile::restyle() {
+void FilterTile::restyle() {
     tabroStyleLabel(_label, 16, 500, theme().neutrals.text);
     tabroStyleLabel(_text, 14, 400, theme().neutrals.muted);
     update();
@@ -405,26 +405,26 @@ void _FilterTile::restyle() {
 
 // ---- Rules ---------------------------------------------------------------------------------
 
-bool _SetupEditor::_hasRoom(const PivotSetup& s, bool rows) {
+bool SetupEditor::_hasRoom(const PivotSetup& s, bool rows) {
     return rows ? s.rows().size() < kMaxRows : s.columns().size() < kMaxColumns;
 }
 
-bool _SetupEditor::_canGoOther(const PivotSetup& s, bool rows) {
+bool SetupEditor::_canGoOther(const PivotSetup& s, bool rows) {
     if (rows)
         return s.rows().size() > 1 && s.columns().size() < kMaxColumns;
     return s.rows().size() < kMaxRows;
 }
 
-bool _SetupEditor::_canDrop(const PivotSetup& s, const _DragData& data, bool rows) {
+bool SetupEditor::_canDrop(const PivotSetup& s, const DragData& data, bool rows) {
     return data.rows == rows || _canGoOther(s, data.rows);
 }
 
-bool _SetupEditor::_canRemove(const PivotSetup& s, bool rows) {
+bool SetupEditor::_canRemove(const PivotSetup& s, bool rows) {
     return !rows || s.rows().size() > 1;
 }
 
-PivotSetupPtr _SetupEditor::_drop(const PivotSetup& s, const _DragData& data, bool rows,
-                                  const std::optional<QString>& before) {
+PivotSetupPtr SetupEditor::_drop(const PivotSetup& s, const DragData& data, bool rows,
+                                 const std::optional<QString>& before) {
     if (before && *before == data.field)
         return nullptr;
     QStringList source = data.rows ? s.rows() : s.columns();
@@ -437,8 +437,8 @@ PivotSetupPtr _SetupEditor::_drop(const PivotSetup& s, const _DragData& data, bo
     return s.copyWith({.rows = data.rows ? source : s.rows(), .columns = destination});
 }
 
-std::optional<QStringList> _SetupEditor::_switchMeasure(const QStringList& chosen, const QString& measure,
-                                                        bool on) {
+std::optional<QStringList> SetupEditor::_switchMeasure(const QStringList& chosen, const QString& measure,
+                                                       bool on) {
     if (!on) {
         if (chosen.size() <= 1 && chosen.contains(measure))
             return std::nullopt;
@@ -453,7 +453,7 @@ std::optional<QStringList> _SetupEditor::_switchMeasure(const QStringList& chose
     return out;
 }
 
-QString _SetupEditor::_filterText(const ReportsTexts& t, const QList<QJsonObject>& values) {
+QString SetupEditor::_filterText(const ReportsTexts& t, const QList<QJsonObject>& values) {
     QStringList labels;
     for (const QJsonObject& v : values) {
         const QString label = v.value(u"label"_s).toString();
@@ -464,20 +464,20 @@ QString _SetupEditor::_filterText(const ReportsTexts& t, const QList<QJsonObject
     return t.filterMore(labels[0] + u", "_s + labels[1], int(labels.size()) - 2);
 }
 
-QStringList _SetupEditor::_fieldExcluded(const PivotSetup& s) {
+QStringList SetupEditor::_fieldExcluded(const PivotSetup& s) {
     QStringList out = s.used();
     out += pivotExclusive(s.used() + s.filterFields());
     return out;
 }
 
-QStringList _SetupEditor::_filterExcluded(const PivotSetup& s) {
+QStringList SetupEditor::_filterExcluded(const PivotSetup& s) {
     QStringList out = s.filterFields();
     out += pivotExclusive(s.used() + s.filterFields());
     return out;
 }
 
-QList<_MenuItem> _SetupEditor::_sortItems(const PivotSetup& s, const ReportsTexts& t) {
-    QList<_MenuItem> items{{.value = {}, .label = t.sortByName(), .key = u"sort-name"_s}};
+QList<MenuItem> SetupEditor::_sortItems(const PivotSetup& s, const ReportsTexts& t) {
+    QList<MenuItem> items{{.value = {}, .label = t.sortByName(), .key = u"sort-name"_s}};
     for (const QString& m : s.measures()) {
         items.append({.value = m + u"|desc"_s,
                       .label = t.sortBy(t.pivotMeasure(m), true),
@@ -489,11 +489,11 @@ QList<_MenuItem> _SetupEditor::_sortItems(const PivotSetup& s, const ReportsText
     return items;
 }
 
-QList<_MenuItem> _SetupEditor::_fieldItems(const PivotSetup& s, const ReportsTexts& t, bool rows,
-                                           const QString& field) {
+QList<MenuItem> SetupEditor::_fieldItems(const PivotSetup& s, const ReportsTexts& t, bool rows,
+                                         const QString& field) {
     const QStringList& list = rows ? s.rows() : s.columns();
     const qsizetype p = list.indexOf(field);
-    QList<_MenuItem> items;
+    QList<MenuItem> items;
     if (p > 0)
         items.append({.value = u"left"_s, .label = t.moveLeft(), .key = u"fieldLeft"_s});
     if (p >= 0 && p < list.size() - 1)
@@ -506,8 +506,8 @@ QList<_MenuItem> _SetupEditor::_fieldItems(const PivotSetup& s, const ReportsTex
     return items;
 }
 
-PivotFilters _SetupEditor::_withFilter(const PivotFilters& filters, const QString& field,
-                                       const QList<QJsonObject>& values) {
+PivotFilters SetupEditor::_withFilter(const PivotFilters& filters, const QString& field,
+                                      const QList<QJsonObject>& values) {
     PivotFilters out = filters;
     bool found = false;
     for (PivotFilter& f : out)
@@ -523,41 +523,41 @@ PivotFilters _SetupEditor::_withFilter(const PivotFilters& filters, const QStrin
 
 // ---- The editor ----------------------------------------------------------------------------
 
-_SetupEditor::_SetupEditor(Params params, QWidget* parent) : TabroControl(parent), _p(std::move(params)) {
+SetupEditor::SetupEditor(Params params, QWidget* parent) : TabroControl(parent), _p(std::move(params)) {
     setObjectName(_p.stacked ? u"setupEditorStacked"_s : u"setupEditor"_s);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     _build();
 }
 
-void _SetupEditor::setSetup(PivotSetupPtr setup) {
+void SetupEditor::setSetup(PivotSetupPtr setup) {
     _p.setup = std::move(setup);
     _build();
 }
 
-void _SetupEditor::retranslate() {
+void SetupEditor::retranslate() {
     _build();
 }
 
-void _SetupEditor::restyle() {
+void SetupEditor::restyle() {
     _build();
 }
 
-void _SetupEditor::_change(PivotSetupPtr setup) {
+void SetupEditor::_change(PivotSetupPtr setup) {
     if (setup && _p.onChange)
         _p.onChange(std::move(setup));
 }
 
-const QStringList& _SetupEditor::_list(bool rows) const {
+const QStringList& SetupEditor::_list(bool rows) const {
     return rows ? _p.setup->rows() : _p.setup->columns();
 }
 
-PivotSetupPtr _SetupEditor::_with(bool rows, QStringList list) const {
+PivotSetupPtr SetupEditor::_with(bool rows, QStringList list) const {
     return rows ? _p.setup->copyWith({.rows = std::move(list)})
                 : _p.setup->copyWith({.columns = std::move(list)});
 }
 
-void _SetupEditor::_move(bool rows, const QString& field, int delta) {
+void SetupEditor::_move(bool rows, const QString& field, int delta) {
     QStringList list = _list(rows);
     const qsizetype p = list.indexOf(field);
     if (p < 0 || p + delta < 0 || p + delta >= list.size())
@@ -566,7 +566,7 @@ void _SetupEditor::_move(bool rows, const QString& field, int delta) {
     _change(_with(rows, std::move(list)));
 }
 
-void _SetupEditor::_toOther(bool rows, const QString& field) {
+void SetupEditor::_toOther(bool rows, const QString& field) {
     QStringList from = _list(rows);
     QStringList to = _list(!rows);
     from.removeAll(field);
@@ -575,19 +575,19 @@ void _SetupEditor::_toOther(bool rows, const QString& field) {
                  : _p.setup->copyWith({.rows = to, .columns = from}));
 }
 
-void _SetupEditor::_remove(bool rows, const QString& field) {
+void SetupEditor::_remove(bool rows, const QString& field) {
     QStringList list = _list(rows);
     list.removeAll(field);
     _change(_with(rows, std::move(list)));
 }
 
-void _SetupEditor::_removeFilter(const QString& field) {
+void SetupEditor::_removeFilter(const QString& field) {
     PivotFilters filters = _p.setup->filters();
     filters.removeIf([&field](const PivotFilter& f) { return f.field == field; });
     _change(_p.setup->copyWith({.filters = std::move(filters)}));
 }
 
-void _SetupEditor::_measure(const QString& measure, bool on) {
+void SetupEditor::_measure(const QString& measure, bool on) {
     const std::optional<QStringList> measures = _switchMeasure(_p.setup->measures(), measure, on);
     if (!measures) {
         // The last measure stays: the chip is shown selected again.
@@ -597,13 +597,13 @@ void _SetupEditor::_measure(const QString& measure, bool on) {
     _change(_p.setup->copyWith({.measures = *measures}));
 }
 
-void _SetupEditor::_dropped(const _DragData& data, bool rows, const std::optional<QString>& before) {
+void SetupEditor::_dropped(const DragData& data, bool rows, const std::optional<QString>& before) {
     if (!_canDrop(*_p.setup, data, rows))
         return;
     _change(_drop(*_p.setup, data, rows, before));
 }
 
-void _SetupEditor::_add(QWidget* context, bool rows) {
+void SetupEditor::_add(QWidget* context, bool rows) {
     const QStringList excluded = _fieldExcluded(*_p.setup);
     const QPointer<QWidget> at(context);
     _calls.run(kModal, [this, at, excluded, rows](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -617,7 +617,7 @@ void _SetupEditor::_add(QWidget* context, bool rows) {
     });
 }
 
-void _SetupEditor::_addFilter(QWidget* context) {
+void SetupEditor::_addFilter(QWidget* context) {
     const QStringList excluded = _filterExcluded(*_p.setup);
     const QPointer<QWidget> at(context);
     _calls.run(kModal, [this, at, excluded](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -629,7 +629,7 @@ void _SetupEditor::_addFilter(QWidget* context) {
     });
 }
 
-void _SetupEditor::_editFilter(QWidget* context, const QString& field) {
+void SetupEditor::_editFilter(QWidget* context, const QString& field) {
     if (!_p.controller)
         return;
     QList<QJsonObject> chosen;
@@ -648,8 +648,8 @@ void _SetupEditor::_editFilter(QWidget* context, const QString& field) {
     });
 }
 
-void _SetupEditor::_fieldMenu(QWidget* chip, bool rows, const QString& field) {
-    QList<_MenuItem> items = _fieldItems(*_p.setup, Strings::of(this).reports(), rows, field);
+void SetupEditor::_fieldMenu(QWidget* chip, bool rows, const QString& field) {
+    QList<MenuItem> items = _fieldItems(*_p.setup, Strings::of(this).reports(), rows, field);
     if (items.isEmpty())
         return;
     const QPointer<QWidget> at(chip);
@@ -669,8 +669,8 @@ void _SetupEditor::_fieldMenu(QWidget* chip, bool rows, const QString& field) {
     });
 }
 
-void _SetupEditor::_pickSort(QWidget* button) {
-    QList<_MenuItem> items = _sortItems(*_p.setup, Strings::of(this).reports());
+void SetupEditor::_pickSort(QWidget* button) {
+    QList<MenuItem> items = _sortItems(*_p.setup, Strings::of(this).reports());
     const QPointer<QWidget> at(button);
     _calls.run(kModal, [this, at, items](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto menuCall = _menuAt(at ? at.data() : this, items, 260);
@@ -687,13 +687,13 @@ void _SetupEditor::_pickSort(QWidget* button) {
     });
 }
 
-QWidget* _SetupEditor::_caption(const QString& text) {
+QWidget* SetupEditor::_caption(const QString& text) {
     auto* label = tabroPlainLabel(text, _p.stacked ? 15 : 13, 600, theme().neutrals.muted);
     label->setContentsMargins(0, 0, 0, 8);
     return label;
 }
 
-QWidget* _SetupEditor::_fields(const QString& label, bool rows) {
+QWidget* SetupEditor::_fields(const QString& label, bool rows) {
     const ReportsTexts& t = Strings::of(this).reports();
     const PivotSetup& s = *_p.setup;
     const QStringList& list = _list(rows);
@@ -711,7 +711,7 @@ QWidget* _SetupEditor::_fields(const QString& label, bool rows) {
         }
         for (int i = 0; i < list.size(); ++i) {
             const QString field = list[i];
-            _FieldTile::Params tile{.label = t.pivotField(field)};
+            FieldTile::Params tile{.label = t.pivotField(field)};
             if (i > 0)
                 tile.onUp = [this, rows, field] { _move(rows, field, -1); };
             if (i < list.size() - 1)
@@ -721,7 +721,7 @@ QWidget* _SetupEditor::_fields(const QString& label, bool rows) {
             tile.otherLabel = rows ? t.moveToColumns() : t.moveToRows();
             if (!(rows && list.size() < 2))
                 tile.onRemove = [this, rows, field] { _remove(rows, field); };
-            auto* w = new _FieldTile(tile);
+            auto* w = new FieldTile(tile);
             w->setObjectName(prefix + field);
             column->addWidget(w);
             column->addSpacing(8);
@@ -762,7 +762,7 @@ QWidget* _SetupEditor::_fields(const QString& label, bool rows) {
     return new Zone(this, rows, box);
 }
 
-QWidget* _SetupEditor::_measures() {
+QWidget* SetupEditor::_measures() {
     const ReportsTexts& t = Strings::of(this).reports();
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
@@ -783,7 +783,7 @@ QWidget* _SetupEditor::_measures() {
     return box;
 }
 
-QWidget* _SetupEditor::_filters() {
+QWidget* SetupEditor::_filters() {
     const ReportsTexts& t = Strings::of(this).reports();
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
@@ -793,10 +793,10 @@ QWidget* _SetupEditor::_filters() {
     if (_p.stacked) {
         for (const PivotFilter& f : _p.setup->filters()) {
             const QString field = f.field;
-            auto* tile = new _FilterTile({.label = t.pivotField(field),
-                                          .text = _filterText(t, f.values),
-                                          .onRemove = [this, field] { _removeFilter(field); },
-                                          .removeLabel = t.remove()});
+            auto* tile = new FilterTile({.label = t.pivotField(field),
+                                         .text = _filterText(t, f.values),
+                                         .onRemove = [this, field] { _removeFilter(field); },
+                                         .removeLabel = t.remove()});
             tile->setOnTap([this, tile, field] { _editFilter(tile, field); });
             tile->setObjectName(u"filter-"_s + field);
             column->addWidget(tile);
@@ -831,7 +831,7 @@ QWidget* _SetupEditor::_filters() {
     return box;
 }
 
-QWidget* _SetupEditor::_sort() {
+QWidget* SetupEditor::_sort() {
     const ReportsTexts& t = Strings::of(this).reports();
     const PivotSetup& s = *_p.setup;
     auto* box = new QWidget;
@@ -852,7 +852,7 @@ QWidget* _SetupEditor::_sort() {
     return box;
 }
 
-void _SetupEditor::_build() {
+void SetupEditor::_build() {
     if (!_p.setup)
         return;
     if (_content)
@@ -892,19 +892,19 @@ void _SetupEditor::_build() {
 
 // ---- The setup sheet -----------------------------------------------------------------------
 
-_SetupSheet::_SetupSheet(TabroRoute* route, BusinessController& controller, ReportFilter filter,
-                         PivotSetupPtr setup, QWidget* parent)
+SetupSheet::SetupSheet(TabroRoute* route, BusinessController& controller, ReportFilter filter,
+                       PivotSetupPtr setup, QWidget* parent)
     : TabroControl(parent), _route(route), _draft(std::move(setup)) {
     setObjectName(u"setupSheet"_s);
     const ReportsTexts& t = Strings::of(route).reports();
-    _editor = new _SetupEditor({.controller = &controller,
-                                .filter = std::move(filter),
-                                .setup = _draft,
-                                .stacked = true,
-                                .onChange = [this](PivotSetupPtr next) {
-                                    _draft = std::move(next);
-                                    _editor->setSetup(_draft);
-                                }});
+    _editor = new SetupEditor({.controller = &controller,
+                               .filter = std::move(filter),
+                               .setup = _draft,
+                               .stacked = true,
+                               .onChange = [this](PivotSetupPtr next) {
+                                   _draft = std::move(next);
+                                   _editor->setSetup(_draft);
+                               }});
     const QPointer<TabroRoute> open(route);
     auto* apply = new TabroButton({.label = t.showTable(),
                                    .action =
@@ -914,7 +914,7 @@ _SetupSheet::_SetupSheet(TabroRoute* route, BusinessController& controller, Repo
                                        },
                                    .fullWidth = true,
                                    .key = u"setupApply"_s});
-    auto* sheet = new _PinnedSheet(
+    auto* sheet = new PinnedSheet(
         {.title = t.whatToShow(), .closeKey = u"setupClose"_s, .children = {_editor}, .button = apply}, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -926,7 +926,7 @@ QCoro::Task<PivotSetupPtr> _openSetupSheet(QWidget* context, BusinessController&
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(
-        context, [c, filter, setup](TabroRoute* r) { return new _SetupSheet(r, *c, filter, setup); },
+        context, [c, filter, setup](TabroRoute* r) { return new SetupSheet(r, *c, filter, setup); },
         std::nullopt, false);
     auto endedCall = TabroRoute::result(route);
     const std::optional<QVariant> ended = co_await page.step(endedCall);

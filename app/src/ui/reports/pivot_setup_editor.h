@@ -33,18 +33,18 @@ Q_DECLARE_METATYPE(PivotSetupPtr)
 namespace pivot {
 
 // What a drag of the inline form carries: the field and whether it comes from the rows.
-struct _DragData {
+struct DragData {
     QString field;
     bool rows = true;
 };
 // The drag's type: private to this program.
 inline constexpr const char* kPivotFieldMime = "application/x-tabro-pivot-field";
-QMimeData* _dragMime(const _DragData& data);
-std::optional<_DragData> _dragDataOf(const QMimeData* mime);
+QMimeData* _dragMime(const DragData& data);
+std::optional<DragData> _dragDataOf(const QMimeData* mime);
 
 // One field of a zone in the stacked form. A button without its callback is invisible but keeps
 // its place, so the buttons of all tiles stay in columns.
-class _FieldTile : public TabroControl {
+class FieldTile : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
@@ -55,7 +55,7 @@ public:
         QString otherLabel{};
         std::function<void()> onRemove{};
     };
-    explicit _FieldTile(Params params, QWidget* parent = nullptr);
+    explicit FieldTile(Params params, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,7 +66,7 @@ private:
 };
 
 // One value filter in the stacked form: pressing it edits the filter.
-class _FilterTile : public TabroPressable {
+class FilterTile : public TabroPressable {
     Q_OBJECT
 public:
     struct Params {
@@ -76,7 +76,7 @@ public:
         std::function<void()> onRemove{};
         QString removeLabel{};
     };
-    explicit _FilterTile(Params params, QWidget* parent = nullptr);
+    explicit FilterTile(Params params, QWidget* parent = nullptr);
 
 protected:
     void paintSurface(QPainter& painter) override;
@@ -87,7 +87,7 @@ private:
     QLabel* _text;
 };
 
-class _SetupEditor : public TabroControl {
+class SetupEditor : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
@@ -97,7 +97,7 @@ public:
         bool stacked = false;
         std::function<void(PivotSetupPtr)> onChange{};
     };
-    explicit _SetupEditor(Params params, QWidget* parent = nullptr);
+    explicit SetupEditor(Params params, QWidget* parent = nullptr);
     // The owner's new definition (and report filter): the editor shows it.
     void setSetup(PivotSetupPtr setup);
     void setFilter(ReportFilter filter) { _p.filter = std::move(filter); }
@@ -108,11 +108,11 @@ public:
     static constexpr int kMaxRows = 3;
     static constexpr int kMaxColumns = 2;
     static bool _canGoOther(const PivotSetup& s, bool rows);
-    static bool _canDrop(const PivotSetup& s, const _DragData& data, bool rows);
+    static bool _canDrop(const PivotSetup& s, const DragData& data, bool rows);
     static bool _canRemove(const PivotSetup& s, bool rows);
     static bool _hasRoom(const PivotSetup& s, bool rows);
     // The definition after a drop before a field (none: at the end); null when nothing changes.
-    static PivotSetupPtr _drop(const PivotSetup& s, const _DragData& data, bool rows,
+    static PivotSetupPtr _drop(const PivotSetup& s, const DragData& data, bool rows,
                                const std::optional<QString>& before);
     // The measures after switching one; none when the switch is refused (the last measure).
     static std::optional<QStringList> _switchMeasure(const QStringList& chosen, const QString& measure,
@@ -121,15 +121,15 @@ public:
     // What the add-field and add-filter pickers leave out.
     static QStringList _fieldExcluded(const PivotSetup& s);
     static QStringList _filterExcluded(const PivotSetup& s);
-    static QList<_MenuItem> _sortItems(const PivotSetup& s, const ReportsTexts& t);
-    static QList<_MenuItem> _fieldItems(const PivotSetup& s, const ReportsTexts& t, bool rows,
-                                        const QString& field);
+    static QList<MenuItem> _sortItems(const PivotSetup& s, const ReportsTexts& t);
+    static QList<MenuItem> _fieldItems(const PivotSetup& s, const ReportsTexts& t, bool rows,
+                                       const QString& field);
     // The filters after the value sheet answered for a field: an empty answer removes it.
     static PivotFilters _withFilter(const PivotFilters& filters, const QString& field,
                                     const QList<QJsonObject>& values);
 
     // For the zones of the inline form.
-    void _dropped(const _DragData& data, bool rows, const std::optional<QString>& before);
+    void _dropped(const DragData& data, bool rows, const std::optional<QString>& before);
 
 protected:
     void retranslate() override;
@@ -162,17 +162,17 @@ private:
 };
 
 // The content of the setup sheet: the stacked editor over a draft.
-class _SetupSheet : public TabroControl {
+class SetupSheet : public TabroControl {
     Q_OBJECT
 public:
-    _SetupSheet(TabroRoute* route, BusinessController& controller, ReportFilter filter, PivotSetupPtr setup,
-                QWidget* parent = nullptr);
+    SetupSheet(TabroRoute* route, BusinessController& controller, ReportFilter filter, PivotSetupPtr setup,
+               QWidget* parent = nullptr);
     const PivotSetupPtr& draft() const { return _draft; }
 
 private:
     TabroRoute* _route;
     PivotSetupPtr _draft;
-    _SetupEditor* _editor;
+    SetupEditor* _editor;
 };
 
 // The draft when "show" was pressed, null when the sheet was closed otherwise.

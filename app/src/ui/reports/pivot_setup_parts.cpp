@@ -44,7 +44,7 @@ public:
 
 } // namespace
 
-_PinnedSheet::_PinnedSheet(Params params, QWidget* parent) : TabroControl(parent) {
+PinnedSheet::PinnedSheet(Params params, QWidget* parent) : TabroControl(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -108,11 +108,11 @@ _PinnedSheet::_PinnedSheet(Params params, QWidget* parent) : TabroControl(parent
     restyle();
 }
 
-void _PinnedSheet::setTitle(const QString& title) {
+void PinnedSheet::setTitle(const QString& title) {
     _title->setText(title);
 }
 
-void _PinnedSheet::setChildren(std::vector<QWidget*> children) {
+void PinnedSheet::setChildren(std::vector<QWidget*> children) {
     for (QWidget* old : _children)
         tabroDropLater(old);
     _children = std::move(children);
@@ -123,7 +123,7 @@ void _PinnedSheet::setChildren(std::vector<QWidget*> children) {
     _refitLater();
 }
 
-void _PinnedSheet::restyle() {
+void PinnedSheet::restyle() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_title, 22, 700, t.neutrals.text);
     QPalette p = _divider->palette();
@@ -132,17 +132,17 @@ void _PinnedSheet::restyle() {
     update();
 }
 
-void _PinnedSheet::retranslate() {
+void PinnedSheet::retranslate() {
     _close->setToolTip(TabroStrings::of(this).close());
 }
 
-void _PinnedSheet::showEvent(QShowEvent* event) {
+void PinnedSheet::showEvent(QShowEvent* event) {
     TabroControl::showEvent(event);
     if (QWidget* w = window())
         w->installEventFilter(this);
 }
 
-bool _PinnedSheet::eventFilter(QObject* watched, QEvent* event) {
+bool PinnedSheet::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window() && event->type() == QEvent::Resize)
         _capHeight();
     if (watched == _body && event->type() == QEvent::LayoutRequest)
@@ -150,7 +150,7 @@ bool _PinnedSheet::eventFilter(QObject* watched, QEvent* event) {
     return TabroControl::eventFilter(watched, event);
 }
 
-void _PinnedSheet::_refitLater() {
+void PinnedSheet::_refitLater() {
     if (_relayoutDue)
         return;
     _relayoutDue = true;
@@ -170,7 +170,7 @@ void _PinnedSheet::_refitLater() {
     });
 }
 
-void _PinnedSheet::_capHeight() {
+void PinnedSheet::_capHeight() {
     // The cap is in heightForWidth; the page asks again when the window changes.
     if (TabroRoute* route = TabroRoute::of(this); route && !route->isClosed())
         route->relayout();
@@ -201,13 +201,13 @@ void _fillDialog(QWidget* body, TabroRoute* route, const QString& title, QWidget
     layout->addWidget(frame);
 }
 
-QCoro::Task<std::optional<QString>> _menuAt(QWidget* anchor, QList<_MenuItem> items, int minWidth) {
+QCoro::Task<std::optional<QString>> _menuAt(QWidget* anchor, QList<MenuItem> items, int minWidth) {
     const TabroOwnerWatch<QWidget> page(anchor);
     if (!anchor || items.isEmpty())
         co_return std::nullopt;
     auto picked = std::make_shared<std::optional<QString>>();
     std::vector<TabroMenuItem> entries;
-    for (const _MenuItem& item : items)
+    for (const MenuItem& item : items)
         entries.push_back(TabroMenuItem{.id = item.value,
                                         .label = item.label,
                                         .action = [picked, value = item.value] { *picked = value; },

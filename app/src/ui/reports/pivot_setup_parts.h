@@ -22,7 +22,7 @@ namespace pivot {
 
 // A sheet of a title with a close button, a scrolling body and a footer button; the header and
 // footer stay put. At most 90 % of the window high.
-class _PinnedSheet : public TabroControl {
+class PinnedSheet : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
@@ -31,7 +31,7 @@ public:
         std::vector<QWidget*> children{};
         QWidget* button = nullptr;
     };
-    explicit _PinnedSheet(Params params, QWidget* parent = nullptr);
+    explicit PinnedSheet(Params params, QWidget* parent = nullptr);
     void setTitle(const QString& title);
     // Replaces the body's controls (the old ones go).
     void setChildren(std::vector<QWidget*> children);
@@ -63,7 +63,7 @@ private:
 void _fillDialog(QWidget* body, TabroRoute* route, const QString& title, QWidget* content,
                  const QString& backKey, const std::vector<QWidget*>& buttons = {});
 
-struct _MenuItem {
+struct MenuItem {
     QString value;
     QString label;
     QString key;
@@ -71,6 +71,6 @@ struct _MenuItem {
 
 // Opens the items under the anchor (4 below it, from minWidth up to 360 wide) and answers the
 // chosen item's value, or none when dismissed. Never blocks: the caller awaits it.
-QCoro::Task<std::optional<QString>> _menuAt(QWidget* anchor, QList<_MenuItem> items, int minWidth = 200);
+QCoro::Task<std::optional<QString>> _menuAt(QWidget* anchor, QList<MenuItem> items, int minWidth = 200);
 
 } // namespace pivot

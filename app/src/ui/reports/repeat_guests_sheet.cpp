@@ -58,7 +58,7 @@ QCoro::Task<void> showRepeatGuests(QWidget* context, BusinessController& c, Repo
     TabroRoute* route = showTabroSheet(
         context,
         [&c, filter, name, variantId](TabroRoute*) {
-            return new _RepeatGuestsSheet(c, filter, name, variantId);
+            return new RepeatGuestsSheet(c, filter, name, variantId);
         },
         560);
     auto endedCall = routeEnded(route);
@@ -74,8 +74,8 @@ StatusBadge* AbcBadge::build(QWidget* parent) const {
     return badge;
 }
 
-_RepeatGuestsSheet::_RepeatGuestsSheet(BusinessController& controller, ReportFilter filter, QString name,
-                                       QString variantId, QWidget* parent)
+RepeatGuestsSheet::RepeatGuestsSheet(BusinessController& controller, ReportFilter filter, QString name,
+                                     QString variantId, QWidget* parent)
     : TabroControl(parent), _c(controller), _filterValue(std::move(filter)), _name(std::move(name)),
       _variantId(std::move(variantId)) {
     setObjectName(u"repeatGuests"_s);
@@ -84,12 +84,12 @@ _RepeatGuestsSheet::_RepeatGuestsSheet(BusinessController& controller, ReportFil
     rebuild();
 }
 
-QString _RepeatGuestsSheet::_who(const QJsonObject& guest) {
+QString RepeatGuestsSheet::_who(const QJsonObject& guest) {
     const QString name = nameOf(guest);
     return name.isEmpty() ? guest.value("phone"_L1).toString() : name;
 }
 
-QString _RepeatGuestsSheet::_when(const QJsonObject& guest, const ReportsTexts& t) {
+QString RepeatGuestsSheet::_when(const QJsonObject& guest, const ReportsTexts& t) {
     const QJsonValue days = guest.value("daysToRepeat"_L1);
     if (guest.value("repeated"_L1) != QJsonValue(true) || !days.isDouble())
         return t.noRepeat();
@@ -97,7 +97,7 @@ QString _RepeatGuestsSheet::_when(const QJsonObject& guest, const ReportsTexts& 
     return n == 0 ? t.repeatSameDay() : t.repeatAfter(int(n));
 }
 
-QString _RepeatGuestsSheet::summary(const QJsonObject& page, const ReportsTexts& t) {
+QString RepeatGuestsSheet::summary(const QJsonObject& page, const ReportsTexts& t) {
     const qint64 guests = countOf(page.value("guests"_L1));
     QStringList parts{
         t.repeatedOfGuests(grouped(countOf(page.value("repeatedCount"_L1))), grouped(guests), guests)};
@@ -110,14 +110,14 @@ QString _RepeatGuestsSheet::summary(const QJsonObject& page, const ReportsTexts&
     return parts.join(u". "_s);
 }
 
-void _RepeatGuestsSheet::_more() {
+void RepeatGuestsSheet::_more() {
     // One page at a time: a second tap while one is on its way would ask for the same offset.
     if (_calls.busy(kMore) || _error)
         return;
     _load();
 }
 
-void _RepeatGuestsSheet::_filter(std::optional<bool> repeated) {
+void RepeatGuestsSheet::_filter(std::optional<bool> repeated) {
     _repeated = repeated;
     _page.reset();
     _loaded.clear();
@@ -129,7 +129,7 @@ void _RepeatGuestsSheet::_filter(std::optional<bool> repeated) {
     rebuild();
 }
 
-void _RepeatGuestsSheet::_load() {
+void RepeatGuestsSheet::_load() {
     const RepeatGuestsQuery query{.filter = _filterValue,
                                   .variantId = _variantId,
                                   .offset = int(_loaded.size()),
@@ -155,22 +155,22 @@ void _RepeatGuestsSheet::_load() {
     });
 }
 
-void _RepeatGuestsSheet::showGuest(std::optional<QString> customerId) {
+void RepeatGuestsSheet::showGuest(std::optional<QString> customerId) {
     _customerId = std::move(customerId);
     _orderId.reset();
     rebuild();
 }
 
-void _RepeatGuestsSheet::showOrder(std::optional<QString> orderId) {
+void RepeatGuestsSheet::showOrder(std::optional<QString> orderId) {
     _orderId = std::move(orderId);
     rebuild();
 }
 
-void _RepeatGuestsSheet::restyle() {
+void RepeatGuestsSheet::restyle() {
     _styles.restyle(theme());
 }
 
-void _RepeatGuestsSheet::rebuild() {
+void RepeatGuestsSheet::rebuild() {
     _styles = TabroLabelStyles();
     QVBoxLayout* column = freshSheetColumn(_scroll);
     QWidget* content = _scroll->widget();
@@ -217,7 +217,7 @@ void _RepeatGuestsSheet::rebuild() {
     restyle();
 }
 
-QWidget* _RepeatGuestsSheet::listView() {
+QWidget* RepeatGuestsSheet::listView() {
     const ReportsTexts& t = Strings::of(this).reports();
     auto* view = new QWidget;
     auto* column = new QVBoxLayout(view);
@@ -319,7 +319,7 @@ QWidget* _RepeatGuestsSheet::listView() {
     return view;
 }
 
-QWidget* _RepeatGuestsSheet::guestView(const QJsonObject& guest) {
+QWidget* RepeatGuestsSheet::guestView(const QJsonObject& guest) {
     const ReportsTexts& t = Strings::of(this).reports();
     auto* view = new QWidget;
     auto* column = new QVBoxLayout(view);
@@ -371,7 +371,7 @@ QWidget* _RepeatGuestsSheet::guestView(const QJsonObject& guest) {
     return view;
 }
 
-void _RepeatGuestsSheet::_excel() {
+void RepeatGuestsSheet::_excel() {
     if (_calls.busy(kExcel))
         return;
     const RepeatGuestsQuery first{

@@ -32,11 +32,11 @@ struct AbcBadge {
     StatusBadge* build(QWidget* parent = nullptr) const;
 };
 
-class _RepeatGuestsSheet : public TabroControl {
+class RepeatGuestsSheet : public TabroControl {
     Q_OBJECT
 public:
-    _RepeatGuestsSheet(BusinessController& controller, ReportFilter filter, QString name, QString variantId,
-                       QWidget* parent = nullptr);
+    RepeatGuestsSheet(BusinessController& controller, ReportFilter filter, QString name, QString variantId,
+                      QWidget* parent = nullptr);
 
     const QList<QJsonObject>& loaded() const { return _loaded; }
     const std::optional<QJsonObject>& page() const { return _page; }

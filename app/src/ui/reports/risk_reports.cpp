@@ -335,7 +335,7 @@ void openRiskEventOnce(QWidget* context, TabroScreenCalls& calls, BusinessContro
 
 // ---- The picker --------------------------------------------------------------------------------
 
-_RiskPick::_RiskPick(_RiskPickParams params, QWidget* parent)
+RiskPick::RiskPick(RiskPickParams params, QWidget* parent)
     : TabroSelectButton({.value = params.current,
                          .onTap = {},
                          .icon = params.glyph.toIcon(),
@@ -346,12 +346,12 @@ _RiskPick::_RiskPick(_RiskPickParams params, QWidget* parent)
     _apply();
 }
 
-void _RiskPick::setPick(_RiskPickParams params) {
+void RiskPick::setPick(RiskPickParams params) {
     _pick = std::move(params);
     _apply();
 }
 
-void _RiskPick::_apply() {
+void RiskPick::_apply() {
     const bool choice = _pick.options.size() >= 2;
     setEnabled(choice);
     setParams({.value = _pick.current,
@@ -361,12 +361,12 @@ void _RiskPick::_apply() {
                .caption = _pick.title});
 }
 
-TabroRoute* _RiskPick::open() {
+TabroRoute* RiskPick::open() {
     if (!isEnabled())
         return nullptr;
     std::vector<TabroMenuItem> items;
     for (size_t i = 0; i < _pick.options.size(); ++i) {
-        const _RiskPickOption& option = _pick.options[i];
+        const RiskPickOption& option = _pick.options[i];
         // The action may outlive the button: a pick rebuilds the bar.
         auto onPick = _pick.onPick;
         const std::optional<QString> value = option.value;
@@ -446,22 +446,22 @@ QString RiskJournalReport::_employeeName(const std::optional<QString>& id) const
     return name.isEmpty() ? t.employee() : name;
 }
 
-std::vector<_RiskPickOption> RiskJournalReport::employeeOptions() const {
+std::vector<RiskPickOption> RiskJournalReport::employeeOptions() const {
     const ReportsTexts& t = Strings::of(this).reports();
     std::vector<std::pair<QString, QString>> people;
     for (auto it = _known.cbegin(); it != _known.cend(); ++it)
         people.emplace_back(it.value(), it.key());
     // Plain code-unit order of the names; the id keeps equal names in a stable order.
     std::sort(people.begin(), people.end());
-    std::vector<_RiskPickOption> out{{.text = t.allEmployees(), .value = std::nullopt}};
+    std::vector<RiskPickOption> out{{.text = t.allEmployees(), .value = std::nullopt}};
     for (const auto& [name, id] : people)
         out.push_back({.text = name.isEmpty() ? t.employee() : name, .value = id});
     return out;
 }
 
-std::vector<_RiskPickOption> RiskJournalReport::kindOptions() const {
+std::vector<RiskPickOption> RiskJournalReport::kindOptions() const {
     const ReportsTexts& t = Strings::of(this).reports();
-    std::vector<_RiskPickOption> out{{.text = t.allOperations(), .value = std::nullopt}};
+    std::vector<RiskPickOption> out{{.text = t.allOperations(), .value = std::nullopt}};
     for (const QString& code : riskKinds())
         out.push_back({.text = t.riskKind(code), .value = code});
     return out;
@@ -489,7 +489,7 @@ std::vector<ReportColumn> RiskJournalReport::_eventColumns(const ReportsTexts& t
             {.label = t.colSum(), .flex = 0.9, .numeric = true}};
 }
 
-ReportRow RiskJournalReport::_eventRow(const QJsonObject& event, _RowMaking& making) {
+ReportRow RiskJournalReport::_eventRow(const QJsonObject& event, RowMaking& making) {
     const ReportsTexts& t = Strings::of(this).reports();
     const QColor muted = theme().neutrals.muted;
     const QString when = whenText(event, making.clock);
@@ -549,7 +549,7 @@ void RiskJournalReport::retranslate() {
     _redrawBody();
 }
 
-_RiskPickParams RiskJournalReport::_employeesPick() {
+RiskPickParams RiskJournalReport::_employeesPick() {
     return {.glyph = TabroIcon::named(u"person"),
             .title = Strings::of(this).reports().colEmployee(),
             .current = _employeeName(_employee),
@@ -557,7 +557,7 @@ _RiskPickParams RiskJournalReport::_employeesPick() {
             .onPick = [this](std::optional<QString> id) { chooseEmployee(std::move(id)); }};
 }
 
-_RiskPickParams RiskJournalReport::_kindsPick() {
+RiskPickParams RiskJournalReport::_kindsPick() {
     const ReportsTexts& t = Strings::of(this).reports();
     return {.glyph = TabroIcon::named(u"filter_list"),
             .title = t.colOperation(),
@@ -580,10 +580,10 @@ void RiskJournalReport::_redraw() {
     const ReportsTexts& t = Strings::of(this).reports();
     tabroEmptyLayout(_barBox);
     const bool loaded = _loader->data().has_value();
-    auto* employees = new _RiskPick(_employeesPick());
+    auto* employees = new RiskPick(_employeesPick());
     employees->setObjectName(u"riskEmployee"_s);
     _employees = employees;
-    auto* kinds = new _RiskPick(_kindsPick());
+    auto* kinds = new RiskPick(_kindsPick());
     kinds->setObjectName(u"riskKind"_s);
     _kinds = kinds;
     ReportFilterBarParams bar{.controller = &controller(), .extra = {employees, kinds}, .note = t.riskNote()};
@@ -604,7 +604,7 @@ void RiskJournalReport::_redrawBody() {
     _shownWide = reportWide(this);
     const QList<QJsonObject> events = _events();
     // Rows are made as the table first needs them: a journal may hold tens of thousands.
-    auto making = std::make_shared<_RowMaking>(_RowMaking{.clock = BranchWallClock(chosenBranchClock())});
+    auto making = std::make_shared<RowMaking>(RowMaking{.clock = BranchWallClock(chosenBranchClock())});
     const bool twoLines = std::any_of(events.begin(), events.end(),
                                       [](const QJsonObject& e) { return nonEmpty(textOf(e, u"reason")); });
     _body->addWidget(new ReportHeading(t.riskTitle(), t.riskSummary(events.size())));

@@ -43,34 +43,34 @@ QCoro::Task<void> openRiskEvent(QWidget* context, BusinessController& c, QJsonOb
 // One opening per tap: while an earlier opening of these calls still reads, a tap does nothing.
 void openRiskEventOnce(QWidget* context, TabroScreenCalls& calls, BusinessController& c, QJsonObject event);
 
-struct _RiskPickOption {
+struct RiskPickOption {
     QString text;
     std::optional<QString> value; // none: all
 };
 
-struct _RiskPickParams {
+struct RiskPickParams {
     TabroIcon glyph{};
     QString title;
     QString current;
-    std::vector<_RiskPickOption> options{};
+    std::vector<RiskPickOption> options{};
     std::function<void(std::optional<QString>)> onPick{};
 };
 
 // A filter-bar choice of one value: enabled with two options or more, opens its list under
 // itself.
-class _RiskPick : public TabroSelectButton {
+class RiskPick : public TabroSelectButton {
     Q_OBJECT
 public:
-    explicit _RiskPick(_RiskPickParams params, QWidget* parent = nullptr);
-    const _RiskPickParams& pick() const { return _pick; }
+    explicit RiskPick(RiskPickParams params, QWidget* parent = nullptr);
+    const RiskPickParams& pick() const { return _pick; }
     // The choice again in place (a change of language).
-    void setPick(_RiskPickParams params);
+    void setPick(RiskPickParams params);
     // Opens the list; none when the button is disabled.
     TabroRoute* open();
 
 private:
     void _apply();
-    _RiskPickParams _pick;
+    RiskPickParams _pick;
 };
 
 class ReportFilterBar;
@@ -91,8 +91,8 @@ public:
     const QHash<QString, QString>& knownEmployees() const { return _known; }
     const std::optional<QString>& employee() const { return _employee; }
     const std::optional<QString>& kind() const { return _kind; }
-    std::vector<_RiskPickOption> employeeOptions() const;
-    std::vector<_RiskPickOption> kindOptions() const;
+    std::vector<RiskPickOption> employeeOptions() const;
+    std::vector<RiskPickOption> kindOptions() const;
     void chooseEmployee(std::optional<QString> id);
     void chooseKind(std::optional<QString> code);
     QStringList excelHeader() const;
@@ -106,25 +106,25 @@ protected:
 
 private:
     QList<QJsonObject> _events() const;
-    struct _RowMaking {
+    struct RowMaking {
         BranchWallClock clock;
         QHash<QString, QString> sums{};
     };
-    ReportRow _eventRow(const QJsonObject& event, _RowMaking& making);
+    ReportRow _eventRow(const QJsonObject& event, RowMaking& making);
     QString _employeeName(const std::optional<QString>& id) const;
     void _learn();
     void _redraw();
     void _redrawBody();
     // The picks' choices, in the language in force.
-    _RiskPickParams _employeesPick();
-    _RiskPickParams _kindsPick();
+    RiskPickParams _employeesPick();
+    RiskPickParams _kindsPick();
 
     ReportLoader* _loader;
     QVBoxLayout* _barBox;
     // The bar of the last redraw, re-texted in place on a change of language.
     QPointer<ReportFilterBar> _bar;
-    QPointer<_RiskPick> _employees;
-    QPointer<_RiskPick> _kinds;
+    QPointer<RiskPick> _employees;
+    QPointer<RiskPick> _kinds;
     QVBoxLayout* _body;
     std::optional<QString> _employee;
     std::optional<QString> _kind;

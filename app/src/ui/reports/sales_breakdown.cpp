@@ -366,7 +366,7 @@ void SalesBreakdown::_lists() {
     });
 }
 
-void SalesBreakdown::_set(const std::function<void(_SalesBreakdownState&)>& change) {
+void SalesBreakdown::_set(const std::function<void(SalesBreakdownState&)>& change) {
     change(_s);
     _load();
 }
@@ -454,11 +454,11 @@ std::optional<QString> noneIfEmpty(const QString& value) {
 } // namespace
 
 void SalesBreakdown::pickStation(const QString& value) {
-    _set([value](_SalesBreakdownState& s) { s.station = noneIfEmpty(value); });
+    _set([value](SalesBreakdownState& s) { s.station = noneIfEmpty(value); });
 }
 
 void SalesBreakdown::pickCategory(const QString& value) {
-    _set([value](_SalesBreakdownState& s) {
+    _set([value](SalesBreakdownState& s) {
         s.category = noneIfEmpty(value);
         if (!s.category || !s.dish)
             return;
@@ -473,7 +473,7 @@ void SalesBreakdown::pickCategory(const QString& value) {
 }
 
 void SalesBreakdown::pickDish(const QString& value) {
-    _set([value](_SalesBreakdownState& s) { s.dish = noneIfEmpty(value); });
+    _set([value](SalesBreakdownState& s) { s.dish = noneIfEmpty(value); });
 }
 
 void SalesBreakdown::pickDocType(const QString& value) {
@@ -482,11 +482,11 @@ void SalesBreakdown::pickDocType(const QString& value) {
         copy.insert(value);
     if (copy.isEmpty())
         return;
-    _set([copy](_SalesBreakdownState& s) { s.docTypes = copy; });
+    _set([copy](SalesBreakdownState& s) { s.docTypes = copy; });
 }
 
 void SalesBreakdown::pickRowOption(const QString& value) {
-    _set([value](_SalesBreakdownState& s) {
+    _set([value](SalesBreakdownState& s) {
         if (!s.rowOptions.remove(value))
             s.rowOptions.insert(value);
     });
@@ -691,7 +691,7 @@ QWidget* SalesBreakdown::body(QWidget* parent) {
     if (_s.show == u"chart")
         return new TabroPanel({.child = _chart(nullptr), .padding = QMargins(16, 14, 16, 14)}, parent);
     // Rows are made as the table first shows them: a long answer opens at once.
-    const std::shared_ptr<const _Plan> plan = _plan();
+    const std::shared_ptr<const Plan> plan = _plan();
     auto* table = new ReportTable({.columns = _columns(),
                                    .gap = 10,
                                    .emptyText = texts().noSales(),
@@ -1009,8 +1009,8 @@ std::vector<ReportRow> SalesBreakdown::_pnlRows() const {
             make(u"revenue"_s, t.salesRevenueRow(), t.salesRevenueNote(), u"revenue"_s, true)};
 }
 
-std::shared_ptr<const SalesBreakdown::_Plan> SalesBreakdown::_plan() const {
-    auto plan = std::make_shared<_Plan>();
+std::shared_ptr<const SalesBreakdown::Plan> SalesBreakdown::_plan() const {
+    auto plan = std::make_shared<Plan>();
     if (!_s.answer)
         return plan;
     const QJsonArray all = _s.answer->value(u"rows"_s).toArray();
@@ -1024,43 +1024,43 @@ std::shared_ptr<const SalesBreakdown::_Plan> SalesBreakdown::_plan() const {
         _built.rows.assign(size_t(all.size()), std::nullopt);
         _built.open.assign(size_t(all.size()), false);
     }
-    std::vector<_Planned>& rows = plan->rows;
+    std::vector<Planned>& rows = plan->rows;
     rows.reserve(order.size() + 3);
     for (const int i : order) {
         const QJsonObject row = all[i].toObject();
         if (!station) {
-            rows.push_back({.kind = _Planned::top,
+            rows.push_back({.kind = Planned::top,
                             .index = i,
                             .row = row,
                             .id = (_profit() ? u"profit-"_s : u"dish--"_s) + rowId(row)});
             continue;
         }
         const QString key = stationKey(row);
-        rows.push_back({.kind = _Planned::top, .index = i, .row = row, .id = u"station-"_s + key});
+        rows.push_back({.kind = Planned::top, .index = i, .row = row, .id = u"station-"_s + key});
         const auto open = _s.expanded.constFind(key);
         if (open == _s.expanded.cend())
             continue;
         if (!open->has_value()) {
-            rows.push_back({.kind = _Planned::loading, .key = key, .id = u"loading-"_s + key});
+            rows.push_back({.kind = Planned::loading, .key = key, .id = u"loading-"_s + key});
             continue;
         }
         for (const QJsonValue& dish : (*open)->value(u"rows"_s).toArray())
-            rows.push_back({.kind = _Planned::nested,
+            rows.push_back({.kind = Planned::nested,
                             .row = dish.toObject(),
                             .key = key,
                             .id = u"dish-"_s + key + u"-"_s + rowId(dish.toObject())});
     }
     if (!rows.empty()) {
         rows.push_back(
-            {.kind = _Planned::total, .row = _s.answer->value(u"total"_s).toObject(), .id = u"total"_s});
+            {.kind = Planned::total, .row = _s.answer->value(u"total"_s).toObject(), .id = u"total"_s});
         if (!_profit() && _s.answer->contains(u"delivery"_s)) {
-            rows.push_back({.kind = _Planned::pnl, .index = 0, .id = u"delivery"_s});
-            rows.push_back({.kind = _Planned::pnl, .index = 1, .id = u"revenue"_s});
+            rows.push_back({.kind = Planned::pnl, .index = 0, .id = u"delivery"_s});
+            rows.push_back({.kind = Planned::pnl, .index = 1, .id = u"revenue"_s});
         }
     }
     // Ids repeated within one table get "-2", "-3" in order.
     QHash<QString, int> seen;
-    for (_Planned& row : rows) {
+    for (Planned& row : rows) {
         const int n = ++seen[row.id];
         if (n > 1)
             row.id += u"-"_s + QString::number(n);
@@ -1068,12 +1068,12 @@ std::shared_ptr<const SalesBreakdown::_Plan> SalesBreakdown::_plan() const {
     return plan;
 }
 
-ReportRow SalesBreakdown::_planned(const _Plan& plan, int at) const {
-    const _Planned& planned = plan.rows[size_t(at)];
+ReportRow SalesBreakdown::_planned(const Plan& plan, int at) const {
+    const Planned& planned = plan.rows[size_t(at)];
     const bool station = _in.mode == u"station";
     ReportRow out;
     switch (planned.kind) {
-    case _Planned::top: {
+    case Planned::top: {
         // Kept for the answer it was planned from; a table outliving its answer makes its own.
         const bool kept = plan.signature == _built.signature && size_t(planned.index) < _built.rows.size();
         const bool isOpen = station && _s.expanded.contains(stationKey(planned.row));
@@ -1094,21 +1094,21 @@ ReportRow SalesBreakdown::_planned(const _Plan& plan, int at) const {
         out = *made;
         break;
     }
-    case _Planned::loading: {
+    case Planned::loading: {
         std::vector<report::ReportCell> cells{report::numCell(texts().loadingOrders())};
         cells.resize(_columns().size());
         out = ReportRow{.cells = std::move(cells), .title = texts().loadingOrders()};
         break;
     }
-    case _Planned::nested:
+    case Planned::nested:
         out = _nestedDish(planned.row, planned.key);
         break;
-    case _Planned::total:
+    case Planned::total:
         out = station     ? _stationRow(planned.row, true)
               : _profit() ? _profitRow(planned.row, true)
                           : _dishRow(planned.row, {}, true);
         break;
-    case _Planned::pnl:
+    case Planned::pnl:
         out = _pnlRows()[size_t(planned.index)];
         break;
     }
@@ -1117,7 +1117,7 @@ ReportRow SalesBreakdown::_planned(const _Plan& plan, int at) const {
 }
 
 std::vector<ReportRow> SalesBreakdown::tableRows() const {
-    const std::shared_ptr<const _Plan> plan = _plan();
+    const std::shared_ptr<const Plan> plan = _plan();
     std::vector<ReportRow> out;
     out.reserve(plan->rows.size());
     for (int i = 0; i < int(plan->rows.size()); ++i)
@@ -1217,7 +1217,7 @@ void SalesBreakdown::_lines(const QString& title, const QJsonObject& row,
     BusinessController* c = &_c;
     const ApiQuery query = linesQuery(row, station);
     showTabroSheet(
-        this, [c, title, query](TabroRoute*) { return new _SalesLinesSheet(*c, title, query); }, 620);
+        this, [c, title, query](TabroRoute*) { return new SalesLinesSheet(*c, title, query); }, 620);
 }
 
 // ---- Export ------------------------------------------------------------------------------------
@@ -1344,8 +1344,8 @@ void SalesBreakdown::_excel() {
 
 // ---- Sales lines sheet -------------------------------------------------------------------------
 
-_SalesLinesSheet::_SalesLinesSheet(BusinessController& controller, QString title, ApiQuery query,
-                                   QWidget* parent)
+SalesLinesSheet::SalesLinesSheet(BusinessController& controller, QString title, ApiQuery query,
+                                 QWidget* parent)
     : TabroControl(parent), _c(controller), _title(std::move(title)), _query(std::move(query)) {
     setObjectName(u"salesLines"_s);
     _scroll = scrollingColumn(this);
@@ -1353,7 +1353,7 @@ _SalesLinesSheet::_SalesLinesSheet(BusinessController& controller, QString title
     rebuild();
 }
 
-ApiQuery _SalesLinesSheet::_q() const {
+ApiQuery SalesLinesSheet::_q() const {
     ApiQuery q;
     for (const auto& entry : _query)
         if (entry.first != u"by" && !entry.second.isEmpty())
@@ -1361,7 +1361,7 @@ ApiQuery _SalesLinesSheet::_q() const {
     return q;
 }
 
-void _SalesLinesSheet::_more() {
+void SalesLinesSheet::_more() {
     // A press while a page loads does nothing, so no offset is asked twice.
     if (_loading)
         return;
@@ -1394,7 +1394,7 @@ void _SalesLinesSheet::_more() {
     });
 }
 
-ReportRow _SalesLinesSheet::_line(const QJsonObject& line, QSet<QString>& keys) const {
+ReportRow SalesLinesSheet::_line(const QJsonObject& line, QSet<QString>& keys) const {
     const ReportsTexts& t = Strings::of(this).reports();
     const QString kind = line.value(u"kind"_s).toString();
     const QString at = line.value(u"at"_s).toString();
@@ -1457,7 +1457,7 @@ ReportRow _SalesLinesSheet::_line(const QJsonObject& line, QSet<QString>& keys) 
                      })};
 }
 
-void _SalesLinesSheet::rebuild() {
+void SalesLinesSheet::rebuild() {
     const int scrolled = _scroll->verticalScrollBar() ? _scroll->verticalScrollBar()->value() : 0;
     if (QWidget* old = _scroll->takeWidget())
         tabroDropLater(old);

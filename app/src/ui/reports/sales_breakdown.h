@@ -37,7 +37,7 @@ struct SalesBreakdownInputs {
     std::optional<QString> restaurantId{};
 };
 
-struct _SalesBreakdownState {
+struct SalesBreakdownState {
     std::optional<QString> station;
     std::optional<QString> category;
     std::optional<QString> dish;
@@ -99,7 +99,7 @@ public:
     // A new mode, period, city or branch reloads; a new place name alone does not.
     void setInputs(SalesBreakdownInputs inputs);
     const SalesBreakdownInputs& inputs() const { return _in; }
-    const _SalesBreakdownState& state() const { return _s; }
+    const SalesBreakdownState& state() const { return _s; }
 
     ApiQuery _query(const std::optional<QString>& by = std::nullopt,
                     const std::optional<QString>& station = std::nullopt) const;
@@ -149,7 +149,7 @@ protected:
 private:
     void _load();
     void _lists();
-    void _set(const std::function<void(_SalesBreakdownState&)>& change);
+    void _set(const std::function<void(SalesBreakdownState&)>& change);
     void _print();
     void _excel();
     void redraw();
@@ -173,19 +173,19 @@ private:
     std::vector<int> _order() const;
     // The table's rows as planned for the state shown (order, open stations, unique ids); each
     // is made only when asked for.
-    struct _Planned {
+    struct Planned {
         enum Kind { top, loading, nested, total, pnl } kind = top;
         int index = -1; // top: in the answer; pnl: which of the two
         QJsonObject row{};
         QString key{}; // the station of a loading or nested row
         QString id{};
     };
-    struct _Plan {
+    struct Plan {
         QString signature;
-        std::vector<_Planned> rows;
+        std::vector<Planned> rows;
     };
-    std::shared_ptr<const _Plan> _plan() const;
-    ReportRow _planned(const _Plan& plan, int at) const;
+    std::shared_ptr<const Plan> _plan() const;
+    ReportRow _planned(const Plan& plan, int at) const;
     QString _rowName(const QJsonObject& row) const;
     QString _stationName(const QJsonObject& row) const;
     QString _stationsOf(const QJsonObject& row) const;
@@ -196,7 +196,7 @@ private:
 
     BusinessController& _c;
     SalesBreakdownInputs _in;
-    _SalesBreakdownState _s;
+    SalesBreakdownState _s;
     bool _listsWanted = true;
     bool _listsLoading = false;
     QVBoxLayout* _column = nullptr;
@@ -204,20 +204,19 @@ private:
     TabroScreenCalls _calls;
     // The table's rows of the answer as made, by the answer's index: a sort or a switch only
     // reorders them. Made anew for another answer, mode, view or language.
-    struct _Built {
+    struct Built {
         QString signature;
         std::vector<std::optional<ReportRow>> rows;
         std::vector<bool> open; // a station row's arrow as made
     };
-    mutable _Built _built;
+    mutable Built _built;
 };
 
 // The single sales lines behind a row, 100 a page, each opening its order's receipt.
-class _SalesLinesSheet : public TabroControl {
+class SalesLinesSheet : public TabroControl {
     Q_OBJECT
 public:
-    _SalesLinesSheet(BusinessController& controller, QString title, ApiQuery query,
-                     QWidget* parent = nullptr);
+    SalesLinesSheet(BusinessController& controller, QString title, ApiQuery query, QWidget* parent = nullptr);
     ApiQuery _q() const;
     qsizetype loadedCount() const { return _loaded.size(); }
     bool loading() const { return _loading; }

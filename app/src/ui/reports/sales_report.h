@@ -27,7 +27,7 @@ class ReportBarButton;
 class ReportsTexts;
 #include "ui/reports/sales_breakdown.h"
 
-struct _SalesReportState {
+struct SalesReportState {
     QString mode = QStringLiteral("tree"); // "tree", "product" or "station"
     std::optional<QString> cityId;
     std::optional<QString> cityName;
@@ -58,7 +58,7 @@ class SalesReport : public TabroControl {
 public:
     explicit SalesReport(BusinessController& controller, QWidget* parent = nullptr);
     ~SalesReport() override;
-    const _SalesReportState& state() const { return _s; }
+    const SalesReportState& state() const { return _s; }
 
     void _fromPlace();
     void _viewChanged();
@@ -138,7 +138,7 @@ private:
     QCoro::Task<bool> loadDays(TabroCallTicket& ticket, QString branchId, int generation);
 
     BusinessController& _c;
-    _SalesReportState _s;
+    SalesReportState _s;
     Form _built = Form::none;
     QVBoxLayout* _column = nullptr;
     QWidget* _content = nullptr;

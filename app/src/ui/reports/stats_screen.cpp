@@ -66,32 +66,32 @@ std::optional<QString> optionalText(const QJsonValue& value) {
     return t;
 }
 
-_Figure figure(const DeliveryTexts& t, const QString& id, const QString& value,
-               std::optional<QString> metric = std::nullopt, std::optional<QString> zoneId = std::nullopt) {
-    return _Figure{.id = id,
-                   .label = t.statsColumn(id),
-                   .value = value,
-                   .metric = std::move(metric),
-                   .zoneId = std::move(zoneId)};
+Figure figure(const DeliveryTexts& t, const QString& id, const QString& value,
+              std::optional<QString> metric = std::nullopt, std::optional<QString> zoneId = std::nullopt) {
+    return Figure{.id = id,
+                  .label = t.statsColumn(id),
+                  .value = value,
+                  .metric = std::move(metric),
+                  .zoneId = std::move(zoneId)};
 }
 
-_Line line(const DeliveryTexts& t, const QJsonObject& element, const QString& word,
-           std::vector<_Figure> figures, std::optional<QString> sub = std::nullopt,
-           std::optional<QString> suffix = std::nullopt) {
+Line line(const DeliveryTexts& t, const QJsonObject& element, const QString& word,
+          std::vector<Figure> figures, std::optional<QString> sub = std::nullopt,
+          std::optional<QString> suffix = std::nullopt) {
     const QJsonValue userId = element.value(u"userId");
     const bool courier = userId.isString();
     QString id = word + u'-' + (courier ? userId.toString() : u"total"_s);
     if (suffix)
         id += u'-' + *suffix;
-    return _Line{.figures = std::move(figures),
-                 .id = id,
-                 .name = courier ? text(element.value(u"name")) : t.statsTotal(),
-                 .sub = std::move(sub),
-                 .userId = courier ? std::optional<QString>(userId.toString()) : std::nullopt};
+    return Line{.figures = std::move(figures),
+                .id = id,
+                .name = courier ? text(element.value(u"name")) : t.statsTotal(),
+                .sub = std::move(sub),
+                .userId = courier ? std::optional<QString>(userId.toString()) : std::nullopt};
 }
 
 // The line's title in the narrow list and its sheet: the name, and ", " and the zone.
-QString lineTitle(const _Line& line) {
+QString lineTitle(const Line& line) {
     return line.sub ? line.name + u", "_s + *line.sub : line.name;
 }
 
@@ -99,7 +99,7 @@ QString lineTitle(const _Line& line) {
 
 // ---- Sections -----------------------------------------------------------------------------------
 
-std::vector<_Section> statsSections(const QJsonObject& data, const DeliveryTexts& t) {
+std::vector<Section> statsSections(const QJsonObject& data, const DeliveryTexts& t) {
     QJsonArray elements = data.value(u"couriers").toArray();
     if (elements.isEmpty())
         return {};
@@ -108,7 +108,7 @@ std::vector<_Section> statsSections(const QJsonObject& data, const DeliveryTexts
     const bool earnings = data.value(u"earningsVisible") == QJsonValue(true);
     const TabroStrings& kit = t.common();
     const QString dash = t.noData();
-    std::vector<_Section> sections{
+    std::vector<Section> sections{
         {u"MAIN"_s, {u"DELIVERED"_s, u"REVENUE"_s}, {}},
         {u"ZONES"_s, {u"ZONE"_s, u"DELIVERED"_s, u"REVENUE"_s}, {}},
         {u"TIME"_s, {u"AVG_RIDE"_s, u"LATE"_s, u"LATE_GUEST"_s}, {}},
@@ -124,7 +124,7 @@ std::vector<_Section> statsSections(const QJsonObject& data, const DeliveryTexts
     for (const QJsonValue& value : elements) {
         const QJsonObject e = value.toObject();
         const QJsonObject main = e.value(u"main").toObject();
-        std::vector<_Figure> mainFigures{
+        std::vector<Figure> mainFigures{
             figure(t, u"DELIVERED"_s, count(main.value(u"deliveries")), u"DELIVERED"_s),
             figure(t, u"REVENUE"_s, money(main.value(u"revenue")), u"DELIVERED"_s)};
         if (earnings)
@@ -138,7 +138,7 @@ std::vector<_Section> statsSections(const QJsonObject& data, const DeliveryTexts
             const QString zoneId = outside ? u"NONE"_s : text(zoneIdValue);
             const QString name = text(zone.value(u"name"));
             const qint64 manual = zone.value(u"manualPrice").toInteger(0);
-            std::vector<_Figure> zoneFigures{
+            std::vector<Figure> zoneFigures{
                 figure(t, u"ZONE"_s, manual >= 1 ? t.zoneManualCount(name, QString::number(manual)) : name),
                 figure(t, u"DELIVERED"_s, count(zone.value(u"orders")), u"DELIVERED"_s, zoneId),
                 figure(t, u"REVENUE"_s, money(zone.value(u"revenue")), u"DELIVERED"_s, zoneId)};
@@ -167,17 +167,16 @@ std::vector<_Section> statsSections(const QJsonObject& data, const DeliveryTexts
                   figure(t, u"CASH_END"_s, money(cash.value(u"end")), u"CASH_END"_s)}));
 
         const QJsonObject returns = e.value(u"returns").toObject();
-        std::vector<_Figure> returnFigures{
+        std::vector<Figure> returnFigures{
             figure(t, u"NOT_DELIVERED"_s, count(returns.value(u"notDelivered")), u"NOT_DELIVERED"_s)};
         for (const QJsonValue& kindValue : returns.value(u"byKind").toArray()) {
             const QJsonObject k = kindValue.toObject();
             const QString kind = text(k.value(u"kind"));
-            returnFigures.push_back(
-                _Figure{.id = u"KIND_"_s + kind,
-                        .label = t.notDeliveredKind(kind).value_or(text(k.value(u"name"))),
-                        .value = count(k.value(u"count")),
-                        .metric = u"NOT_DELIVERED"_s,
-                        .kind = kind});
+            returnFigures.push_back(Figure{.id = u"KIND_"_s + kind,
+                                           .label = t.notDeliveredKind(kind).value_or(text(k.value(u"name"))),
+                                           .value = count(k.value(u"count")),
+                                           .metric = u"NOT_DELIVERED"_s,
+                                           .kind = kind});
         }
         returnFigures.push_back(
             figure(t, u"CANCELLED"_s, count(returns.value(u"cancelledAfterAssign")), u"CANCELLED"_s));
@@ -200,9 +199,9 @@ std::vector<_Section> statsSections(const QJsonObject& data, const DeliveryTexts
     return sections;
 }
 
-QString _kinds(const _Line& line) {
+QString _kinds(const Line& line) {
     QStringList parts;
-    for (const _Figure& f : line.figures)
+    for (const Figure& f : line.figures)
         if (f.kind)
             parts.append(f.label + u' ' + f.value);
     return parts.join(kDot);
@@ -448,7 +447,7 @@ void StatsScreen::_drawSections(bool wide, bool earnings) {
         [&](QLabel* kept) { kept->setText(t.openFigure()); });
     if (fresh)
         _bodyColumn->addWidget(hint);
-    for (const _Section& section : _shown) {
+    for (const Section& section : _shown) {
         const std::optional<QString> subtitle =
             section.id == u"MAIN" && !earnings ? std::optional<QString>(t.earningsHidden()) : std::nullopt;
         ReportHeading* heading = _parts.part<ReportHeading>(
@@ -468,7 +467,7 @@ void StatsScreen::_drawSections(bool wide, bool earnings) {
     }
 }
 
-QWidget* StatsScreen::sectionTable(const _Section& section, bool wide) {
+QWidget* StatsScreen::sectionTable(const Section& section, bool wide) {
     const DeliveryTexts& t = Strings::of(this).delivery();
     const bool zones = section.id == u"ZONES";
     const QString key = u"statsTable-"_s + section.id;
@@ -479,13 +478,13 @@ QWidget* StatsScreen::sectionTable(const _Section& section, bool wide) {
         for (const QString& column : section.columns)
             columns.push_back({.caption = t.statsColumn(column), .numeric = column != u"ZONE"});
         std::vector<TabroTableRow> rows;
-        for (const _Line& l : section.lines) {
+        for (const Line& l : section.lines) {
             TabroTableRow row{.cells = {l.name}, .highlighted = !l.userId, .key = l.id};
             TabroTableCellStyle name{.weight = 600};
             if (section.id == u"RETURNS")
                 name.detail = _kinds(l);
             row.styles.push_back(std::move(name));
-            for (const _Figure& f : l.figures) {
+            for (const Figure& f : l.figures) {
                 if (f.kind)
                     continue;
                 if (!f.metric) {
@@ -506,21 +505,21 @@ QWidget* StatsScreen::sectionTable(const _Section& section, bool wide) {
         params.columns.push_back(
             ReportColumn{.label = t.statsColumn(column), .flex = 1, .numeric = column != u"ZONE"});
     const size_t lead = zones ? 1 : 0;
-    for (const _Line& l : section.lines) {
+    for (const Line& l : section.lines) {
         std::vector<report::ReportCell> cells{report::nameCell(
             l.name, section.id == u"RETURNS" && !_kinds(l).isEmpty() ? std::optional<QString>(_kinds(l))
                                                                      : std::nullopt)};
         QStringList rest;
         size_t shown = 0;
-        for (const _Figure& f : l.figures) {
+        for (const Figure& f : l.figures) {
             if (f.kind)
                 continue;
             cells.push_back(report::numCell(f.value));
             if (shown++ > lead)
                 rest.append(f.label + u' ' + f.value);
         }
-        std::vector<_Figure> plain;
-        for (const _Figure& f : l.figures)
+        std::vector<Figure> plain;
+        for (const Figure& f : l.figures)
             if (!f.kind)
                 plain.push_back(f);
         params.rows.push_back(
@@ -535,7 +534,7 @@ QWidget* StatsScreen::sectionTable(const _Section& section, bool wide) {
     return tablePart(_parts, std::move(params), key);
 }
 
-TabroCellPart StatsScreen::_cell(const _Line& line, const _Figure& figure) {
+TabroCellPart StatsScreen::_cell(const Line& line, const Figure& figure) {
     return {.key = u"cell-"_s + line.id + u'-' + figure.id,
             .kind = TabroPartKind::link,
             .text = figure.value,
@@ -545,23 +544,23 @@ TabroCellPart StatsScreen::_cell(const _Line& line, const _Figure& figure) {
             .weight = line.userId ? 400 : 600};
 }
 
-void StatsScreen::_open(const _Line& line, const _Figure& figure) {
+void StatsScreen::_open(const Line& line, const Figure& figure) {
     if (!figure.metric)
         return;
     const DeliveryTexts& t = Strings::of(this).delivery();
-    _ItemsSheetParams params{.controller = &controller(),
-                             .filter = reportFilterOf(controller()).value(),
-                             .title = t.figureOf(line.name, figure.label + u' ' + figure.value),
-                             .metric = *figure.metric,
-                             .courierUserId = line.userId ? line.userId : _courier,
-                             .zoneId = figure.zoneId,
-                             .kind = figure.kind,
-                             .showCourier = !line.userId && !_courier};
+    ItemsSheetParams params{.controller = &controller(),
+                            .filter = reportFilterOf(controller()).value(),
+                            .title = t.figureOf(line.name, figure.label + u' ' + figure.value),
+                            .metric = *figure.metric,
+                            .courierUserId = line.userId ? line.userId : _courier,
+                            .zoneId = figure.zoneId,
+                            .kind = figure.kind,
+                            .showCourier = !line.userId && !_courier};
     showTabroSheet(
-        this, [params](TabroRoute*) -> QWidget* { return new _ItemsSheet(params); }, 560);
+        this, [params](TabroRoute*) -> QWidget* { return new ItemsSheet(params); }, 560);
 }
 
-void StatsScreen::_openLine(const _Line& line) {
+void StatsScreen::_openLine(const Line& line) {
     calls().run(u"line"_s, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
         TabroRoute* route = showTabroSheet(
             this,
@@ -571,7 +570,7 @@ void StatsScreen::_openLine(const _Line& line) {
                 rows->setContentsMargins(0, 0, 0, 0);
                 rows->setSpacing(0);
                 for (size_t i = 0; i < line.figures.size(); ++i) {
-                    const _Figure& f = line.figures[i];
+                    const Figure& f = line.figures[i];
                     auto* row = new TabroListRow(TabroListRowParams{
                         .title = f.label,
                         .value = f.value,
@@ -603,7 +602,7 @@ void StatsScreen::_openLine(const _Line& line) {
 void StatsScreen::_export() {
     calls().run(u"export"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         TabroRoute* route = showTabroSheet(
-            this, [](TabroRoute* r) -> QWidget* { return new _ExportSheet(r); }, 560);
+            this, [](TabroRoute* r) -> QWidget* { return new ExportSheet(r); }, 560);
         auto chosenCall = TabroRoute::result(route);
         const std::optional<QVariant> chosen = co_await ticket.step(chosenCall);
         if (!chosen)
@@ -643,7 +642,7 @@ QString isoDayText(const QVariant& value) {
     return t.mid(8, 2) + u'.' + t.mid(5, 2) + u'.' + t.left(4);
 }
 
-_ItemsSheet::_ItemsSheet(_ItemsSheetParams params, QWidget* parent)
+ItemsSheet::ItemsSheet(ItemsSheetParams params, QWidget* parent)
     : TabroControl(parent), _params(std::move(params)) {
     setObjectName(u"statsItems"_s);
     auto* outer = new QVBoxLayout(this);
@@ -675,7 +674,7 @@ _ItemsSheet::_ItemsSheet(_ItemsSheetParams params, QWidget* parent)
     rebuild();
 }
 
-void _ItemsSheet::_load() {
+void ItemsSheet::_load() {
     _calls.run(u"items"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
             auto itemsCall = CourierStatsApi(*_params.controller)
@@ -691,13 +690,13 @@ void _ItemsSheet::_load() {
     });
 }
 
-void _ItemsSheet::openOrder(std::optional<QString> orderId) {
+void ItemsSheet::openOrder(std::optional<QString> orderId) {
     _orderId = std::move(orderId);
     rebuild();
 }
 
-ReportRow _ItemsSheet::_row(const QJsonObject& item, const DeliveryTexts& t, const QString& metric,
-                            bool showCourier, std::function<void(QString)> open) {
+ReportRow ItemsSheet::_row(const QJsonObject& item, const DeliveryTexts& t, const QString& metric,
+                           bool showCourier, std::function<void(QString)> open) {
     const QString kind = text(item.value(u"kind"));
     const TabroStrings& kit = t.common();
     QString title;
@@ -761,17 +760,17 @@ ReportRow _ItemsSheet::_row(const QJsonObject& item, const DeliveryTexts& t, con
     return row;
 }
 
-void _ItemsSheet::retranslate() {
+void ItemsSheet::retranslate() {
     // Each part of the shown state takes its new words itself (see rebuild).
 }
 
-void _ItemsSheet::restyle() {
+void ItemsSheet::restyle() {
     _styles.restyle(theme());
     tabroStyleLabel(_title, 22, 700, theme().neutrals.text);
     update();
 }
 
-void _ItemsSheet::rebuild() {
+void ItemsSheet::rebuild() {
     const Strings& strings = Strings::of(this);
     const DeliveryTexts& t = strings.delivery();
     if (_content) {
@@ -856,12 +855,12 @@ void _ItemsSheet::rebuild() {
 
 // ---- Export sheet -------------------------------------------------------------------------------
 
-const QStringList& _ExportSheet::sectionIds() {
+const QStringList& ExportSheet::sectionIds() {
     static const QStringList ids{u"MAIN"_s, u"TIME"_s, u"CASH"_s, u"RETURNS"_s, u"SHIFTS"_s, u"OTHER"_s};
     return ids;
 }
 
-_ExportSheet::_ExportSheet(TabroRoute* route, QWidget* parent) : TabroControl(parent), _route(route) {
+ExportSheet::ExportSheet(TabroRoute* route, QWidget* parent) : TabroControl(parent), _route(route) {
     setObjectName(u"statsExportSheet"_s);
     const DeliveryTexts& t = Strings::of(this).delivery();
     auto* outer = new QVBoxLayout(this);
@@ -920,7 +919,7 @@ _ExportSheet::_ExportSheet(TabroRoute* route, QWidget* parent) : TabroControl(pa
     apply();
 }
 
-void _ExportSheet::retranslate() {
+void ExportSheet::retranslate() {
     const DeliveryTexts& t = Strings::of(this).delivery();
     _sheet->setTitle(t.exportTitle());
     _note->setText(t.exportNote());
@@ -932,7 +931,7 @@ void _ExportSheet::retranslate() {
     _do->setLabel(t.exportButton());
 }
 
-QStringList _ExportSheet::chosen() const {
+QStringList ExportSheet::chosen() const {
     QStringList ordered;
     for (const QString& id : sectionIds())
         if (_chosen.contains(id))
@@ -940,12 +939,12 @@ QStringList _ExportSheet::chosen() const {
     return ordered;
 }
 
-void _ExportSheet::apply() {
+void ExportSheet::apply() {
     _none->setVisible(_chosen.isEmpty());
     _do->setEnabled(!_chosen.isEmpty());
 }
 
-void _ExportSheet::restyle() {
+void ExportSheet::restyle() {
     tabroStyleLabel(_note, 14, 400, theme().neutrals.text);
     for (QLabel* label : _labels)
         tabroStyleLabel(label, 14, 400, theme().neutrals.text);

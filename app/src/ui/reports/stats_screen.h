@@ -39,7 +39,7 @@ class TabroRoute;
 class TabroSelectButton;
 class TabroSheet;
 
-struct _Figure {
+struct Figure {
     QString id;
     QString label;
     QString value;
@@ -48,24 +48,24 @@ struct _Figure {
     std::optional<QString> kind{}; // a detail of the returns section, not a column
 };
 
-struct _Line {
-    std::vector<_Figure> figures;
+struct Line {
+    std::vector<Figure> figures;
     QString id;
     QString name;
     std::optional<QString> sub{};
     std::optional<QString> userId{}; // none: the total line
 };
 
-struct _Section {
+struct Section {
     QString id;
     QStringList columns;
-    std::vector<_Line> lines;
+    std::vector<Line> lines;
 };
 
 // The seven sections of an answer with couriers, in their order; none without couriers.
-std::vector<_Section> statsSections(const QJsonObject& data, const DeliveryTexts& t);
+std::vector<Section> statsSections(const QJsonObject& data, const DeliveryTexts& t);
 // The kind figures of a returns line as one text: "label value · label value".
-QString _kinds(const _Line& line);
+QString _kinds(const Line& line);
 
 // Saves the courier CSV; tests and other platforms replace it.
 FileSaver& courierCsvSaver();
@@ -84,8 +84,8 @@ public:
     void _pickCourier(std::optional<QString> id);
     // Opens the courier menu under the picker.
     void pickCourier();
-    void _open(const _Line& line, const _Figure& figure);
-    void _openLine(const _Line& line);
+    void _open(const Line& line, const Figure& figure);
+    void _openLine(const Line& line);
     // The quiet reload; one at a time.
     QCoro::Task<void> _quiet();
     // What the timer does on each tick.
@@ -96,7 +96,7 @@ public:
     QTimer* timer() const { return _timer; }
     const QMap<QString, QString>& names() const { return _names; }
     const std::optional<QString>& courier() const { return _courier; }
-    const std::vector<_Section>& sections() const { return _shown; }
+    const std::vector<Section>& sections() const { return _shown; }
     // Couriers of the picker: by name in code-unit order.
     QList<std::pair<QString, QString>> courierList() const;
 
@@ -108,9 +108,9 @@ protected:
 private:
     void _sections();
     void _drawSections(bool wide, bool earnings);
-    QWidget* sectionTable(const _Section& section, bool wide);
+    QWidget* sectionTable(const Section& section, bool wide);
     // A figure of the wide table that opens its orders.
-    TabroCellPart _cell(const _Line& line, const _Figure& figure);
+    TabroCellPart _cell(const Line& line, const Figure& figure);
     void refreshBar();
 
     QPointer<QWidget> _self;
@@ -125,13 +125,13 @@ private:
     ReportBarButton* _refreshButton;
     QWidget* _body;
     QVBoxLayout* _bodyColumn;
-    std::vector<_Section> _shown;
+    std::vector<Section> _shown;
     std::optional<bool> _builtWide;
     DrawnParts _parts;
     bool _quieting = false;
 };
 
-struct _ItemsSheetParams {
+struct ItemsSheetParams {
     BusinessController* controller = nullptr;
     ReportFilter filter;
     QString title;
@@ -143,11 +143,11 @@ struct _ItemsSheetParams {
 };
 
 // What one figure is made of; its orders open as receipts in the same sheet.
-class _ItemsSheet : public TabroControl {
+class ItemsSheet : public TabroControl {
     Q_OBJECT
 public:
-    explicit _ItemsSheet(_ItemsSheetParams params, QWidget* parent = nullptr);
-    const _ItemsSheetParams& params() const { return _params; }
+    explicit ItemsSheet(ItemsSheetParams params, QWidget* parent = nullptr);
+    const ItemsSheetParams& params() const { return _params; }
     const std::optional<QList<QJsonObject>>& items() const { return _items; }
     const std::optional<QString>& error() const { return _error; }
     const std::optional<QString>& orderId() const { return _orderId; }
@@ -167,7 +167,7 @@ private:
     void _load();
     void rebuild();
 
-    _ItemsSheetParams _params;
+    ItemsSheetParams _params;
     std::optional<QList<QJsonObject>> _items;
     std::optional<QString> _error;
     std::optional<QString> _orderId;
@@ -183,10 +183,10 @@ private:
 };
 
 // Which sections go into the CSV; closes with the chosen ids in their fixed order.
-class _ExportSheet : public TabroControl {
+class ExportSheet : public TabroControl {
     Q_OBJECT
 public:
-    explicit _ExportSheet(TabroRoute* route, QWidget* parent = nullptr);
+    explicit ExportSheet(TabroRoute* route, QWidget* parent = nullptr);
     static const QStringList& sectionIds();
     QStringList chosen() const;
 

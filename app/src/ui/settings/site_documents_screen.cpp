@@ -170,17 +170,17 @@ std::vector<ContentsItem> siteDocumentPages(const QWidget* context, BusinessCont
     const SitesTexts& t = Strings::of(context).sites();
     BusinessController* c = &controller;
     const auto document = [c](const char* kind) {
-        return [c, kind]() -> QWidget* { return new _DocumentTab(*c, QLatin1String(kind)); };
+        return [c, kind]() -> QWidget* { return new DocumentTab(*c, QLatin1String(kind)); };
     };
     return {{u"site"_s, t.policy(), document("POLICY")},
             {u"siteOffer"_s, t.offer(), document("OFFER")},
             {u"siteStaffPolicy"_s, t.staffPolicy(), document("STAFF_POLICY")},
-            {u"siteContacts"_s, t.contacts(), [c]() -> QWidget* { return new _ContactsTab(*c); }}};
+            {u"siteContacts"_s, t.contacts(), [c]() -> QWidget* { return new ContactsTab(*c); }}};
 }
 
 // ---- Grid ------------------------------------------------------------------------------------
 
-_SiteGrid::_SiteGrid(int columns, QList<QWidget*> cells, QWidget* parent)
+SiteGrid::SiteGrid(int columns, QList<QWidget*> cells, QWidget* parent)
     : QWidget(parent), _columns(columns), _cells(std::move(cells)) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -191,14 +191,14 @@ _SiteGrid::_SiteGrid(int columns, QList<QWidget*> cells, QWidget* parent)
     arrange(1);
 }
 
-void _SiteGrid::resizeEvent(QResizeEvent* event) {
+void SiteGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int wanted = event->size().width() >= 560 ? _columns : 1;
     if (wanted != _shown)
         arrange(wanted);
 }
 
-void _SiteGrid::arrange(int columns) {
+void SiteGrid::arrange(int columns) {
     auto* grid = static_cast<QGridLayout*>(layout());
     for (QWidget* cell : _cells)
         grid->removeWidget(cell);
@@ -211,14 +211,14 @@ void _SiteGrid::arrange(int columns) {
 
 // ---- Pages that read when shown --------------------------------------------------------------
 
-_SitePage::_SitePage(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+SitePage::SitePage(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     _stack = new QStackedWidget(this);
     layout->addWidget(_stack);
 }
 
-void _SitePage::showEvent(QShowEvent* event) {
+void SitePage::showEvent(QShowEvent* event) {
     AppScreen::showEvent(event);
     if (_started)
         return;
@@ -226,7 +226,7 @@ void _SitePage::showEvent(QShowEvent* event) {
     load();
 }
 
-void _SitePage::_rebuild() {
+void SitePage::_rebuild() {
     // Fields kept across the rebuild keep their focus too.
     const KeepFocus focus(this);
     _leavePage();
@@ -241,43 +241,43 @@ void _SitePage::_rebuild() {
     replaceStackPage(_stack, _page, page);
 }
 
-void _SitePage::retranslate() {
+void SitePage::retranslate() {
     if (_failure || !_hasData())
         _rebuild();
 }
 
 // ---- Document page ---------------------------------------------------------------------------
 
-_DocumentTab::_DocumentTab(BusinessController& controller, QString kind, QWidget* parent)
-    : _SitePage(controller, parent), _kind(std::move(kind)) {
+DocumentTab::DocumentTab(BusinessController& controller, QString kind, QWidget* parent)
+    : SitePage(controller, parent), _kind(std::move(kind)) {
     setObjectName(u"documentTab-"_s + _kind);
     retranslate();
     apply();
 }
 
-void _DocumentTab::load() {
+void DocumentTab::load() {
     _versions.reset();
     _read([c = &controller(), kind = _kind] { return SiteDocumentsApi::siteDocuments(*c, kind); },
           [this](QList<QJsonObject> versions) { _versions = std::move(versions); });
 }
 
-QString _DocumentTab::_notLoaded() const {
+QString DocumentTab::_notLoaded() const {
     return Strings::of(this).sites().documentNotLoaded();
 }
 
-QString _DocumentTab::_when(const QJsonValue& value) {
+QString DocumentTab::_when(const QJsonValue& value) {
     if (!value.isString())
         return {};
     const std::optional<QDateTime> local = branchTime(value.toString());
     return local ? local->toString(u"dd.MM.yyyy HH:mm"_s) : QString();
 }
 
-void _DocumentTab::_publish() {
+void DocumentTab::_publish() {
     calls().run(u"publish"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         std::optional<QJsonObject> current;
         if (_versions && !_versions->isEmpty())
             current = _versions->first();
-        auto dialogCall = _PublishDialog::open(this, controller(), _kind, current);
+        auto dialogCall = PublishDialog::open(this, controller(), _kind, current);
         const bool done = co_await ticket.step(dialogCall);
         if (!done)
             co_return;
@@ -287,7 +287,7 @@ void _DocumentTab::_publish() {
     });
 }
 
-QWidget* _DocumentTab::_column() {
+QWidget* DocumentTab::_column() {
     const TabroTheme& theme = this->theme();
     auto* body = new ReadableBody;
     QVBoxLayout* column = body->column();
@@ -386,8 +386,8 @@ QWidget* _DocumentTab::_column() {
 
 // ---- Publish dialog --------------------------------------------------------------------------
 
-_PublishDialog::_PublishDialog(BusinessController& controller, QString kind, std::optional<QJsonObject> current,
-                               TabroRoute* route, QWidget* parent)
+PublishDialog::PublishDialog(BusinessController& controller, QString kind, std::optional<QJsonObject> current,
+                             TabroRoute* route, QWidget* parent)
     : AppScreen(controller, parent), _kind(std::move(kind)), _route(route) {
     setObjectName(u"publishDialog"_s);
     const SitesTexts& t = Strings::of(route).sites();
@@ -427,8 +427,8 @@ _PublishDialog::_PublishDialog(BusinessController& controller, QString kind, std
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
 }
 
-QCoro::Task<bool> _PublishDialog::open(QWidget* context, BusinessController& controller, QString kind,
-                                       std::optional<QJsonObject> current) {
+QCoro::Task<bool> PublishDialog::open(QWidget* context, BusinessController& controller, QString kind,
+                                      std::optional<QJsonObject> current) {
     const TabroOwnerWatch<QWidget> page(context);
     const Strings& s = Strings::of(context);
     const QString title = s.sites().newVersionOf(kind);
@@ -436,7 +436,7 @@ QCoro::Task<bool> _PublishDialog::open(QWidget* context, BusinessController& con
     TabroRoute* route = showTabroDialog(
         context,
         [c, kind, current, title](TabroRoute* r) -> QWidget* {
-            auto* body = new _PublishDialog(*c, kind, current, r);
+            auto* body = new PublishDialog(*c, kind, current, r);
             const Strings& s = Strings::of(r);
             auto* footer = new QWidget;
             auto* row = new QHBoxLayout(footer);
@@ -459,12 +459,12 @@ QCoro::Task<bool> _PublishDialog::open(QWidget* context, BusinessController& con
     co_return answer && answer->toBool();
 }
 
-bool _PublishDialog::canPublish() const {
+bool PublishDialog::canPublish() const {
     return !_version->text().trimmed().isEmpty() && !_title->text().trimmed().isEmpty() &&
            !_text->toPlainText().trimmed().isEmpty() && !calls().busy(u"publish"_s);
 }
 
-void _PublishDialog::apply() {
+void PublishDialog::apply() {
     if (!_publishButton)
         return;
     _publishButton->setAction(canPublish() ? std::function<void()>([this] { _send(); }) : std::function<void()>());
@@ -472,13 +472,13 @@ void _PublishDialog::apply() {
         field->setEnabled(!calls().busy(u"publish"_s));
 }
 
-void _PublishDialog::_cancel() {
+void PublishDialog::_cancel() {
     if (calls().busy(u"publish"_s))
         return;
     _route->dismiss();
 }
 
-void _PublishDialog::_send() {
+void PublishDialog::_send() {
     if (!canPublish())
         return;
     // The text goes exactly as typed: its blank lines and indents are the document's layout.
@@ -498,31 +498,31 @@ void _PublishDialog::_send() {
 
 // ---- Contacts page ---------------------------------------------------------------------------
 
-_ContactsTab::_ContactsTab(BusinessController& controller, QWidget* parent) : _SitePage(controller, parent) {
+ContactsTab::ContactsTab(BusinessController& controller, QWidget* parent) : SitePage(controller, parent) {
     setObjectName(u"contactsTab"_s);
     retranslate();
     apply();
 }
 
-bool _ContactsTab::saving() const {
+bool ContactsTab::saving() const {
     return calls().busy(u"save"_s);
 }
 
-void _ContactsTab::load() {
+void ContactsTab::load() {
     _read([c = &controller()] { return SiteDocumentsApi::siteContacts(*c); },
           [this](QJsonObject contacts) { _contacts = std::move(contacts); });
 }
 
-QString _ContactsTab::_notLoaded() const {
+QString ContactsTab::_notLoaded() const {
     return Strings::of(this).sites().contactsNotLoaded();
 }
 
-void _ContactsTab::apply() {
+void ContactsTab::apply() {
     if (_saveButton)
         _saveButton->setAction(saving() ? std::function<void()>() : std::function<void()>([this] { _save(); }));
 }
 
-QLineEdit* _ContactsTab::_field(const QString& key, const QJsonValue& firstValue, int limit) {
+QLineEdit* ContactsTab::_field(const QString& key, const QJsonValue& firstValue, int limit) {
     if (QLineEdit* field = _fields.value(key))
         return field;
     auto* field = new QLineEdit(textOf(firstValue), this);
@@ -533,8 +533,8 @@ QLineEdit* _ContactsTab::_field(const QString& key, const QJsonValue& firstValue
     return field;
 }
 
-QWidget* _ContactsTab::_labeled(const QString& key, const QJsonValue& firstValue, const Words& label,
-                                const Words& hint, int limit) {
+QWidget* ContactsTab::_labeled(const QString& key, const QJsonValue& firstValue, const Words& label,
+                               const Words& hint, int limit) {
     QLineEdit* field = _field(key, firstValue, limit);
     auto* labeled = new LabeledField(QString(), field);
     const auto set = [labeled, field, label, hint] {
@@ -552,12 +552,12 @@ QWidget* _ContactsTab::_labeled(const QString& key, const QJsonValue& firstValue
     return labeled;
 }
 
-QString _ContactsTab::_value(const QString& key) const {
+QString ContactsTab::_value(const QString& key) const {
     const QLineEdit* field = _fields.value(key);
     return field ? field->text().trimmed() : QString();
 }
 
-QJsonObject _ContactsTab::_body() const {
+QJsonObject ContactsTab::_body() const {
     const auto orNull = [this](const QString& key) -> QJsonValue {
         const QString value = _value(key);
         return value.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(value);
@@ -597,7 +597,7 @@ QJsonObject _ContactsTab::_body() const {
     return body;
 }
 
-void _ContactsTab::_save() {
+void ContactsTab::_save() {
     if (saving() || !_contacts)
         return;
     const QJsonObject body = _body();
@@ -613,7 +613,7 @@ void _ContactsTab::_save() {
     });
 }
 
-QWidget* _ContactsTab::_column() {
+QWidget* ContactsTab::_column() {
     const TabroTheme& theme = this->theme();
     const QJsonObject& contacts = *_contacts;
     auto* body = new ReadableBody;
@@ -639,13 +639,16 @@ QWidget* _ContactsTab::_column() {
         wordsLabel([](const SitesTexts& t) { return t.contactsNote(); }, 14, 400, theme.neutrals.muted, u"contactsNote"_s));
 
     heading([](const SitesTexts& t) { return t.reach(); });
-    auto* reach = new _SiteGrid(
-        2, {_labeled(u"phone"_s, contacts.value(u"phone"_s), [](const SitesTexts& t) { return t.networkPhoneLabel(); },
-                     same(kPhoneSample)),
-            _labeled(u"whatsappUrl"_s, contacts.value(u"whatsappUrl"_s), same(u"WhatsApp"_s), same(kWhatsappSample)),
-            _labeled(u"appStoreUrl"_s, contacts.value(u"appStoreUrl"_s), same(u"App Store"_s), same(kAppStoreSample)),
-            _labeled(u"googlePlayUrl"_s, contacts.value(u"googlePlayUrl"_s), same(u"Google Play"_s),
-                     same(kGooglePlaySample))});
+    auto* reach =
+        new SiteGrid(2, {_labeled(
+                             u"phone"_s, contacts.value(u"phone"_s),
+                             [](const SitesTexts& t) { return t.networkPhoneLabel(); }, same(kPhoneSample)),
+                         _labeled(u"whatsappUrl"_s, contacts.value(u"whatsappUrl"_s), same(u"WhatsApp"_s),
+                                  same(kWhatsappSample)),
+                         _labeled(u"appStoreUrl"_s, contacts.value(u"appStoreUrl"_s), same(u"App Store"_s),
+                                  same(kAppStoreSample)),
+                         _labeled(u"googlePlayUrl"_s, contacts.value(u"googlePlayUrl"_s),
+                                  same(u"Google Play"_s), same(kGooglePlaySample))});
     reach->setObjectName(u"reachGrid"_s);
     column->addWidget(reach);
 
@@ -718,12 +721,12 @@ QWidget* _ContactsTab::_column() {
         lines->addWidget(_labeled(u"pickupHintKk-"_s + id, branch.value(u"pickupHintKk"_s),
                                   [](const SitesTexts& t) { return t.pickupHintKk(); },
                                   [](const SitesTexts& t) { return t.pickupHintKkEmpty(); }, 300));
-        auto* sellerGrid = new _SiteGrid(
-            3, {_labeled(u"sellerName-"_s + id, seller.value(u"legalName"_s), [](const SitesTexts& t) { return t.seller(); }),
-                _labeled(u"sellerTaxId-"_s + id, seller.value(u"taxId"_s),
-                         [](const SitesTexts& t) { return t.taxIdLabel(); }),
-                _labeled(u"sellerAddress-"_s + id, seller.value(u"address"_s),
-                         [](const SitesTexts& t) { return t.sellerAddress(); })});
+        auto* sellerGrid = new SiteGrid(3, {_labeled(u"sellerName-"_s + id, seller.value(u"legalName"_s),
+                                                     [](const SitesTexts& t) { return t.seller(); }),
+                                            _labeled(u"sellerTaxId-"_s + id, seller.value(u"taxId"_s),
+                                                     [](const SitesTexts& t) { return t.taxIdLabel(); }),
+                                            _labeled(u"sellerAddress-"_s + id, seller.value(u"address"_s),
+                                                     [](const SitesTexts& t) { return t.sellerAddress(); })});
         sellerGrid->setObjectName(u"sellerGrid-"_s + id);
         lines->addWidget(sellerGrid);
         auto* card = new TabroCard({.child = content});
@@ -764,7 +767,7 @@ QWidget* _ContactsTab::_column() {
     return readableScroll(u"siteContacts"_s, body);
 }
 
-void _ContactsTab::_leavePage() {
+void ContactsTab::_leavePage() {
     // The fields outlive the page they stand on: what was typed stays.
     for (QLineEdit* field : std::as_const(_fields))
         field->setParent(this);

@@ -28,10 +28,10 @@ std::vector<ContentsItem> siteDocumentPages(const QWidget* context, BusinessCont
 
 // Cells side by side, each (width − 12 × (n − 1)) / n wide, from a width of 560; one column
 // below it. 12 between columns, 8 between rows.
-class _SiteGrid : public QWidget {
+class SiteGrid : public QWidget {
     Q_OBJECT
 public:
-    _SiteGrid(int columns, QList<QWidget*> cells, QWidget* parent = nullptr);
+    SiteGrid(int columns, QList<QWidget*> cells, QWidget* parent = nullptr);
     int columns() const { return _shown; }
 
 protected:
@@ -46,7 +46,7 @@ private:
 
 // A page that reads its data when it is first shown: a progress circle meanwhile, the failure
 // with a retry, else its column.
-class _SitePage : public AppScreen {
+class SitePage : public AppScreen {
     Q_OBJECT
 public:
     bool loadFailed() const { return _failure != nullptr; }
@@ -56,7 +56,7 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    explicit _SitePage(BusinessController& controller, QWidget* parent = nullptr);
+    explicit SitePage(BusinessController& controller, QWidget* parent = nullptr);
     void showEvent(QShowEvent* event) override;
     // A shown page sets its own new words; the progress circle and the failure are made again.
     void retranslate() override;
@@ -94,10 +94,10 @@ private:
     QWidget* _page = nullptr;
 };
 
-class _DocumentTab : public _SitePage {
+class DocumentTab : public SitePage {
     Q_OBJECT
 public:
-    _DocumentTab(BusinessController& controller, QString kind, QWidget* parent = nullptr);
+    DocumentTab(BusinessController& controller, QString kind, QWidget* parent = nullptr);
     const std::optional<QList<QJsonObject>>& versions() const { return _versions; }
     void load() override;
     // DD.MM.YYYY HH:MM in the chosen branch's time; empty for what is no text.
@@ -119,11 +119,11 @@ private:
 };
 
 // The body of the dialog that publishes a new version; it pops true once one is published.
-class _PublishDialog : public AppScreen {
+class PublishDialog : public AppScreen {
     Q_OBJECT
 public:
-    _PublishDialog(BusinessController& controller, QString kind, std::optional<QJsonObject> current,
-                   TabroRoute* route, QWidget* parent = nullptr);
+    PublishDialog(BusinessController& controller, QString kind, std::optional<QJsonObject> current,
+                  TabroRoute* route, QWidget* parent = nullptr);
     // True when a version was published.
     static QCoro::Task<bool> open(QWidget* context, BusinessController& controller, QString kind,
                                   std::optional<QJsonObject> current);
@@ -146,10 +146,10 @@ private:
     TabroButton* _cancelButton = nullptr;
 };
 
-class _ContactsTab : public _SitePage {
+class ContactsTab : public SitePage {
     Q_OBJECT
 public:
-    explicit _ContactsTab(BusinessController& controller, QWidget* parent = nullptr);
+    explicit ContactsTab(BusinessController& controller, QWidget* parent = nullptr);
     const std::optional<QJsonObject>& contacts() const { return _contacts; }
     bool saving() const;
     void load() override;

@@ -63,24 +63,24 @@ QWidget* choiceBox(QWidget* parent, const QString& caption, const QString& key, 
 
 } // namespace
 
-_AssignSheet::_AssignSheet(BusinessController& controller, QJsonObject templ, std::function<void()> onSaved,
-                           std::function<void()> onClose, QWidget* parent)
+AssignSheet::AssignSheet(BusinessController& controller, QJsonObject templ, std::function<void()> onSaved,
+                         std::function<void()> onClose, QWidget* parent)
     : AppScreen(controller, parent), _onSaved(std::move(onSaved)) {
     _templateId = idOf(templ);
     _templateName = templ.value(u"name"_s).toVariant().toString();
     _build(std::move(onClose));
 }
 
-_AssignSheet::_AssignSheet(BusinessController& controller, QList<QJsonObject> templates, BranchClock clock,
-                           std::function<void()> onSaved, std::function<void()> onClose, QWidget* parent)
-    : AppScreen(controller, parent), _issuing(true), _templates(std::move(templates)), _clock(std::move(clock)),
-      _onSaved(std::move(onSaved)) {
+AssignSheet::AssignSheet(BusinessController& controller, QList<QJsonObject> templates, BranchClock clock,
+                         std::function<void()> onSaved, std::function<void()> onClose, QWidget* parent)
+    : AppScreen(controller, parent), _issuing(true), _templates(std::move(templates)),
+      _clock(std::move(clock)), _onSaved(std::move(onSaved)) {
     if (!_templates.isEmpty())
         _templateId = idOf(_templates.first());
     _build(std::move(onClose));
 }
 
-void _AssignSheet::_build(std::function<void()> onClose) {
+void AssignSheet::_build(std::function<void()> onClose) {
     setObjectName(u"assignSheet"_s);
     const Strings& strings = Strings::of(this);
     const StaffTexts& t = strings.staff();
@@ -185,12 +185,12 @@ void _AssignSheet::_build(std::function<void()> onClose) {
     _people();
 }
 
-bool _AssignSheet::_timeOk(const QString& text) {
+bool AssignSheet::_timeOk(const QString& text) {
     static const QRegularExpression pattern(QRegularExpression::anchoredPattern(uR"(([01]\d|2[0-3]):[0-5]\d)"_s));
     return pattern.match(text.trimmed()).hasMatch();
 }
 
-bool _AssignSheet::_ready() const {
+bool AssignSheet::_ready() const {
     if (_templateId.isEmpty() || !_timeOk(_time->text()))
         return false;
     if (!_issuing && _days.isEmpty())
@@ -202,7 +202,7 @@ bool _AssignSheet::_ready() const {
     return true;
 }
 
-void _AssignSheet::_people() {
+void AssignSheet::_people() {
     BusinessController* c = &controller();
     calls().run(kPeople, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
         QList<QJsonObject> positions;
@@ -232,22 +232,22 @@ void _AssignSheet::_people() {
     });
 }
 
-void _AssignSheet::_setTarget(const QString& target) {
+void AssignSheet::_setTarget(const QString& target) {
     _target = target;
     apply();
 }
 
-void _AssignSheet::_setPosition(const QString& id) {
+void AssignSheet::_setPosition(const QString& id) {
     _positionId = id;
     apply();
 }
 
-void _AssignSheet::_setEmployee(const QString& id) {
+void AssignSheet::_setEmployee(const QString& id) {
     _employeeId = id;
     apply();
 }
 
-void _AssignSheet::_toggleDay(int day) {
+void AssignSheet::_toggleDay(int day) {
     if (_days.contains(day))
         _days.remove(day);
     else
@@ -255,24 +255,24 @@ void _AssignSheet::_toggleDay(int day) {
     apply();
 }
 
-void _AssignSheet::_setTomorrow(bool tomorrow) {
+void AssignSheet::_setTomorrow(bool tomorrow) {
     _tomorrow = tomorrow;
     apply();
 }
 
-void _AssignSheet::_setTemplate(const QString& id) {
+void AssignSheet::_setTemplate(const QString& id) {
     _templateId = id;
     apply();
 }
 
-QString _AssignSheet::dueAtText(const BranchClock& clock, QDate today, bool tomorrow, const QString& time) {
+QString AssignSheet::dueAtText(const BranchClock& clock, QDate today, bool tomorrow, const QString& time) {
     const QStringList parts = time.trimmed().split(u':');
     const QDate day = today.addDays(tomorrow ? 1 : 0);
     const QDateTime due = clock.at(day.year(), day.month(), day.day(), parts.value(0).toInt(), parts.value(1).toInt());
     return due.toUTC().toString(Qt::ISODate);
 }
 
-QJsonObject _AssignSheet::_body() const {
+QJsonObject AssignSheet::_body() const {
     QJsonObject body{{u"templateId"_s, _templateId}, {u"target"_s, _target}};
     if (_target == kPosition && _positionId)
         body.insert(u"positionId"_s, *_positionId);
@@ -293,7 +293,7 @@ QJsonObject _AssignSheet::_body() const {
     return body;
 }
 
-void _AssignSheet::_save() {
+void AssignSheet::_save() {
     if (!_ready() || calls().busy(kSave))
         return;
     BusinessController* c = &controller();
@@ -314,14 +314,14 @@ void _AssignSheet::_save() {
     apply();
 }
 
-void _AssignSheet::retranslate() {
+void AssignSheet::retranslate() {
     if (!_retext)
         return;
     _retext();
     apply();
 }
 
-void _AssignSheet::apply() {
+void AssignSheet::apply() {
     if (!_saveButton)
         return;
     const StaffTexts& t = Strings::of(this).staff();
@@ -383,7 +383,8 @@ void _AssignSheet::apply() {
 QCoro::Task<bool> openAssignSheet(QWidget* context, BusinessController& controller, QJsonObject templ) {
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(context, [c, templ](TabroRoute* sheet) -> QWidget* {
-        return new _AssignSheet(*c, templ, [sheet] { sheet->pop(true); }, [sheet] { sheet->dismiss(); });
+        return new AssignSheet(
+            *c, templ, [sheet] { sheet->pop(true); }, [sheet] { sheet->dismiss(); });
     });
     return routeEnded(route);
 }
@@ -392,7 +393,8 @@ QCoro::Task<bool> openIssueSheet(QWidget* context, BusinessController& controlle
                                  BranchClock clock) {
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(context, [c, templates, clock](TabroRoute* sheet) -> QWidget* {
-        return new _AssignSheet(*c, templates, clock, [sheet] { sheet->pop(true); }, [sheet] { sheet->dismiss(); });
+        return new AssignSheet(
+            *c, templates, clock, [sheet] { sheet->pop(true); }, [sheet] { sheet->dismiss(); });
     });
     return routeEnded(route);
 }

@@ -23,15 +23,15 @@ class TabroButton;
 class TabroSegmented;
 class TabroSelect;
 
-class _AssignSheet : public AppScreen {
+class AssignSheet : public AppScreen {
     Q_OBJECT
 public:
     // Assign mode: one template.
-    _AssignSheet(BusinessController& controller, QJsonObject templ, std::function<void()> onSaved,
-                 std::function<void()> onClose, QWidget* parent = nullptr);
+    AssignSheet(BusinessController& controller, QJsonObject templ, std::function<void()> onSaved,
+                std::function<void()> onClose, QWidget* parent = nullptr);
     // Issue mode: all templates, the tab's clock.
-    _AssignSheet(BusinessController& controller, QList<QJsonObject> templates, BranchClock clock,
-                 std::function<void()> onSaved, std::function<void()> onClose, QWidget* parent = nullptr);
+    AssignSheet(BusinessController& controller, QList<QJsonObject> templates, BranchClock clock,
+                std::function<void()> onSaved, std::function<void()> onClose, QWidget* parent = nullptr);
 
     bool _once() const { return _issuing; }
     const QString& templateId() const { return _templateId; }

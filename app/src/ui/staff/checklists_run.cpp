@@ -66,7 +66,7 @@ QLabel* line(QWidget* parent, const QString& text, double size, int weight, cons
 
 // ---- the thumbnail ---------------------------------------------------------------------------
 
-_Photo::_Photo(BusinessController& controller, QString photoId, QWidget* parent)
+Photo::Photo(BusinessController& controller, QString photoId, QWidget* parent)
     : QAbstractButton(parent), _c(controller), _photoId(std::move(photoId)) {
     setObjectName(u"photo-"_s + _photoId);
     setFixedSize(160, 120);
@@ -76,7 +76,7 @@ _Photo::_Photo(BusinessController& controller, QString photoId, QWidget* parent)
     connect(this, &QAbstractButton::clicked, this, [this] { _open(); });
 }
 
-void _Photo::showEvent(QShowEvent* event) {
+void Photo::showEvent(QShowEvent* event) {
     QAbstractButton::showEvent(event);
     if (_started)
         return;
@@ -99,7 +99,7 @@ void _Photo::showEvent(QShowEvent* event) {
     });
 }
 
-void _Photo::_open() {
+void Photo::_open() {
     BusinessController* c = &_c;
     const QString id = _photoId;
     _calls.run(kOpen, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -109,13 +109,13 @@ void _Photo::_open() {
             co_return;
         const QImage shown = *image;
         TabroRoute* route = showTabroDialog(
-            this, [shown](TabroRoute*) -> QWidget* { return new _PhotoZoom(shown); }, 1200);
+            this, [shown](TabroRoute*) -> QWidget* { return new PhotoZoom(shown); }, 1200);
         if (route)
             route->setObjectName(u"photoDialog"_s);
     });
 }
 
-void _Photo::paintEvent(QPaintEvent*) {
+void Photo::paintEvent(QPaintEvent*) {
     const TabroTheme& t = TabroTheme::of(this);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -142,13 +142,13 @@ void _Photo::paintEvent(QPaintEvent*) {
 
 // ---- the large picture -----------------------------------------------------------------------
 
-_PhotoZoom::_PhotoZoom(QImage image, QWidget* parent) : QWidget(parent), _image(std::move(image)) {
+PhotoZoom::PhotoZoom(QImage image, QWidget* parent) : QWidget(parent), _image(std::move(image)) {
     setObjectName(u"photoZoom"_s);
     setMinimumSize(320, 240);
     setCursor(Qt::OpenHandCursor);
 }
 
-void _PhotoZoom::_fit() {
+void PhotoZoom::_fit() {
     if (_image.isNull() || width() <= 0 || height() <= 0)
         return;
     _zoom = std::min(double(width()) / _image.width(), double(height()) / _image.height());
@@ -156,20 +156,20 @@ void _PhotoZoom::_fit() {
     _fitted = true;
 }
 
-void _PhotoZoom::resizeEvent(QResizeEvent* event) {
+void PhotoZoom::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!_fitted)
         _fit();
 }
 
-void _PhotoZoom::paintEvent(QPaintEvent*) {
+void PhotoZoom::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(_offset, QSizeF(_image.size()) * _zoom), _image);
 }
 
-void _PhotoZoom::wheelEvent(QWheelEvent* event) {
+void PhotoZoom::wheelEvent(QWheelEvent* event) {
     const double factor = event->angleDelta().y() > 0 ? 1.25 : 0.8;
     const double zoom = std::clamp(_zoom * factor, 0.05, 8.0);
     const QPointF at = event->position();
@@ -180,12 +180,12 @@ void _PhotoZoom::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void _PhotoZoom::mousePressEvent(QMouseEvent* event) {
+void PhotoZoom::mousePressEvent(QMouseEvent* event) {
     _dragFrom = event->position();
     event->accept();
 }
 
-void _PhotoZoom::mouseMoveEvent(QMouseEvent* event) {
+void PhotoZoom::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton))
         return;
     _offset += event->position() - _dragFrom;
@@ -195,8 +195,8 @@ void _PhotoZoom::mouseMoveEvent(QMouseEvent* event) {
 
 // ---- one item --------------------------------------------------------------------------------
 
-_ItemDetails::_ItemDetails(const QJsonObject& item, const BranchClock& clock, BusinessController& controller,
-                           QWidget* parent)
+ItemDetails::ItemDetails(const QJsonObject& item, const BranchClock& clock, BusinessController& controller,
+                         QWidget* parent)
     : TabroControl(parent) {
     setObjectName(u"detail-"_s + item.value(u"position"_s).toVariant().toString());
     const TabroTheme& t = theme();
@@ -256,7 +256,7 @@ _ItemDetails::_ItemDetails(const QJsonObject& item, const BranchClock& clock, Bu
         });
         column->addWidget(holder);
     } else if (done && present(mark.value(u"photoId"_s))) {
-        column->addWidget(new _Photo(controller, mark.value(u"photoId"_s).toVariant().toString(), this), 0,
+        column->addWidget(new Photo(controller, mark.value(u"photoId"_s).toVariant().toString(), this), 0,
                           Qt::AlignLeft);
     } else {
         column->addWidget(checklistLine(
@@ -285,7 +285,7 @@ _ItemDetails::_ItemDetails(const QJsonObject& item, const BranchClock& clock, Bu
     }
 }
 
-void _ItemDetails::paintEvent(QPaintEvent*) {
+void ItemDetails::paintEvent(QPaintEvent*) {
     const TabroTheme& t = theme();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -382,7 +382,7 @@ void RunDetails::_rebuild() {
         13, 400, t.neutrals.muted, u"runTarget"_s));
     for (const QJsonValue& each : _run->value(u"items"_s).toArray()) {
         column->addWidget(new TabroDivider);
-        column->addWidget(new _ItemDetails(each.toObject(), _clock, controller(), page));
+        column->addWidget(new ItemDetails(each.toObject(), _clock, controller(), page));
     }
     column->addStretch(1);
     scroll->setWidget(page);

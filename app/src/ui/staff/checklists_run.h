@@ -19,10 +19,10 @@ class QVBoxLayout;
 
 // A photo's thumbnail, 160 x 120 with corners of 12: the picture scaled to cover the box, or a
 // plain surface until (or unless) it arrives. A tap shows the large picture to zoom and pan.
-class _Photo : public QAbstractButton {
+class Photo : public QAbstractButton {
     Q_OBJECT
 public:
-    _Photo(BusinessController& controller, QString photoId, QWidget* parent = nullptr);
+    Photo(BusinessController& controller, QString photoId, QWidget* parent = nullptr);
     bool hasImage() const { return !_image.isNull(); }
     const QString& photoId() const { return _photoId; }
     QSize sizeHint() const override { return {160, 120}; }
@@ -42,10 +42,10 @@ private:
 };
 
 // The large picture: the wheel zooms about the pointer, a drag pans; it opens fitted.
-class _PhotoZoom : public QWidget {
+class PhotoZoom : public QWidget {
     Q_OBJECT
 public:
-    explicit _PhotoZoom(QImage image, QWidget* parent = nullptr);
+    explicit PhotoZoom(QImage image, QWidget* parent = nullptr);
     double zoom() const { return _zoom; }
     QSize sizeHint() const override { return {900, 640}; }
 
@@ -67,11 +67,11 @@ private:
 
 // One run item: its state icon, title and hint, then the answer, who and when, the correction
 // and the earlier answers; "Не отмечено" alone without a mark.
-class _ItemDetails : public TabroControl {
+class ItemDetails : public TabroControl {
     Q_OBJECT
 public:
-    _ItemDetails(const QJsonObject& item, const BranchClock& clock, BusinessController& controller,
-                 QWidget* parent = nullptr);
+    ItemDetails(const QJsonObject& item, const BranchClock& clock, BusinessController& controller,
+                QWidget* parent = nullptr);
     // "empty", "done" or "problem": what the icon shows.
     const QString& iconState() const { return _iconState; }
 

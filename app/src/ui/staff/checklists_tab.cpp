@@ -114,14 +114,14 @@ QFont strongFont() {
 
 // ---- the day's runs --------------------------------------------------------------------------
 
-_RunList::_RunList(std::function<void(const QString&)> onTap, QWidget* parent)
+RunList::RunList(std::function<void(const QString&)> onTap, QWidget* parent)
     : TabroKeyedRows<ChecklistRunRow, std::vector<ChecklistRunRow>>(std::move(onTap), parent) {
     setObjectName(u"runList"_s);
 }
 
-std::vector<ChecklistRunRow> _RunList::rowsOf(const QList<QJsonObject>& runs, const BranchClock& clock,
-                                              const std::optional<QString>& highlighted,
-                                              const Strings& strings) {
+std::vector<ChecklistRunRow> RunList::rowsOf(const QList<QJsonObject>& runs, const BranchClock& clock,
+                                             const std::optional<QString>& highlighted,
+                                             const Strings& strings) {
     const StaffTexts& t = strings.staff();
     std::vector<Row> rows;
     rows.reserve(size_t(runs.size()));
@@ -148,17 +148,17 @@ std::vector<ChecklistRunRow> _RunList::rowsOf(const QList<QJsonObject>& runs, co
     return rows;
 }
 
-bool _RunList::pillBeside() const {
+bool RunList::pillBeside() const {
     return window()->width() >= 600;
 }
 
-QString _RunList::measureKey(int index) const {
+QString RunList::measureKey(int index) const {
     const Row& row = _rows[size_t(index)];
     return row.title + u'\x1f' + row.line + u'\x1f' + row.completed + u'\x1f' + row.outOfRange + u'\x1f' +
            row.status + (pillBeside() ? u"\x1fb"_s : u"\x1fu"_s);
 }
 
-int _RunList::measureRow(int index, int width) const {
+int RunList::measureRow(int index, int width) const {
     const Row& row = _rows[size_t(index)];
     const QSize chip = TabroChip::chipSize(row.status);
     const bool beside = pillBeside();
@@ -176,7 +176,7 @@ int _RunList::measureRow(int index, int width) const {
     return height + 12;
 }
 
-void _RunList::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
+void RunList::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
     const Row& row = _rows[size_t(index)];
     if (row.highlighted)
@@ -213,15 +213,15 @@ void _RunList::paintRow(QPainter& p, int index, const QRect& box, const TabroRow
         TabroPressable::paintTint(p, QRectF(box), 0, t, state.hovered, state.focused);
 }
 
-QString _RunList::spokenRow(int index) const {
+QString RunList::spokenRow(int index) const {
     const Row& row = _rows[size_t(index)];
     return tabroSpokenRow({row.title, row.line, row.completed, row.outOfRange, row.status});
 }
 
 // ---- one template ----------------------------------------------------------------------------
 
-_TemplateCard::_TemplateCard(const QJsonObject& templ, const QString& branchId, Actions actions,
-                             QWidget* parent)
+TemplateCard::TemplateCard(const QJsonObject& templ, const QString& branchId, Actions actions,
+                           QWidget* parent)
     : TabroControl(parent) {
     const TabroTheme& theme = TabroControl::theme();
     const QString id = textOf(templ.value(u"id"_s));
@@ -567,11 +567,11 @@ QWidget* ChecklistsTab::_templatesBody() {
             u"noTemplates"_s));
     for (const QJsonObject& templ : std::as_const(*_templates)) {
         column->addWidget(
-            new _TemplateCard(templ, branchId,
-                              {.edit = [this, templ] { _edit(templ); },
-                               .assign = [this, templ] { _assign(templ); },
-                               .archive = [this, templ] { _archive(templ); },
-                               .end = [this](const QJsonObject& assignment) { _end(assignment); }}));
+            new TemplateCard(templ, branchId,
+                             {.edit = [this, templ] { _edit(templ); },
+                              .assign = [this, templ] { _assign(templ); },
+                              .archive = [this, templ] { _archive(templ); },
+                              .end = [this](const QJsonObject& assignment) { _end(assignment); }}));
     }
     column->addStretch(1);
     return scrolling(this, u"checklistTemplates"_s, page);
@@ -587,12 +587,12 @@ QWidget* ChecklistsTab::_runsList(bool highlight) {
             },
             14, 400, theme().neutrals.muted, u"noRuns"_s);
     }
-    auto* list = new _RunList([this](const QString& id) { _openRun(id); });
+    auto* list = new RunList([this](const QString& id) { _openRun(id); });
     const std::optional<QString> highlighted = highlight ? shownRun() : std::nullopt;
     // A list dropped by a day switch waits for its deletion without the runs it showed.
     const auto fill = [this, list, highlighted] {
         if (_runs)
-            list->setRows(_RunList::rowsOf(*_runs, _branchClock(), highlighted, Strings::of(list)));
+            list->setRows(RunList::rowsOf(*_runs, _branchClock(), highlighted, Strings::of(list)));
     };
     fill();
     retextOnLanguage(list, fill);

@@ -38,11 +38,11 @@ struct ChecklistRunRow {
 
 // The day's runs inside one card, a thin divider between them; from a window of 600 the pill
 // stands beside the texts, narrower under them.
-class _RunList : public TabroKeyedRows<ChecklistRunRow, std::vector<ChecklistRunRow>> {
+class RunList : public TabroKeyedRows<ChecklistRunRow, std::vector<ChecklistRunRow>> {
     Q_OBJECT
 public:
     using Row = ChecklistRunRow;
-    explicit _RunList(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
+    explicit RunList(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
     static std::vector<Row> rowsOf(const QList<QJsonObject>& runs, const BranchClock& clock,
                                    const std::optional<QString>& highlighted, const Strings& strings);
     // Whether the pill stands beside the texts now.
@@ -58,7 +58,7 @@ protected:
 
 // One template: its name with edit and archive (editable ones only) and assign, its items, and
 // its assignments in this branch with the button that ends each.
-class _TemplateCard : public TabroControl {
+class TemplateCard : public TabroControl {
     Q_OBJECT
 public:
     struct Actions {
@@ -67,7 +67,8 @@ public:
         std::function<void()> archive;
         std::function<void(const QJsonObject& assignment)> end;
     };
-    _TemplateCard(const QJsonObject& templ, const QString& branchId, Actions actions, QWidget* parent = nullptr);
+    TemplateCard(const QJsonObject& templ, const QString& branchId, Actions actions,
+                 QWidget* parent = nullptr);
 };
 
 class ChecklistsTab : public AppScreen {

@@ -64,17 +64,17 @@ QCoro::Task<Loaded> loadAll(BusinessController& c, bool manage) {
     co_return out;
 }
 
-QString segmentKey(PayRulesTab::_View view) {
+QString segmentKey(PayRulesTab::View view) {
     switch (view) {
-    case PayRulesTab::_View::rates:
+    case PayRulesTab::View::rates:
         return u"payRules-rates"_s;
-    case PayRulesTab::_View::catalogue:
+    case PayRulesTab::View::catalogue:
         return u"payRules-catalogue"_s;
-    case PayRulesTab::_View::shifts:
+    case PayRulesTab::View::shifts:
         return u"payRules-shifts"_s;
-    case PayRulesTab::_View::days:
+    case PayRulesTab::View::days:
         return u"payRules-days"_s;
-    case PayRulesTab::_View::bonuses:
+    case PayRulesTab::View::bonuses:
         break;
     }
     return u"payRules-bonuses"_s;
@@ -82,11 +82,11 @@ QString segmentKey(PayRulesTab::_View view) {
 
 std::vector<TabroSegment> segmentsOf(const StaffTexts& t) {
     std::vector<TabroSegment> out;
-    const std::pair<PayRulesTab::_View, QString> views[] = {{PayRulesTab::_View::rates, t.viewRates()},
-                                                            {PayRulesTab::_View::catalogue, t.viewCatalogue()},
-                                                            {PayRulesTab::_View::shifts, t.viewShifts()},
-                                                            {PayRulesTab::_View::days, t.viewDays()},
-                                                            {PayRulesTab::_View::bonuses, t.viewBonuses()}};
+    const std::pair<PayRulesTab::View, QString> views[] = {{PayRulesTab::View::rates, t.viewRates()},
+                                                           {PayRulesTab::View::catalogue, t.viewCatalogue()},
+                                                           {PayRulesTab::View::shifts, t.viewShifts()},
+                                                           {PayRulesTab::View::days, t.viewDays()},
+                                                           {PayRulesTab::View::bonuses, t.viewBonuses()}};
     for (const auto& [view, label] : views)
         out.push_back({.value = int(view), .label = label, .key = segmentKey(view)});
     return out;
@@ -113,7 +113,7 @@ PayRulesTab::PayRulesTab(BusinessController& controller, QWidget* parent) : AppS
     _column->setSpacing(16);
     _switch = new TabroSegmented({.segments = segmentsOf(Strings::of(this).staff()),
                                   .selected = int(_view),
-                                  .onChanged = [this](const QVariant& v) { setView(_View(v.toInt())); }});
+                                  .onChanged = [this](const QVariant& v) { setView(View(v.toInt())); }});
     _switch->setObjectName(u"payRulesView"_s);
     _column->addWidget(new SegmentStrip(_switch));
     _column->addStretch(1);
@@ -178,7 +178,7 @@ void PayRulesTab::retranslate() {
     _redraw();
 }
 
-void PayRulesTab::setView(_View view) {
+void PayRulesTab::setView(View view) {
     _view = view;
     TabroSegmented::Params params = _switch->params();
     params.selected = int(view);
@@ -243,7 +243,7 @@ void PayRulesTab::_redraw() {
     _scroll->setVisible(shown);
     // The time rules outlive a redraw of their view and go with it.
     if (_payTime) {
-        if (_view == _View::shifts && shown)
+        if (_view == View::shifts && shown)
             _payTime->setParent(this);
         else
             delete _payTime;
@@ -262,19 +262,19 @@ void PayRulesTab::_redraw() {
     column->setSpacing(16);
     const bool wide = _wide();
     _drawnWide = wide;
-    if (_view == _View::rates)
+    if (_view == View::rates)
         for (QWidget* part : _ratesView(wide))
             column->addWidget(part);
-    else if (_view == _View::bonuses)
+    else if (_view == View::bonuses)
         for (QWidget* part : _bonusesView())
             column->addWidget(part);
-    else if (_view == _View::days)
+    else if (_view == View::days)
         for (QWidget* part : _daysView())
             column->addWidget(part);
-    else if (_view == _View::catalogue)
+    else if (_view == View::catalogue)
         for (QWidget* part : _catalogueView())
             column->addWidget(part);
-    else if (_view == _View::shifts)
+    else if (_view == View::shifts)
         for (QWidget* part : _shiftsView(wide))
             column->addWidget(part);
     _column->insertWidget(1, _viewBox);

@@ -30,7 +30,7 @@ class TabroSegmented;
 class PayRulesTab : public AppScreen {
     Q_OBJECT
 public:
-    enum class _View { rates, catalogue, shifts, days, bonuses };
+    enum class View { rates, catalogue, shifts, days, bonuses };
     // A branch's name and the zones of its group.
     using ZoneGroup = QPair<QString, QList<QJsonObject>>;
 
@@ -97,8 +97,8 @@ public:
     // Two decimal texts ("-", digits, a point and a fraction) by value, exactly at any length.
     static int _compareDecimal(const QString& a, const QString& b);
 
-    _View view() const { return _view; }
-    void setView(_View view);
+    View view() const { return _view; }
+    void setView(View view);
     bool loaded() const { return _positions.has_value(); }
     const QList<QJsonObject>& rates() const { return _rates; }
     const std::optional<QJsonObject>& settings() const { return _settings; }
@@ -125,7 +125,7 @@ private:
     void _positionActions(const QJsonObject& position, const QPoint& at);
     QString _today() const;
 
-    _View _view = _View::rates;
+    View _view = View::rates;
     std::optional<QList<QJsonObject>> _positions;
     QList<QJsonObject> _rates;
     QList<QJsonObject> _adjustmentTypes;

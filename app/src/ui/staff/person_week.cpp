@@ -37,10 +37,10 @@ TabroStatus toneOf(const QString& status) {
 
 } // namespace
 
-_PersonWeek::_PersonWeek(BusinessController& controller, QJsonObject row, QList<QJsonObject> shifts,
-                         BranchClock clock, std::function<QCoro::Task<void>()> changed, QWidget* parent)
-    : AppScreen(controller, parent), _row(std::move(row)), _shifts(std::move(shifts)), _clock(std::move(clock)),
-      _changed(std::move(changed)) {
+PersonWeek::PersonWeek(BusinessController& controller, QJsonObject row, QList<QJsonObject> shifts,
+                       BranchClock clock, std::function<QCoro::Task<void>()> changed, QWidget* parent)
+    : AppScreen(controller, parent), _row(std::move(row)), _shifts(std::move(shifts)),
+      _clock(std::move(clock)), _changed(std::move(changed)) {
     setObjectName(u"personWeek"_s);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"personWeekList"_s);
@@ -57,16 +57,16 @@ _PersonWeek::_PersonWeek(BusinessController& controller, QJsonObject row, QList<
     _rebuild();
 }
 
-void _PersonWeek::retranslate() {
+void PersonWeek::retranslate() {
     _rebuild();
 }
 
-void _PersonWeek::_correct(std::optional<QString> shiftId) {
+void PersonWeek::_correct(std::optional<QString> shiftId) {
     _correcting = std::move(shiftId);
     _rebuild();
 }
 
-void _PersonWeek::_corrected() {
+void PersonWeek::_corrected() {
     calls().run(kChanged, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto reloadCall = _changed ? _changed() : doneTask();
         co_await ticket.step(reloadCall);
@@ -76,7 +76,7 @@ void _PersonWeek::_corrected() {
     });
 }
 
-QWidget* _PersonWeek::_card(const QJsonObject& shift) {
+QWidget* PersonWeek::_card(const QJsonObject& shift) {
     const Strings& strings = Strings::of(this);
     const StaffTexts& texts = strings.staff();
     const TabroTheme& t = theme();
@@ -86,8 +86,8 @@ QWidget* _PersonWeek::_card(const QJsonObject& shift) {
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(6);
     if (_correcting == id) {
-        _form = new _ShiftCorrectionForm(controller(), shift, _clock, [this] { _corrected(); },
-                                         [this] { _correct(std::nullopt); });
+        _form = new ShiftCorrectionForm(
+            controller(), shift, _clock, [this] { _corrected(); }, [this] { _correct(std::nullopt); });
         v->addWidget(_form);
     } else {
         QString head = _ddmm(shift.value(u"businessDate"_s)) + u" · "_s + _hhmm(_clock, shiftStart(shift));
@@ -140,7 +140,7 @@ QWidget* _PersonWeek::_card(const QJsonObject& shift) {
     return card;
 }
 
-void _PersonWeek::_rebuild() {
+void PersonWeek::_rebuild() {
     for (QWidget* part : std::as_const(_parts)) {
         _column->removeWidget(part);
         tabroDropLater(part);

@@ -17,17 +17,17 @@
 #include <optional>
 
 class QVBoxLayout;
-class _ShiftCorrectionForm;
+class ShiftCorrectionForm;
 
-class _PersonWeek : public AppScreen {
+class PersonWeek : public AppScreen {
     Q_OBJECT
 public:
     // changed: the timesheet's reload, awaited before the sheet closes.
-    _PersonWeek(BusinessController& controller, QJsonObject row, QList<QJsonObject> shifts, BranchClock clock,
-                std::function<QCoro::Task<void>()> changed, QWidget* parent = nullptr);
+    PersonWeek(BusinessController& controller, QJsonObject row, QList<QJsonObject> shifts, BranchClock clock,
+               std::function<QCoro::Task<void>()> changed, QWidget* parent = nullptr);
 
     const std::optional<QString>& correcting() const { return _correcting; }
-    _ShiftCorrectionForm* form() const { return _form; }
+    ShiftCorrectionForm* form() const { return _form; }
     // Makes the shift the one being corrected; none closes the form.
     void _correct(std::optional<QString> shiftId);
     // After a saved correction or a pay action: the timesheet reloads, then the sheet closes
@@ -48,5 +48,5 @@ private:
     std::optional<QString> _correcting;
     QVBoxLayout* _column;
     QList<QWidget*> _parts;
-    QPointer<_ShiftCorrectionForm> _form;
+    QPointer<ShiftCorrectionForm> _form;
 };

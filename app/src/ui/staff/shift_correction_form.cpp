@@ -75,9 +75,9 @@ std::optional<QDateTime> shiftTimeAt(const BranchClock& clock, const QJsonObject
     return at;
 }
 
-_ShiftCorrectionForm::_ShiftCorrectionForm(BusinessController& controller, QJsonObject shift, BranchClock clock,
-                                           std::function<void()> onSaved, std::function<void()> onCancel,
-                                           QWidget* parent)
+ShiftCorrectionForm::ShiftCorrectionForm(BusinessController& controller, QJsonObject shift, BranchClock clock,
+                                         std::function<void()> onSaved, std::function<void()> onCancel,
+                                         QWidget* parent)
     : AppScreen(controller, parent), _shift(std::move(shift)), _clock(std::move(clock)),
       _onSaved(std::move(onSaved)), _onCancel(std::move(onCancel)) {
     setObjectName(u"shiftCorrection-"_s + shiftId());
@@ -167,15 +167,16 @@ _ShiftCorrectionForm::_ShiftCorrectionForm(BusinessController& controller, QJson
     apply();
 }
 
-QString _ShiftCorrectionForm::shiftId() const {
+QString ShiftCorrectionForm::shiftId() const {
     return _shift.value(u"id"_s).toString();
 }
 
-std::optional<QDateTime> _ShiftCorrectionForm::_at(const QString& text, const std::optional<QDateTime>& after) const {
+std::optional<QDateTime> ShiftCorrectionForm::_at(const QString& text,
+                                                  const std::optional<QDateTime>& after) const {
     return shiftTimeAt(_clock, _shift, text, after);
 }
 
-std::optional<QString> _ShiftCorrectionForm::_missing(const StaffTexts& texts) const {
+std::optional<QString> ShiftCorrectionForm::_missing(const StaffTexts& texts) const {
     if (!_annul) {
         const std::optional<QDateTime> start = _at(_start->text());
         if (!start)
@@ -191,11 +192,11 @@ std::optional<QString> _ShiftCorrectionForm::_missing(const StaffTexts& texts) c
     return std::nullopt;
 }
 
-bool _ShiftCorrectionForm::busy() const {
+bool ShiftCorrectionForm::busy() const {
     return calls().busy(kSave);
 }
 
-void _ShiftCorrectionForm::_save() {
+void ShiftCorrectionForm::_save() {
     if (busy() || _missing(Strings::of(this).staff()))
         return;
     ShiftCorrection correction{.reason = _reason->text().trimmed(), .voided = _annul};
@@ -217,7 +218,7 @@ void _ShiftCorrectionForm::_save() {
     });
 }
 
-void _ShiftCorrectionForm::_setAnnul(bool annul) {
+void ShiftCorrectionForm::_setAnnul(bool annul) {
     if (annul == _annul)
         return;
     _annul = annul;
@@ -228,7 +229,7 @@ void _ShiftCorrectionForm::_setAnnul(bool annul) {
         _reason->setFocus();
 }
 
-void _ShiftCorrectionForm::_arrange() {
+void ShiftCorrectionForm::_arrange() {
     _scale = TabroTextScale::factor();
     const int w = width();
     Arrangement wanted = Arrangement::column;
@@ -302,7 +303,7 @@ void _ShiftCorrectionForm::_arrange() {
     }
 }
 
-void _ShiftCorrectionForm::retranslate() {
+void ShiftCorrectionForm::retranslate() {
     const Strings& strings = Strings::of(this);
     const StaffTexts& texts = strings.staff();
     const TabroTheme& t = theme();
@@ -345,7 +346,7 @@ void _ShiftCorrectionForm::retranslate() {
     apply();
 }
 
-void _ShiftCorrectionForm::apply() {
+void ShiftCorrectionForm::apply() {
     if (!_button)
         return;
     const StaffTexts& texts = Strings::of(this).staff();
@@ -360,7 +361,7 @@ void _ShiftCorrectionForm::apply() {
         _counter->setText(QString::number(_reason->text().size()) + u'/' + QString::number(kReasonMost));
 }
 
-void _ShiftCorrectionForm::resizeEvent(QResizeEvent* event) {
+void ShiftCorrectionForm::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
     const Arrangement was = _arrangement;
     _arrange();
@@ -368,7 +369,7 @@ void _ShiftCorrectionForm::resizeEvent(QResizeEvent* event) {
         apply();
 }
 
-void _ShiftCorrectionForm::keyPressEvent(QKeyEvent* event) {
+void ShiftCorrectionForm::keyPressEvent(QKeyEvent* event) {
     if (_inPlace() && event->key() == Qt::Key_Escape) {
         event->accept();
         _onCancel();
@@ -377,7 +378,7 @@ void _ShiftCorrectionForm::keyPressEvent(QKeyEvent* event) {
     AppScreen::keyPressEvent(event);
 }
 
-void _ShiftCorrectionForm::showEvent(QShowEvent* event) {
+void ShiftCorrectionForm::showEvent(QShowEvent* event) {
     AppScreen::showEvent(event);
     if (_focused)
         return;
@@ -401,7 +402,7 @@ QCoro::Task<std::optional<bool>> correctShiftSheet(QWidget* context, BusinessCon
         auto* inner = new QWidget;
         auto* v = new QVBoxLayout(inner);
         v->setContentsMargins(20, 0, 20, 20);
-        v->addWidget(new _ShiftCorrectionForm(*c, shift, clock, [sheet] { sheet->pop(true); }));
+        v->addWidget(new ShiftCorrectionForm(*c, shift, clock, [sheet] { sheet->pop(true); }));
         v->addStretch(1);
         scroll->setWidget(inner);
         return scroll;

@@ -29,12 +29,12 @@ class TabroSegmented;
 std::optional<QDateTime> shiftTimeAt(const BranchClock& clock, const QJsonObject& shift, const QString& text,
                                      const std::optional<QDateTime>& after = std::nullopt);
 
-class _ShiftCorrectionForm : public AppScreen {
+class ShiftCorrectionForm : public AppScreen {
     Q_OBJECT
 public:
-    _ShiftCorrectionForm(BusinessController& controller, QJsonObject shift, BranchClock clock,
-                         std::function<void()> onSaved, std::function<void()> onCancel = {},
-                         QWidget* parent = nullptr);
+    ShiftCorrectionForm(BusinessController& controller, QJsonObject shift, BranchClock clock,
+                        std::function<void()> onSaved, std::function<void()> onCancel = {},
+                        QWidget* parent = nullptr);
 
     bool _inPlace() const { return bool(_onCancel); }
     QString shiftId() const;

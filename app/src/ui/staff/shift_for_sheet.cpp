@@ -113,9 +113,10 @@ QString shiftLineKey(const QJsonObject& line) {
 
 // ---- the reason chips
 
-_Reasons::_Reasons(QStringList codes, std::optional<QString> selected, std::function<void(const QString&)> onChoose,
-                   QWidget* parent)
-    : TabroControl(parent), _codes(std::move(codes)), _selected(std::move(selected)), _onChoose(std::move(onChoose)) {
+Reasons::Reasons(QStringList codes, std::optional<QString> selected,
+                 std::function<void(const QString&)> onChoose, QWidget* parent)
+    : TabroControl(parent), _codes(std::move(codes)), _selected(std::move(selected)),
+      _onChoose(std::move(onChoose)) {
     auto* row = new WrapLayout(this, 8);
     row->setContentsMargins(0, 0, 0, 0);
     for (const QString& code : std::as_const(_codes)) {
@@ -133,13 +134,13 @@ _Reasons::_Reasons(QStringList codes, std::optional<QString> selected, std::func
     retranslate();
 }
 
-void _Reasons::setSelected(std::optional<QString> code) {
+void Reasons::setSelected(std::optional<QString> code) {
     _selected = std::move(code);
     for (size_t i = 0; i < _chips.size(); ++i)
         _chips[i]->setChecked(_selected == _codes[qsizetype(i)]);
 }
 
-void _Reasons::retranslate() {
+void Reasons::retranslate() {
     const StaffTexts& texts = Strings::of(this).staff();
     for (size_t i = 0; i < _chips.size(); ++i) {
         _chips[i]->setText(texts.shiftReasonName(_codes[qsizetype(i)]));
@@ -149,11 +150,11 @@ void _Reasons::retranslate() {
 
 // ---- what both sheets share
 
-_ShiftSheetForm::_ShiftSheetForm(BusinessController& controller, std::function<void(QJsonObject)> onDone,
-                                 QWidget* parent)
+ShiftSheetForm::ShiftSheetForm(BusinessController& controller, std::function<void(QJsonObject)> onDone,
+                               QWidget* parent)
     : AppScreen(controller, parent), _onDone(std::move(onDone)) {}
 
-void _ShiftSheetForm::_frame(Frame frame) {
+void ShiftSheetForm::_frame(Frame frame) {
     _submitKey = frame.submitKey;
     auto* holder = new QWidget(this);
     _body = new QVBoxLayout(holder);
@@ -171,7 +172,7 @@ void _ShiftSheetForm::_frame(Frame frame) {
         _fixed->setObjectName(u"fixedReason"_s);
         reasonValue = _fixed;
     } else {
-        _reasons = new _Reasons(frame.codes, _reason, [this](const QString& code) { _setReason(code); });
+        _reasons = new Reasons(frame.codes, _reason, [this](const QString& code) { _setReason(code); });
         reasonValue = _reasons;
     }
     _reasonBox = captioned(holder, reasonCaption, reasonValue);
@@ -194,27 +195,27 @@ void _ShiftSheetForm::_frame(Frame frame) {
     root->addWidget(sheet);
 }
 
-bool _ShiftSheetForm::busy() const {
+bool ShiftSheetForm::busy() const {
     return calls().busy(kSend);
 }
 
-void _ShiftSheetForm::_setReason(const QString& code) {
+void ShiftSheetForm::_setReason(const QString& code) {
     _reason = code;
     if (_reasons)
         _reasons->setSelected(code);
     apply();
 }
 
-bool _ShiftSheetForm::_reasonComplete() const {
+bool ShiftSheetForm::_reasonComplete() const {
     return _reason && (*_reason != kOther || _noteField->text().trimmed().size() >= 3);
 }
 
-std::optional<QString> _ShiftSheetForm::_noteText() const {
+std::optional<QString> ShiftSheetForm::_noteText() const {
     const QString trimmed = _noteField->text().trimmed();
     return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
 }
 
-void _ShiftSheetForm::_applyButton(const QString& label, bool ready, bool offered) {
+void ShiftSheetForm::_applyButton(const QString& label, bool ready, bool offered) {
     _noteBox->setVisible(offered && _reason == kOther);
     _button->setParams({.label = label,
                         .action = ready ? std::function<void()>([this] { _submit(); }) : std::function<void()>(),
@@ -223,7 +224,7 @@ void _ShiftSheetForm::_applyButton(const QString& label, bool ready, bool offere
                         .key = _submitKey});
 }
 
-void _ShiftSheetForm::_retranslateParts(const QString& note) {
+void ShiftSheetForm::_retranslateParts(const QString& note) {
     const StaffTexts& texts = Strings::of(this).staff();
     _note->setText(note);
     if (auto* reasonCaption = findChild<QLabel*>(u"shiftReasonCaption"_s))
@@ -234,7 +235,7 @@ void _ShiftSheetForm::_retranslateParts(const QString& note) {
         _fixed->setText(texts.shiftReasonName(*_reason));
 }
 
-template <typename Make> void _ShiftSheetForm::_send(Make make) {
+template <typename Make> void ShiftSheetForm::_send(Make make) {
     calls().run(kSend, [this, make](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto sendCall = guard(this, make);
         const std::optional<QJsonObject> answer = co_await ticket.step(sendCall);
@@ -248,10 +249,10 @@ template <typename Make> void _ShiftSheetForm::_send(Make make) {
 
 // ---- opening
 
-_OpenShiftForm::_OpenShiftForm(BusinessController& controller, ShiftOpenFor given,
-                               std::function<void(QJsonObject)> onOpened, std::function<void()> onClose,
-                               QWidget* parent)
-    : _ShiftSheetForm(controller, std::move(onOpened), parent), _given(std::move(given)) {
+OpenShiftForm::OpenShiftForm(BusinessController& controller, ShiftOpenFor given,
+                             std::function<void(QJsonObject)> onOpened, std::function<void()> onClose,
+                             QWidget* parent)
+    : ShiftSheetForm(controller, std::move(onOpened), parent), _given(std::move(given)) {
     setObjectName(u"openShiftForm"_s);
     const StaffTexts& texts = Strings::of(this).staff();
     // A till's request is always a dead phone.
@@ -269,7 +270,7 @@ _OpenShiftForm::_OpenShiftForm(BusinessController& controller, ShiftOpenFor give
     _load();
 }
 
-void _OpenShiftForm::_load() {
+void OpenShiftForm::_load() {
     calls().run(kOptions, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const ShiftOpenFor given = _given;
@@ -291,7 +292,7 @@ void _OpenShiftForm::_load() {
     });
 }
 
-std::optional<QJsonObject> _OpenShiftForm::_chosen() const {
+std::optional<QJsonObject> OpenShiftForm::_chosen() const {
     if (!_roles || !_role)
         return std::nullopt;
     for (const QJsonObject& role : *_roles)
@@ -300,7 +301,7 @@ std::optional<QJsonObject> _OpenShiftForm::_chosen() const {
     return std::nullopt;
 }
 
-void _OpenShiftForm::_pickRole(const QJsonObject& role) {
+void OpenShiftForm::_pickRole(const QJsonObject& role) {
     _role = textOf(role, u"id"_s);
     _lines.clear();
     const QList<QJsonObject> lines = listOf(role, u"lines"_s);
@@ -310,21 +311,21 @@ void _OpenShiftForm::_pickRole(const QJsonObject& role) {
     apply();
 }
 
-void _OpenShiftForm::_toggleLine(const QString& key, bool on) {
+void OpenShiftForm::_toggleLine(const QString& key, bool on) {
     _lines.removeAll(key);
     if (on)
         _lines << key;
     apply();
 }
 
-bool _OpenShiftForm::_ready() const {
+bool OpenShiftForm::_ready() const {
     const std::optional<QJsonObject> role = _chosen();
     if (!role || busy() || !_reasonComplete())
         return false;
     return listOf(*role, u"lines"_s).isEmpty() || !_lines.isEmpty();
 }
 
-void _OpenShiftForm::_submit() {
+void OpenShiftForm::_submit() {
     if (!_ready())
         return;
     const QJsonObject role = *_chosen();
@@ -344,7 +345,7 @@ void _OpenShiftForm::_submit() {
     _send([c, opening] { return StaffApi(*c).openShiftFor(opening); });
 }
 
-void _OpenShiftForm::_rebuildChoices() {
+void OpenShiftForm::_rebuildChoices() {
     if (_choices) {
         tabroDropLater(_choices);
         _choices = nullptr;
@@ -412,13 +413,13 @@ void _OpenShiftForm::_rebuildChoices() {
     _body->insertWidget(_body->indexOf(_reasonBox), box);
 }
 
-void _OpenShiftForm::retranslate() {
+void OpenShiftForm::retranslate() {
     _retranslateParts(Strings::of(this).staff().openShiftNote());
     _rebuildChoices();
     apply();
 }
 
-void _OpenShiftForm::apply() {
+void OpenShiftForm::apply() {
     if (!_reasonBox)
         return;
     // The reason waits for the roles; none loaded yet, the loader stands alone.
@@ -429,10 +430,10 @@ void _OpenShiftForm::apply() {
 
 // ---- closing
 
-_CloseShiftForm::_CloseShiftForm(BusinessController& controller, QJsonObject shift,
-                                 std::function<void(QJsonObject)> onClosed, std::function<void()> onClose,
-                                 QWidget* parent)
-    : _ShiftSheetForm(controller, std::move(onClosed), parent), _shift(std::move(shift)) {
+CloseShiftForm::CloseShiftForm(BusinessController& controller, QJsonObject shift,
+                               std::function<void(QJsonObject)> onClosed, std::function<void()> onClose,
+                               QWidget* parent)
+    : ShiftSheetForm(controller, std::move(onClosed), parent), _shift(std::move(shift)) {
     setObjectName(u"closeShiftForm"_s);
     _frame({.title = Strings::of(this).staff().closeShiftTitle(textOf(_shift, u"employeeName"_s)),
             .closeKey = u"closeCloseShift"_s,
@@ -443,11 +444,11 @@ _CloseShiftForm::_CloseShiftForm(BusinessController& controller, QJsonObject shi
     apply();
 }
 
-bool _CloseShiftForm::_ready() const {
+bool CloseShiftForm::_ready() const {
     return !busy() && _reasonComplete();
 }
 
-void _CloseShiftForm::_submit() {
+void CloseShiftForm::_submit() {
     if (!_ready())
         return;
     BusinessController* c = &controller();
@@ -457,12 +458,12 @@ void _CloseShiftForm::_submit() {
     _send([c, shiftId, note, reason] { return StaffApi(*c).closeShiftFor(shiftId, note, reason); });
 }
 
-void _CloseShiftForm::retranslate() {
+void CloseShiftForm::retranslate() {
     _retranslateParts(Strings::of(this).staff().closeShiftNote());
     apply();
 }
 
-void _CloseShiftForm::apply() {
+void CloseShiftForm::apply() {
     if (!_reasonBox)
         return;
     _applyButton(Strings::of(this).staff().closeShiftAction(), _ready());
@@ -480,8 +481,9 @@ QCoro::Task<std::optional<QJsonObject>> openShiftForSheet(QWidget* context, Busi
                              .approvalRequestId = std::move(approvalRequestId),
                              .restaurantId = std::move(restaurantId)};
     TabroRoute* route = showTabroSheet(context, [c, given](TabroRoute* sheet) -> QWidget* {
-        return new _OpenShiftForm(
-            *c, given, [sheet](QJsonObject opened) { sheet->pop(QVariant(opened)); }, [sheet] { sheet->dismiss(); });
+        return new OpenShiftForm(
+            *c, given, [sheet](QJsonObject opened) { sheet->pop(QVariant(opened)); },
+            [sheet] { sheet->dismiss(); });
     });
     return sheetAnswer(route);
 }
@@ -490,8 +492,9 @@ QCoro::Task<std::optional<QJsonObject>> closeShiftForSheet(QWidget* context, Bus
                                                            QJsonObject shift) {
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(context, [c, shift](TabroRoute* sheet) -> QWidget* {
-        return new _CloseShiftForm(
-            *c, shift, [sheet](QJsonObject closed) { sheet->pop(QVariant(closed)); }, [sheet] { sheet->dismiss(); });
+        return new CloseShiftForm(
+            *c, shift, [sheet](QJsonObject closed) { sheet->pop(QVariant(closed)); },
+            [sheet] { sheet->dismiss(); });
     });
     return sheetAnswer(route);
 }

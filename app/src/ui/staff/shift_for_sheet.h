@@ -34,11 +34,11 @@ QStringList closeShiftReasons();
 QString shiftLineKey(const QJsonObject& line);
 
 // One choice chip per reason code, 8 px apart, wrapping; a tap always chooses its code.
-class _Reasons : public TabroControl {
+class Reasons : public TabroControl {
     Q_OBJECT
 public:
-    _Reasons(QStringList codes, std::optional<QString> selected, std::function<void(const QString&)> onChoose,
-             QWidget* parent = nullptr);
+    Reasons(QStringList codes, std::optional<QString> selected, std::function<void(const QString&)> onChoose,
+            QWidget* parent = nullptr);
     void setSelected(std::optional<QString> code);
 
 protected:
@@ -62,7 +62,7 @@ struct ShiftOpenFor {
 // What both sheets share: the sheet around the form with its muted note, the reason chips (or
 // the fixed reason of a till's request), the note field that "OTHER" needs, the footer button
 // and one send at a time, which closes the sheet with the server's answer.
-class _ShiftSheetForm : public AppScreen {
+class ShiftSheetForm : public AppScreen {
     Q_OBJECT
 public:
     const std::optional<QString>& reason() const { return _reason; }
@@ -81,7 +81,7 @@ protected:
         std::optional<QString> fixedReason{};
         std::function<void()> onClose;
     };
-    _ShiftSheetForm(BusinessController& controller, std::function<void(QJsonObject)> onDone, QWidget* parent);
+    ShiftSheetForm(BusinessController& controller, std::function<void(QJsonObject)> onDone, QWidget* parent);
     // Builds the sheet; what the form adds goes into the body before the reason.
     void _frame(Frame frame);
     // A reason is set and, for "OTHER", the note has three characters.
@@ -103,16 +103,17 @@ private:
     QString _submitKey;
     QLabel* _note = nullptr;
     QLabel* _fixed = nullptr;
-    _Reasons* _reasons = nullptr;
+    Reasons* _reasons = nullptr;
     QLineEdit* _noteField = nullptr;
     TabroButton* _button = nullptr;
 };
 
-class _OpenShiftForm : public _ShiftSheetForm {
+class OpenShiftForm : public ShiftSheetForm {
     Q_OBJECT
 public:
-    _OpenShiftForm(BusinessController& controller, ShiftOpenFor given, std::function<void(QJsonObject)> onOpened,
-                   std::function<void()> onClose, QWidget* parent = nullptr);
+    OpenShiftForm(BusinessController& controller, ShiftOpenFor given,
+                  std::function<void(QJsonObject)> onOpened, std::function<void()> onClose,
+                  QWidget* parent = nullptr);
 
     const std::optional<QList<QJsonObject>>& roles() const { return _roles; }
     const std::optional<QString>& chosenRole() const { return _role; }
@@ -140,11 +141,12 @@ private:
     QWidget* _choices = nullptr;
 };
 
-class _CloseShiftForm : public _ShiftSheetForm {
+class CloseShiftForm : public ShiftSheetForm {
     Q_OBJECT
 public:
-    _CloseShiftForm(BusinessController& controller, QJsonObject shift, std::function<void(QJsonObject)> onClosed,
-                    std::function<void()> onClose, QWidget* parent = nullptr);
+    CloseShiftForm(BusinessController& controller, QJsonObject shift,
+                   std::function<void(QJsonObject)> onClosed, std::function<void()> onClose,
+                   QWidget* parent = nullptr);
 
     bool _ready() const;
     void _submit() override;

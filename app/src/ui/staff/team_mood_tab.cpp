@@ -143,7 +143,7 @@ constexpr int kLineHeight = 18;
 constexpr int kSummaryWidth = 230;
 } // namespace
 
-_Bar::_Bar(const QJsonObject& point, bool weekly, const StaffTexts& texts, QWidget* parent)
+Bar::Bar(const QJsonObject& point, bool weekly, const StaffTexts& texts, QWidget* parent)
     : TabroControl(parent), _level(moodLevel(point.value(u"average"_s))), _weekly(weekly) {
     setTexts(point, texts);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -151,7 +151,7 @@ _Bar::_Bar(const QJsonObject& point, bool weekly, const StaffTexts& texts, QWidg
     setSizePolicy(policy);
 }
 
-void _Bar::setTexts(const QJsonObject& point, const StaffTexts& texts) {
+void Bar::setTexts(const QJsonObject& point, const StaffTexts& texts) {
     const bool weekly = _weekly;
     const QJsonValue period = point.value(u"period"_s);
     const QDate day = QDate::fromString(period.toString().left(10), Qt::ISODate);
@@ -167,12 +167,12 @@ void _Bar::setTexts(const QJsonObject& point, const StaffTexts& texts) {
     update();
 }
 
-QColor _Bar::barColor() const {
+QColor Bar::barColor() const {
     const TabroTheme& t = theme();
     return attention() ? t.attention.foreground : t.palette.color;
 }
 
-_Bar::Lines _Bar::_lines(int width) const {
+Bar::Lines Bar::_lines(int width) const {
     Lines lines;
     const QFontMetrics metrics(tabroFont(13));
     if (wideAt(width)) {
@@ -202,29 +202,29 @@ _Bar::Lines _Bar::_lines(int width) const {
     return lines;
 }
 
-QRect _Bar::track(int width) const {
+QRect Bar::track(int width) const {
     return _lines(width).track;
 }
 
-QRect _Bar::filled(int width) const {
+QRect Bar::filled(int width) const {
     const QRect whole = track(width);
     const int length = int(qint64(whole.width()) * std::clamp(_level, 0, 500) / 500);
     return QRect(whole.left(), whole.top(), length, whole.height());
 }
 
-int _Bar::heightForWidth(int width) const {
+int Bar::heightForWidth(int width) const {
     return _lines(width).height;
 }
 
-QSize _Bar::sizeHint() const {
+QSize Bar::sizeHint() const {
     return {600, heightForWidth(600)};
 }
 
-QSize _Bar::minimumSizeHint() const {
+QSize Bar::minimumSizeHint() const {
     return {120, heightForWidth(120)};
 }
 
-void _Bar::paintEvent(QPaintEvent*) {
+void Bar::paintEvent(QPaintEvent*) {
     const TabroTheme& t = theme();
     const Lines lines = _lines(width());
     QPainter p(this);
@@ -544,7 +544,7 @@ QWidget* TeamMoodTab::_body() {
         barColumn->addWidget(empty);
     }
     for (const QJsonValue& point : series) {
-        auto* bar = new _Bar(point.toObject(), weekly, t);
+        auto* bar = new Bar(point.toObject(), weekly, t);
         retextOnLanguage(bar, [this, bar, point = point.toObject()] { bar->setTexts(point, Strings::of(this).staff()); });
         barColumn->addWidget(bar);
     }

@@ -42,10 +42,10 @@ int moodLevel(const QJsonValue& average);
 // One point of the series: its label, a bar of the average's level out of 500 (in the
 // attention colour below 3.00), and the summary; one line at 600 wide or more, else the bar
 // under the label and summary. Painted whole.
-class _Bar : public TabroControl {
+class Bar : public TabroControl {
     Q_OBJECT
 public:
-    _Bar(const QJsonObject& point, bool weekly, const StaffTexts& texts, QWidget* parent = nullptr);
+    Bar(const QJsonObject& point, bool weekly, const StaffTexts& texts, QWidget* parent = nullptr);
     void setTexts(const QJsonObject& point, const StaffTexts& texts);
     int level() const { return _level; }
     bool attention() const { return _level < 300; }

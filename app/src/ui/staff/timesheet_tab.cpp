@@ -637,7 +637,7 @@ void TimesheetTab::_open(const QJsonObject& row) {
     const BranchClock clock = *_clock;
     const QPointer<TimesheetTab> tab(this);
     showTabroSheet(this, [c, row, shifts, clock, tab](TabroRoute*) -> QWidget* {
-        return new _PersonWeek(*c, row, shifts, clock, [tab]() -> QCoro::Task<void> {
+        return new PersonWeek(*c, row, shifts, clock, [tab]() -> QCoro::Task<void> {
             if (!tab)
                 return doneTask();
             return tab->_reload();
@@ -735,7 +735,7 @@ QWidget* TimesheetTab::_formBox(const QJsonObject& shift) {
         _box->hide();
         _box->deleteLater();
     }
-    auto* box = new TabroPanel({.child = new _ShiftCorrectionForm(
+    auto* box = new TabroPanel({.child = new ShiftCorrectionForm(
                                     controller(), shift, *_clock, [this] { _corrected(); },
                                     [this] {
                                         _selected.reset();
@@ -990,6 +990,6 @@ QList<TimesheetGrid*> TimesheetTab::gridParts() const {
     return out;
 }
 
-_ShiftCorrectionForm* TimesheetTab::form() const {
-    return _box ? _box->findChild<_ShiftCorrectionForm*>() : nullptr;
+ShiftCorrectionForm* TimesheetTab::form() const {
+    return _box ? _box->findChild<ShiftCorrectionForm*>() : nullptr;
 }

@@ -25,7 +25,7 @@
 class QScrollArea;
 class QVBoxLayout;
 class Strings;
-class _ShiftCorrectionForm;
+class ShiftCorrectionForm;
 
 // A date text as a date; the current local date (through staffNow) when it cannot be read.
 QDate _day(const QJsonValue& value);
@@ -117,7 +117,7 @@ public:
     // The grid's parts (the one holding each key) and the narrow list, for the gallery and tests.
     QList<TimesheetGrid*> gridParts() const;
     TabroRowList* narrowList() const { return _narrow; }
-    _ShiftCorrectionForm* form() const;
+    ShiftCorrectionForm* form() const;
 
     // Loads the week of the reference date; the returned task ends with the load.
     void _load();

@@ -799,10 +799,10 @@ void OpeningBalanceEditorScreen::_runCheck() {
         const std::optional<QSet<QString>> moved = co_await ticket.step(checkCall);
         _checking = false;
         if (moved) {
-            _Check check{.empty = _lines.isEmpty(),
-                         .blockedIds = *moved,
-                         .count = int(_lines.size()),
-                         .sum = documentSum(_lines)};
+            Check check{.empty = _lines.isEmpty(),
+                        .blockedIds = *moved,
+                        .count = int(_lines.size()),
+                        .sum = documentSum(_lines)};
             for (const QJsonObject& line : counted)
                 if (moved->contains(textAt(line, u"itemId"_s)))
                     check.blockedNames.append(textAt(line, u"_name"_s));

@@ -51,7 +51,7 @@ public:
                                                         std::optional<QJsonObject> document = std::nullopt);
 
     // What the check found, as of the moment it ended.
-    struct _Check {
+    struct Check {
         bool empty = false;
         QStringList blockedNames;
         QSet<QString> blockedIds;
@@ -60,7 +60,7 @@ public:
     };
 
     const QList<QJsonObject>& lines() const { return _lines; }
-    const std::optional<_Check>& checkResult() const { return _check; }
+    const std::optional<Check>& checkResult() const { return _check; }
     const QString& operationId() const { return _operationId; }
     const QDateTime& day() const { return _day; }
     bool loaded() const { return _items.has_value(); }
@@ -109,7 +109,7 @@ private:
     QList<QJsonObject> _lines;
     std::optional<QList<QJsonObject>> _items;
     QList<QJsonObject> _units;
-    std::optional<_Check> _check;
+    std::optional<Check> _check;
     bool _saving = false;
     bool _checking = false;
 

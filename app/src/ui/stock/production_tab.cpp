@@ -214,7 +214,7 @@ QPair<QString, QString> ProductionTab::_period() {
     return daysBack(_clock().now(), _clock().zone(), _days);
 }
 
-void ProductionTab::setView(_View view) {
+void ProductionTab::setView(View view) {
     _view = view;
     _redraw();
 }
@@ -301,18 +301,18 @@ void ProductionTab::_redraw() {
     const QMargins pad = pagePadding(this);
 
     std::vector<TabroSegment> segments{
-        {.value = int(_View::board), .label = t.viewPreps(isWide), .key = u"productionView-board"_s},
-        {.value = int(_View::journal), .label = t.viewJournal(isWide), .key = u"productionView-journal"_s},
-        {.value = int(_View::waste), .label = t.viewWaste(isWide), .key = u"productionView-waste"_s}};
+        {.value = int(View::board), .label = t.viewPreps(isWide), .key = u"productionView-board"_s},
+        {.value = int(View::journal), .label = t.viewJournal(isWide), .key = u"productionView-journal"_s},
+        {.value = int(View::waste), .label = t.viewWaste(isWide), .key = u"productionView-waste"_s}};
     if (ProductionApi::canSeeLabels(controller()))
         segments.push_back(
-            {.value = int(_View::labels), .label = t.viewLabels(isWide), .key = u"productionView-labels"_s});
-    else if (_view == _View::labels)
-        _view = _View::board;
+            {.value = int(View::labels), .label = t.viewLabels(isWide), .key = u"productionView-labels"_s});
+    else if (_view == View::labels)
+        _view = View::board;
     _strip->setParams({.segments = segments,
                        .selected = int(_view),
-                       .onChanged = [this](const QVariant& value) { setView(_View(value.toInt())); }});
-    const bool journal = _view == _View::journal;
+                       .onChanged = [this](const QVariant& value) { setView(View(value.toInt())); }});
+    const bool journal = _view == View::journal;
     _stripBox->layout()->setContentsMargins(pad.left(), pad.top(), pad.right(), journal ? 0 : 14);
     _scroll->setVisible(!journal);
     _place->setContentsMargins(pad.left(), 0, pad.right(), 0);
@@ -326,16 +326,16 @@ void ProductionTab::_redraw() {
     column->setContentsMargins(pad.left(), 0, pad.right(), 24);
     column->setSpacing(0);
     switch (_view) {
-    case _View::board:
+    case View::board:
         column->addWidget(_boardView(isWide));
         break;
-    case _View::waste:
+    case View::waste:
         column->addWidget(_wasteView(isWide));
         break;
-    case _View::labels:
+    case View::labels:
         column->addWidget(new LabelsView(controller()));
         break;
-    case _View::journal:
+    case View::journal:
         break;
     }
     column->addStretch(1);
@@ -1317,7 +1317,7 @@ void ProductionTab::wasteBatches(const WasteRow& row) {
                                      shown->pop(QVariant());
                                  if (!tab)
                                      return;
-                                 tab->setView(_View::journal);
+                                 tab->setView(View::journal);
                                  spawn(tab->openBatchCard(batch), u"batch card"_s);
                              },
                          .last = i == kept.size() - 1});

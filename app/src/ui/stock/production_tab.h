@@ -28,7 +28,7 @@ struct DocRow;
 class ProductionTab : public AppScreen {
     Q_OBJECT
 public:
-    enum class _View { board, journal, waste, labels };
+    enum class View { board, journal, waste, labels };
     static constexpr int journalDays = 90;
 
     ProductionTab(BusinessController& c, QWidget* parent = nullptr);
@@ -43,8 +43,8 @@ public:
     // What is sent of a typed amount: trimmed, "," as ".", spaces gone.
     static QString normalisedAmount(const QString& typed);
 
-    _View view() const { return _view; }
-    void setView(_View view);
+    View view() const { return _view; }
+    void setView(View view);
     const std::optional<QList<BoardLine>>& board() const { return _board; }
     const std::optional<QList<ProductionBatch>>& batches() const { return _batches; }
     const std::optional<WasteReport>& waste() const { return _waste; }
@@ -110,7 +110,7 @@ private:
     QWidget* _batchFrame();
     void _document(const QString& id);
 
-    _View _view = _View::board;
+    View _view = View::board;
     std::optional<QList<BoardLine>> _board;
     std::optional<QList<ProductionBatch>> _batches;
     std::optional<WasteReport> _waste;

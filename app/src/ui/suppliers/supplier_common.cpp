@@ -134,8 +134,8 @@ void SumLine::restyle() {
 
 // ---- Supplier picker ----------------------------------------------------------------------
 
-_SupplierPicker::_SupplierPicker(BusinessController& controller, std::optional<QString> exceptId,
-                                 QWidget* parent)
+SupplierPicker::SupplierPicker(BusinessController& controller, std::optional<QString> exceptId,
+                               QWidget* parent)
     : TabroControl(parent), _c(controller), _exceptId(std::move(exceptId)) {
     setObjectName(u"supplierPicker"_s);
     auto* column = new QVBoxLayout(this);
@@ -183,22 +183,22 @@ _SupplierPicker::_SupplierPicker(BusinessController& controller, std::optional<Q
     _search({});
 }
 
-void _SupplierPicker::showEvent(QShowEvent* event) {
+void SupplierPicker::showEvent(QShowEvent* event) {
     TabroControl::showEvent(event);
     _field->setFocus();
 }
 
-void _SupplierPicker::retranslate() {
+void SupplierPicker::retranslate() {
     const SupplierTexts& t = Strings::of(this).suppliers();
     _field->setPlaceholderText(t.supplierHint());
     _nothing->setText(t.nothingFound());
 }
 
-void _SupplierPicker::restyle() {
+void SupplierPicker::restyle() {
     tabroStyleLabel(_nothing, 14, 400, theme().neutrals.muted);
 }
 
-void _SupplierPicker::_search(const QString& text) {
+void SupplierPicker::_search(const QString& text) {
     _calls.run(searchKey(), [this, q = text.trimmed()](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &_c;
         auto searchCall = guard(this, [c, q] {
@@ -222,7 +222,7 @@ void _SupplierPicker::_search(const QString& text) {
     });
 }
 
-void _SupplierPicker::_show() {
+void SupplierPicker::_show() {
     if (!_shown)
         return;
     if (_shown->isEmpty()) {
@@ -257,8 +257,8 @@ QCoro::Task<std::optional<QJsonObject>> pickSupplier(QWidget* context, BusinessC
     TabroRoute* route = showTabroDialog(
         context,
         [c, exceptId](TabroRoute* opened) {
-            auto* picker = new _SupplierPicker(*c, exceptId);
-            QObject::connect(picker, &_SupplierPicker::picked, opened,
+            auto* picker = new SupplierPicker(*c, exceptId);
+            QObject::connect(picker, &SupplierPicker::picked, opened,
                              [opened](const QJsonObject& supplier) { opened->pop(QVariant(supplier)); });
             auto* frame = new TabroDialogFrame(TabroDialogFrameParams{
                 .title = Strings::of(picker).suppliers().chooseSupplier(), .content = picker});

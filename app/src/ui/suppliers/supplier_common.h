@@ -83,11 +83,11 @@ private:
 
 // The supplier picker's content: a search field and the suppliers found, searched again a pause
 // after the last change of the text. Only the newest search's answer is shown.
-class _SupplierPicker : public TabroControl {
+class SupplierPicker : public TabroControl {
     Q_OBJECT
 public:
-    _SupplierPicker(BusinessController& controller, std::optional<QString> exceptId,
-                    QWidget* parent = nullptr);
+    SupplierPicker(BusinessController& controller, std::optional<QString> exceptId,
+                   QWidget* parent = nullptr);
     QLineEdit* field() const { return _field; }
     // The pause after the last change (250 ms); tests set their own and say when it passed.
     QTimer* searchTimer() const { return _timer; }
