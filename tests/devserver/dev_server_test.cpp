@@ -237,6 +237,8 @@ private Q_SLOTS:
             const QByteArray anything = R"({"name": "Прочее"})";
             QCOMPARE(stand("POST", u"/management-categories"_s, anything, as).status == 403, c.newCategory == 403);
             QCOMPARE(stand("POST", u"/orders"_s, anything, as).status == 403, c.newOrder == 403);
+            // Everyone accepts the data policy and keeps a place of their own.
+            QVERIFY2(stand("POST", u"/me/data-policy/accept"_s, R"({"version": 1})", as).status != 403, c.login);
         }
         const Answer wrong = stand("POST", u"/auth/login"_s, R"({"login": "+77010000002", "password": "demo1234"})");
         QCOMPARE(wrong.status, 401);

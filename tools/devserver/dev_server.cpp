@@ -1477,8 +1477,10 @@ std::optional<FakeResponse> DevServer::State::asAccount(const FakeRequest& reque
             if (!first.isEmpty() && (key == first || key.startsWith(first + u'/')))
                 return refused();
         }
-        if (account.value(QStringLiteral("readOnly")).toBool() && request.method != "GET" &&
-            !key.startsWith(QStringLiteral("auth/")))
+        // Read-only still signs in and out and keeps its own settings and consents ("me/...").
+        const bool own = key.startsWith(QStringLiteral("auth/")) || key.startsWith(QStringLiteral("directory/")) ||
+                         key.startsWith(QStringLiteral("me/"));
+        if (account.value(QStringLiteral("readOnly")).toBool() && request.method != "GET" && !own)
             return refused();
         return std::nullopt;
     }
