@@ -305,11 +305,10 @@ public:
     QCoro::Task<QJsonObject> revokeStreetRename(QString id, QString reason);
     QCoro::Task<QJsonObject> addressCheck(std::optional<QString> kind, int offset);
 
-    // Control: its rights, the user's reach in the program's language, the control settings and
-    // the online pauses of branches (defined beside the control calls, state/control_api.cpp).
+    // Control: its rights, the control settings and the online pauses of branches (defined
+    // beside the control calls, state/control_api.cpp).
     bool canSeeControl() const { return _permissions.contains(QStringLiteral("control.view")); }
     bool canPauseOnline() const { return _permissions.contains(QStringLiteral("online.pause")); }
-    QString scopeWords() const;
     QCoro::Task<QJsonObject> controlSettings();
     // The changes with the reason under "reason", over any reason among the changes.
     QCoro::Task<QJsonObject> saveControlSettings(QJsonObject changes, QString reason);
