@@ -375,6 +375,58 @@ private Q_SLOTS:
         QVERIFY(!mine->findChild<TabroLoadError*>());
     }
 
+    // A refund takes back what the order earned in bonuses: the guest card's wallet of the order's
+    // guest reads its wallet again and shows the server's new balance; a failed reread keeps the
+    // shown wallet with no error of its own.
+    void aRefundReachesTheGuestsWallet_data() {
+        QTest::addColumn<bool>("rereadFails");
+        QTest::newRow("read again") << false;
+        QTest::newRow("read fails") << true;
+    }
+    void aRefundReachesTheGuestsWallet() {
+        QFETCH(bool, rereadFails);
+        CardWindow w;
+        w.f->controller->moduleChanged(u"loyalty"_s, true);
+        const QJsonObject order = with(paidOrder(), {{"customer", QJsonObject{{"id", u"g1"_s}}}});
+        w.f->server.on("GET", kOrderPath, FakeResponse::json(order));
+        w.f->server.on("POST", u"/api/v1/orders/o1/refunds/batch"_s,
+                       FakeResponse::json(with(order, {{"status", u"REFUNDED"_s}})));
+        for (const QString& id : {u"g1"_s, u"g2"_s})
+            w.f->server.on("GET", u"/api/v1/crm/customers/"_s + id,
+                           FakeResponse::json(QJsonObject{{"id", id}, {"metrics", QJsonObject{}}}));
+        const auto wallet = [](const QString& balance) {
+            return FakeResponse::json(QJsonObject{{"balance", balance}, {"available", balance},
+                                                  {"expiring", QJsonArray{}}, {"history", QJsonArray{}}});
+        };
+        const QString mineWallet = u"/api/v1/loyalty/customers/g1/wallet"_s;
+        const QString otherWallet = u"/api/v1/loyalty/customers/g2/wallet"_s;
+        w.f->server.queue("GET", mineWallet, wallet(u"500.00"_s));
+        w.f->server.on("GET", mineWallet, rereadFails ? FakeResponse::error(500, u"INTERNAL"_s, u"Сбой"_s)
+                                                       : wallet(u"380.00"_s));
+        w.f->server.on("GET", otherWallet, wallet(u"900.00"_s));
+        auto* mine = new Customer360View(*w.f->controller, u"g1"_s);
+        auto* other = new Customer360View(*w.f->controller, u"g2"_s);
+        w.window->layout()->addWidget(mine);
+        w.window->layout()->addWidget(other);
+        const auto balanceIn = [](Customer360View* view) {
+            const auto* label = view->findChild<QLabel*>(u"walletBalance"_s);
+            return label ? label->text() : QString();
+        };
+        const QString before = u"Баланс 500\u00a0₸ · доступно 500\u00a0₸"_s;
+        QTRY_COMPARE(balanceIn(mine), before);
+        QTRY_VERIFY(!balanceIn(other).isEmpty());
+
+        w.open();
+        QVERIFY(refundWhole(w));
+        QTRY_COMPARE(w.changes, 1);
+        QTRY_COMPARE(w.f->server.count("GET", mineWallet), 2);
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        QTRY_COMPARE(balanceIn(mine), rereadFails ? before : u"Баланс 380\u00a0₸ · доступно 380\u00a0₸"_s);
+        QCOMPARE(w.f->server.count("GET", otherWallet), 1);
+        QVERIFY(!mine->findChild<TabroLoadError*>());
+        QCOMPARE(messagesOf(w.window.get())->shown()->text, u"Возврат проведён"_s);
+    }
+
     // A refund whose answer is lost stays the order's refund in flight: the dialog locks it,
     // closing reads the order again, opening again reads it once more and offers only that
     // refund, which goes with the same body under the one key the server saw.

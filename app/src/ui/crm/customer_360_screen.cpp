@@ -335,10 +335,14 @@ Customer360View::Customer360View(BusinessController& c, QString id, QWidget* par
     _pageLoading->setObjectName(u"customerLoading"_s);
     _root->addWidget(_pageLoading);
     spawn(_load(), u"guest card"_s);
-    // The last orders and the figures follow an order of this guest changed in its card.
+    // The last orders and the figures follow an order of this guest changed in its card, and so
+    // does the wallet: a refund takes back the bonuses the order earned or gives back those it spent.
     connect(&OrderChanges::of(c), &OrderChanges::changed, this, [this](const QString&, const QString& guestId) {
-        if (!guestId.isEmpty() && (guestId == _id || guestId == _answerId()))
-            spawn(_load(true), u"guest card after an order change"_s);
+        if (guestId.isEmpty() || (guestId != _id && guestId != _answerId()))
+            return;
+        spawn(_load(true), u"guest card after an order change"_s);
+        if (_wallet)
+            spawn(_wallet->_load(true), u"bonus wallet after an order change"_s);
     });
 }
 

@@ -142,11 +142,12 @@ void WalletSection::showEvent(QShowEvent* event) {
     }
 }
 
-QCoro::Task<void> WalletSection::_load() {
+QCoro::Task<void> WalletSection::_load(bool quiet) {
     _started = true;
-    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    return calls().runAwaited(kLoad, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto walletCall = guard(this, [c, id = _customerId] { return LoyaltyApi(*c).wallet(id); });
+        auto walletCall = loadGuarded(
+            this, [c, id = _customerId] { return LoyaltyApi(*c).wallet(id); }, quiet);
         const std::optional<BonusWallet> wallet = co_await ticket.step(walletCall);
         if (!wallet)
             co_return;

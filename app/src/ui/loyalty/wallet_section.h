@@ -40,7 +40,8 @@ public:
     // The painted movement lines; none before the first draw.
     const WalletMovements* movements() const;
 
-    QCoro::Task<void> _load();
+    // quiet: a refresh after a change made elsewhere; a failure keeps the shown wallet and says nothing.
+    QCoro::Task<void> _load(bool quiet = false);
     void _opening();
     void _adjust();
 
