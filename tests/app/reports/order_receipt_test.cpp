@@ -1,5 +1,6 @@
 // An order's receipt over the fake server: the three reads, each failing alone, times in the
 // branch's zone, the lines, payments and totals, status tones and the places the sale is counted.
+#include "app_language.h"
 #include "async/spawn.h"
 #include "i18n/reports_kk.h"
 #include "order_samples.h"
@@ -10,6 +11,7 @@
 #include "widgets/overlay.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -224,6 +226,36 @@ private Q_SLOTS:
         TabroRoute::of(page)->dismiss();
         QTRY_VERIFY(!r.window.findChild<QWidget*>(u"coreObject"_s));
         r.drain();
+    }
+
+    // A new language: the receipt's labels take their words in place, a focused entry keeps the
+    // focus, and the order is not read again.
+    void aLanguageSwitchKeepsTheReceipt() {
+        Receipt r;
+        r.open();
+        const QPointer<QLabel> time = r.receipt->findChild<QLabel*>(u"factTime"_s);
+        const QPointer<QLabel> facts = r.receipt->findChild<QLabel*>(u"orderLineFacts-l1"_s);
+        const QPointer<QWidget> entry = r.part(u"trace-cost"_s);
+        QVERIFY(time && facts && entry);
+        r.window.activateWindow();
+        entry->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(entry->hasFocus());
+        const qsizetype sent = r.f->server.requests().size();
+
+        const auto language = switchAppLanguage(u"kk"_qs);
+        const ReportsTexts& kk = stringsFor(u"kk"_qs).reports();
+        QVERIFY(queuedWorkDone());
+        QVERIFY(time && facts && entry);
+        QCOMPARE(r.receipt->findChild<QLabel*>(u"factTime"_s), time.data());
+        QCOMPARE(r.part(u"trace-cost"_s), entry.data());
+        QVERIFY(entry->hasFocus());
+        QCOMPARE(time->text(), kk.acceptedAt(u"13:40"_s) + u" · "_s + kk.completedAt(true, u"14:05"_s) + u" · "_s +
+                                   kk.promisedBy(u"14:10"_s));
+        QVERIFY(facts->text().startsWith(kk.lineCode(u"CAP03"_s)));
+        QCOMPARE(r.text(u"orderLineTotal-l3"_s), kk.none());
+        QVERIFY(labelsOf(entry).startsWith(kk.writeOffByRecipes()));
+        QVERIFY(labelsOf(r.receipt).contains(kk.whereCounted()));
+        QCOMPARE(r.f->server.requests().size(), sent);
     }
 
     void kazakhChange() {

@@ -7,7 +7,9 @@
 #include "ui/reports/order_receipt.h"
 #include "till_fixture.h"
 #include "ui/finance/cash_accept_block.h"
+#include "ui/finance/till_common.h"
 #include "ui/finance/till_sessions_screen.h"
+#include "ui/common/form_helpers.h"
 #include "ui/journal/journal_common.h"
 #include "widgets/components.h"
 #include "widgets/kit_control.h"
@@ -17,6 +19,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 using namespace till;
 
@@ -278,6 +283,80 @@ private Q_SLOTS:
 
         QCOMPARE(reads, 2);
         QVERIFY(kept);
+    }
+
+    // A new language, wide and narrow: the page's parts take their words in place, the focused
+    // control and the scroll stay, and nothing is read again.
+    void aLanguageSwitchKeepsThePage_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("wide, a report row") << 1280 << "tillType-pt-cash";
+        QTest::newRow("narrow, a button") << 900 << "cancelDeduction";
+    }
+    void aLanguageSwitchKeepsThePage() {
+        QFETCH(int, width);
+        QFETCH(QString, focused);
+        QJsonObject withAll = report("Z");
+        withAll.insert("paymentCorrections",
+                       QJsonArray{QJsonObject{{"number", "7"},
+                                              {"orderNo", "4802"},
+                                              {"cash", "0.00"},
+                                              {"before", QJsonArray{QJsonObject{{"name", "Карта"}, {"amount", "500.00"}}}},
+                                              {"after", QJsonArray{QJsonObject{{"name", "Kaspi"}, {"amount", "500.00"}}}},
+                                              {"reason", "ошибка"}}});
+        withAll.insert("cashOperations", QJsonArray{QJsonObject{{"typeId", "o1"},
+                                                                {"name", "Инкассация"},
+                                                                {"direction", "OUT"},
+                                                                {"operations", 1},
+                                                                {"amount", "15000.00"}}});
+        Page p({"till.accept", "finance.adjust", "employee.debt.manage"},
+               session({{"undistributed", "0.00"},
+                        {"deductionId", "d1"},
+                        {"deductionStatus", "ACTIVE"},
+                        {"mixupHints", QJsonArray{QJsonObject{{"surplus", "500.00"},
+                                                              {"paymentTypeName", "Карта"},
+                                                              {"amount", "500.00"},
+                                                              {"orderNo", "4802"},
+                                                              {"at", "2026-12-19T10:00:00Z"},
+                                                              {"byName", "Ким Д."}}}},
+                        {"report", withAll}}),
+               width);
+        ScreenHarness& ui = p.s.ui;
+        p.s.window->resize(width, 500);
+        auto* scroll = ui.need<QScrollArea>("tillSessionPage");
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        const QPointer<QWidget> body = scroll->widget();
+        const QPointer<QWidget> control = ui.find(focused);
+        QVERIFY(control);
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() / 2);
+        const int at = scroll->verticalScrollBar()->value();
+        const QString note = ui.text("tillTypeNote-pt-cash");
+        const QString deduction = ui.text("tillDeduction");
+        const qsizetype sent = p.s.server().requests().size();
+
+        const auto language = switchAppLanguage(u"kk"_qs);
+        const FinanceTexts& kk = stringsFor(u"kk"_qs).finance();
+        QVERIFY(queuedWorkDone());
+        QVERIFY(body && control);
+        QCOMPARE(scroll->widget(), body.data());
+        QCOMPARE(ui.find(focused), control.data());
+        QVERIFY(control->hasFocus());
+        QCOMPARE(scroll->verticalScrollBar()->value(), at);
+        QCOMPARE(ui.need<StatusBadge>("tillSessionStatus")->label()->text(), tillBadgeText(kk, u"CLOSED"_qs));
+        QCOMPARE(ui.need<TitledBar>("tillSessionBar")->title()->text(), kk.tillShift());
+        QCOMPARE(ui.need<TabroButton>("tillReceipts")->params().label, kk.rcButton());
+        QCOMPARE(ui.need<TabroButton>("cancelDeduction")->params().label, kk.cancelDeduction());
+        QVERIFY(ui.text("tillSessionLine").contains(kk.openedAt(u"19.12, 08:00"_qs)));
+        QVERIFY(ui.text("tillTypeNote-pt-cash").startsWith(kk.paymentsCount(u"41"_qs)));
+        QVERIFY(ui.text("tillTypeNote-pt-cash") != note);
+        QVERIFY(ui.text("tillDeduction") != deduction);
+        QCOMPARE(ui.text("tillCorrection-7Value"), kk.tillCorrectionNoCash());
+        const QList<QLabel*> hintLabels = ui.need<TabroNotice>("tillMixupHints")->findChildren<QLabel*>();
+        QVERIFY(std::any_of(hintLabels.begin(), hintLabels.end(),
+                            [&](const QLabel* label) { return label->text() == kk.mixupTitle(); }));
+        QCOMPARE(p.s.server().requests().size(), sent);
     }
 
     // Cancelling a deduction sends the chosen outcome and the trimmed reason once, then the

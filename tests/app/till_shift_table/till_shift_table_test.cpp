@@ -6,6 +6,8 @@
 #include "../till/till_windows_fixture.h"
 #include "machine_zone.h"
 #include "state/report_filter.h"
+#include "app_language.h"
+#include "i18n/strings.h"
 #include "test_main.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/page.h"
@@ -16,6 +18,7 @@
 #include "widgets/context_menu.h"
 #include "widgets/controls.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -502,6 +505,59 @@ private Q_SLOTS:
         QVERIFY(scroll && scroll->widget() == t.table->table());
         QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
         QCOMPARE(t.table->table()->rowCount(), 3);
+    }
+
+    // A new language with a shift chosen, wide and narrow: the buttons, the summary or the bar
+    // stay with the focus and take the new words, the table or the cards theirs, the table keeps
+    // its scroll, and nothing is asked again.
+    void aLanguageSwitchKeepsTheParts_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("wide") << 1280 << "tillShiftSummary";
+        QTest::newRow("narrow") << 899 << "tsBar";
+    }
+    void aLanguageSwitchKeepsTheParts() {
+        QFETCH(int, width);
+        QFETCH(QString, panel);
+        Table t(threeShifts(), width);
+        t.s.server().on("GET", summaryPath, FakeResponse::json(summary(u"4321.00"_qs)));
+        t.table->toggle(u"s2"_qs);
+        QTRY_VERIFY(t.table->summary().has_value());
+        QVERIFY(queuedWorkDone());
+        const QPointer<QWidget> actions = t.ui().find(u"tsActions"_qs);
+        const QPointer<QWidget> clear = t.ui().find(u"tsClear"_qs);
+        const QPointer<QWidget> kept = t.ui().find(panel);
+        QVERIFY(actions && clear && kept);
+        clear->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(clear->hasFocus());
+        auto* scroll = t.ui().find<QScrollArea>(u"tsScroll"_qs);
+        if (width >= TillShiftTable::wideFrom)
+            scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+        const int at = scroll ? scroll->horizontalScrollBar()->value() : 0;
+        const qsizetype sent = t.s.server().requests().size();
+
+        const auto language = switchAppLanguage(u"kk"_qs);
+        const FinanceTexts& kk = stringsFor(u"kk"_qs).finance();
+        QVERIFY(queuedWorkDone());
+        QVERIFY(actions && clear && kept);
+        QCOMPARE(t.ui().find(u"tsActions"_qs), actions.data());
+        QCOMPARE(t.ui().find(panel), kept.data());
+        QVERIFY(clear->hasFocus());
+        QCOMPARE(t.ui().need<TabroButton>(u"tsClear"_qs)->params().label, kk.tsClearSelection());
+        QCOMPARE(t.ui().need<TabroButton>(u"tsExcel"_qs)->params().label, kk.tsExcel());
+        if (width >= TillShiftTable::wideFrom) {
+            QCOMPARE(scroll->horizontalScrollBar()->value(), at);
+            QCOMPARE(t.ui().text(u"tsSummaryTitle"_qs), kk.tsSummaryTitle());
+            QCOMPARE(t.ui().text(u"tsSelected"_qs), kk.tsSelected(1));
+            QCOMPARE(t.ui().text(u"tsSalesValue"_qs), u"4\u00a0321\u00a0₸"_qs);
+            QCOMPARE(t.table->table()->params().columns[1].caption, kk.tsColDay());
+        } else {
+            QCOMPARE(t.ui().text(u"tsBarSelected"_qs), kk.tsSelected(1));
+            QVERIFY(t.ui().text(u"tsBarSales"_qs).startsWith(kk.tsSales()));
+            TillShiftCards* cards = t.table->cards();
+            QVERIFY(cards->card(cards->indexOf(u"tsRow-s2"_qs)).amounts.value(0).startsWith(kk.tsColCash()));
+        }
+        QCOMPARE(t.s.server().requests().size(), sent);
     }
 
     // The shifts page in table mode: its head shows once, over a narrow table and inside a wide one.

@@ -20,6 +20,7 @@
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/shortage_decision_dialog.h"
 #include "ui/finance/till_common.h"
+#include "ui/finance/till_window_parts.h"
 #include "ui/journal/journal_common.h"
 #include "ui/reports/order_receipt.h"
 #include "widgets/components.h"
@@ -63,35 +64,64 @@ QList<QJsonObject> objects(const QJsonValue& value) {
     return out;
 }
 
+// Words of a part in the language of the moment; the values they need are taken when the part is
+// made, so a new language re-texts the part and reads nothing again.
+using Words = std::function<QString(const FinanceTexts&)>;
+using RowWords = std::function<std::pair<QString, QString>(const FinanceTexts&)>;
+
+Words fixed(const QString& text) {
+    return [text](const FinanceTexts&) { return text; };
+}
+
+RowWords fixedRow(const QString& label, const QString& value) {
+    return [label, value](const FinanceTexts&) { return std::pair{label, value}; };
+}
+
+QLabel* wordsLabel(Words words, int size, int weight, const QColor& color, const QString& key = {}) {
+    return tillWordsLabel([words = std::move(words)] { return words(Strings::of().finance()); }, size, weight, color,
+                          key);
+}
+
 // One line of a block: the label takes the free width, the value follows; a tappable line has a
 // chevron and opens what stands behind it.
-QWidget* reportRow(const QString& label, const QString& value, const TabroTheme& theme, bool strong = false,
+QWidget* reportRow(RowWords words, const TabroTheme& theme, bool strong = false,
                    std::optional<QColor> color = std::nullopt, const QString& key = {},
                    std::function<void()> onTap = {}) {
+    const std::pair<QString, QString> shown = words(Strings::of().finance());
     auto* inner = new QWidget;
     auto* line = new QHBoxLayout(inner);
     line->setContentsMargins(onTap ? 8 : 0, 6, onTap ? 4 : 0, 6);
     line->setSpacing(8);
     const double size = strong ? 16 : 15;
     const int weight = strong ? 700 : 400;
-    const QColor shown = color.value_or(theme.neutrals.text);
-    QLabel* name = tabroPlainLabel(label, size, weight, shown);
-    QLabel* amount = tabroPlainLabel(value, size, weight, shown);
+    const QColor tone = color.value_or(theme.neutrals.text);
+    QLabel* name = tabroPlainLabel(shown.first, size, weight, tone);
+    QLabel* amount = tabroPlainLabel(shown.second, size, weight, tone);
     amount->setWordWrap(false);
     amount->setObjectName(key.isEmpty() ? QString() : key + u"Value"_s);
     line->addWidget(name, 1);
     line->addWidget(amount, 0, Qt::AlignRight | Qt::AlignTop);
+    QWidget* row = inner;
+    TabroPressable* pressable = nullptr;
     if (!onTap) {
         inner->setObjectName(key);
-        return inner;
+    } else {
+        auto* chevron = new QLabel;
+        chevron->setPixmap(TabroIcon::named(u"chevron_right").toIcon(theme.neutrals.muted).pixmap(18, 18));
+        line->addWidget(chevron, 0, Qt::AlignVCenter);
+        pressable = new TabroPressable(inner, std::move(onTap), 8);
+        pressable->setObjectName(key);
+        pressable->setAccessibleName(shown.first + u", "_s + shown.second);
+        row = pressable;
     }
-    auto* chevron = new QLabel;
-    chevron->setPixmap(TabroIcon::named(u"chevron_right").toIcon(theme.neutrals.muted).pixmap(18, 18));
-    line->addWidget(chevron, 0, Qt::AlignVCenter);
-    auto* pressable = new TabroPressable(inner, std::move(onTap), 8);
-    pressable->setObjectName(key);
-    pressable->setAccessibleName(label + u", "_s + value);
-    return pressable;
+    retextOnLanguage(inner, [name, amount, pressable, words = std::move(words)] {
+        const std::pair<QString, QString> now = words(Strings::of().finance());
+        name->setText(now.first);
+        amount->setText(now.second);
+        if (pressable)
+            pressable->setAccessibleName(now.first + u", "_s + now.second);
+    });
+    return row;
 }
 
 QWidget* divider() {
@@ -99,15 +129,15 @@ QWidget* divider() {
 }
 
 // A titled card of rows, an optional note under the title.
-QWidget* block(const QString& key, const QString& title, const std::optional<QString>& note,
-               const QList<QWidget*>& rows, const TabroTheme& theme) {
+QWidget* block(const QString& key, Words title, std::optional<Words> note, const QList<QWidget*>& rows,
+               const TabroTheme& theme) {
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(tabroPlainLabel(title, 16, 700, theme.neutrals.text));
+    column->addWidget(wordsLabel(std::move(title), 16, 700, theme.neutrals.text));
     if (note)
-        column->addWidget(tabroPlainLabel(*note, 13, 400, theme.neutrals.muted));
+        column->addWidget(wordsLabel(std::move(*note), 13, 400, theme.neutrals.muted));
     if (!rows.isEmpty())
         column->addSpacing(4);
     for (QWidget* row : rows)
@@ -187,11 +217,16 @@ TabroChip* laidOutBadge(const QWidget* context, const QJsonObject& shift, const 
     const std::optional<QString> undistributed = tillText(shift, u"undistributed"_s);
     if (!undistributed)
         return nullptr;
-    const AccountantTexts& t = Strings::of(context).accountant();
     const Money amount(tiynOf(*undistributed));
-    auto* chip = amount.isPositive() ? new TabroChip(t.shiftNotLaidOut(tenge(amount.toApi())), TabroStatus::attention)
-                                     : new TabroChip(t.shiftLaidOut(), TabroStatus::success);
+    const bool left = amount.isPositive();
+    const QString money = tenge(amount.toApi());
+    const auto words = [left, money](const AccountantTexts& t) {
+        return left ? t.shiftNotLaidOut(money) : t.shiftLaidOut();
+    };
+    auto* chip = new TabroChip(words(Strings::of(context).accountant()),
+                               left ? TabroStatus::attention : TabroStatus::success);
     chip->setObjectName(key);
+    retextOnLanguage(chip, [chip, words] { chip->setText(words(Strings::of(chip).accountant())); });
     return chip;
 }
 
@@ -212,6 +247,10 @@ TillSessionPage::TillSessionPage(BusinessController& controller, TillSessionPara
         back->setAccessibleName(TabroStrings::of(this).back());
         auto* bar = new TitledBar(Strings::of(this).finance().tillShift(), {}, back);
         bar->setObjectName(u"tillSessionBar"_s);
+        retextOnLanguage(bar, [bar, back] {
+            bar->title()->setText(Strings::of(bar).finance().tillShift());
+            back->setAccessibleName(TabroStrings::of(bar).back());
+        });
         _root->addWidget(bar);
     }
     _spinner = new QWidget(this);
@@ -249,9 +288,23 @@ QString TillSessionPage::_branchName() const {
     return {};
 }
 
+// Every part takes the words of a new language itself; only the window's title is said again.
 void TillSessionPage::retranslate() {
     if (_shift)
-        _show();
+        _sayTitle();
+}
+
+void TillSessionPage::_sayTitle() {
+    if (_params.embedded)
+        return;
+    const QString title =
+        Strings::of(this).finance().tillShift() + u" · "_s + _shift->value(u"cashierName").toString();
+    const QString place = _branchName();
+    const std::optional<QString> second = place.isEmpty() ? std::nullopt : std::optional(place);
+    if (!_windowTitle)
+        _windowTitle = new SayWindowTitle(this, title, second);
+    else
+        _windowTitle->set(title, second);
 }
 
 void TillSessionPage::resizeEvent(QResizeEvent* event) {
@@ -276,15 +329,7 @@ void TillSessionPage::_show() {
     const FinanceTexts& t = Strings::of(this).finance();
     const QJsonObject& shift = *_shift;
     _wide = TabroMasterDetail::sideBySide(this, width(), twoColumns);
-    if (!_params.embedded) {
-        const QString title = t.tillShift() + u" · "_s + shift.value(u"cashierName").toString();
-        const QString place = _branchName();
-        const std::optional<QString> second = place.isEmpty() ? std::nullopt : std::optional(place);
-        if (!_windowTitle)
-            _windowTitle = new SayWindowTitle(this, title, second);
-        else
-            _windowTitle->set(title, second);
-    }
+    _sayTitle();
     _spinner->hide();
 
     // The cash block lives on while the status stays: what was typed in it stays too.
@@ -303,8 +348,8 @@ void TillSessionPage::_show() {
         parkPart(_history, this);
     QWidget* header = _header(t);
     const QList<QWidget*> counts = _counts(t);
-    const QList<QWidget*> report = _report(t);
-    const QList<QWidget*> cash = _acceptBlock(t);
+    const QList<QWidget*> report = _report();
+    const QList<QWidget*> cash = _acceptBlock();
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(16, 12, 16, 24);
@@ -359,6 +404,10 @@ QWidget* TillSessionPage::_header(const FinanceTexts& t) {
     const QString status = shift.value(u"status").toString();
     auto* badge = new StatusBadge(tillBadgeTone(status), tillBadgeText(t, status));
     badge->setObjectName(u"tillSessionStatus"_s);
+    retextOnLanguage(badge, [badge, status] {
+        badge->label()->setText(tillBadgeText(Strings::of(badge).finance(), status));
+        badge->updateGeometry();
+    });
     line->addWidget(badge, 0, Qt::AlignVCenter);
     if (TabroChip* laidOut = laidOutBadge(this, shift, u"tillSessionLaidOut"_s))
         line->addWidget(laidOut, 0, Qt::AlignVCenter);
@@ -369,17 +418,25 @@ QWidget* TillSessionPage::_header(const FinanceTexts& t) {
                                                            .kind = TabroButtonKind::row,
                                                            .compact = true,
                                                            .key = u"tillReceipts"_s});
+        retextOnLanguage(receipts, [receipts] { receipts->setLabel(Strings::of(receipts).finance().rcButton()); });
         line->addWidget(receipts, 0, Qt::AlignVCenter);
     }
     line->addStretch(1);
     column->addLayout(line);
-    QStringList parts;
-    if (const QString place = _branchName(); !place.isEmpty())
-        parts << place;
-    parts << t.openedAt(dayTime(shift.value(u"openedAt").toVariant(), zone));
-    if (textOf(shift, u"closedAt"))
-        parts << t.closedAt(dayTime(shift.value(u"closedAt").toVariant(), zone));
-    column->addWidget(tabroPlainLabel(parts.join(u" · "_s), 14, 400, theme.neutrals.muted, u"tillSessionLine"_s));
+    const QString place = _branchName();
+    const QString opened = dayTime(shift.value(u"openedAt").toVariant(), zone);
+    const std::optional<QString> closed =
+        textOf(shift, u"closedAt") ? std::optional(dayTime(shift.value(u"closedAt").toVariant(), zone)) : std::nullopt;
+    const Words words = [place, opened, closed](const FinanceTexts& t) {
+        QStringList parts;
+        if (!place.isEmpty())
+            parts << place;
+        parts << t.openedAt(opened);
+        if (closed)
+            parts << t.closedAt(*closed);
+        return parts.join(u" · "_s);
+    };
+    column->addWidget(wordsLabel(words, 14, 400, theme.neutrals.muted, u"tillSessionLine"_s));
     return box;
 }
 
@@ -390,43 +447,72 @@ QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
     const QColor problem = theme.problem.foreground;
     QList<QWidget*> out;
 
-    QList<QWidget*> opening{reportRow(t.bySystem(), tillMoney(text(u"openingExpected"), &t), theme),
-                            reportRow(t.counted(), tillMoney(text(u"openingCounted"), &t), theme)};
+    using Row = std::pair<QString, QString>;
+    const auto money = [](QString (FinanceTexts::*label)() const, std::optional<QString> value) -> RowWords {
+        return [label, value](const FinanceTexts& t) { return Row{(t.*label)(), tillMoney(value, &t)}; };
+    };
+    const auto signedMoney = [](QString (FinanceTexts::*label)() const, std::optional<QString> value) -> RowWords {
+        return [label, value](const FinanceTexts& t) { return Row{(t.*label)(), tillSignedMoney(value)}; };
+    };
+    const auto reasonLabel = [&theme](const QString& reason) {
+        return wordsLabel([reason](const FinanceTexts& t) { return t.reasonOf(reason); }, 14, 400,
+                          theme.neutrals.text);
+    };
+    QList<QWidget*> opening{reportRow(money(&FinanceTexts::bySystem, text(u"openingExpected")), theme),
+                            reportRow(money(&FinanceTexts::counted, text(u"openingCounted")), theme)};
     if (tillNonZero(text(u"openingDifference")))
-        opening << reportRow(t.discrepancy(), tillSignedMoney(text(u"openingDifference")), theme, true, problem,
+        opening << reportRow(signedMoney(&FinanceTexts::discrepancy, text(u"openingDifference")), theme, true, problem,
                              u"tillOpeningDiff"_s);
     if (const std::optional<QString> reason = text(u"openingReason"))
-        opening << tabroPlainLabel(t.reasonOf(*reason), 14, 400, theme.neutrals.text);
-    out << block(u"tillOpening"_s, t.openingCount(), std::nullopt, opening, theme);
+        opening << reasonLabel(*reason);
+    out << block(u"tillOpening"_s, &FinanceTexts::openingCount, std::nullopt, opening, theme);
 
     const bool closed = text(u"closedAt").has_value();
     if (closed) {
         const bool off = tillNonZero(text(u"closingDifference"));
         QList<QWidget*> closing{
-            reportRow(t.shouldBeInTill(), tillMoney(text(u"closingExpected"), &t), theme),
-            reportRow(t.counted(), tillMoney(text(u"closingCounted"), &t), theme),
-            reportRow(t.discrepancy(), tillSignedMoney(text(u"closingDifference")), theme, true,
+            reportRow(money(&FinanceTexts::shouldBeInTill, text(u"closingExpected")), theme),
+            reportRow(money(&FinanceTexts::counted, text(u"closingCounted")), theme),
+            reportRow(signedMoney(&FinanceTexts::discrepancy, text(u"closingDifference")), theme, true,
                       off ? std::optional(problem) : std::nullopt, u"tillClosingDiff"_s)};
         if (const std::optional<QString> reason = text(u"closingReason"))
-            closing << tabroPlainLabel(t.reasonOf(*reason), 14, 400, theme.neutrals.text);
-        closing << tabroPlainLabel(t.allowedVariance(tillMoney(text(u"threshold"), &t)), 12, 400, theme.neutrals.muted);
-        out << block(u"tillClosing"_s, t.closingCount(), std::nullopt, closing, theme);
+            closing << reasonLabel(*reason);
+        closing << wordsLabel([threshold = text(u"threshold")](
+                                  const FinanceTexts& t) { return t.allowedVariance(tillMoney(threshold, &t)); },
+                              12, 400, theme.neutrals.muted);
+        out << block(u"tillClosing"_s, &FinanceTexts::closingCount, std::nullopt, closing, theme);
     }
 
     const QList<QJsonObject> hints = objects(shift.value(u"mixupHints"));
     if (!hints.isEmpty()) {
-        QStringList lines;
+        struct Hint {
+            std::optional<QString> surplus, amount;
+            QString type, order, at, by;
+        };
+        QList<Hint> kept;
         const std::optional<QString> zone = tillZone(controller(), shift);
         for (const QJsonObject& hint : hints)
-            lines << t.mixupLine(tillMoney(textOf(hint, u"surplus"), &t), hint.value(u"paymentTypeName").toString(),
-                                 tillMoney(textOf(hint, u"amount"), &t), textOf(hint, u"orderNo").value_or(QString()),
-                                 hm(hint.value(u"at").toVariant(), zone), hint.value(u"byName").toString());
-        lines << t.mixupOnlyHint();
-        out << new TabroNotice(TabroNoticeParams{.tone = TabroStatus::attention,
-                                                 .title = t.mixupTitle(),
-                                                 .text = lines.join(u'\n'),
-                                                 .icon = TabroIcon::named(u"swap_horiz"),
-                                                 .key = u"tillMixupHints"_s});
+            kept.append({textOf(hint, u"surplus"), textOf(hint, u"amount"), hint.value(u"paymentTypeName").toString(),
+                         textOf(hint, u"orderNo").value_or(QString()), hm(hint.value(u"at").toVariant(), zone),
+                         hint.value(u"byName").toString()});
+        const auto lines = [kept](const FinanceTexts& t) {
+            QStringList out;
+            for (const Hint& hint : kept)
+                out << t.mixupLine(tillMoney(hint.surplus, &t), hint.type, tillMoney(hint.amount, &t), hint.order,
+                                   hint.at, hint.by);
+            out << t.mixupOnlyHint();
+            return out.join(u'\n');
+        };
+        auto* notice = new TabroNotice(TabroNoticeParams{.tone = TabroStatus::attention,
+                                                         .title = t.mixupTitle(),
+                                                         .text = lines(t),
+                                                         .icon = TabroIcon::named(u"swap_horiz"),
+                                                         .key = u"tillMixupHints"_s});
+        retextOnLanguage(notice, [notice, lines] {
+            const FinanceTexts& now = Strings::of(notice).finance();
+            notice->setTexts(now.mixupTitle(), lines(now));
+        });
+        out << notice;
     }
 
     if (text(u"deductionId")) {
@@ -434,19 +520,25 @@ QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
         auto* row = new QWidget;
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        QString what;
+        Words what;
         if (cancelled) {
-            what = t.cancelledWith(text(u"deductionCancelReason").value_or(QString()));
+            what = [reason = text(u"deductionCancelReason").value_or(QString())](const FinanceTexts& t) {
+                return t.cancelledWith(reason);
+            };
         } else {
             QString amount = text(u"closingDifference").value_or(QString());
             if (const qsizetype minus = amount.indexOf(u'-'); minus >= 0)
                 amount.remove(minus, 1);
-            what = t.deductedFromCashier(tenge(amount));
+            what = [money = tenge(amount)](const FinanceTexts& t) { return t.deductedFromCashier(money); };
         }
-        line->addWidget(tabroPlainLabel(what, 14, 400, theme.neutrals.text, u"tillDeduction"_s), 1);
-        line->addWidget(cancelled ? new StatusBadge(TabroStatus::neutral, t.cancelledLower())
-                                  : new StatusBadge(TabroStatus::attention, t.beingWithheld()),
-                        0, Qt::AlignVCenter);
+        line->addWidget(wordsLabel(what, 14, 400, theme.neutrals.text, u"tillDeduction"_s), 1);
+        const auto badgeWords = cancelled ? &FinanceTexts::cancelledLower : &FinanceTexts::beingWithheld;
+        auto* badge = new StatusBadge(cancelled ? TabroStatus::neutral : TabroStatus::attention, (t.*badgeWords)());
+        retextOnLanguage(badge, [badge, badgeWords] {
+            badge->label()->setText((Strings::of(badge).finance().*badgeWords)());
+            badge->updateGeometry();
+        });
+        line->addWidget(badge, 0, Qt::AlignVCenter);
         QList<QWidget*> rows{row};
         if (!cancelled && FinanceApi(controller()).has(u"finance.adjust"_s)) {
             auto* cancel = new TabroButton(TabroButtonParams{.label = t.cancelDeduction(),
@@ -454,6 +546,7 @@ QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
                                                              .kind = TabroButtonKind::secondary,
                                                              .compact = true,
                                                              .key = u"cancelDeduction"_s});
+            retextOnLanguage(cancel, [cancel] { cancel->setLabel(Strings::of(cancel).finance().cancelDeduction()); });
             auto* holder = new QWidget;
             auto* left = new QHBoxLayout(holder);
             left->setContentsMargins(0, 8, 0, 0);
@@ -461,7 +554,7 @@ QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
             left->addStretch(1);
             rows << holder;
         }
-        out << block(u"tillDeductionBlock"_s, t.shortageDeduction(), std::nullopt, rows, theme);
+        out << block(u"tillDeductionBlock"_s, &FinanceTexts::shortageDeduction, std::nullopt, rows, theme);
     }
 
     if (closed && tiynOf(text(u"closingDifference").value_or(QString())) < 0 &&
@@ -471,6 +564,7 @@ QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
                                                          .kind = TabroButtonKind::secondary,
                                                          .compact = true,
                                                          .key = u"shortageDecision"_s});
+        retextOnLanguage(decide, [decide] { decide->setLabel(Strings::of(decide).employeeDebts().shortage()); });
         auto* holder = new QWidget;
         auto* left = new QHBoxLayout(holder);
         left->setContentsMargins(0, 0, 0, 0);
@@ -481,15 +575,20 @@ QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
     return out;
 }
 
-QList<QWidget*> TillSessionPage::_report(const FinanceTexts& t) {
+QList<QWidget*> TillSessionPage::_report() {
     const TabroTheme& theme = this->theme();
     const QJsonValue reportValue = _shift->value(u"report");
     if (!reportValue.isObject())
         return {};
     const QJsonObject report = reportValue.toObject();
     const QColor muted = theme.neutrals.muted;
-    const auto opens = [this](const QString& title, ApiQuery filter) {
-        return [this, title, filter] { _operations(title, filter); };
+    using Row = std::pair<QString, QString>;
+    // The sheet's title in the language of the tap.
+    const auto opens = [this](Words title, ApiQuery filter) {
+        return [this, title, filter] { _operations(title(Strings::of(this).finance()), filter); };
+    };
+    const auto named = [](const QString& name, std::optional<QString> value) -> RowWords {
+        return [name, value](const FinanceTexts& t) { return Row{name, tillMoney(value, &t)}; };
     };
     QList<QWidget*> out;
 
@@ -497,30 +596,40 @@ QList<QWidget*> TillSessionPage::_report(const FinanceTexts& t) {
     for (const QJsonObject& line : objects(report.value(u"byType"))) {
         const QString id = textOf(line, u"paymentTypeId").value_or(QString());
         const QString name = line.value(u"name").toString();
-        byType << reportRow(name, tillMoney(textOf(line, u"net"), &t), theme, false, std::nullopt, u"tillType-"_s + id,
-                            opens(name, {{u"paymentTypeId"_s, id}}));
-        QStringList sub{t.paymentsCount(textOf(line, u"payments").value_or(u"0"_s))};
-        if (tillNonZero(textOf(line, u"refunds")))
-            sub << t.refunds(tillMoney(textOf(line, u"refunds"), &t));
-        if (tillNonZero(textOf(line, u"atDoor")))
-            sub << t.atDoor(tillMoney(textOf(line, u"atDoor"), &t));
-        QLabel* note = tabroPlainLabel(sub.join(u" · "_s), 12, 400, muted, u"tillTypeNote-"_s + id);
+        byType << reportRow(named(name, textOf(line, u"net")), theme, false, std::nullopt, u"tillType-"_s + id,
+                            opens(fixed(name), {{u"paymentTypeId"_s, id}}));
+        const auto sub = [payments = textOf(line, u"payments").value_or(u"0"_s), refunds = textOf(line, u"refunds"),
+                          atDoor = textOf(line, u"atDoor")](const FinanceTexts& t) {
+            QStringList parts{t.paymentsCount(payments)};
+            if (tillNonZero(refunds))
+                parts << t.refunds(tillMoney(refunds, &t));
+            if (tillNonZero(atDoor))
+                parts << t.atDoor(tillMoney(atDoor, &t));
+            return parts.join(u" · "_s);
+        };
+        QLabel* note = wordsLabel(sub, 12, 400, muted, u"tillTypeNote-"_s + id);
         note->setContentsMargins(8, 0, 0, 4);
         byType << note;
     }
     const QJsonObject kaspi = report.value(u"kaspiTransfers").toObject();
     if (tillNonZero(textOf(kaspi, u"amount")))
-        byType << reportRow(t.kaspiTransfers(), u"−"_s + tenge(*textOf(kaspi, u"amount")), theme, false, std::nullopt,
-                            u"tillKaspiTransfers"_s, opens(t.kaspiTransfers(), {{u"kaspiTransfers"_s, u"true"_s}}));
+        byType << reportRow([money = QString(u"−"_s + tenge(*textOf(kaspi, u"amount")))](
+                                const FinanceTexts& t) { return Row{t.kaspiTransfers(), money}; },
+                            theme, false, std::nullopt, u"tillKaspiTransfers"_s,
+                            opens(&FinanceTexts::kaspiTransfers, {{u"kaspiTransfers"_s, u"true"_s}}));
     const QJsonObject noRevenue = report.value(u"noRevenue").toObject();
     if (noRevenue.value(u"orders").toInteger() > 0 && textOf(noRevenue, u"cost"))
-        byType << reportRow(t.noRevenueAtCost(), tillMoney(textOf(noRevenue, u"cost"), &t), theme, false, std::nullopt,
-                            u"tillNoRevenue"_s, opens(t.noRevenueTitle(), {{u"noRevenue"_s, u"true"_s}}));
+        byType << reportRow([cost = textOf(noRevenue, u"cost")](
+                                const FinanceTexts& t) { return Row{t.noRevenueAtCost(), tillMoney(cost, &t)}; },
+                            theme, false, std::nullopt, u"tillNoRevenue"_s,
+                            opens(&FinanceTexts::noRevenueTitle, {{u"noRevenue"_s, u"true"_s}}));
     byType << divider()
-           << reportRow(t.shiftTotal(), tillMoney(textOf(report, u"salesNet"), &t), theme, true, std::nullopt,
-                        u"tillSalesNet"_s);
-    out << block(u"tillByType"_s, t.byPaymentMethods(report.value(u"kind").toString() == u"Z"), t.tapRow(), byType,
-                 theme);
+           << reportRow([net = textOf(report, u"salesNet")](
+                            const FinanceTexts& t) { return Row{t.shiftTotal(), tillMoney(net, &t)}; },
+                        theme, true, std::nullopt, u"tillSalesNet"_s);
+    out << block(u"tillByType"_s,
+                 [z = report.value(u"kind").toString() == u"Z"](const FinanceTexts& t) { return t.byPaymentMethods(z); },
+                 &FinanceTexts::tapRow, byType, theme);
 
     QList<QWidget*> byCategory;
     for (const QJsonObject& line : objects(report.value(u"byCategory"))) {
@@ -529,51 +638,68 @@ QList<QWidget*> TillSessionPage::_report(const FinanceTexts& t) {
         const QString id = textOf(line, u"categoryId").value_or(QString());
         const QString name = line.value(u"name").toString();
         const QString quantity = textOf(line, u"quantity").value_or(QString());
-        byCategory << reportRow(name + u", "_s + Strings::of(this).reports().pcs(quantity),
-                                tillMoney(textOf(line, u"amount"), &t), theme, false, std::nullopt,
-                                u"tillCategory-"_s + id, opens(name, {{u"categoryId"_s, id}}));
+        byCategory << reportRow(
+            [name, quantity, amount = textOf(line, u"amount")](const FinanceTexts& t) {
+                return Row{name + u", "_s + Strings::of().reports().pcs(quantity), tillMoney(amount, &t)};
+            },
+            theme, false, std::nullopt, u"tillCategory-"_s + id, opens(fixed(name), {{u"categoryId"_s, id}}));
     }
     if (!byCategory.isEmpty())
-        out << block(u"tillByCategory"_s, t.rcByCategory(), t.tapRow(), byCategory, theme);
+        out << block(u"tillByCategory"_s, &FinanceTexts::rcByCategory, &FinanceTexts::tapRow, byCategory, theme);
 
     QList<QWidget*> cashLines;
     for (const QJsonObject& line : objects(report.value(u"cashLines"))) {
         const QString code = line.value(u"code").toString();
         const QString name = line.value(u"name").toString();
         if (code == u"OPENING")
-            cashLines << reportRow(name, tillMoney(textOf(line, u"amount"), &t), theme, false, std::nullopt,
+            cashLines << reportRow(named(name, textOf(line, u"amount")), theme, false, std::nullopt,
                                    u"tillLine-"_s + code);
         else
-            cashLines << reportRow(name, tillSignedMoney(textOf(line, u"amount")), theme, false, std::nullopt,
-                                   u"tillLine-"_s + code, opens(name, {{u"line"_s, code}}));
+            cashLines << reportRow(fixedRow(name, tillSignedMoney(textOf(line, u"amount"))), theme, false, std::nullopt,
+                                   u"tillLine-"_s + code, opens(fixed(name), {{u"line"_s, code}}));
     }
     cashLines << divider()
-              << reportRow(t.shouldBeInTill(), tillMoney(textOf(report, u"cashExpected"), &t), theme, true,
-                           std::nullopt, u"tillExpected"_s);
-    out << block(u"tillCashLines"_s, t.cashInTill(), std::nullopt, cashLines, theme);
+              << reportRow([expected = textOf(report, u"cashExpected")](
+                               const FinanceTexts& t) { return Row{t.shouldBeInTill(), tillMoney(expected, &t)}; },
+                           theme, true, std::nullopt, u"tillExpected"_s);
+    out << block(u"tillCashLines"_s, &FinanceTexts::cashInTill, std::nullopt, cashLines, theme);
 
     const QList<QJsonObject> corrections = objects(report.value(u"paymentCorrections"));
     if (!corrections.isEmpty()) {
         QList<QWidget*> rows;
-        const auto ways = [&t](const QJsonValue& list) {
-            QStringList parts;
+        using Ways = QList<std::pair<QString, std::optional<QString>>>;
+        const auto waysOf = [](const QJsonValue& list) {
+            Ways out;
             for (const QJsonObject& way : objects(list))
-                parts << way.value(u"name").toString() + u' ' + tillMoney(textOf(way, u"amount"), &t);
+                out.append({way.value(u"name").toString(), textOf(way, u"amount")});
+            return out;
+        };
+        const auto ways = [](const Ways& list, const FinanceTexts& t) {
+            QStringList parts;
+            for (const auto& way : list)
+                parts << way.first + u' ' + tillMoney(way.second, &t);
             return parts.join(u", "_s);
         };
         for (const QJsonObject& correction : corrections) {
             const QString number = textOf(correction, u"number").value_or(QString());
             const std::optional<QString> cashAmount = textOf(correction, u"cash");
-            const QString value = !cashAmount             ? QString()
-                                  : tillNonZero(cashAmount) ? tillSignedMoney(cashAmount)
-                                                            : t.tillCorrectionNoCash();
-            rows << reportRow(t.tillCorrectionRow(number, textOf(correction, u"orderNo").value_or(QString())), value,
-                              theme, false, std::nullopt, u"tillCorrection-"_s + number);
-            rows << tabroPlainLabel(t.tillCorrectionWays(ways(correction.value(u"before")), ways(correction.value(u"after"))) +
-                                   u" · "_s + textOf(correction, u"reason").value_or(QString()),
-                               12, 400, muted);
+            rows << reportRow(
+                [number, order = textOf(correction, u"orderNo").value_or(QString()), cashAmount](const FinanceTexts& t) {
+                    const QString value = !cashAmount               ? QString()
+                                          : tillNonZero(cashAmount) ? tillSignedMoney(cashAmount)
+                                                                    : t.tillCorrectionNoCash();
+                    return Row{t.tillCorrectionRow(number, order), value};
+                },
+                theme, false, std::nullopt, u"tillCorrection-"_s + number);
+            rows << wordsLabel(
+                [ways, before = waysOf(correction.value(u"before")), after = waysOf(correction.value(u"after")),
+                 reason = textOf(correction, u"reason").value_or(QString())](const FinanceTexts& t) -> QString {
+                    return t.tillCorrectionWays(ways(before, t), ways(after, t)) + u" · "_s + reason;
+                },
+                12, 400, muted);
         }
-        out << block(u"tillCorrections"_s, t.tillCorrections(), t.tillCorrectionsNote(), rows, theme);
+        out << block(u"tillCorrections"_s, &FinanceTexts::tillCorrections, &FinanceTexts::tillCorrectionsNote, rows,
+                     theme);
     }
 
     const QList<QJsonObject> operations = objects(report.value(u"cashOperations"));
@@ -583,16 +709,19 @@ QList<QWidget*> TillSessionPage::_report(const FinanceTexts& t) {
             const QString id = textOf(type, u"typeId").value_or(QString());
             const QString name = type.value(u"name").toString();
             const QString sign = type.value(u"direction").toString() == u"OUT" ? u"−"_s : u"+"_s;
-            rows << reportRow(name + u" ("_s + textOf(type, u"operations").value_or(u"0"_s) + u')',
-                              sign + tillMoney(textOf(type, u"amount"), &t), theme, false, std::nullopt,
-                              u"tillCashType-"_s + id, opens(name, {{u"cashTypeId"_s, id}}));
+            rows << reportRow(
+                [label = QString(name + u" ("_s + textOf(type, u"operations").value_or(u"0"_s) + u')'), sign,
+                 amount = textOf(type, u"amount")](const FinanceTexts& t) {
+                    return Row{label, sign + tillMoney(amount, &t)};
+                },
+                theme, false, std::nullopt, u"tillCashType-"_s + id, opens(fixed(name), {{u"cashTypeId"_s, id}}));
         }
-        out << block(u"tillCashOps"_s, t.cashInOut(), std::nullopt, rows, theme);
+        out << block(u"tillCashOps"_s, &FinanceTexts::cashInOut, std::nullopt, rows, theme);
     }
     return out;
 }
 
-QList<QWidget*> TillSessionPage::_acceptBlock(const FinanceTexts& t) {
+QList<QWidget*> TillSessionPage::_acceptBlock() {
     const TabroTheme& theme = this->theme();
     const QJsonObject& shift = *_shift;
     const QString status = shift.value(u"status").toString();
@@ -601,7 +730,7 @@ QList<QWidget*> TillSessionPage::_acceptBlock(const FinanceTexts& t) {
     QList<QWidget*> rows;
     if (status == u"NEEDS_REVIEW" && !textOf(shift, u"cashAcceptedAt") &&
         FinanceApi(controller()).has(u"till.accept"_s))
-        rows << tabroPlainLabel(t.reviewNote(), 14, 400, theme.neutrals.text, u"tillReviewNote"_s);
+        rows << wordsLabel(&FinanceTexts::reviewNote, 14, 400, theme.neutrals.text, u"tillReviewNote"_s);
     if (!_cash) {
         _cash = new CashAcceptBlock(
             controller(),
@@ -625,8 +754,8 @@ QList<QWidget*> TillSessionPage::_acceptBlock(const FinanceTexts& t) {
     }
     rows << _cash;
     if (status != u"ACCEPTED")
-        rows << tabroPlainLabel(t.trFinalByAccountant(), 12, 400, theme.neutrals.muted, u"tillFinalNote"_s);
-    QList<QWidget*> out{block(u"tillAcceptBlock"_s, t.trCashTitle(), std::nullopt, rows, theme)};
+        rows << wordsLabel(&FinanceTexts::trFinalByAccountant, 12, 400, theme.neutrals.muted, u"tillFinalNote"_s);
+    QList<QWidget*> out{block(u"tillAcceptBlock"_s, &FinanceTexts::trCashTitle, std::nullopt, rows, theme)};
     if (status == u"ACCEPTED") {
         QList<QWidget*> accepted{tabroPlainLabel(textOf(shift, u"acceptedByName").value_or(QString()) + u" · "_s +
                                                 dayTime(shift.value(u"acceptedAt").toVariant(),
@@ -634,7 +763,7 @@ QList<QWidget*> TillSessionPage::_acceptBlock(const FinanceTexts& t) {
                                             15, 400, theme.neutrals.text, u"tillAcceptedBy"_s)};
         if (const std::optional<QString> comment = textOf(shift, u"acceptComment"))
             accepted << tabroPlainLabel(*comment, 14, 400, theme.neutrals.muted);
-        out << block(u"tillAccepted"_s, t.accepted(), std::nullopt, accepted, theme);
+        out << block(u"tillAccepted"_s, &FinanceTexts::accepted, std::nullopt, accepted, theme);
     }
     return out;
 }

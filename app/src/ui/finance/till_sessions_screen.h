@@ -71,12 +71,13 @@ protected:
 
 private:
     void _show();
+    void _sayTitle();
     void _leave();
     QString _branchName() const;
     QWidget* _header(const FinanceTexts& t);
     QList<QWidget*> _counts(const FinanceTexts& t);
-    QList<QWidget*> _report(const FinanceTexts& t);
-    QList<QWidget*> _acceptBlock(const FinanceTexts& t);
+    QList<QWidget*> _report();
+    QList<QWidget*> _acceptBlock();
     void _operations(const QString& title, ApiQuery filter);
     void _openReceipts();
     void _cancelDeduction();

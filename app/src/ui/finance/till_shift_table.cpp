@@ -23,6 +23,7 @@
 #include "ui/finance/finance_windows.h"
 #include "ui/finance/till_common.h"
 #include "ui/finance/till_custody_screen.h"
+#include "ui/common/retext.h"
 #include "ui/finance/till_window_parts.h"
 #include "ui/reports/report_export.h"
 #include "widgets/components.h"
@@ -736,8 +737,11 @@ void TillShiftTable::_excel() {
 
 // ---- The view
 
+// The lines and the cards take the new words; the buttons and panels re-text themselves, so the
+// focus in them stays.
 void TillShiftTable::retranslate() {
-    _refresh();
+    _setLines();
+    _refreshBody();
 }
 
 void TillShiftTable::restyle() {
@@ -777,18 +781,22 @@ void TillShiftTable::_layout() {
 }
 
 void TillShiftTable::_refresh() {
-    const FinanceTexts& t = Strings::of(this).finance();
     const TabroTheme& theme = this->theme();
     for (QLabel* label : {_wideLine, _narrowLine, _hint})
         tabroSetTextColor(label, theme.neutrals.muted);
-    const QString line = !_shifts ? t.trLoading() : _rows.isEmpty() ? t.trNoShifts() : QString();
-    _wideLine->setText(line);
-    _narrowLine->setText(line);
-    _hint->setText(t.tsPickHint());
+    _setLines();
     _refreshActions();
     _refreshSummary();
     _refreshBody();
     _refreshBar();
+}
+
+void TillShiftTable::_setLines() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const QString line = !_shifts ? t.trLoading() : _rows.isEmpty() ? t.trNoShifts() : QString();
+    _wideLine->setText(line);
+    _narrowLine->setText(line);
+    _hint->setText(t.tsPickHint());
 }
 
 void TillShiftTable::_refreshActions() {
@@ -801,35 +809,37 @@ void TillShiftTable::_refreshActions() {
     auto* wrap = new WrapLayout(row, 8);
     const bool chosen = !_selected.isEmpty();
     const bool anyTotals = std::any_of(_totals.begin(), _totals.end(), [](char flags) { return flags & 1; });
-    const auto button = [&](const QString& label, const TabroIcon& glyph, const QString& key, bool enabled,
-                            std::function<void()> action) {
-        wrap->addWidget(
-            new TabroButton(TabroButtonParams{.label = label,
-                                              .action = enabled ? std::move(action) : std::function<void()>(),
-                                              .glyph = glyph,
-                                              .kind = TabroButtonKind::secondary,
-                                              .compact = true,
-                                              .key = key}));
+    const auto button = [&](QString (FinanceTexts::*label)() const, const TabroIcon& glyph, const QString& key,
+                            bool enabled, std::function<void()> action) {
+        auto* made = new TabroButton(TabroButtonParams{.label = (t.*label)(),
+                                                       .action = enabled ? std::move(action) : std::function<void()>(),
+                                                       .glyph = glyph,
+                                                       .kind = TabroButtonKind::secondary,
+                                                       .compact = true,
+                                                       .key = key});
+        retextOnLanguage(made, [made, label] { made->setLabel((Strings::of(made).finance().*label)()); });
+        wrap->addWidget(made);
     };
-    button(t.tsSelectAll(), TabroIcon::named(u"done_all"), u"tsSelectAll"_s, anyTotals,
+    button(&FinanceTexts::tsSelectAll, TabroIcon::named(u"done_all"), u"tsSelectAll"_s, anyTotals,
            [this] { _all(true); });
     if (chosen) {
-        button(t.tsClearSelection(), TabroIcon::named(u"close"), u"tsClear"_s, true, [this] { _all(false); });
-        button(t.tsReceiptsReport(), TabroIcon::named(u"receipt_long"), u"tsJournal"_s, true,
+        button(&FinanceTexts::tsClearSelection, TabroIcon::named(u"close"), u"tsClear"_s, true,
+               [this] { _all(false); });
+        button(&FinanceTexts::tsReceiptsReport, TabroIcon::named(u"receipt_long"), u"tsJournal"_s, true,
                [this] { _journal(); });
-        button(t.tsDishesChosen(), TabroIcon::named(u"restaurant"), u"tsDishes"_s, true,
+        button(&FinanceTexts::tsDishesChosen, TabroIcon::named(u"restaurant"), u"tsDishes"_s, true,
                [this] { _dishes(_chosenInRows()); });
-        button(t.tsConsumptionChosen(), TabroIcon::named(u"inventory_2"), u"tsConsumption"_s, true,
+        button(&FinanceTexts::tsConsumptionChosen, TabroIcon::named(u"inventory_2"), u"tsConsumption"_s, true,
                [this] { _consumption(_chosenInRows()); });
     }
-    button(t.tsExcel(), TabroIcon::named(u"download"), u"tsExcel"_s, !_rows.isEmpty(), [this] { _excel(); });
+    button(&FinanceTexts::tsExcel, TabroIcon::named(u"download"), u"tsExcel"_s, !_rows.isEmpty(),
+           [this] { _excel(); });
     slot->addWidget(row);
     // Added to a shown column: shown now, not a turn later.
     row->show();
 }
 
 QWidget* TillShiftTable::_summaryPanel() {
-    const FinanceTexts& t = Strings::of(this).finance();
     const TabroTheme& theme = this->theme();
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
@@ -837,47 +847,56 @@ QWidget* TillShiftTable::_summaryPanel() {
     column->setSpacing(10);
     auto* head = new QHBoxLayout;
     head->setSpacing(12);
-    QLabel* title = tabroPlainLabel(t.tsSummaryTitle(), 16, 700, theme.neutrals.text, u"tsSummaryTitle"_s);
+    QLabel* title = tillWordsLabel([] { return Strings::of().finance().tsSummaryTitle(); }, 16, 700,
+                                   theme.neutrals.text, u"tsSummaryTitle"_s);
     title->setWordWrap(false);
     head->addWidget(title);
     if (!_selected.isEmpty())
-        head->addWidget(tabroPlainLabel(t.tsSelected(int(_selected.size())), 14, 400, theme.neutrals.muted,
-                                        u"tsSelected"_s));
+        head->addWidget(tillWordsLabel([count = int(_selected.size())] {
+            return Strings::of().finance().tsSelected(count);
+        }, 14, 400, theme.neutrals.muted, u"tsSelected"_s));
     head->addStretch(1);
     column->addLayout(head);
     if (!_summary) {
-        QLabel* hint = tabroPlainLabel(t.tsPickHint(), 14, 400, theme.neutrals.muted, u"tsSummaryHint"_s);
+        QLabel* hint = tillWordsLabel([] { return Strings::of().finance().tsPickHint(); }, 14, 400,
+                                      theme.neutrals.muted, u"tsSummaryHint"_s);
         hint->setWordWrap(true);
         column->addWidget(hint);
     } else {
         auto* tiles = new QWidget;
         auto* wrap = new WrapLayout(tiles, 12);
         const QJsonObject& summary = *_summary;
-        const auto tile = [&](const QString& label, const char16_t* member, const QString& key, bool large) {
+        const auto tile = [&](QString (FinanceTexts::*label)() const, const char16_t* member, const QString& key,
+                              bool large) {
             auto* box = new QWidget;
             box->setObjectName(key);
             box->setFixedWidth(200);
             auto* lines = new QVBoxLayout(box);
             lines->setContentsMargins(0, 0, 0, 0);
             lines->setSpacing(2);
-            QLabel* name = tabroPlainLabel(label, 13, 400, theme.neutrals.muted);
+            QLabel* name = tillWordsLabel([label] { return (Strings::of().finance().*label)(); }, 13, 400,
+                                          theme.neutrals.muted);
             name->setWordWrap(true);
             lines->addWidget(name);
-            lines->addWidget(tabroPlainLabel(tillMoney(text(summary, QString::fromUtf16(member)), &t),
-                                             large ? 22 : 17, 700, theme.neutrals.text, key + u"Value"_s));
+            lines->addWidget(tillWordsLabel(
+                [value = text(summary, QString::fromUtf16(member))] {
+                    return tillMoney(value, &Strings::of().finance());
+                },
+                large ? 22 : 17, 700, theme.neutrals.text, key + u"Value"_s));
             wrap->addWidget(box);
         };
-        tile(t.tsSales(), u"salesNet", u"tsSales"_s, true);
-        tile(t.tsSalesCash(), u"salesCash", u"tsSalesCash"_s, false);
-        tile(t.tsSalesNonCash(), u"salesNonCash", u"tsSalesNonCash"_s, false);
-        tile(t.tsNoRevenue(), u"noRevenue", u"tsNoRevenue"_s, false);
-        tile(t.tsCashIn(), u"cashIn", u"tsCashIn"_s, false);
-        tile(t.tsCashOut(), u"cashOut", u"tsCashOut"_s, false);
-        tile(t.tsHandedOver(), u"handedOver", u"tsHandedOver"_s, false);
-        tile(t.tsCashLeft(), u"cashLeft", u"tsCashLeft"_s, true);
+        tile(&FinanceTexts::tsSales, u"salesNet", u"tsSales"_s, true);
+        tile(&FinanceTexts::tsSalesCash, u"salesCash", u"tsSalesCash"_s, false);
+        tile(&FinanceTexts::tsSalesNonCash, u"salesNonCash", u"tsSalesNonCash"_s, false);
+        tile(&FinanceTexts::tsNoRevenue, u"noRevenue", u"tsNoRevenue"_s, false);
+        tile(&FinanceTexts::tsCashIn, u"cashIn", u"tsCashIn"_s, false);
+        tile(&FinanceTexts::tsCashOut, u"cashOut", u"tsCashOut"_s, false);
+        tile(&FinanceTexts::tsHandedOver, u"handedOver", u"tsHandedOver"_s, false);
+        tile(&FinanceTexts::tsCashLeft, u"cashLeft", u"tsCashLeft"_s, true);
         column->addWidget(tiles);
         column->addWidget(
-            tabroPlainLabel(t.tsCashLeftNote(), 12, 400, theme.neutrals.muted, u"tsCashLeftNote"_s));
+            tillWordsLabel([] { return Strings::of().finance().tsCashLeftNote(); }, 12, 400,
+                           theme.neutrals.muted, u"tsCashLeftNote"_s));
     }
     auto* card = new TabroCard(TabroCardParams{.child = inner});
     card->setObjectName(u"tillShiftSummary"_s);
@@ -907,21 +926,25 @@ void TillShiftTable::_refreshBar() {
     line->setContentsMargins(0, 0, 0, 0);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(tabroPlainLabel(t.tsSelected(int(_selected.size())), 14, 600, theme.neutrals.text,
-                                     u"tsBarSelected"_s));
+    texts->addWidget(tillWordsLabel([count = int(_selected.size())] {
+        return Strings::of().finance().tsSelected(count);
+    }, 14, 600, theme.neutrals.text, u"tsBarSelected"_s));
     if (_summary)
-        texts->addWidget(
-            tabroPlainLabel(t.tsSales() + u": "_s + tillMoney(text(*_summary, u"salesNet"_s), &t), 14, 400,
-                            theme.neutrals.muted, u"tsBarSales"_s));
+        texts->addWidget(tillWordsLabel(
+            [sales = text(*_summary, u"salesNet"_s)]() -> QString {
+                const FinanceTexts& now = Strings::of().finance();
+                return now.tsSales() + u": "_s + tillMoney(sales, &now);
+            },
+            14, 400, theme.neutrals.muted, u"tsBarSales"_s));
     line->addLayout(texts, 1);
-    line->addWidget(new TabroButton(TabroButtonParams{
-                        .label = t.tsSummaryOpen(),
-                        .action = _summary ? std::function<void()>([this] { openSummarySheet(); })
-                                           : std::function<void()>(),
-                        .kind = TabroButtonKind::row,
-                        .compact = true,
-                        .key = u"tsOpenSummary"_s}),
-                    0, Qt::AlignVCenter);
+    auto* open = new TabroButton(TabroButtonParams{
+        .label = t.tsSummaryOpen(),
+        .action = _summary ? std::function<void()>([this] { openSummarySheet(); }) : std::function<void()>(),
+        .kind = TabroButtonKind::row,
+        .compact = true,
+        .key = u"tsOpenSummary"_s});
+    retextOnLanguage(open, [open] { open->setLabel(Strings::of(open).finance().tsSummaryOpen()); });
+    line->addWidget(open, 0, Qt::AlignVCenter);
     auto* bar = new TabroCard(TabroCardParams{.child = inner, .padding = QMargins(16, 10, 12, 10)});
     bar->setObjectName(u"tsBar"_s);
     _barSlot->addWidget(bar);

@@ -183,6 +183,7 @@ private:
 
     void _layout();
     void _refresh();
+    void _setLines();
     void _refreshActions();
     void _refreshSummary();
     void _refreshBody();

@@ -8,6 +8,7 @@
 #include "state/control_api.h"
 #include "state/models.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/control/control_common.h"
 #include "ui/reports/report_cells.h"
@@ -64,6 +65,15 @@ bool nonZero(const std::optional<QString>& amount) {
 }
 
 // The modifier's price change in whole tenge: " +500 ₸", " −500 ₸"; none for no change.
+// A label's words in the language of the moment, from values taken when the receipt was made:
+// a new language re-texts the label and reads nothing again.
+using ReceiptWords = std::function<QString(const ReportsTexts&)>;
+
+void setWords(QLabel* label, ReceiptWords words) {
+    label->setText(words(Strings::of(label).reports()));
+    retextOnLanguage(label, [label, words = std::move(words)] { label->setText(words(Strings::of(label).reports())); });
+}
+
 QString deltaText(const QJsonValue& value) {
     const std::optional<QString> delta = textOf(value);
     if (!nonZero(delta))
@@ -142,8 +152,10 @@ void OrderReceipt::restyle() {
     update();
 }
 
+// A shown order's parts re-text themselves; only the loading or failure view is made again.
 void OrderReceipt::retranslate() {
-    rebuild();
+    if (!_order)
+        rebuild();
 }
 
 QString OrderReceipt::label(const QString& code) const {
@@ -190,9 +202,9 @@ void OrderReceipt::rebuild() {
         }
         return;
     }
-    column->addWidget(header(texts));
+    column->addWidget(header());
     column->addSpacing(14);
-    column->addWidget(facts(texts));
+    column->addWidget(facts());
     auto divider = [&](int height) {
         auto* line = new QWidget(_body);
         line->setFixedHeight(height);
@@ -209,33 +221,35 @@ void OrderReceipt::rebuild() {
         column->addWidget(line);
     };
     divider(20);
-    column->addWidget(lines(texts));
+    column->addWidget(lines());
     const std::optional<QString> fee = textOf(_order->value(QStringLiteral("deliveryFee")));
     if (nonZero(fee))
-        column->addWidget(_line(texts.receiptDelivery(), money(fee)));
+        column->addWidget(_line(&ReportsTexts::receiptDelivery, money(fee)));
     const std::optional<QString> discount = textOf(_order->value(QStringLiteral("discountTotal")));
     if (nonZero(discount))
-        column->addWidget(_line(texts.colDiscounts(), QStringLiteral("\u2212") + money(discount)));
+        column->addWidget(_line(&ReportsTexts::colDiscounts, QStringLiteral("\u2212") + money(discount)));
     divider(16);
     auto* totalRow = new QWidget(_body);
     auto* total = new QHBoxLayout(totalRow);
     total->setContentsMargins(0, 0, 0, 0);
     QLabel* totalLabel = _styles.make(totalRow, 17, 700, TabroLabelStyles::Tone::text);
-    totalLabel->setText(texts.total());
+    setWords(totalLabel, &ReportsTexts::total);
     QLabel* totalAmount =
         _styles.make(totalRow, 17, 700, TabroLabelStyles::Tone::text, QStringLiteral("orderTotal"));
-    totalAmount->setText(money(textOf(_order->value(QStringLiteral("total")))));
+    setWords(totalAmount, [total = textOf(_order->value(QStringLiteral("total")))](const ReportsTexts&) {
+        return money(total);
+    });
     totalAmount->setWordWrap(false);
     total->addWidget(totalLabel, 1);
     total->addWidget(totalAmount);
     column->addWidget(totalRow);
-    if (QWidget* counted = trace(texts)) {
+    if (QWidget* counted = trace()) {
         column->addSpacing(14);
         column->addWidget(counted);
     }
 }
 
-QWidget* OrderReceipt::header(const ReportsTexts& texts) {
+QWidget* OrderReceipt::header() {
     auto* row = new QWidget(_body);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -249,48 +263,47 @@ QWidget* OrderReceipt::header(const ReportsTexts& texts) {
     }
     QLabel* number =
         _styles.make(row, 22, 700, TabroLabelStyles::Tone::text, QStringLiteral("receiptNumber"));
-    number->setText(texts.orderNo(textOf(_order->value(QStringLiteral("number"))).value_or(QString())));
+    setWords(number, [n = textOf(_order->value(QStringLiteral("number"))).value_or(QString())](
+                         const ReportsTexts& t) { return t.orderNo(n); });
     left->addWidget(number);
     layout->addLayout(left, 1);
     const QString status = _order->value(QStringLiteral("status")).toString();
     if (!status.isEmpty()) {
         auto* chip = new TabroChip(label(status), statusTone(status), row);
         chip->setObjectName(QStringLiteral("receiptStatus"));
+        retextOnLanguage(chip, [this, chip, status] { chip->setText(label(status)); });
         layout->addWidget(chip, 0, Qt::AlignTop);
     }
     return row;
 }
 
-QWidget* OrderReceipt::facts(const ReportsTexts& texts) {
+QWidget* OrderReceipt::facts() {
     auto* block = new QWidget(_body);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     const QJsonObject& o = *_order;
-    auto add = [&](const QString& key, const QString& caption, const QString& value) {
+    auto add = [&](const QString& key, QString (ReportsTexts::*caption)() const, ReceiptWords value) {
         auto* row = new QWidget(block);
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(8);
         QLabel* name = _styles.make(row, 13, 400, TabroLabelStyles::Tone::muted);
-        name->setText(caption);
+        setWords(name, caption);
         name->setFixedWidth(96);
         name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const bool first = column->count() == 0;
         QLabel* text = _styles.make(row, 13, first ? 600 : 400, TabroLabelStyles::Tone::text, key);
-        text->setText(value);
+        setWords(text, std::move(value));
         layout->addWidget(name, 0, Qt::AlignTop);
         layout->addWidget(text, 1);
         column->addWidget(row);
     };
     const QString channel = _channel.value_or(o.value(QStringLiteral("source")).toString());
-    add(QStringLiteral("factChannel"), texts.receiptChannel(),
-        channel.isEmpty() ? QString() : label(channel));
+    add(QStringLiteral("factChannel"), &ReportsTexts::receiptChannel,
+        [this, channel](const ReportsTexts&) { return channel.isEmpty() ? QString() : label(channel); });
 
-    QStringList type;
     const QString orderType = o.value(QStringLiteral("orderType")).toString();
-    if (!orderType.isEmpty())
-        type.append(label(orderType));
     const QJsonObject address = o.value(QStringLiteral("deliveryAddress")).toObject();
     QStringList where;
     for (const char* part : {"street", "house"}) {
@@ -298,29 +311,45 @@ QWidget* OrderReceipt::facts(const ReportsTexts& texts) {
         if (!piece.isEmpty())
             where.append(piece);
     }
-    if (!where.isEmpty())
-        type.append(where.join(QStringLiteral(", ")));
-    add(QStringLiteral("factType"), texts.receiptType(), type.join(QStringLiteral(" · ")));
+    add(QStringLiteral("factType"), &ReportsTexts::receiptType,
+        [this, orderType, where = where.join(QStringLiteral(", "))](const ReportsTexts&) {
+            QStringList type;
+            if (!orderType.isEmpty())
+                type.append(label(orderType));
+            if (!where.isEmpty())
+                type.append(where);
+            return type.join(QStringLiteral(" · "));
+        });
 
-    QStringList times;
-    if (o.contains(QStringLiteral("createdAt")) && !o.value(QStringLiteral("createdAt")).isNull())
-        times.append(texts.acceptedAt(time(o.value(QStringLiteral("createdAt")))));
-    if (o.contains(QStringLiteral("completedAt")) && !o.value(QStringLiteral("completedAt")).isNull())
-        times.append(
-            texts.completedAt(orderType == u"DELIVERY", time(o.value(QStringLiteral("completedAt")))));
-    if (o.contains(QStringLiteral("promisedAt")) && !o.value(QStringLiteral("promisedAt")).isNull())
-        times.append(texts.promisedBy(time(o.value(QStringLiteral("promisedAt")))));
-    if (!times.isEmpty())
-        add(QStringLiteral("factTime"), texts.receiptTime(), times.join(QStringLiteral(" · ")));
+    // Each time as it reads in the branch, kept for the words of another language.
+    const auto timeAt = [&](const QString& key) -> std::optional<QString> {
+        if (o.contains(key) && !o.value(key).isNull())
+            return time(o.value(key));
+        return std::nullopt;
+    };
+    const std::optional<QString> accepted = timeAt(QStringLiteral("createdAt"));
+    const std::optional<QString> completed = timeAt(QStringLiteral("completedAt"));
+    const std::optional<QString> promised = timeAt(QStringLiteral("promisedAt"));
+    if (accepted || completed || promised)
+        add(QStringLiteral("factTime"), &ReportsTexts::receiptTime,
+            [accepted, completed, promised, delivery = orderType == u"DELIVERY"](const ReportsTexts& t) {
+                QStringList times;
+                if (accepted)
+                    times.append(t.acceptedAt(*accepted));
+                if (completed)
+                    times.append(t.completedAt(delivery, *completed));
+                if (promised)
+                    times.append(t.promisedBy(*promised));
+                return times.join(QStringLiteral(" · "));
+            });
 
     if (o.value(QStringLiteral("tillShift")).isObject())
-        add(QStringLiteral("factShift"), texts.receiptShift(),
-            texts.numberOf(
-                textOf(o.value(QStringLiteral("tillShift")).toObject().value(QStringLiteral("number")))
-                    .value_or(QString())));
+        add(QStringLiteral("factShift"), &ReportsTexts::receiptShift,
+            [n = textOf(o.value(QStringLiteral("tillShift")).toObject().value(QStringLiteral("number")))
+                     .value_or(QString())](const ReportsTexts& t) { return t.numberOf(n); });
     if (o.value(QStringLiteral("cashierName")).isString())
-        add(QStringLiteral("factCashier"), texts.receiptCashier(),
-            o.value(QStringLiteral("cashierName")).toString());
+        add(QStringLiteral("factCashier"), &ReportsTexts::receiptCashier,
+            [name = o.value(QStringLiteral("cashierName")).toString()](const ReportsTexts&) { return name; });
 
     const QJsonObject customer = o.value(QStringLiteral("customer")).toObject();
     const QJsonValue customerId = customer.value(QStringLiteral("id"));
@@ -332,35 +361,50 @@ QWidget* OrderReceipt::facts(const ReportsTexts& texts) {
             guest.append(customer.value(QStringLiteral("name")).toString());
         if (customer.value(QStringLiteral("phone")).isString())
             guest.append(TabroFormat::phone(customer.value(QStringLiteral("phone")).toString()));
-        add(QStringLiteral("factGuest"), texts.receiptGuest(), guest.join(QStringLiteral(" · ")));
+        add(QStringLiteral("factGuest"), &ReportsTexts::receiptGuest,
+            [guest = guest.join(QStringLiteral(" · "))](const ReportsTexts&) { return guest; });
     }
 
     const QJsonArray payments = o.value(QStringLiteral("payments")).toArray();
     if (!payments.isEmpty()) {
-        QStringList paid;
+        struct Paid {
+            QString at;
+            QString typeName;
+            QString method;
+            QString amount;
+        };
+        QList<Paid> paid;
         for (const QJsonValue& entry : payments) {
             const QJsonObject payment = entry.toObject();
             const QJsonValue at = payment.value(QStringLiteral("completedAt")).isString()
                                       ? payment.value(QStringLiteral("completedAt"))
                                       : payment.value(QStringLiteral("createdAt"));
-            const QString typeName = payment.value(QStringLiteral("paymentTypeName")).toString();
-            const QString how =
-                !typeName.isEmpty() ? typeName : label(payment.value(QStringLiteral("method")).toString());
-            paid.append(
-                texts.paymentAt(time(at), how, money(textOf(payment.value(QStringLiteral("amount"))))));
+            paid.append({time(at), payment.value(QStringLiteral("paymentTypeName")).toString(),
+                         payment.value(QStringLiteral("method")).toString(),
+                         money(textOf(payment.value(QStringLiteral("amount"))))});
         }
-        add(QStringLiteral("factPayment"), texts.factPayment(), paid.join(u'\n'));
+        add(QStringLiteral("factPayment"), &ReportsTexts::factPayment, [this, paid](const ReportsTexts& t) {
+            QStringList lines;
+            for (const Paid& each : paid)
+                lines.append(t.paymentAt(each.at, !each.typeName.isEmpty() ? each.typeName : label(each.method),
+                                         each.amount));
+            return lines.join(u'\n');
+        });
     } else if (o.value(QStringLiteral("intendedPaymentMethod")).isString()) {
-        QString intended = label(o.value(QStringLiteral("intendedPaymentMethod")).toString());
         const std::optional<QString> change = textOf(o.value(QStringLiteral("cashChangeFrom")));
-        if (change)
-            intended += texts.changeFrom(moneyWhole(change));
-        add(QStringLiteral("factPayment"), texts.factPayment(), intended);
+        add(QStringLiteral("factPayment"), &ReportsTexts::factPayment,
+            [this, method = o.value(QStringLiteral("intendedPaymentMethod")).toString(),
+             change = change ? std::optional(moneyWhole(change)) : std::nullopt](const ReportsTexts& t) {
+                QString intended = label(method);
+                if (change)
+                    intended += t.changeFrom(*change);
+                return intended;
+            });
     }
     return block;
 }
 
-QWidget* OrderReceipt::lines(const ReportsTexts& texts) {
+QWidget* OrderReceipt::lines() {
     auto* block = new QWidget(_body);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
@@ -395,32 +439,36 @@ QWidget* OrderReceipt::lines(const ReportsTexts& texts) {
                            deltaText(modifier.value(QStringLiteral("priceDelta"))));
             left->addWidget(extra);
         }
-        QStringList facts;
         const QString code = item.value(QStringLiteral("variantCode")).toString();
-        if (!code.isEmpty())
-            facts.append(texts.lineCode(code));
         QStringList own;
         for (const QJsonValue& d : discounts) {
             const QJsonObject discountEntry = d.toObject();
             if (textOf(discountEntry.value(QStringLiteral("orderItemId"))) == std::optional<QString>(id))
                 own.append(textOf(discountEntry.value(QStringLiteral("amount"))).value_or(QString()));
         }
-        if (!own.isEmpty())
-            facts.append(texts.lineDiscount(tenge(moneyOfTiyn(Money::sum(own).tiyn()))));
+        const QString discount = own.isEmpty() ? QString() : tenge(moneyOfTiyn(Money::sum(own).tiyn()));
         const QString comment = item.value(QStringLiteral("comment")).toString();
-        if (!comment.isEmpty())
-            facts.append(comment);
-        if (!facts.isEmpty()) {
+        if (!code.isEmpty() || !discount.isEmpty() || !comment.isEmpty()) {
             QLabel* line = _styles.make(row, 12, 400, TabroLabelStyles::Tone::muted,
                                         QStringLiteral("orderLineFacts-") + id);
-            line->setText(facts.join(QStringLiteral(" · ")));
+            setWords(line, [code, discount, comment](const ReportsTexts& t) {
+                QStringList facts;
+                if (!code.isEmpty())
+                    facts.append(t.lineCode(code));
+                if (!discount.isEmpty())
+                    facts.append(t.lineDiscount(discount));
+                if (!comment.isEmpty())
+                    facts.append(comment);
+                return facts.join(QStringLiteral(" · "));
+            });
             left->addWidget(line);
         }
         layout->addLayout(left, 1);
         const std::optional<QString> lineTotal = textOf(item.value(QStringLiteral("lineTotal")));
         QLabel* amount =
             _styles.make(row, 14, 500, TabroLabelStyles::Tone::text, QStringLiteral("orderLineTotal-") + id);
-        amount->setText(lineTotal ? tenge(*lineTotal) : texts.none());
+        setWords(amount, [shown = lineTotal ? std::optional(tenge(*lineTotal)) : std::nullopt](
+                             const ReportsTexts& t) { return shown.value_or(t.none()); });
         amount->setWordWrap(false);
         layout->addWidget(amount, 0, Qt::AlignTop);
         column->addWidget(row);
@@ -428,12 +476,12 @@ QWidget* OrderReceipt::lines(const ReportsTexts& texts) {
     return block;
 }
 
-QWidget* OrderReceipt::_line(const QString& caption, const QString& amount) {
+QWidget* OrderReceipt::_line(QString (ReportsTexts::*caption)() const, const QString& amount) {
     auto* row = new QWidget(_body);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 6);
     QLabel* name = _styles.make(row, 14, 400, TabroLabelStyles::Tone::muted);
-    name->setText(caption);
+    setWords(name, caption);
     QLabel* value = _styles.make(row, 14, 400, TabroLabelStyles::Tone::muted);
     value->setText(amount);
     value->setWordWrap(false);
@@ -442,11 +490,11 @@ QWidget* OrderReceipt::_line(const QString& caption, const QString& amount) {
     return row;
 }
 
-QWidget* OrderReceipt::trace(const ReportsTexts& texts) {
+QWidget* OrderReceipt::trace() {
     struct Entry {
         QString key;
-        QString title;
-        QString detail;
+        ReceiptWords title;
+        ReceiptWords detail;
         std::optional<QString> path;
     };
     std::vector<Entry> entries;
@@ -463,38 +511,46 @@ QWidget* OrderReceipt::trace(const ReportsTexts& texts) {
                              {QStringLiteral("restaurantId"), branch}});
         } catch (...) {
         }
-        entries.push_back({QStringLiteral("trace-revenue"), texts.revenueInPnl(),
-                           dmy(day) + QStringLiteral(" · ") + branchName().value_or(QString()) +
+        const QString detail = dmy(day) + QStringLiteral(" · ") + branchName().value_or(QString()) +
                                QStringLiteral(" · ") +
-                               money(textOf(_economics->value(QStringLiteral("netRevenue")))),
-                           path});
+                               money(textOf(_economics->value(QStringLiteral("netRevenue"))));
+        entries.push_back({QStringLiteral("trace-revenue"), &ReportsTexts::revenueInPnl,
+                           [detail](const ReportsTexts&) { return detail; }, path});
     }
     if (_transactions) {
-        const FinanceTexts& finance = Strings::of(this).finance();
         for (const QJsonValue& entry : *_transactions) {
             const QJsonObject tx = entry.toObject();
             const QString txId = textOf(tx.value(QStringLiteral("id"))).value_or(QString());
             const QString type = tx.value(QStringLiteral("type")).toString();
-            const QString title =
-                valueLabel(this, type)
-                    .value_or(finance.transactionTypes().value(type).value_or(texts.orderMoney()));
             const std::optional<QString> amount = textOf(tx.value(QStringLiteral("amount")));
-            QString detail = dmy(tx.value(QStringLiteral("occurredAt")).toString()) + QStringLiteral(" · ") +
-                             (amount ? tenge(*amount) : texts.none());
+            const QString day = dmy(tx.value(QStringLiteral("occurredAt")).toString());
             const QString status = tx.value(QStringLiteral("status")).toString();
-            if (!status.isEmpty())
-                detail += QStringLiteral(" · ") +
-                          valueLabel(this, status)
-                              .value_or(finance.transactionStatuses().value(status).value_or(status));
-            entries.push_back({QStringLiteral("trace-money-") + txId, title, detail,
-                               pathOf({QStringLiteral("financial-transactions"), txId})});
+            entries.push_back(
+                {QStringLiteral("trace-money-") + txId,
+                 [this, type](const ReportsTexts& t) {
+                     return valueLabel(this, type)
+                         .value_or(Strings::of(this).finance().transactionTypes().value(type).value_or(
+                             t.orderMoney()));
+                 },
+                 [this, day, amount, status](const ReportsTexts& t) {
+                     QString detail = day + QStringLiteral(" · ") + (amount ? tenge(*amount) : t.none());
+                     if (!status.isEmpty())
+                         detail += QStringLiteral(" · ") +
+                                   valueLabel(this, status)
+                                       .value_or(Strings::of(this).finance().transactionStatuses().value(status).value_or(
+                                           status));
+                     return detail;
+                 },
+                 pathOf({QStringLiteral("financial-transactions"), txId})});
         }
     }
     if (_economics)
         entries.push_back(
-            {QStringLiteral("trace-cost"), texts.writeOffByRecipes(),
-             texts.costAndPackaging(money(textOf(_economics->value(QStringLiteral("cogsFood")))),
-                                    money(textOf(_economics->value(QStringLiteral("packaging"))))),
+            {QStringLiteral("trace-cost"), &ReportsTexts::writeOffByRecipes,
+             [food = money(textOf(_economics->value(QStringLiteral("cogsFood")))),
+              packaging = money(textOf(_economics->value(QStringLiteral("packaging"))))](const ReportsTexts& t) {
+                 return t.costAndPackaging(food, packaging);
+             },
              pathOf({QStringLiteral("orders"), id, QStringLiteral("unit-economics")})});
     if (entries.empty())
         return nullptr;
@@ -504,7 +560,7 @@ QWidget* OrderReceipt::trace(const ReportsTexts& texts) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     QLabel* heading = _styles.make(block, 13, 600, TabroLabelStyles::Tone::muted);
-    heading->setText(texts.whereCounted());
+    setWords(heading, &ReportsTexts::whereCounted);
     column->addWidget(heading);
     for (const Entry& e : entries) {
         auto* content = new QWidget;
@@ -513,10 +569,10 @@ QWidget* OrderReceipt::trace(const ReportsTexts& texts) {
         auto* words = new QVBoxLayout;
         words->setSpacing(2);
         QLabel* title = _styles.make(content, 13, 600, TabroLabelStyles::Tone::text);
-        title->setText(e.title);
+        setWords(title, e.title);
         QLabel* detail =
             _styles.make(content, 12, 400, TabroLabelStyles::Tone::muted, e.key + QStringLiteral("-detail"));
-        detail->setText(e.detail);
+        setWords(detail, e.detail);
         words->addWidget(title);
         words->addWidget(detail);
         row->addLayout(words, 1);
@@ -526,8 +582,8 @@ QWidget* OrderReceipt::trace(const ReportsTexts& texts) {
             icon->setPixmap(
                 TabroIcon::named(u"chevron_right").toIcon(theme().neutrals.muted).pixmap(16, 16));
             row->addWidget(icon, 0, Qt::AlignVCenter);
-            open = [this, title = e.title, path = *e.path] {
-                spawn(openCoreObject(this, _c, title, path), QStringLiteral("order trace"));
+            open = [this, title, path = *e.path] {
+                spawn(openCoreObject(this, _c, title->text(), path), QStringLiteral("order trace"));
             };
         }
         auto* box = new TraceEntry(content, open);

@@ -41,12 +41,12 @@ protected:
 private:
     void _load();
     void rebuild();
-    QWidget* header(const ReportsTexts& texts);
-    QWidget* facts(const ReportsTexts& texts);
-    QWidget* lines(const ReportsTexts& texts);
-    QWidget* trace(const ReportsTexts& texts);
+    QWidget* header();
+    QWidget* facts();
+    QWidget* lines();
+    QWidget* trace();
     // A label and an amount, both muted.
-    QWidget* _line(const QString& label, const QString& amount);
+    QWidget* _line(QString (ReportsTexts::*label)() const, const QString& amount);
     // "HH:mm" of a server time in the order's branch; empty when unreadable.
     QString time(const QJsonValue& value) const;
     std::optional<QString> branchName() const;
