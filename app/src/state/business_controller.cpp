@@ -22,8 +22,6 @@
 #include "theme/theme_choice.h"
 
 #include <QJsonArray>
-#include <QPointer>
-#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -70,7 +68,7 @@ BusinessController::BusinessController(CoreApi* api, std::unique_ptr<TabroLangua
     _counts = new TabroScreenCalls(this);
     _api->setKeys(std::make_shared<OperationKeys>(_store));
     _api->acceptLanguage = [this] { return _language->acceptLanguage(); };
-    _api->accessRefused = [this] { spawn(_rereadAccess(), QStringLiteral("access refresh")); };
+    _api->accessRefused = [this] { _rereadAccess(); };
 
     BranchEdgeRoute::Params route;
     route.readEdge = [this](QString restaurantId) -> QCoro::Task<QJsonValue> {
@@ -269,18 +267,15 @@ QCoro::Task<QMap<QString, QString>> BusinessController::_cityMap() {
     co_return names;
 }
 
-QCoro::Task<void> BusinessController::_rereadAccess() {
+void BusinessController::_rereadAccess() {
     // A screen's burst of refusals reads the rights once.
-    if (_rereadingAccess)
-        co_return;
-    _rereadingAccess = true;
-    const QPointer<BusinessController> self(this);
-    const auto done = qScopeGuard([self] {
-        if (self)
-            self->_rereadingAccess = false;
+    const QString key = QStringLiteral("access-reread");
+    if (_calls.busy(key))
+        return;
+    _calls.run(key, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto refreshCall = refreshAccess();
+        co_await ticket.step(refreshCall);
     });
-    auto refreshCall = refreshAccess();
-    co_await std::move(refreshCall);
 }
 
 QCoro::Task<void> BusinessController::refreshAccess() {

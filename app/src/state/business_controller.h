@@ -394,9 +394,8 @@ private:
     QMap<QString, bool> _modules;
     bool _loyaltyEnabled = false;
     bool _stockReasonRequired = true;
-    // A read of the rights after a refusal is under way.
-    bool _rereadingAccess = false;
-    QCoro::Task<void> _rereadAccess();
+    // The rights read again after a refusal, once for a burst.
+    void _rereadAccess();
     QList<Branch> _branches;
     std::optional<Branch> _currentBranch;
     QMap<QString, QString> _cityNames;

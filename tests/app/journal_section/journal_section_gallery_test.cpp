@@ -91,11 +91,11 @@ private Q_SLOTS:
                 return bar != nullptr;
             }());
             bar->setValue(bar->maximum());
-            QTest::qWait(300); // gallery: the foot painted before the press; nothing is asserted on it
+            QVERIFY(queuedWorkDone()); // the foot painted before the press
             sample.s.ui.press(u"journalMore"_s);
             QTRY_COMPARE(section->feed()->items().size(), 100);
             QVERIFY(allAnswered(*sample.s.c().api().client()));
-            QTest::qWait(300); // gallery: the page's paint flushed
+            QVERIFY(queuedWorkDone()); // the page's paint flushed
             QVERIFY(window->screen()->grabWindow(window->winId()).save(gallery.path(name)));
         }
     }

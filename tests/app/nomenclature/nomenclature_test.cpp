@@ -551,7 +551,7 @@ private Q_SLOTS:
             QTRY_VERIFY(anywhere("itemMove"));
             press(QStringLiteral("itemMove"));
             QTRY_VERIFY(anywhere("pickFolderDialog"));
-            QTest::qWait(300); // gallery: lets the dialog settle before the picture; nothing is asserted on it
+            QVERIFY(queuedWorkDone()); // the dialog's first paint before the picture
             QVERIFY(g.shoot(&p.window, QStringLiteral("nomenclature_pick_folder")));
             anywhere("pickFolderDialog")->findChild<QAbstractButton*>(QStringLiteral("tabroClose"))->click();
             QTRY_VERIFY(!anywhere("pickFolderDialog"));
