@@ -159,11 +159,11 @@ QCoro::Task<void> BusinessController::cancelCrmTask(QString id, QString reason) 
     return taskAction(*_api, std::move(id), QStringLiteral("cancel"), QJsonObject{{QStringLiteral("reason"), reason}});
 }
 
-QCoro::Task<QJsonObject> GuestCareApi::_card(BusinessController& c, QString id, int windowDays) {
+QCoro::Task<Customer360> GuestCareApi::_card(BusinessController& c, QString id, int windowDays) {
     const ApiQuery query{{QStringLiteral("window"), QString::number(windowDays)}};
     auto cardCall = c.api().get(apiPath({QStringLiteral("crm"), QStringLiteral("customers"), id}), query);
     const QJsonValue answer = co_await std::move(cardCall);
-    co_return answerObject(answer);
+    co_return Customer360::fromJson(answerObject(answer));
 }
 
 QCoro::Task<QList<QJsonObject>> GuestCareApi::_assignees(BusinessController& c) {

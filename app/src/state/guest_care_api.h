@@ -3,6 +3,7 @@
 // ratings, the delivery heat map, taking over a CRM task; and the rights other sections ask.
 
 #include "state/business_controller.h"
+#include "state/customer_360_record.h"
 #include "state/ratings.h"
 
 #include <QDate>
@@ -64,7 +65,7 @@ public:
 
     // One guest's full card with the figures over the window in days; after a merge the answer's
     // "id" is the surviving guest.
-    QCoro::Task<QJsonObject> customer360(QString id, int windowDays) {
+    QCoro::Task<Customer360> customer360(QString id, int windowDays) {
         return _card(_c, std::move(id), windowDays);
     }
     // Who may be given a CRM task ("items": "userId", "name").
@@ -136,7 +137,7 @@ private:
                                                           QString restaurantId, QString layer, double lat,
                                                           double lng);
     static QCoro::Task<void> _take(BusinessController& c, QString taskId, QString userId, QString reason);
-    static QCoro::Task<QJsonObject> _card(BusinessController& c, QString id, int windowDays);
+    static QCoro::Task<Customer360> _card(BusinessController& c, QString id, int windowDays);
     static QCoro::Task<QList<QJsonObject>> _assignees(BusinessController& c);
     static QCoro::Task<QJsonObject> _createTask(BusinessController& c, QJsonObject body);
     static QCoro::Task<void> _consent(BusinessController& c, QString customerId, QString channel,

@@ -343,6 +343,12 @@ QCoro::Task<BonusWallet> LoyaltyApi::adjustBonus(QString customerId, QString amo
                                       QJsonObject{{u"amount"_s, amount}, {u"reason"_s, reason}}, key));
 }
 
-QCoro::Task<QList<QJsonObject>> LoyaltyApi::consentHistory(QString customerId) {
-    return _items(_c.api().get(apiPath({u"crm"_s, u"customers"_s, customerId, u"consent-history"_s})));
+QCoro::Task<QList<ConsentEvent>> LoyaltyApi::consentHistory(QString customerId) {
+    auto itemsCall = _items(_c.api().get(apiPath({u"crm"_s, u"customers"_s, customerId, u"consent-history"_s})));
+    const QList<QJsonObject> items = co_await std::move(itemsCall);
+    QList<ConsentEvent> events;
+    events.reserve(items.size());
+    for (const QJsonObject& item : items)
+        events << ConsentEvent::fromJson(item);
+    co_return events;
 }

@@ -5,6 +5,7 @@
 // caller gives one; no call sends If-Match. Items calls answer the objects of "items".
 
 #include "state/business_controller.h"
+#include "state/customer_360_record.h"
 #include "state/rights.h"
 
 #include <QDate>
@@ -182,7 +183,7 @@ public:
     QCoro::Task<BonusWallet> adjustBonus(QString customerId, QString amount, QString reason, QString key);
 
     // A guest's consents and policy acceptances as recorded, in the server's order ("items").
-    QCoro::Task<QList<QJsonObject>> consentHistory(QString customerId);
+    QCoro::Task<QList<ConsentEvent>> consentHistory(QString customerId);
 
 private:
     static QCoro::Task<QJsonObject> _object(QCoro::Task<QJsonValue> call);

@@ -26,6 +26,40 @@ QJsonObject archiveOf(int listed, const QJsonValue& inArchive) {
 class GuestCardTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The figures of the answer read once: numbers whole, texts as they came, anything else none.
+    void figuresRead_data() {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<std::optional<QString>>("count");
+        QTest::addColumn<std::optional<QString>>("amount");
+        QTest::addColumn<std::optional<QString>>("name");
+        using S = std::optional<QString>;
+        QTest::newRow("whole number") << QJsonValue(12) << S(u"12"_s) << S(u"12"_s) << S();
+        QTest::newRow("fraction") << QJsonValue(12.5) << S(u"12"_s) << S(u"12.5"_s) << S();
+        QTest::newRow("text") << QJsonValue(u"4500.50"_s) << S(u"4500.50"_s) << S(u"4500.50"_s) << S();
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << S() << S() << S();
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << S() << S() << S();
+        QTest::newRow("wrong kind") << QJsonValue(true) << S() << S() << S();
+        QTest::newRow("named") << QJsonValue(QJsonObject{{"name", "Алматы"}}) << S() << S() << S(u"Алматы"_s);
+        QTest::newRow("named without a name") << QJsonValue(QJsonObject{{"name", ""}}) << S() << S() << S();
+    }
+    void figuresRead() {
+        QFETCH(QJsonValue, value);
+        QFETCH(std::optional<QString>, count);
+        QFETCH(std::optional<QString>, amount);
+        QFETCH(std::optional<QString>, name);
+        QJsonObject metrics;
+        for (const char* key : {"ordersCount", "revenue", "mainCity"})
+            if (!value.isUndefined())
+                metrics.insert(QLatin1String(key), value);
+        const Customer360 card = Customer360::fromJson(
+            QJsonObject{{"id", "c1"}, {"metrics", metrics}, {"archive", QJsonValue::Null}});
+        QCOMPARE(card.metrics.ordersCount, count);
+        QCOMPARE(card.metrics.revenue, amount);
+        QCOMPARE(card.metrics.mainCity, name);
+        QVERIFY(!card.archive);
+        QVERIFY(card.consents.isEmpty());
+    }
+
     void initials_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("letters");
@@ -339,7 +373,7 @@ private Q_SLOTS:
         QCOMPARE(w.need<TabroSwitchRow>(u"consent-WHATSAPP"_s), before);
         gate.release();
         QTRY_VERIFY(w.need<TabroSwitchRow>(u"consent-WHATSAPP"_s) != before);
-        QVERIFY(w.view->answer()->value("consents").toArray().at(1).toObject().value("granted").toBool());
+        QVERIFY(w.view->answer()->consents.at(1).granted);
     }
 
     void unsubscribingFromEverythingAsksFirst() {

@@ -29,7 +29,7 @@
 #include "widgets/workspace.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -81,7 +81,6 @@ namespace {
 
 using GuestCard::label;
 using GuestCard::textButton;
-using GuestCard::textOf;
 
 const QString kLoad = u"load"_s;
 
@@ -90,36 +89,25 @@ QCoro::Task<void> answered(QCoro::Task<QJsonObject> call) {
     co_await std::move(call);
 }
 
-// A count or number of days as it came; "нет" for none.
-QString numberText(const QJsonValue& value, const CrmTexts& t) {
-    if (value.isDouble())
-        return QString::number(value.toInteger(qint64(value.toDouble())));
-    if (value.isString())
-        return value.toString();
-    return t.none();
+// A figure, a name or a text as it came; "нет" for none.
+QString orNone(const std::optional<QString>& value, const CrmTexts& t) {
+    return value ? *value : t.none();
 }
 
-QString nameOf(const QJsonValue& value, const CrmTexts& t) {
-    const QString name = value.toObject().value(u"name"_s).toString();
-    return value.isObject() && !name.isEmpty() ? name : t.none();
+QString money(const std::optional<QString>& amount, const CrmTexts& t) {
+    return CrmLabels::moneyWhole(amount, &t);
 }
 
-QString money(const QJsonValue& value, const CrmTexts& t) {
-    return CrmLabels::moneyWhole(CrmLabels::amountOf(value), &t);
-}
-
-QString dmy(const QJsonValue& value, const CrmTexts& t) {
-    return CrmLabels::dmy(value.toVariant(), &t);
+QString dmy(const std::optional<QString>& iso, const CrmTexts& t) {
+    return CrmLabels::dmy(iso ? QVariant(*iso) : QVariant(), &t);
 }
 
 // "name (count)" of each entry, joined; "нет" for none.
-QString counted(const QJsonArray& list, const QString& nameKey, const QString& countKey,
-                const std::function<QString(const QString&)>& name, const CrmTexts& t) {
+QString counted(const QList<Customer360Tally>& list, const std::function<QString(const QString&)>& name,
+                const CrmTexts& t) {
     QStringList parts;
-    for (const QJsonValue& entry : list) {
-        const QJsonObject o = entry.toObject();
-        parts << name(textOf(o, nameKey)) + u" ("_s + numberText(o.value(countKey), t) + u')';
-    }
+    for (const Customer360Tally& entry : list)
+        parts << name(entry.name) + u" ("_s + orNone(entry.count, t) + u')';
     return parts.isEmpty() ? t.none() : parts.join(u", "_s);
 }
 
@@ -357,7 +345,7 @@ QString Customer360View::_initials(const QString& name) {
 }
 
 QString Customer360View::_answerId() const {
-    return _answer ? textOf(*_answer, u"id"_s) : _id;
+    return _answer ? _answer->id : _id;
 }
 
 void Customer360View::setWindowDays(int days) {
@@ -374,7 +362,7 @@ QCoro::Task<void> Customer360View::_load(bool quiet) {
         BusinessController* c = &controller();
         auto cardCall = loadGuarded(
             this, [c, id = _id, window = _window] { return GuestCareApi(*c).customer360(id, window); }, quiet);
-        const std::optional<QJsonObject> card = co_await ticket.step(cardCall);
+        const std::optional<Customer360> card = co_await ticket.step(cardCall);
         if (!card)
             co_return;
         _answer = *card;
@@ -428,7 +416,7 @@ void Customer360View::_consentHistory() {
     calls().run(u"consentHistory"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto historyCall = guard(this, [c, id = _answerId()] { return LoyaltyApi(*c).consentHistory(id); });
-        const std::optional<QList<QJsonObject>> items = co_await ticket.step(historyCall);
+        const std::optional<QList<ConsentEvent>> items = co_await ticket.step(historyCall);
         if (!items)
             co_return;
         const CrmTexts& t = Strings::of(this).crm();
@@ -436,20 +424,17 @@ void Customer360View::_consentHistory() {
         QList<QWidget*> rows;
         if (items->isEmpty())
             rows << label(nullptr, t.consentHistoryEmpty(), 14, 400, th.neutrals.muted);
-        for (const QJsonObject& item : *items) {
-            const bool policy = textOf(item, u"kind"_s) == u"POLICY";
-            const QJsonValue published = item.value(u"policyPublishedAt"_s);
-            const QString channel = textOf(item, u"channel"_s);
-            const QString title =
-                policy
-                    ? t.policyAccepted(published.isString() ? std::optional(dmy(published, t)) : std::nullopt)
-                : item.value(u"granted"_s).toBool() ? t.consentGranted(channel)
-                                                    : t.consentRevoked(channel);
-            QStringList parts{dmy(item.value(u"at"_s), t), t.consentSource(textOf(item, u"source"_s))};
-            if (!policy && published.isString())
+        for (const ConsentEvent& item : *items) {
+            const std::optional<QString>& published = item.policyPublishedAt;
+            const QString title = item.policy    ? t.policyAccepted(published ? std::optional(dmy(published, t))
+                                                                              : std::nullopt)
+                                  : item.granted ? t.consentGranted(item.channel)
+                                                 : t.consentRevoked(item.channel);
+            QStringList parts{dmy(item.at, t), t.consentSource(item.source)};
+            if (!item.policy && published)
                 parts << t.policyOf(dmy(published, t));
-            if (item.value(u"comment"_s).isString())
-                parts << item.value(u"comment"_s).toString();
+            if (item.comment)
+                parts << *item.comment;
             auto* row = new QWidget;
             auto* column = new QVBoxLayout(row);
             column->setContentsMargins(0, 0, 0, 0);
@@ -468,10 +453,9 @@ void Customer360View::_birthDate() {
         return;
     calls().run(u"birthDate"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const CrmTexts& t = Strings::of(this).crm();
-        const QJsonValue current = _answer->value(u"birthDate"_s);
-        const auto typed =
-            std::make_shared<QString>(current.isString() ? birthDateText(current.toString()) : QString());
-        const qint64 version = _answer->value(u"version"_s).toInteger();
+        const std::optional<QString>& current = _answer->birthDate;
+        const auto typed = std::make_shared<QString>(current ? birthDateText(*current) : QString());
+        const qint64 version = _answer->version;
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
@@ -535,16 +519,13 @@ QWidget* Customer360View::_consentsBlock() {
     const TabroTheme& th = theme();
     const bool manage = controller().canManageCrm();
     QList<QWidget*> parts;
-    for (const QJsonValue& entry : _answer->value(u"consents"_s).toArray()) {
-        const QJsonObject consent = entry.toObject();
-        const QString channel = textOf(consent, u"channel"_s);
-        const bool granted = consent.value(u"granted"_s).toBool();
-        const QJsonValue at = consent.value(u"at"_s);
+    for (const Customer360Consent& consent : _answer->consents) {
+        const QString channel = consent.channel;
         auto* row = new TabroSwitchRow({});
         row->setObjectName(u"consent-"_s + channel);
         const TabroSwitchRowParams shown{.title = t.contactChannel(channel),
-                                         .note = at.isString() ? t.consentSince(dmy(at, t)) : t.noConsent(),
-                                         .value = granted};
+                                         .note = consent.at ? t.consentSince(dmy(consent.at, t)) : t.noConsent(),
+                                         .value = consent.granted};
         if (!manage) {
             row->setParams(shown);
         } else {
@@ -588,13 +569,12 @@ QWidget* Customer360View::_consentsBlock() {
 QWidget* Customer360View::_birthDateBlock() {
     const CrmTexts& t = Strings::of(this).crm();
     const TabroTheme& th = theme();
-    const QJsonValue date = _answer->value(u"birthDate"_s);
+    const std::optional<QString>& date = _answer->birthDate;
     QWidget* action = controller().canManageCrm()
-                          ? textButton(date.isString() ? t.cardEdit() : t.setBirthDate(), u"editBirthDate"_s,
+                          ? textButton(date ? t.cardEdit() : t.setBirthDate(), u"editBirthDate"_s,
                                        TabroButtonInk::action, [this] { _birthDate(); })
                           : nullptr;
-    QLabel* value = label(nullptr, date.isString() ? birthDateText(date.toString()) : t.birthDateNone(), 14,
-                          600, th.neutrals.text);
+    QLabel* value = label(nullptr, date ? birthDateText(*date) : t.birthDateNone(), 14, 600, th.neutrals.text);
     value->setObjectName(u"birthDate"_s);
     return section(t.birthDateTitle(), {value, label(nullptr, t.birthDateHint(), 12, 400, th.neutrals.muted)},
                    th, u"birthDateSection"_s, action);
@@ -612,7 +592,7 @@ void Customer360View::_draw() {
     const CrmTexts& t = Strings::of(this).crm();
     const TabroStrings& kit = TabroStrings::of(this);
     const TabroTheme& th = theme();
-    const QJsonObject& a = *_answer;
+    const Customer360& a = *_answer;
     const QString id = _answerId();
     _twoColumns = width() >= 560;
 
@@ -622,13 +602,12 @@ void Customer360View::_draw() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
 
-    const QJsonValue requested = a.value(u"requestedId"_s);
-    if (!requested.isUndefined() && !requested.isNull())
+    if (a.requestedOther)
         column->addWidget(new TabroNotice(
             {.tone = TabroStatus::info, .title = t.mergedNotice(), .key = u"mergedNotice"_s}));
 
     // The header.
-    const QString name = textOf(a, u"name"_s);
+    const QString& name = a.name;
     auto* identity = new QWidget;
     auto* identityRow = new QHBoxLayout(identity);
     identityRow->setContentsMargins(0, 0, 0, 0);
@@ -640,22 +619,14 @@ void Customer360View::_draw() {
     title->setObjectName(u"customerTitle"_s);
     texts->addWidget(title);
     QLabel* phone = label(identity,
-                          unbroken(TabroFormat::phone(textOf(a, u"phone"_s))) +
-                              t.guestSince(dmy(a.value(u"createdAt"_s), t)),
+                          unbroken(TabroFormat::phone(a.phone)) + t.guestSince(dmy(a.createdAt, t)),
                           14, 400, th.neutrals.muted);
     phone->setObjectName(u"customerPhone"_s);
     texts->addWidget(phone);
     auto* chips = new QWidget;
     chips->setObjectName(u"customerSegments"_s);
     auto* chipRow = new WrapLayout(chips, 6);
-    const QJsonObject segments = a.value(u"segments"_s).toObject();
-    QStringList codes;
-    if (segments.value(u"lifecycle"_s).isString())
-        codes << segments.value(u"lifecycle"_s).toString();
-    for (const QJsonValue& flag : segments.value(u"flags"_s).toArray())
-        if (flag.isString())
-            codes << flag.toString();
-    for (const QString& code : codes) {
+    for (const QString& code : a.segments) {
         auto* chip = new TabroChip(t.segment(code), segmentTone(code), chips);
         chip->setObjectName(u"segment-"_s + code);
         chipRow->addWidget(chip);
@@ -674,20 +645,16 @@ void Customer360View::_draw() {
     column->addWidget(header);
 
     // The figures.
-    const QJsonObject m = a.value(u"metrics"_s).toObject();
-    const QJsonValue preferred = m.value(u"preferredChannel"_s);
+    const Customer360Metrics& m = a.metrics;
     column->addWidget(new Tiles(
-        {tile(t.ordersColumn(), numberText(m.value(u"ordersCount"_s), t), th, u"customerOrders"_s),
-         tile(t.revenue(), money(m.value(u"revenue"_s), t), th),
-         tile(t.avgCheck(), money(m.value(u"avgCheck"_s), t), th),
-         tile(t.factFirstOrder(), dmy(m.value(u"firstOrderAt"_s), t), th),
-         tile(t.lastColumn(), dmy(m.value(u"lastOrderAt"_s), t), th),
-         tile(t.factDaysSince(), numberText(m.value(u"daysSinceLastOrder"_s), t), th),
-         tile(t.factAvgInterval(), numberText(m.value(u"avgIntervalDays"_s), t), th),
-         tile(t.cardCity(), nameOf(m.value(u"mainCity"_s), t), th),
-         tile(t.cardBranch(), nameOf(m.value(u"mainRestaurant"_s), t), th),
-         tile(t.factZone(), nameOf(m.value(u"mainZone"_s), t), th),
-         tile(t.channel(), preferred.isString() ? kit.orderSource(preferred.toString()) : t.none(), th)},
+        {tile(t.ordersColumn(), orNone(m.ordersCount, t), th, u"customerOrders"_s),
+         tile(t.revenue(), money(m.revenue, t), th), tile(t.avgCheck(), money(m.avgCheck, t), th),
+         tile(t.factFirstOrder(), dmy(m.firstOrderAt, t), th), tile(t.lastColumn(), dmy(m.lastOrderAt, t), th),
+         tile(t.factDaysSince(), orNone(m.daysSinceLastOrder, t), th),
+         tile(t.factAvgInterval(), orNone(m.avgIntervalDays, t), th),
+         tile(t.cardCity(), orNone(m.mainCity, t), th), tile(t.cardBranch(), orNone(m.mainRestaurant, t), th),
+         tile(t.factZone(), orNone(m.mainZone, t), th),
+         tile(t.channel(), m.preferredChannel ? kit.orderSource(*m.preferredChannel) : t.none(), th)},
         content));
 
     // The notes keep themselves between answers of one guest.
@@ -717,19 +684,13 @@ void Customer360View::_draw() {
     // What the guest likes.
     const auto plain = [](const QString& s) { return s; };
     QList<QWidget*> likes{
-        line(t.categories(),
-             counted(a.value(u"favoriteCategories"_s).toArray(), u"name"_s, u"count"_s, plain, t), th),
-        line(t.cardProducts(),
-             counted(a.value(u"favoriteProducts"_s).toArray(), u"name"_s, u"count"_s, plain, t), th),
-        line(t.cardModifiers(),
-             counted(a.value(u"typicalModifiers"_s).toArray(), u"name"_s, u"count"_s, plain, t), th),
+        line(t.categories(), counted(a.favoriteCategories, plain, t), th),
+        line(t.cardProducts(), counted(a.favoriteProducts, plain, t), th),
+        line(t.cardModifiers(), counted(a.typicalModifiers, plain, t), th),
         line(t.channels(),
-             counted(
-                 a.value(u"channels"_s).toArray(), u"channel"_s, u"orders"_s,
-                 [&kit](const QString& code) { return kit.orderSource(code); }, t),
-             th, u"customerChannels"_s),
-        line(t.discountsAndPromotions(),
-             counted(a.value(u"discounts"_s).toArray(), u"reason"_s, u"orders"_s, plain, t), th)};
+             counted(a.channels, [&kit](const QString& code) { return kit.orderSource(code); }, t), th,
+             u"customerChannels"_s),
+        line(t.discountsAndPromotions(), counted(a.discounts, plain, t), th)};
     auto* windowRow = new QWidget;
     auto* windowLayout = new QHBoxLayout(windowRow);
     windowLayout->setContentsMargins(0, 0, 0, 0);
@@ -743,62 +704,53 @@ void Customer360View::_draw() {
     windowLayout->addWidget(window);
     windowLayout->addStretch(1);
     likes << windowRow;
-    const QJsonObject rfm = a.value(u"rfm"_s).toObject();
-    const QJsonValue recency = rfm.value(u"recency"_s);
-    QLabel* rfmLine = label(
-        nullptr,
-        t.rfm(recency.isDouble() || recency.isString() ? std::optional(numberText(recency, t)) : std::nullopt,
-              numberText(rfm.value(u"frequency"_s), t), money(rfm.value(u"monetary"_s), t)),
-        14, 400, th.neutrals.text);
+    QLabel* rfmLine = label(nullptr, t.rfm(a.rfm.recency, orNone(a.rfm.frequency, t), money(a.rfm.monetary, t)),
+                            14, 400, th.neutrals.text);
     rfmLine->setObjectName(u"rfm"_s);
     likes << rfmLine;
     QWidget* likesBlock = section(t.likes(), likes, th, u"likesSection"_s);
 
     // The last orders.
     QList<QWidget*> orders;
-    for (const QJsonValue& entry : a.value(u"recentOrders"_s).toArray()) {
-        const QJsonObject o = entry.toObject();
+    for (const Customer360Order& o : a.recentOrders) {
         auto* left = new QWidget;
         auto* leftRow = new QHBoxLayout(left);
         leftRow->setContentsMargins(0, 0, 0, 0);
         QLabel* no =
-            label(left, u"№\u00a0"_s + numberText(o.value(u"orderNo"_s), t), 14, 700, th.neutrals.text);
+            label(left, u"№\u00a0"_s + orNone(o.orderNo, t), 14, 700, th.neutrals.text);
         no->setFixedWidth(72);
         no->setWordWrap(false);
         leftRow->addWidget(no, 0, Qt::AlignTop);
         leftRow->addWidget(label(left,
-                                 dmy(o.value(u"createdAt"_s), t) + u" · "_s +
-                                     kit.orderSource(textOf(o, u"source"_s)) + u" · "_s +
-                                     textOf(o, u"restaurantName"_s),
+                                 dmy(o.createdAt, t) + u" · "_s + kit.orderSource(o.source) + u" · "_s +
+                                     o.restaurantName,
                                  14, 400, th.neutrals.text),
                            1);
-        orders << valueRow(left, money(o.value(u"total"_s), t), th);
+        orders << valueRow(left, money(o.total, t), th);
     }
     QWidget* ordersBlock = section(t.recentOrders(), orders, th, u"recentOrdersSection"_s);
 
-    const bool pii = a.value(u"piiVisible"_s).toBool(false) && a.value(u"piiVisible"_s).isBool();
+    const bool pii = a.piiVisible;
     QWidget* birthBlock = pii ? _birthDateBlock() : nullptr;
     QWidget* consentsBlock = _consentsBlock();
 
     // The tasks.
     QList<QWidget*> tasks;
-    for (const QJsonValue& entry : a.value(u"tasks"_s).toArray()) {
-        const QJsonObject o = entry.toObject();
+    for (const Customer360Task& o : a.tasks) {
         auto* box = new QFrame;
         box->setProperty("kind", u"card"_s);
         auto* boxColumn = new QVBoxLayout(box);
         boxColumn->setContentsMargins(12, 10, 12, 10);
         boxColumn->setSpacing(4);
         auto* top = new QHBoxLayout;
-        const QString titleText = o.value(u"autoCause"_s).isString() ? t.autoCause(textOf(o, u"autoCause"_s))
-                                                                     : t.taskReason(textOf(o, u"reason"_s));
+        const QString titleText = o.autoCause ? t.autoCause(*o.autoCause) : t.taskReason(o.reason);
         top->addWidget(label(box, titleText, 14, 700, th.neutrals.text), 1);
-        const QString status = textOf(o, u"status"_s);
+        const QString& status = o.status;
         top->addWidget(new TabroChip(t.taskStatus(status),
                                      status == u"DONE" ? TabroStatus::success : TabroStatus::neutral, box),
                        0, Qt::AlignTop);
         boxColumn->addLayout(top);
-        boxColumn->addWidget(label(box, t.taskDue(textOf(o, u"assigneeName"_s), dmy(o.value(u"dueAt"_s), t)),
+        boxColumn->addWidget(label(box, t.taskDue(o.assigneeName, dmy(o.dueAt, t)),
                                    13, 400, th.neutrals.muted));
         tasks << box;
     }
@@ -807,48 +759,39 @@ void Customer360View::_draw() {
     QWidget* addressesBlock = nullptr;
     if (pii) {
         QList<QWidget*> addresses;
-        for (const QJsonValue& entry : a.value(u"addresses"_s).toArray()) {
-            const QJsonObject o = entry.toObject();
-            addresses << label(nullptr, textOf(o, u"cityName"_s) + u", "_s + textOf(o, u"text"_s), 14, 400,
-                               th.neutrals.text);
-        }
+        for (const Customer360Address& o : a.addresses)
+            addresses << label(nullptr, o.cityName + u", "_s + o.text, 14, 400, th.neutrals.text);
         addressesBlock = section(t.addresses(), addresses, th, u"addressesSection"_s);
     }
 
     // The old site's archive, only with something in it.
     QWidget* archiveBlock = nullptr;
-    const QJsonObject archive = a.value(u"archive"_s).toObject();
-    const QJsonArray summaries = archive.value(u"summaries"_s).toArray();
-    const QJsonArray archived = archive.value(u"orders"_s).toArray();
-    if (a.value(u"archive"_s).isObject() && (!summaries.isEmpty() || !archived.isEmpty())) {
+    if (a.archive && !a.archive->empty()) {
         QList<QWidget*> parts{label(nullptr, t.archiveNote(), 13, 400, th.neutrals.muted)};
-        for (const QJsonValue& entry : summaries) {
-            const QJsonObject s = entry.toObject();
-            QStringList bits{textOf(s, u"source"_s) == u"FOODPICASSO" ? u"Foodpicasso"_s : t.oldSystem()};
-            if (!s.value(u"ordersCount"_s).isNull() && !s.value(u"ordersCount"_s).isUndefined())
-                bits << t.archiveOrders(numberText(s.value(u"ordersCount"_s), t));
-            if (!s.value(u"ordersTotal"_s).isNull() && !s.value(u"ordersTotal"_s).isUndefined())
-                bits << t.archiveTotal(money(s.value(u"ordersTotal"_s), t));
-            if (s.value(u"firstOrderAt"_s).isString())
-                bits << t.archiveFirst(dmy(s.value(u"firstOrderAt"_s), t));
-            if (s.value(u"lastOrderAt"_s).isString())
-                bits << t.lastOrderOn(dmy(s.value(u"lastOrderAt"_s), t));
+        for (const Customer360ArchiveSummary& s : a.archive->summaries) {
+            QStringList bits{s.source == u"FOODPICASSO" ? u"Foodpicasso"_s : t.oldSystem()};
+            if (s.ordersCount)
+                bits << t.archiveOrders(*s.ordersCount);
+            if (s.ordersTotal)
+                bits << t.archiveTotal(money(s.ordersTotal, t));
+            if (s.firstOrderAt)
+                bits << t.archiveFirst(dmy(s.firstOrderAt, t));
+            if (s.lastOrderAt)
+                bits << t.lastOrderOn(dmy(s.lastOrderAt, t));
             parts << label(nullptr, bits.join(u" · "_s), 14, 400, th.neutrals.text);
         }
-        for (const QJsonValue& entry : archived) {
-            const QJsonObject o = entry.toObject();
-            QStringList bits{dmy(o.value(u"orderedAt"_s), t)};
-            if (!o.value(u"externalNo"_s).isNull() && !o.value(u"externalNo"_s).isUndefined())
-                bits << u"№ "_s + numberText(o.value(u"externalNo"_s), t);
-            if (o.value(u"items"_s).isString())
-                bits << o.value(u"items"_s).toString();
-            parts << valueRow(label(nullptr, bits.join(u" · "_s), 14, 400, th.neutrals.text),
-                              money(o.value(u"total"_s), t), th);
+        for (const Customer360ArchiveOrder& o : a.archive->orders) {
+            QStringList bits{dmy(o.orderedAt, t)};
+            if (o.externalNo)
+                bits << u"№ "_s + *o.externalNo;
+            if (o.items)
+                bits << *o.items;
+            parts << valueRow(label(nullptr, bits.join(u" · "_s), 14, 400, th.neutrals.text), money(o.total, t),
+                              th);
         }
-        const QJsonValue inArchive = archive.value(u"ordersInArchive"_s);
-        const qint64 total = inArchive.isDouble() ? inArchive.toInteger() : 0;
-        if (archived.size() < total) {
-            QLabel* count = label(nullptr, t.archiveCount(int(total)), 13, 400, th.neutrals.muted);
+        if (a.archive->orders.size() < a.archive->ordersInArchive) {
+            QLabel* count =
+                label(nullptr, t.archiveCount(int(a.archive->ordersInArchive)), 13, 400, th.neutrals.muted);
             count->setObjectName(u"archiveCount"_s);
             parts << count;
         }
@@ -856,19 +799,14 @@ void Customer360View::_draw() {
     }
 
     QWidget* mergedBlock = nullptr;
-    const QJsonArray merged = a.value(u"merged"_s).toArray();
-    if (!merged.isEmpty()) {
+    if (!a.merged.isEmpty()) {
         QList<QWidget*> lines;
-        for (const QJsonValue& entry : merged) {
-            const QJsonObject o = entry.toObject();
-            const QString mergedName = textOf(o, u"name"_s);
+        for (const Customer360Merged& o : a.merged)
             lines << label(nullptr,
-                           QStringList{TabroFormat::phone(textOf(o, u"phone"_s)),
-                                       mergedName.isEmpty() ? t.noNameLower() : mergedName,
-                                       dmy(o.value(u"mergedAt"_s), t), textOf(o, u"reason"_s)}
+                           QStringList{TabroFormat::phone(o.phone), o.name.isEmpty() ? t.noNameLower() : o.name,
+                                       dmy(o.mergedAt, t), o.reason}
                                .join(u" · "_s),
                            14, 400, th.neutrals.text);
-        }
         mergedBlock = section(t.mergedCards(), lines, th, u"mergedSection"_s);
     }
 

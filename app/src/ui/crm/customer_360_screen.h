@@ -5,6 +5,7 @@
 // user's rights and sends back consents, the birth date and new tasks. After a merge the answer
 // names the surviving guest, and every action goes to that one.
 
+#include "state/customer_360_record.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -47,7 +48,7 @@ public:
     void _birthDate();
     void _unsubscribeAll();
 
-    const std::optional<QJsonObject>& answer() const { return _answer; }
+    const std::optional<Customer360>& answer() const { return _answer; }
     int windowDays() const { return _window; }
     void setWindowDays(int days);
 
@@ -72,7 +73,7 @@ private:
 
     QString _id;
     int _window = 90;
-    std::optional<QJsonObject> _answer;
+    std::optional<Customer360> _answer;
     bool _twoColumns = false;
     QVBoxLayout* _root = nullptr;
     QPointer<PageLoading> _pageLoading;

@@ -1,0 +1,166 @@
+#pragma once
+// One guest's full card as the server answers it, read once: the figures stay the texts they
+// came as (counts, days and amounts), dates are the answer's ISO texts, and what is missing or of
+// another kind is none, so the card shows "нет" for it.
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A name with how often it came: a favourite category, product, modifier, channel or discount.
+struct Customer360Tally {
+    QString name;
+    std::optional<QString> count;
+
+    bool operator==(const Customer360Tally&) const = default;
+};
+
+struct Customer360Order {
+    std::optional<QString> orderNo;
+    std::optional<QString> createdAt;
+    QString source;
+    QString restaurantName;
+    std::optional<QString> total;
+
+    bool operator==(const Customer360Order&) const = default;
+};
+
+struct Customer360Consent {
+    QString channel;
+    bool granted = false;
+    std::optional<QString> at;
+
+    bool operator==(const Customer360Consent&) const = default;
+};
+
+struct Customer360Task {
+    // Set for a task the system made; the reason names the others.
+    std::optional<QString> autoCause;
+    QString reason;
+    QString status;
+    QString assigneeName;
+    std::optional<QString> dueAt;
+
+    bool operator==(const Customer360Task&) const = default;
+};
+
+struct Customer360Address {
+    QString cityName;
+    QString text;
+
+    bool operator==(const Customer360Address&) const = default;
+};
+
+// What the old site knew of the guest, per source.
+struct Customer360ArchiveSummary {
+    QString source;
+    std::optional<QString> ordersCount;
+    std::optional<QString> ordersTotal;
+    std::optional<QString> firstOrderAt;
+    std::optional<QString> lastOrderAt;
+
+    bool operator==(const Customer360ArchiveSummary&) const = default;
+};
+
+struct Customer360ArchiveOrder {
+    std::optional<QString> orderedAt;
+    std::optional<QString> externalNo;
+    std::optional<QString> items;
+    std::optional<QString> total;
+
+    bool operator==(const Customer360ArchiveOrder&) const = default;
+};
+
+struct Customer360Archive {
+    QList<Customer360ArchiveSummary> summaries;
+    QList<Customer360ArchiveOrder> orders;
+    // How many orders the archive holds, of which `orders` are the first.
+    qint64 ordersInArchive = 0;
+
+    bool operator==(const Customer360Archive&) const = default;
+    bool empty() const { return summaries.isEmpty() && orders.isEmpty(); }
+};
+
+struct Customer360Merged {
+    QString phone;
+    QString name;
+    std::optional<QString> mergedAt;
+    QString reason;
+
+    bool operator==(const Customer360Merged&) const = default;
+};
+
+struct Customer360Metrics {
+    std::optional<QString> ordersCount;
+    std::optional<QString> revenue;
+    std::optional<QString> avgCheck;
+    std::optional<QString> firstOrderAt;
+    std::optional<QString> lastOrderAt;
+    std::optional<QString> daysSinceLastOrder;
+    std::optional<QString> avgIntervalDays;
+    std::optional<QString> mainCity;
+    std::optional<QString> mainRestaurant;
+    std::optional<QString> mainZone;
+    std::optional<QString> preferredChannel;
+
+    bool operator==(const Customer360Metrics&) const = default;
+};
+
+struct Customer360Rfm {
+    std::optional<QString> recency;
+    std::optional<QString> frequency;
+    std::optional<QString> monetary;
+
+    bool operator==(const Customer360Rfm&) const = default;
+};
+
+struct Customer360 {
+    // After a merge the surviving guest, which every action goes to.
+    QString id;
+    // The answer names the guest asked for: the card shown is another one it was merged into.
+    bool requestedOther = false;
+    QString name;
+    QString phone;
+    std::optional<QString> createdAt;
+    // The lifecycle segment first, then the flags.
+    QStringList segments;
+    Customer360Metrics metrics;
+    QList<Customer360Tally> favoriteCategories;
+    QList<Customer360Tally> favoriteProducts;
+    QList<Customer360Tally> typicalModifiers;
+    // The name is the order channel's code.
+    QList<Customer360Tally> channels;
+    // The name is the discount's reason.
+    QList<Customer360Tally> discounts;
+    Customer360Rfm rfm;
+    QList<Customer360Order> recentOrders;
+    // The phone-level details (birth date, addresses) may be shown.
+    bool piiVisible = false;
+    std::optional<QString> birthDate;
+    qint64 version = 0;
+    QList<Customer360Consent> consents;
+    QList<Customer360Task> tasks;
+    QList<Customer360Address> addresses;
+    std::optional<Customer360Archive> archive;
+    QList<Customer360Merged> merged;
+
+    bool operator==(const Customer360&) const = default;
+    static Customer360 fromJson(const QJsonObject& json);
+};
+
+// One line of a guest's consent history: a consent given or withdrawn, or a policy accepted.
+struct ConsentEvent {
+    bool policy = false;
+    QString channel;
+    bool granted = false;
+    std::optional<QString> at;
+    std::optional<QString> policyPublishedAt;
+    QString source;
+    std::optional<QString> comment;
+
+    bool operator==(const ConsentEvent&) const = default;
+    static ConsentEvent fromJson(const QJsonObject& json);
+};
