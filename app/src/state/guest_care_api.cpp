@@ -129,34 +129,21 @@ QCoro::Task<void> GuestCareApi::_take(BusinessController& c, QString taskId, QSt
     co_await std::move(takeCall);
 }
 
-// The CRM task calls of the central state, written beside the task hand-over they go with.
-
-QCoro::Task<QList<QJsonObject>> BusinessController::crmTasks(bool onlyMine) {
+QCoro::Task<QList<CrmTask>> GuestCareApi::_tasks(BusinessController& c, bool onlyMine) {
     std::optional<ApiQuery> query;
     if (onlyMine)
         query = ApiQuery{{QStringLiteral("mine"), QStringLiteral("true")}};
-    auto tasksCall = _api->get(QStringLiteral("/crm/tasks"), query);
+    auto tasksCall = c.api().get(QStringLiteral("/crm/tasks"), query);
     const QJsonValue answer = co_await std::move(tasksCall);
-    co_return answerItems(answer);
+    QList<CrmTask> tasks;
+    for (const QJsonObject& item : answerItems(answer))
+        tasks << CrmTask::fromJson(item);
+    co_return tasks;
 }
 
-namespace {
-QCoro::Task<void> taskAction(CoreApi& api, QString id, QString action, QJsonObject body) {
-    auto actionCall = api.post(apiPath({QStringLiteral("crm"), QStringLiteral("tasks"), id, action}), body);
+QCoro::Task<void> GuestCareApi::_taskAction(BusinessController& c, QString id, QString action, QJsonObject body) {
+    auto actionCall = c.api().post(apiPath({QStringLiteral("crm"), QStringLiteral("tasks"), id, action}), body);
     co_await std::move(actionCall);
-}
-} // namespace
-
-QCoro::Task<void> BusinessController::startCrmTask(QString id) {
-    return taskAction(*_api, std::move(id), QStringLiteral("start"), QJsonObject{});
-}
-
-QCoro::Task<void> BusinessController::completeCrmTask(QString id, QString result) {
-    return taskAction(*_api, std::move(id), QStringLiteral("complete"), QJsonObject{{QStringLiteral("result"), result}});
-}
-
-QCoro::Task<void> BusinessController::cancelCrmTask(QString id, QString reason) {
-    return taskAction(*_api, std::move(id), QStringLiteral("cancel"), QJsonObject{{QStringLiteral("reason"), reason}});
 }
 
 QCoro::Task<Customer360> GuestCareApi::_card(BusinessController& c, QString id, int windowDays) {

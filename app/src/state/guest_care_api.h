@@ -3,6 +3,7 @@
 // ratings, the delivery heat map, taking over a CRM task; and the rights other sections ask.
 
 #include "state/business_controller.h"
+#include "state/crm_task_record.h"
 #include "state/customer_360_record.h"
 #include "state/ratings.h"
 
@@ -70,6 +71,15 @@ public:
     }
     // Who may be given a CRM task ("items": "userId", "name").
     QCoro::Task<QList<QJsonObject>> crmAssignees() { return _assignees(_c); }
+    // The CRM tasks the user may see, or only the user's own.
+    QCoro::Task<QList<CrmTask>> crmTasks(bool onlyMine) { return _tasks(_c, onlyMine); }
+    QCoro::Task<void> startCrmTask(QString id) { return _taskAction(_c, std::move(id), QStringLiteral("start"), {}); }
+    QCoro::Task<void> completeCrmTask(QString id, QString result) {
+        return _taskAction(_c, std::move(id), QStringLiteral("complete"), {{QStringLiteral("result"), result}});
+    }
+    QCoro::Task<void> cancelCrmTask(QString id, QString reason) {
+        return _taskAction(_c, std::move(id), QStringLiteral("cancel"), {{QStringLiteral("reason"), reason}});
+    }
     QCoro::Task<QJsonObject> createCrmTask(QJsonObject body) { return _createTask(_c, std::move(body)); }
     // A consent given or withdrawn in the card ("ALL" for every channel).
     QCoro::Task<void> recordConsent(QString customerId, QString channel, bool granted) {
@@ -139,6 +149,8 @@ private:
     static QCoro::Task<void> _take(BusinessController& c, QString taskId, QString userId, QString reason);
     static QCoro::Task<Customer360> _card(BusinessController& c, QString id, int windowDays);
     static QCoro::Task<QList<QJsonObject>> _assignees(BusinessController& c);
+    static QCoro::Task<QList<CrmTask>> _tasks(BusinessController& c, bool onlyMine);
+    static QCoro::Task<void> _taskAction(BusinessController& c, QString id, QString action, QJsonObject body);
     static QCoro::Task<QJsonObject> _createTask(BusinessController& c, QJsonObject body);
     static QCoro::Task<void> _consent(BusinessController& c, QString customerId, QString channel,
                                       bool granted);

@@ -96,7 +96,7 @@ private Q_SLOTS:
         QJsonObject task = crmTask(u"t1"_s, status, assignee);
         if (branch)
             task.insert(u"restaurantId"_s, u"r1"_s);
-        QCOMPARE(crmTaskActions(task, *f->controller), actions);
+        QCOMPARE(crmTaskActions(CrmTask::fromJson(task), *f->controller), actions);
     }
 
     void whoSeesWhichTasks_data() {

@@ -48,11 +48,11 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(api.heatmapOrders(kFrom, kTo, "r1", "ALL", 51.1, 71.43)).size(), 1);
         awaitTask(api.heatmapOrders(kFrom, kTo, "r1", "LATE", 43, -0.5));
         awaitTask(api.takeCrmTask("t/1", "u1", "Гость просил меня"));
-        awaitTask(c.crmTasks(false));
-        awaitTask(c.crmTasks(true));
-        awaitTask(c.startCrmTask("t1"));
-        awaitTask(c.completeCrmTask("t1", "Позвонили"));
-        awaitTask(c.cancelCrmTask("t1", "Дубль задачи"));
+        awaitTask(api.crmTasks(false));
+        awaitTask(api.crmTasks(true));
+        awaitTask(api.startCrmTask("t1"));
+        awaitTask(api.completeCrmTask("t1", "Позвонили"));
+        awaitTask(api.cancelCrmTask("t1", "Дубль задачи"));
 
         struct Expected {
             QByteArray target;
@@ -116,7 +116,7 @@ private Q_SLOTS:
         GuestCareApi api(*f.controller);
         QVERIFY(fails(api.branchHours("r1")));
         QVERIFY(fails(api.heatmapOrders(kFrom, kTo, "r1", "ALL", 1, 2)));
-        QVERIFY(fails(f.controller->crmTasks(false)));
+        QVERIFY(fails(api.crmTasks(false)));
         QVERIFY(!fails(api.ratings(kFrom, kTo, false)));
         QVERIFY(f.server.requests().last().rawTarget.endsWith("/ratings?from=2026-03-01&to=2026-03-31"));
     }

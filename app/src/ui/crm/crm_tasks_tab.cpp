@@ -41,13 +41,8 @@ constexpr int kButtonHeight = 32;
 constexpr int kPad = 12;
 constexpr int kGap = 8;
 
-QString textOf(const QJsonObject& object, const QString& key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-bool own(const QJsonObject& task, const BusinessController& c) {
-    return c.userId() && textOf(task, u"assigneeId"_s) == *c.userId();
+bool own(const CrmTask& task, const BusinessController& c) {
+    return c.userId() && task.assigneeId == *c.userId();
 }
 
 // Made once and kept to the end of the process: every row is measured and painted with them,
@@ -74,8 +69,8 @@ int buttonWidth(const CrmTaskAction& action) {
 
 } // namespace
 
-QStringList crmTaskActions(const QJsonObject& task, const BusinessController& c) {
-    const QString status = textOf(task, u"status"_s);
+QStringList crmTaskActions(const CrmTask& task, const BusinessController& c) {
+    const QString& status = task.status;
     if (status != u"OPEN" && status != u"IN_PROGRESS")
         return {};
     QStringList actions;
@@ -84,7 +79,7 @@ QStringList crmTaskActions(const QJsonObject& task, const BusinessController& c)
         actions << u"start"_s;
     if (mine)
         actions << u"complete"_s;
-    if (!mine && !textOf(task, u"restaurantId"_s).isEmpty() && GuestCareApi::canSeeBranchTasks(c) && c.userId())
+    if (!mine && !task.restaurantId.isEmpty() && GuestCareApi::canSeeBranchTasks(c) && c.userId())
         actions << u"take"_s;
     if (c.canManageCrmTasks())
         actions << u"cancel"_s;
@@ -331,8 +326,8 @@ QCoro::Task<void> CrmTasksTab::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const bool mine = _onlyMine;
-        auto tasksCall = guard(this, [c, mine] { return c->crmTasks(mine); });
-        const std::optional<QList<QJsonObject>> tasks = co_await ticket.step(tasksCall);
+        auto tasksCall = guard(this, [c, mine] { return GuestCareApi(*c).crmTasks(mine); });
+        const std::optional<QList<CrmTask>> tasks = co_await ticket.step(tasksCall);
         if (!tasks)
             co_return;
         _tasks = *tasks;
@@ -345,16 +340,16 @@ QCoro::Task<void> CrmTasksTab::_load() {
     });
 }
 
-std::optional<QJsonObject> CrmTasksTab::_task(const QString& id) const {
+std::optional<CrmTask> CrmTasksTab::_task(const QString& id) const {
     if (_tasks)
-        for (const QJsonObject& task : *_tasks)
-            if (textOf(task, u"id"_s) == id)
+        for (const CrmTask& task : *_tasks)
+            if (task.id == id)
                 return task;
     return std::nullopt;
 }
 
 void CrmTasksTab::_onAction(const QString& id, const QString& action) {
-    const std::optional<QJsonObject> task = _task(id);
+    const std::optional<CrmTask> task = _task(id);
     if (!task || !crmTaskActions(*task, controller()).contains(action))
         return;
     if (action == u"start")
@@ -367,37 +362,37 @@ void CrmTasksTab::_onAction(const QString& id, const QString& action) {
         _cancel(*task);
 }
 
-void CrmTasksTab::_start(const QJsonObject& task) {
+void CrmTasksTab::_start(const CrmTask& task) {
     BusinessController* c = &controller();
-    _act(textOf(task, u"id"_s), std::nullopt, [c, id = textOf(task, u"id"_s)](const QString&) {
-        return c->startCrmTask(id);
+    _act(task.id, std::nullopt, [c, id = task.id](const QString&) {
+        return GuestCareApi(*c).startCrmTask(id);
     });
 }
 
-void CrmTasksTab::_complete(const QJsonObject& task) {
+void CrmTasksTab::_complete(const CrmTask& task) {
     const CrmTexts& t = Strings::of(this).crm();
     BusinessController* c = &controller();
-    _act(textOf(task, u"id"_s), Ask{.title = t.taskResult(), .hint = t.taskResultHint()},
-         [c, id = textOf(task, u"id"_s)](const QString& result) { return c->completeCrmTask(id, result); });
+    _act(task.id, Ask{.title = t.taskResult(), .hint = t.taskResultHint()},
+         [c, id = task.id](const QString& result) { return GuestCareApi(*c).completeCrmTask(id, result); });
 }
 
-void CrmTasksTab::_take(const QJsonObject& task) {
+void CrmTasksTab::_take(const CrmTask& task) {
     const CrmTexts& t = Strings::of(this).crm();
     BusinessController* c = &controller();
     const std::optional<QString> user = c->userId();
     if (!user)
         return;
-    _act(textOf(task, u"id"_s), Ask{.title = t.takeTaskTitle(), .hint = t.takeTaskHint()},
-         [c, id = textOf(task, u"id"_s), user = *user](const QString& reason) {
+    _act(task.id, Ask{.title = t.takeTaskTitle(), .hint = t.takeTaskHint()},
+         [c, id = task.id, user = *user](const QString& reason) {
              return GuestCareApi(*c).takeCrmTask(id, user, reason);
          });
 }
 
-void CrmTasksTab::_cancel(const QJsonObject& task) {
+void CrmTasksTab::_cancel(const CrmTask& task) {
     const CrmTexts& t = Strings::of(this).crm();
     BusinessController* c = &controller();
-    _act(textOf(task, u"id"_s), Ask{.title = t.cancelTaskTitle(), .hint = std::nullopt},
-         [c, id = textOf(task, u"id"_s)](const QString& reason) { return c->cancelCrmTask(id, reason); });
+    _act(task.id, Ask{.title = t.cancelTaskTitle(), .hint = std::nullopt},
+         [c, id = task.id](const QString& reason) { return GuestCareApi(*c).cancelCrmTask(id, reason); });
 }
 
 void CrmTasksTab::_act(const QString& id, std::optional<Ask> ask, Change change) {
@@ -473,24 +468,22 @@ void CrmTasksTab::_redraw() {
     const BusinessController& c = controller();
     std::vector<CrmTaskRow> rows;
     rows.reserve(size_t(_tasks->size()));
-    for (const QJsonObject& task : std::as_const(*_tasks)) {
-        const QString id = textOf(task, u"id"_s);
-        const QString cause = textOf(task, u"autoCause"_s);
-        const bool caused = task.value(u"autoCause"_s).isString();
-        const QString name = textOf(task, u"customerName"_s);
+    for (const CrmTask& task : std::as_const(*_tasks)) {
+        const QString& id = task.id;
+        const QString& name = task.customerName;
         CrmTaskRow row{.key = u"crmTask-"_s + id,
                        .id = id,
-                       .overdue = task.value(u"overdue"_s).toBool(),
-                       .title = (caused ? t.autoCause(cause) : t.taskReason(textOf(task, u"reason"_s))) + u": "_s +
+                       .overdue = task.overdue,
+                       .title = (task.autoCause ? t.autoCause(*task.autoCause) : t.taskReason(task.reason)) + u": "_s +
                                 (name.isEmpty() ? t.customer() : name) + u" · "_s +
-                                TabroFormat::phone(textOf(task, u"customerPhone"_s)),
-                       .lines = {textOf(task, u"description"_s),
-                                 t.taskStatus(textOf(task, u"status"_s)) + u" · "_s +
-                                     t.taskDue(textOf(task, u"assigneeName"_s),
-                                               CrmLabels::dmy(task.value(u"dueAt"_s).toVariant(), clock, &t))},
+                                TabroFormat::phone(task.customerPhone),
+                       .lines = {task.description,
+                                 t.taskStatus(task.status) + u" · "_s +
+                                     t.taskDue(task.assigneeName,
+                                               CrmLabels::dmy(task.dueAt ? QVariant(*task.dueAt) : QVariant(), clock, &t))},
                        .actions = {}};
-        if (task.value(u"result"_s).isString())
-            row.lines << t.result(task.value(u"result"_s).toString());
+        if (task.result)
+            row.lines << t.result(*task.result);
         for (const QString& code : crmTaskActions(task, c)) {
             const QString key = code + u"Task-"_s + id;
             if (code == u"start")

@@ -8,6 +8,8 @@
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
+#include "state/crm_task_record.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
@@ -25,7 +27,7 @@ class TabroSwitchRow;
 
 // What the user may do to the task, in the order the row offers it: "start", "complete", "take",
 // "cancel". None for a task that is done or cancelled.
-QStringList crmTaskActions(const QJsonObject& task, const BusinessController& controller);
+QStringList crmTaskActions(const CrmTask& task, const BusinessController& controller);
 // Only the user's own tasks at the start: for a user who holds no CRM right at all.
 bool crmTasksOnlyMineAtStart(const BusinessController& controller);
 
@@ -88,12 +90,12 @@ public:
     explicit CrmTasksTab(BusinessController& controller, QWidget* parent = nullptr);
 
     QCoro::Task<void> _load();
-    void _take(const QJsonObject& task);
-    void _complete(const QJsonObject& task);
-    void _cancel(const QJsonObject& task);
-    void _start(const QJsonObject& task);
+    void _take(const CrmTask& task);
+    void _complete(const CrmTask& task);
+    void _cancel(const CrmTask& task);
+    void _start(const CrmTask& task);
 
-    const std::optional<QList<QJsonObject>>& tasks() const { return _tasks; }
+    const std::optional<QList<CrmTask>>& tasks() const { return _tasks; }
     bool onlyMine() const { return _onlyMine; }
     bool loading() const;
     CrmTaskRows* rows() const { return _rows; }
@@ -122,9 +124,9 @@ private:
     void _redraw();
     void _drawSwitch();
     void _follow();
-    std::optional<QJsonObject> _task(const QString& id) const;
+    std::optional<CrmTask> _task(const QString& id) const;
 
-    std::optional<QList<QJsonObject>> _tasks;
+    std::optional<QList<CrmTask>> _tasks;
     bool _onlyMine = false;
     TabroSwitchRow* _mine = nullptr;
     QScrollArea* _list = nullptr;
