@@ -45,21 +45,6 @@ QCoro::Task<void> BusinessController::refreshCrm() {
     co_await std::move(refreshCall);
 }
 
-QCoro::Task<QJsonObject> BusinessController::crmCustomers(CustomersQuery which) {
-    ApiQuery query;
-    if (which.search)
-        query.append({QStringLiteral("q"), *which.search});
-    if (which.segment)
-        query.append({QStringLiteral("segment"), *which.segment});
-    if (which.segmentId)
-        query.append({QStringLiteral("segmentId"), *which.segmentId});
-    query.append({QStringLiteral("sort"), which.sort});
-    query.append({QStringLiteral("limit"), QStringLiteral("100")});
-    auto customersCall = _api->get(QStringLiteral("/crm/customers"), query);
-    const QJsonValue answer = co_await std::move(customersCall);
-    co_return answerObject(answer);
-}
-
 QCoro::Task<QList<QJsonObject>> BusinessController::menuCategories() {
     auto categoriesCall = _api->get(QStringLiteral("/menu-categories"));
     const QJsonValue answer = co_await std::move(categoriesCall);

@@ -1,8 +1,9 @@
 #include "state/customer_360_record.h"
 
+#include "state/loose_fields.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -24,15 +25,6 @@ std::optional<QString> number(const QJsonValue& v) {
         return QString::number(v.toInteger(qint64(v.toDouble())));
     if (v.isString())
         return v.toString();
-    return std::nullopt;
-}
-
-// An amount: a text as it came, a number in its shortest exact form.
-std::optional<QString> amount(const QJsonValue& v) {
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
     return std::nullopt;
 }
 
@@ -77,8 +69,8 @@ Customer360 Customer360::fromJson(const QJsonObject& a) {
 
     const QJsonObject m = a.value("metrics"_L1).toObject();
     card.metrics = {.ordersCount = number(m.value("ordersCount"_L1)),
-                    .revenue = amount(m.value("revenue"_L1)),
-                    .avgCheck = amount(m.value("avgCheck"_L1)),
+                    .revenue = looseOptText(m.value("revenue"_L1)),
+                    .avgCheck = looseOptText(m.value("avgCheck"_L1)),
                     .firstOrderAt = textOrNone(m, "firstOrderAt"_L1),
                     .lastOrderAt = textOrNone(m, "lastOrderAt"_L1),
                     .daysSinceLastOrder = number(m.value("daysSinceLastOrder"_L1)),
@@ -97,14 +89,14 @@ Customer360 Customer360::fromJson(const QJsonObject& a) {
     const QJsonObject rfm = a.value("rfm"_L1).toObject();
     card.rfm = {.recency = number(rfm.value("recency"_L1)),
                 .frequency = number(rfm.value("frequency"_L1)),
-                .monetary = amount(rfm.value("monetary"_L1))};
+                .monetary = looseOptText(rfm.value("monetary"_L1))};
 
     card.recentOrders = listOf(a, "recentOrders"_L1, [](const QJsonObject& o) {
         return Customer360Order{.orderNo = number(o.value("orderNo"_L1)),
                                 .createdAt = textOrNone(o, "createdAt"_L1),
                                 .source = text(o, "source"_L1),
                                 .restaurantName = text(o, "restaurantName"_L1),
-                                .total = amount(o.value("total"_L1))};
+                                .total = looseOptText(o.value("total"_L1))};
     });
 
     const QJsonValue pii = a.value("piiVisible"_L1);
@@ -134,7 +126,7 @@ Customer360 Customer360::fromJson(const QJsonObject& a) {
         read.summaries = listOf(archive, "summaries"_L1, [](const QJsonObject& s) {
             return Customer360ArchiveSummary{.source = text(s, "source"_L1),
                                              .ordersCount = number(s.value("ordersCount"_L1)),
-                                             .ordersTotal = amount(s.value("ordersTotal"_L1)),
+                                             .ordersTotal = looseOptText(s.value("ordersTotal"_L1)),
                                              .firstOrderAt = textOrNone(s, "firstOrderAt"_L1),
                                              .lastOrderAt = textOrNone(s, "lastOrderAt"_L1)};
         });
@@ -142,7 +134,7 @@ Customer360 Customer360::fromJson(const QJsonObject& a) {
             return Customer360ArchiveOrder{.orderedAt = textOrNone(o, "orderedAt"_L1),
                                            .externalNo = number(o.value("externalNo"_L1)),
                                            .items = textOrNone(o, "items"_L1),
-                                           .total = amount(o.value("total"_L1))};
+                                           .total = looseOptText(o.value("total"_L1))};
         });
         const QJsonValue count = archive.value("ordersInArchive"_L1);
         read.ordersInArchive = count.isDouble() ? count.toInteger() : 0;

@@ -129,6 +129,21 @@ QCoro::Task<void> GuestCareApi::_take(BusinessController& c, QString taskId, QSt
     co_await std::move(takeCall);
 }
 
+QCoro::Task<CustomerList> GuestCareApi::_customers(BusinessController& c, CustomersQuery which) {
+    ApiQuery query;
+    if (which.search)
+        query.append({QStringLiteral("q"), *which.search});
+    if (which.segment)
+        query.append({QStringLiteral("segment"), *which.segment});
+    if (which.segmentId)
+        query.append({QStringLiteral("segmentId"), *which.segmentId});
+    query.append({QStringLiteral("sort"), which.sort});
+    query.append({QStringLiteral("limit"), QStringLiteral("100")});
+    auto customersCall = c.api().get(QStringLiteral("/crm/customers"), query);
+    const QJsonValue answer = co_await std::move(customersCall);
+    co_return CustomerList::fromJson(answerObject(answer));
+}
+
 QCoro::Task<QList<CrmTask>> GuestCareApi::_tasks(BusinessController& c, bool onlyMine) {
     std::optional<ApiQuery> query;
     if (onlyMine)

@@ -3,6 +3,7 @@
 // ratings, the delivery heat map, taking over a CRM task; and the rights other sections ask.
 
 #include "state/business_controller.h"
+#include "state/crm_customer_records.h"
 #include "state/crm_task_record.h"
 #include "state/customer_360_record.h"
 #include "state/ratings.h"
@@ -71,6 +72,8 @@ public:
     }
     // Who may be given a CRM task ("items": "userId", "name").
     QCoro::Task<QList<QJsonObject>> crmAssignees() { return _assignees(_c); }
+    // The guests that match, the first hundred.
+    QCoro::Task<CustomerList> customers(CustomersQuery which) { return _customers(_c, std::move(which)); }
     // The CRM tasks the user may see, or only the user's own.
     QCoro::Task<QList<CrmTask>> crmTasks(bool onlyMine) { return _tasks(_c, onlyMine); }
     QCoro::Task<void> startCrmTask(QString id) { return _taskAction(_c, std::move(id), QStringLiteral("start"), {}); }
@@ -149,6 +152,7 @@ private:
     static QCoro::Task<void> _take(BusinessController& c, QString taskId, QString userId, QString reason);
     static QCoro::Task<Customer360> _card(BusinessController& c, QString id, int windowDays);
     static QCoro::Task<QList<QJsonObject>> _assignees(BusinessController& c);
+    static QCoro::Task<CustomerList> _customers(BusinessController& c, CustomersQuery which);
     static QCoro::Task<QList<CrmTask>> _tasks(BusinessController& c, bool onlyMine);
     static QCoro::Task<void> _taskAction(BusinessController& c, QString id, QString action, QJsonObject body);
     static QCoro::Task<QJsonObject> _createTask(BusinessController& c, QJsonObject body);

@@ -1,6 +1,7 @@
 // The CRM label helpers: amounts, dates in branch time and segment names, in both languages.
 #include "crm_fixture.h"
 #include "i18n/crm_kk.h"
+#include "state/crm_customer_records.h"
 #include "test_main.h"
 #include "ui/crm/crm_labels.h"
 
@@ -62,13 +63,18 @@ private Q_SLOTS:
     void segments() {
         const CrmTexts ru;
         const CrmTextsKk kk;
+        // The segments as a guest of the list reads them from the answer.
+        const auto text = [](const QJsonObject& segments, const CrmTexts& t) {
+            const CustomerListEntry guest = CustomerListEntry::fromJson({{"segments", segments}});
+            return CrmLabels::segmentsText(guest.lifecycle, guest.flags, &t);
+        };
         const QJsonObject sleeping{{"lifecycle", "SLEEPING"}, {"flags", QJsonArray{"CHURN_RISK", "PROMO_DEPENDENT"}}};
-        QCOMPARE(CrmLabels::segmentsText(sleeping, &ru), u"Спящие · Риск ухода · Со скидкой"_s);
-        QVERIFY(CrmLabels::segmentsText(sleeping, &kk).startsWith(u"Ұйқыдағы · "_s));
-        QCOMPARE(CrmLabels::segmentsText(QJsonObject{{"lifecycle", "ACTIVE"}, {"flags", QJsonArray{"VIP"}}}, &ru),
+        QCOMPARE(text(sleeping, ru), u"Спящие · Риск ухода · Со скидкой"_s);
+        QVERIFY(text(sleeping, kk).startsWith(u"Ұйқыдағы · "_s));
+        QCOMPARE(text(QJsonObject{{"lifecycle", "ACTIVE"}, {"flags", QJsonArray{"VIP"}}}, ru),
                  u"Активные · Особые гости"_s);
-        QCOMPARE(CrmLabels::segmentsText(QJsonObject{{"lifecycle", "GOLD"}}, &ru), u"Другой"_s);
-        QCOMPARE(CrmLabels::segmentsText(QJsonObject{}, &kk), u"Басқа"_s);
+        QCOMPARE(text(QJsonObject{{"lifecycle", "GOLD"}}, ru), u"Другой"_s);
+        QCOMPARE(text(QJsonObject{}, kk), u"Басқа"_s);
     }
 };
 

@@ -69,8 +69,8 @@ struct CustomersWindow : ScreenHarness {
     }
     QStringList ids() const {
         QStringList out;
-        for (const QJsonValue& item : tab->answer()->value(u"items").toArray())
-            out << item.toObject().value(u"id").toString();
+        for (const CustomerListEntry& guest : tab->answer()->items)
+            out << guest.id;
         return out;
     }
 };

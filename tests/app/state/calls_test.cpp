@@ -47,8 +47,8 @@ private Q_SLOTS:
                                                      .restaurantId = QStringLiteral("r1"),
                                                      .effectiveFrom = QStringLiteral("2024-04-01")}));
         awaitTask(NetworkThemeApi(c).saveBrandColor(std::nullopt));
-        awaitTask(c.crmCustomers({}));
-        awaitTask(c.crmCustomers({.search = QStringLiteral("+7 701"), .segment = QStringLiteral("vip")}));
+        awaitTask(GuestCareApi(c).customers({}));
+        awaitTask(GuestCareApi(c).customers({.search = QStringLiteral("+7 701"), .segment = QStringLiteral("vip")}));
         awaitTask(c.setTillPin("1234", "secret", std::nullopt));
         awaitTask(PhoneLoginApi(c).phoneLoginCode());
         const QList<FakeRequest> r = f.server.requests();

@@ -81,11 +81,11 @@ QString _dm(const QVariant& value, const BranchClock& clock, const CrmTexts* tex
     return textsOr(texts).none();
 }
 
-QString segmentsText(const QJsonObject& segments, const CrmTexts* texts) {
+QString segmentsText(const QString& lifecycle, const QStringList& flags, const CrmTexts* texts) {
     const CrmTexts& t = textsOr(texts);
-    QStringList labels{t.segment(segments.value(u"lifecycle"_s).toString())};
-    for (const QJsonValue& flag : segments.value(u"flags"_s).toArray())
-        labels << t.segment(flag.toString());
+    QStringList labels{t.segment(lifecycle)};
+    for (const QString& flag : flags)
+        labels << t.segment(flag);
     return labels.join(u" · "_s);
 }
 

@@ -31,6 +31,6 @@ QString dmy(const QVariant& value, const BranchClock& clock, const CrmTexts* tex
 QString _dm(const QVariant& value, const CrmTexts* texts = nullptr);
 QString _dm(const QVariant& value, const BranchClock& clock, const CrmTexts* texts = nullptr);
 // The lifecycle label, then the flags' labels, joined by " · ".
-QString segmentsText(const QJsonObject& segments, const CrmTexts* texts = nullptr);
+QString segmentsText(const QString& lifecycle, const QStringList& flags, const CrmTexts* texts = nullptr);
 
 } // namespace CrmLabels

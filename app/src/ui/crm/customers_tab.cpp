@@ -7,6 +7,7 @@
 #include "i18n/crm.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/guest_care_api.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/branch_clock.h"
@@ -60,27 +61,20 @@ const QStringList& sortCodes() {
     return codes;
 }
 
-QString textOf(const QJsonObject& object, const QString& key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
+QList<CustomerListEntry> itemsOf(const std::optional<CustomerList>& answer) {
+    return answer ? answer->items : QList<CustomerListEntry>();
 }
 
-QList<QJsonObject> itemsOf(const std::optional<QJsonObject>& answer) {
-    QList<QJsonObject> items;
-    if (!answer)
-        return items;
-    for (const QJsonValue& item : answer->value(u"items"_s).toArray())
-        if (item.isObject())
-            items.append(item.toObject());
-    return items;
+QString phoneText(const CustomerListEntry& guest) {
+    return unbroken(TabroFormat::phone(guest.phone.value_or(QString())));
 }
 
-QString phoneText(const QJsonObject& guest) {
-    return unbroken(TabroFormat::phone(textOf(guest, u"phone"_s)));
+QString ordersText(const CustomerListEntry& guest) {
+    return QString::number(guest.ordersCount);
 }
 
-QString ordersText(const QJsonObject& guest) {
-    return QString::number(jsonInteger(guest.value(u"ordersCount"_s)).value_or(0));
+QString dmOf(const std::optional<QString>& iso, const BranchClock& clock, const CrmTexts& t) {
+    return CrmLabels::_dm(iso ? QVariant(*iso) : QVariant(), clock, &t);
 }
 
 // The cards' fonts and their metrics, made once: every card is measured and painted with them.
@@ -386,10 +380,10 @@ SegmentChip* CustomersTab::chip(const QString& code) const {
 std::optional<QString> CustomersTab::shownId() const {
     if (_chosen)
         return _chosen;
-    const QList<QJsonObject> items = itemsOf(_answer);
+    const QList<CustomerListEntry> items = itemsOf(_answer);
     if (items.isEmpty())
         return std::nullopt;
-    return textOf(items.first(), u"id"_s);
+    return items.first().id;
 }
 
 void CustomersTab::refreshQuietly() {
@@ -408,8 +402,8 @@ QCoro::Task<void> CustomersTab::_loading(TabroCallTicket& ticket, bool quiet) {
                                .segment = _segment,
                                .segmentId = _segmentId,
                                .sort = _sort};
-    auto customersCall = loadGuarded(this, [c, query] { return c->crmCustomers(query); }, quiet);
-    const std::optional<QJsonObject> answer = co_await ticket.step(customersCall);
+    auto customersCall = loadGuarded(this, [c, query] { return GuestCareApi(*c).customers(query); }, quiet);
+    const std::optional<CustomerList> answer = co_await ticket.step(customersCall);
     if (!answer)
         co_return; // a failed reload keeps the list shown
     _answer = *answer;
@@ -594,8 +588,8 @@ void CustomersTab::_drawSummary() {
     const BusinessController& c = controller();
     const QString scope = c.networkScope() ? u"NETWORK"_s : c.cityScope() ? u"CITY"_s : u"RESTAURANT"_s;
     const CrmTexts& t = Strings::of(this).crm();
-    _summary->setText(t.customersShown(int(itemsOf(_answer).size()), grouped(jsonInteger(_answer->value(u"total"_s))),
-                                       scope, CrmLabels::dmy(_answer->value(u"metricsAsOf"_s).toVariant(), &t)));
+    _summary->setText(t.customersShown(int(itemsOf(_answer).size()), grouped(_answer->total), scope,
+                                       CrmLabels::dmy(_answer->metricsAsOf ? QVariant(*_answer->metricsAsOf) : QVariant(), &t)));
 }
 
 void CustomersTab::_drawTable() {
@@ -603,24 +597,23 @@ void CustomersTab::_drawTable() {
         return;
     const CrmTexts& t = Strings::of(this).crm();
     const BranchClock clock = chosenBranchClock();
-    const QList<QJsonObject> items = itemsOf(_answer);
+    const QList<CustomerListEntry> items = itemsOf(_answer);
     const std::optional<QString> shown = shownId();
     QStringList phones{t.phone()};
     QStringList revenues{t.revenue()};
     std::vector<TabroTableRow> rows;
     rows.reserve(size_t(items.size()));
-    for (const QJsonObject& guest : items) {
-        const QString id = textOf(guest, u"id"_s);
-        const QString name = textOf(guest, u"name"_s);
-        const QString branch = textOf(guest, u"mainRestaurantName"_s);
+    for (const CustomerListEntry& guest : items) {
+        const QString& id = guest.id;
+        const QString& name = guest.name;
+        const QString& branch = guest.mainRestaurantName;
         const QString phone = phoneText(guest);
-        const QString revenue = CrmLabels::moneyWhole(CrmLabels::amountOf(guest.value(u"revenue"_s)), &t);
+        const QString revenue = CrmLabels::moneyWhole(guest.revenue, &t);
         phones << phone;
         revenues << revenue;
         rows.push_back({.cells = {name.isEmpty() ? t.noName() : name, phone, branch.isEmpty() ? t.none() : branch,
-                                  CrmLabels::segmentsText(guest.value(u"segments"_s).toObject(), &t),
-                                  ordersText(guest), revenue,
-                                  CrmLabels::_dm(guest.value(u"lastOrderAt"_s).toVariant(), clock, &t)},
+                                  CrmLabels::segmentsText(guest.lifecycle, guest.flags, &t), ordersText(guest),
+                                  revenue, dmOf(guest.lastOrderAt, clock, t)},
                         .onTap = [this, id] { _open(id); },
                         .selected = shown && *shown == id,
                         .key = u"customer-"_s + id,
@@ -649,20 +642,19 @@ void CustomersTab::_drawCards() {
     const CrmTexts& t = Strings::of(this).crm();
     const BranchClock clock = chosenBranchClock();
     std::vector<CustomerCard> cards;
-    for (const QJsonObject& guest : itemsOf(_answer)) {
-        const QString id = textOf(guest, u"id"_s);
-        const QString name = textOf(guest, u"name"_s);
-        const QJsonValue last = guest.value(u"lastOrderAt"_s);
+    for (const CustomerListEntry& guest : itemsOf(_answer)) {
+        const QString& id = guest.id;
+        const QString& name = guest.name;
         CustomerCard card{
             .key = u"customer-"_s + id,
             .id = id,
             .name = name.isEmpty() ? t.noName() : name,
-            .phone = TabroFormat::phone(textOf(guest, u"phone"_s)),
-            .segments = CrmLabels::segmentsText(guest.value(u"segments"_s).toObject(), &t),
+            .phone = TabroFormat::phone(guest.phone.value_or(QString())),
+            .segments = CrmLabels::segmentsText(guest.lifecycle, guest.flags, &t),
             .orders = t.ordersCount(ordersText(guest)),
-            .revenue = CrmLabels::moneyWhole(CrmLabels::amountOf(guest.value(u"revenue"_s)), &t),
-            .last = last.isString() ? t.lastOrderOn(CrmLabels::_dm(last.toVariant(), clock, &t)) : t.noOrdersYet(),
-            .branch = textOf(guest, u"mainRestaurantName"_s)};
+            .revenue = CrmLabels::moneyWhole(guest.revenue, &t),
+            .last = guest.lastOrderAt ? t.lastOrderOn(dmOf(guest.lastOrderAt, clock, t)) : t.noOrdersYet(),
+            .branch = guest.mainRestaurantName};
         card.measure = QStringList{card.name, card.phone, card.segments, card.orders, card.revenue, card.last,
                                    card.branch}
                            .join(QChar(0x1f));

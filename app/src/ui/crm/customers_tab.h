@@ -4,6 +4,7 @@
 // windows, or as cards in a narrow page. The server computes everything; the list shows its
 // first 100 and how many match in all.
 
+#include "state/crm_customer_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 
@@ -105,7 +106,7 @@ public:
     QCoro::Task<void> _load(bool quiet = false);
 
     // The state, for tests.
-    const std::optional<QJsonObject>& answer() const { return _answer; }
+    const std::optional<CustomerList>& answer() const { return _answer; }
     const std::optional<QString>& segment() const { return _segment; }
     const QString& sort() const { return _sort; }
     const std::optional<QString>& chosen() const { return _chosen; }
@@ -149,7 +150,7 @@ private:
     const std::optional<QString> _segmentId;
     std::optional<QString> _segment;
     QString _sort = QStringLiteral("lastOrder");
-    std::optional<QJsonObject> _answer;
+    std::optional<CustomerList> _answer;
     std::optional<QString> _chosen;
     QHash<QString, QString> _hints;
     bool _tableLayout = true;

@@ -4,6 +4,7 @@
 #include "i18n/crm.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/guest_care_api.h"
 #include "state/loyalty_api.h"
 #include "state/model_reader.h"
 #include "ui/common/form_helpers.h"
@@ -56,19 +57,14 @@ QCoro::Task<std::optional<AudiencePreview>> previewOrNone(QCoro::Task<QJsonObjec
     }
 }
 
-QCoro::Task<QList<std::pair<QString, AudienceGuest>>> guestsOrNone(QCoro::Task<QJsonObject> call) {
+QCoro::Task<QList<std::pair<QString, AudienceGuest>>> guestsOrNone(QCoro::Task<CustomerList> call) {
     QList<std::pair<QString, AudienceGuest>> out;
     try {
-        const QJsonObject answer = co_await std::move(call);
-        const JsonFields f(answer);
-        for (const QJsonValue& v : f.list(u"items"_s)) {
+        const CustomerList answer = co_await std::move(call);
+        for (const CustomerListEntry& guest : answer.items) {
             if (out.size() == kFoundShown)
                 break;
-            const JsonFields g(v.toObject());
-            const QJsonValue id = v.toObject().value(u"id"_s);
-            const QString idText = id.isString() ? id.toString() : QString::number(g.integer(u"id"_s));
-            out.append({idText, AudienceGuest{.name = g.optText(u"name"_s).value_or(QString()),
-                                              .phone = g.optText(u"phone"_s).value_or(QString())}});
+            out.append({guest.id, AudienceGuest{.name = guest.name, .phone = guest.phone.value_or(QString())}});
         }
     } catch (const std::exception&) {
         out.clear();
@@ -317,7 +313,7 @@ void AudiencePickScreen::_find() {
     BusinessController* c = &controller();
     const QString text = _findText;
     calls().run(kFind, [this, c, text](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto findCall = guestsOrNone(c->crmCustomers(CustomersQuery{.search = text}));
+        auto findCall = guestsOrNone(GuestCareApi(*c).customers(CustomersQuery{.search = text}));
         const QList<std::pair<QString, AudienceGuest>> guests = co_await ticket.step(findCall);
         _foundGuests = guests;
         _drawFound();

@@ -5,6 +5,7 @@
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/guest_care_api.h"
 #include "state/menu_api.h"
 #include "state/orders_api.h"
 #include "state/recent_places.h"
@@ -402,22 +403,19 @@ QCoro::Task<QList<SearchHit>> lookStaff(LookupContext x, TabroSharedTask<Records
 }
 
 QCoro::Task<QList<SearchHit>> lookGuests(LookupContext x) {
-    auto guestsCall = x.c->crmCustomers({.search = x.q, .sort = QStringLiteral("lastOrder")});
-    const QJsonObject answer = co_await std::move(guestsCall);
-    const QJsonArray guests = answer.value(u"items").toArray();
+    auto guestsCall = GuestCareApi(*x.c).customers({.search = x.q, .sort = QStringLiteral("lastOrder")});
+    const CustomerList answer = co_await std::move(guestsCall);
     QList<SearchHit> hits;
-    for (qsizetype i = 0; i < std::min<qsizetype>(5, guests.size()); ++i) {
-        const QJsonObject guest = guests[i].toObject();
-        const QString id = textOf(guest, u"id");
-        const QString name = textOf(guest, u"name");
+    for (qsizetype i = 0; i < std::min<qsizetype>(5, answer.items.size()); ++i) {
+        const CustomerListEntry& guest = answer.items[i];
+        const QString id = guest.id;
+        const QString name = guest.name;
         BusinessController* c = x.c;
         hits.append(SearchHit{
             .key = QStringLiteral("guests-") + id,
             .icon = TabroIcon::named(u"person").toIcon(),
-            .title = name.isEmpty() ? textOf(guest, u"phone") : name,
-            .subtitle = guest.value(u"phone").isString()
-                            ? std::optional<QString>(TabroFormat::phone(guest.value(u"phone").toString()))
-                            : std::nullopt,
+            .title = name.isEmpty() ? guest.phone.value_or(QString()) : name,
+            .subtitle = guest.phone ? std::optional<QString>(TabroFormat::phone(*guest.phone)) : std::nullopt,
             .open = [c, id](QWidget* context) {
                 return openFullPageOf(context, QStringLiteral("guestPage"),
                                       areaPage(c, QStringLiteral("guest"), {{QStringLiteral("id"), id}}));
