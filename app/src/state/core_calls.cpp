@@ -21,12 +21,6 @@ QJsonObject reasonBody(const QString& reason) {
 
 } // namespace
 
-QCoro::Task<QJsonObject> BusinessController::crmSegments() {
-    auto segmentsCall = _api->get(QStringLiteral("/crm/segments"));
-    const QJsonValue answer = co_await std::move(segmentsCall);
-    co_return answerObject(answer);
-}
-
 QCoro::Task<ChurnFigures> BusinessController::crmChurn(QString month) {
     auto churnCall = _api->get(QStringLiteral("/crm/churn"), ApiQuery{{QStringLiteral("month"), month}});
     const QJsonValue answer = co_await std::move(churnCall);

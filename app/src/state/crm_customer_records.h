@@ -35,3 +35,48 @@ struct CustomerList {
     bool operator==(const CustomerList&) const = default;
     static CustomerList fromJson(const QJsonObject& json);
 };
+
+// A built-in segment of the guests ("VIP", "SLEEPING" …) with its rule in words.
+struct SystemSegment {
+    QString code;
+    QString name;
+    std::optional<QString> rule;
+    // How many guests it holds, as the server wrote it.
+    std::optional<QString> size;
+
+    bool operator==(const SystemSegment&) const = default;
+    static SystemSegment fromJson(const QJsonObject& json);
+};
+
+// A segment the network made itself.
+struct OwnSegment {
+    QString id;
+    QString name;
+    std::optional<QString> size;
+
+    bool operator==(const OwnSegment&) const = default;
+};
+
+struct CrmSegments {
+    QList<SystemSegment> system;
+    // The guests without orders, which the list offers among the built-in ones.
+    std::optional<SystemSegment> noOrders;
+    QList<OwnSegment> items;
+    std::optional<QString> metricsAsOf;
+
+    bool operator==(const CrmSegments&) const = default;
+    static CrmSegments fromJson(const QJsonObject& json);
+};
+
+// A contact audience picked from a segment, with its test and control parts.
+struct CrmAudience {
+    QString id;
+    QString name;
+    std::optional<QString> createdAt;
+    std::optional<QString> treatmentCount;
+    std::optional<QString> controlCount;
+    std::optional<QString> channel;
+
+    bool operator==(const CrmAudience&) const = default;
+    static CrmAudience fromJson(const QJsonObject& json);
+};

@@ -129,6 +129,21 @@ QCoro::Task<void> GuestCareApi::_take(BusinessController& c, QString taskId, QSt
     co_await std::move(takeCall);
 }
 
+QCoro::Task<CrmSegments> GuestCareApi::_segments(BusinessController& c) {
+    auto segmentsCall = c.api().get(QStringLiteral("/crm/segments"));
+    const QJsonValue answer = co_await std::move(segmentsCall);
+    co_return CrmSegments::fromJson(answerObject(answer));
+}
+
+QCoro::Task<QList<CrmAudience>> GuestCareApi::_audiences(BusinessController& c) {
+    auto audiencesCall = c.api().get(QStringLiteral("/crm/audiences"));
+    const QJsonValue answer = co_await std::move(audiencesCall);
+    QList<CrmAudience> audiences;
+    for (const QJsonObject& item : answerItems(answer))
+        audiences << CrmAudience::fromJson(item);
+    co_return audiences;
+}
+
 QCoro::Task<CustomerList> GuestCareApi::_customers(BusinessController& c, CustomersQuery which) {
     ApiQuery query;
     if (which.search)

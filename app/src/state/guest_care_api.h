@@ -72,6 +72,10 @@ public:
     }
     // Who may be given a CRM task ("items": "userId", "name").
     QCoro::Task<QList<QJsonObject>> crmAssignees() { return _assignees(_c); }
+    // The built-in and the network's own segments.
+    QCoro::Task<CrmSegments> segments() { return _segments(_c); }
+    // The contact audiences picked so far.
+    QCoro::Task<QList<CrmAudience>> audiences() { return _audiences(_c); }
     // The guests that match, the first hundred.
     QCoro::Task<CustomerList> customers(CustomersQuery which) { return _customers(_c, std::move(which)); }
     // The CRM tasks the user may see, or only the user's own.
@@ -152,6 +156,8 @@ private:
     static QCoro::Task<void> _take(BusinessController& c, QString taskId, QString userId, QString reason);
     static QCoro::Task<Customer360> _card(BusinessController& c, QString id, int windowDays);
     static QCoro::Task<QList<QJsonObject>> _assignees(BusinessController& c);
+    static QCoro::Task<CrmSegments> _segments(BusinessController& c);
+    static QCoro::Task<QList<CrmAudience>> _audiences(BusinessController& c);
     static QCoro::Task<CustomerList> _customers(BusinessController& c, CustomersQuery which);
     static QCoro::Task<QList<CrmTask>> _tasks(BusinessController& c, bool onlyMine);
     static QCoro::Task<void> _taskAction(BusinessController& c, QString id, QString action, QJsonObject body);

@@ -3,12 +3,6 @@
 #include "state/answers.h"
 #include "state/business_controller.h"
 
-QCoro::Task<QList<QJsonObject>> BusinessController::audiences() {
-    auto audiencesCall = _api->get(QStringLiteral("/crm/audiences"));
-    const QJsonValue answer = co_await std::move(audiencesCall);
-    co_return answerItems(answer);
-}
-
 QCoro::Task<QJsonObject> BusinessController::audience(QString id) {
     auto audienceCall = _api->get(apiPath({QStringLiteral("crm"), QStringLiteral("audiences"), id}));
     const QJsonValue answer = co_await std::move(audienceCall);

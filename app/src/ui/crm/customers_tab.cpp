@@ -421,24 +421,22 @@ QCoro::Task<void> CustomersTab::_loading(TabroCallTicket& ticket, bool quiet) {
 void CustomersTab::_loadRules() {
     BusinessController* c = &controller();
     calls().run(kRules, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        QJsonObject segments;
+        CrmSegments segments;
         try {
-            auto segmentsCall = c->crmSegments();
+            auto segmentsCall = GuestCareApi(*c).segments();
             segments = co_await ticket.step(segmentsCall);
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
             co_return; // the built-in hints stay
         }
-        QJsonArray rules = segments.value(u"system"_s).toArray();
-        if (segments.value(u"noOrders"_s).isObject())
-            rules.append(segments.value(u"noOrders"_s));
+        QList<SystemSegment> rules = segments.system;
+        if (segments.noOrders)
+            rules.append(*segments.noOrders);
         QHash<QString, QString> hints;
-        for (const QJsonValue& rule : std::as_const(rules)) {
-            const QJsonObject object = rule.toObject();
-            if (object.value(u"code"_s).isString() && object.value(u"rule"_s).isString())
-                hints.insert(object.value(u"code"_s).toString(), object.value(u"rule"_s).toString());
-        }
+        for (const SystemSegment& rule : std::as_const(rules))
+            if (!rule.code.isEmpty() && rule.rule)
+                hints.insert(rule.code, *rule.rule);
         _hints = std::move(hints);
         _drawHints();
     });

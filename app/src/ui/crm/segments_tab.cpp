@@ -4,6 +4,7 @@
 #include "i18n/crm.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/guest_care_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
@@ -35,15 +36,8 @@ const QString kOpen = u"open"_s;
 const QString kAudience = u"audience"_s;
 const QString kResult = u"result"_s;
 
-QString textOf(const QJsonObject& object, const QString& key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-QString sizeText(const QJsonValue& size) {
-    if (size.isDouble())
-        return QString::number(size.toInteger());
-    return size.toString();
+QString dmy(const std::optional<QString>& iso, const CrmTexts& t) {
+    return CrmLabels::dmy(iso ? QVariant(*iso) : QVariant(), &t);
 }
 
 QWidget* divider(QWidget* parent) {
@@ -121,16 +115,16 @@ bool SegmentsTab::loading() const {
 QCoro::Task<void> SegmentsTab::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto segmentsCall = guard(this, [c] { return c->crmSegments(); });
-        const std::optional<QJsonObject> segments = co_await ticket.step(segmentsCall);
+        auto segmentsCall = guard(this, [c] { return GuestCareApi(*c).segments(); });
+        const std::optional<CrmSegments> segments = co_await ticket.step(segmentsCall);
         // Each part keeps what was shown when its own call failed.
         if (segments) {
             _segments = *segments;
             endLoading(_pageLoading);
             _redraw();
         }
-        auto audiencesCall = guard(this, [c] { return c->audiences(); });
-        const std::optional<QList<QJsonObject>> audiences = co_await ticket.step(audiencesCall);
+        auto audiencesCall = guard(this, [c] { return GuestCareApi(*c).audiences(); });
+        const std::optional<QList<CrmAudience>> audiences = co_await ticket.step(audiencesCall);
         if (audiences)
             _audiences = *audiences;
         _redraw();
@@ -181,7 +175,7 @@ void SegmentsTab::_audience(const AudienceSource& source) {
         // The lists first, so the new audience stands in them when its result shows.
         auto reloadCall = _load();
         co_await ticket.step(reloadCall);
-        _showResult(textOf(*made, u"id"_s));
+        _showResult(CrmAudience::fromJson(*made).id);
     });
 }
 
@@ -219,7 +213,7 @@ void SegmentsTab::_redraw() {
     _shown->setVisible(_segments.has_value());
     if (!_segments)
         return;
-    _asOf->setText(t.dataAsOf(CrmLabels::dmy(_segments->value(u"metricsAsOf"_s).toVariant(), &t)));
+    _asOf->setText(t.dataAsOf(dmy(_segments->metricsAsOf, t)));
     _drawSegments();
     _drawAudiences();
 }
@@ -251,22 +245,12 @@ void SegmentsTab::_drawSegments() {
         r->setObjectName(key);
         into->addWidget(r);
     };
-    for (const QJsonValue& v : _segments->value(u"system"_s).toArray()) {
-        const QJsonObject s = v.toObject();
-        const QString code = textOf(s, u"code"_s);
-        const QString name = textOf(s, u"name"_s);
-        row(_systemRows, u"system-"_s + code, name, name + u" · "_s + sizeText(s.value(u"size"_s)),
-            textOf(s, u"rule"_s), AudienceSource{.name = name, .systemSegment = code});
-    }
-    for (const QJsonValue& v : _segments->value(u"items"_s).toArray()) {
-        const QJsonObject s = v.toObject();
-        const QString id = textOf(s, u"id"_s);
-        const QString name = textOf(s, u"name"_s);
-        const QJsonValue size = s.value(u"size"_s);
-        const bool sized = size.isDouble() || size.isString();
-        row(_ownRows, u"segment-"_s + id, name, sized ? name + u" · "_s + sizeText(size) : name, std::nullopt,
-            AudienceSource{.name = name, .segmentId = id});
-    }
+    for (const SystemSegment& s : _segments->system)
+        row(_systemRows, u"system-"_s + s.code, s.name, s.name + u" · "_s + s.size.value_or(QString()),
+            s.rule.value_or(QString()), AudienceSource{.name = s.name, .systemSegment = s.code});
+    for (const OwnSegment& s : _segments->items)
+        row(_ownRows, u"segment-"_s + s.id, s.name, s.size ? s.name + u" · "_s + *s.size : s.name, std::nullopt,
+            AudienceSource{.name = s.name, .segmentId = s.id});
 }
 
 void SegmentsTab::_drawAudiences() {
@@ -275,15 +259,14 @@ void SegmentsTab::_drawAudiences() {
     _audienceRows->setVisible(!_audiences.isEmpty());
     std::vector<TabroRowValues> rows;
     rows.reserve(size_t(_audiences.size()));
-    for (const QJsonObject& a : std::as_const(_audiences)) {
-        const QString id = textOf(a, u"id"_s);
-        QString line =
-            t.audienceLine(CrmLabels::dmy(a.value(u"createdAt"_s).toVariant(), &t),
-                           sizeText(a.value(u"treatmentCount"_s)), sizeText(a.value(u"controlCount"_s)));
-        if (a.value(u"channel"_s).isString())
-            line += u" · "_s + t.contactChannel(a.value(u"channel"_s).toString());
+    for (const CrmAudience& a : std::as_const(_audiences)) {
+        const QString id = a.id;
+        QString line = t.audienceLine(dmy(a.createdAt, t), a.treatmentCount.value_or(QString()),
+                                      a.controlCount.value_or(QString()));
+        if (a.channel)
+            line += u" · "_s + t.contactChannel(*a.channel);
         rows.push_back({.key = u"audience-"_s + id,
-                        .title = textOf(a, u"name"_s),
+                        .title = a.name,
                         .subtitle = line,
                         .onTap = [this, id] { _showResult(id); }});
     }

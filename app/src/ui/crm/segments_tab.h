@@ -3,6 +3,7 @@
 // own segments and the audiences built from them. A segment opens its guests; a user who
 // manages the CRM builds audiences and new segments here. Audience rows open their results.
 
+#include "state/crm_customer_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -32,8 +33,8 @@ public:
     void _showResult(const QString& id);
 
     // The state, for tests.
-    const std::optional<QJsonObject>& segments() const { return _segments; }
-    const QList<QJsonObject>& audiences() const { return _audiences; }
+    const std::optional<CrmSegments>& segments() const { return _segments; }
+    const QList<CrmAudience>& audiences() const { return _audiences; }
     TabroRowList* audienceRows() const { return _audienceRows; }
     bool loading() const;
 
@@ -52,8 +53,8 @@ private:
     void _drawSegments();
     void _drawAudiences();
 
-    std::optional<QJsonObject> _segments;
-    QList<QJsonObject> _audiences;
+    std::optional<CrmSegments> _segments;
+    QList<CrmAudience> _audiences;
 
     QVBoxLayout* _column = nullptr;
     QPointer<PageLoading> _pageLoading;

@@ -7,6 +7,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/guest_care_api.h"
 #include "state/loyalty_api.h"
 #include "state/model_reader.h"
 #include "ui/common/ask_reason.h"
@@ -84,27 +85,13 @@ struct CampaignRefs {
     QList<CampaignForm::Code> codes;
 };
 
-QCoro::Task<QList<std::pair<QString, QString>>> readGroups(QCoro::Task<QJsonObject> call) {
-    const QJsonObject segments = co_await std::move(call);
-    const JsonFields f(segments);
+QCoro::Task<QList<std::pair<QString, QString>>> readGroups(QCoro::Task<CrmSegments> call) {
+    const CrmSegments segments = co_await std::move(call);
     QList<std::pair<QString, QString>> out;
-    const QJsonArray system = f.optList(u"system"_s).value_or(QJsonArray());
-    for (qsizetype i = 0; i < system.size(); ++i)
-        out << JsonFields::within(u"system[%1]"_s.arg(i), [&] {
-            const JsonFields s(system[i].toObject());
-            const QJsonValue size = system[i].toObject().value(u"size"_s);
-            const QString sizeText = size.isString() ? size.toString() : QString::number(s.optInteger(u"size"_s).value_or(0));
-            return std::pair<QString, QString>{u"system:"_s + s.text(u"code"_s), s.text(u"name"_s) + u" · "_s + sizeText};
-        });
-    const QJsonArray own = f.optList(u"items"_s).value_or(QJsonArray());
-    for (qsizetype i = 0; i < own.size(); ++i)
-        out << JsonFields::within(u"items[%1]"_s.arg(i), [&] {
-            const QJsonObject o = own[i].toObject();
-            const QJsonValue id = o.value(u"id"_s);
-            const JsonFields s(o);
-            return std::pair<QString, QString>{u"segment:"_s + (id.isString() ? id.toString() : QString::number(s.integer(u"id"_s))),
-                             s.text(u"name"_s)};
-        });
+    for (const SystemSegment& s : segments.system)
+        out << std::pair{u"system:"_s + s.code, s.name + u" · "_s + s.size.value_or(u"0"_s)};
+    for (const OwnSegment& s : segments.items)
+        out << std::pair{u"segment:"_s + s.id, s.name};
     co_return out;
 }
 
@@ -134,7 +121,7 @@ QCoro::Task<QList<CampaignForm::Code>> readCodes(QCoro::Task<QList<PromoCode>> c
 
 // One after another, as one load: any failure fails it.
 QCoro::Task<CampaignRefs> loadRefs(BusinessController* c) {
-    auto groupsCall = readGroups(c->crmSegments());
+    auto groupsCall = readGroups(GuestCareApi(*c).segments());
     QList<std::pair<QString, QString>> groups = co_await std::move(groupsCall);
     auto templatesCall = readTemplates(readRecords<MessageTemplate>(LoyaltyApi(*c).messageTemplates()));
     QList<CampaignForm::Template> templates = co_await std::move(templatesCall);
