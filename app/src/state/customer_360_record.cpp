@@ -159,3 +159,20 @@ ConsentEvent ConsentEvent::fromJson(const QJsonObject& o) {
             .source = text(o, "source"_L1),
             .comment = textOrNone(o, "comment"_L1)};
 }
+
+GuestNotes GuestNotes::fromJson(const QJsonObject& o) {
+    GuestNotes read;
+    read.notes = listOf(o, "notes"_L1, [](const QJsonObject& n) {
+        return GuestNote{.id = text(n, "id"_L1),
+                         .kind = text(n, "kind"_L1),
+                         .text = text(n, "text"_L1),
+                         .authorName = text(n, "authorName"_L1),
+                         .createdAt = textOrNone(n, "createdAt"_L1),
+                         .hiddenAt = textOrNone(n, "hiddenAt"_L1),
+                         .hiddenReason = text(n, "hiddenReason"_L1)};
+    });
+    read.noShowCount = int(o.value("noShowCount"_L1).toInteger());
+    read.complaintCount = int(o.value("complaintCount"_L1).toInteger());
+    read.hiddenCount = int(o.value("hiddenCount"_L1).toInteger());
+    return read;
+}

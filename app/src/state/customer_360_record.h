@@ -164,3 +164,30 @@ struct ConsentEvent {
     bool operator==(const ConsentEvent&) const = default;
     static ConsentEvent fromJson(const QJsonObject& json);
 };
+
+// A note on a guest; a hidden one keeps when and why it was hidden.
+struct GuestNote {
+    QString id;
+    // "COMPLAINT" or another kind.
+    QString kind;
+    QString text;
+    QString authorName;
+    std::optional<QString> createdAt;
+    std::optional<QString> hiddenAt;
+    QString hiddenReason;
+
+    bool operator==(const GuestNote&) const = default;
+    bool hidden() const { return hiddenAt.has_value(); }
+};
+
+// A guest's notes with the counts of no-shows, complaints and hidden notes.
+struct GuestNotes {
+    QList<GuestNote> notes;
+    int noShowCount = 0;
+    int complaintCount = 0;
+    // The hidden notes, counted also when they are not asked for.
+    int hiddenCount = 0;
+
+    bool operator==(const GuestNotes&) const = default;
+    static GuestNotes fromJson(const QJsonObject& json);
+};

@@ -215,14 +215,14 @@ QCoro::Task<QJsonObject> GuestCareApi::_birthDate(BusinessController& c, QString
     co_return answerObject(answer);
 }
 
-QCoro::Task<QJsonObject> GuestCareApi::_notes(BusinessController& c, QString customerId, bool hidden) {
+QCoro::Task<GuestNotes> GuestCareApi::_notes(BusinessController& c, QString customerId, bool hidden) {
     std::optional<ApiQuery> query;
     if (hidden)
         query = ApiQuery{{QStringLiteral("hidden"), QStringLiteral("true")}};
     auto notesCall =
         c.api().get(apiPath({QStringLiteral("customers"), customerId, QStringLiteral("notes")}), query);
     const QJsonValue answer = co_await std::move(notesCall);
-    co_return answerObject(answer);
+    co_return GuestNotes::fromJson(answerObject(answer));
 }
 
 QCoro::Task<QJsonObject> GuestCareApi::_addNote(BusinessController& c, QString customerId, QString text) {

@@ -98,7 +98,7 @@ public:
         return _birthDate(_c, std::move(customerId), version, std::move(birthDate));
     }
     // A guest's notes with the problem counters; the hidden ones too when asked.
-    QCoro::Task<QJsonObject> guestNotes(QString customerId, bool hidden) {
+    QCoro::Task<GuestNotes> guestNotes(QString customerId, bool hidden) {
         return _notes(_c, std::move(customerId), hidden);
     }
     QCoro::Task<QJsonObject> addGuestNote(QString customerId, QString text) {
@@ -166,7 +166,7 @@ private:
                                       bool granted);
     static QCoro::Task<QJsonObject> _birthDate(BusinessController& c, QString customerId, qint64 version,
                                                std::optional<QString> birthDate);
-    static QCoro::Task<QJsonObject> _notes(BusinessController& c, QString customerId, bool hidden);
+    static QCoro::Task<GuestNotes> _notes(BusinessController& c, QString customerId, bool hidden);
     static QCoro::Task<QJsonObject> _addNote(BusinessController& c, QString customerId, QString text);
     static QCoro::Task<QJsonObject> _hideNote(BusinessController& c, QString noteId, QString reason);
 

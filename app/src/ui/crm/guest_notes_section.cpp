@@ -19,7 +19,6 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,15 +33,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using GuestCard::label;
-using GuestCard::textOf;
 
 const QString kLoad = u"load"_s;
 // A hide reason the server keeps: at least this many characters after trimming.
 constexpr int kReasonMinimum = 6;
-
-int countOf(const QJsonObject& object, const QString& key) {
-    return int(object.value(key).toInteger());
-}
 
 } // namespace
 
@@ -122,7 +116,7 @@ QCoro::Task<void> GuestNotesSection::_load() {
         auto notesCall = guard(this, [c, id = _customerId, hidden = _showHidden] {
             return GuestCareApi(*c).guestNotes(id, hidden);
         });
-        const std::optional<QJsonObject> notes = co_await ticket.step(notesCall);
+        const std::optional<GuestNotes> notes = co_await ticket.step(notesCall);
         if (!notes)
             co_return;
         _answer = *notes;
@@ -177,7 +171,7 @@ void GuestNotesSection::_draw() {
     }
     const CrmTexts& t = Strings::of(this).crm();
     const TabroTheme& th = theme();
-    const QJsonObject& a = *_answer;
+    const GuestNotes& a = *_answer;
     auto* content = new QWidget(this);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -189,8 +183,8 @@ void GuestNotesSection::_draw() {
                                           TabroIcon::named(u"add")));
     column->addLayout(head);
 
-    const int noShows = countOf(a, u"noShowCount"_s);
-    const int complaints = countOf(a, u"complaintCount"_s);
+    const int noShows = a.noShowCount;
+    const int complaints = a.complaintCount;
     if (noShows > 0 || complaints > 0) {
         auto* chips = new QWidget(content);
         auto* row = new WrapLayout(chips, 6);
@@ -207,16 +201,14 @@ void GuestNotesSection::_draw() {
         column->addWidget(chips);
     }
 
-    const QJsonArray notes = a.value(u"notes"_s).toArray();
-    if (notes.isEmpty()) {
+    if (a.notes.isEmpty()) {
         QLabel* none = label(content, t.noNotes(), 14, 400, th.neutrals.muted);
         none->setObjectName(u"noNotes"_s);
         column->addWidget(none);
     }
-    for (const QJsonValue& entry : notes) {
-        const QJsonObject note = entry.toObject();
-        const QString id = textOf(note, u"id"_s);
-        const bool hidden = note.value(u"hiddenAt"_s).isString();
+    for (const GuestNote& note : a.notes) {
+        const QString& id = note.id;
+        const bool hidden = note.hidden();
         auto* box = new QFrame(content);
         box->setObjectName(u"guestNote-"_s + id);
         box->setProperty("kind", u"card"_s);
@@ -230,17 +222,16 @@ void GuestNotesSection::_draw() {
         boxRow->setContentsMargins(12, 10, 8, 10);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(3);
-        if (textOf(note, u"kind"_s) == u"COMPLAINT")
+        if (note.kind == u"COMPLAINT")
             texts->addWidget(label(box, t.noteKind(u"COMPLAINT"_s), 12, 600, th.attention.foreground));
-        texts->addWidget(label(box, textOf(note, u"text"_s), 14, 400, th.neutrals.text));
+        texts->addWidget(label(box, note.text, 14, 400, th.neutrals.text));
         texts->addWidget(label(box,
-                               textOf(note, u"authorName"_s) + u" · "_s +
-                                   CrmLabels::dmy(note.value(u"createdAt"_s).toVariant(), &t),
+                               note.authorName + u" · "_s +
+                                   CrmLabels::dmy(note.createdAt ? QVariant(*note.createdAt) : QVariant(), &t),
                                12, 400, th.neutrals.muted));
         if (hidden) {
             QLabel* line = label(box,
-                                 t.hiddenOn(CrmLabels::dmy(note.value(u"hiddenAt"_s).toVariant(), &t),
-                                            textOf(note, u"hiddenReason"_s)),
+                                 t.hiddenOn(CrmLabels::dmy(QVariant(*note.hiddenAt), &t), note.hiddenReason),
                                  12, 400, th.neutrals.muted);
             QFont italic = line->font();
             italic.setItalic(true);
@@ -262,7 +253,7 @@ void GuestNotesSection::_draw() {
         column->addWidget(box);
     }
 
-    const int hiddenCount = countOf(a, u"hiddenCount"_s);
+    const int hiddenCount = a.hiddenCount;
     if (hiddenCount > 0 || _showHidden) {
         // Redrawn once the press is over: the button goes with the redraw.
         TabroButton* toggle = GuestCard::textButton(

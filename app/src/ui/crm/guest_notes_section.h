@@ -3,6 +3,7 @@
 // adding a plain note and hiding one with a reason. A hidden note stays in the history and can
 // be shown again.
 
+#include "state/customer_360_record.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -28,7 +29,7 @@ public:
     GuestNotesSection(BusinessController& controller, QString customerId, QWidget* parent = nullptr);
 
     const QString& customerId() const { return _customerId; }
-    const std::optional<QJsonObject>& notes() const { return _answer; }
+    const std::optional<GuestNotes>& notes() const { return _answer; }
     bool showHidden() const { return _showHidden; }
 
     QCoro::Task<void> _load();
@@ -50,7 +51,7 @@ private:
     QString _customerId;
     bool _showHidden = false;
     bool _started = false;
-    std::optional<QJsonObject> _answer;
+    std::optional<GuestNotes> _answer;
     QVBoxLayout* _root = nullptr;
     QPointer<QWidget> _content;
 };
