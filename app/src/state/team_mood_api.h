@@ -3,6 +3,7 @@
 // the whole network (no branch is named).
 
 #include "state/business_controller.h"
+#include "state/team_mood_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -13,11 +14,11 @@ class TeamMoodApi {
 public:
     explicit TeamMoodApi(BusinessController& controller) : _c(controller) {}
 
-    QCoro::Task<QJsonObject> teamMoodSettings() const;
+    QCoro::Task<TeamMoodSettings> teamMoodSettings() const;
     // from and to as days, by "day" or "week".
-    QCoro::Task<QJsonObject> teamMood(QDate from, QDate to, QString by) const;
+    QCoro::Task<TeamMood> teamMood(QDate from, QDate to, QString by) const;
     // Only the changed key goes: {"enabled": …} or {"showNames": …}; answers the settings after it.
-    QCoro::Task<QJsonObject> saveTeamMoodSettings(QJsonObject changes) const;
+    QCoro::Task<TeamMoodSettings> saveTeamMoodSettings(QJsonObject changes) const;
 
 private:
     BusinessController& _c;

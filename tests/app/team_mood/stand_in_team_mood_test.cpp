@@ -69,12 +69,12 @@ private Q_SLOTS:
         auto* tab = new TeamMoodTab(x.c());
         x.show(tab);
         QTRY_VERIFY(tab->data());
-        QCOMPARE(tab->data()->value(u"restaurants"_s).toArray().size(), 3);
+        QCOMPARE(tab->data()->restaurants.size(), 3);
         QTRY_VERIFY(x.find(u"moodNames"_s));
         x.press(u"moodNames"_s);
         QTRY_VERIFY(!tab->saving() && tab->data());
-        QCOMPARE(tab->settings()->value(u"showNames"_s).toBool(), true);
-        QCOMPARE(tab->settings()->value(u"enabled"_s).toBool(), true);
+        QCOMPARE(tab->settings()->showNames, true);
+        QCOMPARE(tab->settings()->enabled, true);
     }
 
     void pointsConnectedAndDisconnected() {

@@ -65,8 +65,10 @@ private Q_SLOTS:
         QFETCH(QJsonValue, average);
         QFETCH(QString, text);
         QFETCH(int, level);
-        QCOMPARE(moodAverage(average, ru()), text);
-        QCOMPARE(moodLevel(average), level);
+        // As the results read the figure from the answer.
+        const std::optional<QString> read = MoodFigures::fromJson({{"average", average}}).average;
+        QCOMPARE(moodAverage(read, ru()), text);
+        QCOMPARE(moodLevel(read), level);
     }
 
     void answerCounts() {
@@ -89,7 +91,7 @@ private Q_SLOTS:
             int level;
         } cases[] = {{2.99, true, 299}, {3.0, false, 300}, {u"3.00"_s, false, 300}, {5.0, false, 500}};
         for (const auto& c : cases) {
-            Bar bar(moodPoint(u"2026-03-02"_s, c.average, 58, 31.0), true, ru());
+            Bar bar(MoodPoint::fromJson(moodPoint(u"2026-03-02"_s, c.average, 58, 31.0)), true, ru());
             QCOMPARE(bar.level(), c.level);
             QCOMPARE(bar.barColor(), c.attention ? theme.attention.foreground : theme.palette.color);
             for (const int width : {800, 400}) {
@@ -98,7 +100,7 @@ private Q_SLOTS:
             }
         }
         // Wide, one line: the label's 120 (weekly), the bar, 12, then the summary in 230.
-        Bar weekly(moodPoint(u"2026-03-02"_s, 4.25, 21, 4.8), true, ru());
+        Bar weekly(MoodPoint::fromJson(moodPoint(u"2026-03-02"_s, 4.25, 21, 4.8)), true, ru());
         QCOMPARE(weekly.label(), u"с 02.03"_s);
         QCOMPARE(weekly.summary(), u"4,3 · 21 ответ · тяжело 4,8 %"_s);
         QCOMPARE(weekly.track(800), QRect(120, weekly.track(800).top(), 800 - 120 - 12 - 230, 14));
@@ -106,11 +108,11 @@ private Q_SLOTS:
         QCOMPARE(weekly.track(400).left(), 0);
         QCOMPARE(weekly.track(400).width(), 400);
         QVERIFY(weekly.track(400).top() > 14);
-        Bar daily(moodPoint(u"2026-03-07"_s, 4.0, 2, 0), false, ru());
+        Bar daily(MoodPoint::fromJson(moodPoint(u"2026-03-07"_s, 4.0, 2, 0)), false, ru());
         QCOMPARE(daily.label(), u"07.03"_s);
         QCOMPARE(daily.track(800).left(), 64);
         // A weekly point whose day does not read falls back to the day's text.
-        Bar odd(moodPoint(u"soon"_s, 4.0, 2, 0), true, ru());
+        Bar odd(MoodPoint::fromJson(moodPoint(u"soon"_s, 4.0, 2, 0)), true, ru());
         QCOMPARE(odd.label(), u"soon"_s.left(5));
     }
 
@@ -209,7 +211,7 @@ private Q_SLOTS:
         week.release();
         QVERIFY(allAnswered(*x.c().api().client()));
         QCOMPARE(x.tab->period(), u"quarter"_s);
-        QCOMPARE(x.tab->data()->value(u"total"_s).toObject().value(u"average"_s).toDouble(), 3.33);
+        QCOMPARE(x.tab->data()->total.average, std::optional(u"3.33"_s));
         QCOMPARE(x.need(u"moodAverageValue"_s)->accessibleName(), u"3,3"_s);
     }
 
@@ -253,7 +255,7 @@ private Q_SLOTS:
         QCOMPARE(x.need<TabroSwitchRow>(u"moodEnabled"_s)->switchWidget()->isEnabled(), true);
         QVERIFY(allAnswered(*x.c().api().client()));
         // The old values, and nothing loaded again.
-        QCOMPARE(x.tab->settings()->value(u"enabled"_s).toBool(), true);
+        QCOMPARE(x.tab->settings()->enabled, true);
         QCOMPARE(x.requests("GET", u"/team-mood"_s).size(), 0);
         QCOMPARE(x.requests("PUT", u"/team-mood/settings"_s).first().json().toObject(),
                  (QJsonObject{{"enabled", false}}));
@@ -339,7 +341,7 @@ private Q_SLOTS:
         QVERIFY(comments->rows()[0].subtitle.startsWith(kk.moodScore(2) + u" · "_s));
         const auto bars = x.need(u"moodSeries"_s)->findChildren<Bar*>();
         QCOMPARE(bars.size(), 2);
-        const Bar fresh(moodPoint(u"2026-02-23"_s, 4.1, 51, 7.8), true, kk);
+        const Bar fresh(MoodPoint::fromJson(moodPoint(u"2026-02-23"_s, 4.1, 51, 7.8)), true, kk);
         QCOMPARE(bars.first()->summary(), fresh.summary());
         QCOMPARE(bars.first()->label(), fresh.label());
         QCOMPARE(x.server().requests().size(), sent);

@@ -45,20 +45,18 @@ const QString kLoad = u"load"_s;
 const QString kSave = u"save"_s;
 
 // A plain decimal as the server writes it: digits, an optional point and fraction.
-std::optional<QString> decimalOf(const QJsonValue& value) {
-    const std::optional<QString> text = report::valueText(value);
+std::optional<QString> decimalOf(const std::optional<QString>& text) {
     static const QRegularExpression plain(QRegularExpression::anchoredPattern(uR"(-?\d+(\.\d+)?)"_s));
     if (!text || !plain.match(*text).hasMatch())
         return std::nullopt;
     return text;
 }
 
-qint64 countOf(const QJsonValue& value) {
-    return value.isDouble() ? value.toInteger() : 0;
+QString percentOf(const std::optional<QString>& share, const ReportsTexts* texts = nullptr) {
+    return report::percent(share ? QJsonValue(*share) : QJsonValue(), texts);
 }
 
-QString answersText(const StaffTexts& t, const QJsonValue& answers) {
-    const qint64 n = countOf(answers);
+QString answersText(const StaffTexts& t, qint64 n) {
     return t.answersN(grouped(n), int(std::clamp<qint64>(n, 0, 1'000'000'000)));
 }
 
@@ -100,7 +98,7 @@ bool takeTeamMoodRequest(BusinessController& controller) {
 
 // ---- Figures ---------------------------------------------------------------------------------
 
-QString moodAverage(const QJsonValue& average, const StaffTexts& texts) {
+QString moodAverage(const std::optional<QString>& average, const StaffTexts& texts) {
     const std::optional<QString> decimal = decimalOf(average);
     if (!decimal)
         return texts.none();
@@ -115,7 +113,7 @@ QString moodAverage(const QJsonValue& average, const StaffTexts& texts) {
     return text;
 }
 
-int moodLevel(const QJsonValue& average) {
+int moodLevel(const std::optional<QString>& average) {
     // Hundredths from the digits themselves: a number the server wrote as 3.00 reads "3" here,
     // so the fraction is padded to two digits rather than the point simply dropped.
     const std::optional<QString> decimal = decimalOf(average);
@@ -143,25 +141,24 @@ constexpr int kLineHeight = 18;
 constexpr int kSummaryWidth = 230;
 } // namespace
 
-Bar::Bar(const QJsonObject& point, bool weekly, const StaffTexts& texts, QWidget* parent)
-    : TabroControl(parent), _level(moodLevel(point.value(u"average"_s))), _weekly(weekly) {
+Bar::Bar(const MoodPoint& point, bool weekly, const StaffTexts& texts, QWidget* parent)
+    : TabroControl(parent), _level(moodLevel(point.figures.average)), _weekly(weekly) {
     setTexts(point, texts);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
 
-void Bar::setTexts(const QJsonObject& point, const StaffTexts& texts) {
+void Bar::setTexts(const MoodPoint& point, const StaffTexts& texts) {
     const bool weekly = _weekly;
-    const QJsonValue period = point.value(u"period"_s);
-    const QDate day = QDate::fromString(period.toString().left(10), Qt::ISODate);
+    const QString period = point.period.value_or(QString());
+    const QDate day = QDate::fromString(period.left(10), Qt::ISODate);
     if (weekly && day.isValid())
         _label = texts.weekFrom(day);
     else
-        _label = dmy(period.toVariant()).left(5);
-    _summary = moodAverage(point.value(u"average"_s), texts) + u" · "_s +
-               answersText(texts, point.value(u"answers"_s)) + u" · "_s +
-               texts.hardLower(report::percent(point.value(u"hardPct"_s)));
+        _label = dmy(point.period ? QVariant(period) : QVariant()).left(5);
+    _summary = moodAverage(point.figures.average, texts) + u" · "_s + answersText(texts, point.figures.answers) +
+               u" · "_s + texts.hardLower(percentOf(point.figures.hardPct));
     setAccessibleName(_label + u' ' + _summary);
     updateGeometry();
     update();
@@ -341,8 +338,8 @@ void TeamMoodTab::_load() {
         auto moodCall = TeamMoodApi(*c).teamMood(range.from, range.to, range.by);
         auto settingsCall = TeamMoodApi(*c).teamMoodSettings();
         std::exception_ptr failure;
-        std::optional<QJsonObject> mood;
-        std::optional<QJsonObject> settings;
+        std::optional<TeamMood> mood;
+        std::optional<TeamMoodSettings> settings;
         try {
             mood = co_await ticket.step(moodCall);
         } catch (const TabroFlowEnded&) {
@@ -378,7 +375,7 @@ void TeamMoodTab::_set(const QString& key, bool value) {
     const QJsonObject changes{{key, value}};
     calls().run(kSave, [this, c, changes](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto saveCall = guard(this, [c, changes] { return TeamMoodApi(*c).saveTeamMoodSettings(changes); });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const std::optional<TeamMoodSettings> saved = co_await ticket.step(saveCall);
         _saving = false;
         if (!saved) {
             _applySettings();
@@ -450,10 +447,10 @@ void TeamMoodTab::_applySettings() {
     if (!_enabledSwitch || !_namesSwitch)
         return;
     const StaffTexts& t = Strings::of(this).staff();
-    const QJsonObject settings = _settings.value_or(QJsonObject());
-    const bool canManage = settings.value(u"canManage"_s) == QJsonValue(true);
-    const bool enabled = settings.value(u"enabled"_s) == QJsonValue(true);
-    const bool showNames = settings.value(u"showNames"_s) == QJsonValue(true);
+    const TeamMoodSettings settings = _settings.value_or(TeamMoodSettings());
+    const bool canManage = settings.canManage;
+    const bool enabled = settings.enabled;
+    const bool showNames = settings.showNames;
     const bool active = canManage && !_saving;
     _enabledSwitch->setParams(
         {.title = t.askMood(),
@@ -468,20 +465,19 @@ void TeamMoodTab::_applySettings() {
     _ownerNote->setVisible(!canManage);
 }
 
-QString TeamMoodTab::_trend(const QJsonObject& branch) const {
+QString TeamMoodTab::_trend(const MoodBranch& branch) const {
     const StaffTexts& t = Strings::of(this).staff();
-    const QJsonArray series = branch.value(u"series"_s).toArray();
+    const QList<MoodPoint>& series = branch.series;
     if (series.size() < 2)
         return t.fewData();
-    return t.trend(moodAverage(series.first().toObject().value(u"average"_s), t),
-                   moodAverage(series.last().toObject().value(u"average"_s), t));
+    return t.trend(moodAverage(series.first().figures.average, t), moodAverage(series.last().figures.average, t));
 }
 
 QWidget* TeamMoodTab::_body() {
     const Strings& s = Strings::of(this);
     const StaffTexts& t = s.staff();
-    const QJsonObject& data = *_data;
-    const bool weekly = data.value(u"by"_s).toString() == u"week";
+    const TeamMood& data = *_data;
+    const bool weekly = data.weekly();
 
     auto* body = new QWidget;
     body->setObjectName(u"moodBody"_s);
@@ -504,16 +500,16 @@ QWidget* TeamMoodTab::_body() {
             return;
         const Strings& s = Strings::of(this);
         const StaffTexts& t = s.staff();
-        const QJsonObject total = _data->value(u"total"_s).toObject();
-        const QJsonObject previous = _data->value(u"previous"_s).toObject();
+        const MoodFigures& total = _data->total;
+        const MoodFigures& previous = _data->previous;
         averageTile->setTexts({.label = t.averageOf5(),
-                               .value = moodAverage(total.value(u"average"_s), t),
-                               .note = t.before(moodAverage(previous.value(u"average"_s), t))});
+                               .value = moodAverage(total.average, t),
+                               .note = t.before(moodAverage(previous.average, t))});
         answersTile->setTexts({.label = t.answers(),
-                               .value = grouped(countOf(total.value(u"answers"_s))),
-                               .note = t.before(grouped(countOf(previous.value(u"answers"_s))))});
+                               .value = grouped(total.answers),
+                               .note = t.before(grouped(previous.answers))});
         hardTile->setTexts({.label = t.hardShare(),
-                            .value = report::percent(total.value(u"hardPct"_s), &s.reports()),
+                            .value = percentOf(total.hardPct, &s.reports()),
                             .note = t.shareOfAnswers()});
     };
     retextTiles();
@@ -537,15 +533,15 @@ QWidget* TeamMoodTab::_body() {
     auto* barColumn = new QVBoxLayout(bars);
     barColumn->setContentsMargins(0, 0, 0, 0);
     barColumn->setSpacing(8);
-    const QJsonArray series = data.value(u"series"_s).toArray();
+    const QList<MoodPoint>& series = data.series;
     if (series.isEmpty()) {
         QLabel* empty = greyNote(t.noAnswers(), u"moodSeriesEmpty"_s);
         retextOnLanguage(empty, [this, empty] { empty->setText(Strings::of(this).staff().noAnswers()); });
         barColumn->addWidget(empty);
     }
-    for (const QJsonValue& point : series) {
-        auto* bar = new Bar(point.toObject(), weekly, t);
-        retextOnLanguage(bar, [this, bar, point = point.toObject()] { bar->setTexts(point, Strings::of(this).staff()); });
+    for (const MoodPoint& point : series) {
+        auto* bar = new Bar(point, weekly, t);
+        retextOnLanguage(bar, [this, bar, point] { bar->setTexts(point, Strings::of(this).staff()); });
         barColumn->addWidget(bar);
     }
     column->addWidget(new TabroPanel({.title = QString(), .child = bars}));
@@ -583,7 +579,7 @@ QWidget* TeamMoodTab::_body() {
     column->addWidget(gap(20));
 
     // Comments: a painted list, as many as the period brought.
-    const bool named = data.value(u"showNames"_s) == QJsonValue(true);
+    const bool named = data.showNames;
     auto* commentsHeading = new ReportHeading(t.comments(), named ? t.commentsNamed() : t.commentsAnonymous());
     retextOnLanguage(commentsHeading, [this, commentsHeading, named] {
         const StaffTexts& t = Strings::of(this).staff();
@@ -592,7 +588,7 @@ QWidget* TeamMoodTab::_body() {
     column->addWidget(commentsHeading);
     column->addWidget(gap(8));
     QWidget* commentsChild = nullptr;
-    if (data.value(u"comments"_s).toArray().isEmpty()) {
+    if (data.comments.isEmpty()) {
         QLabel* none = greyNote(t.noComments(), u"noComments"_s);
         retextOnLanguage(none, [this, none] { none->setText(Strings::of(this).staff().noComments()); });
         commentsChild = none;
@@ -613,7 +609,7 @@ QWidget* TeamMoodTab::_body() {
 ReportTableParams TeamMoodTab::_branchRows() const {
     const Strings& s = Strings::of(this);
     const StaffTexts& t = s.staff();
-    const QJsonObject& data = *_data;
+    const TeamMood& data = *_data;
     const QColor grey = TabroTheme::of(this).neutrals.muted;
     ReportTableParams branches{.columns = {{s.reports().branch(), 2, false},
                                            {t.answers(), 1, true},
@@ -621,18 +617,17 @@ ReportTableParams TeamMoodTab::_branchRows() const {
                                            {t.hardColumn(), 1, true},
                                            {t.trendColumn(), 1.6, false}},
                                .emptyText = t.noAnswers()};
-    for (const QJsonValue& entry : data.value(u"restaurants"_s).toArray()) {
-        const QJsonObject row = entry.toObject();
-        const QString average = moodAverage(row.value(u"average"_s), t);
-        const QString hard = report::percent(row.value(u"hardPct"_s), &s.reports());
+    for (const MoodBranch& row : data.restaurants) {
+        const QString average = moodAverage(row.figures.average, t);
+        const QString hard = percentOf(row.figures.hardPct, &s.reports());
         const QString trend = _trend(row);
         branches.rows.push_back(ReportRow{
-            .id = u"mood-"_s + report::valueText(row.value(u"restaurantId"_s)).value_or(QString()),
-            .cells = {report::ReportCell{.text = row.value(u"name"_s).toString()},
-                      report::numCell(grouped(countOf(row.value(u"answers"_s)))), report::numCell(average, {}, true),
-                      report::numCell(hard), report::ReportCell{.text = trend, .color = grey}},
-            .title = row.value(u"name"_s).toString(),
-            .subtitle = answersText(t, row.value(u"answers"_s)) + u" · "_s + t.hardIs(hard) + u" · "_s + trend,
+            .id = u"mood-"_s + row.restaurantId.value_or(QString()),
+            .cells = {report::ReportCell{.text = row.name}, report::numCell(grouped(row.figures.answers)),
+                      report::numCell(average, {}, true), report::numCell(hard),
+                      report::ReportCell{.text = trend, .color = grey}},
+            .title = row.name,
+            .subtitle = answersText(t, row.figures.answers) + u" · "_s + t.hardIs(hard) + u" · "_s + trend,
             .value = average});
     }
     return branches;
@@ -641,23 +636,21 @@ ReportTableParams TeamMoodTab::_branchRows() const {
 ReportTableParams TeamMoodTab::_positionRows() const {
     const Strings& s = Strings::of(this);
     const StaffTexts& t = s.staff();
-    const QJsonObject& data = *_data;
+    const TeamMood& data = *_data;
     ReportTableParams positions{.columns = {{t.position(), 2, false},
                                             {t.answers(), 1, true},
                                             {t.average(), 1, true},
                                             {t.hardColumn(), 1, true}},
                                 .emptyText = t.noAnswers()};
-    for (const QJsonValue& entry : data.value(u"positions"_s).toArray()) {
-        const QJsonObject row = entry.toObject();
-        const QString average = moodAverage(row.value(u"average"_s), t);
-        const QString hard = report::percent(row.value(u"hardPct"_s), &s.reports());
+    for (const MoodPosition& row : data.positions) {
+        const QString average = moodAverage(row.figures.average, t);
+        const QString hard = percentOf(row.figures.hardPct, &s.reports());
         positions.rows.push_back(ReportRow{
-            .id = u"mood-position-"_s + report::valueText(row.value(u"positionId"_s)).value_or(QString()),
-            .cells = {report::ReportCell{.text = row.value(u"name"_s).toString()},
-                      report::numCell(grouped(countOf(row.value(u"answers"_s)))), report::numCell(average, {}, true),
-                      report::numCell(hard)},
-            .title = row.value(u"name"_s).toString(),
-            .subtitle = answersText(t, row.value(u"answers"_s)) + u" · "_s + t.hardIs(hard),
+            .id = u"mood-position-"_s + row.positionId.value_or(QString()),
+            .cells = {report::ReportCell{.text = row.name}, report::numCell(grouped(row.figures.answers)),
+                      report::numCell(average, {}, true), report::numCell(hard)},
+            .title = row.name,
+            .subtitle = answersText(t, row.figures.answers) + u" · "_s + t.hardIs(hard),
             .value = average});
     }
     return positions;
@@ -665,21 +658,18 @@ ReportTableParams TeamMoodTab::_positionRows() const {
 
 std::vector<TabroRowValues> TeamMoodTab::_commentRows() const {
     const StaffTexts& t = Strings::of(this).staff();
-    const QJsonArray comments = _data->value(u"comments"_s).toArray();
+    const QList<MoodComment>& comments = _data->comments;
     std::vector<TabroRowValues> rows;
     rows.reserve(size_t(comments.size()));
-    for (const QJsonValue& entry : comments) {
-        const QJsonObject comment = entry.toObject();
-        QStringList parts{t.moodScore(int(countOf(comment.value(u"score"_s)))),
-                          dmy(comment.value(u"businessDate"_s).toVariant()),
-                          comment.value(u"restaurantName"_s).toString()};
-        for (const QString& optional : {u"positionName"_s, u"employeeName"_s}) {
-            const QString text = comment.value(optional).toString();
+    for (const MoodComment& comment : comments) {
+        QStringList parts{t.moodScore(int(comment.score)),
+                          dmy(comment.businessDate ? QVariant(*comment.businessDate) : QVariant()),
+                          comment.restaurantName};
+        for (const QString& text : {comment.positionName, comment.employeeName})
             if (!text.isEmpty())
                 parts << text;
-        }
-        rows.push_back({.key = u"moodComment-"_s + report::valueText(comment.value(u"id"_s)).value_or(QString()),
-                        .title = comment.value(u"comment"_s).toString(),
+        rows.push_back({.key = u"moodComment-"_s + comment.id.value_or(QString()),
+                        .title = comment.comment,
                         .subtitle = parts.join(u" · "_s)});
     }
     return rows;

@@ -5,6 +5,7 @@
 // shifts, a bar per day or week, tables by branch and by position, and the comments.
 // The same file keeps the mark with which a hint elsewhere asks the staff section to open here.
 
+#include "state/team_mood_records.h"
 #include "ui/app_screen.h"
 #include "widgets/kit_control.h"
 
@@ -34,10 +35,10 @@ bool takeTeamMoodRequest(BusinessController& controller);
 
 // An average as "4,3": rounded half up to one fraction digit from its decimal text (never
 // through a binary fraction), always with one fraction digit; none (or no number) reads "нет".
-QString moodAverage(const QJsonValue& average, const StaffTexts& texts);
+QString moodAverage(const std::optional<QString>& average, const StaffTexts& texts);
 // An average in hundredths from its decimal text: 4.25 and "4.25" give 425, 3 and "3.0" give
 // 300; a missing or unreadable one gives 0.
-int moodLevel(const QJsonValue& average);
+int moodLevel(const std::optional<QString>& average);
 
 // One point of the series: its label, a bar of the average's level out of 500 (in the
 // attention colour below 3.00), and the summary; one line at 600 wide or more, else the bar
@@ -45,8 +46,8 @@ int moodLevel(const QJsonValue& average);
 class Bar : public TabroControl {
     Q_OBJECT
 public:
-    Bar(const QJsonObject& point, bool weekly, const StaffTexts& texts, QWidget* parent = nullptr);
-    void setTexts(const QJsonObject& point, const StaffTexts& texts);
+    Bar(const MoodPoint& point, bool weekly, const StaffTexts& texts, QWidget* parent = nullptr);
+    void setTexts(const MoodPoint& point, const StaffTexts& texts);
     int level() const { return _level; }
     bool attention() const { return _level < 300; }
     const QString& label() const { return _label; }
@@ -95,8 +96,8 @@ public:
     static Range _range(const QString& period);
 
     const QString& period() const { return _period; }
-    const std::optional<QJsonObject>& data() const { return _data; }
-    const std::optional<QJsonObject>& settings() const { return _settings; }
+    const std::optional<TeamMood>& data() const { return _data; }
+    const std::optional<TeamMoodSettings>& settings() const { return _settings; }
     const std::optional<QString>& error() const { return _error; }
     bool saving() const { return _saving; }
     ReportPage* page() const { return _page; }
@@ -130,11 +131,11 @@ private:
     std::vector<TabroRowValues> _commentRows() const;
     QWidget* _settingsCard();
     void _applySettings();
-    QString _trend(const QJsonObject& branch) const;
+    QString _trend(const MoodBranch& branch) const;
 
     QString _period = QStringLiteral("month");
-    std::optional<QJsonObject> _data;
-    std::optional<QJsonObject> _settings;
+    std::optional<TeamMood> _data;
+    std::optional<TeamMoodSettings> _settings;
     std::optional<QString> _error;
     bool _saving = false;
     bool _started = false;
