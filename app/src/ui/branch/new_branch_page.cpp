@@ -48,15 +48,6 @@ const QString kLeave = u"leave"_s;
 
 const QStringList kModes{u"KDS"_s, u"PRINT_ONLY"_s, u"MIXED"_s};
 
-// A count of the preview; anything but a whole number in range counts as none.
-int countOf(const QJsonObject& counts, const QString& key) {
-    const QJsonValue value = counts.value(key);
-    if (!value.isDouble())
-        return 0;
-    const qint64 n = value.toInteger(-1);
-    return n < 0 ? 0 : int(std::min<qint64>(n, std::numeric_limits<int>::max()));
-}
-
 // A row that flips its part on a press anywhere on it; the check box sets the part itself.
 class PartRowWidget : public QWidget {
 public:
@@ -159,11 +150,6 @@ std::optional<QString> NewBranchPage::similarCity(const QString& typed, const QS
         }
     }
     return best;
-}
-
-QString NewBranchPage::_personKey(const QJsonObject& person) {
-    const QString employee = person.value(u"employeeId"_s).toString();
-    return employee.isEmpty() ? person.value(u"userId"_s).toString() : employee;
 }
 
 // ---- Building ------------------------------------------------------------------------------
@@ -445,8 +431,8 @@ void NewBranchPage::_peopleList() {
     }
     _personTexts.clear();
     const TabroTheme& theme = TabroTheme::of(this);
-    for (const QJsonObject& person : _people()) {
-        const QString key = _personKey(person);
+    for (const BranchCopyPerson& person : _people()) {
+        const QString key = person.key();
         auto* row = new QWidget;
         auto* line = laidOut<QHBoxLayout>(row, 10);
         auto* box = new QCheckBox;
@@ -461,13 +447,10 @@ void NewBranchPage::_peopleList() {
         line->addWidget(box, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        QLabel* name = tabroPlainLabel(person.value(u"name"_s).toString(), 14, 500, theme.neutrals.text,
+        QLabel* name = tabroPlainLabel(person.name, 14, 500, theme.neutrals.text,
                                        u"copyPersonName-"_s + key);
         texts->addWidget(name);
-        QStringList codes;
-        for (const QJsonValue& role : person.value(u"roles"_s).toArray())
-            if (role.isString())
-                codes << role.toString();
+        const QStringList codes = person.roles;
         QLabel* roles = nullptr;
         if (!codes.isEmpty()) {
             roles = tabroPlainLabel(QString(), 12, 400, theme.neutrals.muted, u"copyPersonRoles-"_s + key);
@@ -749,18 +732,18 @@ void NewBranchPage::apply() {
         row.box->setChecked(_state.part(row.part));
     _peopleCard->setVisible(copying && _state.part(u"staff"_s));
     _peopleList();
-    const QList<QJsonObject> people = _people();
+    const QList<BranchCopyPerson> people = _people();
     _nobody->setVisible(people.isEmpty());
-    for (const QJsonObject& person : people) {
-        const QString key = _personKey(person);
+    for (const BranchCopyPerson& person : people) {
+        const QString key = person.key();
         if (auto* box = _peopleCard->findChild<QCheckBox*>(u"copyPerson-"_s + key))
             box->setChecked(_state.chosenPeople.contains(key));
     }
 
     _summaryText->setText(_summaryLine());
-    const QJsonObject counts = _state.preview ? _state.preview->value(u"counts"_s).toObject() : QJsonObject();
-    const int screens = countOf(counts, u"screens"_s);
-    const int recipes = countOf(counts, u"recipes"_s);
+    const BranchCopyCounts counts = _state.preview ? _state.preview->counts : BranchCopyCounts();
+    const int screens = counts.screens;
+    const int recipes = counts.recipes;
     _screensNote->setVisible(copying && _state.part(u"stations"_s) && screens > 0);
     _screensText->setText(b.screensNote(screens));
     _recipesNote->setVisible(copying && _state.part(u"menu"_s) && recipes > 0);
@@ -813,25 +796,19 @@ void NewBranchPage::_loadPreview() {
         BusinessController* c = &controller();
         const QString id = *source;
         auto previewCall = guard(this, [c, id] { return BranchesApi::branchCopyPreview(*c, id); });
-        const std::optional<QJsonObject> preview = co_await ticket.step(previewCall);
+        const std::optional<BranchCopyPreview> preview = co_await ticket.step(previewCall);
         if (_state.copySource != source)
             co_return;
         _state.preview = preview;
         _state.chosenPeople.clear();
-        for (const QJsonObject& person : _people())
-            _state.chosenPeople.insert(_personKey(person));
+        for (const BranchCopyPerson& person : _people())
+            _state.chosenPeople.insert(person.key());
         apply();
     });
 }
 
-QList<QJsonObject> NewBranchPage::_people() const {
-    QList<QJsonObject> people;
-    if (!_state.preview)
-        return people;
-    for (const QJsonValue& person : _state.preview->value(u"people"_s).toArray())
-        if (person.isObject())
-            people.append(person.toObject());
-    return people;
+QList<BranchCopyPerson> NewBranchPage::_people() const {
+    return _state.preview ? _state.preview->people : QList<BranchCopyPerson>();
 }
 
 // ---- City and address ----------------------------------------------------------------------
@@ -908,14 +885,14 @@ void NewBranchPage::_addressEdited(const QString& text) {
     // Only the newest text's answer shows; a failure shows nothing.
     calls().start(
         kHints, [c, id = *branch, typed] { return BranchesApi::addressHints(*c, id, typed); },
-        [this](QList<QJsonObject> hints) { _showHints(hints); });
+        [this](QList<AddressHint> hints) { _showHints(hints); });
 }
 
-void NewBranchPage::_showHints(const QList<QJsonObject>& hints) {
+void NewBranchPage::_showHints(const QList<AddressHint>& hints) {
     _hints = hints;
     QStringList texts;
-    for (const QJsonObject& hint : hints)
-        texts << hint.value(u"text"_s).toString();
+    for (const AddressHint& hint : hints)
+        texts << hint.text;
     _hintModel->setStringList(texts);
     if (!texts.isEmpty() && _address.edit->hasFocus())
         _addressCompleter->complete();
@@ -924,12 +901,10 @@ void NewBranchPage::_showHints(const QList<QJsonObject>& hints) {
 void NewBranchPage::_hintChosen(int row) {
     if (row < 0 || row >= _hints.size())
         return;
-    const QJsonObject hint = _hints.at(row);
-    _state.address = hint.value(u"text"_s).toString();
-    const QJsonObject point = hint.value(u"point"_s).toObject();
-    if (point.value(u"lat"_s).isDouble() && point.value(u"lng"_s).isDouble())
-        _state.point =
-            NewBranchPoint{.lat = point.value(u"lat"_s).toDouble(), .lng = point.value(u"lng"_s).toDouble()};
+    const AddressHint hint = _hints.at(row);
+    _state.address = hint.text;
+    if (hint.latLng)
+        _state.point = NewBranchPoint{.lat = hint.latLng->first, .lng = hint.latLng->second};
     else
         _state.point.reset();
     _address.edit->setText(_state.address);
@@ -942,22 +917,21 @@ QString NewBranchPage::_summaryLine() const {
     const BranchesTexts& b = Strings::of(this).branches();
     if (!_state.copySource)
         return b.emptyBranch();
-    const QJsonObject counts = _state.preview ? _state.preview->value(u"counts"_s).toObject() : QJsonObject();
-    const bool known = !counts.isEmpty();
+    const BranchCopyCounts counts = _state.preview ? _state.preview->counts : BranchCopyCounts();
+    const bool known = counts.known;
     QStringList parts;
-    parts << (_state.part(u"menu"_s) && known ? b.dishes(countOf(counts, u"dishes"_s)) : b.menuOfNetwork());
-    parts << (_state.part(u"warehouses"_s) && known ? b.warehouses(countOf(counts, u"warehouses"_s))
-                                                    : b.oneWarehouse());
-    if (_state.part(u"stations"_s) && countOf(counts, u"stations"_s) > 0)
-        parts << b.stations(countOf(counts, u"stations"_s));
+    parts << (_state.part(u"menu"_s) && known ? b.dishes(counts.dishes) : b.menuOfNetwork());
+    parts << (_state.part(u"warehouses"_s) && known ? b.warehouses(counts.warehouses) : b.oneWarehouse());
+    if (_state.part(u"stations"_s) && counts.stations > 0)
+        parts << b.stations(counts.stations);
     if (known)
-        parts << b.paymentTypes(countOf(counts, u"paymentTypes"_s));
-    if (_state.part(u"hours"_s) && counts.value(u"hours"_s).toBool())
+        parts << b.paymentTypes(counts.paymentTypes);
+    if (_state.part(u"hours"_s) && counts.hours)
         parts << b.hoursCopied();
     if (_state.part(u"staff"_s)) {
         int chosen = 0;
-        for (const QJsonObject& person : _people())
-            chosen += _state.chosenPeople.contains(_personKey(person)) ? 1 : 0;
+        for (const BranchCopyPerson& person : _people())
+            chosen += _state.chosenPeople.contains(person.key()) ? 1 : 0;
         parts << b.people(chosen);
     }
     return parts.join(u", "_s);
@@ -983,13 +957,13 @@ QJsonObject NewBranchPage::_body() const {
     if (_state.part(u"staff"_s)) {
         QJsonArray userIds;
         QJsonArray employeeIds;
-        for (const QJsonObject& person : _people()) {
-            if (!_state.chosenPeople.contains(_personKey(person)))
+        for (const BranchCopyPerson& person : _people()) {
+            if (!_state.chosenPeople.contains(person.key()))
                 continue;
-            if (const QString user = person.value(u"userId"_s).toString(); !user.isEmpty())
-                userIds.append(user);
-            if (const QString employee = person.value(u"employeeId"_s).toString(); !employee.isEmpty())
-                employeeIds.append(employee);
+            if (!person.userId.isEmpty())
+                userIds.append(person.userId);
+            if (!person.employeeId.isEmpty())
+                employeeIds.append(person.employeeId);
         }
         body.insert(u"userIds"_s, userIds);
         body.insert(u"employeeIds"_s, employeeIds);
@@ -1021,7 +995,7 @@ void NewBranchPage::_create() {
     calls().run(kCreate, [this, body, key](TabroCallTicket& ticket) -> QCoro::Task<void> {
         // The creation and the reload after it run to their end even when the page is gone.
         BusinessController* c = &controller();
-        QJsonObject created;
+        CreatedBranch created;
         std::exception_ptr failure;
         try {
             auto copyCall = BranchesApi::copyBranch(*c, body, key);
@@ -1046,7 +1020,7 @@ void NewBranchPage::_create() {
         if (!ticket.newest())
             co_return;
         const Strings& s = Strings::of(this);
-        const QString done = s.branches().created(created.value(u"name"_s).toString());
+        const QString done = s.branches().created(created.name);
         if (reloadFailure)
             MessageArea::of(this)->showMessage({.text = done + u'\n' + errorMessage(reloadFailure, s),
                                                 .tone = PageMessage::Tone::error,
@@ -1055,7 +1029,7 @@ void NewBranchPage::_create() {
         else
             showInfo(this, done);
         _leaveGuard->disarm();
-        _finish(created.value(u"id"_s).toString());
+        _finish(created.id);
     });
     apply();
 }

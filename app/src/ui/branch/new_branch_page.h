@@ -3,6 +3,7 @@
 // branch to copy from with the parts and people to copy, a summary of what the new branch will
 // hold, and the one creation request, whose every attempt from this page carries the same key.
 
+#include "state/branches_api.h"
 #include "ui/app_screen.h"
 #include "widgets/controls.h"
 
@@ -51,7 +52,7 @@ struct NewBranchPageState {
         {QStringLiteral("menu"), true},     {QStringLiteral("warehouses"), true},
         {QStringLiteral("stations"), true}, {QStringLiteral("hours"), true},
         {QStringLiteral("payments"), true}, {QStringLiteral("staff"), false}};
-    std::optional<QJsonObject> preview;
+    std::optional<BranchCopyPreview> preview;
     QSet<QString> chosenPeople;
     QList<QJsonObject> cities;
     std::optional<QString> nameError;
@@ -82,7 +83,6 @@ public:
     // The optimal string alignment distance on 16-bit code units.
     static int _distance(const QString& a, const QString& b);
     // A person's "employeeId", else its "userId".
-    static QString _personKey(const QJsonObject& person);
 
 protected:
     void retranslate() override;
@@ -122,7 +122,7 @@ private:
     void _open();
     void _loadPreview();
     void _chooseSource(const std::optional<QString>& source);
-    QList<QJsonObject> _people() const;
+    QList<BranchCopyPerson> _people() const;
     bool _cityIsNew() const;
     std::optional<QString> _branchOfCity() const;
     QStringList _cityNames() const;
@@ -131,7 +131,7 @@ private:
     void _cityChosen(const QString& text);
     void _addressEdited(const QString& text);
     void _hintChosen(int row);
-    void _showHints(const QList<QJsonObject>& hints);
+    void _showHints(const QList<AddressHint>& hints);
 
     QString _summaryLine() const;
     QJsonObject _body() const;
@@ -143,7 +143,7 @@ private:
 
     Done _done;
     NewBranchPageState _state;
-    QList<QJsonObject> _hints;
+    QList<AddressHint> _hints;
     bool _wide = false;
     bool _arranged = false;
     // Style and language changes may reach the page before its widgets are made.
@@ -190,7 +190,7 @@ private:
     QVBoxLayout* _peopleRows;
     QLabel* _peopleTitle;
     QLabel* _nobody;
-    std::optional<QJsonObject> _peopleOf;
+    std::optional<BranchCopyPreview> _peopleOf;
     // The texts of the people's rows that follow the language and the theme.
     struct PersonTexts {
         QLabel* name;
