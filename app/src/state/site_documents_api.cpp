@@ -4,10 +4,30 @@
 #include "api/core_api.h"
 #include "state/answers.h"
 
-QCoro::Task<QList<QJsonObject>> SiteDocumentsApi::siteDocuments(BusinessController& c, QString kind) {
+namespace {
+QString textOf(const QJsonObject& o, QLatin1StringView key) {
+    const QJsonValue v = o.value(key);
+    return v.isString() ? v.toString() : QString();
+}
+} // namespace
+
+SiteDocumentVersion SiteDocumentVersion::fromJson(const QJsonObject& json) {
+    const QJsonValue at = json.value(QLatin1StringView("publishedAt"));
+    return {.version = textOf(json, QLatin1StringView("version")),
+            .title = textOf(json, QLatin1StringView("title")),
+            .text = textOf(json, QLatin1StringView("text")),
+            .source = textOf(json, QLatin1StringView("source")),
+            .publishedAt = at.isString() ? std::optional(at.toString()) : std::nullopt,
+            .publisherName = textOf(json.value(QLatin1StringView("publishedBy")).toObject(), QLatin1StringView("name"))};
+}
+
+QCoro::Task<QList<SiteDocumentVersion>> SiteDocumentsApi::siteDocuments(BusinessController& c, QString kind) {
     auto documentsCall = c.api().get(QStringLiteral("/site-documents"), ApiQuery{{QStringLiteral("kind"), kind}});
     const QJsonValue answer = co_await std::move(documentsCall);
-    co_return answerItems(answer);
+    QList<SiteDocumentVersion> versions;
+    for (const QJsonObject& item : answerItems(answer))
+        versions << SiteDocumentVersion::fromJson(item);
+    co_return versions;
 }
 
 QCoro::Task<QJsonObject> SiteDocumentsApi::publishSiteDocument(BusinessController& c, SiteDocumentDraft draft) {

@@ -142,10 +142,8 @@ TabroButton* wordsButton(TabroButtonParams params, const SiteWords& words) {
     return button;
 }
 
-QString publisherLine(const QJsonObject& version, const SitesTexts& t) {
-    const QJsonObject by = version.value(u"publishedBy"_s).toObject();
-    const QString name = textOf(by.value(u"name"_s));
-    return name.isEmpty() ? t.initialText() : name;
+QString publisherLine(const SiteDocumentVersion& version, const SitesTexts& t) {
+    return version.publisherName.isEmpty() ? t.initialText() : version.publisherName;
 }
 
 QString defaultTitle(const QString& kind, const SitesTexts& t) {
@@ -258,23 +256,23 @@ DocumentTab::DocumentTab(BusinessController& controller, QString kind, QWidget* 
 void DocumentTab::load() {
     _versions.reset();
     _read([c = &controller(), kind = _kind] { return SiteDocumentsApi::siteDocuments(*c, kind); },
-          [this](QList<QJsonObject> versions) { _versions = std::move(versions); });
+          [this](QList<SiteDocumentVersion> versions) { _versions = std::move(versions); });
 }
 
 QString DocumentTab::_notLoaded() const {
     return Strings::of(this).sites().documentNotLoaded();
 }
 
-QString DocumentTab::_when(const QJsonValue& value) {
-    if (!value.isString())
+QString DocumentTab::_when(const std::optional<QString>& iso) {
+    if (!iso)
         return {};
-    const std::optional<QDateTime> local = branchTime(value.toString());
+    const std::optional<QDateTime> local = branchTime(*iso);
     return local ? local->toString(u"dd.MM.yyyy HH:mm"_s) : QString();
 }
 
 void DocumentTab::_publish() {
     calls().run(u"publish"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        std::optional<QJsonObject> current;
+        std::optional<SiteDocumentVersion> current;
         if (_versions && !_versions->isEmpty())
             current = _versions->first();
         auto dialogCall = PublishDialog::open(this, controller(), _kind, current);
@@ -307,7 +305,7 @@ QWidget* DocumentTab::_column() {
                                   [](const SitesTexts& t) { return t.newVersionButton(); }),
                       0, Qt::AlignLeft);
     column->addSpacing(16);
-    const QList<QJsonObject>& versions = *_versions;
+    const QList<SiteDocumentVersion>& versions = *_versions;
     if (versions.isEmpty()) {
         if (_kind == u"STAFF_POLICY"_s) {
             const SitesTexts& t = Strings::of(this).sites();
@@ -327,19 +325,19 @@ QWidget* DocumentTab::_column() {
                 theme.neutrals.text, u"noDocument"_s));
         }
     } else {
-        const QJsonObject current = versions.first();
+        const SiteDocumentVersion current = versions.first();
         auto* content = new QWidget;
         auto* lines = new QVBoxLayout(content);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(6);
-        const QString number = textOf(current.value(u"version"_s));
+        const QString number = current.version;
         lines->addWidget(wordsLabel(
             [kind, number](const SitesTexts& t) {
                 return kind == u"STAFF_POLICY"_s ? t.currentStaffVersion(number) : t.currentVersion(number);
             },
             16, 600, theme.neutrals.text, u"currentVersion"_s));
-        const QString when = _when(current.value(u"publishedAt"_s));
-        const QString source = textOf(current.value(u"source"_s));
+        const QString when = _when(current.publishedAt);
+        const QString source = current.source;
         lines->addWidget(wordsLabel(
             [current, when, source](const SitesTexts& t) {
                 QStringList small{t.publishedAt(when), publisherLine(current, t)};
@@ -349,9 +347,8 @@ QWidget* DocumentTab::_column() {
             },
             12, 400, theme.neutrals.muted, u"currentMeta"_s));
         lines->addSpacing(6);
-        lines->addWidget(textLabel(textOf(current.value(u"title"_s)), 15, 600, theme.neutrals.text,
-                                   u"currentTitle"_s));
-        QLabel* text = textLabel(textOf(current.value(u"text"_s)), 14, 400, theme.neutrals.text, u"currentText"_s);
+        lines->addWidget(textLabel(current.title, 15, 600, theme.neutrals.text, u"currentTitle"_s));
+        QLabel* text = textLabel(current.text, 14, 400, theme.neutrals.text, u"currentText"_s);
         text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         lines->addWidget(text);
         column->addWidget(new TabroCard({.child = content}));
@@ -360,17 +357,17 @@ QWidget* DocumentTab::_column() {
             column->addWidget(wordsLabel([](const SitesTexts& t) { return t.earlierVersions(); }, 16, 600,
                                          theme.neutrals.text, u"earlierVersions"_s));
             for (qsizetype i = 1; i < versions.size(); ++i) {
-                const QJsonObject earlier = versions[i];
+                const SiteDocumentVersion earlier = versions[i];
                 column->addSpacing(8);
                 auto* row = new QWidget;
                 row->setObjectName(u"earlierVersion-"_s + QString::number(i - 1));
                 auto* rowLines = new QVBoxLayout(row);
                 rowLines->setContentsMargins(0, 0, 0, 0);
                 rowLines->setSpacing(2);
-                const QString version = textOf(earlier.value(u"version"_s));
+                const QString version = earlier.version;
                 rowLines->addWidget(wordsLabel([version](const SitesTexts& t) { return t.version(version); }, 14, 500,
                                                theme.neutrals.text));
-                const QString at = _when(earlier.value(u"publishedAt"_s));
+                const QString at = _when(earlier.publishedAt);
                 rowLines->addWidget(wordsLabel(
                     [earlier, at](const SitesTexts& t) {
                         return QStringList{at, publisherLine(earlier, t)}.join(u" · "_s);
@@ -386,7 +383,7 @@ QWidget* DocumentTab::_column() {
 
 // ---- Publish dialog --------------------------------------------------------------------------
 
-PublishDialog::PublishDialog(BusinessController& controller, QString kind, std::optional<QJsonObject> current,
+PublishDialog::PublishDialog(BusinessController& controller, QString kind, std::optional<SiteDocumentVersion> current,
                              TabroRoute* route, QWidget* parent)
     : AppScreen(controller, parent), _kind(std::move(kind)), _route(route) {
     setObjectName(u"publishDialog"_s);
@@ -402,7 +399,7 @@ PublishDialog::PublishDialog(BusinessController& controller, QString kind, std::
     _version->setPlaceholderText(t.versionHint());
     column->addWidget(new LabeledField(t.versionLabel(), _version));
 
-    _title = new QLineEdit(current ? textOf(current->value(u"title"_s)) : defaultTitle(_kind, t));
+    _title = new QLineEdit(current ? current->title : defaultTitle(_kind, t));
     _title->setObjectName(u"docTitle"_s);
     column->addWidget(new LabeledField(t.titleLabel(), _title));
 
@@ -411,7 +408,7 @@ PublishDialog::PublishDialog(BusinessController& controller, QString kind, std::
     column->addWidget(new LabeledField(t.docSource(), _source));
     column->addWidget(textLabel(t.optionalHint(), 12, 400, theme.neutrals.muted));
 
-    _text = new QPlainTextEdit(current ? textOf(current->value(u"text"_s)) : QString());
+    _text = new QPlainTextEdit(current ? current->text : QString());
     _text->setObjectName(u"docText"_s);
     const int line = _text->fontMetrics().lineSpacing();
     _text->setMinimumHeight(8 * line + 16);
@@ -428,7 +425,7 @@ PublishDialog::PublishDialog(BusinessController& controller, QString kind, std::
 }
 
 QCoro::Task<bool> PublishDialog::open(QWidget* context, BusinessController& controller, QString kind,
-                                      std::optional<QJsonObject> current) {
+                                      std::optional<SiteDocumentVersion> current) {
     const TabroOwnerWatch<QWidget> page(context);
     const Strings& s = Strings::of(context);
     const QString title = s.sites().newVersionOf(kind);

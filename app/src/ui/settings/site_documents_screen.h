@@ -2,6 +2,7 @@
 // The guest site's documents and contacts in the network settings: a page per document kind
 // (its version in force, earlier versions, publishing a new one) and the contacts page.
 
+#include "state/site_documents_api.h"
 #include "ui/app_screen.h"
 #include "ui/common/contents.h"
 
@@ -98,10 +99,10 @@ class DocumentTab : public SitePage {
     Q_OBJECT
 public:
     DocumentTab(BusinessController& controller, QString kind, QWidget* parent = nullptr);
-    const std::optional<QList<QJsonObject>>& versions() const { return _versions; }
+    const std::optional<QList<SiteDocumentVersion>>& versions() const { return _versions; }
     void load() override;
     // DD.MM.YYYY HH:MM in the chosen branch's time; empty for what is no text.
-    static QString _when(const QJsonValue& value);
+    static QString _when(const std::optional<QString>& iso);
 
 Q_SIGNALS:
     void published();
@@ -115,18 +116,18 @@ private:
     void _publish();
 
     QString _kind;
-    std::optional<QList<QJsonObject>> _versions;
+    std::optional<QList<SiteDocumentVersion>> _versions;
 };
 
 // The body of the dialog that publishes a new version; it pops true once one is published.
 class PublishDialog : public AppScreen {
     Q_OBJECT
 public:
-    PublishDialog(BusinessController& controller, QString kind, std::optional<QJsonObject> current,
+    PublishDialog(BusinessController& controller, QString kind, std::optional<SiteDocumentVersion> current,
                   TabroRoute* route, QWidget* parent = nullptr);
     // True when a version was published.
     static QCoro::Task<bool> open(QWidget* context, BusinessController& controller, QString kind,
-                                  std::optional<QJsonObject> current);
+                                  std::optional<SiteDocumentVersion> current);
     bool canPublish() const;
 
 protected:
