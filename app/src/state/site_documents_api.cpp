@@ -43,14 +43,59 @@ QCoro::Task<QJsonObject> SiteDocumentsApi::publishSiteDocument(BusinessControlle
     co_return answerObject(answer);
 }
 
-QCoro::Task<QJsonObject> SiteDocumentsApi::siteContacts(BusinessController& c) {
-    auto contactsCall = c.api().get(QStringLiteral("/site-contacts"));
-    const QJsonValue answer = co_await std::move(contactsCall);
-    co_return answerObject(answer);
+SiteContacts SiteContacts::fromJson(const QJsonObject& json) {
+    const auto text = [](const QJsonObject& o, const char* key) { return textOf(o, QLatin1StringView(key)); };
+    SiteContacts contacts{.phone = text(json, "phone"),
+                          .whatsappUrl = text(json, "whatsappUrl"),
+                          .appStoreUrl = text(json, "appStoreUrl"),
+                          .googlePlayUrl = text(json, "googlePlayUrl")};
+    for (const QJsonValue& entry : json.value(QLatin1StringView("cities")).toArray()) {
+        if (!entry.isObject())
+            continue;
+        const QJsonObject c = entry.toObject();
+        contacts.cities << SiteCityContacts{.cityId = text(c, "cityId"),
+                                            .name = text(c, "name"),
+                                            .instagramUrl = text(c, "instagramUrl"),
+                                            .ownPhone = text(c, "ownPhone"),
+                                            .nameKk = text(c, "nameKk"),
+                                            .slug = text(c, "slug"),
+                                            .nameIn = text(c, "nameIn"),
+                                            .nameInKk = text(c, "nameInKk")};
+    }
+    for (const QJsonValue& entry : json.value(QLatin1StringView("restaurants")).toArray()) {
+        if (!entry.isObject())
+            continue;
+        const QJsonObject r = entry.toObject();
+        const QJsonObject seller = r.value(QLatin1StringView("seller")).toObject();
+        contacts.restaurants << SiteBranchContacts{
+            .restaurantId = text(r, "restaurantId"),
+            .name = text(r, "name"),
+            .cityName = text(r, "cityName"),
+            .address = text(r, "address"),
+            .pickupHint = text(r, "pickupHint"),
+            .pickupHintKk = text(r, "pickupHintKk"),
+            .seller = {.legalName = text(seller, "legalName"),
+                       .taxId = text(seller, "taxId"),
+                       .address = text(seller, "address")}};
+    }
+    return contacts;
 }
 
-QCoro::Task<QJsonObject> SiteDocumentsApi::updateSiteContacts(BusinessController& c, QJsonObject body) {
+std::optional<SiteBranchContacts> SiteContacts::branch(const QString& restaurantId) const {
+    for (const SiteBranchContacts& each : restaurants)
+        if (each.restaurantId == restaurantId)
+            return each;
+    return std::nullopt;
+}
+
+QCoro::Task<SiteContacts> SiteDocumentsApi::siteContacts(BusinessController& c) {
+    auto contactsCall = c.api().get(QStringLiteral("/site-contacts"));
+    const QJsonValue answer = co_await std::move(contactsCall);
+    co_return SiteContacts::fromJson(answerObject(answer));
+}
+
+QCoro::Task<SiteContacts> SiteDocumentsApi::updateSiteContacts(BusinessController& c, QJsonObject body) {
     auto updateCall = c.api().patch(QStringLiteral("/site-contacts"), body);
     const QJsonValue answer = co_await std::move(updateCall);
-    co_return answerObject(answer);
+    co_return SiteContacts::fromJson(answerObject(answer));
 }

@@ -33,6 +33,57 @@ struct SiteDocumentVersion {
     static SiteDocumentVersion fromJson(const QJsonObject& json);
 };
 
+// Who sells at a branch, as printed on its receipts.
+struct SiteSeller {
+    QString legalName;
+    QString taxId;
+    QString address;
+
+    bool operator==(const SiteSeller&) const = default;
+};
+
+// What guests read of one city.
+struct SiteCityContacts {
+    QString cityId;
+    QString name;
+    QString instagramUrl;
+    QString ownPhone;
+    QString nameKk;
+    QString slug;
+    QString nameIn;
+    QString nameInKk;
+
+    bool operator==(const SiteCityContacts&) const = default;
+};
+
+// What guests read of one branch.
+struct SiteBranchContacts {
+    QString restaurantId;
+    QString name;
+    QString cityName;
+    QString address;
+    QString pickupHint;
+    QString pickupHintKk;
+    SiteSeller seller;
+
+    bool operator==(const SiteBranchContacts&) const = default;
+};
+
+// The site's contacts; a member that is no text reads as empty.
+struct SiteContacts {
+    QString phone;
+    QString whatsappUrl;
+    QString appStoreUrl;
+    QString googlePlayUrl;
+    QList<SiteCityContacts> cities;
+    QList<SiteBranchContacts> restaurants;
+
+    bool operator==(const SiteContacts&) const = default;
+    // The branch's contacts; none when the answer does not name it.
+    std::optional<SiteBranchContacts> branch(const QString& restaurantId) const;
+    static SiteContacts fromJson(const QJsonObject& json);
+};
+
 class SiteDocumentsApi {
 public:
     static bool canManageSiteDocuments(const BusinessController& c) {
@@ -42,6 +93,7 @@ public:
     static QCoro::Task<QList<SiteDocumentVersion>> siteDocuments(BusinessController& c, QString kind);
     // The source goes only when it holds more than blanks.
     static QCoro::Task<QJsonObject> publishSiteDocument(BusinessController& c, SiteDocumentDraft draft);
-    static QCoro::Task<QJsonObject> siteContacts(BusinessController& c);
-    static QCoro::Task<QJsonObject> updateSiteContacts(BusinessController& c, QJsonObject body);
+    static QCoro::Task<SiteContacts> siteContacts(BusinessController& c);
+    // Answers the contacts after the change.
+    static QCoro::Task<SiteContacts> updateSiteContacts(BusinessController& c, QJsonObject body);
 };

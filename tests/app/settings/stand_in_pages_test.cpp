@@ -49,7 +49,7 @@ private Q_SLOTS:
         QVERIFY(contacts);
         layout->addWidget(contacts);
         QTRY_VERIFY(contacts->contacts());
-        QCOMPARE(contacts->contacts()->value("restaurants").toArray().size(), 3);
+        QCOMPARE(contacts->contacts()->restaurants.size(), 3);
         delete contacts;
 
         auto* till = qobject_cast<ReceiptSettingsTab*>(pages.value(u"till"_s).page());

@@ -35,7 +35,7 @@ const char* const kReceiptsLevel = "receiptsRequestLevel";
 struct TabData {
     QJsonObject settings;
     QList<QJsonObject> cancelReasons;
-    std::optional<QJsonObject> contacts;
+    std::optional<SiteContacts> contacts;
     QList<QJsonObject> stations;
     QList<QJsonObject> deliveryReasons;
 };
@@ -233,20 +233,18 @@ void ReceiptSettingsTab::_refreshPreview() {
     });
 }
 
-QJsonObject ReceiptSettingsTab::_branchContacts() const {
+SiteSeller ReceiptSettingsTab::_branchSeller() const {
     if (!_contacts || !_branch)
         return {};
-    for (const QJsonValue& entry : _contacts->value(u"restaurants"_s).toArray())
-        if (entry.toObject().value(u"restaurantId"_s).toString() == *_branch)
-            return entry.toObject();
-    return {};
+    const std::optional<SiteBranchContacts> branch = _contacts->branch(*_branch);
+    return branch ? branch->seller : SiteSeller();
 }
 
 void ReceiptSettingsTab::_fillSeller() {
-    const QJsonObject seller = _branchContacts().value(u"seller"_s).toObject();
-    _sellerName->setText(textOf(seller.value(u"legalName"_s)));
-    _sellerTaxId->setText(textOf(seller.value(u"taxId"_s)));
-    _sellerAddress->setText(textOf(seller.value(u"address"_s)));
+    const SiteSeller seller = _branchSeller();
+    _sellerName->setText(seller.legalName);
+    _sellerTaxId->setText(seller.taxId);
+    _sellerAddress->setText(seller.address);
 }
 
 void ReceiptSettingsTab::_chooseBranch(const QString& id) {
@@ -343,7 +341,7 @@ void ReceiptSettingsTab::_saveSeller() {
     calls().run(u"seller"_s, [this, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto saveCall = guard(this, [c, body] { return SiteDocumentsApi::updateSiteContacts(*c, body); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(saveCall);
+        const std::optional<SiteContacts> answer = co_await ticket.step(saveCall);
         if (answer) {
             _contacts = *answer;
             _fillSeller();

@@ -4,6 +4,7 @@
 // rules, and the lists of cancel and delivery reasons.
 
 #include "state/receipt_templates_api.h"
+#include "state/site_documents_api.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -37,7 +38,7 @@ public:
     const std::optional<QList<QJsonObject>>& cancelReasons() const { return _cancelReasons; }
     const QList<QJsonObject>& deliveryReasons() const { return _deliveryReasons; }
     const QList<QJsonObject>& stations() const { return _stations; }
-    const std::optional<QJsonObject>& siteContacts() const { return _contacts; }
+    const std::optional<SiteContacts>& siteContacts() const { return _contacts; }
     const std::optional<QJsonObject>& preview() const { return _preview; }
     const std::optional<QString>& chosenBranch() const { return _branch; }
     // A change of the company settings or of the Kazakh names is being sent.
@@ -60,7 +61,7 @@ protected:
 private:
     void _load();
     void _refreshPreview();
-    QJsonObject _branchContacts() const;
+    SiteSeller _branchSeller() const;
     void _fillSeller();
     void _chooseBranch(const QString& id);
     void _openGuestReceipt();
@@ -92,7 +93,7 @@ private:
     std::optional<QList<QJsonObject>> _cancelReasons;
     QList<QJsonObject> _deliveryReasons;
     QList<QJsonObject> _stations;
-    std::optional<QJsonObject> _contacts;
+    std::optional<SiteContacts> _contacts;
     std::optional<QJsonObject> _preview;
     std::optional<QString> _branch;
     bool _newReasonWriteOff = false;

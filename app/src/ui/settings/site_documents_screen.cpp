@@ -121,10 +121,6 @@ QWidget* failurePage(const QString& text, const QString& retry, std::function<vo
     return centred(box);
 }
 
-QString textOf(const QJsonValue& value) {
-    return value.isString() ? value.toString() : QString();
-}
-
 using SiteWords = std::function<QString(const SitesTexts&)>;
 
 // A plain label whose words follow the language.
@@ -507,7 +503,7 @@ bool ContactsTab::saving() const {
 
 void ContactsTab::load() {
     _read([c = &controller()] { return SiteDocumentsApi::siteContacts(*c); },
-          [this](QJsonObject contacts) { _contacts = std::move(contacts); });
+          [this](SiteContacts contacts) { _contacts = std::move(contacts); });
 }
 
 QString ContactsTab::_notLoaded() const {
@@ -519,10 +515,10 @@ void ContactsTab::apply() {
         _saveButton->setAction(saving() ? std::function<void()>() : std::function<void()>([this] { _save(); }));
 }
 
-QLineEdit* ContactsTab::_field(const QString& key, const QJsonValue& firstValue, int limit) {
+QLineEdit* ContactsTab::_field(const QString& key, const QString& firstValue, int limit) {
     if (QLineEdit* field = _fields.value(key))
         return field;
-    auto* field = new QLineEdit(textOf(firstValue), this);
+    auto* field = new QLineEdit(firstValue, this);
     field->setObjectName(u"contact-"_s + key);
     if (limit > 0)
         field->setMaxLength(limit);
@@ -530,7 +526,7 @@ QLineEdit* ContactsTab::_field(const QString& key, const QJsonValue& firstValue,
     return field;
 }
 
-QWidget* ContactsTab::_labeled(const QString& key, const QJsonValue& firstValue, const Words& label,
+QWidget* ContactsTab::_labeled(const QString& key, const QString& firstValue, const Words& label,
                                const Words& hint, int limit) {
     QLineEdit* field = _field(key, firstValue, limit);
     auto* labeled = new LabeledField(QString(), field);
@@ -562,10 +558,10 @@ QJsonObject ContactsTab::_body() const {
     QJsonObject body;
     for (const char* key : {"phone", "whatsappUrl", "appStoreUrl", "googlePlayUrl"})
         body.insert(QLatin1String(key), orNull(QLatin1String(key)));
-    const QJsonObject contacts = _contacts.value_or(QJsonObject());
+    const SiteContacts contacts = _contacts.value_or(SiteContacts());
     QJsonArray cities;
-    for (const QJsonValue& value : contacts.value(u"cities"_s).toArray()) {
-        const QString id = textOf(value.toObject().value(u"cityId"_s));
+    for (const SiteCityContacts& each : contacts.cities) {
+        const QString& id = each.cityId;
         QJsonObject city{{u"cityId"_s, id},
                          {u"instagramUrl"_s, orNull(u"instagram-"_s + id)},
                          {u"phone"_s, orNull(u"cityPhone-"_s + id)},
@@ -580,8 +576,8 @@ QJsonObject ContactsTab::_body() const {
     }
     body.insert(u"cities"_s, cities);
     QJsonArray restaurants;
-    for (const QJsonValue& value : contacts.value(u"restaurants"_s).toArray()) {
-        const QString id = textOf(value.toObject().value(u"restaurantId"_s));
+    for (const SiteBranchContacts& each : contacts.restaurants) {
+        const QString& id = each.restaurantId;
         restaurants.append(QJsonObject{{u"restaurantId"_s, id},
                                        {u"pickupHint"_s, orNull(u"pickupHint-"_s + id)},
                                        {u"pickupHintKk"_s, orNull(u"pickupHintKk-"_s + id)},
@@ -601,7 +597,7 @@ void ContactsTab::_save() {
     calls().run(u"save"_s, [this, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto saveCall = guard(this, [c, body] { return SiteDocumentsApi::updateSiteContacts(*c, body); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(saveCall);
+        const std::optional<SiteContacts> answer = co_await ticket.step(saveCall);
         // No reload: the fields keep what was typed.
         if (answer) {
             showInfo(this, Strings::of(this).sites().contactsSaved());
@@ -612,7 +608,7 @@ void ContactsTab::_save() {
 
 QWidget* ContactsTab::_column() {
     const TabroTheme& theme = this->theme();
-    const QJsonObject& contacts = *_contacts;
+    const SiteContacts& contacts = *_contacts;
     auto* body = new ReadableBody;
     QVBoxLayout* column = body->column();
     const auto heading = [&](const Words& text) {
@@ -638,35 +634,35 @@ QWidget* ContactsTab::_column() {
     heading([](const SitesTexts& t) { return t.reach(); });
     auto* reach =
         new SiteGrid(2, {_labeled(
-                             u"phone"_s, contacts.value(u"phone"_s),
+                             u"phone"_s, contacts.phone,
                              [](const SitesTexts& t) { return t.networkPhoneLabel(); }, same(kPhoneSample)),
-                         _labeled(u"whatsappUrl"_s, contacts.value(u"whatsappUrl"_s), same(u"WhatsApp"_s),
+                         _labeled(u"whatsappUrl"_s, contacts.whatsappUrl, same(u"WhatsApp"_s),
                                   same(kWhatsappSample)),
-                         _labeled(u"appStoreUrl"_s, contacts.value(u"appStoreUrl"_s), same(u"App Store"_s),
+                         _labeled(u"appStoreUrl"_s, contacts.appStoreUrl, same(u"App Store"_s),
                                   same(kAppStoreSample)),
-                         _labeled(u"googlePlayUrl"_s, contacts.value(u"googlePlayUrl"_s),
+                         _labeled(u"googlePlayUrl"_s, contacts.googlePlayUrl,
                                   same(u"Google Play"_s), same(kGooglePlaySample))});
     reach->setObjectName(u"reachGrid"_s);
     column->addWidget(reach);
 
-    const QList<QJsonObject> cities = objectsIn(contacts.value(u"cities"_s));
-    const QList<QJsonObject> branches = objectsIn(contacts.value(u"restaurants"_s));
-    const auto cityId = [](const QJsonObject& city) { return textOf(city.value(u"cityId"_s)); };
-    const auto cityName = [](const QJsonObject& city) { return textOf(city.value(u"name"_s)); };
+    const QList<SiteCityContacts>& cities = contacts.cities;
+    const QList<SiteBranchContacts>& branches = contacts.restaurants;
+    const auto cityId = [](const SiteCityContacts& city) { return city.cityId; };
+    const auto cityName = [](const SiteCityContacts& city) { return city.name; };
 
     heading([](const SitesTexts& t) { return t.cityInstagram(); });
     QList<QWidget*> cells;
-    for (const QJsonObject& city : cities)
-        cells.append(_labeled(u"instagram-"_s + cityId(city), city.value(u"instagramUrl"_s), same(cityName(city)),
+    for (const SiteCityContacts& city : cities)
+        cells.append(_labeled(u"instagram-"_s + cityId(city), city.instagramUrl, same(cityName(city)),
                               same(kInstagramSample)));
     fieldsColumn(cells);
 
     heading([](const SitesTexts& t) { return t.cityPhones(); });
     // The network's phone as it was loaded, kept on one line.
-    const QString networkPhone = textOf(contacts.value(u"phone"_s)).trimmed().replace(u' ', QChar(0x00A0));
+    const QString networkPhone = contacts.phone.trimmed().replace(u' ', QChar(0x00A0));
     cells.clear();
-    for (const QJsonObject& city : cities)
-        cells.append(_labeled(u"cityPhone-"_s + cityId(city), city.value(u"ownPhone"_s), same(cityName(city)),
+    for (const SiteCityContacts& city : cities)
+        cells.append(_labeled(u"cityPhone-"_s + cityId(city), city.ownPhone, same(cityName(city)),
                               [networkPhone](const SitesTexts& t) {
                                   return t.cityPhoneEmpty(networkPhone.isEmpty()
                                                               ? std::nullopt
@@ -676,8 +672,8 @@ QWidget* ContactsTab::_column() {
 
     heading([](const SitesTexts& t) { return t.cityNamesKk(); });
     cells.clear();
-    for (const QJsonObject& city : cities)
-        cells.append(_labeled(u"nameKk-"_s + cityId(city), city.value(u"nameKk"_s), same(cityName(city)),
+    for (const SiteCityContacts& city : cities)
+        cells.append(_labeled(u"nameKk-"_s + cityId(city), city.nameKk, same(cityName(city)),
                               [name = cityName(city)](const SitesTexts& t) { return t.cityNameKkEmpty(name); }));
     fieldsColumn(cells);
 
@@ -698,31 +694,31 @@ QWidget* ContactsTab::_column() {
 
     heading([](const SitesTexts& t) { return t.branchesTitle(); });
     small([](const SitesTexts& t) { return t.branchesNote(); });
-    for (const QJsonObject& branch : branches) {
-        const QString id = textOf(branch.value(u"restaurantId"_s));
-        const QJsonObject seller = branch.value(u"seller"_s).toObject();
+    for (const SiteBranchContacts& branch : branches) {
+        const QString& id = branch.restaurantId;
+        const SiteSeller& seller = branch.seller;
         auto* content = new QWidget;
         auto* lines = new QVBoxLayout(content);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(8);
-        QStringList title{textOf(branch.value(u"name"_s))};
-        const QString city = textOf(branch.value(u"cityName"_s));
+        QStringList title{branch.name};
+        const QString& city = branch.cityName;
         if (!city.isEmpty())
             title.append(city);
         lines->addWidget(textLabel(title.join(u" · "_s), 15, 600, theme.neutrals.text));
-        lines->addWidget(_labeled(u"address-"_s + id, branch.value(u"address"_s),
+        lines->addWidget(_labeled(u"address-"_s + id, branch.address,
                                   [](const SitesTexts& t) { return t.guestAddress(); }));
-        lines->addWidget(_labeled(u"pickupHint-"_s + id, branch.value(u"pickupHint"_s),
+        lines->addWidget(_labeled(u"pickupHint-"_s + id, branch.pickupHint,
                                   [](const SitesTexts& t) { return t.pickupHint(); },
                                   [](const SitesTexts& t) { return t.pickupHintExample(); }));
-        lines->addWidget(_labeled(u"pickupHintKk-"_s + id, branch.value(u"pickupHintKk"_s),
+        lines->addWidget(_labeled(u"pickupHintKk-"_s + id, branch.pickupHintKk,
                                   [](const SitesTexts& t) { return t.pickupHintKk(); },
                                   [](const SitesTexts& t) { return t.pickupHintKkEmpty(); }, 300));
-        auto* sellerGrid = new SiteGrid(3, {_labeled(u"sellerName-"_s + id, seller.value(u"legalName"_s),
+        auto* sellerGrid = new SiteGrid(3, {_labeled(u"sellerName-"_s + id, seller.legalName,
                                                      [](const SitesTexts& t) { return t.seller(); }),
-                                            _labeled(u"sellerTaxId-"_s + id, seller.value(u"taxId"_s),
+                                            _labeled(u"sellerTaxId-"_s + id, seller.taxId,
                                                      [](const SitesTexts& t) { return t.taxIdLabel(); }),
-                                            _labeled(u"sellerAddress-"_s + id, seller.value(u"address"_s),
+                                            _labeled(u"sellerAddress-"_s + id, seller.address,
                                                      [](const SitesTexts& t) { return t.sellerAddress(); })});
         sellerGrid->setObjectName(u"sellerGrid-"_s + id);
         lines->addWidget(sellerGrid);
@@ -735,20 +731,20 @@ QWidget* ContactsTab::_column() {
     heading([](const SitesTexts& t) { return t.cityAddresses(); });
     small([](const SitesTexts& t) { return t.cityAddressNote(); });
     cells.clear();
-    for (const QJsonObject& city : cities)
-        cells.append(_labeled(u"slug-"_s + cityId(city), city.value(u"slug"_s), same(cityName(city)), {}, 41));
+    for (const SiteCityContacts& city : cities)
+        cells.append(_labeled(u"slug-"_s + cityId(city), city.slug, same(cityName(city)), {}, 41));
     fieldsColumn(cells);
 
     heading([](const SitesTexts& t) { return t.cityTitles(); });
     cells.clear();
-    for (const QJsonObject& city : cities) {
+    for (const SiteCityContacts& city : cities) {
         const QString name = cityName(city);
-        const QString nameKk = textOf(city.value(u"nameKk"_s));
+        const QString& nameKk = city.nameKk;
         const QString inKk = nameKk.isEmpty() ? name : nameKk;
-        cells.append(_labeled(u"nameIn-"_s + cityId(city), city.value(u"nameIn"_s),
+        cells.append(_labeled(u"nameIn-"_s + cityId(city), city.nameIn,
                               [name](const SitesTexts& t) { return t.cityTitleRu(name); },
                               [name](const SitesTexts& t) { return t.cityTitleRuEmpty(name); }, 200));
-        cells.append(_labeled(u"nameInKk-"_s + cityId(city), city.value(u"nameInKk"_s),
+        cells.append(_labeled(u"nameInKk-"_s + cityId(city), city.nameInKk,
                               [name](const SitesTexts& t) { return t.cityTitleKk(name); },
                               [inKk](const SitesTexts& t) { return t.cityTitleKkEmpty(inKk); }, 200));
     }

@@ -151,7 +151,7 @@ class ContactsTab : public SitePage {
     Q_OBJECT
 public:
     explicit ContactsTab(BusinessController& controller, QWidget* parent = nullptr);
-    const std::optional<QJsonObject>& contacts() const { return _contacts; }
+    const std::optional<SiteContacts>& contacts() const { return _contacts; }
     bool saving() const;
     void load() override;
     // The body of a save of what the fields hold now.
@@ -169,15 +169,15 @@ protected:
 
 private:
     // The field of the key, made with its first value the first time it is asked for.
-    QLineEdit* _field(const QString& key, const QJsonValue& firstValue, int limit = 0);
+    QLineEdit* _field(const QString& key, const QString& firstValue, int limit = 0);
     // The caption and the hint are words of the catalogue: they follow the language.
     using Words = std::function<QString(const SitesTexts&)>;
-    QWidget* _labeled(const QString& key, const QJsonValue& firstValue, const Words& label, const Words& hint = {},
+    QWidget* _labeled(const QString& key, const QString& firstValue, const Words& label, const Words& hint = {},
                       int limit = 0);
     QString _value(const QString& key) const;
     void _save();
 
-    std::optional<QJsonObject> _contacts;
+    std::optional<SiteContacts> _contacts;
     QHash<QString, QLineEdit*> _fields;
     TabroButton* _saveButton = nullptr;
 };
