@@ -97,27 +97,27 @@ int scaled(const QWidget* w, int width) {
 
 // ---- the fields and the definition
 
-const std::vector<Field>& segmentFields() {
-    static const std::vector<Field> fields{
-        {u"city"_s, Kind::pick},
-        {u"daysSinceLastOrder"_s, Kind::number},
-        {u"ordersCount"_s, Kind::number, true},
-        {u"revenue"_s, Kind::number, true},
-        {u"avgCheck"_s, Kind::number, true},
-        {u"lastOrderDate"_s, Kind::date},
-        {u"channel"_s, Kind::pick},
-        {u"category"_s, Kind::pick},
-        {u"orderWeekday"_s, Kind::pick},
-        {u"orderHour"_s, Kind::hours},
-        {u"usedDiscount"_s, Kind::pick},
-        {u"systemSegment"_s, Kind::pick},
-        {u"consent"_s, Kind::pick},
+const std::vector<SegmentField>& segmentFields() {
+    static const std::vector<SegmentField> fields{
+        {u"city"_s, SegmentFieldKind::pick},
+        {u"daysSinceLastOrder"_s, SegmentFieldKind::number},
+        {u"ordersCount"_s, SegmentFieldKind::number, true},
+        {u"revenue"_s, SegmentFieldKind::number, true},
+        {u"avgCheck"_s, SegmentFieldKind::number, true},
+        {u"lastOrderDate"_s, SegmentFieldKind::date},
+        {u"channel"_s, SegmentFieldKind::pick},
+        {u"category"_s, SegmentFieldKind::pick},
+        {u"orderWeekday"_s, SegmentFieldKind::pick},
+        {u"orderHour"_s, SegmentFieldKind::hours},
+        {u"usedDiscount"_s, SegmentFieldKind::pick},
+        {u"systemSegment"_s, SegmentFieldKind::pick},
+        {u"consent"_s, SegmentFieldKind::pick},
     };
     return fields;
 }
 
-const Field* segmentField(const QString& code) {
-    for (const Field& f : segmentFields())
+const SegmentField* segmentField(const QString& code) {
+    for (const SegmentField& f : segmentFields())
         if (f.code == code)
             return &f;
     return nullptr;
@@ -152,10 +152,10 @@ SegmentChoices segmentChoices(const QString& field, const SegmentChoices& cities
     return out;
 }
 
-QStringList segmentComparators(Kind kind) {
-    if (kind == Kind::number)
+QStringList segmentComparators(SegmentFieldKind kind) {
+    if (kind == SegmentFieldKind::number)
         return {u">="_s, u">"_s, u"<="_s, u"<"_s, u"="_s};
-    if (kind == Kind::date)
+    if (kind == SegmentFieldKind::date)
         return {u">="_s, u">"_s, u"<="_s, u"<"_s};
     return {};
 }
@@ -181,22 +181,22 @@ void Group::remove(const void* item) {
 }
 
 QJsonObject segmentCondition(const Cond& cond, const CrmTexts& t) {
-    const Field* field = segmentField(cond.field);
-    const Kind kind = field ? field->kind : Kind::number;
+    const SegmentField* field = segmentField(cond.field);
+    const SegmentFieldKind kind = field ? field->kind : SegmentFieldKind::number;
     QJsonObject out{{u"field"_s, cond.field}};
     switch (kind) {
-    case Kind::pick:
+    case SegmentFieldKind::pick:
         out.insert(u"cmp"_s, u"in"_s);
         out.insert(u"value"_s, cond.field == u"orderWeekday" ? QJsonArray{wholeOrFail(cond.value, t)}
                                                              : QJsonArray{cond.value});
         break;
-    case Kind::hours:
+    case SegmentFieldKind::hours:
         out.insert(u"cmp"_s, u"between"_s);
         out.insert(u"value"_s, QJsonObject{{u"from"_s, wholeOrFail(cond.value, t)},
                                            {u"to"_s, wholeOrFail(cond.upper, t)}});
         break;
-    case Kind::number:
-    case Kind::date:
+    case SegmentFieldKind::number:
+    case SegmentFieldKind::date:
         // The carried-over comparator goes as it stands: the server judges it.
         out.insert(u"cmp"_s, cond.cmp);
         out.insert(u"value"_s, cond.value);
@@ -260,13 +260,13 @@ void CondRow::setRemovable(bool removable) {
 void CondRow::redraw() {
     const CrmTexts& t = Strings::of(this).crm();
     const TabroStrings& kit = TabroStrings::of(this);
-    const Field* field = segmentField(_cond->field);
-    const Kind kind = field ? field->kind : Kind::number;
+    const SegmentField* field = segmentField(_cond->field);
+    const SegmentFieldKind kind = field ? field->kind : SegmentFieldKind::number;
     // Each choice stores itself and draws the row again: the lists follow the condition.
     const auto queued = [this] { QMetaObject::invokeMethod(this, &CondRow::redraw, Qt::QueuedConnection); };
 
     std::vector<std::pair<QVariant, QString>> fields;
-    for (const Field& f : segmentFields())
+    for (const SegmentField& f : segmentFields())
         fields.emplace_back(f.code, t.condition(f.code));
     _field->setParams(
         {.value = _cond->field, .options = std::move(fields), .onChanged = [this, queued](const QVariant& v) {
@@ -296,8 +296,8 @@ void CondRow::redraw() {
              }});
     }
 
-    _pick->setVisible(kind == Kind::pick);
-    if (kind == Kind::pick) {
+    _pick->setVisible(kind == SegmentFieldKind::pick);
+    if (kind == SegmentFieldKind::pick) {
         const SegmentChoices choices =
             segmentChoices(_cond->field, _screen->cities(), _screen->categories(), t, kit);
         const bool known = std::any_of(choices.begin(), choices.end(),
@@ -312,12 +312,12 @@ void CondRow::redraw() {
                           .hint = t.choose()});
     }
 
-    _value->setVisible(kind != Kind::pick);
-    _upper->setVisible(kind == Kind::hours);
-    _value->setFixedWidth(scaled(this, kind == Kind::date ? 140 : 100));
+    _value->setVisible(kind != SegmentFieldKind::pick);
+    _upper->setVisible(kind == SegmentFieldKind::hours);
+    _value->setFixedWidth(scaled(this, kind == SegmentFieldKind::date ? 140 : 100));
     _upper->setFixedWidth(scaled(this, 100));
-    _value->setPlaceholderText(kind == Kind::date    ? t.dateFormat()
-                               : kind == Kind::hours ? t.hourFrom()
+    _value->setPlaceholderText(kind == SegmentFieldKind::date    ? t.dateFormat()
+                               : kind == SegmentFieldKind::hours ? t.hourFrom()
                                                      : t.number());
     _upper->setPlaceholderText(t.hourTo());
 

@@ -28,24 +28,24 @@ class TabroRowList;
 class TabroSelect;
 class TabroStrings;
 
-enum class Kind { pick, number, date, hours };
+enum class SegmentFieldKind { pick, number, date, hours };
 
-struct Field {
+struct SegmentField {
     QString code;
-    Kind kind;
+    SegmentFieldKind kind;
     bool windowed = false;
 };
 
 // The fields in the order the field list offers them.
-const std::vector<Field>& segmentFields();
-const Field* segmentField(const QString& code);
+const std::vector<SegmentField>& segmentFields();
+const SegmentField* segmentField(const QString& code);
 // The choices of a pick field, code to label; cities and categories from the maps given.
 using SegmentChoices = std::vector<std::pair<QString, QString>>;
 SegmentChoices segmentChoices(const QString& field, const SegmentChoices& cities,
                               const SegmentChoices& categories, const CrmTexts& texts,
                               const TabroStrings& kit);
 // The comparators a number or date field offers; none for the others.
-QStringList segmentComparators(Kind kind);
+QStringList segmentComparators(SegmentFieldKind kind);
 inline const std::vector<int> kSegmentWindows{30, 60, 90, 180, 365};
 
 struct Cond {
