@@ -104,10 +104,10 @@ class ZoneSaveTest : public QObject {
     // The branch point moved by a tap in the branch point mode, confirmed.
     static void movePointByTap(EditorPage& p, QPoint where) {
         p.press(u"setBranchPoint"_s);
-        QCOMPARE(p.screen->_mode, Mode::branchPoint);
+        QCOMPARE(p.screen->_mode, ZoneEditMode::branchPoint);
         p.tap(where);
         p.answer(u"branchPointOk"_s);
-        QTRY_COMPARE(p.screen->_mode, Mode::view);
+        QTRY_COMPARE(p.screen->_mode, ZoneEditMode::view);
     }
     // A vertex of the square moved in the borders mode, which then ends.
     static void moveVertex(EditorPage& p) {
@@ -329,7 +329,7 @@ private Q_SLOTS:
         EditorPage p;
         p.open();
         p.press(u"editBorders"_s);
-        QCOMPARE(p.screen->_mode, Mode::borders);
+        QCOMPARE(p.screen->_mode, ZoneEditMode::borders);
         const QList<ZoneArea> loaded = p.screen->_areas;
 
         // A press and release without a move: no step, no message.
@@ -417,7 +417,7 @@ private Q_SLOTS:
         p.press(u"finishBorders"_s);
         QCOMPARE(p.screen->_undoStack.size(), 1);
         p.press(u"draw-NEAR"_s);
-        QCOMPARE(p.screen->_mode, Mode::draw);
+        QCOMPARE(p.screen->_mode, ZoneEditMode::draw);
         // Area steps exist, yet undo waits for the first point.
         QVERIFY(!p.enabled(u"undoStep"_s));
         QVERIFY(!p.shows(u"removeDraftPoint"_s));
@@ -428,7 +428,7 @@ private Q_SLOTS:
         // Two points are not an area yet.
         p.press(u"finishDraw"_s);
         QCOMPARE(p.message(), u"Часть зоны: нужно не меньше трёх точек"_s);
-        QCOMPARE(p.screen->_mode, Mode::draw);
+        QCOMPARE(p.screen->_mode, ZoneEditMode::draw);
         p.tap(c);
         p.press(u"undoStep"_s);
         QCOMPARE(p.screen->_draft.size(), 2);
@@ -452,7 +452,7 @@ private Q_SLOTS:
         p.press(u"removeDraftPoint"_s);
         p.press(u"finishDraw"_s);
         p.settle();
-        QCOMPARE(p.screen->_mode, Mode::view);
+        QCOMPARE(p.screen->_mode, ZoneEditMode::view);
         QCOMPARE(p.screen->_areas.size(), 4);
         QCOMPARE(p.screen->_areas.last().zoneId, u"z1"_s);
         // The new area is one step.
@@ -492,7 +492,7 @@ private Q_SLOTS:
             p.tap(at);
         p.press(u"finishDraw"_s);
         p.settle();
-        QCOMPARE(p.screen->_mode, Mode::view);
+        QCOMPARE(p.screen->_mode, ZoneEditMode::view);
         QCOMPARE(p.screen->_areas.size(), 4);
         QCOMPARE(p.screen->_areas.last().polygon.size(), 4);
     }
@@ -507,13 +507,13 @@ private Q_SLOTS:
         p.answer(u"branchPointCancel"_s);
         QTRY_VERIFY(!EditorPage::inOpenDialog(u"branchPointConfirm"_s));
         // Declined: the mode stays and the next tap asks again.
-        QCOMPARE(p.screen->_mode, Mode::branchPoint);
+        QCOMPARE(p.screen->_mode, ZoneEditMode::branchPoint);
         QVERIFY(_samePoint(p.screen->_branchPoint, loaded));
         // The map moves up when the mode card goes: the point is where the tap was on the map.
         const TabroMapPoint tapped = p.view()->toMapPoint(QPointF(100, 120));
         p.tap(QPoint(100, 120));
         p.answer(u"branchPointOk"_s);
-        QTRY_COMPARE(p.screen->_mode, Mode::view);
+        QTRY_COMPARE(p.screen->_mode, ZoneEditMode::view);
         QVERIFY(_samePoint(p.screen->_branchPoint, GeoPoint{tapped.lat, tapped.lng}));
         QCOMPARE(p.message(), u"Точка перенесена"_s);
         QVERIFY(!p.shownMessage()->duration);
@@ -726,7 +726,7 @@ private Q_SLOTS:
         p.press(u"setBranchPoint"_s);
         p.tap(QPoint(100, 100));
         p.answer(u"branchPointOk"_s);
-        QTRY_COMPARE(p.screen->_mode, Mode::view);
+        QTRY_COMPARE(p.screen->_mode, ZoneEditMode::view);
         p.press(u"saveMap"_s);
         QVERIFY(hold.waitForRequest());
         delete p.screen.data();
@@ -758,7 +758,7 @@ private Q_SLOTS:
         p.press(u"setBranchPoint"_s);
         p.tap(QPoint(100, 100));
         p.answer(u"branchPointOk"_s);
-        QTRY_COMPARE(p.screen->_mode, Mode::view);
+        QTRY_COMPARE(p.screen->_mode, ZoneEditMode::view);
         p.press(u"saveMap"_s);
         QTRY_COMPARE(p.message(), u"Точка филиала сохранена"_s);
         hold.release();

@@ -108,7 +108,7 @@ private Q_SLOTS:
         QTRY_VERIFY(p.inOpenDialog(u"importContent"_s));
         qobject_cast<QPlainTextEdit*>(p.inOpenDialog(u"importContent"_s))->setPlainText(u"<kml/>"_s);
         p.answer(u"parseFile"_s);
-        QTRY_COMPARE(p.screen->_mode, Mode::importPreview);
+        QTRY_COMPARE(p.screen->_mode, ZoneEditMode::importPreview);
         QTRY_VERIFY(p.f->controller->api().client()->inFlight() == 0);
         QTRY_VERIFY(p.view()->tiles().inFlight() == 0);
         QVERIFY(gallery.shoot(p.window.get(), u"zone_import_preview"_s));

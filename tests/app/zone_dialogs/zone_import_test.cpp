@@ -68,7 +68,7 @@ struct ImportPage : EditorPage {
     // a later turn of the event loop.
     void preview(const QString& text = u"{}"_s) {
         importText(text);
-        QTRY_COMPARE(screen->_mode, Mode::importPreview);
+        QTRY_COMPARE(screen->_mode, ZoneEditMode::importPreview);
         QTRY_VERIFY(shows(u"importPreview"_s));
     }
     QList<FakeRequest> creations() const { return requestlog::to(f->server, kZonesPath); }
@@ -166,7 +166,7 @@ private Q_SLOTS:
                  (QJsonObject{{"content", text}}));
         // No polygons: said so, and the editor stays as it was.
         QTRY_COMPARE(p.message(), u"В файле нет зон"_s);
-        QCOMPARE(p.screen->_mode, Mode::view);
+        QCOMPARE(p.screen->_mode, ZoneEditMode::view);
         QVERIFY(p.dialogs.asked().isEmpty());
     }
 
@@ -250,7 +250,7 @@ private Q_SLOTS:
         const QList<ZoneArea> before = p.screen->_areas;
         const std::optional<GeoPoint> pointBefore = p.screen->_branchPoint;
         p.press(u"applyImport"_s);
-        QTRY_COMPARE(p.screen->_mode, Mode::view);
+        QTRY_COMPARE(p.screen->_mode, ZoneEditMode::view);
         const QList<FakeRequest> made = p.creations();
         QCOMPARE(made.size(), 1);
         QCOMPARE(made[0].json().toObject(),
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QVERIFY(p.enabled(u"applyImport"_s));
         const QList<ZoneArea> before = p.screen->_areas;
         p.press(u"applyImport"_s);
-        QTRY_COMPARE(p.screen->_mode, Mode::view);
+        QTRY_COMPARE(p.screen->_mode, ZoneEditMode::view);
         QVERIFY(_sameAreas(p.screen->_areas, before));
         QVERIFY(_samePoint(p.screen->_branchPoint, GeoPoint{43.25, 76.95}));
         QCOMPARE(p.message(), u"Зоны из файла подставлены. Проверьте и нажмите «Сохранить карту»"_s);
@@ -317,9 +317,9 @@ private Q_SLOTS:
         QTRY_COMPARE(requestlog::to(p.f->server, kParsePath).size(), 1);
         QVERIFY(allAnswered(*p.f->controller->api().client()));
         QCoreApplication::processEvents();
-        QCOMPARE(p.screen->_mode, Mode::view);
+        QCOMPARE(p.screen->_mode, ZoneEditMode::view);
         pool.release();
-        QTRY_COMPARE(p.screen->_mode, Mode::importPreview);
+        QTRY_COMPARE(p.screen->_mode, ZoneEditMode::importPreview);
         QVERIFY(!p.find(u"previewProblem-0"_s));
         QCOMPARE(p.text(u"previewProblem-1"_s), appStrings().delivery().fileBorderCrosses());
         QVERIFY(!p.find(u"previewProblem-2"_s));
@@ -346,7 +346,7 @@ private Q_SLOTS:
         QCOMPARE(p.screen->_preview[1].zoneId, u"z2"_s);
         QVERIFY(p.enabled(u"applyImport"_s));
         p.press(u"cancelImport"_s);
-        QCOMPARE(p.screen->_mode, Mode::view);
+        QCOMPARE(p.screen->_mode, ZoneEditMode::view);
         QVERIFY(p.screen->_undoStack.isEmpty());
     }
 
@@ -377,7 +377,7 @@ private Q_SLOTS:
         QTRY_COMPARE(p.message(), message);
         QVERIFY(queuedWorkDone());
         QVERIFY(p.creations().isEmpty());
-        QCOMPARE(p.screen->_mode, Mode::importPreview);
+        QCOMPARE(p.screen->_mode, ZoneEditMode::importPreview);
     }
 
     // The second of three creations fails: the first zone stays bound to its line, and the next
@@ -396,14 +396,14 @@ private Q_SLOTS:
         p.press(u"applyImport"_s);
         QTRY_COMPARE(p.message(), u"Не создана"_s);
         QTRY_VERIFY(p.enabled(u"applyImport"_s));
-        QCOMPARE(p.screen->_mode, Mode::importPreview);
+        QCOMPARE(p.screen->_mode, ZoneEditMode::importPreview);
         QCOMPARE(p.creations().size(), 2);
         QCOMPARE(p.screen->_preview[0].zoneId, u"new-1"_s);
         QVERIFY(!p.screen->_preview[0].create);
         QVERIFY(p.screen->_map->zone(u"new-1"_s));
         p.refusedNames.clear();
         p.press(u"applyImport"_s);
-        QTRY_COMPARE(p.screen->_mode, Mode::view);
+        QTRY_COMPARE(p.screen->_mode, ZoneEditMode::view);
         QStringList names;
         for (const FakeRequest& r : p.creations())
             names.append(r.json().toObject().value("name").toString());

@@ -140,8 +140,8 @@ private Q_SLOTS:
         for (const QString& key : zoneActions)
             QVERIFY2(p.enabled(key), qPrintable(key));
         for (const auto& [enter, mode] :
-             {std::pair(u"draw-NEAR"_s, Mode::draw), std::pair(u"setBranchPoint"_s, Mode::branchPoint),
-              std::pair(u"editBorders"_s, Mode::borders)}) {
+             {std::pair(u"draw-NEAR"_s, ZoneEditMode::draw), std::pair(u"setBranchPoint"_s, ZoneEditMode::branchPoint),
+              std::pair(u"editBorders"_s, ZoneEditMode::borders)}) {
             p.press(enter);
             QCOMPARE(p.screen->_mode, mode);
             for (const QString& key : zoneActions)
@@ -150,8 +150,8 @@ private Q_SLOTS:
             QVERIFY(p.enabled(u"addressCheck"_s));
             p.screen->_exitMode();
         }
-        p.screen->_mode = Mode::importPreview;
-        p.screen->_preview = {PreviewItem::of(
+        p.screen->_mode = ZoneEditMode::importPreview;
+        p.screen->_preview = {ZonePreviewItem::of(
             ParsedPolygon{.name = u"Север"_s, .polygon = {{43.2, 76.9}, {43.3, 76.9}, {43.3, 77.0}}})};
         // A new size builds the page again, in the mode set.
         p.window->resize(1210, 800);
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QTRY_VERIFY(p.shows(u"inactiveZone-NEAR"_s));
         QVERIFY(!p.find(u"zone-NEAR"_s));
         QCOMPARE(p.message(), u"Зона «Центр» выключена"_s);
-        QCOMPARE(p.screen->_mode, Mode::view);
+        QCOMPARE(p.screen->_mode, ZoneEditMode::view);
 
         // On again; this time the map cannot be read back: the lists stay as they were.
         p.f->server.on("PUT", kZonePath, FakeResponse::json(near));

@@ -48,13 +48,13 @@ void ZoneEditorScreen::_importFile() {
     calls().run(kImport, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto textCall = ImportDialog::open(this, controller());
         const std::optional<QString> text = co_await ticket.step(textCall);
-        if (!text || text->trimmed().isEmpty() || _mode != Mode::view)
+        if (!text || text->trimmed().isEmpty() || _mode != ZoneEditMode::view)
             co_return;
         BusinessController* c = &controller();
         // Sent as given: leading spaces or lines may belong to the file.
         auto parseCall = guard(_say(), [c, content = *text] { return c->parseZoneFile(content); });
         const std::optional<ParsedZoneFile> parsed = co_await ticket.step(parseCall);
-        if (!parsed || _mode != Mode::view)
+        if (!parsed || _mode != ZoneEditMode::view)
             co_return;
         const DeliveryTexts& t = Strings::of(this).delivery();
         if (parsed->items.isEmpty()) {
@@ -72,7 +72,7 @@ void ZoneEditorScreen::_importFile() {
         }
         auto checkCall = selfCrossingOffThread(std::move(borders));
         const QList<bool> crossing = co_await ticket.step(checkCall);
-        if (_mode != Mode::view)
+        if (_mode != ZoneEditMode::view)
             co_return;
         _preview.clear();
         QList<GeoPoint> frame;
@@ -81,13 +81,13 @@ void ZoneEditorScreen::_importFile() {
             if (!polygon.problem && crossing.value(i))
                 polygon.problem = t.fileBorderCrosses();
             frame += polygon.polygon;
-            _preview.append(PreviewItem::of(polygon));
+            _preview.append(ZonePreviewItem::of(polygon));
         }
         // A branch that has its point keeps it.
         _filePoint = _branchPoint ? std::nullopt : parsed->branchPoint;
         _fileName = parsed->branchPointName;
         _useFilePoint = _filePoint.has_value();
-        _mode = Mode::importPreview;
+        _mode = ZoneEditMode::importPreview;
         ++_previewGeneration;
         _rebuild();
         if (_filePoint)
@@ -119,7 +119,7 @@ QWidget* ZoneEditorScreen::_previewPanel(const DeliveryMap& map) {
     }
     _previewLines.clear();
     for (int i = 0; i < _preview.size(); ++i) {
-        const PreviewItem& item = _preview[i];
+        const ZonePreviewItem& item = _preview[i];
         const QString at = QString::number(i);
         auto* card = new QFrame(box);
         card->setObjectName(u"preview-"_s + at);
@@ -212,7 +212,7 @@ void ZoneEditorScreen::_refreshPreview() {
     const bool applying = calls().busy(kApply);
     bool anyReady = false;
     for (int i = 0; i < _previewLines.size() && i < _preview.size(); ++i) {
-        const PreviewItem& item = _preview[i];
+        const ZonePreviewItem& item = _preview[i];
         const PreviewLine& line = _previewLines[i];
         anyReady = anyReady || item.ready();
         const bool usable = !item.polygon.problem && !applying;
@@ -241,7 +241,7 @@ void ZoneEditorScreen::_refreshPreview() {
                 params.onChanged = [this, i](const QVariant& value) {
                     if (i >= _preview.size())
                         return;
-                    PreviewItem& chosen = _preview[i];
+                    ZonePreviewItem& chosen = _preview[i];
                     chosen.create = value.toString() == kNew;
                     chosen.zoneId = chosen.create ? std::nullopt : std::optional(value.toString());
                     chosen.include = true;
@@ -277,7 +277,7 @@ void ZoneEditorScreen::_applyImport() {
         }
         // Every new zone is checked before anything is sent.
         for (int i : std::as_const(picked)) {
-            const PreviewItem& item = _preview[i];
+            const ZonePreviewItem& item = _preview[i];
             if (item.zoneId)
                 continue;
             const QString name = item.name.trimmed();
@@ -310,7 +310,7 @@ void ZoneEditorScreen::_applyImport() {
                     guard(_say(), [c, color, fee, name] { return c->createZone(color, fee, name); });
                 const std::optional<Zone> zone = co_await ticket.step(createCall);
                 // Cancelled or taken over meanwhile: what was made stays on the server.
-                if (generation != _previewGeneration || _mode != Mode::importPreview)
+                if (generation != _previewGeneration || _mode != ZoneEditMode::importPreview)
                     co_return;
                 if (!zone) {
                     auto reloadCall = _reloadZones();
@@ -327,7 +327,7 @@ void ZoneEditorScreen::_applyImport() {
         if (created > 0) {
             auto reloadCall = _reloadZones();
             co_await ticket.step(reloadCall);
-            if (generation != _previewGeneration || _mode != Mode::importPreview)
+            if (generation != _previewGeneration || _mode != ZoneEditMode::importPreview)
                 co_return;
         }
         QSet<QString> replaced;
@@ -346,7 +346,7 @@ void ZoneEditorScreen::_applyImport() {
                 _branchPoint = point;
             _preview.clear();
             _filePoint.reset();
-            _mode = Mode::view;
+            _mode = ZoneEditMode::view;
         });
         showInfo(_say(), created > 0 ? t.zonesCreated(created) + u". "_s + t.fileZonesApplied()
                                      : t.fileZonesApplied());

@@ -133,7 +133,7 @@ QList<TabroMapPolygon> ZoneEditorScreen::_polygons() const {
     QList<TabroMapPolygon> polygons;
     if (!_map)
         return polygons;
-    const bool preview = _mode == Mode::importPreview;
+    const bool preview = _mode == ZoneEditMode::importPreview;
     polygons.reserve(_areas.size() + _preview.size() + 1);
     // The first area of the list is painted last, on top.
     for (auto area = _areas.crbegin(); area != _areas.crend(); ++area)
@@ -149,7 +149,7 @@ QList<TabroMapPolygon> ZoneEditorScreen::_polygons() const {
                              .borderWidth = item->include ? 2.0 : 1.0});
         }
     }
-    if (_mode == Mode::draw && _draft.size() >= 2) {
+    if (_mode == ZoneEditMode::draw && _draft.size() >= 2) {
         const std::optional<Zone> zone = _drawZoneId ? _map->zone(*_drawZoneId) : std::nullopt;
         polygons.append({.points = mapPoints(_draft),
                          .fill = withOpacity(zoneColor(zone ? zone->color : std::nullopt), 0.3),
@@ -182,7 +182,7 @@ QList<TabroMapMarker> ZoneEditorScreen::_markers() {
     const auto move = [this](const TabroMarkerPointer& pointer) { _moveHold(_pointAt(pointer.position)); };
     const auto end = [this](const TabroMarkerPointer&) { _endDrag(); };
     const auto cancel = [this] { _endDrag(); };
-    if (_mode == Mode::borders) {
+    if (_mode == ZoneEditMode::borders) {
         for (int a = 0; a < _areas.size(); ++a) {
             _handlesAt.append(int(markers.size()));
             const QList<GeoPoint>& points = _areas[a].polygon;
@@ -200,14 +200,14 @@ QList<TabroMapMarker> ZoneEditorScreen::_markers() {
                                     },
                                 .onDown =
                                     [this, a, k, mid](const TabroMarkerPointer& pointer) {
-                                        _startHold(pointer.buttons, Hold{.area = a, .vertex = k + 1}, mid);
+                                        _startHold(pointer.buttons, ZoneHold{.area = a, .vertex = k + 1}, mid);
                                     },
                                 .onMove = move,
                                 .onUp = end,
                                 .onCancel = cancel});
             }
             for (int v = 0; v < n; ++v) {
-                const bool dragged = _hold && *_hold == Hold{.area = a, .vertex = v};
+                const bool dragged = _hold && *_hold == ZoneHold{.area = a, .vertex = v};
                 markers.append(
                     {.point = onMap(points[v]),
                      .size = {28, 28},
@@ -220,7 +220,7 @@ QList<TabroMapMarker> ZoneEditorScreen::_markers() {
                          },
                      .onDown =
                          [this, a, v](const TabroMarkerPointer& pointer) {
-                             _startHold(pointer.buttons, Hold{.area = a, .vertex = v});
+                             _startHold(pointer.buttons, ZoneHold{.area = a, .vertex = v});
                          },
                      .onMove = move,
                      .onUp = end,
@@ -241,10 +241,10 @@ QList<TabroMapMarker> ZoneEditorScreen::_markers() {
     if (_branchPoint) {
         TabroMapMarker marker = storeMarker(*_branchPoint);
         marker.key = QStringLiteral("branchPoint");
-        if (_mode == Mode::borders) {
+        if (_mode == ZoneEditMode::borders) {
             marker.cursor = Qt::OpenHandCursor;
             marker.onDown = [this](const TabroMarkerPointer& pointer) {
-                _startHold(pointer.buttons, Hold::branchPoint());
+                _startHold(pointer.buttons, ZoneHold::branchPoint());
             };
             marker.onMove = move;
             marker.onUp = end;
@@ -255,7 +255,7 @@ QList<TabroMapMarker> ZoneEditorScreen::_markers() {
         _branchMarkerAt = int(markers.size());
         markers.append(marker);
     }
-    if (_mode == Mode::importPreview && _filePoint && _useFilePoint) {
+    if (_mode == ZoneEditMode::importPreview && _filePoint && _useFilePoint) {
         TabroMapMarker marker = storeMarker(*_filePoint);
         marker.key = QStringLiteral("filePoint");
         marker.passive = true;
@@ -265,7 +265,7 @@ QList<TabroMapMarker> ZoneEditorScreen::_markers() {
 }
 
 void ZoneEditorScreen::_dragged() {
-    if (!_hold || !_mapView || !_map || _mode != Mode::borders) {
+    if (!_hold || !_mapView || !_map || _mode != ZoneEditMode::borders) {
         _rebuild();
         return;
     }
@@ -299,7 +299,7 @@ void ZoneEditorScreen::_dragged() {
 bool ZoneEditorScreen::_dirtyWhileDragged() {
     if (!_hold)
         return _dirty();
-    const Hold hold = *_hold;
+    const ZoneHold hold = *_hold;
     const qsizetype n = _areas.size();
     if (!_restDirty || _restDirty->first != hold) {
         bool rest = n != _saved.areas.size() || (!hold.branch && !_samePoint(_branchPoint, _saved.point));
@@ -339,8 +339,8 @@ void ZoneEditorScreen::_checkBorder(QList<GeoPoint> border, std::function<void()
 }
 
 void ZoneEditorScreen::_endDrag() {
-    const std::optional<Hold> hold = _hold;
-    Snap start;
+    const std::optional<ZoneHold> hold = _hold;
+    ZoneSnap start;
     switch (_endHold(start)) {
     case HoldEnd::nothing:
         return;
@@ -371,9 +371,9 @@ void ZoneEditorScreen::_endDrag() {
 }
 
 void ZoneEditorScreen::_tap(GeoPoint point) {
-    if (_mode == Mode::draw)
+    if (_mode == ZoneEditMode::draw)
         _addDraftPoint(point);
-    else if (_mode == Mode::branchPoint)
+    else if (_mode == ZoneEditMode::branchPoint)
         _moveBranchPoint(point);
 }
 
@@ -421,7 +421,7 @@ void ZoneEditorScreen::_moveBranchPoint(GeoPoint point) {
             co_return;
         _step([this, point] {
             _branchPoint = point;
-            _mode = Mode::view;
+            _mode = ZoneEditMode::view;
         });
         _branchPointMoved();
     });
@@ -467,7 +467,7 @@ void ZoneEditorScreen::_branchPointMoved() {
 }
 
 void ZoneEditorScreen::_startDraw(const Zone& zone) {
-    _mode = Mode::draw;
+    _mode = ZoneEditMode::draw;
     _drawZoneId = zone.id;
     _draft.clear();
     _draftRedo.clear();

@@ -139,7 +139,7 @@ QWidget* ZoneEditorScreen::_panelBody() {
     const TabroTheme& theme = TabroTheme::of(this);
     const DeliveryMap& map = *_map;
     const bool wide = _builtWide.value_or(true);
-    const bool view = _mode == Mode::view;
+    const bool view = _mode == ZoneEditMode::view;
     const bool editable = map.editable;
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -208,7 +208,7 @@ QWidget* ZoneEditorScreen::_panelBody() {
         // One step, so that an undo brings the discarded changes back.
         column->addWidget(zoneTextButton(t.undoAll(), u"undoMap"_s,
                                          view ? std::function<void()>([this] {
-                                             const Snap saved = _saved;
+                                             const ZoneSnap saved = _saved;
                                              _step([this, saved] { _apply(saved); });
                                          })
                                               : std::function<void()>()),
@@ -247,7 +247,7 @@ QWidget* ZoneEditorScreen::_panelBody() {
 QWidget* ZoneEditorScreen::_zoneCard(const Zone& zone) {
     const DeliveryTexts& t = Strings::of(this).delivery();
     const TabroTheme& theme = TabroTheme::of(this);
-    const bool view = _mode == Mode::view;
+    const bool view = _mode == ZoneEditMode::view;
     const bool editable = _editable();
     const auto whenView = [view](std::function<void()> action) {
         return view ? std::move(action) : std::function<void()>();
@@ -346,7 +346,7 @@ QWidget* ZoneEditorScreen::_inactiveCard(const Zone& zone) {
     row->addWidget(styled(body, tenge(zone.fee), 14, 400, theme.neutrals.muted, QString(), false));
     if (_editable()) {
         row->addWidget(zoneTextButton(t.switchOn(), u"zoneOn-"_s + zone.code,
-                                      _mode == Mode::view
+                                      _mode == ZoneEditMode::view
                                           ? std::function<void()>([this, zone] { _switchZone(zone, true); })
                                           : std::function<void()>()));
     }
@@ -358,7 +358,7 @@ QWidget* ZoneEditorScreen::_inactiveCard(const Zone& zone) {
 void ZoneEditorScreen::_refreshPanel() {
     if (!_map || !_panelOuter)
         return;
-    const bool previewing = _mode == Mode::importPreview;
+    const bool previewing = _mode == ZoneEditMode::importPreview;
     const QString signature = _panelSignature();
     if (!previewing && signature != _panelFor) {
         _panelFor = signature;
@@ -394,10 +394,10 @@ void ZoneEditorScreen::_refreshPanel() {
         _panelContent->setVisible(!previewing);
     if (previewing)
         _refreshPreview();
-    const bool canMove = _mode == Mode::view && (!_areas.isEmpty() || _branchPoint);
+    const bool canMove = _mode == ZoneEditMode::view && (!_areas.isEmpty() || _branchPoint);
     for (const QPointer<TabroButton>& borders : std::as_const(_bordersButtons))
         setButtonAction(borders, canMove ? std::function<void()>([this] {
-                            _mode = Mode::borders;
+                            _mode = ZoneEditMode::borders;
                             _rebuild();
                         })
                                          : std::function<void()>());

@@ -469,19 +469,19 @@ void ZoneEditorScreen::_refreshChrome() {
     };
     refreshHistory(_undoButtons, _canUndo(), true);
     refreshHistory(_redoButtons, _canRedo(), false);
-    const bool view = _mode == Mode::view;
+    const bool view = _mode == ZoneEditMode::view;
     for (const QPointer<TabroButton>& import : std::as_const(_importButtons))
         setButtonAction(import,
                         view ? std::function<void()>([this] { _importFile(); }) : std::function<void()>());
     for (const QPointer<TabroButton>& point : std::as_const(_pointButtons))
         setButtonAction(point, view ? std::function<void()>([this] {
-                            _mode = Mode::branchPoint;
+                            _mode = ZoneEditMode::branchPoint;
                             _rebuild();
                         })
                                     : std::function<void()>());
     // One save at a time: a second press would send the same change again.
     const bool canSave =
-        dirty && (view || _mode == Mode::borders) && !_hold && !_checkingBorder() && !calls().busy(kSave);
+        dirty && (view || _mode == ZoneEditMode::borders) && !_hold && !_checkingBorder() && !calls().busy(kSave);
     for (const QPointer<TabroButton>& save : std::as_const(_saveButtons)) {
         if (!save)
             continue;
@@ -503,14 +503,14 @@ void ZoneEditorScreen::_refreshChrome() {
         _notice->setVisible(dirty);
 
     // The mode card.
-    const bool carded = _mode == Mode::draw || _mode == Mode::branchPoint || _mode == Mode::borders;
+    const bool carded = _mode == ZoneEditMode::draw || _mode == ZoneEditMode::branchPoint || _mode == ZoneEditMode::borders;
     QString hint;
-    if (_mode == Mode::draw) {
+    if (_mode == ZoneEditMode::draw) {
         const std::optional<Zone> zone = _drawZoneId ? _map->zone(*_drawZoneId) : std::nullopt;
         hint = t.drawHint(zone ? zone->name : QString(), int(_draft.size()));
-    } else if (_mode == Mode::branchPoint) {
+    } else if (_mode == ZoneEditMode::branchPoint) {
         hint = t.branchPointHint();
-    } else if (_mode == Mode::borders) {
+    } else if (_mode == ZoneEditMode::borders) {
         hint = window()->width() >= 600 ? t.bordersHint() : t.bordersHintShort();
     }
     _hintLabel->setText(hint);
@@ -519,10 +519,10 @@ void ZoneEditorScreen::_refreshChrome() {
     _finishBordersButton->setLabel(k.done());
     _cancelModeButton->setLabel(k.cancel());
     tabroStyleLabel(_hintLabel, 14, 400, theme.neutrals.text);
-    _removeDraftButton->setVisible(_mode == Mode::draw && !_draft.isEmpty());
-    _finishDrawButton->setVisible(_mode == Mode::draw);
-    _finishBordersButton->setVisible(_mode == Mode::borders);
-    _cancelModeButton->setVisible(_mode == Mode::draw || _mode == Mode::branchPoint);
+    _removeDraftButton->setVisible(_mode == ZoneEditMode::draw && !_draft.isEmpty());
+    _finishDrawButton->setVisible(_mode == ZoneEditMode::draw);
+    _finishBordersButton->setVisible(_mode == ZoneEditMode::borders);
+    _cancelModeButton->setVisible(_mode == ZoneEditMode::draw || _mode == ZoneEditMode::branchPoint);
     _card->setVisible(carded);
 }
 
@@ -578,7 +578,7 @@ void ZoneEditorScreen::apply() {
     if (!_map)
         return;
     _refreshChrome();
-    if (_mode == Mode::importPreview)
+    if (_mode == ZoneEditMode::importPreview)
         _refreshPreview();
 }
 

@@ -158,7 +158,7 @@ private:
     bool _shownDirty = false;
     // During a drag: whether all but what it moves differs from the saved content, for the drag
     // it was worked out for (the rest does not change while the drag lives).
-    std::optional<std::pair<Hold, bool>> _restDirty;
+    std::optional<std::pair<ZoneHold, bool>> _restDirty;
     QPointer<QObject> _scope;
     QPointer<QWidget> _watchedWindow;
     // The side panel's own content, and the import preview shown instead of it.

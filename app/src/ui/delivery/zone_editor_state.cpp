@@ -39,8 +39,8 @@ bool _sameAreas(const QList<ZoneArea>& a, const QList<ZoneArea>& b) {
     return true;
 }
 
-PreviewItem PreviewItem::of(const ParsedPolygon& polygon) {
-    PreviewItem item{.polygon = polygon, .zoneId = polygon.zoneId};
+ZonePreviewItem ZonePreviewItem::of(const ParsedPolygon& polygon) {
+    ZonePreviewItem item{.polygon = polygon, .zoneId = polygon.zoneId};
     item.create = !polygon.zoneId && polygon.newZone;
     item.include = !polygon.problem && (polygon.zoneId || item.create);
     item.name = polygon.newZone ? polygon.newZone->name : polygon.name;
@@ -49,7 +49,7 @@ PreviewItem PreviewItem::of(const ParsedPolygon& polygon) {
     return item;
 }
 
-std::optional<QString> ZoneEditorScreenState::_previewColor(const PreviewItem& item) const {
+std::optional<QString> ZoneEditorScreenState::_previewColor(const ZonePreviewItem& item) const {
     if (item.polygon.color)
         return item.polygon.color;
     if (item.zoneId && _map)
@@ -71,7 +71,7 @@ void ZoneEditorScreenState::_take(const DeliveryMap& map) {
     _redoStack.clear();
     _draft.clear();
     _draftRedo.clear();
-    _mode = Mode::view;
+    _mode = ZoneEditMode::view;
     _preview.clear();
     _filePoint.reset();
     _hold.reset();
@@ -80,7 +80,7 @@ void ZoneEditorScreenState::_take(const DeliveryMap& map) {
     _rebuild();
 }
 
-void ZoneEditorScreenState::_apply(const Snap& snap) {
+void ZoneEditorScreenState::_apply(const ZoneSnap& snap) {
     _areas = snap.areas;
     _branchPoint = snap.point;
 }
@@ -95,19 +95,19 @@ void ZoneEditorScreenState::_step(const std::function<void()>& change) {
 bool ZoneEditorScreenState::_canUndo() const {
     if (_hold || _checkingBorder())
         return false;
-    return _mode == Mode::draw ? !_draft.isEmpty() : !_undoStack.isEmpty();
+    return _mode == ZoneEditMode::draw ? !_draft.isEmpty() : !_undoStack.isEmpty();
 }
 
 bool ZoneEditorScreenState::_canRedo() const {
     if (_hold || _checkingBorder())
         return false;
-    return _mode == Mode::draw ? !_draftRedo.isEmpty() : !_redoStack.isEmpty();
+    return _mode == ZoneEditMode::draw ? !_draftRedo.isEmpty() : !_redoStack.isEmpty();
 }
 
 void ZoneEditorScreenState::_undoStep() {
     if (!_canUndo())
         return;
-    if (_mode == Mode::draw) {
+    if (_mode == ZoneEditMode::draw) {
         _draftRedo.append(_draft.takeLast());
     } else {
         _redoStack.append(_now());
@@ -119,7 +119,7 @@ void ZoneEditorScreenState::_undoStep() {
 void ZoneEditorScreenState::_redoStep() {
     if (!_canRedo())
         return;
-    if (_mode == Mode::draw) {
+    if (_mode == ZoneEditMode::draw) {
         _draft.append(_draftRedo.takeLast());
     } else {
         _undoStack.append(_now());
@@ -129,7 +129,7 @@ void ZoneEditorScreenState::_redoStep() {
 }
 
 void ZoneEditorScreenState::_exitMode() {
-    _mode = Mode::view;
+    _mode = ZoneEditMode::view;
     _draft.clear();
     _draftRedo.clear();
     _preview.clear();
@@ -137,7 +137,7 @@ void ZoneEditorScreenState::_exitMode() {
     _rebuild();
 }
 
-bool ZoneEditorScreenState::_startHold(Qt::MouseButtons buttons, Hold hold,
+bool ZoneEditorScreenState::_startHold(Qt::MouseButtons buttons, ZoneHold hold,
                                        std::optional<GeoPoint> insertAt) {
     if (buttons != Qt::LeftButton || _hold || _checkingBorder())
         return false;
@@ -173,10 +173,10 @@ bool ZoneEditorScreenState::_moveHold(std::optional<GeoPoint> point) {
     return true;
 }
 
-ZoneEditorScreenState::HoldEnd ZoneEditorScreenState::_endHold(Snap& start) {
+ZoneEditorScreenState::HoldEnd ZoneEditorScreenState::_endHold(ZoneSnap& start) {
     if (!_hold || !_holdStart)
         return HoldEnd::nothing;
-    const Hold hold = *_hold;
+    const ZoneHold hold = *_hold;
     start = *_holdStart;
     const bool changed = !_sameAreas(_areas, start.areas) || !_samePoint(_branchPoint, start.point);
     _hold.reset();
@@ -188,7 +188,7 @@ ZoneEditorScreenState::HoldEnd ZoneEditorScreenState::_endHold(Snap& start) {
     return hold.branch ? HoldEnd::branchMoved : HoldEnd::moved;
 }
 
-void ZoneEditorScreenState::_record(const Snap& start) {
+void ZoneEditorScreenState::_record(const ZoneSnap& start) {
     _undoStack.append(start);
     _redoStack.clear();
     _rebuild();
@@ -210,7 +210,7 @@ std::optional<ZoneEditorScreenState::DraftRefusal> ZoneEditorScreenState::_finis
         _areas.append(area);
         _draft.clear();
         _draftRedo.clear();
-        _mode = Mode::view;
+        _mode = ZoneEditMode::view;
     });
     return std::nullopt;
 }

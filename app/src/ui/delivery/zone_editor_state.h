@@ -14,25 +14,25 @@
 // One state of the editable content. An area is never changed once it is in the working list
 // (an edit puts a new area in its place), so snapshots share areas and a snapshot copies only
 // the list.
-struct Snap {
+struct ZoneSnap {
     QList<ZoneArea> areas;
     std::optional<GeoPoint> point;
 };
 
-enum class Mode { view, draw, branchPoint, borders, importPreview };
+enum class ZoneEditMode { view, draw, branchPoint, borders, importPreview };
 
 // One drag in progress: a vertex of an area, or the branch point.
-struct Hold {
+struct ZoneHold {
     int area = -1;
     int vertex = -1;
     bool branch = false;
 
-    static Hold branchPoint() { return {.area = -1, .vertex = -1, .branch = true}; }
-    bool operator==(const Hold&) const = default;
+    static ZoneHold branchPoint() { return {.area = -1, .vertex = -1, .branch = true}; }
+    bool operator==(const ZoneHold&) const = default;
 };
 
 // One polygon read from a zone file, as the import preview offers it.
-struct PreviewItem {
+struct ZonePreviewItem {
     ParsedPolygon polygon;
     bool include = false;
     std::optional<QString> zoneId;
@@ -41,7 +41,7 @@ struct PreviewItem {
     QString fee;
 
     // A line as the file gives it: matched lines and proposals ticked, a line with a problem not.
-    static PreviewItem of(const ParsedPolygon& polygon);
+    static ZonePreviewItem of(const ParsedPolygon& polygon);
     // Ticked, usable and with a zone to go to (an existing one or one to create).
     bool ready() const { return include && !polygon.problem && (zoneId || create); }
 };
@@ -67,33 +67,33 @@ public:
     std::optional<DeliveryMap> _map;
     QList<ZoneArea> _areas;
     std::optional<GeoPoint> _branchPoint;
-    Snap _saved;
-    QList<Snap> _undoStack;
-    QList<Snap> _redoStack;
-    Mode _mode = Mode::view;
+    ZoneSnap _saved;
+    QList<ZoneSnap> _undoStack;
+    QList<ZoneSnap> _redoStack;
+    ZoneEditMode _mode = ZoneEditMode::view;
     std::optional<QString> _drawZoneId;
     QList<GeoPoint> _draft;
     QList<GeoPoint> _draftRedo;
-    QList<PreviewItem> _preview;
+    QList<ZonePreviewItem> _preview;
     std::optional<GeoPoint> _filePoint;
     std::optional<QString> _fileName;
     bool _useFilePoint = false;
-    std::optional<Hold> _hold;
-    std::optional<Snap> _holdStart;
+    std::optional<ZoneHold> _hold;
+    std::optional<ZoneSnap> _holdStart;
     std::optional<GeoPoint> _insertAt;
 
     // A border is being checked off the window's thread: the content holds still meanwhile
     // (no drag, no step, no draft point), so the answer finds it as it was asked about.
     virtual bool _checkingBorder() const { return false; }
-    Snap _now() const { return {.areas = _areas, .point = _branchPoint}; }
+    ZoneSnap _now() const { return {.areas = _areas, .point = _branchPoint}; }
     // The colour a preview line is shown in: its own, else its zone's; none for grey.
-    std::optional<QString> _previewColor(const PreviewItem& item) const;
+    std::optional<QString> _previewColor(const ZonePreviewItem& item) const;
     bool _dirty() const;
     bool _editable() const { return _map && _map->editable; }
 
     // The whole map from the server: content, saved snapshot, no history, no draft, view mode.
     virtual void _take(const DeliveryMap& map);
-    void _apply(const Snap& snap);
+    void _apply(const ZoneSnap& snap);
     // One recorded change: the content before it goes onto the undo list.
     void _step(const std::function<void()>& change);
     bool _canUndo() const;
@@ -104,13 +104,13 @@ public:
     void _exitMode();
 
     // Drags. A drag starts only for the primary button alone and when none is under way.
-    bool _startHold(Qt::MouseButtons buttons, Hold hold, std::optional<GeoPoint> insertAt = std::nullopt);
+    bool _startHold(Qt::MouseButtons buttons, ZoneHold hold, std::optional<GeoPoint> insertAt = std::nullopt);
     // The handle to the point; false when no drag is under way or the point is unknown.
     bool _moveHold(std::optional<GeoPoint> point);
     // Ends the drag; start is the content before it, for the page to record or go back to.
-    HoldEnd _endHold(Snap& start);
+    HoldEnd _endHold(ZoneSnap& start);
     // The start of an ended drag as one step.
-    void _record(const Snap& start);
+    void _record(const ZoneSnap& start);
 
     // Taps in the draw mode: one more draft point (none while a border is checked).
     void _addDraftPoint(GeoPoint point);
