@@ -34,7 +34,7 @@ private Q_SLOTS:
             QVERIFY(queuedWorkDone()); // the layouts the load left pending settle before the shot
             QVERIFY(gallery.shoot(s.window.get(), u"courier_stats_%1"_s.arg(QString::fromLatin1(size))));
 
-            const Line total = s.lineOf(u"MAIN"_s, 2);
+            const StatsLine total = s.lineOf(u"MAIN"_s, 2);
             s.screen->_open(total, total.figures[0]);
             QTRY_VERIFY(itemsSheet() && itemsSheet()->list());
             QVERIFY(queuedWorkDone());

@@ -30,15 +30,15 @@ QString joined(const ApiQuery& query) {
     return parts.join(u'&');
 }
 
-const Section* sectionOf(const std::vector<Section>& sections, const QString& id) {
-    for (const Section& s : sections)
+const StatsSection* sectionOf(const std::vector<StatsSection>& sections, const QString& id) {
+    for (const StatsSection& s : sections)
         if (s.id == id)
             return &s;
     return nullptr;
 }
 
-const Figure* figureOf(const Line& line, const QString& id) {
-    for (const Figure& f : line.figures)
+const StatsFigure* figureOf(const StatsLine& line, const QString& id) {
+    for (const StatsFigure& f : line.figures)
         if (f.id == id)
             return &f;
     return nullptr;
@@ -105,7 +105,7 @@ private Q_SLOTS:
         Stats s;
         s.server().on("GET", kItems, FakeResponse::json(Obj{{"items", Arr{}}}));
         QVERIFY(s.settled());
-        const Line l = s.lineOf(section, line);
+        const StatsLine l = s.lineOf(section, line);
         s.screen->_open(l, *figureOf(l, figure));
         QVERIFY(s.server().waitForRequest("GET", kItems));
         const QString place = joined(reportFilterOf(s.c()).value().queryWithoutChannel());
@@ -137,10 +137,10 @@ private Q_SLOTS:
         QFETCH(bool, total);
         QFETCH(bool, earnings);
         const DeliveryTexts& t = appStrings().delivery();
-        const std::vector<Section> sections = statsSections(answer, t);
+        const std::vector<StatsSection> sections = statsSections(answer, t);
         QCOMPARE(int(sections.size()), 7);
         QStringList ids;
-        for (const Section& section : sections) {
+        for (const StatsSection& section : sections) {
             ids << section.id;
             QCOMPARE(int(section.id == u"ZONES" ? section.lines.size() : section.lines.size()), lines);
             QCOMPARE(!section.lines.back().userId.has_value(), total);
@@ -213,8 +213,8 @@ private Q_SLOTS:
                                       Obj{{"kind", "DOG"}, {"name", "Злая собака"}, {"count", 2}}}},
                        {"cancelledAfterAssign", 1}});
         const DeliveryTexts& t = appStrings().delivery();
-        const std::vector<Section> sections = statsSections(answerOf({one}), t);
-        const Line& z = sectionOf(sections, u"ZONES"_s)->lines.at(0);
+        const std::vector<StatsSection> sections = statsSections(answerOf({one}), t);
+        const StatsLine& z = sectionOf(sections, u"ZONES"_s)->lines.at(0);
         QCOMPARE(z.id, lineId);
         QCOMPARE(z.sub, std::optional<QString>(u"Центр"_s));
         QCOMPARE(z.figures[0].value, zoneText);
@@ -225,9 +225,9 @@ private Q_SLOTS:
         QCOMPARE(figureOf(sectionOf(sections, u"TIME"_s)->lines[0], u"AVG_RIDE"_s)->value, u"нет данных"_s);
         QCOMPARE(figureOf(sectionOf(sections, u"SHIFTS"_s)->lines[0], u"PER_HOUR"_s)->value, u"нет данных"_s);
         // A known kind by its caption, an unknown one by the server's name; both between the two columns.
-        const Line& r = sectionOf(sections, u"RETURNS"_s)->lines[0];
+        const StatsLine& r = sectionOf(sections, u"RETURNS"_s)->lines[0];
         QStringList order;
-        for (const Figure& f : r.figures)
+        for (const StatsFigure& f : r.figures)
             order << f.id;
         QCOMPARE(order, (QStringList{u"NOT_DELIVERED"_s, u"KIND_REFUSED"_s, u"KIND_DOG"_s, u"CANCELLED"_s}));
         QCOMPARE(_kinds(r), u"Гость отказался 1 · Злая собака 2"_s);
@@ -389,7 +389,7 @@ private Q_SLOTS:
             s.screen->_pickCourier(chosen);
             QVERIFY(s.settled());
         }
-        const Line total = s.lineOf(u"MAIN"_s, 2);
+        const StatsLine total = s.lineOf(u"MAIN"_s, 2);
         QVERIFY(!total.userId);
         s.screen->_open(total, total.figures[0]);
         QTRY_VERIFY(itemsSheet());
@@ -649,7 +649,7 @@ private Q_SLOTS:
         s.server().on("GET", u"/api/v1/orders/*"_s, FakeResponse::error(404, u"NOT_FOUND"_s));
         s.server().setFallback([](const FakeRequest&) { return FakeResponse::json(Obj{{"items", Arr{}}}); });
         QVERIFY(s.settled());
-        const Line l = s.lineOf(u"CASH"_s, 0);
+        const StatsLine l = s.lineOf(u"CASH"_s, 0);
         s.screen->_open(l, *figureOf(l, u"CASH_END"_s));
         QTRY_VERIFY(itemsSheet() && itemsSheet()->list());
         ItemsSheet* sheet = itemsSheet();
@@ -679,7 +679,7 @@ private Q_SLOTS:
         Stats s;
         s.server().on("GET", kItems, FakeResponse::json(sample(u"couriers/items.json"_s)));
         QVERIFY(s.settled());
-        const Line l = s.lineOf(u"CASH"_s, 0);
+        const StatsLine l = s.lineOf(u"CASH"_s, 0);
         s.screen->_open(l, *figureOf(l, u"CASH_END"_s));
         QTRY_VERIFY(itemsSheet() && itemsSheet()->list());
         const QPointer<ReportRowList> list = itemsSheet()->list();
@@ -707,7 +707,7 @@ private Q_SLOTS:
         Stats s;
         s.server().on("GET", kItems, FakeResponse::error(403, u"FORBIDDEN"_s, u"Нет доступа"_s));
         QVERIFY(s.settled());
-        const Line l = s.lineOf(u"SHIFTS"_s, 0);
+        const StatsLine l = s.lineOf(u"SHIFTS"_s, 0);
         s.screen->_open(l, l.figures[0]);
         QTRY_VERIFY(visibleNamed(u"itemsFailed"_s));
         QVERIFY(!itemsSheet()->list());
@@ -830,7 +830,7 @@ private Q_SLOTS:
             pressControl(visibleNamed(u"exportDo"_s));
             QVERIFY(s.server().waitForRequest("GET", kExport));
         } else if (during == u"sheet") {
-            const Line l = s.lineOf(u"MAIN"_s, 0);
+            const StatsLine l = s.lineOf(u"MAIN"_s, 0);
             s.screen->_open(l, l.figures[0]);
             QVERIFY(s.server().waitForRequest("GET", kItems));
             delete itemsSheet();

@@ -130,8 +130,8 @@ struct Stats {
         const auto& m = MessageArea::of(window.get())->shown();
         return m && m->tone == PageMessage::Tone::error;
     }
-    const Line& lineOf(const QString& section, int index) {
-        for (const Section& s : screen->sections())
+    const StatsLine& lineOf(const QString& section, int index) {
+        for (const StatsSection& s : screen->sections())
             if (s.id == section)
                 return s.lines.at(size_t(index));
         qFatal("no section");

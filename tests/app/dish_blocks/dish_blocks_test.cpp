@@ -353,10 +353,10 @@ private Q_SLOTS:
     void slotCodes() {
         const MenuTexts& m = appStrings().menu();
         const auto slot = [](std::optional<QString> code, const QString& name) {
-            return Slot{.code = code, .name = name, .options = {Option{.sizeId = "cola", .delta = "0"}}};
+            return BundleSlot{.code = code, .name = name, .options = {BundleOption{.sizeId = "cola", .delta = "0"}}};
         };
         // Two new slots named alike: the second takes its position; a taken code moves it on.
-        const auto codesOf = [&](const QList<Slot>& slots) {
+        const auto codesOf = [&](const QList<BundleSlot>& slots) {
             QStringList codes;
             for (const QJsonValue& v : BundleComposition::buildSlots(slots, m).slots)
                 codes << v.toObject().value("code").toString();
@@ -386,9 +386,9 @@ private Q_SLOTS:
         QFETCH(QString, qty);
         QFETCH(bool, options);
         QFETCH(QString, error);
-        Slot slot{.name = name, .quantity = 1, .quantityText = qty};
+        BundleSlot slot{.name = name, .quantity = 1, .quantityText = qty};
         if (options)
-            slot.options << Option{.sizeId = "cola", .delta = " -150,5 "};
+            slot.options << BundleOption{.sizeId = "cola", .delta = " -150,5 "};
         const auto built = BundleComposition::buildSlots({slot}, appStrings().menu());
         QCOMPARE(built.error.value_or(QString()), error);
         if (error.isEmpty()) {

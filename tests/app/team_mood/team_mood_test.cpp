@@ -91,7 +91,7 @@ private Q_SLOTS:
             int level;
         } cases[] = {{2.99, true, 299}, {3.0, false, 300}, {u"3.00"_s, false, 300}, {5.0, false, 500}};
         for (const auto& c : cases) {
-            Bar bar(MoodPoint::fromJson(moodPoint(u"2026-03-02"_s, c.average, 58, 31.0)), true, ru());
+            MoodBar bar(MoodPoint::fromJson(moodPoint(u"2026-03-02"_s, c.average, 58, 31.0)), true, ru());
             QCOMPARE(bar.level(), c.level);
             QCOMPARE(bar.barColor(), c.attention ? theme.attention.foreground : theme.palette.color);
             for (const int width : {800, 400}) {
@@ -100,7 +100,7 @@ private Q_SLOTS:
             }
         }
         // Wide, one line: the label's 120 (weekly), the bar, 12, then the summary in 230.
-        Bar weekly(MoodPoint::fromJson(moodPoint(u"2026-03-02"_s, 4.25, 21, 4.8)), true, ru());
+        MoodBar weekly(MoodPoint::fromJson(moodPoint(u"2026-03-02"_s, 4.25, 21, 4.8)), true, ru());
         QCOMPARE(weekly.label(), u"с 02.03"_s);
         QCOMPARE(weekly.summary(), u"4,3 · 21 ответ · тяжело 4,8 %"_s);
         QCOMPARE(weekly.track(800), QRect(120, weekly.track(800).top(), 800 - 120 - 12 - 230, 14));
@@ -108,11 +108,11 @@ private Q_SLOTS:
         QCOMPARE(weekly.track(400).left(), 0);
         QCOMPARE(weekly.track(400).width(), 400);
         QVERIFY(weekly.track(400).top() > 14);
-        Bar daily(MoodPoint::fromJson(moodPoint(u"2026-03-07"_s, 4.0, 2, 0)), false, ru());
+        MoodBar daily(MoodPoint::fromJson(moodPoint(u"2026-03-07"_s, 4.0, 2, 0)), false, ru());
         QCOMPARE(daily.label(), u"07.03"_s);
         QCOMPARE(daily.track(800).left(), 64);
         // A weekly point whose day does not read falls back to the day's text.
-        Bar odd(MoodPoint::fromJson(moodPoint(u"soon"_s, 4.0, 2, 0)), true, ru());
+        MoodBar odd(MoodPoint::fromJson(moodPoint(u"soon"_s, 4.0, 2, 0)), true, ru());
         QCOMPARE(odd.label(), u"soon"_s.left(5));
     }
 
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QCOMPARE(labelsWith(root, u"раньше 198"_s), 1);
         QCOMPARE(x.need(u"moodHardValue"_s)->accessibleName(), u"12,6 %"_s);
         QCOMPARE(labelsWith(root, u"По неделям"_s), 1);
-        QCOMPARE(x.need(u"moodSeries"_s)->findChildren<Bar*>().size(), 2);
+        QCOMPARE(x.need(u"moodSeries"_s)->findChildren<MoodBar*>().size(), 2);
         const auto* branches = x.need<ReportTable>(u"moodBranches"_s);
         QCOMPARE(branches->params().rows.size(), size_t(2));
         const ReportRow& few = branches->params().rows[0];
@@ -339,9 +339,9 @@ private Q_SLOTS:
         QCOMPARE(branches->params().rows[0].cells.back().text, kk.fewData());
         QCOMPARE(x.need<ReportTable>(u"moodPositions"_s)->params().columns[0].label, kk.position());
         QVERIFY(comments->rows()[0].subtitle.startsWith(kk.moodScore(2) + u" · "_s));
-        const auto bars = x.need(u"moodSeries"_s)->findChildren<Bar*>();
+        const auto bars = x.need(u"moodSeries"_s)->findChildren<MoodBar*>();
         QCOMPARE(bars.size(), 2);
-        const Bar fresh(MoodPoint::fromJson(moodPoint(u"2026-02-23"_s, 4.1, 51, 7.8)), true, kk);
+        const MoodBar fresh(MoodPoint::fromJson(moodPoint(u"2026-02-23"_s, 4.1, 51, 7.8)), true, kk);
         QCOMPARE(bars.first()->summary(), fresh.summary());
         QCOMPARE(bars.first()->label(), fresh.label());
         QCOMPARE(x.server().requests().size(), sent);

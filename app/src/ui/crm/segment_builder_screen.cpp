@@ -160,27 +160,27 @@ QStringList segmentComparators(SegmentFieldKind kind) {
     return {};
 }
 
-void Cond::setField(const QString& code) {
+void SegmentCond::setField(const QString& code) {
     field = code;
     value.clear();
     upper.clear();
     windowDays.reset();
 }
 
-std::shared_ptr<Group> Group::made(QString op) {
-    auto group = std::make_shared<Group>();
+std::shared_ptr<SegmentRuleGroup> SegmentRuleGroup::made(QString op) {
+    auto group = std::make_shared<SegmentRuleGroup>();
     group->op = std::move(op);
-    group->items.emplace_back(std::make_shared<Cond>());
+    group->items.emplace_back(std::make_shared<SegmentCond>());
     return group;
 }
 
-void Group::remove(const void* item) {
+void SegmentRuleGroup::remove(const void* item) {
     std::erase_if(items, [item](const SegmentItem& i) {
         return std::visit([item](const auto& p) { return static_cast<const void*>(p.get()) == item; }, i);
     });
 }
 
-QJsonObject segmentCondition(const Cond& cond, const CrmTexts& t) {
+QJsonObject segmentCondition(const SegmentCond& cond, const CrmTexts& t) {
     const SegmentField* field = segmentField(cond.field);
     const SegmentFieldKind kind = field ? field->kind : SegmentFieldKind::number;
     QJsonObject out{{u"field"_s, cond.field}};
@@ -207,20 +207,20 @@ QJsonObject segmentCondition(const Cond& cond, const CrmTexts& t) {
     return out;
 }
 
-QJsonObject segmentDefinition(const Group& group, const CrmTexts& t) {
+QJsonObject segmentDefinition(const SegmentRuleGroup& group, const CrmTexts& t) {
     QJsonArray items;
     for (const SegmentItem& item : group.items) {
-        if (const auto* cond = std::get_if<std::shared_ptr<Cond>>(&item))
+        if (const auto* cond = std::get_if<std::shared_ptr<SegmentCond>>(&item))
             items.append(segmentCondition(**cond, t));
         else
-            items.append(segmentDefinition(*std::get<std::shared_ptr<Group>>(item), t));
+            items.append(segmentDefinition(*std::get<std::shared_ptr<SegmentRuleGroup>>(item), t));
     }
     return QJsonObject{{u"op"_s, group.op}, {u"items"_s, items}};
 }
 
 // ---- a condition's row
 
-CondRow::CondRow(std::shared_ptr<Cond> cond, const SegmentBuilderScreen* screen,
+CondRow::CondRow(std::shared_ptr<SegmentCond> cond, const SegmentBuilderScreen* screen,
                  std::function<void()> onRemove, QWidget* parent)
     : TabroControl(parent), _cond(std::move(cond)), _screen(screen), _onRemove(std::move(onRemove)) {
     setObjectName(u"condition"_s);
@@ -343,7 +343,7 @@ void CondRow::redraw() {
 
 // ---- a group's card
 
-SegmentGroupCard::SegmentGroupCard(std::shared_ptr<Group> group, bool root, SegmentBuilderScreen* screen,
+SegmentGroupCard::SegmentGroupCard(std::shared_ptr<SegmentRuleGroup> group, bool root, SegmentBuilderScreen* screen,
                                    std::function<void()> onRemove, QWidget* parent)
     : TabroControl(parent), _group(std::move(group)), _root(root), _screen(screen),
       _onRemove(std::move(onRemove)) {
@@ -371,14 +371,14 @@ SegmentGroupCard::SegmentGroupCard(std::shared_ptr<Group> group, bool root, Segm
     buttons->setContentsMargins(0, 0, 0, 0);
     _addCondition = textButton(this, TabroIcon::named(u"add"),
                                _root ? u"addCondition"_s : u"addGroupCondition"_s, [this] {
-                                   _group->items.emplace_back(std::make_shared<Cond>());
+                                   _group->items.emplace_back(std::make_shared<SegmentCond>());
                                    redraw();
                                });
     buttons->addWidget(_addCondition);
     if (_root) {
         // Two levels: only the root adds groups.
         _addGroup = textButton(this, TabroIcon::named(u"account_tree"), u"addGroup"_s, [this] {
-            _group->items.emplace_back(Group::made(u"OR"_s));
+            _group->items.emplace_back(SegmentRuleGroup::made(u"OR"_s));
             redraw();
         });
         buttons->addWidget(_addGroup);
@@ -434,10 +434,10 @@ void SegmentGroupCard::redraw() {
             QMetaObject::invokeMethod(this, &SegmentGroupCard::redraw, Qt::QueuedConnection);
         };
         if (!w) {
-            if (const auto* cond = std::get_if<std::shared_ptr<Cond>>(&item))
+            if (const auto* cond = std::get_if<std::shared_ptr<SegmentCond>>(&item))
                 w = new CondRow(*cond, _screen, remove, this);
             else
-                w = new SegmentGroupCard(std::get<std::shared_ptr<Group>>(item), false, _screen, remove,
+                w = new SegmentGroupCard(std::get<std::shared_ptr<SegmentRuleGroup>>(item), false, _screen, remove,
                                          this);
         } else if (auto* card = qobject_cast<SegmentGroupCard*>(w)) {
             card->redraw();
@@ -475,7 +475,7 @@ void SegmentGroupCard::restyle() {
 // ---- the page
 
 SegmentBuilderScreen::SegmentBuilderScreen(BusinessController& c, QWidget* parent)
-    : AppScreen(c, parent), _root(Group::made(u"AND"_s)) {
+    : AppScreen(c, parent), _root(SegmentRuleGroup::made(u"AND"_s)) {
     setObjectName(u"segmentBuilder"_s);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -572,7 +572,7 @@ void SegmentBuilderScreen::_count() {
     // A second count changes nothing on the server: the newest one is shown.
     BusinessController* c = &controller();
     const CrmTexts* t = &Strings::of(this).crm();
-    const std::shared_ptr<Group> root = _root;
+    const std::shared_ptr<SegmentRuleGroup> root = _root;
     calls().run(kCount, [this, c, t, root](TabroCallTicket& ticket) -> QCoro::Task<void> {
         // The definition is built inside the guarded call: a weekday or hour that is no whole
         // number shows as its failure, and nothing goes out.
@@ -596,7 +596,7 @@ void SegmentBuilderScreen::_save() {
         return;
     BusinessController* c = &controller();
     const CrmTexts* t = &Strings::of(this).crm();
-    const std::shared_ptr<Group> root = _root;
+    const std::shared_ptr<SegmentRuleGroup> root = _root;
     const QString name = _name->text().trimmed();
     calls().run(kSave, [this, c, t, root, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto saveCall = guard(this, [c, t, root, name]() -> QCoro::Task<QJsonObject> {

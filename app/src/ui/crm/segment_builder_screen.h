@@ -48,7 +48,7 @@ SegmentChoices segmentChoices(const QString& field, const SegmentChoices& cities
 QStringList segmentComparators(SegmentFieldKind kind);
 inline const std::vector<int> kSegmentWindows{30, 60, 90, 180, 365};
 
-struct Cond {
+struct SegmentCond {
     QString field = QStringLiteral("daysSinceLastOrder");
     QString cmp = QStringLiteral(">=");
     QString value;
@@ -58,21 +58,21 @@ struct Cond {
     void setField(const QString& code);
 };
 
-struct Group;
-using SegmentItem = std::variant<std::shared_ptr<Cond>, std::shared_ptr<Group>>;
+struct SegmentRuleGroup;
+using SegmentItem = std::variant<std::shared_ptr<SegmentCond>, std::shared_ptr<SegmentRuleGroup>>;
 
-struct Group {
+struct SegmentRuleGroup {
     QString op;
     std::vector<SegmentItem> items;
     // An "AND" group for the page's root, an "OR" one added by the user; each with one new condition.
-    static std::shared_ptr<Group> made(QString op);
+    static std::shared_ptr<SegmentRuleGroup> made(QString op);
     void remove(const void* item);
 };
 
 // The definition as it travels. A weekday or hour that is not a whole number fails with the
 // text of UserTextException, before anything is sent.
-QJsonObject segmentDefinition(const Group& group, const CrmTexts& texts);
-QJsonObject segmentCondition(const Cond& cond, const CrmTexts& texts);
+QJsonObject segmentDefinition(const SegmentRuleGroup& group, const CrmTexts& texts);
+QJsonObject segmentCondition(const SegmentCond& cond, const CrmTexts& texts);
 
 class SegmentGroupCard;
 
@@ -86,7 +86,7 @@ public:
     void _save();
 
     // The state, for tests.
-    const std::shared_ptr<Group>& root() const { return _root; }
+    const std::shared_ptr<SegmentRuleGroup>& root() const { return _root; }
     const std::optional<QJsonObject>& preview() const { return _preview; }
     const SegmentChoices& cities() const { return _cities; }
     const SegmentChoices& categories() const { return _categories; }
@@ -109,7 +109,7 @@ private:
     void _redraw();
     void _drawPreview();
 
-    std::shared_ptr<Group> _root;
+    std::shared_ptr<SegmentRuleGroup> _root;
     SegmentChoices _cities;
     SegmentChoices _categories;
     bool _choicesLoaded = false;
@@ -130,14 +130,14 @@ private:
 class CondRow : public TabroControl {
     Q_OBJECT
 public:
-    CondRow(std::shared_ptr<Cond> cond, const SegmentBuilderScreen* screen, std::function<void()> onRemove,
+    CondRow(std::shared_ptr<SegmentCond> cond, const SegmentBuilderScreen* screen, std::function<void()> onRemove,
             QWidget* parent = nullptr);
     void setRemovable(bool removable);
     void redraw();
-    const std::shared_ptr<Cond>& cond() const { return _cond; }
+    const std::shared_ptr<SegmentCond>& cond() const { return _cond; }
 
 private:
-    std::shared_ptr<Cond> _cond;
+    std::shared_ptr<SegmentCond> _cond;
     const SegmentBuilderScreen* _screen;
     std::function<void()> _onRemove;
     TabroSelect* _field;
@@ -153,7 +153,7 @@ private:
 class SegmentGroupCard : public TabroControl {
     Q_OBJECT
 public:
-    SegmentGroupCard(std::shared_ptr<Group> group, bool root, SegmentBuilderScreen* screen,
+    SegmentGroupCard(std::shared_ptr<SegmentRuleGroup> group, bool root, SegmentBuilderScreen* screen,
                      std::function<void()> onRemove, QWidget* parent = nullptr);
     // Matches the item widgets to the group's items: kept ones stay, new ones are made.
     void redraw();
@@ -163,7 +163,7 @@ protected:
 
 private:
     void _drawOp();
-    std::shared_ptr<Group> _group;
+    std::shared_ptr<SegmentRuleGroup> _group;
     bool _root;
     SegmentBuilderScreen* _screen;
     std::function<void()> _onRemove;

@@ -62,15 +62,15 @@ QString BundleComposition::_nameOf(const QString& sizeId) const {
     return sizeId;
 }
 
-BundleComposition::Built BundleComposition::buildSlots(const QList<Slot>& slots, const MenuTexts& m) {
+BundleComposition::Built BundleComposition::buildSlots(const QList<BundleSlot>& slots, const MenuTexts& m) {
     Built built;
     // Loaded codes first: a new slot must not take one, and none of them changes.
     QSet<QString> used;
-    for (const Slot& slot : slots)
+    for (const BundleSlot& slot : slots)
         if (slot.code)
             used.insert(*slot.code);
     for (int i = 0; i < slots.size(); ++i) {
-        const Slot& slot = slots[i];
+        const BundleSlot& slot = slots[i];
         const QString name = slot.name.trimmed();
         if (name.isEmpty())
             return Built{.error = m.slotNameNeeded(), .badSlot = i};
@@ -90,7 +90,7 @@ BundleComposition::Built BundleComposition::buildSlots(const QList<Slot>& slots,
             used.insert(code);
         }
         QJsonArray options;
-        for (const Option& o : slot.options) {
+        for (const BundleOption& o : slot.options) {
             QString delta = o.delta.trimmed();
             delta.replace(u',', u'.');
             options.append(QJsonObject{{QStringLiteral("productVariantId"), o.sizeId},
@@ -125,10 +125,10 @@ QCoro::Task<void> BundleComposition::_load() {
         _version = version.isDouble() ? std::optional<qint64>(version.toInteger()) : std::nullopt;
         _dirty = false;
         _badQuantity = -1;
-        QList<Slot> slots;
+        QList<BundleSlot> slots;
         for (const QJsonValue& v : answer->value(u"slots").toArray()) {
             const QJsonObject s = v.toObject();
-            Slot slot;
+            BundleSlot slot;
             const QString code = text(s.value(u"code"));
             slot.code = code.isEmpty() ? std::nullopt : std::optional(code);
             slot.name = text(s.value(u"name"));
@@ -137,7 +137,7 @@ QCoro::Task<void> BundleComposition::_load() {
             slot.quantityText = QString::number(slot.quantity);
             for (const QJsonValue& ov : s.value(u"options").toArray()) {
                 const QJsonObject o = ov.toObject();
-                slot.options << Option{.sizeId = text(o.value(u"productVariantId")),
+                slot.options << BundleOption{.sizeId = text(o.value(u"productVariantId")),
                                        .delta = _plainDelta(o.value(u"priceDelta")),
                                        .isDefault = o.value(u"isDefault").toBool(false)};
             }
@@ -185,7 +185,7 @@ QCoro::Task<void> BundleComposition::_save() {
     });
 }
 
-QWidget* BundleComposition::_slot(int index, const Slot& slot) {
+QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
     const bool canEdit = _params.canEdit;
@@ -211,14 +211,14 @@ QWidget* BundleComposition::_slot(int index, const Slot& slot) {
     name->setMaxLength(200);
     name->setReadOnly(!canEdit);
     connect(name, &QLineEdit::textEdited, this, [this, index](const QString& typed) {
-        _change([&](QList<Slot>& s) { s[index].name = typed; }, false);
+        _change([&](QList<BundleSlot>& s) { s[index].name = typed; }, false);
     });
     headLayout->addWidget(titled(m.slotName(), name), 1);
     auto* qty = new NumField({.text = slot.quantityText,
                               .onChange =
                                   [this, index](const QString& typed) {
                                       _change(
-                                          [&](QList<Slot>& s) {
+                                          [&](QList<BundleSlot>& s) {
                                               s[index].quantityText = typed;
                                               const std::optional<int> n = menuWholeNumber(typed.trimmed());
                                               if (n && *n >= 1)
@@ -239,7 +239,7 @@ QWidget* BundleComposition::_slot(int index, const Slot& slot) {
     headLayout->addWidget(titled(m.slotQty(), qty));
     if (canEdit) {
         auto* remove = new TabroButton(
-            {.action = [this, index] { _change([&](QList<Slot>& s) { s.removeAt(index); }, true); },
+            {.action = [this, index] { _change([&](QList<BundleSlot>& s) { s.removeAt(index); }, true); },
              .glyph = TabroIcon::named(u"close"),
              .kind = TabroButtonKind::secondary,
              .compact = true,
@@ -252,7 +252,7 @@ QWidget* BundleComposition::_slot(int index, const Slot& slot) {
     box->layout()->addWidget(label(box, choice ? m.slotChoice() : m.slotFixed(), 13, QFont::Normal,
                                    t.neutrals.muted, QStringLiteral("slotCaption-") + part));
     for (int o = 0; o < slot.options.size(); ++o) {
-        const Option& option = slot.options[o];
+        const BundleOption& option = slot.options[o];
         const QString optionPart = part + u'-' + QString::number(o);
         auto* line = row(box, 8);
         auto* lineLayout = static_cast<QHBoxLayout*>(line->layout());
@@ -265,7 +265,7 @@ QWidget* BundleComposition::_slot(int index, const Slot& slot) {
             radio->setEnabled(canEdit);
             connect(radio, &QRadioButton::clicked, this, [this, index, o] {
                 _change(
-                    [&](QList<Slot>& s) {
+                    [&](QList<BundleSlot>& s) {
                         for (int k = 0; k < s[index].options.size(); ++k)
                             s[index].options[k].isDefault = k == o;
                     },
@@ -281,7 +281,7 @@ QWidget* BundleComposition::_slot(int index, const Slot& slot) {
                           .unit = QStringLiteral("₸"),
                           .onChange =
                               [this, index, o](const QString& typed) {
-                                  _change([&](QList<Slot>& s) { s[index].options[o].delta = typed; }, false);
+                                  _change([&](QList<BundleSlot>& s) { s[index].options[o].delta = typed; }, false);
                               },
                           .enabled = canEdit,
                           .width = 110,
@@ -291,7 +291,7 @@ QWidget* BundleComposition::_slot(int index, const Slot& slot) {
         if (canEdit) {
             auto* remove = new TabroButton(
                 {.action = [this, index,
-                            o] { _change([&](QList<Slot>& s) { s[index].options.removeAt(o); }, true); },
+                            o] { _change([&](QList<BundleSlot>& s) { s[index].options.removeAt(o); }, true); },
                  .glyph = TabroIcon::named(u"close"),
                  .kind = TabroButtonKind::secondary,
                  .compact = true,
@@ -303,7 +303,7 @@ QWidget* BundleComposition::_slot(int index, const Slot& slot) {
     }
     if (canEdit) {
         QSet<QString> taken;
-        for (const Option& o : slot.options)
+        for (const BundleOption& o : slot.options)
             taken.insert(o.sizeId);
         auto* addBox = column(box, 2);
         addBox->setObjectName(QStringLiteral("addOptionField-") + QString::number(index) + u'-' +
@@ -326,8 +326,8 @@ QWidget* BundleComposition::_slot(int index, const Slot& slot) {
                 return;
             const QString id = add->itemData(i).toString();
             _change(
-                [&](QList<Slot>& s) {
-                    s[index].options << Option{
+                [&](QList<BundleSlot>& s) {
+                    s[index].options << BundleOption{
                         .sizeId = id, .delta = QStringLiteral("0"), .isDefault = s[index].options.isEmpty()};
                 },
                 true);
@@ -348,7 +348,7 @@ QWidget* BundleComposition::build() {
     box->setObjectName(QStringLiteral("composition-") + id);
     box->layout()->addWidget(label(box, m.compositionTitle(), 15, QFont::Bold, t.neutrals.text));
     box->layout()->addWidget(label(box, m.compositionNote(), 13, QFont::Normal, t.neutrals.muted));
-    const QList<Slot> slots = _slots.value_or(QList<Slot>());
+    const QList<BundleSlot> slots = _slots.value_or(QList<BundleSlot>());
     if (slots.isEmpty())
         box->layout()->addWidget(label(box, m.compositionEmpty(), 13, QFont::Normal, t.neutrals.muted,
                                        QStringLiteral("compositionEmpty-") + id));
@@ -358,7 +358,7 @@ QWidget* BundleComposition::build() {
         box->layout()->addWidget(
             actionsRow(box, {.addLabel = m.addSlot(),
                              .addKey = QStringLiteral("addSlot-") + id,
-                             .onAdd = [this] { _change([](QList<Slot>& s) { s << Slot{}; }, true); },
+                             .onAdd = [this] { _change([](QList<BundleSlot>& s) { s << BundleSlot{}; }, true); },
                              .dirty = _dirty,
                              .saving = _saving,
                              .saveLabel = m.saveComposition(),

@@ -13,18 +13,18 @@
 #include <functional>
 #include <optional>
 
-struct Option {
+struct BundleOption {
     QString sizeId;
     QString delta;
     bool isDefault = false;
 };
 
-struct Slot {
+struct BundleSlot {
     std::optional<QString> code;
     QString name;
     int quantity = 1;
     QString quantityText = QStringLiteral("1");
-    QList<Option> options;
+    QList<BundleOption> options;
 };
 
 class BundleComposition : public DishBlock {
@@ -46,11 +46,11 @@ public:
         std::optional<QString> error;
         int badSlot = -1;
     };
-    static Built buildSlots(const QList<Slot>& slots, const MenuTexts& texts);
+    static Built buildSlots(const QList<BundleSlot>& slots, const MenuTexts& texts);
     // Every size of another dish that may fill a slot, as (id, name).
     QList<std::pair<QString, QString>> _components() const;
     QString _nameOf(const QString& sizeId) const;
-    const std::optional<QList<Slot>>& slots() const { return _slots; }
+    const std::optional<QList<BundleSlot>>& slots() const { return _slots; }
     bool dirty() const { return _dirty; }
 
 protected:
@@ -61,10 +61,10 @@ private:
     template <typename Edit> void _change(Edit edit, bool redraw);
     QCoro::Task<void> _load();
     QCoro::Task<void> _save();
-    QWidget* _slot(int index, const Slot& slot);
+    QWidget* _slot(int index, const BundleSlot& slot);
 
     Params _params;
-    std::optional<QList<Slot>> _slots;
+    std::optional<QList<BundleSlot>> _slots;
     std::optional<qint64> _version;
     bool _dirty = false;
     bool _saving = false;

@@ -66,24 +66,24 @@ std::optional<QString> optionalText(const QJsonValue& value) {
     return t;
 }
 
-Figure figure(const DeliveryTexts& t, const QString& id, const QString& value,
+StatsFigure figure(const DeliveryTexts& t, const QString& id, const QString& value,
               std::optional<QString> metric = std::nullopt, std::optional<QString> zoneId = std::nullopt) {
-    return Figure{.id = id,
+    return StatsFigure{.id = id,
                   .label = t.statsColumn(id),
                   .value = value,
                   .metric = std::move(metric),
                   .zoneId = std::move(zoneId)};
 }
 
-Line line(const DeliveryTexts& t, const QJsonObject& element, const QString& word,
-          std::vector<Figure> figures, std::optional<QString> sub = std::nullopt,
+StatsLine line(const DeliveryTexts& t, const QJsonObject& element, const QString& word,
+          std::vector<StatsFigure> figures, std::optional<QString> sub = std::nullopt,
           std::optional<QString> suffix = std::nullopt) {
     const QJsonValue userId = element.value(u"userId");
     const bool courier = userId.isString();
     QString id = word + u'-' + (courier ? userId.toString() : u"total"_s);
     if (suffix)
         id += u'-' + *suffix;
-    return Line{.figures = std::move(figures),
+    return StatsLine{.figures = std::move(figures),
                 .id = id,
                 .name = courier ? text(element.value(u"name")) : t.statsTotal(),
                 .sub = std::move(sub),
@@ -91,7 +91,7 @@ Line line(const DeliveryTexts& t, const QJsonObject& element, const QString& wor
 }
 
 // The line's title in the narrow list and its sheet: the name, and ", " and the zone.
-QString lineTitle(const Line& line) {
+QString lineTitle(const StatsLine& line) {
     return line.sub ? line.name + u", "_s + *line.sub : line.name;
 }
 
@@ -99,7 +99,7 @@ QString lineTitle(const Line& line) {
 
 // ---- Sections -----------------------------------------------------------------------------------
 
-std::vector<Section> statsSections(const QJsonObject& data, const DeliveryTexts& t) {
+std::vector<StatsSection> statsSections(const QJsonObject& data, const DeliveryTexts& t) {
     QJsonArray elements = data.value(u"couriers").toArray();
     if (elements.isEmpty())
         return {};
@@ -108,7 +108,7 @@ std::vector<Section> statsSections(const QJsonObject& data, const DeliveryTexts&
     const bool earnings = data.value(u"earningsVisible") == QJsonValue(true);
     const TabroStrings& kit = t.common();
     const QString dash = t.noData();
-    std::vector<Section> sections{
+    std::vector<StatsSection> sections{
         {u"MAIN"_s, {u"DELIVERED"_s, u"REVENUE"_s}, {}},
         {u"ZONES"_s, {u"ZONE"_s, u"DELIVERED"_s, u"REVENUE"_s}, {}},
         {u"TIME"_s, {u"AVG_RIDE"_s, u"LATE"_s, u"LATE_GUEST"_s}, {}},
@@ -124,7 +124,7 @@ std::vector<Section> statsSections(const QJsonObject& data, const DeliveryTexts&
     for (const QJsonValue& value : elements) {
         const QJsonObject e = value.toObject();
         const QJsonObject main = e.value(u"main").toObject();
-        std::vector<Figure> mainFigures{
+        std::vector<StatsFigure> mainFigures{
             figure(t, u"DELIVERED"_s, count(main.value(u"deliveries")), u"DELIVERED"_s),
             figure(t, u"REVENUE"_s, money(main.value(u"revenue")), u"DELIVERED"_s)};
         if (earnings)
@@ -138,7 +138,7 @@ std::vector<Section> statsSections(const QJsonObject& data, const DeliveryTexts&
             const QString zoneId = outside ? u"NONE"_s : text(zoneIdValue);
             const QString name = text(zone.value(u"name"));
             const qint64 manual = zone.value(u"manualPrice").toInteger(0);
-            std::vector<Figure> zoneFigures{
+            std::vector<StatsFigure> zoneFigures{
                 figure(t, u"ZONE"_s, manual >= 1 ? t.zoneManualCount(name, QString::number(manual)) : name),
                 figure(t, u"DELIVERED"_s, count(zone.value(u"orders")), u"DELIVERED"_s, zoneId),
                 figure(t, u"REVENUE"_s, money(zone.value(u"revenue")), u"DELIVERED"_s, zoneId)};
@@ -167,12 +167,12 @@ std::vector<Section> statsSections(const QJsonObject& data, const DeliveryTexts&
                   figure(t, u"CASH_END"_s, money(cash.value(u"end")), u"CASH_END"_s)}));
 
         const QJsonObject returns = e.value(u"returns").toObject();
-        std::vector<Figure> returnFigures{
+        std::vector<StatsFigure> returnFigures{
             figure(t, u"NOT_DELIVERED"_s, count(returns.value(u"notDelivered")), u"NOT_DELIVERED"_s)};
         for (const QJsonValue& kindValue : returns.value(u"byKind").toArray()) {
             const QJsonObject k = kindValue.toObject();
             const QString kind = text(k.value(u"kind"));
-            returnFigures.push_back(Figure{.id = u"KIND_"_s + kind,
+            returnFigures.push_back(StatsFigure{.id = u"KIND_"_s + kind,
                                            .label = t.notDeliveredKind(kind).value_or(text(k.value(u"name"))),
                                            .value = count(k.value(u"count")),
                                            .metric = u"NOT_DELIVERED"_s,
@@ -199,9 +199,9 @@ std::vector<Section> statsSections(const QJsonObject& data, const DeliveryTexts&
     return sections;
 }
 
-QString _kinds(const Line& line) {
+QString _kinds(const StatsLine& line) {
     QStringList parts;
-    for (const Figure& f : line.figures)
+    for (const StatsFigure& f : line.figures)
         if (f.kind)
             parts.append(f.label + u' ' + f.value);
     return parts.join(kDot);
@@ -447,7 +447,7 @@ void StatsScreen::_drawSections(bool wide, bool earnings) {
         [&](QLabel* kept) { kept->setText(t.openFigure()); });
     if (fresh)
         _bodyColumn->addWidget(hint);
-    for (const Section& section : _shown) {
+    for (const StatsSection& section : _shown) {
         const std::optional<QString> subtitle =
             section.id == u"MAIN" && !earnings ? std::optional<QString>(t.earningsHidden()) : std::nullopt;
         ReportHeading* heading = _parts.part<ReportHeading>(
@@ -467,7 +467,7 @@ void StatsScreen::_drawSections(bool wide, bool earnings) {
     }
 }
 
-QWidget* StatsScreen::sectionTable(const Section& section, bool wide) {
+QWidget* StatsScreen::sectionTable(const StatsSection& section, bool wide) {
     const DeliveryTexts& t = Strings::of(this).delivery();
     const bool zones = section.id == u"ZONES";
     const QString key = u"statsTable-"_s + section.id;
@@ -478,13 +478,13 @@ QWidget* StatsScreen::sectionTable(const Section& section, bool wide) {
         for (const QString& column : section.columns)
             columns.push_back({.caption = t.statsColumn(column), .numeric = column != u"ZONE"});
         std::vector<TabroTableRow> rows;
-        for (const Line& l : section.lines) {
+        for (const StatsLine& l : section.lines) {
             TabroTableRow row{.cells = {l.name}, .highlighted = !l.userId, .key = l.id};
             TabroTableCellStyle name{.weight = 600};
             if (section.id == u"RETURNS")
                 name.detail = _kinds(l);
             row.styles.push_back(std::move(name));
-            for (const Figure& f : l.figures) {
+            for (const StatsFigure& f : l.figures) {
                 if (f.kind)
                     continue;
                 if (!f.metric) {
@@ -505,21 +505,21 @@ QWidget* StatsScreen::sectionTable(const Section& section, bool wide) {
         params.columns.push_back(
             ReportColumn{.label = t.statsColumn(column), .flex = 1, .numeric = column != u"ZONE"});
     const size_t lead = zones ? 1 : 0;
-    for (const Line& l : section.lines) {
+    for (const StatsLine& l : section.lines) {
         std::vector<report::ReportCell> cells{report::nameCell(
             l.name, section.id == u"RETURNS" && !_kinds(l).isEmpty() ? std::optional<QString>(_kinds(l))
                                                                      : std::nullopt)};
         QStringList rest;
         size_t shown = 0;
-        for (const Figure& f : l.figures) {
+        for (const StatsFigure& f : l.figures) {
             if (f.kind)
                 continue;
             cells.push_back(report::numCell(f.value));
             if (shown++ > lead)
                 rest.append(f.label + u' ' + f.value);
         }
-        std::vector<Figure> plain;
-        for (const Figure& f : l.figures)
+        std::vector<StatsFigure> plain;
+        for (const StatsFigure& f : l.figures)
             if (!f.kind)
                 plain.push_back(f);
         params.rows.push_back(
@@ -534,7 +534,7 @@ QWidget* StatsScreen::sectionTable(const Section& section, bool wide) {
     return tablePart(_parts, std::move(params), key);
 }
 
-TabroCellPart StatsScreen::_cell(const Line& line, const Figure& figure) {
+TabroCellPart StatsScreen::_cell(const StatsLine& line, const StatsFigure& figure) {
     return {.key = u"cell-"_s + line.id + u'-' + figure.id,
             .kind = TabroPartKind::link,
             .text = figure.value,
@@ -544,7 +544,7 @@ TabroCellPart StatsScreen::_cell(const Line& line, const Figure& figure) {
             .weight = line.userId ? 400 : 600};
 }
 
-void StatsScreen::_open(const Line& line, const Figure& figure) {
+void StatsScreen::_open(const StatsLine& line, const StatsFigure& figure) {
     if (!figure.metric)
         return;
     const DeliveryTexts& t = Strings::of(this).delivery();
@@ -560,7 +560,7 @@ void StatsScreen::_open(const Line& line, const Figure& figure) {
         this, [params](TabroRoute*) -> QWidget* { return new ItemsSheet(params); }, 560);
 }
 
-void StatsScreen::_openLine(const Line& line) {
+void StatsScreen::_openLine(const StatsLine& line) {
     calls().run(u"line"_s, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
         TabroRoute* route = showTabroSheet(
             this,
@@ -570,7 +570,7 @@ void StatsScreen::_openLine(const Line& line) {
                 rows->setContentsMargins(0, 0, 0, 0);
                 rows->setSpacing(0);
                 for (size_t i = 0; i < line.figures.size(); ++i) {
-                    const Figure& f = line.figures[i];
+                    const StatsFigure& f = line.figures[i];
                     auto* row = new TabroListRow(TabroListRowParams{
                         .title = f.label,
                         .value = f.value,

@@ -39,7 +39,7 @@ class TabroRoute;
 class TabroSelectButton;
 class TabroSheet;
 
-struct Figure {
+struct StatsFigure {
     QString id;
     QString label;
     QString value;
@@ -48,24 +48,24 @@ struct Figure {
     std::optional<QString> kind{}; // a detail of the returns section, not a column
 };
 
-struct Line {
-    std::vector<Figure> figures;
+struct StatsLine {
+    std::vector<StatsFigure> figures;
     QString id;
     QString name;
     std::optional<QString> sub{};
     std::optional<QString> userId{}; // none: the total line
 };
 
-struct Section {
+struct StatsSection {
     QString id;
     QStringList columns;
-    std::vector<Line> lines;
+    std::vector<StatsLine> lines;
 };
 
 // The seven sections of an answer with couriers, in their order; none without couriers.
-std::vector<Section> statsSections(const QJsonObject& data, const DeliveryTexts& t);
+std::vector<StatsSection> statsSections(const QJsonObject& data, const DeliveryTexts& t);
 // The kind figures of a returns line as one text: "label value · label value".
-QString _kinds(const Line& line);
+QString _kinds(const StatsLine& line);
 
 // Saves the courier CSV; tests and other platforms replace it.
 FileSaver& courierCsvSaver();
@@ -84,8 +84,8 @@ public:
     void _pickCourier(std::optional<QString> id);
     // Opens the courier menu under the picker.
     void pickCourier();
-    void _open(const Line& line, const Figure& figure);
-    void _openLine(const Line& line);
+    void _open(const StatsLine& line, const StatsFigure& figure);
+    void _openLine(const StatsLine& line);
     // The quiet reload; one at a time.
     QCoro::Task<void> _quiet();
     // What the timer does on each tick.
@@ -96,7 +96,7 @@ public:
     QTimer* timer() const { return _timer; }
     const QMap<QString, QString>& names() const { return _names; }
     const std::optional<QString>& courier() const { return _courier; }
-    const std::vector<Section>& sections() const { return _shown; }
+    const std::vector<StatsSection>& sections() const { return _shown; }
     // Couriers of the picker: by name in code-unit order.
     QList<std::pair<QString, QString>> courierList() const;
 
@@ -108,9 +108,9 @@ protected:
 private:
     void _sections();
     void _drawSections(bool wide, bool earnings);
-    QWidget* sectionTable(const Section& section, bool wide);
+    QWidget* sectionTable(const StatsSection& section, bool wide);
     // A figure of the wide table that opens its orders.
-    TabroCellPart _cell(const Line& line, const Figure& figure);
+    TabroCellPart _cell(const StatsLine& line, const StatsFigure& figure);
     void refreshBar();
 
     QPointer<QWidget> _self;
@@ -125,7 +125,7 @@ private:
     ReportBarButton* _refreshButton;
     QWidget* _body;
     QVBoxLayout* _bodyColumn;
-    std::vector<Section> _shown;
+    std::vector<StatsSection> _shown;
     std::optional<bool> _builtWide;
     DrawnParts _parts;
     bool _quieting = false;

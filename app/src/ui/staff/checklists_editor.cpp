@@ -55,8 +55,8 @@ QString sentBound(const QString& text) {
 
 } // namespace
 
-Item Item::fromTemplate(const QJsonObject& item) {
-    Item out;
+ChecklistDraftItem ChecklistDraftItem::fromTemplate(const QJsonObject& item) {
+    ChecklistDraftItem out;
     if (item.value(u"kind"_s).isString())
         out.kind = item.value(u"kind"_s).toString();
     out.title = textOf(item.value(u"title"_s));
@@ -75,9 +75,9 @@ ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::op
     const StaffTexts& t = strings.staff();
     if (_template) {
         for (const QJsonValue& item : _template->value(u"items"_s).toArray())
-            _items << Item::fromTemplate(item.toObject());
+            _items << ChecklistDraftItem::fromTemplate(item.toObject());
     } else {
-        _items << Item{};
+        _items << ChecklistDraftItem{};
     }
 
     auto* root = new QVBoxLayout(this);
@@ -181,7 +181,7 @@ bool ChecklistEditorPage::saving() const {
 bool ChecklistEditorPage::_ready() const {
     if (_name->text().trimmed().isEmpty() || _items.isEmpty())
         return false;
-    for (const Item& item : _items) {
+    for (const ChecklistDraftItem& item : _items) {
         if (item.title.trimmed().isEmpty())
             return false;
         if (item.kind == kNumber && (!_numberOk(item.min) || !_numberOk(item.max)))
@@ -201,7 +201,7 @@ void ChecklistEditorPage::_move(int index, int delta) {
 void ChecklistEditorPage::_add() {
     if (_items.size() >= itemsMost)
         return;
-    _items << Item{};
+    _items << ChecklistDraftItem{};
     // Only the panel that was last changes (its move-down and remove buttons): a long list is
     // not laid out again for every item added.
     const int last = int(_items.size()) - 1;
@@ -231,7 +231,7 @@ void ChecklistEditorPage::_setKind(int index, const QString& kind) {
 
 QJsonObject ChecklistEditorPage::_body() const {
     QJsonArray items;
-    for (const Item& item : _items) {
+    for (const ChecklistDraftItem& item : _items) {
         QJsonObject out{
             {u"kind"_s, item.kind}, {u"title"_s, item.title.trimmed()}, {u"required"_s, item.required}};
         if (item.kind == kNumber) {
@@ -270,7 +270,7 @@ void ChecklistEditorPage::_save() {
 QWidget* ChecklistEditorPage::_itemPanel(int index) {
     const Strings& strings = Strings::of(this);
     const StaffTexts& t = strings.staff();
-    const Item& item = _items[index];
+    const ChecklistDraftItem& item = _items[index];
     const QString n = QString::number(index);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -318,7 +318,7 @@ QWidget* ChecklistEditorPage::_itemPanel(int index) {
         connect(unit, &QLineEdit::textChanged, this,
                 [this, index](const QString& text) { _items[index].unit = text; });
         const auto bound = [this, content, &t, index](const QString& key, const QString& caption,
-                                                      const QString& text, QString Item::*member) {
+                                                      const QString& text, QString ChecklistDraftItem::*member) {
             auto* box = new QWidget(content);
             auto* v = new QVBoxLayout(box);
             v->setContentsMargins(0, 0, 0, 0);
@@ -339,8 +339,8 @@ QWidget* ChecklistEditorPage::_itemPanel(int index) {
             return box;
         };
         column->addWidget(fieldRow(this, {new LabeledField(t.unitCaption(), unit),
-                                          bound(u"itemMin-"_s + n, t.normFrom(), item.min, &Item::min),
-                                          bound(u"itemMax-"_s + n, t.normTo(), item.max, &Item::max)}));
+                                          bound(u"itemMin-"_s + n, t.normFrom(), item.min, &ChecklistDraftItem::min),
+                                          bound(u"itemMax-"_s + n, t.normTo(), item.max, &ChecklistDraftItem::max)}));
     }
 
     auto* required = new TabroSwitchRow({.title = t.requiredItem(), .value = item.required});

@@ -20,7 +20,7 @@ class TabroButton;
 class TitledBar;
 
 // One item being edited. Its texts are kept as typed: a kind switch keeps the unit and norm.
-struct Item {
+struct ChecklistDraftItem {
     QString kind = QStringLiteral("CHECK");
     bool required = true;
     QString title{};
@@ -29,7 +29,7 @@ struct Item {
     QString max{};
 
     // From a template item: the norm shown with a decimal comma and a plain minus.
-    static Item fromTemplate(const QJsonObject& item);
+    static ChecklistDraftItem fromTemplate(const QJsonObject& item);
 };
 
 class ChecklistEditorPage : public AppScreen {
@@ -55,7 +55,7 @@ public:
     // What the save sends.
     QJsonObject _body() const;
 
-    const QList<Item>& items() const { return _items; }
+    const QList<ChecklistDraftItem>& items() const { return _items; }
     QString name() const;
     bool saving() const;
 
@@ -71,7 +71,7 @@ private:
     void _bindRequired(class TabroSwitchRow* row, int index);
 
     std::optional<QJsonObject> _template;
-    QList<Item> _items;
+    QList<ChecklistDraftItem> _items;
     // Whether the panels were made with their fields side by side (a window of 600 and more).
     bool _sideBySide = false;
     QLineEdit* _name = nullptr;

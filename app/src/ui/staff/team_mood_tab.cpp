@@ -141,7 +141,7 @@ constexpr int kLineHeight = 18;
 constexpr int kSummaryWidth = 230;
 } // namespace
 
-Bar::Bar(const MoodPoint& point, bool weekly, const StaffTexts& texts, QWidget* parent)
+MoodBar::MoodBar(const MoodPoint& point, bool weekly, const StaffTexts& texts, QWidget* parent)
     : TabroControl(parent), _level(moodLevel(point.figures.average)), _weekly(weekly) {
     setTexts(point, texts);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -149,7 +149,7 @@ Bar::Bar(const MoodPoint& point, bool weekly, const StaffTexts& texts, QWidget* 
     setSizePolicy(policy);
 }
 
-void Bar::setTexts(const MoodPoint& point, const StaffTexts& texts) {
+void MoodBar::setTexts(const MoodPoint& point, const StaffTexts& texts) {
     const bool weekly = _weekly;
     const QString period = point.period.value_or(QString());
     const QDate day = QDate::fromString(period.left(10), Qt::ISODate);
@@ -164,12 +164,12 @@ void Bar::setTexts(const MoodPoint& point, const StaffTexts& texts) {
     update();
 }
 
-QColor Bar::barColor() const {
+QColor MoodBar::barColor() const {
     const TabroTheme& t = theme();
     return attention() ? t.attention.foreground : t.palette.color;
 }
 
-Bar::Lines Bar::_lines(int width) const {
+MoodBar::Lines MoodBar::_lines(int width) const {
     Lines lines;
     const QFontMetrics metrics(tabroFont(13));
     if (wideAt(width)) {
@@ -199,29 +199,29 @@ Bar::Lines Bar::_lines(int width) const {
     return lines;
 }
 
-QRect Bar::track(int width) const {
+QRect MoodBar::track(int width) const {
     return _lines(width).track;
 }
 
-QRect Bar::filled(int width) const {
+QRect MoodBar::filled(int width) const {
     const QRect whole = track(width);
     const int length = int(qint64(whole.width()) * std::clamp(_level, 0, 500) / 500);
     return QRect(whole.left(), whole.top(), length, whole.height());
 }
 
-int Bar::heightForWidth(int width) const {
+int MoodBar::heightForWidth(int width) const {
     return _lines(width).height;
 }
 
-QSize Bar::sizeHint() const {
+QSize MoodBar::sizeHint() const {
     return {600, heightForWidth(600)};
 }
 
-QSize Bar::minimumSizeHint() const {
+QSize MoodBar::minimumSizeHint() const {
     return {120, heightForWidth(120)};
 }
 
-void Bar::paintEvent(QPaintEvent*) {
+void MoodBar::paintEvent(QPaintEvent*) {
     const TabroTheme& t = theme();
     const Lines lines = _lines(width());
     QPainter p(this);
@@ -540,7 +540,7 @@ QWidget* TeamMoodTab::_body() {
         barColumn->addWidget(empty);
     }
     for (const MoodPoint& point : series) {
-        auto* bar = new Bar(point, weekly, t);
+        auto* bar = new MoodBar(point, weekly, t);
         retextOnLanguage(bar, [this, bar, point] { bar->setTexts(point, Strings::of(this).staff()); });
         barColumn->addWidget(bar);
     }

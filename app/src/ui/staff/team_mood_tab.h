@@ -43,10 +43,10 @@ int moodLevel(const std::optional<QString>& average);
 // One point of the series: its label, a bar of the average's level out of 500 (in the
 // attention colour below 3.00), and the summary; one line at 600 wide or more, else the bar
 // under the label and summary. Painted whole.
-class Bar : public TabroControl {
+class MoodBar : public TabroControl {
     Q_OBJECT
 public:
-    Bar(const MoodPoint& point, bool weekly, const StaffTexts& texts, QWidget* parent = nullptr);
+    MoodBar(const MoodPoint& point, bool weekly, const StaffTexts& texts, QWidget* parent = nullptr);
     void setTexts(const MoodPoint& point, const StaffTexts& texts);
     int level() const { return _level; }
     bool attention() const { return _level < 300; }
