@@ -97,20 +97,20 @@ QString param(const FakeRequest& r, const char* name) {
 struct Sheet {
     Signed s{{"journal.finance.view"}};
     QPointer<TabroRoute> route;
-    explicit Sheet(const Filters& f, QJsonObject dictionary = words(),
+    explicit Sheet(const JournalFilters& f, QJsonObject dictionary = words(),
                    QMap<QString, QString> people = {{"u7", "Айгерим"}, {"u2", "Бекзат"}}) {
         route = showJournalFilters(s.host(), s.c(), dictionary, people, f);
         QTRY_VERIFY(s.ui.find(u"filterApply"_s));
     }
     FilterSheet* sheet() { return s.ui.find<FilterSheet>(u"journalFilterSheet"_s); }
     // What the sheet closes with when the button is pressed.
-    std::optional<Filters> closedBy(const QString& button) {
+    std::optional<JournalFilters> closedBy(const QString& button) {
         auto resultCall = TabroRoute::result(route);
         s.ui.press(button);
         const std::optional<QVariant> value = awaitTask(std::move(resultCall));
         if (!value)
             return std::nullopt;
-        return value->value<Filters>();
+        return value->value<JournalFilters>();
     }
 };
 
@@ -156,36 +156,36 @@ private Q_SLOTS:
     // ---- the filter value --------------------------------------------------------------------
 
     void copyTellsNoneFromNotGiven() {
-        using F = std::optional<QString> Filters::*;
-        using G = Filters::Given<QString> Filters::Change::*;
+        using F = std::optional<QString> JournalFilters::*;
+        using G = JournalFilters::Given<QString> JournalFilters::Change::*;
         const std::vector<std::tuple<const char*, F, G>> fields{
-            {"section", &Filters::section, &Filters::Change::section},
-            {"eventType", &Filters::eventType, &Filters::Change::eventType},
-            {"userId", &Filters::userId, &Filters::Change::userId},
-            {"roleCode", &Filters::roleCode, &Filters::Change::roleCode},
-            {"result", &Filters::result, &Filters::Change::result},
-            {"origin", &Filters::origin, &Filters::Change::origin},
-            {"correlationId", &Filters::correlationId, &Filters::Change::correlationId},
-            {"metric", &Filters::metric, &Filters::Change::metric},
-            {"metricLabel", &Filters::metricLabel, &Filters::Change::metricLabel},
-            {"q", &Filters::q, &Filters::Change::q},
-            {"importance", &Filters::importance, &Filters::Change::importance},
-            {"device", &Filters::device, &Filters::Change::device}};
+            {"section", &JournalFilters::section, &JournalFilters::Change::section},
+            {"eventType", &JournalFilters::eventType, &JournalFilters::Change::eventType},
+            {"userId", &JournalFilters::userId, &JournalFilters::Change::userId},
+            {"roleCode", &JournalFilters::roleCode, &JournalFilters::Change::roleCode},
+            {"result", &JournalFilters::result, &JournalFilters::Change::result},
+            {"origin", &JournalFilters::origin, &JournalFilters::Change::origin},
+            {"correlationId", &JournalFilters::correlationId, &JournalFilters::Change::correlationId},
+            {"metric", &JournalFilters::metric, &JournalFilters::Change::metric},
+            {"metricLabel", &JournalFilters::metricLabel, &JournalFilters::Change::metricLabel},
+            {"q", &JournalFilters::q, &JournalFilters::Change::q},
+            {"importance", &JournalFilters::importance, &JournalFilters::Change::importance},
+            {"device", &JournalFilters::device, &JournalFilters::Change::device}};
         for (const auto& [name, field, change] : fields) {
-            Filters set;
+            JournalFilters set;
             set.*field = u"x"_s;
-            Filters::Change keep;
+            JournalFilters::Change keep;
             QVERIFY2((set.copy(keep).*field) == u"x"_s, name);
-            Filters::Change clear;
-            clear.*change = Filters::cleared;
+            JournalFilters::Change clear;
+            clear.*change = JournalFilters::cleared;
             QVERIFY2(!(set.copy(clear).*field).has_value(), name);
-            Filters::Change give;
+            JournalFilters::Change give;
             give.*change = std::optional<QString>(u"y"_s);
             QVERIFY2((set.copy(give).*field) == u"y"_s, name);
         }
-        Filters n{.errorsOnly = true, .numberKind = u"CASH"_s, .number = 7};
+        JournalFilters n{.errorsOnly = true, .numberKind = u"CASH"_s, .number = 7};
         QCOMPARE(n.copy({}).number, std::optional<qint64>(7));
-        QVERIFY(!n.copy({.number = Filters::noNumber}).number);
+        QVERIFY(!n.copy({.number = JournalFilters::noNumber}).number);
         // errorsOnly and numberKind have no none: left out they keep their value.
         QVERIFY(n.copy({}).errorsOnly);
         QCOMPARE(n.copy({}).numberKind, u"CASH"_s);
@@ -206,7 +206,7 @@ private Q_SLOTS:
         const ReportFilter filter{.from = QDate(2026, 3, 5),
                                   .to = QDate(2026, 12, 20),
                                   .scope = {.cityId = std::nullopt, .restaurantId = u"r1"_s}};
-        const Filters f{.userId = u"u7"_s,
+        const JournalFilters f{.userId = u"u7"_s,
                         .numberKind = kind,
                         .number = 12,
                         .metric = u"m"_s,
@@ -227,9 +227,9 @@ private Q_SLOTS:
 
     void templateOfCountAny() {
         // Nothing a template keeps: errors only off, an empty search, a number, a metric.
-        const Filters nothing{.number = 5, .metric = u"m"_s, .q = u""_s};
+        const JournalFilters nothing{.number = 5, .metric = u"m"_s, .q = u""_s};
         QCOMPARE(nothing.template_(), QJsonObject());
-        const Filters full{.section = u"STOCK"_s,
+        const JournalFilters full{.section = u"STOCK"_s,
                            .userId = u"u7"_s,
                            .errorsOnly = true,
                            .q = u"  пиво"_s,
@@ -239,14 +239,14 @@ private Q_SLOTS:
         QCOMPARE(saved.value("errorsOnly"), QJsonValue(true));
         QCOMPARE(saved.value("q").toString(), u"  пиво"_s);
         // Read back: the same, with an order number kind and nothing of the rest.
-        QCOMPARE(Filters::of(saved), full);
-        QCOMPARE(Filters::of(QJsonObject()), journalDefaultFilters());
-        QVERIFY(!Filters::of(QJsonObject{{"errorsOnly", "true"}}).errorsOnly);
-        QVERIFY(!Filters::of(QJsonObject{{"section", 5}}).section);
+        QCOMPARE(JournalFilters::of(saved), full);
+        QCOMPARE(JournalFilters::of(QJsonObject()), journalDefaultFilters());
+        QVERIFY(!JournalFilters::of(QJsonObject{{"errorsOnly", "true"}}).errorsOnly);
+        QVERIFY(!JournalFilters::of(QJsonObject{{"section", 5}}).section);
 
         struct Case {
             const char* name;
-            Filters f;
+            JournalFilters f;
             int count;
             bool any;
         };
@@ -302,7 +302,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(bool, refused);
         QFETCH(std::optional<qint64>, number);
-        Sheet sheet(Filters{.number = 7});
+        Sheet sheet(JournalFilters{.number = 7});
         QCOMPARE(sheet.s.ui.text(u"filterNumber"_s), u"7"_s);
         sheet.s.ui.type(u"filterNumber"_s, typed);
         if (refused) {
@@ -316,13 +316,13 @@ private Q_SLOTS:
             sheet.route->dismiss();
             return;
         }
-        const std::optional<Filters> closed = sheet.closedBy(u"filterApply"_s);
+        const std::optional<JournalFilters> closed = sheet.closedBy(u"filterApply"_s);
         QVERIFY(closed);
         QCOMPARE(closed->number, number);
     }
 
     void sheetResetKeepsTheDrillDown() {
-        const Filters drilled{.section = u"STOCK"_s,
+        const JournalFilters drilled{.section = u"STOCK"_s,
                               .userId = u"u7"_s,
                               .errorsOnly = true,
                               .numberKind = u"SHIFT"_s,
@@ -333,9 +333,9 @@ private Q_SLOTS:
                               .q = u"пиво"_s};
         Sheet sheet(drilled);
         sheet.s.ui.type(u"filterNumber"_s, u"99"_s); // ignored by the reset
-        const std::optional<Filters> closed = sheet.closedBy(u"filterReset"_s);
+        const std::optional<JournalFilters> closed = sheet.closedBy(u"filterReset"_s);
         QVERIFY(closed);
-        QCOMPARE(*closed, (Filters{.numberKind = u"SHIFT"_s,
+        QCOMPARE(*closed, (JournalFilters{.numberKind = u"SHIFT"_s,
                                    .correlationId = u"c1"_s,
                                    .metric = u"cancels"_s,
                                    .metricLabel = u"Отмены: Айгерим"_s,
@@ -347,7 +347,7 @@ private Q_SLOTS:
         QJsonObject d = words();
         d.remove("areas");
         d.insert("devices", QJsonArray{code("d1", "Касса 1")});
-        Sheet sheet(Filters{.device = u"gone"_s}, d);
+        Sheet sheet(JournalFilters{.device = u"gone"_s}, d);
         QCOMPARE(sheet.s.ui.need<Pick>(u"filterSection"_s)->params().options.size(), size_t(1));
         QCOMPARE(sheet.s.ui.need<Pick>(u"filterDevice"_s)->shown(), u"Любое устройство"_s);
         // People sorted by name; importances from "LOW" read as any.
@@ -367,7 +367,7 @@ private Q_SLOTS:
         sheet.s.ui.press(u"pick-Все сотрудники"_s);
         QTRY_VERIFY(!sheet.sheet()->working().userId);
         QTRY_VERIFY(!sheet.s.ui.find(u"pickDialog"_s));
-        const std::optional<Filters> closed = sheet.closedBy(u"filterApply"_s);
+        const std::optional<JournalFilters> closed = sheet.closedBy(u"filterApply"_s);
         QVERIFY(closed);
         QCOMPARE(closed->device, std::optional<QString>(u"gone"_s)); // the filter stays in force
     }

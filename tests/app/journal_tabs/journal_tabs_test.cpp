@@ -357,7 +357,7 @@ private Q_SLOTS:
         QTRY_VERIFY((number = activityNumber(section, u"activity-system-cash"_s)));
         number->onPress();
         QTRY_VERIFY(section->feed()->filters().metric == u"cash"_s);
-        const Filters f = section->feed()->filters();
+        const JournalFilters f = section->feed()->filters();
         QVERIFY(!f.userId);
         QCOMPARE(*f.metricLabel, u"Касса: "_s);
         QTRY_VERIFY(section->feed()->isVisible());

@@ -61,7 +61,7 @@ const QString kWords = u"words"_s;
 // The panel's rounded corners and its line: the height of its foot.
 constexpr int kPanelFoot = 17;
 
-template <typename T> void given(std::optional<T>& field, const Filters::Given<T>& change) {
+template <typename T> void given(std::optional<T>& field, const JournalFilters::Given<T>& change) {
     if (change)
         field = *change;
 }
@@ -100,8 +100,8 @@ QCoro::Task<QJsonObject> wordsOf(BusinessController& c) {
 
 // ---- the filter value ----------------------------------------------------------------------
 
-Filters Filters::copy(const Change& change) const {
-    Filters out = *this;
+JournalFilters JournalFilters::copy(const Change& change) const {
+    JournalFilters out = *this;
     given(out.section, change.section);
     given(out.eventType, change.eventType);
     given(out.userId, change.userId);
@@ -122,7 +122,7 @@ Filters Filters::copy(const Change& change) const {
     return out;
 }
 
-JournalQuery Filters::query(const ReportFilter& filter) const {
+JournalQuery JournalFilters::query(const ReportFilter& filter) const {
     JournalQuery out{.from = ymd(filter.from),
                      .to = ymd(filter.to),
                      .restaurantId = filter.scope.restaurantId,
@@ -148,7 +148,7 @@ JournalQuery Filters::query(const ReportFilter& filter) const {
     return out;
 }
 
-QJsonObject Filters::template_() const {
+QJsonObject JournalFilters::template_() const {
     QJsonObject out;
     const auto put = [&out](const char* key, const std::optional<QString>& value) {
         if (value)
@@ -169,9 +169,9 @@ QJsonObject Filters::template_() const {
     return out;
 }
 
-Filters Filters::of(const QJsonObject& saved) {
+JournalFilters JournalFilters::of(const QJsonObject& saved) {
     // Values that are not text are left out: this program only ever stores text there.
-    return Filters{.section = textOrNone(saved.value(u"section")),
+    return JournalFilters{.section = textOrNone(saved.value(u"section")),
                    .eventType = textOrNone(saved.value(u"eventType")),
                    .userId = textOrNone(saved.value(u"userId")),
                    .roleCode = textOrNone(saved.value(u"roleCode")),
@@ -183,7 +183,7 @@ Filters Filters::of(const QJsonObject& saved) {
                    .device = textOrNone(saved.value(u"device"))};
 }
 
-int Filters::count() const {
+int JournalFilters::count() const {
     int n = 0;
     for (const std::optional<QString>* field :
          {&section, &eventType, &userId, &roleCode, &result, &origin, &importance, &device})
@@ -193,12 +193,12 @@ int Filters::count() const {
     return n;
 }
 
-bool Filters::any() const {
+bool JournalFilters::any() const {
     return count() > 0 || correlationId || metric || (q && !q->isEmpty());
 }
 
-const Filters& journalDefaultFilters() {
-    static const Filters value{};
+const JournalFilters& journalDefaultFilters() {
+    static const JournalFilters value{};
     return value;
 }
 
@@ -342,7 +342,7 @@ void Pick::restyle() {
 // ---- the filter sheet ----------------------------------------------------------------------
 
 FilterSheet::FilterSheet(BusinessController& controller, QJsonObject words, QMap<QString, QString> people,
-                         Filters filters, TabroRoute* route)
+                         JournalFilters filters, TabroRoute* route)
     : AppScreen(controller), _words(std::move(words)), _people(std::move(people)), _f(std::move(filters)),
       _number(_f.number ? QString::number(*_f.number) : QString()), _route(route) {
     setObjectName(u"journalFilterSheet"_s);
@@ -374,12 +374,12 @@ FilterSheet::FilterSheet(BusinessController& controller, QJsonObject words, QMap
     auto* cardRows = new QVBoxLayout(card);
     cardRows->setContentsMargins(0, 0, 0, 0);
     cardRows->setSpacing(0);
-    using Field = std::optional<QString> Filters::*;
+    using Field = std::optional<QString> JournalFilters::*;
     const std::vector<std::pair<Field, QString>> fields{
-        {&Filters::section, u"filterSection"_s},       {&Filters::eventType, u"filterEventType"_s},
-        {&Filters::userId, u"filterEmployee"_s},       {&Filters::roleCode, u"filterRole"_s},
-        {&Filters::result, u"filterResult"_s},         {&Filters::origin, u"filterOrigin"_s},
-        {&Filters::importance, u"filterImportance"_s}, {&Filters::device, u"filterDevice"_s},
+        {&JournalFilters::section, u"filterSection"_s},       {&JournalFilters::eventType, u"filterEventType"_s},
+        {&JournalFilters::userId, u"filterEmployee"_s},       {&JournalFilters::roleCode, u"filterRole"_s},
+        {&JournalFilters::result, u"filterResult"_s},         {&JournalFilters::origin, u"filterOrigin"_s},
+        {&JournalFilters::importance, u"filterImportance"_s}, {&JournalFilters::device, u"filterDevice"_s},
     };
     for (const auto& [field, key] : fields) {
         auto* pick = new Pick(c, {.onChanged =
@@ -520,22 +520,22 @@ void FilterSheet::apply_() {
 }
 
 void FilterSheet::reset() {
-    const Filters cleared = _f.copy({.section = Filters::cleared,
-                                     .eventType = Filters::cleared,
-                                     .userId = Filters::cleared,
-                                     .roleCode = Filters::cleared,
-                                     .result = Filters::cleared,
-                                     .origin = Filters::cleared,
+    const JournalFilters cleared = _f.copy({.section = JournalFilters::cleared,
+                                     .eventType = JournalFilters::cleared,
+                                     .userId = JournalFilters::cleared,
+                                     .roleCode = JournalFilters::cleared,
+                                     .result = JournalFilters::cleared,
+                                     .origin = JournalFilters::cleared,
                                      .errorsOnly = false,
-                                     .number = Filters::noNumber,
-                                     .importance = Filters::cleared,
-                                     .device = Filters::cleared});
+                                     .number = JournalFilters::noNumber,
+                                     .importance = JournalFilters::cleared,
+                                     .device = JournalFilters::cleared});
     if (_route)
         _route->pop(QVariant::fromValue(cleared));
 }
 
 TabroRoute* showJournalFilters(QWidget* context, BusinessController& controller, const QJsonObject& words,
-                               const QMap<QString, QString>& people, const Filters& filters) {
+                               const QMap<QString, QString>& people, const JournalFilters& filters) {
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(
         context,
@@ -760,7 +760,7 @@ JournalFeed::JournalFeed(BusinessController& controller, QJsonObject words, Jour
 
     new ReloadOnLanguage(this, controller.language(), [this] { _reload(); });
     if (_pending) {
-        if (std::optional<Filters> taken = _pending->take())
+        if (std::optional<JournalFilters> taken = _pending->take())
             _filters = *taken;
         connect(_pending, &JournalPending::changed, this, [this] { _asked(); });
     }
@@ -830,7 +830,7 @@ void JournalFeed::_page() {
     });
 }
 
-void JournalFeed::_set(Filters filters) {
+void JournalFeed::_set(JournalFilters filters) {
     _filters = std::move(filters);
     _reload();
 }
@@ -864,7 +864,7 @@ std::vector<std::pair<QString, QString>> JournalFeed::chips() const {
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
     std::vector<std::pair<QString, QString>> out;
-    const Filters& f = _filters;
+    const JournalFilters& f = _filters;
     const auto named = [this](const char* key, const QString& code) {
         return _named(_words, QLatin1String(key), code);
     };
@@ -906,8 +906,8 @@ std::vector<std::pair<QString, QString>> JournalFeed::chips() const {
 }
 
 void JournalFeed::removeChip(const QString& kind) {
-    const auto& none = Filters::cleared;
-    Filters::Change change;
+    const auto& none = JournalFilters::cleared;
+    JournalFilters::Change change;
     if (kind == u"related")
         change.correlationId = none;
     else if (kind == u"metric")
@@ -931,7 +931,7 @@ void JournalFeed::removeChip(const QString& kind) {
     else if (kind == u"errors")
         change.errorsOnly = false;
     else if (kind == u"number")
-        change.number = Filters::noNumber;
+        change.number = JournalFilters::noNumber;
     else if (kind == u"importance")
         change.importance = none;
     else if (kind == u"device")
@@ -944,8 +944,8 @@ void JournalFeed::_openFilters() {
     if (!route)
         return;
     connect(route, &TabroRoute::closed, this, [this](const QVariant& value, bool picked) {
-        if (picked && value.canConvert<Filters>())
-            _set(value.value<Filters>());
+        if (picked && value.canConvert<JournalFilters>())
+            _set(value.value<JournalFilters>());
     });
 }
 
@@ -1002,7 +1002,7 @@ void JournalFeed::_openViews() {
 }
 
 void JournalFeed::_useView(const QJsonObject& view) {
-    const Filters read = Filters::of(view.value(u"filters").toObject());
+    const JournalFilters read = JournalFilters::of(view.value(u"filters").toObject());
     _search->setText(read.q.value_or(QString()));
     _debounce->stop();
     _set(read);

@@ -36,7 +36,7 @@ struct ReportFilter;
 
 // ---- the filter value ----------------------------------------------------------------------
 
-struct Filters {
+struct JournalFilters {
     std::optional<QString> section{};
     std::optional<QString> eventType{};
     std::optional<QString> userId{};
@@ -76,19 +76,19 @@ struct Filters {
     static inline const std::optional<QString> cleared{};
     static inline const std::optional<qint64> noNumber{};
 
-    Filters copy(const Change& change) const;
+    JournalFilters copy(const Change& change) const;
     JournalQuery query(const ReportFilter& filter) const;
     // The saved template: only what is set, in the fixed order; "template" itself is a keyword.
     QJsonObject template_() const;
-    static Filters of(const QJsonObject& saved);
+    static JournalFilters of(const QJsonObject& saved);
     int count() const;
     bool any() const;
-    bool operator==(const Filters& other) const = default;
+    bool operator==(const JournalFilters& other) const = default;
 };
-Q_DECLARE_METATYPE(Filters)
+Q_DECLARE_METATYPE(JournalFilters)
 
 // The shared starting value: nothing set, errors only off, the number of an order.
-const Filters& journalDefaultFilters();
+const JournalFilters& journalDefaultFilters();
 
 // ---- helpers over the dictionary -----------------------------------------------------------
 
@@ -134,13 +134,13 @@ private:
 };
 
 // The filter sheet: nine choices, the number, errors only; closes with a new value (as a
-// QVariant of Filters) or nothing.
+// QVariant of JournalFilters) or nothing.
 class FilterSheet : public AppScreen {
     Q_OBJECT
 public:
     FilterSheet(BusinessController& controller, QJsonObject words, QMap<QString, QString> people,
-                Filters filters, TabroRoute* route);
-    const Filters& working() const { return _f; }
+                JournalFilters filters, TabroRoute* route);
+    const JournalFilters& working() const { return _f; }
     bool numberInvalid() const { return _invalid; }
     void apply_();
     void reset();
@@ -152,7 +152,7 @@ private:
     void _texts();
     QJsonObject _words;
     QMap<QString, QString> _people;
-    Filters _f;
+    JournalFilters _f;
     QString _number;
     bool _invalid = false;
     QPointer<TabroRoute> _route;
@@ -168,7 +168,7 @@ private:
 
 // Opens the sheet over the context; its route closes with the value or nothing.
 TabroRoute* showJournalFilters(QWidget* context, BusinessController& controller, const QJsonObject& words,
-                               const QMap<QString, QString>& people, const Filters& filters);
+                               const QMap<QString, QString>& people, const JournalFilters& filters);
 
 // Asks a template's name: closes with the trimmed name (as text), or nothing.
 class TemplateNameDialog : public AppScreen {
@@ -190,18 +190,18 @@ class JournalPending : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    const std::optional<Filters>& value() const { return _value; }
-    void set(Filters value) {
+    const std::optional<JournalFilters>& value() const { return _value; }
+    void set(JournalFilters value) {
         _value = std::move(value);
         Q_EMIT changed();
     }
-    std::optional<Filters> take() { return std::exchange(_value, std::nullopt); }
+    std::optional<JournalFilters> take() { return std::exchange(_value, std::nullopt); }
 
 Q_SIGNALS:
     void changed();
 
 private:
-    std::optional<Filters> _value;
+    std::optional<JournalFilters> _value;
 };
 
 // How long the feed waits after the last keystroke; tests shorten it.
@@ -213,7 +213,7 @@ public:
     JournalFeed(BusinessController& controller, QJsonObject words, JournalPending* pending,
                 QWidget* parent = nullptr);
 
-    const Filters& filters() const { return _filters; }
+    const JournalFilters& filters() const { return _filters; }
     const QList<QJsonObject>& items() const { return _items; }
     const std::optional<QString>& cursor() const { return _cursor; }
     bool loading() const { return _loading; }
@@ -228,7 +228,7 @@ public:
     void setWords(QJsonObject words);
     void _reload();
     void _more();
-    void _set(Filters filters);
+    void _set(JournalFilters filters);
     void _openFilters();
     void _openViews();
     void _useView(const QJsonObject& view);
@@ -260,7 +260,7 @@ private:
 
     QJsonObject _words;
     QPointer<JournalPending> _pending;
-    Filters _filters;
+    JournalFilters _filters;
     QList<QJsonObject> _items;
     std::optional<QString> _cursor;
     bool _loading = true;
