@@ -72,6 +72,10 @@ private Q_SLOTS:
         QFETCH(void*, shown);
         Home h;
         h.rights(kRights);
+        // The sample orders are dated around the stand-in's now, which the last 30 days of the
+        // branch's calendar may leave out near midnight: the lookup gets the order itself.
+        const QJsonArray orders = sampleFile(u"orders.json"_qs).value(u"items").toArray();
+        h.server.on("GET", kApi + "/orders", FakeResponse::json(QJsonObject{{"items", QJsonArray{orders.first()}}}));
         h.start();
         QTest::keyClick(h.home(), Qt::Key_K, Qt::ControlModifier);
         QTRY_VERIFY(h.root->findChild<SearchPalette*>());
