@@ -6,6 +6,7 @@
 #include "test_main.h"
 #include "ui/common/page.h"
 #include "ui/control/resolve_screens.h"
+#include "widgets/components.h"
 #include "widgets/overlay.h"
 
 #include <QToolButton>
@@ -226,6 +227,40 @@ private Q_SLOTS:
         closeWindowOf(page);
         QTRY_COMPARE(c.problemsRevision().value(), revision + 1);
         QVERIFY(!c.hasFocus(u"problem"_s));
+    }
+
+    // The problem fixed in its source screen: once that is closed, the card that opened it and
+    // another card of the same problem read it again and show it closed.
+    void theFixedSourceReachesTheCards() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        const QJsonObject action{{"resolveAction", QJsonObject{{"screen", "STAFF_EMPLOYEES"}}}};
+        CardWindow w(problemRecord(action));
+        QVERIFY(w.loaded());
+        BusinessController& c = *w.f->controller;
+        QWidget others;
+        others.resize(900, 700);
+        auto* same = new ProblemDetail(c, {.id = u"p1"_s}, &others);
+        same->resize(900, 700);
+        others.show();
+        QTRY_VERIFY(same->problem());
+        QVERIFY(!w.find(u"problemStatus"_s));
+        QVERIFY(allAnswered(*c.api().client()));
+
+        w.press(u"resolveAction"_s);
+        QWidget* page = shownPage();
+        QVERIFY(page);
+        // What the server holds once the user fixed it there.
+        w.f->server.on("GET", "/api/v1/problems/p1",
+                       FakeResponse::json(problemRecord({{"resolveAction", action.value(u"resolveAction")},
+                                                         {"status", "RESOLVED"},
+                                                         {"actions", QJsonArray{"COMMENT"}}})));
+        const int reads = w.f->server.count("GET", "/api/v1/problems/p1");
+        closeWindowOf(page);
+        QTRY_COMPARE(w.f->server.count("GET", "/api/v1/problems/p1"), reads + 2);
+        QTRY_VERIFY(w.find<TabroChip>(u"problemStatus"_s));
+        QCOMPARE(w.find<TabroChip>(u"problemStatus"_s)->text(), u"Закрыта"_s);
+        QTRY_VERIFY(same->findChild<TabroChip*>(u"problemStatus"_s));
+        QCOMPARE(same->findChild<TabroChip*>(u"problemStatus"_s)->text(), u"Закрыта"_s);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "receipt_fixture.h"
 #include "test_main.h"
 
+#include "ui/common/message_area.h"
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/doc_list.h"
 #include "ui/purchase/goods_receipt_screen.h"
@@ -222,6 +223,43 @@ private Q_SLOTS:
         QTRY_COMPARE(screen->receipt()->status(), u"CHECKING"_s);
         QTRY_VERIFY(p.h.server().count("GET", kBase + "/stock-documents") > lists);
         QCOMPARE(p.tab->detail(), static_cast<QWidget*>(screen));
+    }
+
+    // The receipt of an order posted on its own page (the order's page pushes one when the
+    // section cannot take it): the warehouse's list reads the open receipts again and drops it.
+    void aReceiptPostedElsewhereLeavesTheList() {
+        Page p;
+        p.serve({}, {});
+        const QJsonObject open{{"id", "g1"},          {"status", "READY_TO_POST"}, {"purchaseOrderId", "po1"},
+                               {"supplierId", "s1"},  {"supplierName", "Алма"},    {"warehouseId", "w1"},
+                               {"version", 1},        {"occurredAt", "2024-03-14T04:15:00Z"},
+                               {"lines", QJsonArray{}}};
+        p.h.server().on("GET", kBase + "/goods-receipts", FakeResponse::json(page({open})));
+        p.h.server().on("GET", kBase + "/goods-receipts/g1", FakeResponse::json(open));
+        p.open();
+        QTRY_VERIFY(p.ids().contains(u"g1"_s));
+        QWidget elsewhere;
+        new QVBoxLayout(&elsewhere);
+        MessageArea::host(&elsewhere);
+        auto* screen = new GoodsReceiptScreen(p.h.c(), {.goodsReceiptId = u"g1"_s});
+        elsewhere.layout()->addWidget(screen);
+        elsewhere.resize(1000, 700);
+        elsewhere.show();
+        QTRY_VERIFY(screen->receipt());
+        QVERIFY(allAnswered(*p.h.c().api().client()));
+        const int reads = p.h.server().count("GET", kBase + "/goods-receipts");
+        QJsonObject posted = open;
+        posted.insert("status", "POSTED");
+        p.h.server().on("POST", kBase + "/goods-receipts/g1/post", FakeResponse::json(posted));
+        p.h.server().on("GET", kBase + "/goods-receipts", FakeResponse::json(page({posted})));
+        pressControl(screen->findChild<QWidget*>(u"postReceipt"_s));
+        ScreenHarness other(&elsewhere);
+        QTRY_VERIFY(other.shows(u"confirmPostReceipt"_s));
+        other.press(u"confirmPostReceipt"_s);
+        QTRY_COMPARE(screen->receipt()->status(), u"POSTED"_s);
+        QVERIFY(allAnswered(*p.h.c().api().client()));
+        QCOMPARE(p.h.server().count("GET", kBase + "/goods-receipts"), reads + 1);
+        QVERIFY(!p.ids().contains(u"g1"_s));
     }
 
     void closedMidLoad() {

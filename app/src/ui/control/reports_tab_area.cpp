@@ -1,5 +1,5 @@
-// The reports section and its one table of built report pages, by tab id. A tab whose report is
-// not built yet stands in as a page titled by its label; a new report adds its line here.
+// The reports section and its one table of report pages, by tab id; a new report adds its line
+// here.
 
 #include "state/business_controller.h"
 #include "ui/common/area_registry.h"

@@ -13,6 +13,7 @@
 #include "state/finance_api.h"
 #include "state/stock_api.h"
 #include "state/stock_decimal.h"
+#include "state/supply_changes.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/ask_reason.h"
@@ -245,6 +246,7 @@ void GoodsReceiptScreen::_step(const QString& step, const QString& done) {
             co_return;
         _take(*answer, false);
         showInfo(this, done);
+        _told();
         if (_params.onChanged)
             _params.onChanged();
     });
@@ -284,9 +286,19 @@ void GoodsReceiptScreen::_cancel() {
         if (!answer)
             co_return;
         _take(*answer, false);
+        _told();
         if (_params.onChanged)
             _params.onChanged();
     });
+}
+
+void GoodsReceiptScreen::_told() {
+    // Only a posted receipt puts the goods on the supplier's account.
+    if (_receipt)
+        SupplyChanges::of(controller()).raise(
+            {.purchaseOrderId = _receipt->receipt.purchaseOrderId,
+             .supplierId = _receipt->status() == u"POSTED" ? _receipt->supplierId.value_or(QString()) : QString(),
+             .from = this});
 }
 
 QCoro::Task<void> GoodsReceiptScreen::_edit(GoodsReceiptLine line) {

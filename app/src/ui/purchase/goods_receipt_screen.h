@@ -60,6 +60,8 @@ public:
     void _step(const QString& step, const QString& done);
     void _post();
     void _cancel();
+    // Tells the order's page and lists, and the supplier's pages, that the receipt moved.
+    void _told();
     QCoro::Task<void> _edit(GoodsReceiptLine line);
 
 protected:

@@ -9,6 +9,7 @@
 #include "state/business_controller.h"
 #include "state/money.h"
 #include "state/stock_api.h"
+#include "state/supply_changes.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/ask_reason.h"
@@ -208,6 +209,11 @@ TabroStatus orderStatusColor(const QString& code) {
 NeedTab::NeedTab(BusinessController& controller, std::function<void(const QString&)> openOrder, QWidget* parent)
     : AppScreen(controller, parent), _openOrder(std::move(openOrder)) {
     setObjectName(u"needTab"_s);
+    // An order moved elsewhere (a receipt posted in goods intake) changes what is still awaited.
+    connect(&SupplyChanges::of(controller), &SupplyChanges::changed, this, [this](const SupplyChange& change) {
+        if (!change.purchaseOrderId.isEmpty() && !change.madeIn(this))
+            _load();
+    });
     auto* layout = columnOf(this, 0);
     _stack = new QStackedWidget(this);
     layout->addWidget(_stack);
@@ -806,6 +812,10 @@ void NeedTab::restyle() {
 OrdersTab::OrdersTab(BusinessController& controller, std::function<void(const QString&)> openOrder, QWidget* parent)
     : AppScreen(controller, parent), _openOrder(std::move(openOrder)) {
     setObjectName(u"ordersTab"_s);
+    connect(&SupplyChanges::of(controller), &SupplyChanges::changed, this, [this](const SupplyChange& change) {
+        if (!change.purchaseOrderId.isEmpty() && !change.madeIn(this))
+            _load();
+    });
     auto* layout = columnOf(this, 0);
     _stack = new QStackedWidget(this);
     layout->addWidget(_stack);
@@ -1010,6 +1020,11 @@ PurchaseOrderView::PurchaseOrderView(BusinessController& controller, QString ord
                                      QWidget* parent)
     : AppScreen(controller, parent), _id(std::move(orderId)), _close(std::move(close)) {
     setObjectName(u"orderView"_s);
+    // A receipt of this order stepped on in goods intake moves the order's quantities and status.
+    connect(&SupplyChanges::of(controller), &SupplyChanges::changed, this, [this](const SupplyChange& change) {
+        if (change.purchaseOrderId == _id && !change.madeIn(this))
+            _load();
+    });
     auto* layout = columnOf(this, 8);
     layout->setContentsMargins(pagePadding(this));
     _back = new TabroButton({.action = [this] { _close(); },
@@ -1414,8 +1429,14 @@ void PurchaseOrderView::_act(const QString& key, std::function<QCoro::Task<QJson
         if (!stepped)
             co_return;
         showInfo(this, done);
+        _told();
         _load();
     });
+}
+
+void PurchaseOrderView::_told() {
+    // An order's steps owe the supplier nothing: only a posted receipt does.
+    SupplyChanges::of(controller()).raise({.purchaseOrderId = _id, .from = this});
 }
 
 void PurchaseOrderView::_send() {
@@ -1514,6 +1535,7 @@ void PurchaseOrderView::_receive() {
         apply();
         if (!made)
             co_return;
+        _told();
         _openReceipt(*made);
     });
 }

@@ -206,6 +206,8 @@ private:
     void _receive();
     void _openReceipt(GoodsReceipt receipt);
     void _pushReceipt(const QString& receiptId);
+    // Tells the other screens that show this order that it changed here.
+    void _told();
     void _build();
 
     QString _id;

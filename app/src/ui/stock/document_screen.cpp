@@ -11,6 +11,7 @@
 #include "state/opening_balance.h"
 #include "state/stock_api.h"
 #include "state/stock_queue.h"
+#include "state/supply_changes.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -753,6 +754,7 @@ void DocumentScreen::_show(QPointer<QWidget> anchor) {
 void DocumentScreen::_posted(const QJsonObject& answer) {
     _shown(answer);
     showInfo(this, Strings::of(this).stock().posted());
+    SupplyChanges::of(controller()).raiseForDocument(answer, this);
 }
 
 QCoro::Task<void> DocumentScreen::_post(TabroCallTicket& ticket, QJsonObject d) {

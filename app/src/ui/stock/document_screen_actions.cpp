@@ -13,6 +13,7 @@
 #include "state/business_controller.h"
 #include "state/stock_api.h"
 #include "state/supplier_debts_api.h"
+#include "state/supply_changes.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -147,6 +148,8 @@ QCoro::Task<void> DocumentScreen::_reasonedReload(TabroCallTicket& ticket, Reaso
     auto reloadCall = _load();
     co_await ticket.step(reloadCall);
     showInfo(this, done);
+    if (_loadedDocument)
+        SupplyChanges::of(controller()).raiseForDocument(*_loadedDocument, this);
 }
 
 QCoro::Task<void> DocumentScreen::_confirmedReplace(TabroCallTicket& ticket, QString label, QString key,

@@ -18,6 +18,7 @@
 #include "ui/menu/menu_rows.h"
 #include "ui/reports/report_export.h"
 #include "ui/stock/document_values.h"
+#include "ui/stock/first_show.h"
 #include "ui/stock/item_picker.h"
 #include "ui/stock/items_tab.h"
 #include "ui/stock/stock_common.h"
@@ -32,7 +33,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -92,10 +92,7 @@ ItemsRegisterPage::ItemsRegisterPage(BusinessController& controller, QJsonObject
     retranslate();
     spawn(load(), QStringLiteral("register load"));
     if (controller.hasFocus(QStringLiteral("inventory_item")))
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible())
-                spawn(openCards(), QStringLiteral("register cards"));
-        });
+        afterFirstShow(this, [this] { spawn(openCards(), QStringLiteral("register cards")); });
 }
 
 bool ItemsRegisterPage::_has(const char* right) const { return FinanceApi(controller()).has(QString::fromLatin1(right)); }

@@ -18,6 +18,7 @@
 #include "ui/common/windows/floating_windows.h"
 #include "ui/reports/report_export.h"
 #include "ui/stock/document_values.h"
+#include "ui/stock/first_show.h"
 #include "ui/stock/items_tab.h"
 #include "ui/stock/name_dialog.h"
 #include "ui/stock/nomenclature_parts.h"
@@ -42,7 +43,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -109,13 +109,8 @@ NomenclaturePage::NomenclaturePage(BusinessController& controller, QJsonObject w
 
     retranslate();
     spawn(load(), QStringLiteral("nomenclature load"));
-    if (controller.hasFocus(QStringLiteral("inventory_item"))) {
-        // After the first frame, so the tab opens over a page that stands.
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible())
-                spawn(openCards(), QStringLiteral("nomenclature cards"));
-        });
-    }
+    if (controller.hasFocus(QStringLiteral("inventory_item")))
+        afterFirstShow(this, [this] { spawn(openCards(), QStringLiteral("nomenclature cards")); });
 }
 
 NomenclaturePage::~NomenclaturePage() {

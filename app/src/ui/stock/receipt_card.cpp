@@ -10,6 +10,7 @@
 #include "state/rights.h"
 #include "state/stock_api.h"
 #include "state/supplier_debts_api.h"
+#include "state/supply_changes.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/message_area.h"
@@ -662,6 +663,8 @@ void ReceiptCard::_saveReceipt() {
             }
             _busy = false;
             _refreshLines();
+            if (posted)
+                SupplyChanges::of(controller()).raiseForDocument(*posted, this);
             if (posted && _p.onPosted)
                 _p.onPosted(*posted);
             co_return;

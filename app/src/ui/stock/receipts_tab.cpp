@@ -8,6 +8,7 @@
 #include "state/purchase_api.h"
 #include "state/stock_api.h"
 #include "state/stock_queue.h"
+#include "state/supply_changes.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/value_texts.h"
@@ -62,6 +63,11 @@ ReceiptsTab::ReceiptsTab(BusinessController& controller, QJsonObject warehouse, 
         _selection = Pick{Kind::order, std::exchange(controller.receiptRequest, std::nullopt)->goodsReceiptId};
     // A posting kept offline, sent or refused changes what a draft offers.
     connect(&controller.stockQueue(), &StockQueue::changed, this, [this] { _refresh(); });
+    // A receipt drafted, posted or given up from a purchase order's own page changes this list.
+    connect(&SupplyChanges::of(controller), &SupplyChanges::changed, this, [this](const SupplyChange& change) {
+        if (!change.purchaseOrderId.isEmpty() && !change.madeIn(this))
+            spawn(load(), u"receipts after an order"_s);
+    });
     spawn(load(), u"receipts load"_s);
 }
 

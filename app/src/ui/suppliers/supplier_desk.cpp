@@ -14,6 +14,7 @@
 #include "state/money.h"
 #include "state/staff_api.h"
 #include "state/supplier_debts_api.h"
+#include "state/supply_changes.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/guard.h"
@@ -312,8 +313,10 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
                                            .actionLabel = s.suppliers().payLabel()};
                 }});
     const bool paid = co_await caller.step(dialogCall);
-    if (paid)
+    if (paid) {
         showInfo(caller, Strings::of(caller).suppliers().paid());
+        SupplyChanges::of(controller).raise({.supplierId = supplierId, .from = caller.owner()});
+    }
     co_return paid;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/suppliers/supplier_ledger.h"
 
 #include "i18n/suppliers.h"
+#include "state/supply_changes.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/page.h"
 #include "ui/common/wrap_layout.h"
@@ -135,7 +136,14 @@ void setBarButton(TabroButton* button, const QString& label, std::function<void(
 }
 
 SupplierPeriodPage::SupplierPeriodPage(BusinessController& controller, SupplierPeriod period, QWidget* parent)
-    : AppScreen(controller, parent), _period(period) {}
+    : AppScreen(controller, parent), _period(period) {
+    // A supplier's document posted or paid in another screen (a stock document, a goods receipt,
+    // another supplier page) changes the debts shown here.
+    connect(&SupplyChanges::of(controller), &SupplyChanges::changed, this, [this](const SupplyChange& change) {
+        if (_started && !change.supplierId.isEmpty() && !change.madeIn(this))
+            load();
+    });
+}
 
 QVBoxLayout* SupplierPeriodPage::scrollingPage(QVBoxLayout* outer, const QString& key) {
     auto* scroll = new QScrollArea(this);
