@@ -9,10 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-std::optional<QString> textOrNone(const QJsonObject& o, QLatin1StringView key) {
-    const QJsonValue v = o.value(key);
-    return v.isString() ? std::optional(v.toString()) : std::nullopt;
-}
 // An id as text; a number is taken as its whole text.
 QString idOf(const QJsonValue& id) {
     if (id.isString())
@@ -22,29 +18,21 @@ QString idOf(const QJsonValue& id) {
     return {};
 }
 
-// A count: a number as its whole text, a text as it came.
-std::optional<QString> countOf(const QJsonValue& v) {
-    if (v.isDouble())
-        return QString::number(v.toInteger());
-    if (v.isString())
-        return v.toString();
-    return std::nullopt;
-}
 } // namespace
 
 CustomerListEntry CustomerListEntry::fromJson(const QJsonObject& o) {
     CustomerListEntry guest;
     guest.id = idOf(o.value("id"_L1));
-    guest.name = textOrNone(o, "name"_L1).value_or(QString());
-    guest.phone = textOrNone(o, "phone"_L1);
+    guest.name = looseOptString(o, "name"_L1).value_or(QString());
+    guest.phone = looseOptString(o, "phone"_L1);
     const QJsonObject segments = o.value("segments"_L1).toObject();
     guest.lifecycle = segments.value("lifecycle"_L1).toString();
     for (const QJsonValue& flag : segments.value("flags"_L1).toArray())
         guest.flags << flag.toString();
     guest.ordersCount = jsonInteger(o.value("ordersCount"_L1)).value_or(0);
     guest.revenue = looseOptText(o.value("revenue"_L1));
-    guest.lastOrderAt = textOrNone(o, "lastOrderAt"_L1);
-    guest.mainRestaurantName = textOrNone(o, "mainRestaurantName"_L1).value_or(QString());
+    guest.lastOrderAt = looseOptString(o, "lastOrderAt"_L1);
+    guest.mainRestaurantName = looseOptString(o, "mainRestaurantName"_L1).value_or(QString());
     return guest;
 }
 
@@ -54,15 +42,15 @@ CustomerList CustomerList::fromJson(const QJsonObject& o) {
         if (item.isObject())
             list.items << CustomerListEntry::fromJson(item.toObject());
     list.total = jsonInteger(o.value("total"_L1));
-    list.metricsAsOf = textOrNone(o, "metricsAsOf"_L1);
+    list.metricsAsOf = looseOptString(o, "metricsAsOf"_L1);
     return list;
 }
 
 SystemSegment SystemSegment::fromJson(const QJsonObject& o) {
-    return {.code = textOrNone(o, "code"_L1).value_or(QString()),
-            .name = textOrNone(o, "name"_L1).value_or(QString()),
-            .rule = textOrNone(o, "rule"_L1),
-            .size = countOf(o.value("size"_L1))};
+    return {.code = looseOptString(o, "code"_L1).value_or(QString()),
+            .name = looseOptString(o, "name"_L1).value_or(QString()),
+            .rule = looseOptString(o, "rule"_L1),
+            .size = looseCount(o.value("size"_L1))};
 }
 
 CrmSegments CrmSegments::fromJson(const QJsonObject& o) {
@@ -74,18 +62,18 @@ CrmSegments CrmSegments::fromJson(const QJsonObject& o) {
     for (const QJsonValue& v : o.value("items"_L1).toArray()) {
         const QJsonObject s = v.toObject();
         segments.items << OwnSegment{.id = idOf(s.value("id"_L1)),
-                                     .name = textOrNone(s, "name"_L1).value_or(QString()),
-                                     .size = countOf(s.value("size"_L1))};
+                                     .name = looseOptString(s, "name"_L1).value_or(QString()),
+                                     .size = looseCount(s.value("size"_L1))};
     }
-    segments.metricsAsOf = textOrNone(o, "metricsAsOf"_L1);
+    segments.metricsAsOf = looseOptString(o, "metricsAsOf"_L1);
     return segments;
 }
 
 CrmAudience CrmAudience::fromJson(const QJsonObject& o) {
     return {.id = idOf(o.value("id"_L1)),
-            .name = textOrNone(o, "name"_L1).value_or(QString()),
-            .createdAt = textOrNone(o, "createdAt"_L1),
-            .treatmentCount = countOf(o.value("treatmentCount"_L1)),
-            .controlCount = countOf(o.value("controlCount"_L1)),
-            .channel = textOrNone(o, "channel"_L1)};
+            .name = looseOptString(o, "name"_L1).value_or(QString()),
+            .createdAt = looseOptString(o, "createdAt"_L1),
+            .treatmentCount = looseCount(o.value("treatmentCount"_L1)),
+            .controlCount = looseCount(o.value("controlCount"_L1)),
+            .channel = looseOptString(o, "channel"_L1)};
 }

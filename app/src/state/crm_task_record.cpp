@@ -1,33 +1,23 @@
 #include "state/crm_task_record.h"
 
+#include "state/loose_fields.h"
+
 #include <QJsonValue>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QString text(const QJsonObject& o, QLatin1StringView key) {
-    const QJsonValue v = o.value(key);
-    return v.isString() ? v.toString() : QString();
-}
-
-std::optional<QString> textOrNone(const QJsonObject& o, QLatin1StringView key) {
-    const QJsonValue v = o.value(key);
-    return v.isString() ? std::optional(v.toString()) : std::nullopt;
-}
-} // namespace
-
 CrmTask CrmTask::fromJson(const QJsonObject& o) {
-    return {.id = text(o, "id"_L1),
-            .status = text(o, "status"_L1),
-            .assigneeId = text(o, "assigneeId"_L1),
-            .assigneeName = text(o, "assigneeName"_L1),
-            .restaurantId = text(o, "restaurantId"_L1),
-            .autoCause = textOrNone(o, "autoCause"_L1),
-            .reason = text(o, "reason"_L1),
-            .customerName = text(o, "customerName"_L1),
-            .customerPhone = text(o, "customerPhone"_L1),
-            .description = text(o, "description"_L1),
+    return {.id = looseString(o, "id"_L1),
+            .status = looseString(o, "status"_L1),
+            .assigneeId = looseString(o, "assigneeId"_L1),
+            .assigneeName = looseString(o, "assigneeName"_L1),
+            .restaurantId = looseString(o, "restaurantId"_L1),
+            .autoCause = looseOptString(o, "autoCause"_L1),
+            .reason = looseString(o, "reason"_L1),
+            .customerName = looseString(o, "customerName"_L1),
+            .customerPhone = looseString(o, "customerPhone"_L1),
+            .description = looseString(o, "description"_L1),
             .overdue = o.value("overdue"_L1).toBool(),
-            .dueAt = textOrNone(o, "dueAt"_L1),
-            .result = textOrNone(o, "result"_L1)};
+            .dueAt = looseOptString(o, "dueAt"_L1),
+            .result = looseOptString(o, "result"_L1)};
 }

@@ -18,6 +18,23 @@ std::optional<QString> looseOptText(const QJsonObject& json, const QString& key)
     return looseOptText(json.value(key));
 }
 
+std::optional<QString> looseOptString(const QJsonObject& json, QLatin1StringView key) {
+    const QJsonValue value = json.value(key);
+    return value.isString() ? std::optional(value.toString()) : std::nullopt;
+}
+
+std::optional<QString> looseCount(const QJsonValue& value) {
+    if (value.isDouble())
+        return QString::number(value.toInteger(qint64(value.toDouble())));
+    if (value.isString())
+        return value.toString();
+    return std::nullopt;
+}
+
+QString looseString(const QJsonObject& json, QLatin1StringView key) {
+    return looseOptString(json, key).value_or(QString());
+}
+
 QString looseText(const QJsonObject& json, const QString& key) {
     return looseOptText(json, key).value_or(QString());
 }

@@ -3,7 +3,9 @@
 // type than expected reads as absent, so one odd field never hides a whole list. Only an id that
 // the calls need is required.
 
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,19 @@ std::optional<QString> looseOptText(const QJsonObject& json, const QString& key)
 QString looseText(const QJsonObject& json, const QString& key);
 // A whole number (exact as the server wrote it); none for a fraction, a text or anything else.
 std::optional<qint64> looseWhole(const QJsonValue& value);
+// A text member only (a number is none here); "" for none in the second form.
+std::optional<QString> looseOptString(const QJsonObject& json, QLatin1StringView key);
+QString looseString(const QJsonObject& json, QLatin1StringView key);
+// A count or a number of days as shown: a number's whole part, a text as it came; none else.
+std::optional<QString> looseCount(const QJsonValue& value);
+// Each object of a list member read by `read`; anything but an object reads as an empty one.
+template <typename Read>
+auto looseList(const QJsonObject& json, QLatin1StringView key, Read read) {
+    QList<decltype(read(QJsonObject()))> list;
+    for (const QJsonValue& entry : json.value(key).toArray())
+        list << read(entry.toObject());
+    return list;
+}
 // The texts of a list, other entries left out.
 QStringList looseTexts(const QJsonValue& value);
 // The record's text "id"; FormatException naming what the record is when it has none.

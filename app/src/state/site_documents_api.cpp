@@ -3,22 +3,16 @@
 #include "api/api_paths.h"
 #include "api/core_api.h"
 #include "state/answers.h"
-
-namespace {
-QString textOf(const QJsonObject& o, QLatin1StringView key) {
-    const QJsonValue v = o.value(key);
-    return v.isString() ? v.toString() : QString();
-}
-} // namespace
+#include "state/loose_fields.h"
 
 SiteDocumentVersion SiteDocumentVersion::fromJson(const QJsonObject& json) {
     const QJsonValue at = json.value(QLatin1StringView("publishedAt"));
-    return {.version = textOf(json, QLatin1StringView("version")),
-            .title = textOf(json, QLatin1StringView("title")),
-            .text = textOf(json, QLatin1StringView("text")),
-            .source = textOf(json, QLatin1StringView("source")),
+    return {.version = looseString(json, QLatin1StringView("version")),
+            .title = looseString(json, QLatin1StringView("title")),
+            .text = looseString(json, QLatin1StringView("text")),
+            .source = looseString(json, QLatin1StringView("source")),
             .publishedAt = at.isString() ? std::optional(at.toString()) : std::nullopt,
-            .publisherName = textOf(json.value(QLatin1StringView("publishedBy")).toObject(), QLatin1StringView("name"))};
+            .publisherName = looseString(json.value(QLatin1StringView("publishedBy")).toObject(), QLatin1StringView("name"))};
 }
 
 QCoro::Task<QList<SiteDocumentVersion>> SiteDocumentsApi::siteDocuments(BusinessController& c, QString kind) {
@@ -44,7 +38,7 @@ QCoro::Task<QJsonObject> SiteDocumentsApi::publishSiteDocument(BusinessControlle
 }
 
 SiteContacts SiteContacts::fromJson(const QJsonObject& json) {
-    const auto text = [](const QJsonObject& o, const char* key) { return textOf(o, QLatin1StringView(key)); };
+    const auto text = [](const QJsonObject& o, const char* key) { return looseString(o, QLatin1StringView(key)); };
     SiteContacts contacts{.phone = text(json, "phone"),
                           .whatsappUrl = text(json, "whatsappUrl"),
                           .appStoreUrl = text(json, "appStoreUrl"),

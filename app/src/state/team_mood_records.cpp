@@ -15,14 +15,6 @@ bool isTrue(const QJsonObject& o, QLatin1StringView key) {
 qint64 count(const QJsonValue& v) {
     return v.isDouble() ? v.toInteger() : 0;
 }
-
-template <typename Read>
-auto listOf(const QJsonObject& o, QLatin1StringView key, Read read) {
-    QList<decltype(read(QJsonObject()))> list;
-    for (const QJsonValue& entry : o.value(key).toArray())
-        list << read(entry.toObject());
-    return list;
-}
 } // namespace
 
 TeamMoodSettings TeamMoodSettings::fromJson(const QJsonObject& o) {
@@ -48,20 +40,20 @@ TeamMood TeamMood::fromJson(const QJsonObject& o) {
     mood.by = o.value("by"_L1).toString();
     mood.total = MoodFigures::fromJson(o.value("total"_L1).toObject());
     mood.previous = MoodFigures::fromJson(o.value("previous"_L1).toObject());
-    mood.series = listOf(o, "series"_L1, MoodPoint::fromJson);
-    mood.restaurants = listOf(o, "restaurants"_L1, [](const QJsonObject& r) {
+    mood.series = looseList(o, "series"_L1, MoodPoint::fromJson);
+    mood.restaurants = looseList(o, "restaurants"_L1, [](const QJsonObject& r) {
         return MoodBranch{.restaurantId = looseOptText(r.value("restaurantId"_L1)),
                           .name = r.value("name"_L1).toString(),
                           .figures = MoodFigures::fromJson(r),
-                          .series = listOf(r, "series"_L1, MoodPoint::fromJson)};
+                          .series = looseList(r, "series"_L1, MoodPoint::fromJson)};
     });
-    mood.positions = listOf(o, "positions"_L1, [](const QJsonObject& p) {
+    mood.positions = looseList(o, "positions"_L1, [](const QJsonObject& p) {
         return MoodPosition{.positionId = looseOptText(p.value("positionId"_L1)),
                             .name = p.value("name"_L1).toString(),
                             .figures = MoodFigures::fromJson(p)};
     });
     mood.showNames = isTrue(o, "showNames"_L1);
-    mood.comments = listOf(o, "comments"_L1, [](const QJsonObject& c) {
+    mood.comments = looseList(o, "comments"_L1, [](const QJsonObject& c) {
         const QJsonValue day = c.value("businessDate"_L1);
         return MoodComment{.id = looseOptText(c.value("id"_L1)),
                            .score = count(c.value("score"_L1)),
