@@ -7,6 +7,7 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/answers.h"
+#include "state/till_changes.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "ui/common/amount_input_formatter.h"
@@ -338,6 +339,12 @@ TillReportCard::TillReportCard(BusinessController& controller, TillReportCardPar
     // The accept button follows the acceptance's call.
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { _refreshTotals(); });
     new ReloadOnLanguage(this, controller.language(), [this] { reloadInLanguage(); });
+    // The shift changed in another page or window (its report, the shift table's window).
+    connect(&TillChanges::of(controller), &TillChanges::shiftChanged, this,
+            [this](const QString& id, const QObject* source) {
+                if (id == _params.sessionId && !changedFromWithin(this, source))
+                    _reread();
+            });
     spawn(load(), u"till shift acceptance"_s);
 }
 
@@ -369,6 +376,26 @@ QCoro::Task<void> TillReportCard::load() {
         }
         _show();
         Q_EMIT loaded();
+    });
+}
+
+void TillReportCard::_reread() {
+    // Before the first answer the card is still loading, or says its failure itself.
+    if (!_report)
+        return;
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        try {
+            auto shiftCall = FinanceApi(controller()).tillSession(_params.sessionId);
+            const QJsonObject shift = co_await ticket.step(shiftCall);
+            _report = shift;
+            _loadError.reset();
+            _show();
+            Q_EMIT loaded();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // The card shown stays; the user's own reload says what failed.
+        }
     });
 }
 
@@ -669,6 +696,7 @@ void TillReportCard::confirm(const QString& typeId) {
 }
 
 QCoro::Task<void> TillReportCard::_changed(TabroCallTicket& ticket) {
+    TillChanges::of(controller()).raiseShift(_params.sessionId, this);
     if (!_params.onChanged)
         co_return;
     auto changedCall = _params.onChanged();

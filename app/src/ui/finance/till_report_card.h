@@ -213,6 +213,8 @@ private:
     QCoro::Task<void> _loadReceipts(TabroCallTicket& ticket, QString typeId);
     QCoro::Task<void> _changed(TabroCallTicket& ticket);
     QCoro::Task<void> _reloadAndTell();
+    // The shift again after a change elsewhere; a failure keeps the card shown.
+    void _reread();
     void _tellChanged();
 
     TillReportCardParams _params;
