@@ -33,3 +33,8 @@ void TillChanges::raiseCashOperation(const QString& operationId, const QString& 
     if (!operationId.isEmpty())
         Q_EMIT cashOperationChanged(operationId, shiftId, source);
 }
+
+void TillChanges::raiseCashOperation(const QJsonObject& operation, const QObject* source) {
+    const QJsonValue id = operation.value(u"id");
+    raiseCashOperation(id.isString() ? id.toString() : QString(), cashOperationShiftId(operation), source);
+}

@@ -26,6 +26,8 @@ public:
     void raiseShift(const QString& shiftId, const QObject* source);
     // shiftId: the operation's shift, empty when unknown.
     void raiseCashOperation(const QString& operationId, const QString& shiftId, const QObject* source);
+    // The operation as read from the server: its id and its shift.
+    void raiseCashOperation(const QJsonObject& operation, const QObject* source);
 
 Q_SIGNALS:
     void shiftChanged(const QString& shiftId, const QObject* source);

@@ -699,12 +699,11 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
 }
 
 void CashJournalCard::_tell(const QJsonObject& changed) {
-    const QString shift = cashOperationShiftId(changed).isEmpty() ? cashOperationShiftId(_params.operation)
-                                                                  : cashOperationShiftId(changed);
-    const QString id = textOf(_params.operation, u"id"_s);
+    // The copy the card started from names the operation (an answer may leave its shift out).
+    const QJsonObject told = _params.operation;
     if (_params.onChanged)
         _params.onChanged(changed);
-    TillChanges::of(controller()).raiseCashOperation(id, shift, this);
+    TillChanges::of(controller()).raiseCashOperation(told, this);
 }
 
 QCoro::Task<void> CashJournalCard::_attach() {
@@ -829,7 +828,7 @@ QCoro::Task<void> CashJournalCard::_version(bool edit) {
         _setBusy(false);
         if (!done)
             co_return;
-        TillChanges::of(*c).raiseCashOperation(id, cashOperationShiftId(_params.operation), this);
+        TillChanges::of(*c).raiseCashOperation(_params.operation, this);
         if (_params.onReload)
             _params.onReload();
     });

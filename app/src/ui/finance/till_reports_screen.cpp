@@ -475,16 +475,11 @@ TillReportsScreen::TillReportsScreen(BusinessController& controller, TillReports
     connect(reload, &QAction::triggered, this, [this] { spawn(load(), u"till shifts"_s); });
     addAction(reload);
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"till shifts"_s); });
-    // A listed shift changed in another page or window (its own detail tells it through onChanged).
+    // A shift changed in another page or window (its own detail tells it through onChanged).
     connect(&TillChanges::of(controller), &TillChanges::shiftChanged, this,
-            [this](const QString& id, const QObject* source) {
-                if (changedFromWithin(this, source) || !_shifts)
-                    return;
-                for (const QJsonObject& shift : *_shifts)
-                    if (shift.value(u"id").toString() == id) {
-                        spawn(load(), u"till shifts"_s);
-                        return;
-                    }
+            [this](const QString&, const QObject* source) {
+                if (_shifts && !changedFromWithin(this, source))
+                    spawn(load(), u"till shifts"_s);
             });
     _layout();
     retranslate();
