@@ -384,18 +384,14 @@ void TillReportCard::_reread() {
     if (!_report)
         return;
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        try {
-            auto shiftCall = FinanceApi(controller()).tillSession(_params.sessionId);
-            const QJsonObject shift = co_await ticket.step(shiftCall);
-            _report = shift;
-            _loadError.reset();
-            _show();
-            Q_EMIT loaded();
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            // The card shown stays; the user's own reload says what failed.
-        }
+        auto shiftCall = rereadTillShift(controller(), _params.sessionId);
+        const std::optional<QJsonObject> shift = co_await ticket.step(shiftCall);
+        if (!shift)
+            co_return;
+        _report = shift;
+        _loadError.reset();
+        _show();
+        Q_EMIT loaded();
     });
 }
 

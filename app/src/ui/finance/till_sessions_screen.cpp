@@ -295,17 +295,13 @@ void TillSessionPage::_reread() {
     if (!_shift)
         return;
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        try {
-            auto shiftCall = FinanceApi(controller()).tillSession(_params.sessionId);
-            const QJsonObject shift = co_await ticket.step(shiftCall);
-            _shift = shift;
-            _show();
-            Q_EMIT loaded();
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            // The report shown stays; the user's own reload says what failed.
-        }
+        auto shiftCall = rereadTillShift(controller(), _params.sessionId);
+        const std::optional<QJsonObject> shift = co_await ticket.step(shiftCall);
+        if (!shift)
+            co_return;
+        _shift = shift;
+        _show();
+        Q_EMIT loaded();
     });
 }
 
