@@ -2,7 +2,6 @@
 
 #include "i18n/strings.h"
 #include "state/business_controller.h"
-#include "state/finance_api.h"
 #include "state/money.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
@@ -93,13 +92,4 @@ QCoro::Task<std::optional<QPair<QDate, QDate>>> pickCashPeriod(QWidget* context,
                                 .last = today,
                                 .initial = clampedRange(from, to, first, today)};
     return showTabroDateRangePicker(context, picker, periodPickerFramed(context));
-}
-
-QCoro::Task<std::optional<QJsonObject>> rereadTillShift(BusinessController& controller, QString shiftId) {
-    try {
-        auto shiftCall = FinanceApi(controller).tillSession(shiftId);
-        co_return co_await std::move(shiftCall);
-    } catch (...) {
-        co_return std::nullopt;
-    }
 }

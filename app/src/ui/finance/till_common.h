@@ -46,7 +46,3 @@ std::optional<QString> tillText(const QJsonObject& record, const QString& key);
 // on the shown period clamped into them. None: closed without a choice.
 QCoro::Task<std::optional<QPair<QDate, QDate>>> pickCashPeriod(QWidget* context, const QDate& from,
                                                                const QDate& to);
-
-// The till shift read again after a change made elsewhere; none when that fails, so the screen
-// keeps what it shows and says nothing (the user's own reload says what failed).
-QCoro::Task<std::optional<QJsonObject>> rereadTillShift(BusinessController& controller, QString shiftId);

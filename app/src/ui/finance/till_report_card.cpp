@@ -359,7 +359,11 @@ TillReportCard::~TillReportCard() {
 }
 
 QCoro::Task<void> TillReportCard::load() {
-    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    return _read(false);
+}
+
+QCoro::Task<void> TillReportCard::_read(bool quiet) {
+    return calls().runAwaited(kLoad, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
             auto shiftCall = FinanceApi(controller()).tillSession(_params.sessionId);
             const QJsonObject shift = co_await ticket.step(shiftCall);
@@ -372,6 +376,9 @@ QCoro::Task<void> TillReportCard::load() {
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
+            // A reread after a change elsewhere keeps the card shown and says nothing.
+            if (quiet && _report)
+                co_return;
             _loadError = errorMessage(std::current_exception(), Strings::of(this));
         }
         _show();
@@ -381,18 +388,8 @@ QCoro::Task<void> TillReportCard::load() {
 
 void TillReportCard::_reread() {
     // Before the first answer the card is still loading, or says its failure itself.
-    if (!_report)
-        return;
-    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto shiftCall = rereadTillShift(controller(), _params.sessionId);
-        const std::optional<QJsonObject> shift = co_await ticket.step(shiftCall);
-        if (!shift)
-            co_return;
-        _report = shift;
-        _loadError.reset();
-        _show();
-        Q_EMIT loaded();
-    });
+    if (_report)
+        spawn(_read(true), u"till shift acceptance"_s);
 }
 
 void TillReportCard::reloadInLanguage() {

@@ -277,10 +277,15 @@ TillSessionPage::TillSessionPage(BusinessController& controller, TillSessionPara
 TillSessionPage::~TillSessionPage() = default;
 
 QCoro::Task<void> TillSessionPage::load() {
-    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    return _read(false);
+}
+
+QCoro::Task<void> TillSessionPage::_read(bool quiet) {
+    return calls().runAwaited(kLoad, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QString id = _params.sessionId;
-        auto shiftCall = guard(this, [c, id] { return FinanceApi(*c).tillSession(id); });
+        // quiet: a reread after a change elsewhere; a failure keeps the report shown.
+        auto shiftCall = loadGuarded(this, [c, id] { return FinanceApi(*c).tillSession(id); }, quiet);
         const std::optional<QJsonObject> shift = co_await ticket.step(shiftCall);
         if (!shift)
             co_return;
@@ -292,17 +297,8 @@ QCoro::Task<void> TillSessionPage::load() {
 
 void TillSessionPage::_reread() {
     // Before the first answer the page is still loading, or says its failure itself.
-    if (!_shift)
-        return;
-    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto shiftCall = rereadTillShift(controller(), _params.sessionId);
-        const std::optional<QJsonObject> shift = co_await ticket.step(shiftCall);
-        if (!shift)
-            co_return;
-        _shift = shift;
-        _show();
-        Q_EMIT loaded();
-    });
+    if (_shift)
+        spawn(_read(true), u"till shift report"_s);
 }
 
 void TillSessionPage::_raise() {
