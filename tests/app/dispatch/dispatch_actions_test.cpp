@@ -7,6 +7,7 @@
 #include "test_main.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/message_area.h"
+#include "ui/delivery/couriers_screen.h"
 #include "ui/delivery/dispatch_couriers.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -585,6 +586,56 @@ class DispatchCouriersTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A courier changed on one page is read again on the other at once, not at its next poll:
+    // a breakdown reported on the board reaches the couriers page, a courier taken back to
+    // orders on the couriers page reaches the board's couriers bar. A refused change reaches
+    // neither.
+    void aCourierChangeReachesTheOtherPage_data() {
+        QTest::addColumn<bool>("onBoard");
+        QTest::addColumn<int>("status");
+        QTest::newRow("breakdown on the board") << true << 200;
+        QTest::newRow("back to orders on the couriers page") << false << 200;
+        QTest::newRow("refused on the board") << true << 409;
+        QTest::newRow("refused on the couriers page") << false << 409;
+    }
+    void aCourierChangeReachesTheOtherPage() {
+        QFETCH(bool, onBoard);
+        QFETCH(int, status);
+        BoardPage p;
+        const QString couriersPath = u"/api/v1/couriers"_s;
+        p.f->server.on("GET", couriersPath, FakeResponse::json(QJsonObject{{"items", shiftCouriers()}}));
+        p.f->server.on("GET", u"/api/v1/courier-cash-settlements"_s, FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        openBoard(p, {});
+        if (status != 200)
+            p.f->server.on("POST", u"/api/v1/couriers/**"_s, FakeResponse::error(status, "CONFLICT", "Не на смене"));
+        // Neither page polls while the test watches: only the change may read them again.
+        p.screen->pollTimer()->stop();
+        auto* couriers = new CouriersScreen(*p.f->controller, std::chrono::hours(1), p.window.get());
+        p.window->layout()->addWidget(couriers);
+        couriers->show();
+        QTRY_VERIFY(couriers->couriers().has_value());
+        QVERIFY(p.settled());
+        const int boardReads = p.boardReads();
+        const int couriersReads = p.f->server.count("GET", couriersPath);
+
+        if (onBoard) {
+            p.press(u"courierChip-u2"_s);
+            giveReason(u"Спустило колесо"_s);
+        } else {
+            p.press(u"status-u3"_s);
+        }
+        QTRY_COMPARE(p.f->server.count("POST", onBoard ? u"/api/v1/couriers/u2/problem"_s : u"/api/v1/couriers/u3/status"_s), 1);
+        QVERIFY(p.settled());
+        const bool reaches = status == 200;
+        // The page that made the change reads itself again after it; the other one only when it went.
+        QTRY_COMPARE(p.boardReads(), boardReads + (onBoard || reaches ? 1 : 0));
+        QTRY_COMPARE(p.f->server.count("GET", couriersPath), couriersReads + (!onBoard || reaches ? 1 : 0));
+        QVERIFY(p.settled());
+        QCOMPARE(p.boardReads(), boardReads + (onBoard || reaches ? 1 : 0));
+        QCOMPARE(p.f->server.count("GET", couriersPath), couriersReads + (!onBoard || reaches ? 1 : 0));
+        delete couriers;
+    }
+
     void counts_data() {
         QTest::addColumn<QStringList>("statuses");
         QTest::addColumn<QString>("text");

@@ -8,6 +8,7 @@
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/crm/customer_360_screen.h"
+#include "ui/delivery/courier_reconciliation.h"
 #include "ui/delivery/dispatch_screen.h"
 #include "ui/orders/orders_screen.h"
 #include "ui/orders/order_card_dialog.h"
@@ -424,6 +425,49 @@ private Q_SLOTS:
         QTRY_COMPARE(balanceIn(mine), rereadFails ? before : u"Баланс 380\u00a0₸ · доступно 380\u00a0₸"_s);
         QCOMPARE(w.f->server.count("GET", otherWallet), 1);
         QVERIFY(!mine->findChild<TabroLoadError*>());
+        QCOMPARE(messagesOf(w.window.get())->shown()->text, u"Возврат проведён"_s);
+    }
+
+    // A refund changes the door payments of the courier who took the order: a reconciliation
+    // that lists the order reads them again and shows the server's; a failed reread keeps what
+    // it showed with no error; another courier's reconciliation is not read again.
+    void aRefundReachesTheCouriersReconciliation_data() {
+        QTest::addColumn<bool>("rereadFails");
+        QTest::newRow("read again") << false;
+        QTest::newRow("read fails") << true;
+    }
+    void aRefundReachesTheCouriersReconciliation() {
+        QFETCH(bool, rereadFails);
+        CardWindow w;
+        w.f->server.on("GET", kOrderPath, FakeResponse::json(paidOrder()));
+        w.f->server.on("POST", u"/api/v1/orders/o1/refunds/batch"_s,
+                       FakeResponse::json(with(paidOrder(), {{"status", u"REFUNDED"_s}})));
+        const auto door = [](const QString& orderId, const QString& method) {
+            const QJsonObject payment{{"paymentId", QString(u"p-"_s + orderId)}, {"orderId", orderId}, {"orderNumber", 101},
+                                      {"method", method},           {"amount", u"5000.00"_s},
+                                      {"at", u"2026-12-19T06:05:00Z"_s}};
+            return FakeResponse::json(QJsonObject{{"items", QJsonArray{payment}}, {"totals", QJsonArray{}}});
+        };
+        const QString mine = u"/api/v1/couriers/u1/door-payments"_s;
+        const QString other = u"/api/v1/couriers/u2/door-payments"_s;
+        w.f->server.queue("GET", mine, door(u"o1"_s, u"CASH"_s));
+        w.f->server.on("GET", mine, rereadFails ? FakeResponse::error(500, u"INTERNAL"_s, u"Сбой"_s)
+                                                : door(u"o1"_s, u"KASPI"_s));
+        w.f->server.on("GET", other, door(u"o9"_s, u"CASH"_s));
+        auto* courier = new CourierReconciliation(*w.f->controller, u"u1"_s);
+        auto* another = new CourierReconciliation(*w.f->controller, u"u2"_s);
+        w.window->layout()->addWidget(courier);
+        w.window->layout()->addWidget(another);
+        QTRY_VERIFY(courier->answer() && another->answer());
+
+        w.open();
+        QVERIFY(refundWhole(w));
+        QTRY_COMPARE(w.changes, 1);
+        QTRY_COMPARE(w.f->server.count("GET", mine), 2);
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        QCOMPARE(courier->answer()->items.first().method, rereadFails ? u"CASH"_s : u"KASPI"_s);
+        QVERIFY(!courier->failed());
+        QCOMPARE(w.f->server.count("GET", other), 1);
         QCOMPARE(messagesOf(w.window.get())->shown()->text, u"Возврат проведён"_s);
     }
 

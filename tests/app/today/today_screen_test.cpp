@@ -16,6 +16,7 @@
 #include "ui/control/control_common.h"
 #include "ui/control/problem_card.h"
 #include "ui/finance/accountant_day.h"
+#include "ui/payments/till_approvals_screen.h"
 #include "ui/stock/document_screen.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -263,6 +264,48 @@ private Q_SLOTS:
         QCOMPARE(decisionReads(p.x), reads);
         closeWindowOf(problem);
         QTRY_COMPARE(decisionReads(p.x), reads + 1);
+    }
+
+    // A till request settled in one list leaves the other at once, not at its next poll:
+    // confirmed on the today screen, the till requests page reads its requests again; confirmed
+    // on that page, the today screen reads its decisions again.
+    void aSettledTillRequestReachesTheOtherList_data() {
+        QTest::addColumn<bool>("onToday");
+        QTest::newRow("confirmed on the today screen") << true;
+        QTest::newRow("confirmed on the till requests page") << false;
+    }
+    void aSettledTillRequestReachesTheOtherList() {
+        QFETCH(bool, onToday);
+        const QString requests = kApi + u"/approval-requests"_s;
+        const Obj pending{{"id", "tr1"},         {"kind", "SHIFT_CLOSE"},   {"status", "PENDING"},
+                          {"restaurantName", "Абая"}, {"requestedByName", "Ким"}, {"createdAt", "2026-03-15T06:30:00Z"}};
+        TodayPage p(kTodayRights + QStringList{u"operation.approve"_s}, [&](FakeServer& s) {
+            s.on("GET", requests, FakeResponse::json(Obj{{"items", Arr{pending}}}));
+            s.on("GET", requests + u"?status=PENDING"_s, FakeResponse::json(Obj{{"items", Arr{pending}}}));
+            s.on("GET", kApi + u"/restaurants/*/approval-pins"_s,
+                 FakeResponse::json(Obj{{"withoutPin", Arr{}}, {"pausedCashiers", Arr{}}}));
+            s.on("POST", requests + u"/tr1/approve"_s, FakeResponse::json(Obj{{"id", "tr1"}}));
+        });
+        auto* page = new TillApprovalsScreen(p.x.controller(), p.x.window.get(), kTabroNeverMs);
+        p.x.window->layout()->addWidget(page);
+        page->show();
+        p.loaded();
+        QTRY_VERIFY(page->pending().has_value());
+        QVERIFY(allAnswered(*p.x.f->controller->api().client()));
+        const int decisions = decisionReads(p.x);
+        const int pendingReads = p.x.gets(u"/approval-requests"_s);
+
+        if (onToday)
+            QVERIFY(p.press(u"waitingAct-till-approvals-tr1"_s));
+        else
+            QVERIFY(p.x.press(u"approve-tr1"_s));
+        QTRY_COMPARE(p.x.f->server.count("POST", requests + u"/tr1/approve"_s), 1);
+        QTRY_VERIFY(decisionReads(p.x) > decisions && p.x.gets(u"/approval-requests"_s) > pendingReads);
+        QVERIFY(allAnswered(*p.x.f->controller->api().client()));
+        // Each list read itself once more: the one that settled it after its own answer, the
+        // other because it was told.
+        QCOMPARE(decisionReads(p.x), decisions + 1);
+        delete page;
     }
 
     void directActions_data() {

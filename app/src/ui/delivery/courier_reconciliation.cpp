@@ -7,6 +7,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/order_changes.h"
 #include "state/model_reader.h"
 #include "state/orders_api.h"
 #include "theme/tabro_pressable.h"
@@ -495,11 +496,22 @@ CourierReconciliation::CourierReconciliation(BusinessController& controller, QSt
     _box = new QVBoxLayout(this);
     _box->setContentsMargins(0, 0, 0, 0);
     _show();
+    // An order of these payments changed in its card (a payment correction, a refund): read
+    // the day's payments again, quietly, so the totals and methods are the server's.
+    connect(&OrderChanges::of(controller), &OrderChanges::changed, this, [this](const QString& orderId) {
+        if (!_answer)
+            return;
+        for (const DoorPayment& payment : _answer->items)
+            if (payment.orderId == orderId) {
+                spawn(_load(true), u"courier reconciliation"_s);
+                return;
+            }
+    });
     spawn(_load(), u"courier reconciliation"_s);
 }
 
-QCoro::Task<void> CourierReconciliation::_load() {
-    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+QCoro::Task<void> CourierReconciliation::_load(bool quiet) {
+    return calls().runAwaited(kLoad, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
         _failed = false;
         if (!_answer)
             _show();
@@ -519,6 +531,9 @@ QCoro::Task<void> CourierReconciliation::_load() {
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
+            // A quiet reread keeps the payments shown and says nothing.
+            if (quiet && _answer)
+                co_return;
             _failed = true;
             showError(this, std::current_exception());
             _show();

@@ -147,7 +147,8 @@ public:
     QList<DoorPayment> shown() const;
     DoorPaymentRows* rows() const { return _rows; }
 
-    QCoro::Task<void> _load();
+    // quiet: a failure keeps the payments shown and says nothing.
+    QCoro::Task<void> _load(bool quiet = false);
 
 Q_SIGNALS:
     void loaded();

@@ -7,6 +7,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/courier_changes.h"
 #include "state/couriers_api.h"
 #include "state/journal_api.h"
 #include "ui/common/area_registry.h"
@@ -239,6 +240,11 @@ CouriersScreen::CouriersScreen(BusinessController& controller, std::chrono::mill
     _pollTimer = new QTimer(this);
     _pollTimer->setInterval(_period);
     connect(_pollTimer, &QTimer::timeout, this, [this] { spawn(_load(true), u"couriers poll"_s); });
+    // A courier changed on the dispatch board (a delivery assigned, a breakdown) shows here now.
+    connect(&CourierChanges::of(controller), &CourierChanges::changed, this, [this](const QObject* source) {
+        if (source != this)
+            spawn(_load(true), u"couriers after a change"_s);
+    });
     spawn(_load(), u"couriers"_s);
     _pollTimer->start();
     retranslate();
@@ -281,6 +287,8 @@ QCoro::Task<void> CouriersScreen::_after(QString key, std::function<QCoro::Task<
         const bool went = co_await ticket.step(actionCall);
         if (went && done)
             showInfo(this, *done);
+        if (went)
+            CourierChanges::of(controller()).raise(this);
         // Also after a failure: the page shows what the server holds now.
         auto loadCall = _load(false);
         co_await ticket.step(loadCall);

@@ -6,6 +6,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/courier_changes.h"
 #include "state/dispatch_api.h"
 #include "state/order_changes.h"
 #include "state/receipts_control_api.h"
@@ -87,6 +88,11 @@ DispatchScreen::DispatchScreen(BusinessController& controller, std::chrono::mill
     // An order changed in its card (a refund, a payment correction) shows on the board now.
     connect(&OrderChanges::of(controller), &OrderChanges::changed, this,
             [this] { spawn(_load(true), u"dispatch board after an order change"_s); });
+    // A courier changed on the couriers page shows in the couriers bar now.
+    connect(&CourierChanges::of(controller), &CourierChanges::changed, this, [this](const QObject* source) {
+        if (source != this)
+            spawn(_load(true), u"dispatch board after a courier change"_s);
+    });
     spawn(_load(), u"dispatch board load"_s);
     _pollTimer->start();
     _show();
@@ -136,6 +142,8 @@ QCoro::Task<void> DispatchScreen::_run(std::function<QCoro::Task<void>()> action
         const bool went = co_await ticket.step(actionCall);
         if (went && done)
             showInfo(this, *done);
+        if (went)
+            CourierChanges::of(controller()).raise(this);
         // Also after a failure: the board shows what the server holds now.
         auto loadCall = _load(false);
         co_await ticket.step(loadCall);

@@ -9,6 +9,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/till_changes.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
@@ -434,6 +435,13 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     connect(reload, &QAction::triggered, this, [this] { spawn(load(), u"cash journal"_s); });
     addAction(reload);
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"cash journal"_s); });
+    // An operation of the list changed elsewhere (a till shift's cash step marked it): read the
+    // list again, keeping the open card. The card's own changes come back through _changed.
+    connect(&TillChanges::of(controller), &TillChanges::cashOperationChanged, this,
+            [this](const QString& id, const QString&, const QObject* source) {
+                if (!changedFromWithin(this, source) && _item(id))
+                    spawn(load(), u"cash journal"_s);
+            });
     _wide = TabroMasterDetail::sideBySide(this, width());
     retranslate();
     spawn(load(), u"cash journal"_s);

@@ -11,6 +11,7 @@
 #include "native/tabro_file_dialogs.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/till_changes.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
@@ -692,10 +693,17 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
         }
         if (!answer)
             co_return;
-        if (_params.onChanged)
-            _params.onChanged(*answer);
+        _tell(*answer);
         showInfo(this, Strings::of(this).finance().cjMarked());
     });
+}
+
+void CashJournalCard::_tell(const QJsonObject& changed) {
+    // The copy the card started from names the operation (an answer may leave its shift out).
+    const QJsonObject told = _params.operation;
+    if (_params.onChanged)
+        _params.onChanged(changed);
+    TillChanges::of(controller()).raiseCashOperation(told, this);
 }
 
 QCoro::Task<void> CashJournalCard::_attach() {
@@ -727,8 +735,7 @@ QCoro::Task<void> CashJournalCard::_attach() {
         _setBusy(false);
         if (!answer)
             co_return;
-        if (_params.onChanged)
-            _params.onChanged(*answer);
+        _tell(*answer);
         showInfo(this, Strings::of(this).finance().cjPhotoAttached());
     });
 }
@@ -799,8 +806,7 @@ QCoro::Task<void> CashJournalCard::_changeCategory() {
                 if (textOf(category, u"id"_s) == **chosen)
                     changed->insert(u"categoryName"_s, category.value(u"name"));
         }
-        if (_params.onChanged)
-            _params.onChanged(*changed);
+        _tell(*changed);
         showInfo(this, Strings::of(this).cashDesk().changed());
     });
 }
@@ -820,7 +826,10 @@ QCoro::Task<void> CashJournalCard::_version(bool edit) {
                                : deleteMoney(this, *c, *transaction, _params.refresh);
         const std::optional<QJsonObject> done = co_await ticket.step(actionCall);
         _setBusy(false);
-        if (done && _params.onReload)
+        if (!done)
+            co_return;
+        TillChanges::of(*c).raiseCashOperation(_params.operation, this);
+        if (_params.onReload)
             _params.onReload();
     });
 }

@@ -121,6 +121,8 @@ private:
     QCoro::Task<void> _attach();
     QCoro::Task<void> _changeCategory();
     QCoro::Task<void> _version(bool edit);
+    // Hands the server's copy to the journal and tells the other screens that show the operation.
+    void _tell(const QJsonObject& changed);
     void _setBusy(bool busy);
     void _rebuild();
     QWidget* _head();

@@ -3,6 +3,7 @@
 #include "api/uuid.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/till_changes.h"
 #include "state/finance_api.h"
 #include "state/money.h"
 #include "async/awaiters.h"
@@ -125,6 +126,12 @@ TillCashOpsStep::TillCashOpsStep(BusinessController& controller, TillCashOpsPara
     retranslate();
     restyle();
     _show();
+    // One of the shift's operations marked or corrected elsewhere (in the cash journal).
+    connect(&TillChanges::of(controller), &TillChanges::cashOperationChanged, this,
+            [this](const QString& id, const QString& shiftId, const QObject* source) {
+                if (source != this && (shiftId == _params.sessionId || _operation(id)))
+                    spawn(load(), u"till cash operations"_s);
+            });
     spawn(load(), u"till cash operations"_s);
 }
 
@@ -408,6 +415,7 @@ QCoro::Task<bool> TillCashOpsStep::_mark(TabroCallTicket& ticket, QString id, Mo
                 if (operation.value(u"id").toString() == id)
                     operation = answer;
         _show();
+        TillChanges::of(controller()).raiseCashOperation(id, _params.sessionId, this);
         co_return true;
     } catch (const TabroFlowEnded&) {
         throw;

@@ -7,6 +7,7 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/answers.h"
+#include "state/till_changes.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "ui/common/amount_input_formatter.h"
@@ -338,6 +339,12 @@ TillReportCard::TillReportCard(BusinessController& controller, TillReportCardPar
     // The accept button follows the acceptance's call.
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { _refreshTotals(); });
     new ReloadOnLanguage(this, controller.language(), [this] { reloadInLanguage(); });
+    // The shift changed in another page or window (its report, the shift table's window).
+    connect(&TillChanges::of(controller), &TillChanges::shiftChanged, this,
+            [this](const QString& id, const QObject* source) {
+                if (id == _params.sessionId && !changedFromWithin(this, source))
+                    _reread();
+            });
     spawn(load(), u"till shift acceptance"_s);
 }
 
@@ -352,7 +359,11 @@ TillReportCard::~TillReportCard() {
 }
 
 QCoro::Task<void> TillReportCard::load() {
-    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    return _read(false);
+}
+
+QCoro::Task<void> TillReportCard::_read(bool quiet) {
+    return calls().runAwaited(kLoad, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
             auto shiftCall = FinanceApi(controller()).tillSession(_params.sessionId);
             const QJsonObject shift = co_await ticket.step(shiftCall);
@@ -365,11 +376,20 @@ QCoro::Task<void> TillReportCard::load() {
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
+            // A reread after a change elsewhere keeps the card shown and says nothing.
+            if (quiet && _report)
+                co_return;
             _loadError = errorMessage(std::current_exception(), Strings::of(this));
         }
         _show();
         Q_EMIT loaded();
     });
+}
+
+void TillReportCard::_reread() {
+    // Before the first answer the card is still loading, or says its failure itself.
+    if (_report)
+        spawn(_read(true), u"till shift acceptance"_s);
 }
 
 void TillReportCard::reloadInLanguage() {
@@ -669,6 +689,7 @@ void TillReportCard::confirm(const QString& typeId) {
 }
 
 QCoro::Task<void> TillReportCard::_changed(TabroCallTicket& ticket) {
+    TillChanges::of(controller()).raiseShift(_params.sessionId, this);
     if (!_params.onChanged)
         co_return;
     auto changedCall = _params.onChanged();

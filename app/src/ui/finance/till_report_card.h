@@ -213,6 +213,10 @@ private:
     QCoro::Task<void> _loadReceipts(TabroCallTicket& ticket, QString typeId);
     QCoro::Task<void> _changed(TabroCallTicket& ticket);
     QCoro::Task<void> _reloadAndTell();
+    // The shift again after a change elsewhere; a failure keeps the card shown.
+    void _reread();
+    // quiet: a failure keeps what is shown and says nothing.
+    QCoro::Task<void> _read(bool quiet);
     void _tellChanged();
 
     TillReportCardParams _params;

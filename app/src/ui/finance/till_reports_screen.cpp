@@ -5,6 +5,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/till_changes.h"
 #include "state/finance_api.h"
 #include "state/money.h"
 #include "ui/common/amount_input_formatter.h"
@@ -474,6 +475,12 @@ TillReportsScreen::TillReportsScreen(BusinessController& controller, TillReports
     connect(reload, &QAction::triggered, this, [this] { spawn(load(), u"till shifts"_s); });
     addAction(reload);
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"till shifts"_s); });
+    // A shift changed in another page or window (its own detail tells it through onChanged).
+    connect(&TillChanges::of(controller), &TillChanges::shiftChanged, this,
+            [this](const QString&, const QObject* source) {
+                if (_shifts && !changedFromWithin(this, source))
+                    spawn(load(), u"till shifts"_s);
+            });
     _layout();
     retranslate();
     spawn(load(), u"till shifts"_s);

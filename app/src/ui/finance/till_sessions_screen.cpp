@@ -5,6 +5,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/till_changes.h"
 #include "state/finance_api.h"
 #include "state/money.h"
 #include "ui/common/announcers.h"
@@ -259,16 +260,32 @@ TillSessionPage::TillSessionPage(BusinessController& controller, TillSessionPara
     centre->addWidget(new TabroSpinner(36), 0, Qt::AlignHCenter);
     centre->addStretch(1);
     _root->addWidget(_spinner, 1);
+    // The shift or one of its cash operations changed in another page or window.
+    TillChanges& till = TillChanges::of(controller);
+    connect(&till, &TillChanges::shiftChanged, this, [this](const QString& id, const QObject* source) {
+        if (id == _params.sessionId && !changedFromWithin(this, source))
+            _reread();
+    });
+    connect(&till, &TillChanges::cashOperationChanged, this,
+            [this](const QString&, const QString& shiftId, const QObject* source) {
+                if (shiftId == _params.sessionId && !changedFromWithin(this, source))
+                    _reread();
+            });
     spawn(load(), u"till shift report"_s);
 }
 
 TillSessionPage::~TillSessionPage() = default;
 
 QCoro::Task<void> TillSessionPage::load() {
-    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    return _read(false);
+}
+
+QCoro::Task<void> TillSessionPage::_read(bool quiet) {
+    return calls().runAwaited(kLoad, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QString id = _params.sessionId;
-        auto shiftCall = guard(this, [c, id] { return FinanceApi(*c).tillSession(id); });
+        // quiet: a reread after a change elsewhere; a failure keeps the report shown.
+        auto shiftCall = loadGuarded(this, [c, id] { return FinanceApi(*c).tillSession(id); }, quiet);
         const std::optional<QJsonObject> shift = co_await ticket.step(shiftCall);
         if (!shift)
             co_return;
@@ -276,6 +293,16 @@ QCoro::Task<void> TillSessionPage::load() {
         _show();
         Q_EMIT loaded();
     });
+}
+
+void TillSessionPage::_reread() {
+    // Before the first answer the page is still loading, or says its failure itself.
+    if (_shift)
+        spawn(_read(true), u"till shift report"_s);
+}
+
+void TillSessionPage::_raise() {
+    TillChanges::of(controller()).raiseShift(_params.sessionId, this);
 }
 
 QString TillSessionPage::_branchName() const {
@@ -769,6 +796,7 @@ QList<QWidget*> TillSessionPage::_acceptBlock() {
 }
 
 void TillSessionPage::_tell() {
+    _raise();
     if (!_params.onChanged)
         return;
     calls().run(kChange, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -782,6 +810,7 @@ QCoro::Task<void> TillSessionPage::_afterChange(TabroCallTicket& ticket) {
     _changed = true;
     auto reloadCall = load();
     co_await ticket.step(reloadCall);
+    _raise();
     if (_params.onChanged) {
         auto changedCall = _params.onChanged();
         co_await ticket.step(changedCall);
@@ -792,6 +821,7 @@ QCoro::Task<void> TillSessionPage::_reloadAndTell() {
     return calls().runAwaited(u"recorded"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto reloadCall = load();
         co_await ticket.step(reloadCall);
+        _raise();
         if (_params.onChanged) {
             auto changedCall = _params.onChanged();
             co_await ticket.step(changedCall);

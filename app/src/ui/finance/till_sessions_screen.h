@@ -83,6 +83,12 @@ private:
     void _cancelDeduction();
     void _decideShortage();
     void _tell();
+    // Tells the other pages and windows that show the shift.
+    void _raise();
+    // The shift again after a change elsewhere; a failure keeps the report shown.
+    void _reread();
+    // quiet: a failure keeps what is shown and says nothing.
+    QCoro::Task<void> _read(bool quiet);
     QCoro::Task<void> _afterChange(TabroCallTicket& ticket);
     QCoro::Task<void> _reloadAndTell();
 

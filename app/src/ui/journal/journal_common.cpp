@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/journal_api.h"
 #include "state/roles_api.h"
+#include "state/till_changes.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/page.h"
@@ -601,8 +602,26 @@ JournalHistorySection::JournalHistorySection(BusinessController& controller, QSt
         if (_started)
             _load();
     });
+    // A till shift or cash operation changed anywhere has a new entry in its history.
+    TillChanges& till = TillChanges::of(controller);
+    if (_type == u"till_session")
+        connect(&till, &TillChanges::shiftChanged, this, [this](const QString& id) {
+            if (id == _id)
+                _reload();
+        });
+    else if (_type == u"cash_operation")
+        connect(&till, &TillChanges::cashOperationChanged, this, [this](const QString& id) {
+            if (id == _id)
+                _reload();
+        });
     retranslate();
     restyle();
+}
+
+void JournalHistorySection::_reload() {
+    // Not shown yet: it reads the history when it is.
+    if (_started)
+        _load(true);
 }
 
 QString JournalHistorySection::areaOf(const QString& objectType) {
@@ -639,8 +658,8 @@ void JournalHistorySection::restyle() {
         _show();
 }
 
-void JournalHistorySection::_load() {
-    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+void JournalHistorySection::_load(bool quiet) {
+    calls().run(kLoad, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
         // Rows already shown stay until the new ones come.
         if (_error) {
             _error = nullptr;
@@ -656,6 +675,9 @@ void JournalHistorySection::_load() {
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
+            // A reread after a change elsewhere keeps the rows it shows.
+            if (quiet && _entries)
+                co_return;
             _error = std::current_exception();
         }
         _show();

@@ -137,8 +137,8 @@ struct JournalPage {
 };
 using JournalPageLoader = std::function<QCoro::Task<JournalPage>(std::optional<QString> cursor)>;
 
-// The journal entries of one object inside its card, oldest first. Loads when first shown and
-// again after each change of language.
+// The journal entries of one object inside its card, oldest first. Loads when first shown, again
+// after each change of language, and quietly when its till shift or cash operation is changed.
 class JournalHistorySection : public AppScreen {
     Q_OBJECT
 public:
@@ -155,7 +155,9 @@ protected:
     void restyle() override;
 
 private:
-    void _load();
+    // quiet: a failure keeps the rows shown.
+    void _load(bool quiet = false);
+    void _reload();
     void _show();
     QString _type;
     QString _id;

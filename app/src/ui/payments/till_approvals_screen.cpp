@@ -9,6 +9,7 @@
 #include "state/money.h"
 #include "state/receipts_control_api.h"
 #include "state/staff_api.h"
+#include "state/waiting_changes.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -374,6 +375,12 @@ TillApprovalsScreen::TillApprovalsScreen(BusinessController& controller, QWidget
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(true), u"till approvals"_s); });
     retranslate();
     apply();
+    // A request settled on the today screen leaves this list now.
+    connect(&WaitingChanges::of(controller), &WaitingChanges::settled, this,
+            [this](const QString& place, const QObject* source) {
+                if (place == u"till-approvals" && source != this && _pending)
+                    spawn(_load(true), u"till approvals"_s);
+            });
     spawn(_load(), u"till approvals"_s);
     _timer->start();
 }
@@ -616,6 +623,7 @@ QCoro::Task<void> TillApprovalsScreen::_decide(QJsonObject request, bool approve
                                   const std::optional<QJsonObject> answer = co_await ticket.step(decideCall);
                                   if (!answer)
                                       co_return;
+                                  WaitingChanges::of(controller()).raise(u"till-approvals"_s, this);
                                   const DeliveryTexts& t = Strings::of(this).delivery();
                                   if (!approve)
                                       showInfo(this, t.refused());
@@ -671,6 +679,7 @@ QCoro::Task<void> TillApprovalsScreen::_openShift(QJsonObject request) {
             }
             if (!opened)
                 co_return;
+            WaitingChanges::of(controller()).raise(u"till-approvals"_s, this);
             showInfo(this, Strings::of(this).delivery().approvedShiftOpen());
             auto loadCall = _load();
             co_await ticket.step(loadCall);

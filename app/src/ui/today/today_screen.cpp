@@ -10,6 +10,7 @@
 #include "state/control_api.h"
 #include "state/finance_api.h"
 #include "state/recent_places.h"
+#include "state/waiting_changes.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/form_helpers.h"
@@ -239,6 +240,12 @@ TodayScreen::TodayScreen(BusinessController& controller, std::chrono::millisecon
     auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, &TodayScreen::_pull);
+    // A decision settled in its own section (a till request refused there) leaves the list now.
+    connect(&WaitingChanges::of(controller), &WaitingChanges::settled, this,
+            [this](const QString&, const QObject* source) {
+                if (source != this)
+                    spawn(_load(), u"today"_s);
+            });
     _redraw();
     spawn(_load(), u"today"_s);
     spawn(_loadKpis(), u"today"_s);
@@ -411,11 +418,12 @@ void TodayScreen::_act(const WaitingItem& item) {
         _openWaiting(item);
         return;
     }
-    calls().run(key, [this, action = item.action](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(key, [this, action = item.action, place = item.place](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto actionCall = guard(this, action);
         const std::optional<QJsonObject> done = co_await ticket.step(actionCall);
         if (!done)
             co_return;
+        WaitingChanges::of(controller()).raise(place, this);
         showInfo(this, Strings::of(this).waitingDone());
         auto reloadCall = _load();
         co_await ticket.step(reloadCall);
