@@ -7,6 +7,7 @@
 #include "ui/common/message_area.h"
 
 #include "ui/stock/item_picker.h"
+#include "widgets/workspace.h"
 
 #include <QMenu>
 #include <QScopeGuard>
@@ -252,10 +253,18 @@ private Q_SLOTS:
                     menu->setActiveAction(a);
             QTest::keyClick(menu, Qt::Key_Return);
         });
+        // The unit is the kit's select: its value and name for a reader follow the line's unit.
+        const StockTexts& t = Strings::of(h.card).stock();
+        auto* unit = h.find<TabroSelectButton>("lineUnit-0");
+        QCOMPARE(unit->params().value, t.unit(u"pcs"_s));
+        QCOMPARE(unit->accessibleName(), t.unitField() + u": "_s + t.unit(u"pcs"_s));
+        QVERIFY(unit->isEnabled());
         pick.start();
-        h.find<QPushButton>("lineUnit-0")->click();
+        QTest::mouseClick(unit, Qt::LeftButton);
         QTRY_VERIFY(!pick.isActive());
         QTRY_COMPARE(h.card->lines()[0].unit, u"box"_s);
+        QCOMPARE(unit->params().value, t.unit(u"box"_s));
+        QCOMPARE(unit->accessibleName(), t.unitField() + u": "_s + t.unit(u"box"_s));
         QCOMPARE(spaced(h.find<QLabel>("toStock-0")->text()), u"на склад: 30 шт"_s);
         QCOMPARE(h.card->lines()[0].hint.value_or(QString()), u"660.05"_s); // 55.004 x 12, whole tiyn
         h.line(h.items[0], "1");
