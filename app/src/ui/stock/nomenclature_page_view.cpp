@@ -651,7 +651,12 @@ QWidget* NomenclaturePage::_tile(const QString& key, const QString& text, qint64
     facts->addStretch(1);
     texts->addLayout(facts);
     row->addLayout(texts, 1);
-    row->addWidget(label(inner, QStringLiteral("›"), 20, QFont::Normal, t.neutrals.muted, false));
+    // The tile opens its folder: the chevron says so.
+    auto* chevron = new QLabel(inner);
+    chevron->setObjectName(key + QStringLiteral("-chevron"));
+    chevron->setPixmap(TabroIcon::named(u"chevron_right").toIcon(t.neutrals.muted).pixmap(20, 20));
+    chevron->setFixedSize(20, 20);
+    row->addWidget(chevron);
     auto* card = new TabroCard({.child = inner, .padding = QMargins(14, 14, 14, 14), .onTap = std::move(onTap)});
     card->setObjectName(key);
     tabroSetBox(card, {.border = strong ? t.palette.color : t.neutrals.border, .borderWidth = 1, .radius = 16});
