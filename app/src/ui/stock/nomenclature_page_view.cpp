@@ -252,13 +252,7 @@ void NomenclaturePage::_rebuild() {
         _chooser->hide();
         _chooser->setParent(this);
     }
-    while (QLayoutItem* item = _bodyLayout->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    tabroEmptyLayout(_bodyLayout);
     if (isWide) {
         _bodyLayout->addWidget(_toolbar());
         _bodyLayout->addWidget(divider(_body, false));
