@@ -171,6 +171,22 @@ private Q_SLOTS:
         QVERIFY(!h.card->dirty());
     }
 
+    // A press on a suggestion takes its name; the list is made anew under the pressed button.
+    void pickingASuggestion() {
+        ReceiptHost h;
+        h.server().on("GET", kBase + "/suppliers", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        h.open();
+        auto* field = h.find<QLineEdit>("supplier");
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        typeInto(field, u"Фер"_s);
+        QTRY_VERIFY(h.find<TabroButton>("pickSupplier-Фермер"));
+        QTest::mouseClick(h.find<TabroButton>("pickSupplier-Фермер")->face(), Qt::LeftButton);
+        QTRY_COMPARE(field->text(), u"Фермер"_s);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(!visibleNamed(u"pickSupplier-Фермер"_s));
+    }
+
     // Suggestions: local names while the server has not answered, then the server's; an answer
     // for an earlier text is dropped; creation from four letters when the name is new.
     void supplierSearch() {
