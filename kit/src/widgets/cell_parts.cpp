@@ -19,6 +19,12 @@ namespace {
 constexpr double kGap = 6;
 constexpr double kButtonPad = 8;
 constexpr double kBarHeight = 10;
+// A badge of an icon and no text is the icon alone, as big as a line's mark.
+constexpr double kMarkSide = 18;
+
+bool markOnly(const TabroCellPart& part) {
+    return part.kind == TabroPartKind::badge && part.text.isEmpty() && bool(part.icon);
+}
 
 // Badges and texts are the row's: neither pressed nor reached by the keys.
 bool ownPress(const TabroCellPart& part) {
@@ -80,6 +86,8 @@ double TabroCellParts::lay(const std::vector<TabroCellPart>& parts, const QRectF
         const double text = textWidth(part, size);
         if (part.kind == TabroPartKind::link || part.kind == TabroPartKind::text)
             widths[i] = text;
+        else if (markOnly(part))
+            widths[i] = kMarkSide;
         else if (part.kind == TabroPartKind::badge)
             widths[i] = text + 2 * kButtonPad;
         else {
@@ -96,7 +104,8 @@ double TabroCellParts::lay(const std::vector<TabroCellPart>& parts, const QRectF
     for (size_t i = parts.size(); i-- > 0;) {
         const TabroCellPart& part = parts[i];
         const double w = std::min(x - box.left(), widths[i] < 0 ? bar : widths[i]);
-        const double h = part.kind == TabroPartKind::link || part.kind == TabroPartKind::text
+        const double h = markOnly(part) ? std::min(box.height(), kMarkSide)
+                         : part.kind == TabroPartKind::link || part.kind == TabroPartKind::text
                              ? std::min(box.height(), size * 1.3)
                          : part.kind == TabroPartKind::bar ? std::min(box.height(), std::max(kBarHeight, size * 1.3))
                                                            : buttonHeight(size, box);
@@ -173,6 +182,11 @@ void TabroCellParts::paint(QPainter& p, const TabroPlacedPart& placed, const Tab
         break;
     }
     case TabroPartKind::badge: {
+        if (markOnly(part)) {
+            // Muted when neutral, else in its tone's colour; it belongs to the row like any badge.
+            part.icon.paint(p, box, part.tone == TabroStatus::neutral ? t.neutrals.muted : t.status(part.tone).foreground);
+            break;
+        }
         const StatusColors tone = t.status(part.tone);
         const QFontMetricsF metrics(font);
         const double h = std::min(box.height(), metrics.height() + 6);

@@ -603,15 +603,18 @@ void TabroSelectButton::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const auto& t = theme();
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(t.neutrals.outline, 1));
+    // Disabled (a document that can no longer change): the value stays readable, muted.
+    const bool on = isEnabled();
+    const QColor ink = on ? t.neutrals.text : t.neutrals.muted;
+    p.setPen(QPen(on ? t.neutrals.outline : t.neutrals.border, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(box, 10, 10);
     if (!_params.icon.isNull())
-        _params.icon.paint(&p, QRect(12, (height() - 18) / 2, 18, 18));
+        _params.icon.paint(&p, QRect(12, (height() - 18) / 2, 18, 18), Qt::AlignCenter, on ? QIcon::Normal : QIcon::Disabled);
     const QRectF tr = textRect(box);
     if (_params.caption.isEmpty()) {
         p.setFont(tabroKitFont(14, 500));
-        p.setPen(t.neutrals.text);
+        p.setPen(ink);
         p.drawText(tr, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, _params.value);
     } else {
         // One line: muted caption, then the value; the line fades out at its end when too long.
@@ -629,7 +632,7 @@ void TabroSelectButton::paintEvent(QPaintEvent*) {
             const double cw = QFontMetricsF(cf).horizontalAdvance(cap);
             const QFont vf = tabroKitFont(14, 600);
             lp.setFont(vf);
-            lp.setPen(t.neutrals.text);
+            lp.setPen(ink);
             lp.drawText(QRectF(cw, 0, 1e5, tr.height()), Qt::AlignVCenter | Qt::AlignLeft, _params.value);
             const double total = cw + QFontMetricsF(vf).horizontalAdvance(_params.value);
             if (total > tr.width()) {

@@ -4,6 +4,7 @@
 // once, and the page closed while its load runs.
 #include "cash_journal_fixture.h"
 #include "test_main.h"
+#include "widgets/controls.h"
 #include "widgets/date_range_picker.h"
 
 #include <QPushButton>
@@ -41,10 +42,14 @@ private Q_SLOTS:
         QTRY_COMPARE(j.reads().size(), 4);
         QCOMPARE(j.s.ui.need<TabroSelect>("cjCheck")->shownText(), u"Не проверена"_qs);
         QCOMPARE(item(j.lastQuery(), "checkStatus"), u"NONE"_qs);
+        // The kit's filter chip: pressed, it is on and read as selected.
+        QVERIFY(!j.s.ui.need<TabroFilterChip>("cjWithoutPhoto")->params().selected);
         j.s.ui.press("cjWithoutPhoto");
         QTRY_COMPARE(j.reads().size(), 5);
         q = j.lastQuery();
         QCOMPARE(item(q, "withoutPhoto"), u"true"_qs);
+        QVERIFY(j.s.ui.need<TabroFilterChip>("cjWithoutPhoto")->params().selected);
+        QCOMPARE(j.s.ui.need("cjWithoutPhoto")->property("selected"), QVariant(true));
         QCOMPARE(item(q, "restaurantId"), u"r2"_qs);
         QCOMPARE(item(q, "from"), u"2026-12-14"_qs);
 

@@ -56,8 +56,11 @@ private Q_SLOTS:
                                   u"q=%2B7%20701&sort=revenue&limit=100"_s,
                               }));
         QCOMPARE(w.find<TabroSelect>(u"customerSort"_s)->shownText(), u"По выручке"_s);
-        QVERIFY(w.find<QPushButton>(u"segment-ALL"_s)->isChecked());
-        QVERIFY(!w.find<QPushButton>(u"segment-SLEEPING"_s)->isChecked());
+        // The kit's chips: the one of the choice is on, and read as selected.
+        QVERIFY(w.find<SegmentChip>(u"segment-ALL"_s)->params().selected);
+        QCOMPARE(w.find<SegmentChip>(u"segment-ALL"_s)->property("selected"), QVariant(true));
+        QVERIFY(!w.find<SegmentChip>(u"segment-SLEEPING"_s)->params().selected);
+        QCOMPARE(w.find<SegmentChip>(u"segment-SLEEPING"_s)->accessibleName(), u"Спящие"_s);
     }
 
     void ownSegmentTravelsWithTheChip() {

@@ -10,7 +10,9 @@
 #include "ui/loyalty/promotions_tab.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
+#include "widgets/controls.h"
 #include "widgets/table.h"
+#include "widgets/workspace.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -267,6 +269,34 @@ private Q_SLOTS:
         QVERIFY(!w.shows(u"promotionPanel"_s));
         w.press(u"phase-planned"_s);
         QTRY_VERIFY(w.shows(u"promotion-detail-b"_s));
+    }
+
+    // Narrow: the period is the kit's select (no glyph in its words) whose menu marks the
+    // current period and picks another; the phase chips are the kit's chips, the current one on,
+    // and a press on it keeps it on.
+    void narrowPeriodSelectAndPhaseChips() {
+        TabWindow w(QJsonArray{promotion(u"a"_s), promotion(u"b"_s, {{"validFrom", "2026-09-01T00:00:00Z"}})}, 700);
+        QVERIFY(w.loaded());
+        const auto select = [&w] { return w.tab->findChild<TabroSelectButton*>(u"economicsPeriod"_s); };
+        QTRY_VERIFY(select() && select()->isVisibleTo(w.tab));
+        QCOMPARE(select()->params().value, u"Скидки за всё время"_s);
+        QTest::mouseClick(select(), Qt::LeftButton, {}, QPoint(10, select()->height() / 2));
+        QTRY_VERIFY(visibleNamed(u"period-month"_s));
+        pressControl(visibleNamed(u"period-month"_s));
+        QTRY_COMPARE(w.tab->period(), EconomicsPeriod::month);
+        QCOMPARE(select()->params().value, u"Скидки за этот месяц"_s);
+
+        const auto chip = [&w](const QString& key) { return w.tab->findChild<TabroFilterChip*>(key); };
+        QVERIFY(chip(u"phase-ALL"_s) && chip(u"phase-running"_s));
+        QVERIFY(chip(u"phase-ALL"_s)->params().selected);
+        QCOMPARE(chip(u"phase-ALL"_s)->property("selected"), QVariant(true));
+        w.press(u"phase-planned"_s);
+        QTRY_COMPARE(w.tab->phaseFilter(), std::optional(PromotionPhase::planned));
+        QVERIFY(chip(u"phase-planned"_s)->params().selected);
+        QVERIFY(!chip(u"phase-ALL"_s)->params().selected);
+        w.press(u"phase-planned"_s);
+        QCOMPARE(w.tab->phaseFilter(), std::optional(PromotionPhase::planned));
+        QVERIFY(chip(u"phase-planned"_s)->params().selected);
     }
 
     void sidePanelRefillsItsWidgets() {

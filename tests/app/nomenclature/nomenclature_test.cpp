@@ -490,6 +490,11 @@ private Q_SLOTS:
         QVERIFY(p.find("folderTiles"));
         QTRY_COMPARE(p.text("folderAll-count"), QStringLiteral("5 позиций"));
         QTRY_COMPARE(p.text("folder-f-dry-count"), QStringLiteral("2 позиции"));
+        // A tile ends in the chevron icon, not a glyph.
+        auto* chevron = p.page->findChild<QLabel*>(QStringLiteral("folder-f-dry-chevron"));
+        QVERIFY(chevron && chevron->text().isEmpty() && !chevron->pixmap().isNull());
+        for (const QLabel* l : p.page->findChild<QWidget*>(QStringLiteral("folder-f-dry"))->findChildren<QLabel*>())
+            QVERIFY(!l->text().contains(u'›'));
         p.click("folder-f-dry");
         QTRY_VERIFY(p.find("folderBack"));
         QTRY_COMPARE(p.text("folderTitle"), QStringLiteral("Бакалея"));

@@ -196,6 +196,9 @@ private Q_SLOTS:
         QCOMPARE(table->row(0).cells.at(6), u"−1\u00a0200,50\u00a0₸"_s);
         QCOMPARE(table->row(1).cells.at(2), u"нет"_s);
         QCOMPARE(table->row(1).key, u"settlement-e2"_s);
+        // The line ends in the chevron icon, not a glyph in its text.
+        QCOMPARE(table->row(1).cells.last(), QString());
+        QCOMPARE(table->row(1).styles.back().mark, std::optional(TabroIcon::named(u"chevron_right")));
         QVERIFY(t.shows(u"partialFootnote"_s));
 
         QJsonObject answer = obj(kAnswer);

@@ -6,6 +6,7 @@
 #include "ui/finance/stat_tile.h"
 #include "ui/reports/order_receipt.h"
 #include "widgets/components.h"
+#include "widgets/table.h"
 
 using namespace people;
 
@@ -69,6 +70,14 @@ private Q_SLOTS:
                  (QStringList{"Тип или сотрудник", "Заказов", "По меню", "Себестоимость"}));
         const ReportRow& staff = s.rows(s.screen->table())[0];
         QCOMPARE(staff.id, u"noRevenue-staff"_s);
+        // The name alone, the chevron icon at the cell's end (no glyph in its text).
+        QCOMPARE(staff.cells[0].text, u"Персонал"_s);
+        QCOMPARE(staff.cells[0].trailingMark, std::optional(TabroIcon::named(u"chevron_right")));
+        QTRY_VERIFY(s.screen->table()->table() && s.screen->table()->table()->rowCount() > 0);
+        const TabroTableRow painted = s.screen->table()->table()->row(0);
+        QCOMPARE(painted.styles[0].parts.size(), size_t(1));
+        QCOMPARE(painted.styles[0].parts[0].kind, TabroPartKind::badge);
+        QCOMPARE(painted.styles[0].parts[0].icon, TabroIcon::named(u"chevron_right"));
         QCOMPARE(staff.cells[2].text, u"нет"_s);
         QCOMPARE(*staff.subtitle, u"2 заказа · по меню нет"_s);
         s.screen->setGroup(u"byProduct"_s);

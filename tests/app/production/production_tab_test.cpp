@@ -395,6 +395,10 @@ private Q_SLOTS:
         QCOMPARE(int(table->params().rows.size()), 2);
         QCOMPARE(table->params().rows.back().key, u"waste-TOTAL"_s);
         QVERIFY(!table->params().rows.back().onTap);
+        // A line that opens ends in the chevron icon; the total has none.
+        QCOMPARE(table->params().rows.front().cells.last(), QString());
+        QCOMPARE(table->params().rows.front().styles.back().mark, std::optional(TabroIcon::named(u"chevron_right")));
+        QVERIFY(!table->params().rows.back().styles.back().mark);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->lineRect(1).center());
         QVERIFY(!p.x.find(u"wasteBatches"_s));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->lineRect(0).center());

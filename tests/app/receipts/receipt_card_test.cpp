@@ -7,6 +7,7 @@
 #include "ui/common/message_area.h"
 
 #include "ui/stock/item_picker.h"
+#include "widgets/workspace.h"
 
 #include <QMenu>
 #include <QScopeGuard>
@@ -170,6 +171,22 @@ private Q_SLOTS:
         QVERIFY(!h.card->dirty());
     }
 
+    // A press on a suggestion takes its name; the list is made anew under the pressed button.
+    void pickingASuggestion() {
+        ReceiptHost h;
+        h.server().on("GET", kBase + "/suppliers", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        h.open();
+        auto* field = h.find<QLineEdit>("supplier");
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        typeInto(field, u"Фер"_s);
+        QTRY_VERIFY(h.find<TabroButton>("pickSupplier-Фермер"));
+        QTest::mouseClick(h.find<TabroButton>("pickSupplier-Фермер")->face(), Qt::LeftButton);
+        QTRY_COMPARE(field->text(), u"Фермер"_s);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(!visibleNamed(u"pickSupplier-Фермер"_s));
+    }
+
     // Suggestions: local names while the server has not answered, then the server's; an answer
     // for an earlier text is dropped; creation from four letters when the name is new.
     void supplierSearch() {
@@ -252,10 +269,18 @@ private Q_SLOTS:
                     menu->setActiveAction(a);
             QTest::keyClick(menu, Qt::Key_Return);
         });
+        // The unit is the kit's select: its value and name for a reader follow the line's unit.
+        const StockTexts& t = Strings::of(h.card).stock();
+        auto* unit = h.find<TabroSelectButton>("lineUnit-0");
+        QCOMPARE(unit->params().value, t.unit(u"pcs"_s));
+        QCOMPARE(unit->accessibleName(), t.unitField() + u": "_s + t.unit(u"pcs"_s));
+        QVERIFY(unit->isEnabled());
         pick.start();
-        h.find<QPushButton>("lineUnit-0")->click();
+        QTest::mouseClick(unit, Qt::LeftButton);
         QTRY_VERIFY(!pick.isActive());
         QTRY_COMPARE(h.card->lines()[0].unit, u"box"_s);
+        QCOMPARE(unit->params().value, t.unit(u"box"_s));
+        QCOMPARE(unit->accessibleName(), t.unitField() + u": "_s + t.unit(u"box"_s));
         QCOMPARE(spaced(h.find<QLabel>("toStock-0")->text()), u"на склад: 30 шт"_s);
         QCOMPARE(h.card->lines()[0].hint.value_or(QString()), u"660.05"_s); // 55.004 x 12, whole tiyn
         h.line(h.items[0], "1");

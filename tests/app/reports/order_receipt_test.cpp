@@ -3,6 +3,7 @@
 #include "app_language.h"
 #include "async/spawn.h"
 #include "i18n/reports_kk.h"
+#include "kit_test_theme.h"
 #include "order_samples.h"
 #include "reports_fixture.h"
 #include "test_main.h"
@@ -256,6 +257,23 @@ private Q_SLOTS:
         QVERIFY(labelsOf(entry).startsWith(kk.writeOffByRecipes()));
         QVERIFY(labelsOf(r.receipt).contains(kk.whereCounted()));
         QCOMPARE(r.f->server.requests().size(), sent);
+    }
+
+    // The rules between the parts take the new theme's colour, as the texts do.
+    void aThemeSwitchRecoloursTheRules() {
+        KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        Receipt r;
+        r.open();
+        QWidget* divider = r.part(u"receiptDivider"_s);
+        QVERIFY(divider);
+        const auto ruleColour = [divider] {
+            const QImage picture = divider->grab().toImage();
+            return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        };
+        QCOMPARE(ruleColour(), kitTheme(TabroBrightness::light).kit.neutrals.divider);
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(ruleColour(), kitTheme(TabroBrightness::dark).kit.neutrals.divider);
     }
 
     void kazakhChange() {

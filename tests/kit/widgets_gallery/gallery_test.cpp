@@ -162,6 +162,9 @@ QWidget* partsPage() {
         r.styles[0].mark = TabroIcon::named(i % 2 ? u"restaurant" : u"check_circle");
         r.styles[0].markTone = i % 2 ? std::nullopt : std::optional(TabroStatus::success);
         r.styles[1].badge = tones[i % 3];
+        // The name cell of a line that opens ends in the chevron mark (a badge of the icon alone).
+        r.styles[0].parts = {{.key = QStringLiteral("opens-%1").arg(i), .kind = TabroPartKind::badge,
+                              .icon = TabroIcon::named(u"chevron_right"), .tone = TabroStatus::neutral}};
         r.styles[2].parts = {{.key = QStringLiteral("share-%1").arg(i), .kind = TabroPartKind::bar,
                               .text = QStringLiteral("%1 %").arg(60 - i * 9), .share = (60 - i * 9) / 100.0,
                               .onPress = [] {}}};

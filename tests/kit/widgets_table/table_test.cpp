@@ -317,6 +317,49 @@ private Q_SLOTS:
 
     // A cell's pressable parts: found by key like a control, pressed by mouse and by keys apart
     // from the row's tap, named for a reader, tipped; one without its callback does nothing.
+    // A badge of an icon alone is the row's mark at the cell's right end: 18 px, in the muted
+    // colour, found by its key; a press on it is the row's, and the keys pass it by.
+    void iconBadgeIsTheRowsMark() {
+        std::vector<int> taps;
+        auto rows = manyRows(3, &taps);
+        for (int i = 0; i < 3; ++i) {
+            rows[size_t(i)].styles.resize(1);
+            rows[size_t(i)].styles[0].parts = {{.key = QStringLiteral("chevron-%1").arg(i),
+                                                .kind = TabroPartKind::badge,
+                                                .icon = TabroIcon::named(u"chevron_right"),
+                                                .tone = TabroStatus::neutral}};
+        }
+        TabroTable table({{col("Название", 2), col("Сумма", 1)}, rows, 10});
+        table.resize(600, 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const auto mark = table.part(u"chevron-1"_qs);
+        QVERIFY(mark);
+        QCOMPARE(mark->box.size(), QSize(18, 18));
+        QVERIFY(!mark->enabled);
+        // At the right end of the first cell, past its text.
+        QVERIFY(table.lineRect(1).contains(mark->box));
+        QVERIFY(mark->box.left() > table.lineRect(1).left() + 100);
+        // Painted: some of its pixels are the muted colour's, none of a pill's fill.
+        const QImage picture = table.viewport()->grab().toImage();
+        const QColor muted = TabroTheme::of().neutrals.muted;
+        const auto near = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 &&
+                   std::abs(a.blue() - b.blue()) < 12;
+        };
+        bool inked = false;
+        for (int x = mark->box.left(); x <= mark->box.right(); ++x)
+            for (int y = mark->box.top(); y <= mark->box.bottom(); ++y)
+                inked = inked || near(picture.pixelColor(x, y), muted);
+        QVERIFY(inked);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, mark->box.center());
+        QCOMPARE(taps, std::vector<int>{1});
+        table.setFocus();
+        QTest::keyClick(&table, Qt::Key_Right);
+        QVERIFY(!table.accessibleName().isEmpty());
+        QVERIFY(!table.accessibleName().contains(u"chevron"_qs));
+    }
+
     void pressableParts() {
         std::vector<QString> pressed;
         std::vector<int> taps;

@@ -38,14 +38,6 @@ const SitesTexts& sitesOf(const QWidget* w) {
     return Strings::of(w).sites();
 }
 
-void clearLayout(QVBoxLayout* box) {
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            tabroDropLater(w);
-        delete item;
-    }
-}
-
 QPlainTextEdit* textField(const QString& key, int fewest, int most, int limit) {
     auto* edit = new QPlainTextEdit;
     edit->setObjectName(key);
@@ -371,7 +363,7 @@ TabroRoute* InfoPageEditorScreen::_confirm(const QString& title, const QString& 
 void InfoPageEditorScreen::_draw() {
     const SitesTexts& t = sitesOf(this);
     const TabroTheme& th = theme();
-    clearLayout(_topBox);
+    tabroEmptyLayout(_topBox);
     if (_page) {
         auto* status = new QWidget(_top);
         auto* row = new QHBoxLayout(status);
@@ -399,7 +391,7 @@ void InfoPageEditorScreen::_draw() {
     }
     _top->setVisible(_topBox->count() > 0);
 
-    clearLayout(_whereBox);
+    tabroEmptyLayout(_whereBox);
     if (_page && !_page->banners.isEmpty()) {
         auto* rows = new QWidget;
         auto* column = new QVBoxLayout(rows);
@@ -431,7 +423,7 @@ void InfoPageEditorScreen::_draw() {
 
 void InfoPageEditorScreen::_drawPicture() {
     const SitesTexts& t = sitesOf(this);
-    clearLayout(_pictureBox);
+    tabroEmptyLayout(_pictureBox);
     const std::optional<BannerPicture> picture = _page ? _page->picture : std::nullopt;
     const bool editable = !readOnly();
     const bool idle = !busy();
@@ -538,7 +530,7 @@ void InfoPagePreviewDialog::setKazakh(bool on) {
 void InfoPagePreviewDialog::_draw() {
     const SitesTexts& t = sitesOf(this);
     const TabroTheme& th = theme();
-    clearLayout(_page);
+    tabroEmptyLayout(_page);
     QWidget* holder = _page->parentWidget();
     // A missing Kazakh version shows the Russian one.
     const bool hasKazakh = !_values.titleKk.isEmpty() && !_values.bodyKk.trimmed().isEmpty();

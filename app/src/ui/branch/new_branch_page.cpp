@@ -422,13 +422,7 @@ void NewBranchPage::_peopleList() {
     if (_peopleOf == _state.preview)
         return;
     _peopleOf = _state.preview;
-    while (QLayoutItem* item = _peopleRows->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    tabroEmptyLayout(_peopleRows);
     _personTexts.clear();
     const TabroTheme& theme = TabroTheme::of(this);
     for (const BranchCopyPerson& person : _people()) {

@@ -383,10 +383,6 @@ QCoro::Task<std::optional<QVariant>> showMenuAt(QWidget* context, QPoint globalP
 }
 
 void dropLater(QWidget*& widget) {
-    if (!widget)
-        return;
-    widget->hide();
-    widget->setParent(nullptr);
-    widget->deleteLater();
+    tabroDropLater(widget);
     widget = nullptr;
 }

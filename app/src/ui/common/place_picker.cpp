@@ -94,10 +94,7 @@ void PlacePicker::showEvent(QShowEvent* event) {
 }
 
 void PlacePicker::fill() {
-    while (QLayoutItem* item = _rows->takeAt(0)) {
-        tabroDropLater(item->widget());
-        delete item;
-    }
+    tabroEmptyLayout(_rows);
     const QList<PlaceChoice> rows = listed(_choices, _search ? _search->text() : QString());
     const TabroTheme& t = theme();
     for (const PlaceChoice& choice : rows) {

@@ -208,11 +208,8 @@ QString CustomerCards::spokenRow(int row) const {
 
 // ---- the chips
 
-SegmentChip::SegmentChip(QString code, QWidget* parent) : QPushButton(parent) {
+SegmentChip::SegmentChip(QString code, QWidget* parent) : TabroFilterChip({}, parent) {
     setObjectName(u"segment-"_s + (code.isEmpty() ? u"ALL"_s : code));
-    setCheckable(true);
-    setProperty("kind", u"segment"_s);
-    setCursor(Qt::PointingHandCursor);
     if (code.isEmpty())
         return;
     _hover = new QTimer(this);
@@ -227,6 +224,20 @@ SegmentChip::SegmentChip(QString code, QWidget* parent) : QPushButton(parent) {
     _hintLabel->setMaximumWidth(320);
     _hintLabel->setMargin(6);
     _hintLabel->hide();
+}
+
+void SegmentChip::setSelected(bool selected) {
+    if (params().selected == selected)
+        return;
+    TabroFilterChipParams p = params();
+    p.selected = selected;
+    setParams(std::move(p));
+}
+
+void SegmentChip::setLabel(const QString& label) {
+    TabroFilterChipParams p = params();
+    p.label = label;
+    setParams(std::move(p));
 }
 
 void SegmentChip::setHint(const QString& hint) {
@@ -270,7 +281,7 @@ bool SegmentChip::event(QEvent* event) {
     default:
         break;
     }
-    return QPushButton::event(event);
+    return TabroFilterChip::event(event);
 }
 
 // ---- the tab
@@ -320,7 +331,8 @@ CustomersTab::CustomersTab(BusinessController& c, std::optional<QString> segment
     for (const QString& code : codes) {
         auto* chip = new SegmentChip(code, _chips);
         const std::optional<QString> value = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
-        connect(chip, &QPushButton::clicked, this, [this, value] { _choose(value); });
+        // One chip is always on: a press on it keeps it on.
+        chip->setParams({.onChanged = [this, value](bool) { _choose(value); }});
         wrap->addWidget(chip);
         _chipList.push_back(chip);
     }
@@ -445,7 +457,7 @@ void CustomersTab::_loadRules() {
 void CustomersTab::_choose(std::optional<QString> segment) {
     _segment = std::move(segment);
     for (SegmentChip* each : _chipList)
-        each->setChecked(each->objectName() == u"segment-"_s + _segment.value_or(u"ALL"_s));
+        each->setSelected(each->objectName() == u"segment-"_s + _segment.value_or(u"ALL"_s));
     spawn(_load(), u"guests"_s);
 }
 
@@ -519,8 +531,8 @@ void CustomersTab::retranslate() {
     _drawSort();
     for (SegmentChip* each : _chipList) {
         const QString code = each->objectName().mid(8);
-        each->setText(code == u"ALL" ? t.allSegments() : t.segment(code));
-        each->setChecked(code == _segment.value_or(u"ALL"_s));
+        each->setLabel(code == u"ALL" ? t.allSegments() : t.segment(code));
+        each->setSelected(code == _segment.value_or(u"ALL"_s));
     }
     _noCustomers->setText(t.noCustomers());
     _placeBar();

@@ -6,6 +6,7 @@
 
 #include "state/crm_customer_records.h"
 #include "ui/app_screen.h"
+#include "widgets/controls.h"
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
@@ -75,10 +76,13 @@ private:
 };
 
 // A segment chip: selected when its code is chosen; its hint shows after a 300 ms hover.
-class SegmentChip : public QPushButton {
+// The kit's filter chip with a hint of its own under it on hover.
+class SegmentChip : public TabroFilterChip {
     Q_OBJECT
 public:
     SegmentChip(QString code, QWidget* parent = nullptr);
+    void setSelected(bool selected);
+    void setLabel(const QString& label);
     void setHint(const QString& hint);
     QString hint() const { return _hint; }
     // The hint's popup ("segmentHint-" and the code); none for the chip of all guests.

@@ -274,13 +274,7 @@ void AddressCheckScreen::_showHeader() {
     }
     _line->setText(parts.join(u" · "_s));
     QLayout* chips = _chips->layout();
-    while (QLayoutItem* item = chips->takeAt(0)) {
-        if (QWidget* old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        delete item;
-    }
+    tabroEmptyLayout(chips);
     const int widest = window()->width() - 80;
     const auto add = [this, chips, widest](const QString& text, const QString& key, bool chosen,
                                            std::optional<QString> kind) {

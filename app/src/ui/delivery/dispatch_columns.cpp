@@ -26,13 +26,7 @@ void ReturnedBlock::setOrders(const QList<ReturnedOrder>& orders) {
     _made = true;
     _orders = orders;
     auto* box = static_cast<QVBoxLayout*>(layout());
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    tabroEmptyLayout(box);
     for (const ReturnedOrder& order : _orders)
         box->addWidget(new ReturnedCardView(order, _onOpen, this));
     setVisible(!_orders.isEmpty());

@@ -271,13 +271,7 @@ CouriersBar::CouriersBar(std::function<void(const Courier&)> onReport, QWidget* 
 
 void CouriersBar::_build(bool wide, bool canAssign) {
     auto* column = static_cast<QVBoxLayout*>(layout());
-    while (QLayoutItem* item = column->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    tabroEmptyLayout(column);
     _built = true;
     const DeliveryTexts& d = Strings::of(this).delivery();
     const TabroTheme& t = TabroTheme::of(this);

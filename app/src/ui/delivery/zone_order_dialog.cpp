@@ -104,16 +104,9 @@ void ZoneOrderDialog::_move(int position, int step) {
 void ZoneOrderDialog::_rebuild() {
     const DeliveryTexts& t = Strings::of(this).delivery();
     const TabroTheme& look = theme();
-    while (QLayoutItem* item = _rows->takeAt(0)) {
-        // Out of the tree at once, so nothing finds it, and deleted once idle: the pressed arrow
-        // may be in it.
-        if (QWidget* old = item->widget()) {
-            old->hide();
-            old->setParent(nullptr);
-            old->deleteLater();
-        }
-        delete item;
-    }
+    // Out of the tree at once, so nothing finds it, and deleted once idle: the pressed arrow
+    // may be in it.
+    tabroEmptyLayout(_rows);
     for (int i = 0; i < _zones.size(); ++i) {
         const Zone& zone = _zones[i];
         auto* line = new QWidget;

@@ -614,12 +614,7 @@ void CalendarScreen::_fromSource() {
                     auto* holderColumn = new QVBoxLayout(holder);
                     holderColumn->setContentsMargins(0, 0, 0, 0);
                     const auto fill = [holderColumn, &t, choices, source, edit](const QString& k) {
-                        while (QLayoutItem* item = holderColumn->takeAt(0)) {
-                            QWidget* shown = item->widget();
-                            delete item;
-                            if (shown)
-                                dropLater(shown);
-                        }
+                        tabroEmptyLayout(holderColumn);
                         const QList<QJsonObject> list = choices.value(k);
                         if (list.isEmpty()) {
                             QLabel* none =

@@ -368,10 +368,8 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     auto* second = new QWidget(bar);
     auto* secondWrap = new WrapLayout(second, 8, true);
     secondWrap->setContentsMargins(0, 0, 0, 0);
-    _withoutPhotoChip = filterChip(u"cjWithoutPhoto"_s, QString(), second);
-    // The kit paints a checkable segment with its chosen state; the finance chip kind has no look of its own.
-    _withoutPhotoChip->setProperty("kind", u"segment"_s);
-    connect(_withoutPhotoChip, &QPushButton::clicked, this, [this](bool on) { setWithoutPhoto(on); });
+    _withoutPhotoChip = new TabroFilterChip(
+        {.onChanged = [this](bool on) { setWithoutPhoto(on); }, .key = u"cjWithoutPhoto"_s}, second);
     _safeDeposit =
         new TabroButton(TabroButtonParams{.action = [this] { spawn(safeDeposit(), u"safe deposit"_s); },
                                           .glyph = TabroIcon::named(u"savings"),
@@ -521,7 +519,9 @@ void CashJournalScreen::_changed(const QJsonObject& operation) {
 void CashJournalScreen::retranslate() {
     const FinanceTexts& t = Strings::of(this).finance();
     _numberLabel->setText(t.cjFindNumber());
-    _withoutPhotoChip->setText(t.cjWithoutPhoto());
+    TabroFilterChipParams chip = _withoutPhotoChip->params();
+    chip.label = t.cjWithoutPhoto();
+    _withoutPhotoChip->setParams(std::move(chip));
     _safeDeposit->setLabel(t.safeDeposit());
     _excel->setLabel(Strings::of(this).reports().downloadExcel());
     _note->setText(t.cjNote());
@@ -553,7 +553,11 @@ void CashJournalScreen::_refreshFilters() {
     const FinanceTexts& t = Strings::of(this).finance();
     const FinanceApi finance(controller());
     _period->setLabel(periodText(_from, _to, &t));
-    _withoutPhotoChip->setChecked(_withoutPhoto);
+    if (_withoutPhotoChip->params().selected != _withoutPhoto) {
+        TabroFilterChipParams chip = _withoutPhotoChip->params();
+        chip.selected = _withoutPhoto;
+        _withoutPhotoChip->setParams(std::move(chip));
+    }
     _safeDeposit->setVisible(finance.has(u"finance.transaction.create"_s));
     _excel->setAction(_items && !_items->isEmpty()
                           ? std::function<void()>([this] { spawn(exportExcel(), u"cash journal excel"_s); })

@@ -26,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TabroButton;
+class TabroFilterChip;
 class TabroMasterDetail;
 class TabroSelect;
 
@@ -160,7 +161,7 @@ private:
     TabroSelect* _check;
     QLineEdit* _number;
     QLabel* _numberLabel;
-    QPushButton* _withoutPhotoChip;
+    TabroFilterChip* _withoutPhotoChip;
     TabroButton* _safeDeposit;
     TabroButton* _excel;
     QLabel* _note;

@@ -41,11 +41,7 @@ void DetailSheet::fill(QWidget* content) {
         return;
     }
     QLayout* column = _body->layout();
-    while (QLayoutItem* item = column->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            dropLater(w);
-        delete item;
-    }
+    tabroEmptyLayout(column);
     if (content)
         column->addWidget(content);
 }

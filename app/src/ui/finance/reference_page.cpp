@@ -75,11 +75,3 @@ QLabel* fieldCaption(std::function<QString(const Strings&)> text) {
     return label;
 }
 
-QPushButton* filterChip(const QString& key, const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(key);
-    button->setCheckable(true);
-    button->setProperty("kind", QStringLiteral("chip"));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}

@@ -26,4 +26,3 @@ QLabel* fieldCaption(const QString& text);
 // The same, read from the catalogue again when the language changes.
 QLabel* fieldCaption(std::function<QString(const Strings&)> text);
 // A filter chip: a checkable button whose owner sets whether it is chosen.
-QPushButton* filterChip(const QString& key, const QString& text, QWidget* parent = nullptr);

@@ -634,11 +634,7 @@ void TillReportsScreen::_refresh(bool shiftRows) {
 
 void TillReportsScreen::_refreshHead() {
     const FinanceTexts& t = Strings::of(this).finance();
-    while (QLayoutItem* item = _headColumn->takeAt(0)) {
-        if (QWidget* old = item->widget())
-            tabroDropLater(old);
-        delete item;
-    }
+    tabroEmptyLayout(_headColumn);
     if (_mode == TillReportsMode::acceptance && _readsChecks()) {
         auto* modeSwitch = new TabroSegmented(TabroSegmented::Params{
             .segments = {TabroSegment{.value = false, .label = t.trShifts(), .key = u"tillReportsMode-false"_s},

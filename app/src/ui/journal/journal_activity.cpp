@@ -49,10 +49,6 @@ QString sentCount(const QJsonValue& value) {
     return u"0"_s;
 }
 
-void clearBox(QVBoxLayout* box) {
-    tabroEmptyLayout(box);
-}
-
 } // namespace
 
 Activity::Activity(BusinessController& controller, JournalMetricAction onMetric, QWidget* parent)
@@ -96,13 +92,13 @@ void Activity::resizeEvent(QResizeEvent* event) {
 
 void Activity::_redraw() {
     const JournalTexts& t = Strings::of(this).journal();
-    clearBox(_barBox);
+    tabroEmptyLayout(_barBox);
     const bool loaded = _loader->data().has_value();
     ReportFilterBarParams bar{.controller = &controller(), .note = t.activityNote()};
     if (loaded)
         bar.onExcel = [this] { _excel(); };
     _barBox->addWidget(new ReportFilterBar(std::move(bar)));
-    clearBox(_body);
+    tabroEmptyLayout(_body);
     if (!loaded)
         return;
     const QJsonObject& data = *_loader->data();

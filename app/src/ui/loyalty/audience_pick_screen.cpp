@@ -72,18 +72,6 @@ QCoro::Task<QList<std::pair<QString, AudienceGuest>>> guestsOrNone(QCoro::Task<C
     co_return out;
 }
 
-// Rows made anew go in place of the old ones; the old ones go after the event that made them
-// (a press of their own button) has ended.
-void clearLater(QVBoxLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            tabroDropLater(w);
-        }
-        delete item;
-    }
-}
-
 QWidget* card(QWidget* child, const QString& key) {
     auto* c = new TabroCard({.child = child});
     c->setObjectName(key);
@@ -533,7 +521,7 @@ void AudiencePickScreen::_redraw() {
 void AudiencePickScreen::_drawFound() {
     if (!_foundRows)
         return;
-    clearLater(_foundRows);
+    tabroEmptyLayout(_foundRows);
     const CrmTexts& t = Strings::of(this).crm();
     const TabroTheme& th = theme();
     for (const auto& [id, guest] : std::as_const(_foundGuests)) {
@@ -557,7 +545,7 @@ void AudiencePickScreen::_drawFound() {
 }
 
 void AudiencePickScreen::_drawTotals() {
-    clearLater(_totals);
+    tabroEmptyLayout(_totals);
     const CrmTexts& t = Strings::of(this).crm();
     const TabroTheme& th = theme();
     const AudiencePreview& p = *_preview;
@@ -603,7 +591,7 @@ void AudiencePickScreen::_drawPeople() {
                                     // A switch of the list counts at once.
                                     _count();
                                 }});
-    clearLater(_peopleRows);
+    tabroEmptyLayout(_peopleRows);
     if (p.people.isEmpty())
         _peopleRows->addWidget(line(t.audienceEmptyList(), 14, 400, th.neutrals.muted, u"audienceEmptyList"_s));
     for (const AudiencePerson& person : p.people) {

@@ -407,16 +407,6 @@ struct CampaignView {
     void follow() const;
 };
 
-void dropChildren(QVBoxLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            tabroDropLater(w);
-        }
-        delete item;
-    }
-}
-
 QLineEdit* lineInput(const QString& key, const QString& text, std::function<void(const QString&)> keep,
                      const FormEdit& edit, std::function<void()> after = {}) {
     auto* input = new QLineEdit(text);
@@ -442,7 +432,7 @@ void CampaignView::follow() const {
 }
 
 void CampaignView::drawTemplate() {
-    dropChildren(templateBox);
+    tabroEmptyLayout(templateBox);
     const CrmTexts& t = Strings::of(audience).crm();
     const QString channel = form->channel;
     const QList<CampaignForm::Template> usable = form->usableTemplates();
@@ -476,7 +466,7 @@ void CampaignView::drawTemplate() {
 }
 
 void CampaignView::drawParams() {
-    dropChildren(paramsBox);
+    tabroEmptyLayout(paramsBox);
     const std::optional<CampaignForm::Template> chosen = form->chosenTemplate();
     if (form->channel != u"WHATSAPP" || !chosen)
         return;

@@ -713,11 +713,7 @@ void ProgramTab::_arrange() {
 void ProgramTab::_drawTiers() {
     const BonusTexts& t = Strings::of(this).bonus();
     const TabroTheme& th = theme();
-    while (QLayoutItem* item = _tierRows->takeAt(0)) {
-        if (QWidget* old = item->widget())
-            dropLater(old);
-        delete item;
-    }
+    tabroEmptyLayout(_tierRows);
     for (qsizetype i = 0; i < _tiers.size(); ++i) {
         const QString n = QString::number(i);
         auto* row = new QWidget(_tierBox);

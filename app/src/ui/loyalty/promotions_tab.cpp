@@ -296,23 +296,16 @@ PromotionsTab::PromotionsTab(BusinessController& c, QWidget* parent) : AppScreen
     auto* wrap = new WrapLayout(chipsHolder, 8);
     for (int i = -1; i < 3; ++i) {
         const std::optional<PromotionPhase> phase = i < 0 ? std::nullopt : std::optional(kPhases[i]);
-        auto* chip = new QPushButton(chipsHolder);
+        // One of them is always on: a press on the chip that is on keeps it on.
+        auto* chip = new TabroFilterChip({.onChanged = [this, phase](bool) { _setFilter(phase); }}, chipsHolder);
         chip->setObjectName(u"phase-"_s + (phase ? phaseCode(*phase) : u"ALL"_s));
-        chip->setCheckable(true);
-        chip->setProperty("kind", u"segment"_s);
-        chip->setCursor(Qt::PointingHandCursor);
-        connect(chip, &QPushButton::clicked, this, [this, phase] { _setFilter(phase); });
         wrap->addWidget(chip);
         _chips.push_back(chip);
     }
     _periods = new TabroSegmented({}, chipsHolder);
     _periods->setObjectName(u"economicsPeriod"_s);
     wrap->addWidget(_periods);
-    _periodChip = new QPushButton(chipsHolder);
-    _periodChip->setObjectName(u"economicsPeriod"_s);
-    _periodChip->setProperty("kind", u"segment"_s);
-    _periodChip->setCursor(Qt::PointingHandCursor);
-    connect(_periodChip, &QPushButton::clicked, this, [this] {
+    const auto pickPeriod = [this] {
         const CrmTexts& t = Strings::of(this).crm();
         std::vector<TabroMenuItem> items;
         for (EconomicsPeriod period : kPeriods)
@@ -322,7 +315,9 @@ PromotionsTab::PromotionsTab(BusinessController& c, QWidget* parent) : AppScreen
                              .action = [this, period] { _setPeriod(period); },
                              .key = u"period-"_s + periodCode(period)});
         showTabroMenu(this, items, _periodChip->mapToGlobal(QPoint(0, _periodChip->height())));
-    });
+    };
+    _periodChip = new TabroSelectButton({.onTap = pickPeriod}, chipsHolder);
+    _periodChip->setObjectName(u"economicsPeriod"_s);
     wrap->addWidget(_periodChip);
     _newButton = new TabroButton({.label = QString(),
                                   .action = [this] { _build(); },
@@ -633,8 +628,11 @@ void PromotionsTab::_setFilter(std::optional<PromotionPhase> phase) {
 void PromotionsTab::_drawFilter() {
     // Only what the filter changes: the chips, the summary, the list and the panel.
     const CrmTexts& t = Strings::of(this).crm();
-    for (QPushButton* chip : _chips)
-        chip->setChecked(chip->objectName().mid(6) == (_filter ? phaseCode(*_filter) : u"ALL"_s));
+    for (TabroFilterChip* chip : _chips) {
+        TabroFilterChipParams on = chip->params();
+        on.selected = chip->objectName().mid(6) == (_filter ? phaseCode(*_filter) : u"ALL"_s);
+        chip->setParams(std::move(on));
+    }
     _drawSummary(t);
     const bool empty = visible().isEmpty();
     _none->setVisible(empty);
@@ -799,10 +797,12 @@ void PromotionsTab::_drawControls() {
                       .selected = _ready,
                       .onChanged = _mode->params().onChanged,
                       .compact = true});
-    for (QPushButton* chip : _chips) {
+    for (TabroFilterChip* chip : _chips) {
         const QString code = chip->objectName().mid(6);
-        chip->setText(t.phaseFilter(code == u"ALL" ? std::nullopt : std::optional(code)));
-        chip->setChecked(code == (_filter ? phaseCode(*_filter) : u"ALL"_s));
+        TabroFilterChipParams texted = chip->params();
+        texted.label = t.phaseFilter(code == u"ALL" ? std::nullopt : std::optional(code));
+        texted.selected = code == (_filter ? phaseCode(*_filter) : u"ALL"_s);
+        chip->setParams(std::move(texted));
     }
     std::vector<TabroSegment> segments;
     for (EconomicsPeriod period : kPeriods)
@@ -812,7 +812,10 @@ void PromotionsTab::_drawControls() {
                          .onChanged = [this](const QVariant& value) { _setPeriod(EconomicsPeriod(value.toInt())); },
                          .compact = true});
     _periods->setVisible(_wide);
-    _periodChip->setText(t.discountsFor(t.economicsPeriod(periodCode(_period))) + u" \u25BE"_s);
+    _periodChip->setParams(
+        {.value = t.discountsFor(t.economicsPeriod(periodCode(_period))), .onTap = _periodChip->params().onTap});
+    // Whole in the wrapping row: the summary beside it would squeeze it.
+    _periodChip->setMinimumWidth(_periodChip->sizeHint().width());
     _periodChip->setVisible(!_wide);
     static_cast<TabroButton*>(_newButton)->setParams({.label = t.newPromotion(),
                                                       .action = [this] { _build(); },

@@ -237,11 +237,7 @@ void OrderCard::_show(bool force) {
     if (state == _shownKey && !force)
         return;
     _shownKey = state;
-    while (QLayoutItem* item = _box->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
+    tabroEmptyLayout(_box);
     if (state == u"loading") {
         auto* spinner = new TabroSpinner(28, this);
         spinner->setObjectName(u"orderLoading"_s);

@@ -700,11 +700,7 @@ void ReceiptsScreen::_rebuildHead() {
     if (!_head || !_levels)
         return;
     QLayout* layout = _head->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
+    tabroEmptyLayout(layout);
     const ReceiptTexts& r = Strings::of(this).receipts();
     layout->addWidget(mutedLabel(_head, r.intro(), u"receiptsIntro"_s));
     const auto documentName = [&r](const QString& code) {

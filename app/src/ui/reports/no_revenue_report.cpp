@@ -79,8 +79,7 @@ std::vector<ReportRow> NoRevenueReport::lines(const QJsonObject& data, const QSt
         const QString quantity = decimalText(textOf(e, "quantity"_L1).value_or(u"0"_s));
         const QString price = money(textOf(e, "price"_L1));
         const QString cost = money(textOf(e, "cost"_L1));
-        // The table paints text only: the arrow stands for the chevron.
-        std::vector<report::ReportCell> cells{report::ReportCell{.text = name + u"  \u203A"_s},
+        std::vector<report::ReportCell> cells{report::ReportCell{.text = name, .trailingMark = TabroIcon::named(u"chevron_right")},
                                               report::numCell(QString::number(orders))};
         if (byProduct)
             cells.push_back(report::numCell(quantity));

@@ -211,13 +211,8 @@ void OrderReceipt::rebuild() {
         line->setObjectName(QStringLiteral("receiptDivider"));
         auto* l = new QVBoxLayout(line);
         l->setContentsMargins(0, height / 2, 0, height - height / 2 - 1);
-        auto* rule = new QWidget(line);
-        rule->setFixedHeight(1);
-        rule->setAutoFillBackground(true);
-        QPalette palette = rule->palette();
-        palette.setColor(QPalette::Window, theme().neutrals.divider);
-        rule->setPalette(palette);
-        l->addWidget(rule);
+        // The kit's rule: it takes the new colours when the theme changes.
+        l->addWidget(new TabroDivider(Qt::Horizontal, line));
         column->addWidget(line);
     };
     divider(20);

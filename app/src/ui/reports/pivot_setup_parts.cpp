@@ -93,9 +93,7 @@ PinnedSheet::PinnedSheet(Params params, QWidget* parent) : TabroControl(parent) 
     _body->installEventFilter(this);
     layout->addWidget(_scroll, 1);
 
-    _divider = new QWidget(this);
-    _divider->setFixedHeight(1);
-    _divider->setAutoFillBackground(true);
+    _divider = new TabroDivider(Qt::Horizontal, this);
     layout->addWidget(_divider);
     auto* footer = _footer = new QWidget(this);
     auto* footerRow = new QVBoxLayout(footer);
@@ -126,9 +124,6 @@ void PinnedSheet::setChildren(std::vector<QWidget*> children) {
 void PinnedSheet::restyle() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_title, 22, 700, t.neutrals.text);
-    QPalette p = _divider->palette();
-    p.setColor(QPalette::Window, t.neutrals.divider);
-    _divider->setPalette(p);
     update();
 }
 

@@ -51,6 +51,8 @@ struct ReportCell {
     // With a key, the text is a link of its own, pressed apart from the row.
     QString pressKey{};
     std::function<void()> onPress{};
+    // An icon at the cell's right end, after the text, in the muted colour (a line that opens).
+    std::optional<TabroIcon> trailingMark{};
 };
 
 // A one-line number cell.

@@ -393,6 +393,9 @@ TabroTableRow reportTableRow(const ReportRow& r) {
                               .mark = cell.mark});
         for (const auto& [text, tone] : cell.badges)
             row.styles.back().parts.push_back({.kind = TabroPartKind::badge, .text = text, .tone = tone});
+        if (cell.trailingMark)
+            row.styles.back().parts.push_back(
+                {.kind = TabroPartKind::badge, .icon = *cell.trailingMark, .tone = TabroStatus::neutral});
         if (link)
             row.styles.back().parts = {{.key = cell.pressKey,
                                         .text = cell.text,

@@ -404,11 +404,7 @@ void StatsScreen::restyle() {
 
 void StatsScreen::_sections() {
     refreshBar();
-    while (QLayoutItem* item = _bodyColumn->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            tabroDropLater(w);
-        delete item;
-    }
+    tabroEmptyLayout(_bodyColumn);
     _shown.clear();
     _parts.clear();
     const std::optional<QJsonObject>& data = _loader->data();

@@ -156,11 +156,7 @@ void PhoneQrSheet::_showCode() {
         _boxStates->addWidget(_qr);
     }
     // Where to get the phone app, when the server says.
-    while (QLayoutItem* item = _downloadRow->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    tabroEmptyLayout(_downloadRow);
     const Strings& s = Strings::of(this);
     const QJsonObject links = _code ? _code->value(QStringLiteral("storeLinks")).toObject() : QJsonObject();
     for (const QString& platform : {QStringLiteral("android"), QStringLiteral("ios")}) {

@@ -397,11 +397,7 @@ void ChecklistEditorPage::_setRequired(int index, bool on) {
 
 void ChecklistEditorPage::_rebuildItems() {
     _sideBySide = window()->width() >= 600;
-    while (QLayoutItem* item = _itemsBox->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            tabroDropLater(w);
-        delete item;
-    }
+    tabroEmptyLayout(_itemsBox);
     for (int i = 0; i < _items.size(); ++i)
         _itemsBox->addWidget(_itemPanel(i));
     apply();

@@ -878,11 +878,7 @@ void EmployeeCard::_drawAssignments() {
     BusinessController& c = controller();
     const StaffTexts& texts = Strings::of(this).staff();
     const TabroTheme& t = theme();
-    while (QLayoutItem* item = _assignmentsColumn->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            tabroDropLater(w);
-        delete item;
-    }
+    tabroEmptyLayout(_assignmentsColumn);
     const bool lines = !isNew() && StaffApi::canManageNetworkRoles(c) && !_assignments.isEmpty();
     if (lines)
         for (const QJsonObject& a : _assignments) {
@@ -927,11 +923,7 @@ void EmployeeCard::_drawAccess() {
     const Strings& s = Strings::of(this);
     const StaffTexts& texts = s.staff();
     const TabroStrings& kit = TabroStrings::of(this);
-    while (QLayoutItem* item = _accessColumn->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            tabroDropLater(w);
-        delete item;
-    }
+    tabroEmptyLayout(_accessColumn);
     const bool signedIn = !isNew() && !_userId().isEmpty();
     if (signedIn && StaffApi::canSetPasswords(c)) {
         TabroButton* password = textButton(_accessBox, u"newPassword"_s, texts.newPassword(),
@@ -998,11 +990,7 @@ QWidget* EmployeeCard::_signInBlock() {
 }
 
 void EmployeeCard::_drawPolicy() {
-    while (QLayoutItem* item = _policyHolder->layout()->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            tabroDropLater(w);
-        delete item;
-    }
+    tabroEmptyLayout(_policyHolder->layout());
     if (_policy)
         _policyHolder->layout()->addWidget(_dataPolicy(*_policy));
     showItems(_policyHolder->layout());
@@ -1081,11 +1069,7 @@ QWidget* EmployeeCard::_dataPolicy(const QJsonObject& policy) {
 
 void EmployeeCard::_drawRights() {
     const StaffTexts& texts = Strings::of(this).staff();
-    while (QLayoutItem* item = _rightsHolder->layout()->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            tabroDropLater(w);
-        delete item;
-    }
+    tabroEmptyLayout(_rightsHolder->layout());
     const std::optional<QJsonObject> role = _rightsRole();
     const QStringList codes = role ? textsOf(role->value(u"permissions")) : QStringList();
     if (codes.isEmpty()) {

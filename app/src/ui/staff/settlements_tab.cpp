@@ -310,7 +310,6 @@ QWidget* SettlementsTab::_tiles(bool wide, bool received) {
 QWidget* SettlementsTab::_employees(bool wide, bool received) {
     const StaffTexts& t = Strings::of(this).staff();
     const FinanceTexts* f = &Strings::of(this).finance();
-    const TabroTheme& th = theme();
     const QJsonArray items = _answer->value(u"items"_s).toArray();
     if (items.isEmpty()) {
         return _parts.part<TabroNote>(
@@ -347,11 +346,12 @@ QWidget* SettlementsTab::_employees(bool wide, bool received) {
                               money(moneyOf(item, u"paidOut"_s), f)};
             if (received)
                 cells << money(moneyOf(item, u"received"_s), f);
-            cells << money(pendingOf(item), f) << signedMoney(moneyOf(item, u"balance"_s), f) << u"›"_s;
+            // The last cell is the chevron that says the line opens.
+            cells << money(pendingOf(item), f) << signedMoney(moneyOf(item, u"balance"_s), f) << QString();
             std::vector<TabroTableCellStyle> styles(size_t(cells.size()));
             styles.front().weight = 600;
             styles[size_t(cells.size() - 2)].weight = 600;
-            styles.back().color = th.neutrals.muted;
+            styles.back().mark = TabroIcon::named(u"chevron_right");
             rows.push_back({.cells = cells,
                             .onTap = whileOwnerLives(this, [this, id] { _openEmployee(id); }),
                             .key = u"settlement-"_s + id,

@@ -860,11 +860,7 @@ void ItemCard::_buildDetails() {
 
     // The package lines in force.
     if (QLayout* lines = _packageLines->layout()) {
-        while (QLayoutItem* li = lines->takeAt(0)) {
-            if (QWidget* w = li->widget())
-                w->deleteLater();
-            delete li;
-        }
+        tabroEmptyLayout(lines);
         if (item && _conversions) {
             int shown = 0;
             for (const QJsonObject& conversion : *_conversions) {
@@ -887,13 +883,7 @@ void ItemCard::_buildDetails() {
         }
     }
 
-    while (QLayoutItem* li = _detailsBox->takeAt(0)) {
-        if (QWidget* w = li->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete li;
-    }
+    tabroEmptyLayout(_detailsBox);
     if (!item)
         return;
     const auto section = [this](const QString& key, const QString& title) {

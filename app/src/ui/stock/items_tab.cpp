@@ -747,10 +747,6 @@ QCoro::Task<void> ItemsPage::_loading(TabroCallTicket& ticket) {
     }
     if (!chosen)
         co_return;
-    while (QLayoutItem* item = _layout->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    tabroEmptyLayout(_layout);
     _layout->addWidget(new ItemsTab(controller(), {.warehouse = *chosen}, this));
 }

@@ -699,11 +699,7 @@ void LabelTemplateEditor::_fillFields() {
     auto* layout = static_cast<QVBoxLayout*>(_fieldsBox->layout());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            tabroDropLater(w);
-        delete item;
-    }
+    tabroEmptyLayout(layout);
     const TabroTheme& th = theme();
     for (const QString& key : _order) {
         auto* row = new QWidget(_fieldsBox);
@@ -882,11 +878,7 @@ QCoro::Task<bool> pickInDialog(QWidget* context, PickerRows picker, std::shared_
             auto* listLayout = new QVBoxLayout(list);
             listLayout->setContentsMargins(0, 0, 0, 0);
             const auto fill = [list, listLayout, picker, working](const QString& search) {
-                while (QLayoutItem* item = listLayout->takeAt(0)) {
-                    if (QWidget* w = item->widget())
-                        tabroDropLater(w);
-                    delete item;
-                }
+                tabroEmptyLayout(listLayout);
                 for (const auto& [id, title, subtitle] : picker.rows(search)) {
                     auto* box = new QCheckBox(subtitle.isEmpty() ? title : title + u"\n"_s + subtitle, list);
                     box->setObjectName(picker.rowKeyPrefix + id);

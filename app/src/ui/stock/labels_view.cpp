@@ -89,11 +89,7 @@ void LabelTemplatesView::restyle() {
 void LabelTemplatesView::_redraw() {
     const StockTexts& t = Strings::of(this).stock();
     const TabroTheme& th = theme();
-    while (QLayoutItem* item = _layout->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            tabroDropLater(w);
-        delete item;
-    }
+    tabroEmptyLayout(_layout);
 
     auto* head = new QWidget(this);
     auto* headRow = new QHBoxLayout(head);

@@ -252,13 +252,7 @@ void NomenclaturePage::_rebuild() {
         _chooser->hide();
         _chooser->setParent(this);
     }
-    while (QLayoutItem* item = _bodyLayout->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    tabroEmptyLayout(_bodyLayout);
     if (isWide) {
         _bodyLayout->addWidget(_toolbar());
         _bodyLayout->addWidget(divider(_body, false));
@@ -651,7 +645,12 @@ QWidget* NomenclaturePage::_tile(const QString& key, const QString& text, qint64
     facts->addStretch(1);
     texts->addLayout(facts);
     row->addLayout(texts, 1);
-    row->addWidget(label(inner, QStringLiteral("›"), 20, QFont::Normal, t.neutrals.muted, false));
+    // The tile opens its folder: the chevron says so.
+    auto* chevron = new QLabel(inner);
+    chevron->setObjectName(key + QStringLiteral("-chevron"));
+    chevron->setPixmap(TabroIcon::named(u"chevron_right").toIcon(t.neutrals.muted).pixmap(20, 20));
+    chevron->setFixedSize(20, 20);
+    row->addWidget(chevron);
     auto* card = new TabroCard({.child = inner, .padding = QMargins(14, 14, 14, 14), .onTap = std::move(onTap)});
     card->setObjectName(key);
     tabroSetBox(card, {.border = strong ? t.palette.color : t.neutrals.border, .borderWidth = 1, .radius = 16});

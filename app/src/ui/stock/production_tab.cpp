@@ -1228,10 +1228,13 @@ QWidget* ProductionTab::_wasteTable(const QList<WasteRow>& rows) {
         cells << numberText(row.normWasteKg);
         if (costs)
             cells << money(row.normWasteAmount) << money(row.overNormAmount);
-        cells << (total ? QString() : u"›"_s);
+        cells << QString();
         std::vector<TabroTableCellStyle> styles{{.weight = QFont::DemiBold}};
         for (qsizetype i = 1; i < cells.size(); ++i)
             styles.push_back({.weight = total ? QFont::Bold : 400});
+        // A line that opens its batches ends in the chevron; the total opens nothing.
+        if (!total)
+            styles.back().mark = TabroIcon::named(u"chevron_right");
         tableRows.push_back({.cells = cells,
                              .onTap = total ? std::function<void()>()
                                             : std::function<void()>([this, row] { wasteBatches(row); }),

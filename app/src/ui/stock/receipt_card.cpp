@@ -394,10 +394,8 @@ TabroButton* suggestion(const QString& label, const TabroIcon& glyph, const QStr
 } // namespace
 
 void ReceiptCard::_refreshSuggestions() {
-    while (QLayoutItem* item = _suggestionList->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    // Dropped later, not deleted here: a press on a suggestion lands here from within its own button.
+    tabroEmptyLayout(_suggestionList);
     const QStringList names = _candidates();
     const bool create = _offersCreation();
     const bool show =

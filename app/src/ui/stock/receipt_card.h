@@ -35,6 +35,7 @@ class QScrollArea;
 class QVBoxLayout;
 class SaveBar;
 class StockTexts;
+class TabroSelectButton;
 
 struct ReceiptCardParams {
     QJsonObject warehouse;
@@ -209,7 +210,7 @@ struct ReceiptCard::Row {
     QLabel* toStock = nullptr;
     QLabel* lastNote = nullptr;
     NumField* qty = nullptr;
-    QPushButton* unit = nullptr;
+    TabroSelectButton* unit = nullptr;
     NumField* price = nullptr;
     QLabel* sum = nullptr;
     QPushButton* expiry = nullptr;

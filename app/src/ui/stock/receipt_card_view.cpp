@@ -25,6 +25,7 @@
 #include "widgets/controls.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/kit_widget.h"
+#include "widgets/workspace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -508,12 +509,8 @@ QWidget* ReceiptCard::_rowOf(int index) {
                               }},
                          w);
     r.qty->setObjectName(u"lineQty-"_s + n);
-    r.unit = new QPushButton(w);
-    r.unit->setObjectName(u"lineUnit-"_s + n);
-    r.unit->setFixedSize(120, 40);
-    r.unit->setToolTip(t.unitField());
-    r.unit->setEnabled(editable);
-    connect(r.unit, &QPushButton::clicked, this, [this, lineIndex] {
+    // The same modal menu as before: the unit is picked in place, its choices named by code.
+    const auto pickUnit = [this, lineIndex] {
         const int i = lineIndex();
         if (i < 0)
             return;
@@ -526,7 +523,7 @@ QWidget* ReceiptCard::_rowOf(int index) {
             a->setChecked(choice.code == l.unit);
             a->setData(choice.code);
         }
-        QPushButton* button = _rows[i]->unit;
+        const TabroSelectButton* button = _rows[i]->unit;
         const QAction* chosen = menu.exec(button->mapToGlobal(QPoint(0, button->height())));
         const int j = lineIndex();
         if (!chosen || j < 0)
@@ -535,7 +532,14 @@ QWidget* ReceiptCard::_rowOf(int index) {
         _suggest(_lines[j]);
         _refreshRow(j);
         _changed();
-    });
+    };
+    // Without a tap the select is disabled: a posted receipt keeps its unit.
+    r.unit = new TabroSelectButton(
+        {.value = t.unit(line.unit), .onTap = editable ? std::function<void()>(pickUnit) : nullptr, .label = t.unitField()},
+        w);
+    r.unit->setObjectName(u"lineUnit-"_s + n);
+    r.unit->setFixedSize(120, 40);
+    r.unit->setToolTip(t.unitField());
     r.price = new NumField({.text = line.price,
                             .unit = u"₸"_s,
                             .onCommit = [this](const QString&) { _changed(); },
@@ -640,7 +644,7 @@ void ReceiptCard::_refreshRow(int index) {
     } else {
         r.lastNote->hide();
     }
-    r.unit->setText(t.unit(line.unit) + u" ▾"_s);
+    r.unit->setParams({.value = t.unit(line.unit), .onTap = r.unit->params().onTap, .label = t.unitField()});
     r.price->setPlaceholderText(line.hint ? fieldNumber(line.hint) : QString());
     r.price->setAccessibleName(t.priceFor(t.unit(line.unit)));
     const std::optional<QString> sum = line.sum();

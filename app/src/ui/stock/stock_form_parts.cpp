@@ -35,11 +35,7 @@ QLabel* followingText(QLabel* label, std::function<QString()> text) {
 
 void refill(QWidget* holder, const QList<QWidget*>& widgets) {
     auto* layout = static_cast<QVBoxLayout*>(holder->layout());
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            tabroDropLater(widget);
-        delete item;
-    }
+    tabroEmptyLayout(layout);
     for (QWidget* widget : widgets)
         layout->addWidget(widget);
     holder->setVisible(!widgets.isEmpty());

@@ -181,11 +181,7 @@ void ClassicTree::retext() {
 }
 
 void ClassicTree::rebuild() {
-    while (QLayoutItem* item = _column->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    tabroEmptyLayout(_column);
     const TabroTheme& t = theme();
     const QColor selectedText = t.isDark() ? t.palette.darkAccent : t.palette.onSoft;
     const QColor selectedBack = t.isDark() ? t.palette.darkSoft : t.palette.soft;
@@ -423,15 +419,8 @@ void ClassicTabs::rebuild() {
         return;
     _faceKeys = faceKeys(_params);
     auto* layout = static_cast<QHBoxLayout*>(_row->layout());
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            // Not found again by its name while it waits to go.
-            w->setObjectName(QString());
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    // Out of the row at once: not found again by its name while it waits to go.
+    tabroEmptyLayout(layout);
     _selectedTab = nullptr;
     const bool closable = _params.tabs.size() > 1;
     for (const ClassicTab& tab : _params.tabs) {

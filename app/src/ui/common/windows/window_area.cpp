@@ -748,11 +748,7 @@ void WindowArea::relayout() {
 
 void WindowArea::rebuildStrip() {
     auto* row = static_cast<QHBoxLayout*>(_stripRow->layout());
-    while (QLayoutItem* item = row->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    tabroEmptyLayout(row);
     row->setContentsMargins(10, 4, 10, 4);
     row->setSpacing(0);
     const TabroTheme& theme = this->theme();
