@@ -741,7 +741,16 @@ void SalesBreakdown::body() {
                              .rowCount = int(plan->rows.size()),
                              .makeRow = [this, plan](int i) { return _planned(*plan, i); },
                              .twoLines = true};
+    // A new answer takes a new table: the old one stood hidden while it loaded, so nothing of it
+    // is the user's any more, and a fresh one is the quicker to lay out.
+    if (_tableView && _tableLoad != _s.loadCounter) {
+        _bodyColumn->removeWidget(_tableBox);
+        tabroDropLater(_tableBox);
+        _tableView = nullptr;
+        _tableBox = nullptr;
+    }
     if (!_tableView) {
+        _tableLoad = _s.loadCounter;
         _tableView = new ReportTable(std::move(params), nullptr);
         _tableView->setObjectName(u"sales-"_s + _in.mode);
         _tableBox = new TabroPanel({.child = _tableView, .padding = QMargins(16, 6, 16, 8)}, this);

@@ -231,6 +231,7 @@ private:
     QLabel* _chartEmpty = nullptr;
     QWidget* _tableBox = nullptr;
     ReportTable* _tableView = nullptr;
+    int _tableLoad = -1; // the load the table was made for
     TabroScreenCalls _calls;
     // The table's rows of the answer as made, by the answer's index: a sort or a switch only
     // reorders them. Made anew for another answer, mode, view or language.
