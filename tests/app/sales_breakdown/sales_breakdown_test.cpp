@@ -479,6 +479,32 @@ private Q_SLOTS:
         QCOMPARE(b.f->server.requests().size(), sent);
     }
 
+    // The reports section's sales page: its mode switch follows the language with the breakdown
+    // kept and nothing read again.
+    void thePageFollowsTheLanguage() {
+        Breakdown b;
+        QVERIFY(b.loaded());
+        QVERIFY(b.answered());
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        QWidget* page = salesBreakdownPage(*b.f->controller);
+        layout->addWidget(page);
+        window.resize(1280, 900);
+        window.show();
+        const QPointer<SalesBreakdown> breakdown = page->findChild<SalesBreakdown*>();
+        QVERIFY(breakdown);
+        QTRY_VERIFY(breakdown->state().answer.has_value());
+        QVERIFY(b.answered());
+        const qsizetype sent = b.f->server.requests().size();
+        const auto language = switchAppLanguage(u"kk"_qs);
+        const ReportsTexts& kk = stringsFor(u"kk"_qs).reports();
+        QVERIFY(queuedWorkDone());
+        QVERIFY(breakdown);
+        QCOMPARE(page->findChild<TabroSegmented*>(u"salesMode"_s)->params().segments[1].label,
+                 kk.salesMode(u"station"_s));
+        QCOMPARE(b.f->server.requests().size(), sent);
+    }
+
     // The printed page on 5 March 2025 as a golden file; the spreadsheet read back.
     void exports() {
         Breakdown b;

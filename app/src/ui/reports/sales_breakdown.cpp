@@ -1659,6 +1659,15 @@ QWidget* salesBreakdownPage(BusinessController& c) {
              },
          .compact = true});
     modes->setObjectName(u"salesMode"_s);
+    // The modes' names and the place's name follow the language; nothing is read again.
+    retextOnLanguage(modes, [modes, breakdown, &c] {
+        const ReportsTexts& words = Strings::of(modes).reports();
+        TabroSegmented::Params params = modes->params();
+        for (TabroSegment& segment : params.segments)
+            segment.label = words.salesMode(segment.value.toString());
+        modes->setParams(std::move(params));
+        breakdown->setInputs(inputsOf(c, breakdown->inputs().mode, words));
+    });
     QObject::connect(&reportFilterOf(c), &ReportFilterNotifier::changed, breakdown, [breakdown, &c] {
         breakdown->setInputs(inputsOf(c, breakdown->inputs().mode, Strings::of(breakdown).reports()));
     });
