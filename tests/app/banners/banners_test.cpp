@@ -1,6 +1,7 @@
 // The guest-site banners: the label functions as tables, the list and its moves through the fake
 // server, the cards' pictures, and the form parts the editors share.
 #include "../crm/crm_fixture.h"
+#include "app_language.h"
 #include "i18n/sites_texts.h"
 #include "i18n/sites_texts_kk.h"
 #include "i18n/strings.h"
@@ -233,6 +234,28 @@ private Q_SLOTS:
         gate.release();
         QTRY_COMPARE(idsOf(*w.screen->banners()), (QStringList{u"b"_s, u"a"_s, u"c"_s}));
         QTRY_VERIFY(w.arrowOn(u"Up"_s, u"a"_s));
+    }
+
+    // A language change re-words the cards where they stand: the status badge and the arrows
+    // stay, the focus too, and nothing is read again.
+    void aLanguageSwitchKeepsTheCards() {
+        BannersWindow w({banner(u"a"_s), banner(u"b"_s)});
+        QVERIFY(w.loaded());
+        const QPointer<StatusBadge> badge = qobject_cast<StatusBadge*>(w.find(u"bannerStatus-a"_s));
+        const QPointer<QWidget> down = w.arrow(u"Down"_s, u"a"_s);
+        QVERIFY(badge && down);
+        w.window.activateWindow();
+        down->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(down->hasFocus());
+        const qsizetype sent = w.f->server.requests().size();
+
+        const auto language = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(badge && down);
+        QCOMPARE(w.find(u"bannerStatus-a"_s), badge.data());
+        QCOMPARE(badge->label()->text(), SitesTextsKk().bannerLive());
+        QVERIFY(down->hasFocus());
+        QCOMPARE(w.f->server.requests().size(), sent);
     }
 
     void oneEditableBannerAndAFailedMove() {

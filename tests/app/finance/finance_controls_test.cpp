@@ -1,6 +1,7 @@
 // The finance shared controls as they are used: the plain table and its cards, the tile grid
 // count, the period and scope bars, the list window and the similar-names hint against the
 // fake server.
+#include "app_language.h"
 #include "finance_fixture.h"
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
@@ -8,6 +9,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/list_dialog.h"
+#include "ui/finance/money_form_parts.h"
 #include "ui/finance/more_menu.h"
 #include "ui/finance/period_bar.h"
 #include "ui/finance/pick_field.h"
@@ -202,6 +204,39 @@ private Q_SLOTS:
         QVERIFY(tile.valueLabel()->font().pixelSize() < 24);
         StatTile wide({.name = u"Выручка"_qs, .value = u"1 ₸"_qs, .hint = u"За период"_qs});
         QCOMPARE(wide.minimumWidth(), StatTile::kMinWidth);
+    }
+
+    // Items worded from the texts take the new words on a language change, the shown choice
+    // with them; the choice, the order and the focus stay.
+    void pickItemsFollowTheLanguage() {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* pick = new PickField({.labelOf = [](const Strings& s) { return s.finance().fromAccount(); },
+                                    .items = {QJsonObject{{"id", "a1"}, {"name", "Банк"}, {"balance", "10.00"}},
+                                              QJsonObject{{"id", "a2"}, {"name", "Касса"}}},
+                                    .selected = u"a2"_qs,
+                                    .onChanged = [](const QString&) {},
+                                    .itemLabelOf = accountWithBalanceIn,
+                                    .key = u"account"_qs});
+        layout->addWidget(pick);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QComboBox* combo = pick->select()->combo();
+        window.activateWindow();
+        combo->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(combo->hasFocus());
+        const FinanceTexts& ru = stringsFor(u"ru"_qs).finance();
+        QCOMPARE(combo->currentText(), u"Касса · "_qs + ru.none());
+        const QString bank = combo->itemText(0);
+
+        const auto language = switchAppLanguage(u"kk"_qs);
+        const FinanceTexts& kk = stringsFor(u"kk"_qs).finance();
+        QCOMPARE(pick->select()->combo(), combo);
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(combo->currentText(), u"Касса · "_qs + kk.none());
+        QCOMPARE(combo->itemText(0), bank);
+        QCOMPARE(pick->select()->accessibleName(), kk.fromAccount());
+        QVERIFY(combo->hasFocus());
     }
 
     void moreMenuPassesTheChosenValue() {

@@ -2,6 +2,7 @@
 // worded, the dialog's refusals and retry, the journal panel's states, and a card whose
 // re-read fails.
 #include "../reports/reports_fixture.h"
+#include "app_language.h"
 #include "api/api_exception.h"
 #include "test_main.h"
 #include "ui/orders/order_card_dialog.h"
@@ -280,6 +281,34 @@ private Q_SLOTS:
         QVERIFY(rows[0].subtitle.endsWith(u" · Жанар"_s));
         hold.release();
         QVERIFY(allAnswered(*w.f->controller->api().client()));
+    }
+
+    // The list shown takes new words and newer entries in place: it stays, with its focus, and
+    // a change of the catalogue alone reads nothing.
+    void journalListStays() {
+        Window w;
+        const QJsonObject paid{{"id", "e1"}, {"description", "Оплата заказа"}};
+        w.f->server.on("GET", "/api/v1/journal/orders/o1", FakeResponse::json(QJsonObject{{"items", QJsonArray{paid}}}));
+        auto* events = w.put(new OrderEvents(*w.f->controller, u"o1"_s));
+        QTRY_VERIFY(w.shows(u"eventsList"_s));
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        const QPointer<TabroRowList> list = w.find<TabroRowList>(u"eventsList"_s);
+        w.window->activateWindow();
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->hasFocus());
+        const qsizetype sent = w.f->server.requests().size();
+        {
+            const auto language = switchAppLanguage(u"kk"_s);
+            QVERIFY(queuedWorkDone());
+            QVERIFY(list && list->hasFocus());
+        }
+        events->setEntries({paid, QJsonObject{{"id", "e2"}, {"description", "Печать чека"}}});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(list);
+        QCOMPARE(w.find<TabroRowList>(u"eventsList"_s), list.data());
+        QCOMPARE(list->rows().size(), size_t(2));
+        QVERIFY(list->hasFocus());
+        QCOMPARE(w.f->server.requests().size(), sent);
     }
 
     // The card keeps the order it shows when a re-read fails; without one it offers a retry.

@@ -276,6 +276,26 @@ private Q_SLOTS:
         QCOMPARE(ruleColour(), kitTheme(TabroBrightness::dark).kit.neutrals.divider);
     }
 
+    // Amounts the server left out read "none" in the language shown now, not the one the
+    // receipt was made in.
+    void missingAmountsFollowTheLanguage() {
+        QJsonObject order = sampleOrder();
+        order.remove(u"total"_s);
+        Receipt r(order);
+        r.f->server.on("GET", "/api/v1/orders/o7/unit-economics",
+                       FakeResponse::json(QJsonObject{{"cogsFood", "1200.40"}}));
+        r.open();
+        const ReportsTexts& ru = stringsFor(u"ru"_qs).reports();
+        QCOMPARE(r.text(u"orderTotal"_s), ru.none());
+        const auto language = switchAppLanguage(u"kk"_qs);
+        const ReportsTexts& kk = stringsFor(u"kk"_qs).reports();
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(r.text(u"orderTotal"_s), kk.none());
+        QVERIFY(labelsOf(r.part(u"trace-revenue"_s)).endsWith(u" · "_s + kk.none()));
+        QVERIFY(labelsOf(r.part(u"trace-cost"_s))
+                    .endsWith(kk.costAndPackaging(u"1"_s + nb + u"200,40"_s + nb + u"₸"_s, kk.none())));
+    }
+
     void kazakhChange() {
         const ReportsTextsKk kk;
         QCOMPARE(kk.changeFrom(u"5"_s + nb + u"000"_s + nb + u"₸"_s),

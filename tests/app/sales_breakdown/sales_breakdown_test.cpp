@@ -2,8 +2,10 @@
 // their failures, reloads and stale answers, the menus, the exact order of amounts, the tables
 // of each mode and view with opening stations, the chart, and the printed page and spreadsheet.
 #include "../reports/export_fixture.h"
+#include "app_language.h"
 #include "sales_fixture.h"
 #include "test_main.h"
+#include "widgets/screen_parts.h"
 #include "widgets/table.h"
 #include "widgets/workspace.h"
 #include "xlsx_reader.h"
@@ -433,6 +435,74 @@ private Q_SLOTS:
         QVERIFY(b.f->server.waitForRequest("GET", u"/api/v1/analytics/sales/lines"_s));
         QCOMPARE(sentQuery(b.f->server.requests("GET", u"/api/v1/analytics/sales/lines"_s).last()),
                  kBase + u"&stationId=NONE&offset=0&limit=100"_s);
+    }
+
+    // A sort, the chart and back, and a language change set the parts already made: the bar's
+    // buttons, the switches and the table stay, and so does the focus; the words change and
+    // nothing more is read.
+    void clicksAndALanguageKeepTheParts() {
+        Breakdown b(u"station"_s);
+        QVERIFY(b.loaded());
+        QVERIFY(b.answered());
+        const QPointer<TabroSelectButton> workshop = b.screen->findChild<TabroSelectButton*>(u"salesWorkshop"_s);
+        const QPointer<TabroSegmented> sort = b.screen->findChild<TabroSegmented*>(u"salesSort"_s);
+        const QPointer<ReportTable> table = b.screen->findChild<ReportTable*>(u"sales-station"_s);
+        QVERIFY(workshop && sort && table);
+        b.window->activateWindow();
+        workshop->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(workshop->hasFocus());
+        const qsizetype sent = b.f->server.requests().size();
+
+        b.screen->setSort(u"name"_s);
+        b.screen->setShow(u"chart"_s);
+        QTRY_VERIFY(visibleNamed(u"salesChart"_s));
+        b.screen->setShow(u"table"_s);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(workshop && sort && table && table->isVisible());
+        QVERIFY(workshop->hasFocus());
+        QCOMPARE(sort->params().selected.toString(), u"name"_s);
+
+        const auto language = switchAppLanguage(u"kk"_qs);
+        const ReportsTexts& kk = stringsFor(u"kk"_qs).reports();
+        QVERIFY(queuedWorkDone());
+        QVERIFY(workshop && sort && table);
+        QCOMPARE(b.screen->findChild<ReportTable*>(u"sales-station"_s), table.data());
+        QVERIFY(workshop->hasFocus());
+        QCOMPARE(workshop->params().caption, kk.salesWorkshop());
+        QCOMPARE(workshop->params().value, kk.salesAllWorkshops());
+        QCOMPARE(sort->params().segments[2].label, kk.salesSort(u"name"_s));
+        QCOMPARE(sort->params().selected.toString(), u"name"_s);
+        QCOMPARE(b.screen->findChild<QLabel*>(u"salesNote"_s)->text(), kk.salesBreakdownNote());
+        QCOMPARE(table->params().columns[7].label, kk.salesColNet());
+        QCOMPARE(table->params().makeRow(0).subtitle->split(u" · "_s).first(), kk.salesWorkshopOff());
+        QCOMPARE(b.rowIds().first(), u"station-st-old"_s);
+        QCOMPARE(b.f->server.requests().size(), sent);
+    }
+
+    // The reports section's sales page: its mode switch follows the language with the breakdown
+    // kept and nothing read again.
+    void thePageFollowsTheLanguage() {
+        Breakdown b;
+        QVERIFY(b.loaded());
+        QVERIFY(b.answered());
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        QWidget* page = salesBreakdownPage(*b.f->controller);
+        layout->addWidget(page);
+        window.resize(1280, 900);
+        window.show();
+        const QPointer<SalesBreakdown> breakdown = page->findChild<SalesBreakdown*>();
+        QVERIFY(breakdown);
+        QTRY_VERIFY(breakdown->state().answer.has_value());
+        QVERIFY(b.answered());
+        const qsizetype sent = b.f->server.requests().size();
+        const auto language = switchAppLanguage(u"kk"_qs);
+        const ReportsTexts& kk = stringsFor(u"kk"_qs).reports();
+        QVERIFY(queuedWorkDone());
+        QVERIFY(breakdown);
+        QCOMPARE(page->findChild<TabroSegmented*>(u"salesMode"_s)->params().segments[1].label,
+                 kk.salesMode(u"station"_s));
+        QCOMPARE(b.f->server.requests().size(), sent);
     }
 
     // The printed page on 5 March 2025 as a golden file; the spreadsheet read back.

@@ -382,6 +382,40 @@ private Q_SLOTS:
         QVERIFY(!s.contents->pageOf(QStringLiteral("p0"))->isVisible());
     }
 
+    // New words re-label the list where it stands, beside its page and as a list alone: the
+    // rows, the list and the focus stay.
+    void newWordsKeepTheListAndItsFocus() {
+        for (const int width : {1300, 1100}) {
+            Section s(width);
+            if (width < 1200) {
+                QTRY_COMPARE(s.contents->layout(), SectionContents::Layout::opened);
+                QTest::mouseClick(s.window.findChild<QToolButton*>("contentsBack"), Qt::LeftButton);
+                QTRY_COMPARE(s.contents->layout(), SectionContents::Layout::list);
+            } else {
+                QTRY_COMPARE(s.contents->layout(), SectionContents::Layout::sideBySide);
+            }
+            const QPointer<QScrollArea> list = s.window.findChild<QScrollArea*>("contentsList");
+            const QPointer<ChoiceRow> row = s.window.findChild<ChoiceRow*>("contents:Страница 1");
+            QVERIFY(list && row);
+            s.window.activateWindow();
+            row->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(row->hasFocus());
+            std::vector<ContentsItem> items;
+            for (int i = 0; i < 3; ++i)
+                items.push_back({QStringLiteral("p%1").arg(i), QStringLiteral("Бет %1").arg(i), {}});
+            s.contents->setTexts({{QStringLiteral("Құжаттар"), items}});
+            QVERIFY(queuedWorkDone());
+            QVERIFY2(list && row, qPrintable(QString::number(width)));
+            QCOMPARE(s.window.findChild<ChoiceRow*>("contents:Бет 1"), row.data());
+            QCOMPARE(row->text(), QStringLiteral("Бет 1"));
+            QVERIFY(row->hasFocus());
+            QStringList labels;
+            for (const QLabel* label : list->findChildren<QLabel*>())
+                labels << label->text();
+            QVERIFY(labels.contains(QStringLiteral("ҚҰЖАТТАР")));
+        }
+    }
+
     // A label longer than its row ends in an ellipsis and is read whole from the tooltip.
     void aLongLabelEndsInAnEllipsis() {
         const QString label = QStringLiteral("Перемещения денежных средств");

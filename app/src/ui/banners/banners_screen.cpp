@@ -171,11 +171,14 @@ void BannerCard::retranslate() {
     _title->setText(_banner.altRu);
     _opens->setText(bannerLinkWords(_banner, t));
     const auto [tone, label] = bannerStatus(_banner, t);
-    if (_badge)
-        tabroDropLater(_badge);
-    _badge = new StatusBadge(tone, label, {}, _badgeHolder);
-    _badge->setObjectName(u"bannerStatus-"_s + _banner.id);
-    static_cast<QHBoxLayout*>(_badgeHolder->layout())->insertWidget(0, _badge);
+    // The status stays what it was when the card was made: a new language only re-words it.
+    if (_badge) {
+        _badge->label()->setText(label);
+    } else {
+        _badge = new StatusBadge(tone, label, {}, _badgeHolder);
+        _badge->setObjectName(u"bannerStatus-"_s + _banner.id);
+        static_cast<QHBoxLayout*>(_badgeHolder->layout())->insertWidget(0, _badge);
+    }
     _problem->setText(_banner.linkProblem.value_or(QString()));
     _problem->setVisible(_banner.linkProblem.has_value());
     _period->setText(bannerPeriod(_banner, t));

@@ -65,11 +65,14 @@ void InfoPageCard::retranslate() {
     const SitesTexts& t = sitesOf(this);
     _title->setText(_page.titleRu);
     const auto [tone, label] = infoPageStatus(_page, t);
-    if (_badge)
-        tabroDropLater(_badge);
-    _badge = new StatusBadge(tone, label, {}, _badgeHolder);
-    _badge->setObjectName(u"infoPageStatus-"_s + _page.id);
-    static_cast<QHBoxLayout*>(_badgeHolder->layout())->insertWidget(0, _badge);
+    // The status stays what it was when the card was made: a new language only re-words it.
+    if (_badge) {
+        _badge->label()->setText(label);
+    } else {
+        _badge = new StatusBadge(tone, label, {}, _badgeHolder);
+        _badge->setObjectName(u"infoPageStatus-"_s + _page.id);
+        static_cast<QHBoxLayout*>(_badgeHolder->layout())->insertWidget(0, _badge);
+    }
     QString whose = t.pageOf(_page.cityName);
     if (_page.titleKk)
         whose += u", "_s + t.hasKazakh();

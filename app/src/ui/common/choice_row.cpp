@@ -35,6 +35,17 @@ void ChoiceRow::setSelected(bool selected) {
     update();
 }
 
+void ChoiceRow::setLabel(const QString& label, const QString& key) {
+    _params.label = label;
+    _params.key = key;
+    setObjectName(key);
+    setText(label);
+    setAccessibleName(label);
+    retip();
+    updateGeometry();
+    update();
+}
+
 // A cut label is read whole from its tooltip.
 void ChoiceRow::retip() {
     setToolTip(shownText() == text() ? QString() : text());

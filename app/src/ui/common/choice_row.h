@@ -21,6 +21,8 @@ public:
     ChoiceRow(Params params, std::function<void()> onTap, QWidget* parent = nullptr);
     bool selected() const { return _params.selected; }
     void setSelected(bool selected);
+    // The label (and the key made of it) in new words: a language change keeps the row.
+    void setLabel(const QString& label, const QString& key);
     // The label as drawn at the row's width: ending in an ellipsis when it is longer.
     QString shownText() const;
     QSize sizeHint() const override;

@@ -173,7 +173,34 @@ void SectionContents::setTexts(const std::vector<ContentsGroup>& groups) {
     for (auto page = _pages.cbegin(); page != _pages.cend(); ++page)
         if (page.value() && labels.contains(page.key()))
             nameByItem(page.value(), labels.value(page.key()));
-    relayout();
+    if (!retextFrame())
+        relayout();
+}
+
+bool SectionContents::retextFrame() {
+    // A list, a list beside its page, a page opened from the list: the rows, headings and title
+    // take the new words where they stand, the focus and the scroll stay. Tabs are laid out anew.
+    if (!_view || _layout == Layout::tabbed)
+        return false;
+    for (ChoiceRow* row : _view->findChildren<ChoiceRow*>()) {
+        const ContentsItem* entry = item(row->property("contentsId").toString());
+        if (!entry)
+            return false;
+        row->setLabel(entry->label, QStringLiteral("contents:") + entry->label);
+    }
+    for (QLabel* label : _view->findChildren<QLabel*>()) {
+        const QVariant group = label->property("contentsGroup");
+        if (group.isValid() && size_t(group.toInt()) < _params.groups.size()) {
+            const std::optional<QString>& heading = _params.groups[size_t(group.toInt())].heading;
+            label->setText(heading.value_or(QString()).toUpper());
+            label->setAccessibleName(heading.value_or(QString()));
+        }
+    }
+    // The page shown is the middle part of the key the frame was laid out for.
+    if (auto* title = _view->findChild<QLabel*>(QStringLiteral("contentsTitle")))
+        if (const ContentsItem* shown = item(_shownKey.section(u'/', 1, 1)))
+            title->setText(shown->label);
+    return true;
 }
 
 void SectionContents::relayout() {
@@ -216,11 +243,14 @@ QWidget* SectionContents::listView(const std::optional<QString>& selected, bool 
     column->setContentsMargins(pad);
     column->setSpacing(0);
     bool first = true;
+    int groupIndex = -1;
     for (const ContentsGroup& group : _params.groups) {
+        ++groupIndex;
         if (group.items.empty())
             continue;
         if (group.heading) {
             QLabel* heading = tabroMakeLabel(holder, group.heading->toUpper());
+            heading->setProperty("contentsGroup", groupIndex);
             heading->setAccessibleName(*group.heading);
             tabroStyleLabel(heading, 12, 600, t.neutrals.muted);
             heading->setContentsMargins(dense ? 10 : 4, first ? 4 : (dense ? 16 : 20), 10, 6);

@@ -73,6 +73,8 @@ private:
     void apply();
     // The list and the tab row laid out again, the pages and the focus kept.
     void relayout();
+    // New words on the frame as it stands; false where it must be laid out anew.
+    bool retextFrame();
     QWidget* page(const ContentsItem& item);
     QWidget* listView(const std::optional<QString>& selected, bool dense);
     QWidget* backRow(const ContentsItem& item);

@@ -205,14 +205,13 @@ QCoro::Task<void> BudgetScreen::_newVersion() {
         auto created = std::make_shared<QString>();
         auto errors = std::make_shared<FormErrors>();
         const QList<QJsonObject> versions = _versions;
-        QPointer<BudgetScreen> page(this);
         BusinessController* c = &controller();
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
                 .actionKey = u"createVersion"_s,
-                .body = [texts, name, scenario, copyFrom, errors, versions,
-                         page](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                .body = [texts, name, scenario, copyFrom, errors,
+                         versions](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QList<QWidget*> out;
                     out << fieldCaption([](const Strings& s) { return s.finance().name(); });
                     QLineEdit* field = focusedField(u"versionName"_s, *name);
@@ -234,7 +233,7 @@ QCoro::Task<void> BudgetScreen::_newVersion() {
                                            u"versionScenario"_s);
                     if (!versions.isEmpty()) {
                         out << fieldCaption([](const Strings& s) { return s.finance().copyPlanFrom(); });
-                        out << new PickField({.label = texts->copyPlanFrom(),
+                        out << new PickField({.labelOf = [](const Strings& s) { return s.finance().copyPlanFrom(); },
                                               .items = versions,
                                               .onChanged =
                                                   [copyFrom, edit](const QString& id) {
@@ -242,15 +241,13 @@ QCoro::Task<void> BudgetScreen::_newVersion() {
                                                           *copyFrom = id.isEmpty() ? std::nullopt : std::optional(id);
                                                       });
                                                   },
-                                              .itemLabel =
-                                                  [page, texts](const QJsonObject& v) -> QString {
-                                                      const QString code = v.value(u"scenario"_s).toString();
-                                                      const QString label =
-                                                          page ? page->_scenario(code)
-                                                               : texts->budgetScenarios().value(code).value_or(
-                                                                     texts->otherScenario());
-                                                      return v.value(u"name"_s).toString() + u" ("_s + label + u")"_s;
-                                                  },
+                                              .itemLabelOf = [](const QJsonObject& v, const Strings& s) -> QString {
+                                                  const FinanceTexts& f = s.finance();
+                                                  const QString code = v.value(u"scenario"_s).toString();
+                                                  const QString label =
+                                                      f.budgetScenarios().value(code).value_or(f.otherScenario());
+                                                  return v.value(u"name"_s).toString() + u" ("_s + label + u")"_s;
+                                              },
                                               .key = u"versionCopyFrom"_s});
                     }
                     return out;

@@ -315,7 +315,7 @@ void CalendarScreen::_pay(const QJsonObject& obligation) {
                                            *account = picked.isEmpty() ? std::nullopt : std::optional(picked);
                                        });
                                    },
-                               .itemLabel = [&t](const QJsonObject& a) { return accountWithBalance(a, t); },
+                               .itemLabelOf = accountWithBalanceIn,
                                .key = u"payAccount"_s});
                           out << captioned([](const Strings& s) { return s.finance().payAmount(); },
                                            numberField(u"payAmount"_s, QString(), amount.get(), edit));

@@ -81,3 +81,7 @@ QString accountWithBalance(const QJsonObject& account, const FinanceTexts& texts
         balance.isString() ? std::optional(balance.toString()) : std::nullopt;
     return accountName(account) + QStringLiteral(" · ") + money(amount, &texts);
 }
+
+QString accountWithBalanceIn(const QJsonObject& account, const Strings& strings) {
+    return accountWithBalance(account, strings.finance());
+}

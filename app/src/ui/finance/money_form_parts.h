@@ -41,3 +41,5 @@ QLabel* moneyLine(const QString& text, double size, int weight, const QColor& co
 // An account as its pick fields show it: the name, or the name and its balance in tenge.
 QString accountName(const QJsonObject& account);
 QString accountWithBalance(const QJsonObject& account, const FinanceTexts& texts);
+// The same in the words of the given strings: for items that follow the language.
+QString accountWithBalanceIn(const QJsonObject& account, const Strings& strings);

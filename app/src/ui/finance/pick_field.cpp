@@ -9,11 +9,16 @@ PickField::PickField(PickFieldParams params, QWidget* parent) : TabroControl(par
     setObjectName(params.key.isEmpty() ? QStringLiteral("pickField") : params.key);
     TabroSelectParams select;
     _labelOf = params.labelOf;
+    _itemLabelOf = params.itemLabelOf;
     select.label = _labelOf ? _labelOf(Strings::of(parent)) : params.label;
-    for (const QJsonObject& item : params.items)
-        select.options.emplace_back(item.value(QStringLiteral("id")).toString(),
-                                    params.itemLabel ? params.itemLabel(item)
-                                                     : item.value(QStringLiteral("id")).toString());
+    for (const QJsonObject& item : params.items) {
+        const QString id = item.value(QStringLiteral("id")).toString();
+        select.options.emplace_back(id, _itemLabelOf  ? _itemLabelOf(item, Strings::of(parent))
+                                        : params.itemLabel ? params.itemLabel(item)
+                                                           : id);
+    }
+    if (_itemLabelOf)
+        _items = params.items;
     if (params.selected)
         select.value = *params.selected;
     // The kit's drop-down shows the value its owner gives it: the field is that owner, so the
@@ -34,8 +39,14 @@ PickField::PickField(PickFieldParams params, QWidget* parent) : TabroControl(par
 }
 
 void PickField::retranslate() {
-    if (!_labelOf)
+    if (!_labelOf && !_itemLabelOf)
         return;
-    _params.label = _labelOf(Strings::of(this));
+    const Strings& strings = Strings::of(this);
+    if (_labelOf)
+        _params.label = _labelOf(strings);
+    // The options keep their order and values: the choice shown takes its new words with them.
+    if (_itemLabelOf)
+        for (qsizetype i = 0; i < _items.size() && size_t(i) < _params.options.size(); ++i)
+            _params.options[size_t(i)].second = _itemLabelOf(_items[i], strings);
     _select->setParams(_params);
 }

@@ -23,6 +23,9 @@ struct PickFieldParams {
     std::optional<QString> selected{};
     std::function<void(const QString& id)> onChanged{};
     std::function<QString(const QJsonObject&)> itemLabel{};
+    // Given, each item is worded from here (in place of itemLabel), and again, with the choice
+    // shown, on a language change.
+    std::function<QString(const QJsonObject&, const Strings&)> itemLabelOf{};
     QString key{};
 };
 
@@ -37,6 +40,8 @@ protected:
 
 private:
     std::function<QString(const Strings&)> _labelOf;
+    std::function<QString(const QJsonObject&, const Strings&)> _itemLabelOf;
+    QList<QJsonObject> _items;
     TabroSelectParams _params;
     TabroSelect* _select;
 };

@@ -133,14 +133,13 @@ void TransactionsScreen::_expense() {
             this,
             FormDialogParams{
                 .actionKey = u"saveExpense"_s,
-                .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
-                    const FinanceTexts& f = Strings::of(dialog).finance();
+                .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     return {labeledPick(PickFieldParams{
                                 .labelOf = [](const Strings& s) { return s.finance().fromAccount(); },
                                 .items = accounts,
                                 .selected = d->account,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->account = v; }); },
-                                .itemLabel = [&f](const QJsonObject& a) { return accountWithBalance(a, f); },
+                                .itemLabelOf = accountWithBalanceIn,
                                 .key = u"expenseAccount"_s}),
                             labeledPick(PickFieldParams{
                                 .labelOf = [](const Strings& s) { return s.finance().category(); },
@@ -200,14 +199,13 @@ void TransactionsScreen::_transfer() {
             this,
             FormDialogParams{
                 .actionKey = u"saveTransfer"_s,
-                .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
-                    const FinanceTexts& f = Strings::of(dialog).finance();
+                .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     return {labeledPick(PickFieldParams{
                                 .labelOf = [](const Strings& s) { return s.finance().from(); },
                                 .items = accounts,
                                 .selected = d->from,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->from = v; }); },
-                                .itemLabel = [&f](const QJsonObject& a) { return accountWithBalance(a, f); },
+                                .itemLabelOf = accountWithBalanceIn,
                                 .key = u"transferFrom"_s}),
                             labeledPick(PickFieldParams{
                                 .labelOf = [](const Strings& s) { return s.finance().where(); },
@@ -253,8 +251,7 @@ void TransactionsScreen::_adjust() {
             this,
             FormDialogParams{
                 .actionKey = u"saveAdjustment"_s,
-                .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
-                    const FinanceTexts& f = Strings::of(dialog).finance();
+                .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     auto* direction = new FitSegmentedButton(FitSegmentedButton::Params{
                         .segments = {{u"IN"_s, {}, {}, u"adjustIn"_s,
                                       [](const Strings& s) { return s.finance().increase(); }},
@@ -268,7 +265,7 @@ void TransactionsScreen::_adjust() {
                                 .items = accounts,
                                 .selected = d->account,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->account = v; }); },
-                                .itemLabel = [&f](const QJsonObject& a) { return accountWithBalance(a, f); },
+                                .itemLabelOf = accountWithBalanceIn,
                                 .key = u"adjustmentAccount"_s}),
                             direction,
                             captioned([](const Strings& s) { return s.finance().amountTenge(); }, moneyField(u"adjustmentAmount"_s, {}, &d->amount, &edit, 32)),
@@ -325,14 +322,13 @@ void TransactionsScreen::_settlement() {
             this,
             FormDialogParams{
                 .actionKey = u"saveSettlement"_s,
-                .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
-                    const FinanceTexts& f = Strings::of(dialog).finance();
+                .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     return {labeledPick(PickFieldParams{
                                 .labelOf = [](const Strings& s) { return s.finance().inTransitAccount(); },
                                 .items = clearing,
                                 .selected = d->clearing,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->clearing = v; }); },
-                                .itemLabel = [&f](const QJsonObject& a) { return accountWithBalance(a, f); },
+                                .itemLabelOf = accountWithBalanceIn,
                                 .key = u"settlementClearing"_s}),
                             labeledPick(PickFieldParams{
                                 .labelOf = [](const Strings& s) { return s.finance().toBank(); },

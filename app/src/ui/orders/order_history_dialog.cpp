@@ -269,7 +269,21 @@ void OrderEvents::setError(std::exception_ptr error) {
 void OrderEvents::_show() {
     if (!_box)
         return;
+    const auto rowsOf = [](const QList<QJsonObject>& entries) {
+        const BranchClock clock = chosenBranchClock();
+        std::vector<TabroRowValues> rows;
+        rows.reserve(size_t(entries.size()));
+        for (const QJsonObject& entry : entries)
+            rows.push_back(entryRow(entry, clock));
+        return rows;
+    };
+    // A list shown takes its rows in place (a new language, a reload): it keeps its focus.
+    if (_list && !_error && _entries && !_entries->isEmpty()) {
+        _list->setRows(rowsOf(*_entries));
+        return;
+    }
     tabroEmptyLayout(_box);
+    _list = nullptr;
     const Strings& s = Strings::of(this);
     const TabroTheme& t = theme();
     if (_error && forbidden(_error)) {
@@ -292,14 +306,9 @@ void OrderEvents::_show() {
     } else if (_entries->isEmpty()) {
         _box->addWidget(tabroPlainLabel(s.journal().historyEmpty(), 14, QFont::Normal, t.neutrals.muted, u"eventsEmpty"_s));
     } else {
-        const BranchClock clock = chosenBranchClock();
-        std::vector<TabroRowValues> rows;
-        rows.reserve(size_t(_entries->size()));
-        for (const QJsonObject& entry : *_entries)
-            rows.push_back(entryRow(entry, clock));
-        auto* list = new TabroRowList(std::move(rows), this);
-        list->setObjectName(u"eventsList"_s);
-        _box->addWidget(list);
+        _list = new TabroRowList(rowsOf(*_entries), this);
+        _list->setObjectName(u"eventsList"_s);
+        _box->addWidget(_list);
     }
     _box->addStretch(1);
 }

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,7 @@ class DeliveryTexts;
 class QStackedWidget;
 class QVBoxLayout;
 class TabroRoute;
+class TabroRowList;
 class TabroSegmented;
 
 // The dispatch screens' clock: what "today" is for the times they show. Tests replace it.
@@ -84,6 +86,7 @@ private:
     QJsonObject _words;
     std::exception_ptr _error;
     QVBoxLayout* _box = nullptr;
+    QPointer<TabroRowList> _list;
 };
 
 class OrderHistoryDialog : public AppScreen {

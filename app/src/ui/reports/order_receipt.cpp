@@ -64,7 +64,6 @@ bool nonZero(const std::optional<QString>& amount) {
     return amount && tiynOf(*amount) != 0;
 }
 
-// The modifier's price change in whole tenge: " +500 ₸", " −500 ₸"; none for no change.
 // A label's words in the language of the moment, from values taken when the receipt was made:
 // a new language re-texts the label and reads nothing again.
 using ReceiptWords = std::function<QString(const ReportsTexts&)>;
@@ -74,6 +73,12 @@ void setWords(QLabel* label, ReceiptWords words) {
     retextOnLanguage(label, [label, words = std::move(words)] { label->setText(words(Strings::of(label).reports())); });
 }
 
+// An amount, or the word for a missing one in the language the label shows now.
+QString amountIn(const std::optional<QString>& amount, const ReportsTexts& t) {
+    return amount ? tenge(*amount) : t.none();
+}
+
+// The modifier's price change in whole tenge: " +500 ₸", " −500 ₸"; none for no change.
 QString deltaText(const QJsonValue& value) {
     const std::optional<QString> delta = textOf(value);
     if (!nonZero(delta))
@@ -219,10 +224,10 @@ void OrderReceipt::rebuild() {
     column->addWidget(lines());
     const std::optional<QString> fee = textOf(_order->value(QStringLiteral("deliveryFee")));
     if (nonZero(fee))
-        column->addWidget(_line(&ReportsTexts::receiptDelivery, money(fee)));
+        column->addWidget(_line(&ReportsTexts::receiptDelivery, tenge(*fee)));
     const std::optional<QString> discount = textOf(_order->value(QStringLiteral("discountTotal")));
     if (nonZero(discount))
-        column->addWidget(_line(&ReportsTexts::colDiscounts, QStringLiteral("\u2212") + money(discount)));
+        column->addWidget(_line(&ReportsTexts::colDiscounts, QStringLiteral("\u2212") + tenge(*discount)));
     divider(16);
     auto* totalRow = new QWidget(_body);
     auto* total = new QHBoxLayout(totalRow);
@@ -231,8 +236,8 @@ void OrderReceipt::rebuild() {
     setWords(totalLabel, &ReportsTexts::total);
     QLabel* totalAmount =
         _styles.make(totalRow, 17, 700, TabroLabelStyles::Tone::text, QStringLiteral("orderTotal"));
-    setWords(totalAmount, [total = textOf(_order->value(QStringLiteral("total")))](const ReportsTexts&) {
-        return money(total);
+    setWords(totalAmount, [total = textOf(_order->value(QStringLiteral("total")))](const ReportsTexts& t) {
+        return amountIn(total, t);
     });
     totalAmount->setWordWrap(false);
     total->addWidget(totalLabel, 1);
@@ -366,7 +371,7 @@ QWidget* OrderReceipt::facts() {
             QString at;
             QString typeName;
             QString method;
-            QString amount;
+            std::optional<QString> amount;
         };
         QList<Paid> paid;
         for (const QJsonValue& entry : payments) {
@@ -376,13 +381,13 @@ QWidget* OrderReceipt::facts() {
                                       : payment.value(QStringLiteral("createdAt"));
             paid.append({time(at), payment.value(QStringLiteral("paymentTypeName")).toString(),
                          payment.value(QStringLiteral("method")).toString(),
-                         money(textOf(payment.value(QStringLiteral("amount"))))});
+                         textOf(payment.value(QStringLiteral("amount")))});
         }
         add(QStringLiteral("factPayment"), &ReportsTexts::factPayment, [this, paid](const ReportsTexts& t) {
             QStringList lines;
             for (const Paid& each : paid)
                 lines.append(t.paymentAt(each.at, !each.typeName.isEmpty() ? each.typeName : label(each.method),
-                                         each.amount));
+                                         amountIn(each.amount, t)));
             return lines.join(u'\n');
         });
     } else if (o.value(QStringLiteral("intendedPaymentMethod")).isString()) {
@@ -462,8 +467,7 @@ QWidget* OrderReceipt::lines() {
         const std::optional<QString> lineTotal = textOf(item.value(QStringLiteral("lineTotal")));
         QLabel* amount =
             _styles.make(row, 14, 500, TabroLabelStyles::Tone::text, QStringLiteral("orderLineTotal-") + id);
-        setWords(amount, [shown = lineTotal ? std::optional(tenge(*lineTotal)) : std::nullopt](
-                             const ReportsTexts& t) { return shown.value_or(t.none()); });
+        setWords(amount, [lineTotal](const ReportsTexts& t) { return amountIn(lineTotal, t); });
         amount->setWordWrap(false);
         layout->addWidget(amount, 0, Qt::AlignTop);
         column->addWidget(row);
@@ -507,10 +511,11 @@ QWidget* OrderReceipt::trace() {
         } catch (...) {
         }
         const QString detail = dmy(day) + QStringLiteral(" · ") + branchName().value_or(QString()) +
-                               QStringLiteral(" · ") +
-                               money(textOf(_economics->value(QStringLiteral("netRevenue"))));
+                               QStringLiteral(" · ");
         entries.push_back({QStringLiteral("trace-revenue"), &ReportsTexts::revenueInPnl,
-                           [detail](const ReportsTexts&) { return detail; }, path});
+                           [detail, revenue = textOf(_economics->value(QStringLiteral("netRevenue")))](
+                               const ReportsTexts& t) -> QString { return detail + amountIn(revenue, t); },
+                           path});
     }
     if (_transactions) {
         for (const QJsonValue& entry : *_transactions) {
@@ -528,7 +533,7 @@ QWidget* OrderReceipt::trace() {
                              t.orderMoney()));
                  },
                  [this, day, amount, status](const ReportsTexts& t) {
-                     QString detail = day + QStringLiteral(" · ") + (amount ? tenge(*amount) : t.none());
+                     QString detail = day + QStringLiteral(" · ") + amountIn(amount, t);
                      if (!status.isEmpty())
                          detail += QStringLiteral(" · ") +
                                    valueLabel(this, status)
@@ -542,9 +547,9 @@ QWidget* OrderReceipt::trace() {
     if (_economics)
         entries.push_back(
             {QStringLiteral("trace-cost"), &ReportsTexts::writeOffByRecipes,
-             [food = money(textOf(_economics->value(QStringLiteral("cogsFood")))),
-              packaging = money(textOf(_economics->value(QStringLiteral("packaging"))))](const ReportsTexts& t) {
-                 return t.costAndPackaging(food, packaging);
+             [food = textOf(_economics->value(QStringLiteral("cogsFood"))),
+              packaging = textOf(_economics->value(QStringLiteral("packaging")))](const ReportsTexts& t) {
+                 return t.costAndPackaging(amountIn(food, t), amountIn(packaging, t));
              },
              pathOf({QStringLiteral("orders"), id, QStringLiteral("unit-economics")})});
     if (entries.empty())

@@ -125,6 +125,16 @@ SalesChart::SalesChart(QString title, std::vector<Bar> bars, int rest, QWidget* 
     rowsChanged();
 }
 
+void SalesChart::setBars(QString title, std::vector<Bar> bars, int rest) {
+    _title = std::move(title);
+    _bars = std::move(bars);
+    _rest = rest;
+    _largest = 0;
+    for (const Bar& bar : _bars)
+        _largest = std::max(_largest, bar.value);
+    rowsChanged();
+}
+
 int SalesChart::rowCount() const {
     return 1 + int(_bars.size()) + (_rest > 0 ? 1 : 0);
 }
@@ -244,9 +254,7 @@ void SalesChart::pressRow(int row, int) {
 SalesBreakdown::SalesBreakdown(BusinessController& controller, SalesBreakdownInputs inputs, QWidget* parent)
     : TabroControl(parent), _c(controller), _in(std::move(inputs)) {
     setObjectName(u"salesBreakdown"_s);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    _column = outer;
+    _make();
     _lists();
     _load();
 }
@@ -537,170 +545,223 @@ void SalesBreakdown::_marks(TabroSelectButton* button, const QList<std::pair<QSt
 
 // ---- Drawing -----------------------------------------------------------------------------------
 
-void SalesBreakdown::redraw() {
-    if (_content) {
-        _column->removeWidget(_content);
-        tabroDropLater(_content);
-    }
-    _content = new QWidget(this);
-    auto* column = new QVBoxLayout(_content);
+void SalesBreakdown::_make() {
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(_filters(_content));
-    column->addSpacing(8);
-    column->addWidget(
-        textLabel(_content, texts().salesBreakdownNote(), 13, 400, theme().neutrals.muted, u"salesNote"_s));
-    column->addWidget(switches(_content));
-    column->addSpacing(12);
-    column->addWidget(body(_content));
-    column->addStretch(1);
-    _column->addWidget(_content);
-    Q_EMIT redrawn();
-}
-
-QWidget* SalesBreakdown::_filters(QWidget* parent) {
-    auto* bar = new QWidget(parent);
+    auto* bar = new QWidget(this);
     bar->setObjectName(u"salesFilters"_s);
     auto* row = new WrapLayout(bar, 10, true);
     row->setLineGap(10);
     row->setContentsMargins(0, 0, 0, 0);
-    const ReportsTexts& t = texts();
-    auto select = [&](const QString& caption, const QString& value, const QString& key, const TabroIcon& icon,
-                      std::function<void(TabroSelectButton*)> onTap) {
-        auto* button = new TabroSelectButton({.value = value,
-                                              .onTap = {},
-                                              .icon = icon.toIcon(),
-                                              .label = caption + u": "_s + value,
-                                              .caption = caption},
-                                             bar);
+    auto select = [&](const QString& key, const TabroIcon& icon, std::function<void(TabroSelectButton*)> onTap) {
+        auto* button = new TabroSelectButton({.icon = icon.toIcon()}, bar);
         TabroSelectButton::Params params = button->params();
         params.onTap = [button, onTap] { onTap(button); };
         button->setParams(params);
         button->setObjectName(key);
         row->addWidget(button);
+        return button;
     };
-    select(t.salesWorkshop(), _stationLabel(), u"salesWorkshop"_s, TabroIcon::named(u"kitchen"),
-           [this](TabroSelectButton* b) {
-               _menu(b, stationItems(), [this](const QString& v) { pickStation(v); });
-           });
-    select(t.colCategory(), _categoryLabel(), u"salesCategory"_s, TabroIcon::named(u"category"),
-           [this](TabroSelectButton* b) {
-               _menu(b, categoryItems(), [this](const QString& v) { pickCategory(v); });
-           });
-    select(
-        t.colDish(), _dishLabel(), u"salesDish"_s, TabroIcon::named(u"restaurant_menu"),
-        [this](TabroSelectButton* b) { _menu(b, dishItems(), [this](const QString& v) { pickDish(v); }); });
-    select(t.salesDocTypes(), _docsLabel(), u"salesDocTypes"_s, TabroIcon::named(u"receipt"),
-           [this](TabroSelectButton* b) {
-               QList<std::pair<QString, QString>> items;
-               for (const QString& type : kDocOrder)
-                   items.append({texts().salesDocType(type), type});
-               _marks(b, items, _s.docTypes, [this](const QString& v) { pickDocType(v); });
-           });
-    if (_in.mode == u"product")
-        select(t.salesRows(), _rowsLabel(), u"salesRows"_s, TabroIcon::named(u"list"),
-               [this](TabroSelectButton* b) {
-                   QList<std::pair<QString, QString>> items;
-                   for (const QString& option : kRowOptions)
-                       items.append({texts().salesRowOption(option), option});
-                   _marks(b, items, _s.rowOptions, [this](const QString& v) { pickRowOption(v); });
-               });
-    const bool loaded = _s.answer.has_value();
-    row->addWidget(
-        new ReportBarButton({.label = t.downloadExcel(),
-                             .glyph = TabroIcon::named(u"download"),
-                             .onTap = loaded ? std::function<void()>([this] { _excel(); }) : nullptr,
-                             .key = u"salesExcel"_s},
-                            bar));
-    row->addWidget(
-        new ReportBarButton({.label = t.exportPrint(),
-                             .glyph = TabroIcon::named(u"print"),
-                             .onTap = loaded ? std::function<void()>([this] { _print(); }) : nullptr,
-                             .key = u"salesPrint"_s},
-                            bar));
-    return bar;
-}
-
-QWidget* SalesBreakdown::switches(QWidget* parent) {
-    auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto add = [&](const QString& key, const QStringList& codes,
-                   const std::function<QString(const QString&)>& label, const QString& selected,
-                   std::function<void(const QString&)> onChanged) {
-        std::vector<TabroSegment> segments;
-        for (const QString& code : codes)
-            segments.push_back({.value = code, .label = label(code), .key = key + u"-"_s + code});
+    _stationButton = select(u"salesWorkshop"_s, TabroIcon::named(u"kitchen"), [this](TabroSelectButton* b) {
+        _menu(b, stationItems(), [this](const QString& v) { pickStation(v); });
+    });
+    _categoryButton = select(u"salesCategory"_s, TabroIcon::named(u"category"), [this](TabroSelectButton* b) {
+        _menu(b, categoryItems(), [this](const QString& v) { pickCategory(v); });
+    });
+    _dishButton = select(u"salesDish"_s, TabroIcon::named(u"restaurant_menu"), [this](TabroSelectButton* b) {
+        _menu(b, dishItems(), [this](const QString& v) { pickDish(v); });
+    });
+    _docsButton = select(u"salesDocTypes"_s, TabroIcon::named(u"receipt"), [this](TabroSelectButton* b) {
+        QList<std::pair<QString, QString>> items;
+        for (const QString& type : kDocOrder)
+            items.append({texts().salesDocType(type), type});
+        _marks(b, items, _s.docTypes, [this](const QString& v) { pickDocType(v); });
+    });
+    _rowsButton = select(u"salesRows"_s, TabroIcon::named(u"list"), [this](TabroSelectButton* b) {
+        QList<std::pair<QString, QString>> items;
+        for (const QString& option : kRowOptions)
+            items.append({texts().salesRowOption(option), option});
+        _marks(b, items, _s.rowOptions, [this](const QString& v) { pickRowOption(v); });
+    });
+    _excelButton = new ReportBarButton(
+        {.label = QString(), .glyph = TabroIcon::named(u"download"), .key = u"salesExcel"_s}, bar);
+    _printButton =
+        new ReportBarButton({.label = QString(), .glyph = TabroIcon::named(u"print"), .key = u"salesPrint"_s}, bar);
+    row->addWidget(_excelButton);
+    row->addWidget(_printButton);
+    column->addWidget(bar);
+    column->addSpacing(8);
+    _note = textLabel(this, QString(), 13, 400, theme().neutrals.muted, u"salesNote"_s);
+    column->addWidget(_note);
+    // Each switch in a holder that takes its gap along when the mode hides it.
+    auto segmented = [&](const QString& key, std::function<void(const QString&)> onChanged) {
+        auto* holder = new QWidget(this);
+        auto* place = new QVBoxLayout(holder);
+        place->setContentsMargins(0, 12, 0, 0);
         auto* choice =
-            new TabroSegmented({.segments = segments,
-                                .selected = selected,
-                                .onChanged = [onChanged](const QVariant& v) { onChanged(v.toString()); },
+            new TabroSegmented({.onChanged = [onChanged](const QVariant& v) { onChanged(v.toString()); },
                                 .height = 32,
                                 .compact = true},
-                               box);
+                               holder);
         choice->setObjectName(key);
-        column->addSpacing(12);
-        column->addWidget(choice, 0, Qt::AlignLeft);
+        place->addWidget(choice, 0, Qt::AlignLeft);
+        column->addWidget(holder);
+        return choice;
     };
-    const ReportsTexts& t = texts();
-    if (_in.mode == u"product")
-        add(
-            u"salesView"_s, {u"sales"_s, u"profit"_s}, [&t](const QString& c) { return t.salesView(c); },
-            _s.view, [this](const QString& v) { setView(v); });
-    else
-        add(
-            u"salesSort"_s, {u"net"_s, u"quantity"_s, u"name"_s, u"share"_s},
-            [&t](const QString& c) { return t.salesSort(c); }, _s.sort,
-            [this](const QString& v) { setSort(v); });
-    add(
-        u"salesShow"_s, {u"table"_s, u"chart"_s}, [&t](const QString& c) { return t.salesShow(c); }, _s.show,
-        [this](const QString& v) { setShow(v); });
-    return box;
+    _viewSwitch = segmented(u"salesView"_s, [this](const QString& v) { setView(v); });
+    _sortSwitch = segmented(u"salesSort"_s, [this](const QString& v) { setSort(v); });
+    _showSwitch = segmented(u"salesShow"_s, [this](const QString& v) { setShow(v); });
+    column->addSpacing(12);
+    _bodyColumn = new QVBoxLayout;
+    _bodyColumn->setContentsMargins(0, 0, 0, 0);
+    _bodyColumn->setSpacing(0);
+    column->addLayout(_bodyColumn);
+    column->addStretch(1);
 }
 
-QWidget* SalesBreakdown::body(QWidget* parent) {
+void SalesBreakdown::redraw() {
+    _filters();
+    _note->setText(texts().salesBreakdownNote());
+    switches();
+    body();
+    Q_EMIT redrawn();
+}
+
+void SalesBreakdown::restyle() {
+    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
+    if (_chartEmpty)
+        tabroStyleLabel(_chartEmpty, 14, 400, theme().neutrals.muted);
+    redraw();
+}
+
+void SalesBreakdown::_filters() {
+    const ReportsTexts& t = texts();
+    const auto set = [](TabroSelectButton* button, const QString& caption, const QString& value) {
+        TabroSelectButton::Params params = button->params();
+        params.value = value;
+        params.label = caption + u": "_s + value;
+        params.caption = caption;
+        button->setParams(std::move(params));
+    };
+    set(_stationButton, t.salesWorkshop(), _stationLabel());
+    set(_categoryButton, t.colCategory(), _categoryLabel());
+    set(_dishButton, t.colDish(), _dishLabel());
+    set(_docsButton, t.salesDocTypes(), _docsLabel());
+    set(_rowsButton, t.salesRows(), _rowsLabel());
+    _rowsButton->setVisible(_in.mode == u"product");
+    const bool loaded = _s.answer.has_value();
+    _excelButton->setLabel(t.downloadExcel());
+    _excelButton->setOnTap(loaded ? std::function<void()>([this] { _excel(); }) : nullptr);
+    _printButton->setLabel(t.exportPrint());
+    _printButton->setOnTap(loaded ? std::function<void()>([this] { _print(); }) : nullptr);
+}
+
+void SalesBreakdown::switches() {
+    const auto set = [](TabroSegmented* choice, const QString& key, const QStringList& codes,
+                        const std::function<QString(const QString&)>& label, const QString& selected) {
+        TabroSegmented::Params params = choice->params();
+        params.segments.clear();
+        for (const QString& code : codes)
+            params.segments.push_back({.value = code, .label = label(code), .key = key + u"-"_s + code});
+        params.selected = selected;
+        choice->setParams(std::move(params));
+    };
+    const ReportsTexts& t = texts();
+    const bool dishes = _in.mode == u"product";
+    _viewSwitch->parentWidget()->setVisible(dishes);
+    _sortSwitch->parentWidget()->setVisible(!dishes);
+    if (dishes)
+        set(_viewSwitch, u"salesView"_s, {u"sales"_s, u"profit"_s}, [&t](const QString& c) { return t.salesView(c); },
+            _s.view);
+    else
+        set(_sortSwitch, u"salesSort"_s, {u"net"_s, u"quantity"_s, u"name"_s, u"share"_s},
+            [&t](const QString& c) { return t.salesSort(c); }, _s.sort);
+    set(_showSwitch, u"salesShow"_s, {u"table"_s, u"chart"_s}, [&t](const QString& c) { return t.salesShow(c); },
+        _s.show);
+}
+
+void SalesBreakdown::_showBody(QWidget* shown) {
+    for (QWidget* part : {_errorBox, _loadingBox, _chartBox, _tableBox})
+        if (part && part != shown)
+            part->setVisible(false);
+    shown->setVisible(true);
+}
+
+void SalesBreakdown::body() {
     if (_s.error) {
-        auto* box = new QWidget(parent);
-        auto* column = new QVBoxLayout(box);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(10);
-        column->addWidget(new TabroNotice(TabroNoticeParams{.tone = TabroStatus::problem,
-                                                            .title = texts().salesFailed(),
-                                                            .text = *_s.error,
-                                                            .key = u"salesError"_s},
-                                          box));
-        column->addWidget(new TabroButton(TabroButtonParams{.label = Strings::of(this).common().retry(),
-                                                            .action = [this] { _load(); },
-                                                            .glyph = TabroIcon::named(u"refresh"),
-                                                            .kind = TabroButtonKind::secondary,
-                                                            .key = u"salesRetry"_s},
-                                          box),
-                          0, Qt::AlignLeft);
-        return box;
+        if (!_errorBox) {
+            _errorBox = new QWidget(this);
+            auto* column = new QVBoxLayout(_errorBox);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(10);
+            _errorNotice = new TabroNotice(TabroNoticeParams{.tone = TabroStatus::problem,
+                                                             .title = texts().salesFailed(),
+                                                             .text = *_s.error,
+                                                             .key = u"salesError"_s},
+                                           _errorBox);
+            column->addWidget(_errorNotice);
+            _retryButton = new TabroButton(TabroButtonParams{.label = Strings::of(this).common().retry(),
+                                                             .action = [this] { _load(); },
+                                                             .glyph = TabroIcon::named(u"refresh"),
+                                                             .kind = TabroButtonKind::secondary,
+                                                             .key = u"salesRetry"_s},
+                                           _errorBox);
+            column->addWidget(_retryButton, 0, Qt::AlignLeft);
+            _bodyColumn->addWidget(_errorBox);
+        }
+        _errorNotice->setTexts(texts().salesFailed(), *_s.error);
+        _retryButton->setLabel(Strings::of(this).common().retry());
+        _showBody(_errorBox);
+        return;
     }
     if (!_s.answer) {
-        auto* box = new QWidget(parent);
-        auto* layout = new QVBoxLayout(box);
-        layout->setContentsMargins(32, 32, 32, 32);
-        auto* spinner = new TabroSpinner(36, box);
-        spinner->setObjectName(u"salesLoading"_s);
-        layout->addWidget(spinner, 0, Qt::AlignCenter);
-        return box;
+        if (!_loadingBox) {
+            _loadingBox = new QWidget(this);
+            auto* layout = new QVBoxLayout(_loadingBox);
+            layout->setContentsMargins(32, 32, 32, 32);
+            auto* spinner = new TabroSpinner(36, _loadingBox);
+            spinner->setObjectName(u"salesLoading"_s);
+            layout->addWidget(spinner, 0, Qt::AlignCenter);
+            _bodyColumn->addWidget(_loadingBox);
+        }
+        _showBody(_loadingBox);
+        return;
     }
-    if (_s.show == u"chart")
-        return new TabroPanel({.child = _chart(nullptr), .padding = QMargins(16, 14, 16, 14)}, parent);
+    if (_s.show == u"chart") {
+        _chart();
+        _showBody(_chartBox);
+        return;
+    }
     // Rows are made as the table first shows them: a long answer opens at once.
     const std::shared_ptr<const Plan> plan = _plan();
-    auto* table = new ReportTable({.columns = _columns(),
-                                   .gap = 10,
-                                   .emptyText = texts().noSales(),
-                                   .rowCount = int(plan->rows.size()),
-                                   .makeRow = [this, plan](int i) { return _planned(*plan, i); },
-                                   .twoLines = true},
-                                  nullptr);
-    table->setObjectName(u"sales-"_s + _in.mode);
-    return new TabroPanel({.child = table, .padding = QMargins(16, 6, 16, 8)}, parent);
+    ReportTableParams params{.columns = _columns(),
+                             .gap = 10,
+                             .emptyText = texts().noSales(),
+                             .rowCount = int(plan->rows.size()),
+                             .makeRow = [this, plan](int i) { return _planned(*plan, i); },
+                             .twoLines = true};
+    // A new answer takes a new table: the old one stood hidden while it loaded, so nothing of it
+    // is the user's any more, and a fresh one is the quicker to lay out.
+    if (_tableView && _tableLoad != _s.loadCounter) {
+        _bodyColumn->removeWidget(_tableBox);
+        tabroDropLater(_tableBox);
+        _tableView = nullptr;
+        _tableBox = nullptr;
+    }
+    if (!_tableView) {
+        _tableLoad = _s.loadCounter;
+        _tableView = new ReportTable(std::move(params), nullptr);
+        _tableView->setObjectName(u"sales-"_s + _in.mode);
+        _tableBox = new TabroPanel({.child = _tableView, .padding = QMargins(16, 6, 16, 8)}, this);
+        _bodyColumn->addWidget(_tableBox);
+        _showBody(_tableBox);
+        return;
+    }
+    // Shown first: the rows are measured once, at the width they show in.
+    _tableView->setObjectName(u"sales-"_s + _in.mode);
+    _showBody(_tableBox);
+    _tableView->setParams(std::move(params));
 }
 
 // ---- Rows --------------------------------------------------------------------------------------
@@ -1155,7 +1216,19 @@ void SalesBreakdown::_toggleStation(const QString& key) {
 
 // ---- Chart -------------------------------------------------------------------------------------
 
-QWidget* SalesBreakdown::_chart(QWidget* parent) {
+void SalesBreakdown::_chart() {
+    if (!_chartBox) {
+        auto* holder = new QWidget;
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        _chartEmpty = textLabel(holder, QString(), 14, 400, theme().neutrals.muted, u"salesChartEmpty"_s);
+        _chartEmpty->setContentsMargins(0, 12, 0, 12);
+        _chartList = new SalesChart(QString(), {}, 0, holder);
+        layout->addWidget(_chartEmpty);
+        layout->addWidget(_chartList);
+        _chartBox = new TabroPanel({.child = holder, .padding = QMargins(16, 14, 16, 14)}, this);
+        _bodyColumn->addWidget(_chartBox);
+    }
     const QString measured = _profit() ? u"grossProfit"_s : u"net"_s;
     const QList<QJsonObject> rows = _rows();
     QList<std::pair<boost::multiprecision::cpp_int, QJsonObject>> positive;
@@ -1168,13 +1241,11 @@ QWidget* SalesBreakdown::_chart(QWidget* parent) {
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     if (positive.size() > 10)
         positive.resize(10);
+    _chartEmpty->setVisible(positive.isEmpty());
+    _chartList->setVisible(!positive.isEmpty());
     if (positive.isEmpty()) {
-        auto* box = new QWidget(parent);
-        auto* layout = new QVBoxLayout(box);
-        layout->setContentsMargins(0, 12, 0, 12);
-        layout->addWidget(
-            textLabel(box, texts().salesChartEmpty(), 14, 400, theme().neutrals.muted, u"salesChartEmpty"_s));
-        return box;
+        _chartEmpty->setText(texts().salesChartEmpty());
+        return;
     }
     const bool station = _in.mode == u"station";
     std::vector<SalesChart::Bar> bars;
@@ -1193,7 +1264,7 @@ QWidget* SalesBreakdown::_chart(QWidget* parent) {
         bars.push_back(std::move(bar));
     }
     const int rest = int(rows.size() - positive.size());
-    return new SalesChart(texts().salesChartTitle(_profit()), std::move(bars), rest, parent);
+    _chartList->setBars(texts().salesChartTitle(_profit()), std::move(bars), rest);
 }
 
 // ---- Lines -------------------------------------------------------------------------------------
@@ -1588,6 +1659,15 @@ QWidget* salesBreakdownPage(BusinessController& c) {
              },
          .compact = true});
     modes->setObjectName(u"salesMode"_s);
+    // The modes' names and the place's name follow the language; nothing is read again.
+    retextOnLanguage(modes, [modes, breakdown, &c] {
+        const ReportsTexts& words = Strings::of(modes).reports();
+        TabroSegmented::Params params = modes->params();
+        for (TabroSegment& segment : params.segments)
+            segment.label = words.salesMode(segment.value.toString());
+        modes->setParams(std::move(params));
+        breakdown->setInputs(inputsOf(c, breakdown->inputs().mode, words));
+    });
     QObject::connect(&reportFilterOf(c), &ReportFilterNotifier::changed, breakdown, [breakdown, &c] {
         breakdown->setInputs(inputsOf(c, breakdown->inputs().mode, Strings::of(breakdown).reports()));
     });

@@ -22,6 +22,9 @@
 #include <vector>
 
 class BusinessController;
+class TabroButton;
+class TabroNotice;
+class TabroSegmented;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -68,6 +71,8 @@ public:
         std::function<void()> onTap;
     };
     SalesChart(QString title, std::vector<Bar> bars, int rest, QWidget* parent = nullptr);
+    // Other bars, or the same in new words, in the same list.
+    void setBars(QString title, std::vector<Bar> bars, int rest);
     const std::vector<Bar>& bars() const { return _bars; }
     // The bar's width for an available width: at least 4, the largest takes it all.
     double barWidth(int bar, double available) const;
@@ -143,8 +148,9 @@ Q_SIGNALS:
     void redrawn();
 
 protected:
+    // The parts are made once; a new language or theme sets them again in place.
     void retranslate() override { redraw(); }
-    void restyle() override { redraw(); }
+    void restyle() override;
 
 private:
     void _load();
@@ -152,11 +158,16 @@ private:
     void _set(const std::function<void(SalesBreakdownState&)>& change);
     void _print();
     void _excel();
+    // Sets every part from the state and the texts: what a click or an answer changed shows in
+    // the parts already made, the focus and the scroll stay.
     void redraw();
-    QWidget* _filters(QWidget* parent);
-    QWidget* switches(QWidget* parent);
-    QWidget* body(QWidget* parent);
-    QWidget* _chart(QWidget* parent);
+    void _make();
+    void _filters();
+    void switches();
+    void body();
+    void _chart();
+    // The one body part of the state shown (made when first needed), the others hidden.
+    void _showBody(QWidget* shown);
     void _menu(TabroSelectButton* button, const QList<std::pair<QString, QString>>& items,
                std::function<void(const QString&)> onPick);
     void _marks(TabroSelectButton* button, const QList<std::pair<QString, QString>>& items,
@@ -199,8 +210,28 @@ private:
     SalesBreakdownState _s;
     bool _listsWanted = true;
     bool _listsLoading = false;
-    QVBoxLayout* _column = nullptr;
-    QWidget* _content = nullptr;
+    TabroSelectButton* _stationButton = nullptr;
+    TabroSelectButton* _categoryButton = nullptr;
+    TabroSelectButton* _dishButton = nullptr;
+    TabroSelectButton* _docsButton = nullptr;
+    TabroSelectButton* _rowsButton = nullptr;
+    ReportBarButton* _excelButton = nullptr;
+    ReportBarButton* _printButton = nullptr;
+    QLabel* _note = nullptr;
+    TabroSegmented* _viewSwitch = nullptr;
+    TabroSegmented* _sortSwitch = nullptr;
+    TabroSegmented* _showSwitch = nullptr;
+    QVBoxLayout* _bodyColumn = nullptr;
+    QWidget* _errorBox = nullptr;
+    TabroNotice* _errorNotice = nullptr;
+    TabroButton* _retryButton = nullptr;
+    QWidget* _loadingBox = nullptr;
+    QWidget* _chartBox = nullptr;
+    SalesChart* _chartList = nullptr;
+    QLabel* _chartEmpty = nullptr;
+    QWidget* _tableBox = nullptr;
+    ReportTable* _tableView = nullptr;
+    int _tableLoad = -1; // the load the table was made for
     TabroScreenCalls _calls;
     // The table's rows of the answer as made, by the answer's index: a sort or a switch only
     // reorders them. Made anew for another answer, mode, view or language.
