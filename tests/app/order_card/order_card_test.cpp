@@ -370,7 +370,7 @@ private Q_SLOTS:
         QTRY_COMPARE(orders->items().first().value(u"status").toString(), u"REFUNDED"_s);
         QVERIFY(w.f->server.count("GET", list) > listReads);
         QTRY_COMPARE(w.f->server.count("GET", u"/api/v1/dispatch/board"_s), 2);
-        QTRY_COMPARE(mine->answer()->value(u"metrics").toObject().value(u"ordersCount").toInt(), 4);
+        QTRY_COMPARE(mine->answer()->metrics.ordersCount, std::optional<QString>(u"4"_s));
         QCOMPARE(w.f->server.count("GET", u"/api/v1/crm/customers/g1"_s), 2);
         QCOMPARE(w.f->server.count("GET", u"/api/v1/crm/customers/g2"_s), 1);
         QVERIFY(!mine->findChild<TabroLoadError*>());

@@ -429,7 +429,13 @@ private Q_SLOTS:
         QTRY_VERIFY((chart = b.screen->findChild<SalesChart*>()) != nullptr && chart->bars().size() == 4);
         QCOMPARE(chart->bars().front().key, u"bar-st-hot"_s);
         QCOMPARE(chart->bars()[2].key, u"bar-NONE"_s);
-        chart->bars()[2].onTap();
+        // Each bar is a part of its line: found by its key, named as the line, pressed by mouse.
+        std::optional<TabroFoundPart> noStation;
+        QTRY_VERIFY((noStation = chart->part(u"bar-NONE"_s)).has_value());
+        QCOMPARE(noStation->row, 3);
+        QVERIFY(noStation->enabled);
+        QCOMPARE(noStation->accessibleName, chart->bars()[2].label + u", "_s + chart->bars()[2].amount);
+        QTest::mouseClick(chart, Qt::LeftButton, {}, noStation->box.center());
         SalesLinesSheet* sheet = nullptr;
         QTRY_VERIFY((sheet = qobject_cast<SalesLinesSheet*>(visibleNamed(u"salesLines"_s))) != nullptr);
         QVERIFY(b.f->server.waitForRequest("GET", u"/api/v1/analytics/sales/lines"_s));

@@ -122,7 +122,28 @@ SalesChart::SalesChart(QString title, std::vector<Bar> bars, int rest, QWidget* 
     setObjectName(u"salesChart"_s);
     for (const Bar& bar : _bars)
         _largest = std::max(_largest, bar.value);
+    _makeParts();
     rowsChanged();
+}
+
+void SalesChart::_makeParts() {
+    _parts.clear();
+    _parts.reserve(_bars.size());
+    for (const Bar& bar : _bars) {
+        const QString spoken = bar.label + u", "_s + bar.amount;
+        _parts.push_back({.key = bar.key,
+                          .kind = TabroPartKind::bar,
+                          .tooltip = spoken,
+                          .accessibleName = spoken,
+                          .onPress = bar.onTap});
+    }
+}
+
+std::vector<TabroPlacedPart> SalesChart::rowParts(int row, const QRect& box) const {
+    const int bar = barIndex(row);
+    if (bar < 0 || bar >= int(_parts.size()))
+        return {};
+    return {{&_parts[size_t(bar)], QRectF(barIn(box, bar))}};
 }
 
 void SalesChart::setBars(QString title, std::vector<Bar> bars, int rest) {
@@ -132,6 +153,7 @@ void SalesChart::setBars(QString title, std::vector<Bar> bars, int rest) {
     _largest = 0;
     for (const Bar& bar : _bars)
         _largest = std::max(_largest, bar.value);
+    _makeParts();
     rowsChanged();
 }
 

@@ -86,13 +86,17 @@ protected:
     QString spokenRow(int row) const override;
     bool pressable(int row, int cell) const override;
     void pressRow(int row, int cell) override;
+    std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
 
 private:
+    // Each bar as a pressable part of its line, found by its key and named as the line.
+    void _makeParts();
     int barIndex(int row) const { return row - 1; }
     bool wideLine(int width) const { return width >= 640; }
     QRect barIn(const QRect& box, int bar) const;
     QString _title;
     std::vector<Bar> _bars;
+    std::vector<TabroCellPart> _parts;
     int _rest;
     double _largest = 0;
 };
