@@ -475,7 +475,23 @@ int TabroPaintedList::_estimatedHeight(int width) const {
 int TabroPaintedList::heightForWidth(int width) const {
     // Before it is shown, a list stands at no width yet: every width asked is a guess.
     const bool standsAt = isVisible() && width == this->width();
-    if (rowCount() > kMeasuredWhole && !standsAt && !_laidAt(width))
+    const auto told = [&] {
+        if (rowCount() > kMeasuredWhole)
+            return true;
+        // A short list in a layout is measured whole at the first width asked and at the width
+        // it stands at; the other widths the layouts around it ask at (their natural widths,
+        // their sizes before they are placed) are told from the rows laid out already. Placed at
+        // a told width, it is measured there (_settleTold). Asked directly: at every width.
+        if (!parentWidget() || isHidden())
+            return false;
+        if (_laidWidth >= 0 && _spans.count() == rowCount())
+            return true;
+        if (!isVisible())
+            return false;
+        _layOut(this->width());
+        return true;
+    };
+    if (!standsAt && !_laidAt(width) && told())
         return _estimatedHeight(width);
     _layOut(width);
     return _spans.total();

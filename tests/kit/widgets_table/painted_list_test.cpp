@@ -86,6 +86,13 @@ struct Page {
         exposed = QTest::qWaitForWindowExposed(&area);
     }
     bool exposed = false;
+    // The rows' heights at the width the list stands at, as Rows measures them.
+    int trueHeight() const {
+        int sum = 0;
+        for (const QString& text : rows->texts)
+            sum += 20 + int(text.size()) % 3 * 10 + (rows->width() > 500 ? 0 : 5);
+        return sum;
+    }
     // The next frame, as the event loop paints it.
     bool paint() {
         rows->painted.clear();
@@ -307,24 +314,41 @@ private Q_SLOTS:
 
         Page page(numbered(1000));
         QVERIFY(page.exposed);
-        const auto trueHeight = [&] {
-            int sum = 0;
-            for (const QString& text : page.rows->texts)
-                sum += 20 + int(text.size()) % 3 * 10 + (page.rows->width() > 500 ? 0 : 5);
-            return sum;
-        };
-        QTRY_COMPARE(page.rows->height(), trueHeight());
-        QTRY_COMPARE(page.area.verticalScrollBar()->maximum(), trueHeight() - page.area.viewport()->height());
+        QTRY_COMPARE(page.rows->height(), page.trueHeight());
+        QTRY_COMPARE(page.area.verticalScrollBar()->maximum(), page.trueHeight() - page.area.viewport()->height());
         for (const auto& [width, rows] : page.rows->measuredAt)
             QVERIFY2(rows <= 64 || width == page.rows->width(), qPrintable(u"%1 rows at %2"_qs.arg(rows).arg(width)));
 
         // Made narrower, it is measured anew at its new width alone.
         page.rows->measuredAt.clear();
         page.area.resize(450, 300);
-        QTRY_COMPARE(page.rows->height(), trueHeight());
+        QTRY_COMPARE(page.rows->height(), page.trueHeight());
         QVERIFY(page.rows->width() <= 500);
         for (const auto& [width, rows] : page.rows->measuredAt)
             QVERIFY2(rows <= 64 || width == page.rows->width(), qPrintable(u"%1 rows at %2"_qs.arg(rows).arg(width)));
+    }
+
+    // A short list in a layout is measured where it stands: the other widths the layouts around
+    // it ask at (their size hints) are told from its rows there, and placed at a width it was
+    // told at, it is as tall as its rows at that width.
+    void shortListMeasuredWhereItStands() {
+        Page page(numbered(50));
+        QVERIFY(page.exposed);
+        QTRY_COMPARE(page.rows->height(), page.trueHeight());
+        QCOMPARE(page.rows->measuredAt[page.rows->width()], 50);
+        const int measured = page.rows->measured;
+        for (const int width : {101, 280, 420, 900})
+            QVERIFY(page.rows->heightForWidth(width) > 0);
+        QCOMPARE(page.rows->measured, measured);
+
+        page.rows->measuredAt.clear();
+        page.area.resize(450, 300);
+        QTRY_VERIFY(page.rows->width() <= 500);
+        QTRY_COMPARE(page.rows->height(), page.trueHeight());
+        QTRY_COMPARE(page.area.verticalScrollBar()->maximum(), page.trueHeight() - page.area.viewport()->height());
+        QCOMPARE(page.rows->measuredAt[page.rows->width()], 50);
+        for (const auto& [width, rows] : page.rows->measuredAt)
+            QVERIFY2(rows == 0 || width == page.rows->width(), qPrintable(u"%1 rows at %2"_qs.arg(rows).arg(width)));
     }
 
     // A long list measures, before its first frame, a few rows spread over it and the ones it
