@@ -197,6 +197,7 @@ void TabroPaintedList::setStickyHeadings(bool on) {
 
 void TabroPaintedList::rowsChanged() {
     _laidWidth = -1;
+    _lastPainted = {-1, -1};
     _lazy = false;
     _laidBefore.clear();
     _estimated.clear();
@@ -478,11 +479,12 @@ int TabroPaintedList::heightForWidth(int width) const {
     const auto told = [&] {
         if (rowCount() > kMeasuredWhole)
             return true;
-        // A short list in a layout is measured whole at the first width asked and at the width
-        // it stands at; the other widths the layouts around it ask at (their natural widths,
-        // their sizes before they are placed) are told from the rows laid out already. Placed at
-        // a told width, it is measured there (_settleTold). Asked directly: at every width.
-        if (!parentWidget() || isHidden())
+        // A short list in a layout, until it paints its rows: measured whole at the first width
+        // asked (or where it stands, when shown); the other widths the layouts around it ask at
+        // while they settle (their natural widths, their sizes before they are placed) are told
+        // from those rows, and placed at a told width it is measured there (_settleTold). Once
+        // painted, or asked directly by its caller, it is measured at every width asked.
+        if (!parentWidget() || isHidden() || _lastPainted.first >= 0)
             return false;
         if (_laidWidth >= 0 && _spans.count() == rowCount())
             return true;

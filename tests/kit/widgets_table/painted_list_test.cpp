@@ -10,6 +10,7 @@
 #include "widgets/painted_text.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -328,27 +329,37 @@ private Q_SLOTS:
             QVERIFY2(rows <= 64 || width == page.rows->width(), qPrintable(u"%1 rows at %2"_qs.arg(rows).arg(width)));
     }
 
-    // A short list in a layout is measured where it stands: the other widths the layouts around
-    // it ask at (their size hints) are told from its rows there, and placed at a width it was
-    // told at, it is as tall as its rows at that width.
-    void shortListMeasuredWhereItStands() {
-        Page page(numbered(50));
+    // A short list shown in a layout is measured whole at the first width asked and where it
+    // stands, not at every width the layouts around it ask at while they show it (their natural
+    // widths, their sizes before they are placed); once painted, at any width asked.
+    void shortListShownMeasuredWhereItStands() {
+        Page page(numbered(3));
         QVERIFY(page.exposed);
-        QTRY_COMPARE(page.rows->height(), page.trueHeight());
-        QCOMPARE(page.rows->measuredAt[page.rows->width()], 50);
-        const int measured = page.rows->measured;
-        for (const int width : {101, 280, 420, 900})
-            QVERIFY(page.rows->heightForWidth(width) > 0);
-        QCOMPARE(page.rows->measured, measured);
+        page.area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // one width to stand at
+        // A panel made apart and shown at once, as a screen shows what it loaded.
+        auto* panel = new QWidget;
+        auto* inner = new QVBoxLayout(panel);
+        inner->setContentsMargins(16, 16, 16, 16);
+        auto* title = new QLabel(QStringLiteral("A title long enough to wrap at a narrow width"));
+        title->setWordWrap(true);
+        inner->addWidget(title);
+        auto* rows = new Rows(numbered(50));
+        inner->addWidget(rows);
+        page.area.widget()->layout()->addWidget(panel);
+        panel->show();
+        const auto trueHeight = [rows] {
+            int sum = 0;
+            for (const QString& text : rows->texts)
+                sum += 20 + int(text.size()) % 3 * 10 + (rows->width() > 500 ? 0 : 5);
+            return sum;
+        };
+        QTRY_COMPARE(rows->height(), trueHeight());
+        QCOMPARE(rows->measuredAt[rows->width()], 50);
+        QVERIFY2(rows->measured <= 100, qPrintable(QString::number(rows->measured)));
 
-        page.rows->measuredAt.clear();
-        page.area.resize(450, 300);
-        QTRY_VERIFY(page.rows->width() <= 500);
-        QTRY_COMPARE(page.rows->height(), page.trueHeight());
-        QTRY_COMPARE(page.area.verticalScrollBar()->maximum(), page.trueHeight() - page.area.viewport()->height());
-        QCOMPARE(page.rows->measuredAt[page.rows->width()], 50);
-        for (const auto& [width, rows] : page.rows->measuredAt)
-            QVERIFY2(rows == 0 || width == page.rows->width(), qPrintable(u"%1 rows at %2"_qs.arg(rows).arg(width)));
+        QVERIFY(rows->width() > 500);
+        QTRY_VERIFY(rows->lastPainted().first >= 0);
+        QCOMPARE(rows->heightForWidth(400), trueHeight() + 50 * 5);
     }
 
     // A long list measures, before its first frame, a few rows spread over it and the ones it
