@@ -197,6 +197,7 @@ void TabroPaintedList::setStickyHeadings(bool on) {
 
 void TabroPaintedList::rowsChanged() {
     _laidWidth = -1;
+    _lastPainted = {-1, -1};
     _lazy = false;
     _laidBefore.clear();
     _estimated.clear();
@@ -475,7 +476,24 @@ int TabroPaintedList::_estimatedHeight(int width) const {
 int TabroPaintedList::heightForWidth(int width) const {
     // Before it is shown, a list stands at no width yet: every width asked is a guess.
     const bool standsAt = isVisible() && width == this->width();
-    if (rowCount() > kMeasuredWhole && !standsAt && !_laidAt(width))
+    const auto told = [&] {
+        if (rowCount() > kMeasuredWhole)
+            return true;
+        // A short list in a layout, until it paints its rows: measured whole at the first width
+        // asked (or where it stands, when shown); the other widths the layouts around it ask at
+        // while they settle (their natural widths, their sizes before they are placed) are told
+        // from those rows, and placed at a told width it is measured there (_settleTold). Once
+        // painted, or asked directly by its caller, it is measured at every width asked.
+        if (!parentWidget() || isHidden() || _lastPainted.first >= 0)
+            return false;
+        if (_laidWidth >= 0 && _spans.count() == rowCount())
+            return true;
+        if (!isVisible())
+            return false;
+        _layOut(this->width());
+        return true;
+    };
+    if (!standsAt && !_laidAt(width) && told())
         return _estimatedHeight(width);
     _layOut(width);
     return _spans.total();

@@ -10,6 +10,7 @@
 #include "widgets/painted_text.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -86,6 +87,13 @@ struct Page {
         exposed = QTest::qWaitForWindowExposed(&area);
     }
     bool exposed = false;
+    // The rows' heights at the width the list stands at, as Rows measures them.
+    int trueHeight() const {
+        int sum = 0;
+        for (const QString& text : rows->texts)
+            sum += 20 + int(text.size()) % 3 * 10 + (rows->width() > 500 ? 0 : 5);
+        return sum;
+    }
     // The next frame, as the event loop paints it.
     bool paint() {
         rows->painted.clear();
@@ -307,24 +315,51 @@ private Q_SLOTS:
 
         Page page(numbered(1000));
         QVERIFY(page.exposed);
-        const auto trueHeight = [&] {
-            int sum = 0;
-            for (const QString& text : page.rows->texts)
-                sum += 20 + int(text.size()) % 3 * 10 + (page.rows->width() > 500 ? 0 : 5);
-            return sum;
-        };
-        QTRY_COMPARE(page.rows->height(), trueHeight());
-        QTRY_COMPARE(page.area.verticalScrollBar()->maximum(), trueHeight() - page.area.viewport()->height());
+        QTRY_COMPARE(page.rows->height(), page.trueHeight());
+        QTRY_COMPARE(page.area.verticalScrollBar()->maximum(), page.trueHeight() - page.area.viewport()->height());
         for (const auto& [width, rows] : page.rows->measuredAt)
             QVERIFY2(rows <= 64 || width == page.rows->width(), qPrintable(u"%1 rows at %2"_qs.arg(rows).arg(width)));
 
         // Made narrower, it is measured anew at its new width alone.
         page.rows->measuredAt.clear();
         page.area.resize(450, 300);
-        QTRY_COMPARE(page.rows->height(), trueHeight());
+        QTRY_COMPARE(page.rows->height(), page.trueHeight());
         QVERIFY(page.rows->width() <= 500);
         for (const auto& [width, rows] : page.rows->measuredAt)
             QVERIFY2(rows <= 64 || width == page.rows->width(), qPrintable(u"%1 rows at %2"_qs.arg(rows).arg(width)));
+    }
+
+    // A short list shown in a layout is measured whole at the first width asked and where it
+    // stands, not at every width the layouts around it ask at while they show it (their natural
+    // widths, their sizes before they are placed); once painted, at any width asked.
+    void shortListShownMeasuredWhereItStands() {
+        Page page(numbered(3));
+        QVERIFY(page.exposed);
+        page.area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // one width to stand at
+        // A panel made apart and shown at once, as a screen shows what it loaded.
+        auto* panel = new QWidget;
+        auto* inner = new QVBoxLayout(panel);
+        inner->setContentsMargins(16, 16, 16, 16);
+        auto* title = new QLabel(QStringLiteral("A title long enough to wrap at a narrow width"));
+        title->setWordWrap(true);
+        inner->addWidget(title);
+        auto* rows = new Rows(numbered(50));
+        inner->addWidget(rows);
+        page.area.widget()->layout()->addWidget(panel);
+        panel->show();
+        const auto trueHeight = [rows] {
+            int sum = 0;
+            for (const QString& text : rows->texts)
+                sum += 20 + int(text.size()) % 3 * 10 + (rows->width() > 500 ? 0 : 5);
+            return sum;
+        };
+        QTRY_COMPARE(rows->height(), trueHeight());
+        QCOMPARE(rows->measuredAt[rows->width()], 50);
+        QVERIFY2(rows->measured <= 100, qPrintable(QString::number(rows->measured)));
+
+        QVERIFY(rows->width() > 500);
+        QTRY_VERIFY(rows->lastPainted().first >= 0);
+        QCOMPARE(rows->heightForWidth(400), trueHeight() + 50 * 5);
     }
 
     // A long list measures, before its first frame, a few rows spread over it and the ones it

@@ -491,6 +491,11 @@ void CalendarRows::setRows(std::vector<CalendarRow> rows) {
     rowsChanged();
 }
 
+QSize CalendarRows::sizeHint() const {
+    const QSize hint = TabroPaintedList::sizeHint();
+    return {std::max(width(), hint.width()), hint.height()};
+}
+
 int CalendarRows::indexOf(const QString& key) const {
     for (size_t i = 0; i < _rows.size(); ++i)
         if (_rows[i].key == key)

@@ -158,6 +158,9 @@ public:
     QRect removeRect(int row) const;
     bool tappable(int row) const { return pressable(row, -1); }
     bool removable(int row) const { return pressable(row, 0); }
+    // As wide as it stands: the columns above it then ask its height at that width, which is
+    // measured already, not at their own natural widths, which it never stands at.
+    QSize sizeHint() const override;
 
 protected:
     int rowCount() const override { return int(_rows.size()); }
