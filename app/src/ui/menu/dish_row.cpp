@@ -9,15 +9,11 @@
 #include "widgets/painted_text.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -131,32 +127,68 @@ void paintBox(QPainter& p, const QRect& rect, bool checked, QWidget* context) {
 
 } // namespace
 
-MenuDishRow::MenuDishRow(Params params, QWidget* parent) : TabroControl(parent) {
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+MenuDishRow::MenuDishRow(Params params, QWidget* host) : _host(host) {
     setParams(std::move(params));
+}
+
+MenuDishRow::~MenuDishRow() {
+    clear();
 }
 
 void MenuDishRow::setParams(Params params) {
     _params = std::move(params);
     setObjectName(QStringLiteral("productRow-") + _params.id);
-    if (_cell) {
-        _cell->hide();
-        _cell->deleteLater();
-        _cell = nullptr;
-    }
+    dropCell();
     _pressed = -1;
     _focusIndex = -1;
     forget();
     loadPhoto();
     describe();
-    updateGeometry();
-    update();
+    repaint();
+}
+
+void MenuDishRow::dropCell() {
+    if (!_cell)
+        return;
+    _cell->hide();
+    // A press inside the cell may be what refilled this row: it goes once that returns.
+    _cell->deleteLater();
+    _cell = nullptr;
+}
+
+void MenuDishRow::clear() {
+    dropCell();
+    _calls.drop(kPictureKey);
 }
 
 void MenuDishRow::forget() {
     _geometry.width = -1;
+}
+
+void MenuDishRow::retranslate() {
+    forget();
+    describe();
+    repaint();
+}
+
+void MenuDishRow::repaint() const {
+    if (onRepaint)
+        onRepaint();
+}
+
+void MenuDishRow::setRect(const QRect& rect) {
+    _rect = rect;
+    placeCell();
+}
+
+void MenuDishRow::setFocused(bool focused) {
+    if (_focused == focused)
+        return;
+    _focused = focused;
+    if (!focused)
+        _focusIndex = -1;
+    describe();
+    repaint();
 }
 
 void MenuDishRow::loadPhoto() {
@@ -172,13 +204,12 @@ void MenuDishRow::loadPhoto() {
         if (!asked->finish())
             return;
         _image = std::move(image);
-        update();
+        repaint();
     });
 }
 
 void MenuDishRow::describe() {
-    const MenuTexts& texts = Strings::of(this).menu();
-    setAccessibleName(_params.name);
+    const MenuTexts& texts = Strings::of(_host).menu();
     QStringList about;
     if (_focusIndex >= 0 && _focusIndex < int(geometry().parts.size())) {
         // The part in focus is what a reader of the screen should hear.
@@ -211,33 +242,20 @@ void MenuDishRow::describe() {
             about.append(MenuStopButton::labelOf(texts, _params.off, _params.branches));
     }
     const QString description = about.join(QStringLiteral(" · "));
-    if (description == accessibleDescription())
+    if (description == _description)
         return;
-    setAccessibleDescription(description);
-    if (isVisible()) {
-        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-}
-
-void MenuDishRow::retranslate() {
-    forget();
-    describe();
-    updateGeometry();
-    update();
+    _description = description;
+    if (_focused && onDescribed)
+        onDescribed();
 }
 
 int MenuDishRow::heightForWidth(int width) const {
     return geometryFor(width).height;
 }
 
-QSize MenuDishRow::sizeHint() const {
-    const int width = this->width() > 0 ? this->width() : 720;
-    return {width, heightForWidth(width)};
-}
-
 const MenuDishRow::Geometry& MenuDishRow::geometryFor(int width) const {
-    if (_geometry.width != width)
+    // The opened cell changes its size as it opens its parts: the row follows it.
+    if (_geometry.width != width || _cell)
         _geometry = measure(width);
     return _geometry;
 }
@@ -250,8 +268,8 @@ QSize MenuDishRow::priceSize(Geometry& g) const {
         return {hint.width(), hint.height()};
     }
     const MenuPriceCell::Params& price = *_params.price;
-    const MenuTexts& texts = Strings::of(this).menu();
-    QFont bold = font();
+    const MenuTexts& texts = Strings::of(_host).menu();
+    QFont bold = _host->font();
     bold.setBold(true);
     const QFontMetrics priceMetrics(bold);
     const QFontMetrics labelMetrics(labelFont());
@@ -292,7 +310,7 @@ QSize MenuDishRow::priceSize(Geometry& g) const {
 MenuDishRow::Geometry MenuDishRow::measure(int width) const {
     Geometry g;
     g.width = width;
-    const MenuTexts& texts = Strings::of(this).menu();
+    const MenuTexts& texts = Strings::of(_host).menu();
     const bool wide = _params.wide;
     const QSize price = priceSize(g);
     const QString stopLabel = MenuStopButton::labelOf(texts, _params.off, _params.branches);
@@ -301,7 +319,7 @@ MenuDishRow::Geometry MenuDishRow::measure(int width) const {
     int x = kMargin;
     QRect box;
     if (_params.box) {
-        const QSize size = boxSize(const_cast<MenuDishRow*>(this));
+        const QSize size = boxSize(_host);
         box = QRect(x, 0, size.width(), size.height());
         x += size.width() + kGap;
     }
@@ -474,15 +492,15 @@ int MenuDishRow::partAt(const QPoint& pos) const {
     return -1;
 }
 
-void MenuDishRow::paintEvent(QPaintEvent*) {
-    const TabroTheme& theme = this->theme();
-    const MenuTexts& texts = Strings::of(this).menu();
+void MenuDishRow::paint(QPainter& p) const {
+    const TabroTheme& theme = TabroTheme::of(_host);
+    const MenuTexts& texts = Strings::of(_host).menu();
     const Geometry& g = geometry();
-    QPainter p(this);
+    const QRect rect(QPoint(0, 0), _rect.size());
     if (_params.current)
-        p.fillRect(rect(), theme.palette.soft);
-    p.fillRect(QRect(0, height() - 1, width(), 1), theme.neutrals.divider);
-    const Part* focused = hasFocus() && _focusIndex >= 0 && _focusIndex < int(g.parts.size())
+        p.fillRect(rect, theme.palette.soft);
+    p.fillRect(QRect(0, rect.height() - 1, rect.width(), 1), theme.neutrals.divider);
+    const Part* focused = _focused && _focusIndex >= 0 && _focusIndex < int(g.parts.size())
                               ? &g.parts[size_t(_focusIndex)]
                               : nullptr;
 
@@ -490,7 +508,7 @@ void MenuDishRow::paintEvent(QPaintEvent*) {
     if (_image)
         MenuPhoto::paintPhoto(p, QRectF(g.photo), _image, theme);
     else
-        cached(p, g.photo, QStringLiteral("menuPhoto") + stamp + QString::number(theme.isDark()), this,
+        cached(p, g.photo, QStringLiteral("menuPhoto") + stamp + QString::number(theme.isDark()), _host,
                [&theme](QPainter& painter, const QRectF& box) {
                    MenuPhoto::paintPhoto(painter, box, std::nullopt, theme);
                });
@@ -504,7 +522,7 @@ void MenuDishRow::paintEvent(QPaintEvent*) {
             drawFitting(p, piece.rect, Qt::AlignLeft, fitted(_params.sizes, sizesFont(), piece.rect.width()));
         } else if (piece.what == 1) {
             const QString mark = texts.noPhotoMark();
-            cached(p, piece.rect, QStringLiteral("menuNoPhoto") + stamp + mark, this,
+            cached(p, piece.rect, QStringLiteral("menuNoPhoto") + stamp + mark, _host,
                    [&](QPainter& painter, const QRectF& box) {
                        MenuNoPhotoMark::paintMark(painter, box, mark, theme);
                    });
@@ -513,14 +531,14 @@ void MenuDishRow::paintEvent(QPaintEvent*) {
             cached(p, piece.rect,
                    QStringLiteral("menuChip") + QString::number(tone.background.rgba(), 16) + u'.' +
                        QString::number(tone.foreground.rgba(), 16) + *_params.chip,
-                   this, [&](QPainter& painter, const QRectF& box) {
+                   _host, [&](QPainter& painter, const QRectF& box) {
                        TabroChip::paintChip(painter, box, *_params.chip, tone);
                    });
         }
     }
 
     if (_params.price && !_cell) {
-        QFont bold = font();
+        QFont bold = _host->font();
         bold.setBold(true);
         const bool editable = bool(_params.price->onSave);
         for (const PriceLine& line : g.lines) {
@@ -548,9 +566,9 @@ void MenuDishRow::paintEvent(QPaintEvent*) {
     for (const Part& part : g.parts) {
         if (part.kind == Kind::box) {
             const bool checked = *_params.box;
-            cached(p, part.rect, QStringLiteral("menuBox") + stamp + QString::number(checked), this,
+            cached(p, part.rect, QStringLiteral("menuBox") + stamp + QString::number(checked), _host,
                    [&](QPainter& painter, const QRectF& box) {
-                       paintBox(painter, box.toRect(), checked, this);
+                       paintBox(painter, box.toRect(), checked, _host);
                    });
             if (&part == focused) {
                 p.save();
@@ -568,7 +586,7 @@ void MenuDishRow::paintEvent(QPaintEvent*) {
             cached(p, part.rect,
                    QStringLiteral("menuChannel") + stamp + part.code + QString::number(state) +
                        QString::number(inFocus),
-                   this, [&](QPainter& painter, const QRectF& box) {
+                   _host, [&](QPainter& painter, const QRectF& box) {
                        MenuChannelIcons::paintChannel(painter, part.code, box, off, allOff, inFocus, theme);
                    });
         } else if (part.kind == Kind::stop) {
@@ -577,7 +595,7 @@ void MenuDishRow::paintEvent(QPaintEvent*) {
             cached(p, part.rect,
                    QStringLiteral("menuStop") + stamp + label + QString::number(_params.off > 0) +
                        QString::number(part.enabled) + QString::number(inFocus),
-                   this, [&](QPainter& painter, const QRectF& box) {
+                   _host, [&](QPainter& painter, const QRectF& box) {
                        MenuStopButton::paintStop(painter, box, label, _params.off > 0, part.enabled, inFocus,
                                                  theme);
                    });
@@ -588,75 +606,46 @@ void MenuDishRow::paintEvent(QPaintEvent*) {
             p.drawRoundedRect(QRectF(part.rect).adjusted(-2.5, -1.5, 2.5, 1.5), 4, 4);
         }
     }
-    if (hasFocus() && _focusIndex < 0) {
+    if (_focused && _focusIndex < 0) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(theme.action(), 1.5));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -2), 6, 6);
+        p.drawRoundedRect(QRectF(rect).adjusted(1, 1, -1, -2), 6, 6);
     }
 }
 
-bool MenuDishRow::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const MenuTexts& texts = Strings::of(this).menu();
-        const Geometry& g = geometry();
-        const int at = partAt(help->pos());
-        QString tip;
-        if (at >= 0 && g.parts[size_t(at)].kind == Kind::channel)
-            tip =
-                MenuChannelIcons::tipOf(texts, g.parts[size_t(at)].code,
-                                        _offIn(_params.summary, g.parts[size_t(at)].code), _params.branches);
-        else if (_params.price && g.priceArea.contains(help->pos()))
-            tip = texts.priceOfLevel(_params.price->level);
-        else if (g.photo.contains(help->pos()) && !_params.photo)
-            tip = texts.noPhotoHint();
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), tip, this);
-        return true;
-    }
-    // The opened price cell changed its size: the row follows it.
-    if (event->type() == QEvent::LayoutRequest && _cell) {
-        forget();
-        placeCell();
-        updateGeometry();
-        update();
-    }
-    return TabroControl::event(event);
-}
-
-void MenuDishRow::resizeEvent(QResizeEvent* event) {
-    TabroControl::resizeEvent(event);
-    placeCell();
+QString MenuDishRow::tipAt(const QPoint& at) const {
+    const MenuTexts& texts = Strings::of(_host).menu();
+    const Geometry& g = geometry();
+    const int found = partAt(at);
+    if (found >= 0 && g.parts[size_t(found)].kind == Kind::channel)
+        return MenuChannelIcons::tipOf(texts, g.parts[size_t(found)].code,
+                                       _offIn(_params.summary, g.parts[size_t(found)].code), _params.branches);
+    if (_params.price && g.priceArea.contains(at))
+        return texts.priceOfLevel(_params.price->level);
+    if (g.photo.contains(at) && !_params.photo)
+        return texts.noPhotoHint();
+    return {};
 }
 
 void MenuDishRow::placeCell() {
     if (!_cell)
         return;
-    const QRect area = geometry().priceArea;
-    _cell->setGeometry(area);
+    _cell->setGeometry(geometry().priceArea.translated(_rect.topLeft()));
 }
 
-void MenuDishRow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        TabroControl::mousePressEvent(event);
-        return;
-    }
-    _pressed = partAt(event->position().toPoint());
-    event->accept();
+void MenuDishRow::press(const QPoint& at) {
+    _pressed = partAt(at);
 }
 
-void MenuDishRow::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) {
-        TabroControl::mouseReleaseEvent(event);
+void MenuDishRow::release(const QPoint& at) {
+    const int pressed = std::exchange(_pressed, -1);
+    if (!QRect(QPoint(0, 0), _rect.size()).contains(at))
         return;
-    }
-    const int at = partAt(event->position().toPoint());
+    const int found = partAt(at);
     const std::vector<Part>& parts = geometry().parts;
-    if (at >= 0 && at == _pressed && parts[size_t(at)].enabled) {
-        const Part part = parts[size_t(at)];
+    if (found >= 0 && found == pressed && parts[size_t(found)].enabled) {
+        const Part part = parts[size_t(found)];
         activate(part);
         return;
     }
@@ -667,20 +656,19 @@ void MenuDishRow::mouseReleaseEvent(QMouseEvent* event) {
         tap();
 }
 
-void MenuDishRow::mouseMoveEvent(QMouseEvent* event) {
-    const int at = partAt(event->position().toPoint());
-    const bool pressable = at >= 0 && geometry().parts[size_t(at)].enabled;
-    setCursor(pressable ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    TabroControl::mouseMoveEvent(event);
+void MenuDishRow::hover(const QPoint& at) {
+    const int found = partAt(at);
+    const bool pressable = found >= 0 && geometry().parts[size_t(found)].enabled;
+    _host->setCursor(pressable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void MenuDishRow::keyPressEvent(QKeyEvent* event) {
+bool MenuDishRow::key(int key) {
     const std::vector<Part>& parts = geometry().parts;
     const int count = int(parts.size());
-    switch (event->key()) {
+    switch (key) {
     case Qt::Key_Right:
     case Qt::Key_Left: {
-        const int step = event->key() == Qt::Key_Right ? 1 : -1;
+        const int step = key == Qt::Key_Right ? 1 : -1;
         // The row itself is one more stop, before the first part.
         int next = _focusIndex;
         for (int i = 0; i <= count; ++i) {
@@ -694,8 +682,8 @@ void MenuDishRow::keyPressEvent(QKeyEvent* event) {
         }
         _focusIndex = next;
         describe();
-        update();
-        return;
+        repaint();
+        return true;
     }
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -707,15 +695,10 @@ void MenuDishRow::keyPressEvent(QKeyEvent* event) {
         } else if (const auto tap = _params.onTap) {
             tap();
         }
-        return;
+        return true;
     default:
-        TabroControl::keyPressEvent(event);
+        return false;
     }
-}
-
-void MenuDishRow::focusOutEvent(QFocusEvent* event) {
-    TabroControl::focusOutEvent(event);
-    update();
 }
 
 void MenuDishRow::activate(const Part& part) {
@@ -742,13 +725,14 @@ void MenuDishRow::openPrice(const QString& key) {
     if (!_params.price)
         return;
     if (!_cell) {
-        _cell = new MenuPriceCell(*_params.price, this);
+        _cell = new MenuPriceCell(*_params.price, _host);
         _cell->setObjectName(_params.priceKey);
         forget();
         placeCell();
         _cell->show();
-        updateGeometry();
-        update();
+        if (onResized)
+            onResized();
+        repaint();
     }
     // The press goes on to the cell's own control of that name.
     if (auto* editor = _cell->findChild<InlineEdit*>(key)) {
