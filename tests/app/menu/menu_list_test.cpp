@@ -18,13 +18,14 @@ std::vector<MenuList::Entry> mixedRows(int count, int* made) {
     for (int i = 0; i < count; ++i) {
         const QString id = QString::number(i);
         if (i % 4 == 0) {
-            entries.push_back({.make = [made, id] {
-                                   ++*made;
-                                   auto* label = new QLabel(id);
-                                   label->setObjectName(id);
-                                   label->setFixedHeight(40);
-                                   return static_cast<QWidget*>(label);
-                               },
+            entries.push_back({.make =
+                                   [made, id] {
+                                       ++*made;
+                                       auto* label = new QLabel(id);
+                                       label->setObjectName(id);
+                                       label->setFixedHeight(40);
+                                       return static_cast<QWidget*>(label);
+                                   },
                                .height = 40});
             continue;
         }

@@ -725,7 +725,8 @@ private Q_SLOTS:
         const QMargins margins = column->contentsMargins();
         for (const auto& [list, params] : lists) {
             const MenuDishRow probe(params, &page);
-            list->setFixedHeight(probe.heightForWidth(params.wide ? 760 - margins.left() - margins.right() : 420));
+            list->setFixedHeight(
+                probe.heightForWidth(params.wide ? 760 - margins.left() - margins.right() : 420));
         }
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));

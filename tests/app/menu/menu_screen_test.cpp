@@ -722,7 +722,8 @@ private Q_SLOTS:
         QTRY_VERIFY(list->dishRows().size() > 3);
         const auto onlyOtherRows = [list] {
             QVERIFY(!list->dishRows().isEmpty());
-            const QList<QWidget*> widgets = list->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            const QList<QWidget*> widgets =
+                list->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
             QCOMPARE(widgets.size(), list->madeCount());
             for (const QWidget* widget : widgets)
                 QVERIFY(list->madeRows().contains(widget));

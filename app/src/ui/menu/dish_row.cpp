@@ -1,5 +1,7 @@
 #include "ui/menu/dish_row.h"
 
+#include "ui/menu/row_pictures.h"
+
 #include "i18n/menu.h"
 #include "i18n/strings.h"
 #include "theme/tabro_theme_data.h"
@@ -12,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyle>
 
 #include <algorithm>
@@ -53,15 +54,27 @@ QString fitted(const QString& text, const QFont& font, int width, Qt::TextElideM
     return TabroCellParts::advance(font, text) <= width ? text : QFontMetrics(font).elidedText(text, mode, width);
 }
 
-// One line in a box, placed as drawText(box, align | AlignVCenter) places it: shaped without a
-// paragraph's layout where it fits.
+// A one-line text's advance in whole pixels, as QFontMetrics gives it, kept: the rows coming
+// into view measure the same prices and sizes again.
+int advanceOf(const QFont& font, const QString& text) {
+    return qRound(TabroCellParts::advance(font, text));
+}
+
+// One line in a box, placed as drawText(box, align | AlignVCenter) places it: where it fits,
+// laid out once and kept (sizes and prices repeat from row to row), at the baseline the line
+// would be shaped at.
 void drawFitting(QPainter& p, const QRect& box, Qt::Alignment align, const QString& text) {
     const QFont font = p.font();
-    if (TabroCellParts::advance(font, text) > box.width()) {
+    const double width = TabroCellParts::advance(font, text);
+    if (width > box.width()) {
         p.drawText(box, align | Qt::AlignVCenter, text);
         return;
     }
-    tabroDrawLine(p, QRectF(box), align, text, font, QFontMetricsF(font));
+    const QRectF area(box);
+    const QFontMetricsF metrics(font);
+    const double x = align & Qt::AlignRight ? area.right() - width : area.left();
+    const double top = area.top() + (area.height() - (metrics.ascent() + metrics.descent())) / 2;
+    p.drawStaticText(QPointF(x, top), tabroStaticText(font, text));
 }
 
 // Draws prepared text centred in the height of a box, from its left.
@@ -69,37 +82,6 @@ void drawLeft(QPainter& p, const QRect& box, const QStaticText& text, const QFon
     p.setFont(font);
     const QFontMetrics metrics(font);
     p.drawStaticText(QPoint(box.left(), box.top() + (box.height() - metrics.height()) / 2), text);
-}
-
-// The colours a theme paints the row's pictures in, as a part of their cache keys.
-QString themeStamp(const TabroTheme& theme) {
-    QString stamp;
-    for (const QColor& color :
-         {theme.neutrals.text, theme.neutrals.muted, theme.neutrals.border, theme.neutrals.divider,
-          theme.neutrals.outline, theme.action(), theme.success.background, theme.success.foreground,
-          theme.attention.background, theme.attention.foreground, theme.problem.background,
-          theme.problem.foreground})
-        stamp += QString::number(color.rgba(), 16) + u'.';
-    return stamp;
-}
-
-// Draws a picture that many rows share once per look, and then only copies it.
-void cached(QPainter& p, const QRect& rect, const QString& key, const QWidget* widget,
-            const std::function<void(QPainter&, const QRectF&)>& paint) {
-    const qreal ratio = widget->devicePixelRatioF();
-    const QString full = key + u'|' + QString::number(rect.width()) + u'x' + QString::number(rect.height()) +
-                         u'@' + QString::number(ratio);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(full, &pixmap)) {
-        pixmap = QPixmap((QSizeF(rect.size()) * ratio).toSize());
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(painter, QRectF(QPointF(0, 0), QSizeF(rect.size())));
-        painter.end();
-        QPixmapCache::insert(full, pixmap);
-    }
-    p.drawPixmap(rect.topLeft(), pixmap);
 }
 
 // The pick box looks and measures as the list's other check boxes do: it is a check box drawn
@@ -272,7 +254,6 @@ QSize MenuDishRow::priceSize(Geometry& g) const {
     QFont bold = _host->font();
     bold.setBold(true);
     const QFontMetrics priceMetrics(bold);
-    const QFontMetrics labelMetrics(labelFont());
     const int lineHeight = priceMetrics.height() + 5;
     const bool several = price.rows.size() > 1;
     int width = 0;
@@ -281,26 +262,25 @@ QSize MenuDishRow::priceSize(Geometry& g) const {
     if (!several) {
         const auto& [size, entry] = price.rows.first();
         const QString shown = MenuPriceCell::shownPrice(entry, texts);
-        const int textWidth = std::min(kPriceWidth, priceMetrics.horizontalAdvance(shown) + 2);
+        const int textWidth = std::min(kPriceWidth, advanceOf(bold, shown) + 2);
         g.lines.push_back({.key = QStringLiteral("rowPrice-") + size.value(u"id").toString(),
                            .price = shown,
                            .priceRect = QRect(-textWidth, y, textWidth, lineHeight)});
         width = textWidth;
         y += lineHeight;
     } else {
-        const QString text = MenuPriceCell::lowestText(price.rows, texts);
-        const QFontMetrics metrics(summaryFont());
-        const int textWidth = metrics.horizontalAdvance(text) + 2;
-        g.summaryRect = QRect(-textWidth, y, textWidth, metrics.height() + 4);
+        g.summary = MenuPriceCell::lowestText(price.rows, texts);
+        const int textWidth = advanceOf(summaryFont(), g.summary) + 2;
+        g.summaryRect = QRect(-textWidth, y, textWidth, QFontMetrics(summaryFont()).height() + 4);
         width = textWidth;
         y += g.summaryRect.height();
     }
     const int own = int(MenuPriceCell::ownPricesOf(price.rows).size());
     if (own > 0) {
-        const QString note = texts.ownPriceIn(own);
-        const int noteWidth = labelMetrics.horizontalAdvance(note) + 2;
+        g.own = texts.ownPriceIn(own);
+        const int noteWidth = advanceOf(labelFont(), g.own) + 2;
         y += spacing;
-        g.ownRect = QRect(-noteWidth, y, noteWidth, labelMetrics.height() + 4);
+        g.ownRect = QRect(-noteWidth, y, noteWidth, QFontMetrics(labelFont()).height() + 4);
         width = std::max(width, noteWidth);
         y += g.ownRect.height();
     }
@@ -347,7 +327,7 @@ MenuDishRow::Geometry MenuDishRow::measure(int width) const {
     if (!_params.sizes.isEmpty()) {
         const QFontMetrics metrics(sizesFont());
         pieces.push_back(
-            {0, {std::min(textWidth, metrics.horizontalAdvance(_params.sizes) + 1), metrics.height()}});
+            {0, {std::min(textWidth, advanceOf(sizesFont(), _params.sizes) + 1), metrics.height()}});
     }
     if (_params.noPhoto)
         pieces.push_back({1, MenuNoPhotoMark::markSize(texts.noPhotoMark()).boundedTo({textWidth, 100})});
@@ -504,14 +484,14 @@ void MenuDishRow::paint(QPainter& p) const {
                               ? &g.parts[size_t(_focusIndex)]
                               : nullptr;
 
-    const QString stamp = themeStamp(theme);
+    const QString stamp = menuThemeStamp(theme);
     if (_image)
         MenuPhoto::paintPhoto(p, QRectF(g.photo), _image, theme);
     else
-        cached(p, g.photo, QStringLiteral("menuPhoto") + stamp + QString::number(theme.isDark()), _host,
-               [&theme](QPainter& painter, const QRectF& box) {
-                   MenuPhoto::paintPhoto(painter, box, std::nullopt, theme);
-               });
+        menuCachedPicture(p, g.photo, QStringLiteral("menuPhoto") + stamp + QString::number(theme.isDark()),
+                          _host, [&theme](QPainter& painter, const QRectF& box) {
+                              MenuPhoto::paintPhoto(painter, box, std::nullopt, theme);
+                          });
 
     p.setPen(theme.neutrals.text);
     drawLeft(p, g.name, g.nameText, nameFont());
@@ -522,18 +502,18 @@ void MenuDishRow::paint(QPainter& p) const {
             drawFitting(p, piece.rect, Qt::AlignLeft, fitted(_params.sizes, sizesFont(), piece.rect.width()));
         } else if (piece.what == 1) {
             const QString mark = texts.noPhotoMark();
-            cached(p, piece.rect, QStringLiteral("menuNoPhoto") + stamp + mark, _host,
-                   [&](QPainter& painter, const QRectF& box) {
-                       MenuNoPhotoMark::paintMark(painter, box, mark, theme);
-                   });
+            menuCachedPicture(p, piece.rect, QStringLiteral("menuNoPhoto") + stamp + mark, _host,
+                              [&](QPainter& painter, const QRectF& box) {
+                                  MenuNoPhotoMark::paintMark(painter, box, mark, theme);
+                              });
         } else if (_params.chip) {
             const StatusColors tone = theme.status(_params.chipTone);
-            cached(p, piece.rect,
-                   QStringLiteral("menuChip") + QString::number(tone.background.rgba(), 16) + u'.' +
-                       QString::number(tone.foreground.rgba(), 16) + *_params.chip,
-                   _host, [&](QPainter& painter, const QRectF& box) {
-                       TabroChip::paintChip(painter, box, *_params.chip, tone);
-                   });
+            menuCachedPicture(p, piece.rect,
+                              QStringLiteral("menuChip") + QString::number(tone.background.rgba(), 16) +
+                                  u'.' + QString::number(tone.foreground.rgba(), 16) + *_params.chip,
+                              _host, [&](QPainter& painter, const QRectF& box) {
+                                  TabroChip::paintChip(painter, box, *_params.chip, tone);
+                              });
         }
     }
 
@@ -553,23 +533,22 @@ void MenuDishRow::paint(QPainter& p) const {
         if (!g.summaryRect.isNull()) {
             p.setFont(summaryFont());
             p.setPen(theme.neutrals.text);
-            drawFitting(p, g.summaryRect, Qt::AlignRight, MenuPriceCell::lowestText(_params.price->rows, texts));
+            drawFitting(p, g.summaryRect, Qt::AlignRight, g.summary);
         }
         if (!g.ownRect.isNull()) {
             p.setFont(labelFont());
             p.setPen(theme.action());
-            drawFitting(p, g.ownRect, Qt::AlignRight,
-                        texts.ownPriceIn(int(MenuPriceCell::ownPricesOf(_params.price->rows).size())));
+            drawFitting(p, g.ownRect, Qt::AlignRight, g.own);
         }
     }
 
     for (const Part& part : g.parts) {
         if (part.kind == Kind::box) {
             const bool checked = *_params.box;
-            cached(p, part.rect, QStringLiteral("menuBox") + stamp + QString::number(checked), _host,
-                   [&](QPainter& painter, const QRectF& box) {
-                       paintBox(painter, box.toRect(), checked, _host);
-                   });
+            menuCachedPicture(p, part.rect, QStringLiteral("menuBox") + stamp + QString::number(checked),
+                              _host, [&](QPainter& painter, const QRectF& box) {
+                                  paintBox(painter, box.toRect(), checked, _host);
+                              });
             if (&part == focused) {
                 p.save();
                 p.setRenderHint(QPainter::Antialiasing);
@@ -583,22 +562,23 @@ void MenuDishRow::paint(QPainter& p) const {
             const bool allOff = _params.branches >= 1 && off >= _params.branches;
             const bool inFocus = &part == focused;
             const int state = off == 0 ? 0 : allOff ? 2 : 1;
-            cached(p, part.rect,
-                   QStringLiteral("menuChannel") + stamp + part.code + QString::number(state) +
-                       QString::number(inFocus),
-                   _host, [&](QPainter& painter, const QRectF& box) {
-                       MenuChannelIcons::paintChannel(painter, part.code, box, off, allOff, inFocus, theme);
-                   });
+            menuCachedPicture(p, part.rect,
+                              QStringLiteral("menuChannel") + stamp + part.code + QString::number(state) +
+                                  QString::number(inFocus),
+                              _host, [&](QPainter& painter, const QRectF& box) {
+                                  MenuChannelIcons::paintChannel(painter, part.code, box, off, allOff,
+                                                                 inFocus, theme);
+                              });
         } else if (part.kind == Kind::stop) {
             const QString label = MenuStopButton::labelOf(texts, _params.off, _params.branches);
             const bool inFocus = &part == focused;
-            cached(p, part.rect,
-                   QStringLiteral("menuStop") + stamp + label + QString::number(_params.off > 0) +
-                       QString::number(part.enabled) + QString::number(inFocus),
-                   _host, [&](QPainter& painter, const QRectF& box) {
-                       MenuStopButton::paintStop(painter, box, label, _params.off > 0, part.enabled, inFocus,
-                                                 theme);
-                   });
+            menuCachedPicture(p, part.rect,
+                              QStringLiteral("menuStop") + stamp + label + QString::number(_params.off > 0) +
+                                  QString::number(part.enabled) + QString::number(inFocus),
+                              _host, [&](QPainter& painter, const QRectF& box) {
+                                  MenuStopButton::paintStop(painter, box, label, _params.off > 0,
+                                                            part.enabled, inFocus, theme);
+                              });
         } else if (&part == focused) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(theme.action(), 1.5));
@@ -620,7 +600,8 @@ QString MenuDishRow::tipAt(const QPoint& at) const {
     const int found = partAt(at);
     if (found >= 0 && g.parts[size_t(found)].kind == Kind::channel)
         return MenuChannelIcons::tipOf(texts, g.parts[size_t(found)].code,
-                                       _offIn(_params.summary, g.parts[size_t(found)].code), _params.branches);
+                                       _offIn(_params.summary, g.parts[size_t(found)].code),
+                                       _params.branches);
     if (_params.price && g.priceArea.contains(at))
         return texts.priceOfLevel(_params.price->level);
     if (g.photo.contains(at) && !_params.photo)

@@ -130,6 +130,9 @@ private:
         std::vector<PriceLine> lines;
         QRect summaryRect;
         QRect ownRect;
+        // The lowest price of several sizes, and the note of own prices.
+        QString summary;
+        QString own;
         std::vector<Part> parts;
     };
 
