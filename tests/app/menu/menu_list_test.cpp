@@ -1,6 +1,6 @@
-// The menu list's reuse of rows: rows that scroll away are filled again with the rows coming
-// into view, so scrolling a long list makes no more widgets than a screenful, and every row in
-// view shows its own entry.
+// The menu list paints its dishes and makes widgets only for its other rows in view: scrolling
+// a long list fills the dish rows that scrolled away with the dishes coming into view, every dish
+// in view shows its own entry where it stands, and the keys move among the dishes.
 #include "test_main.h"
 #include "ui/menu/menu_list.h"
 
@@ -8,53 +8,125 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+
+namespace {
+
+// Every fourth row a widget of 40 px, the others dishes; made counts the widgets made.
+std::vector<MenuList::Entry> mixedRows(int count, int* made) {
+    std::vector<MenuList::Entry> entries;
+    for (int i = 0; i < count; ++i) {
+        const QString id = QString::number(i);
+        if (i % 4 == 0) {
+            entries.push_back({.make =
+                                   [made, id] {
+                                       ++*made;
+                                       auto* label = new QLabel(id);
+                                       label->setObjectName(id);
+                                       label->setFixedHeight(40);
+                                       return static_cast<QWidget*>(label);
+                                   },
+                               .height = 40});
+            continue;
+        }
+        entries.push_back({.dish = [id] { return MenuDishRow::Params{.id = id, .name = "Блюдо " + id}; },
+                           .key = id,
+                           .height = 56});
+    }
+    return entries;
+}
+
+// The dishes in view stand one under another in the order of their entries, each its own.
+void checkDishesInView(const MenuList& list) {
+    QList<MenuDishRow*> rows = list.dishRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const MenuDishRow* a, const MenuDishRow* b) { return a->rect().top() < b->rect().top(); });
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows[i]->objectName(), u"productRow-" + rows[i]->params().id);
+        QCOMPARE(rows[i]->params().name, u"Блюдо " + rows[i]->params().id);
+        QVERIFY(rows[i]->rect().intersects(list.viewport()->rect()));
+        if (i > 0) {
+            QVERIFY(rows[i]->params().id.toInt() > rows[i - 1]->params().id.toInt());
+            QVERIFY(rows[i]->rect().top() > rows[i - 1]->rect().bottom());
+        }
+    }
+    // The only widgets on the list are its rows that are no dishes.
+    for (QWidget* child : list.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            QVERIFY(qobject_cast<QLabel*>(child));
+}
+
+} // namespace
+
 class MenuListTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void rowsScrolledAwayAreFilledAgain() {
+    void dishesArePaintedAndRefilled() {
         MenuList list;
         list.resize(300, 200);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         int made = 0;
-        std::vector<MenuList::Entry> entries;
-        for (int i = 0; i < 200; ++i) {
-            const QString text = QStringLiteral("row %1").arg(i);
-            // Every fourth row is of no shape: it is made and dropped as before.
-            const bool reused = i % 4 != 0;
-            entries.push_back({.make =
-                                   [&made, text] {
-                                       ++made;
-                                       auto* label = new QLabel(text);
-                                       label->setObjectName(text);
-                                       label->setFixedHeight(40);
-                                       return static_cast<QWidget*>(label);
-                                   },
-                               .fill =
-                                   [text](QWidget* widget) {
-                                       static_cast<QLabel*>(widget)->setText(text);
-                                       widget->setObjectName(text);
-                                   },
-                               .shape = reused ? 1 : 0,
-                               .height = 40});
-        }
-        list.setEntries(std::move(entries));
+        list.setEntries(mixedRows(200, &made));
         const int firstScreen = made;
-        QVERIFY2(firstScreen > 0 && firstScreen <= 7, qPrintable(QString::number(firstScreen)));
+        QVERIFY(firstScreen > 0 && firstScreen <= 3);
+        QVERIFY(!list.dishRows().isEmpty());
+        QSet<const MenuDishRow*> seen;
         QScrollBar* bar = list.verticalScrollBar();
         while (bar->value() < bar->maximum()) {
             bar->setValue(bar->value() + 90);
-            for (QWidget* row : list.madeRows())
-                QCOMPARE(static_cast<QLabel*>(row)->text(), row->objectName());
+            checkDishesInView(list);
+            for (const MenuDishRow* row : list.dishRows())
+                seen.insert(row);
         }
-        const QList<QWidget*> last = list.madeRows();
-        QVERIFY(std::any_of(last.begin(), last.end(),
-                            [](QWidget* row) { return row->objectName() == u"row 199"; }));
-        // The shaped rows came from the spares; only the unshaped ones were made anew.
+        QVERIFY(list.dishRow(u"199"_qs));
+        // The dish rows that scrolled away showed the dishes coming into view: a screenful and
+        // a few, for 150 dishes. The widget rows were made and dropped.
+        QVERIFY2(seen.size() <= 8, qPrintable(QString::number(seen.size())));
         QVERIFY2(made < firstScreen + 200 / 4 + 8, qPrintable(QString::number(made)));
-        // A new list of entries hands the rows in view to the spares too.
         list.setEntries({});
         QCOMPARE(list.madeCount(), 0);
+        QVERIFY(list.dishRows().isEmpty());
+    }
+
+    // Down and Up step over the rows that are no dishes and scroll the dish into view; the
+    // keys' dish is found again by its key after new entries.
+    void keysMoveAmongDishes() {
+        MenuList list;
+        list.resize(300, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        int made = 0;
+        list.setEntries(mixedRows(40, &made));
+        list.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        const auto focused = [&list]() -> const MenuDishRow* {
+            for (const MenuDishRow* row : list.dishRows())
+                if (row->focused())
+                    return row;
+            return nullptr;
+        };
+        const auto step = [&list](Qt::Key key, int times) {
+            for (int i = 0; i < times; ++i)
+                QTest::keyClick(&list, key);
+        };
+        // The keys start on the first dish in view.
+        list.setFocus();
+        QVERIFY(focused());
+        QCOMPARE(focused()->params().id, u"1"_qs);
+        step(Qt::Key_Down, 1);
+        QCOMPARE(focused()->params().id, u"2"_qs);
+        step(Qt::Key_Down, 2); // past row 4, a widget
+        QCOMPARE(focused()->params().id, u"5"_qs);
+        step(Qt::Key_Down, 20);
+        QCOMPARE(focused()->params().id, u"31"_qs);
+        QVERIFY(list.viewport()->rect().contains(focused()->rect()));
+        QCOMPARE(list.accessibleName(), u"Блюдо 31"_qs);
+        list.setEntries(mixedRows(40, &made));
+        QCOMPARE(focused()->params().id, u"31"_qs);
+        step(Qt::Key_Up, 30);
+        QCOMPARE(focused()->params().id, u"1"_qs);
+        QVERIFY(list.viewport()->rect().contains(focused()->rect()));
     }
 };
 

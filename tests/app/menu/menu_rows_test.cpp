@@ -7,6 +7,7 @@
 #include "test_main.h"
 #include "ui/common/inline_edit.h"
 #include "ui/menu/dish_row.h"
+#include "ui/menu/menu_list.h"
 #include "ui/menu/menu_rows.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,6 +23,30 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// What a dish row paints, on its own.
+QImage paintedRow(const MenuDishRow& row) {
+    QImage image(row.rect().size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    row.paint(painter);
+    return image;
+}
+
+// The menu list showing one dish, 720 wide.
+struct OneDish {
+    MenuList list;
+    QString id;
+    explicit OneDish(const MenuDishRow::Params& params) : id(params.id) {
+        list.resize(720, 400);
+        list.setEntries({{.dish = [params] { return params; }, .key = params.id}});
+        list.show();
+    }
+    MenuDishRow& row() const { return *list.dishRow(id); }
+    void click(const QPoint& at) const {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row().rect().topLeft() + at);
+    }
+};
 
 QJsonObject summaryOf(std::initializer_list<std::pair<const char*, QStringList>> channels, int stopOff = 0) {
     QJsonObject byCode;
@@ -191,16 +217,17 @@ private Q_SLOTS:
         const auto dishWith = [&server](const QString& path) {
             return MenuDishRow::Params{.id = "p1", .name = "Плов", .photo = server.url(path)};
         };
-        MenuDishRow row(dishWith("/first.png"));
-        row.resize(400, 64);
+        QWidget host;
+        MenuDishRow row(dishWith("/first.png"), &host);
+        row.setRect(QRect(0, 0, 400, 64));
         QVERIFY(gate.waitForRequest());
         row.setParams(dishWith("/second.png"));
         QVERIFY(pictureEnded(server.url("/second.png")));
-        MenuDishRow fresh(dishWith("/second.png"));
-        fresh.resize(400, 64);
+        MenuDishRow fresh(dishWith("/second.png"), &host);
+        fresh.setRect(QRect(0, 0, 400, 64));
         gate.release();
         QVERIFY(pictureEnded(server.url("/first.png")));
-        QCOMPARE(row.grab().toImage(), fresh.grab().toImage());
+        QCOMPARE(paintedRow(row), paintedRow(fresh));
     }
 
     // Only https, or http to this machine, within the byte limit; a failure shows the
@@ -516,14 +543,13 @@ private Q_SLOTS:
             };
             params.onStop = [&] { calls.append("stop"); };
         }
-        MenuDishRow row(params);
-        row.resize(720, row.heightForWidth(720));
-        row.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        OneDish shown(params);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.list));
+        const MenuDishRow& row = shown.row();
         QVERIFY(row.parts().contains(part));
-        QTest::mouseClick(&row, Qt::LeftButton, {}, row.partRect(part).center());
+        shown.click(row.partRect(part).center());
         QCOMPARE(calls, QStringList{done});
-        QTest::mouseClick(&row, Qt::LeftButton, {}, row.nameRect().center());
+        shown.click(row.nameRect().center());
         QCOMPARE(calls.last(), u"tap"_qs);
 
         if (done == u"tap")
@@ -531,18 +557,19 @@ private Q_SLOTS:
         // The keyboard: Right steps to the next part that can be pressed, Space presses it;
         // back on the row itself, Enter opens the dish.
         calls.clear();
-        row.setFocus();
+        MenuList& list = shown.list;
+        list.setFocus();
         const int steps = int(row.parts().indexOf(part)) + 1;
         for (int i = 0; i < steps; ++i)
-            QTest::keyClick(&row, Qt::Key_Right);
+            QTest::keyClick(&list, Qt::Key_Right);
         // What a screen reader hears is the part in focus.
         if (part.startsWith(u"stop-"))
-            QCOMPARE(row.accessibleDescription(), u"Стоп"_qs);
-        QTest::keyClick(&row, Qt::Key_Space);
+            QCOMPARE(list.accessibleDescription(), u"Стоп"_qs);
+        QTest::keyClick(&list, Qt::Key_Space);
         QCOMPARE(calls, QStringList{done});
         for (int i = 0; i < steps; ++i)
-            QTest::keyClick(&row, Qt::Key_Left);
-        QTest::keyClick(&row, Qt::Key_Return);
+            QTest::keyClick(&list, Qt::Key_Left);
+        QTest::keyClick(&list, Qt::Key_Return);
         QCOMPARE(calls, (QStringList{done, "tap"}));
     }
 
@@ -577,16 +604,15 @@ private Q_SLOTS:
         if (saves)
             price.onSave = [](QJsonObject, std::optional<QJsonObject>,
                               qint64) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
-        MenuDishRow row(
+        OneDish shown(
             {.id = "p1", .name = "Плов", .price = price, .priceKey = "priceCell-p1-CITY", .onTap = [&] {
                  tapped = true;
              }});
-        row.resize(720, row.heightForWidth(720));
-        row.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.list));
+        MenuDishRow& row = shown.row();
         QVERIFY(!row.priceCell());
         const int before = row.heightForWidth(720);
-        QTest::mouseClick(&row, Qt::LeftButton, {}, row.partRect(part).center());
+        shown.click(row.partRect(part).center());
         if (opened == u"tap") {
             QVERIFY(tapped);
             QVERIFY(!row.priceCell());
@@ -600,8 +626,9 @@ private Q_SLOTS:
             QTRY_VERIFY(cell->findChild<InlineEdit*>("rowPrice-v0")->editing());
         if (opened == u"expanded") {
             QTRY_VERIFY(cell->expanded());
-            // The row grows to hold every size.
+            // The row grows to hold every size, and the list makes room for it.
             QTRY_VERIFY(row.heightForWidth(720) > before);
+            QTRY_COMPARE(row.rect().height(), row.heightForWidth(720));
         }
         if (opened == u"own")
             QTRY_VERIFY(cell->ownShown());
@@ -662,10 +689,11 @@ private Q_SLOTS:
         column->addWidget(new SemiCard(
             {.data = MenuData(),
              .item = QJsonObject{{"id", "i1"}, {"name", "Бульон говяжий"}, {"baseUnit", "ml"}}}));
-        // A dish row in the wide list and in the narrow one.
+        // A dish row in the wide list and in the narrow one, each list as tall as its row.
+        std::vector<std::pair<MenuList*, MenuDishRow::Params>> lists;
         for (const bool wide : {true, false}) {
             auto* holder = new QHBoxLayout;
-            auto* row = new MenuDishRow(
+            const MenuDishRow::Params params(
                 {.id = wide ? "p1" : "p2",
                  .name = "Плов по-узбекски",
                  .sizes = "300 г · 500 г",
@@ -683,14 +711,23 @@ private Q_SLOTS:
                  .branches = 2,
                  .off = 1,
                  .onStop = [] {}});
+            auto* list = new MenuList;
+            list->setEntries({{.dish = [params] { return params; }, .key = params.id}});
             if (!wide)
-                row->setFixedWidth(420);
-            holder->addWidget(row);
+                list->setFixedWidth(420);
+            lists.emplace_back(list, params);
+            holder->addWidget(list);
             if (!wide)
                 holder->addStretch(1);
             column->addLayout(holder);
         }
         page.resize(760, 1100);
+        const QMargins margins = column->contentsMargins();
+        for (const auto& [list, params] : lists) {
+            const MenuDishRow probe(params, &page);
+            list->setFixedHeight(
+                probe.heightForWidth(params.wide ? 760 - margins.left() - margins.right() : 420));
+        }
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QTest::mouseClick(many->findChild<QPushButton*>("ownPrice-p1"), Qt::LeftButton);

@@ -100,10 +100,12 @@ MenuData smallMenu() {
 
 // The dish row in view for a dish id, or none.
 MenuDishRow* rowOf(const MenuScreen& screen, const QString& id) {
-    for (QWidget* row : screen.list()->madeRows())
-        if (row->objectName() == u"productRow-" + id)
-            return qobject_cast<MenuDishRow*>(row);
-    return nullptr;
+    return screen.list()->dishRow(id);
+}
+
+// A click at a point of a dish row, on the list that paints it.
+void clickRow(const MenuScreen& screen, const MenuDishRow* row, const QPoint& at) {
+    QTest::mouseClick(screen.list()->viewport(), Qt::LeftButton, {}, row->rect().topLeft() + at);
 }
 
 // A menu of one category holding the dishes given.
@@ -704,7 +706,38 @@ private Q_SLOTS:
         Page page(m.c(), 1280, true, 500);
         QTRY_VERIFY(page.screen->data());
         QTRY_VERIFY(page.screen->list()->count() > 20);
-        QVERIFY(page.screen->list()->madeCount() < page.screen->list()->count());
+        QVERIFY(page.screen->list()->madeCount() + page.screen->list()->dishRows().size() <
+                page.screen->list()->count());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    // Dishes are painted by the list: after a reload and after a search keystroke the list
+    // holds widgets only for its other rows in view (titles, category headers), none for a dish.
+    void reloadAndKeystrokeMakeNoDishWidgets() {
+        MenuFixture m;
+        Page page(m.c(), 1280, true, 1000);
+        QTRY_VERIFY(page.screen->prices());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        MenuList* list = page.screen->list();
+        QTRY_VERIFY(list->dishRows().size() > 3);
+        const auto onlyOtherRows = [list] {
+            QVERIFY(!list->dishRows().isEmpty());
+            const QList<QWidget*> widgets =
+                list->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            QCOMPARE(widgets.size(), list->madeCount());
+            for (const QWidget* widget : widgets)
+                QVERIFY(list->madeRows().contains(widget));
+        };
+        page.screen->refreshQuietly();
+        QVERIFY(m.answered());
+        QVERIFY(queuedWorkDone());
+        onlyOtherRows();
+        auto* field = page.find<QLineEdit>("menuSearch");
+        QVERIFY(field);
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QStringLiteral("л"), Qt::NoModifier);
+        QTRY_COMPARE(page.screen->view().search, QStringLiteral("л"));
+        QVERIFY(queuedWorkDone());
+        onlyOtherRows();
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
     }
 
@@ -823,16 +856,16 @@ private Q_SLOTS:
         QCOMPARE(row->partRect("pick-p:a").isValid(), boxes);
         if (!boxes)
             return;
-        QTest::mouseClick(row, Qt::LeftButton, {}, row->partRect("pick-p:a").center());
+        clickRow(*page.screen, row, row->partRect("pick-p:a").center());
         QTRY_VERIFY(page.screen->bulk().picked().contains("p:a"));
         QTRY_COMPARE(rowOf(*page.screen, "a")->params().box, std::optional<bool>(true));
         if (!selecting)
             return;
         row = rowOf(*page.screen, "a");
-        QTest::mouseClick(row, Qt::LeftButton, {}, row->nameRect().center());
+        clickRow(*page.screen, row, row->nameRect().center());
         QTRY_VERIFY(!page.screen->bulk().picked().contains("p:a"));
         row = rowOf(*page.screen, "b");
-        QTest::mouseClick(row, Qt::LeftButton, {}, row->nameRect().center());
+        clickRow(*page.screen, row, row->nameRect().center());
         QTRY_VERIFY(page.screen->bulk().picked().contains("p:b"));
         QCOMPARE(page.screen->pick().has_value(), before.has_value());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
@@ -854,7 +887,7 @@ private Q_SLOTS:
             if (part.startsWith(u"rowPrice-") || part.startsWith(u"priceOpen-"))
                 price = part;
         QVERIFY(!price.isEmpty());
-        QTest::mouseClick(row, Qt::LeftButton, {}, row->partRect(price).center());
+        clickRow(*page.screen, row, row->partRect(price).center());
         QTRY_VERIFY(row->priceCell());
         QCOMPARE(row->priceCell()->objectName(), QStringLiteral("priceCell-p-lagman-NETWORK"));
         awaitTask(m.c().setPlace(ViewPlace::restaurant(QStringLiteral("r-abay"))));
@@ -881,7 +914,7 @@ private Q_SLOTS:
         page.screen->setFilter(Filter::chef);
         MenuDishRow* row = rowOf(*page.screen, "a");
         QVERIFY(row);
-        QTest::mouseClick(row, Qt::LeftButton, {}, row->nameRect().center());
+        clickRow(*page.screen, row, row->nameRect().center());
         QTRY_VERIFY(page.screen->pick());
         QCOMPARE(page.screen->pick()->id, std::optional<QString>("a"));
         QCOMPARE(page.screen->pick()->productVariantId, std::optional<QString>("v2"));

@@ -1,5 +1,7 @@
 #include "ui/menu/dish_row.h"
 
+#include "ui/menu/row_pictures.h"
+
 #include "i18n/menu.h"
 #include "i18n/strings.h"
 #include "theme/tabro_theme_data.h"
@@ -9,15 +11,10 @@
 #include "widgets/painted_text.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyle>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -57,15 +54,27 @@ QString fitted(const QString& text, const QFont& font, int width, Qt::TextElideM
     return TabroCellParts::advance(font, text) <= width ? text : QFontMetrics(font).elidedText(text, mode, width);
 }
 
-// One line in a box, placed as drawText(box, align | AlignVCenter) places it: shaped without a
-// paragraph's layout where it fits.
+// A one-line text's advance in whole pixels, as QFontMetrics gives it, kept: the rows coming
+// into view measure the same prices and sizes again.
+int advanceOf(const QFont& font, const QString& text) {
+    return qRound(TabroCellParts::advance(font, text));
+}
+
+// One line in a box, placed as drawText(box, align | AlignVCenter) places it: where it fits,
+// laid out once and kept (sizes and prices repeat from row to row), at the baseline the line
+// would be shaped at.
 void drawFitting(QPainter& p, const QRect& box, Qt::Alignment align, const QString& text) {
     const QFont font = p.font();
-    if (TabroCellParts::advance(font, text) > box.width()) {
+    const double width = TabroCellParts::advance(font, text);
+    if (width > box.width()) {
         p.drawText(box, align | Qt::AlignVCenter, text);
         return;
     }
-    tabroDrawLine(p, QRectF(box), align, text, font, QFontMetricsF(font));
+    const QRectF area(box);
+    const QFontMetricsF metrics(font);
+    const double x = align & Qt::AlignRight ? area.right() - width : area.left();
+    const double top = area.top() + (area.height() - (metrics.ascent() + metrics.descent())) / 2;
+    p.drawStaticText(QPointF(x, top), tabroStaticText(font, text));
 }
 
 // Draws prepared text centred in the height of a box, from its left.
@@ -73,37 +82,6 @@ void drawLeft(QPainter& p, const QRect& box, const QStaticText& text, const QFon
     p.setFont(font);
     const QFontMetrics metrics(font);
     p.drawStaticText(QPoint(box.left(), box.top() + (box.height() - metrics.height()) / 2), text);
-}
-
-// The colours a theme paints the row's pictures in, as a part of their cache keys.
-QString themeStamp(const TabroTheme& theme) {
-    QString stamp;
-    for (const QColor& color :
-         {theme.neutrals.text, theme.neutrals.muted, theme.neutrals.border, theme.neutrals.divider,
-          theme.neutrals.outline, theme.action(), theme.success.background, theme.success.foreground,
-          theme.attention.background, theme.attention.foreground, theme.problem.background,
-          theme.problem.foreground})
-        stamp += QString::number(color.rgba(), 16) + u'.';
-    return stamp;
-}
-
-// Draws a picture that many rows share once per look, and then only copies it.
-void cached(QPainter& p, const QRect& rect, const QString& key, const QWidget* widget,
-            const std::function<void(QPainter&, const QRectF&)>& paint) {
-    const qreal ratio = widget->devicePixelRatioF();
-    const QString full = key + u'|' + QString::number(rect.width()) + u'x' + QString::number(rect.height()) +
-                         u'@' + QString::number(ratio);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(full, &pixmap)) {
-        pixmap = QPixmap((QSizeF(rect.size()) * ratio).toSize());
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(painter, QRectF(QPointF(0, 0), QSizeF(rect.size())));
-        painter.end();
-        QPixmapCache::insert(full, pixmap);
-    }
-    p.drawPixmap(rect.topLeft(), pixmap);
 }
 
 // The pick box looks and measures as the list's other check boxes do: it is a check box drawn
@@ -131,32 +109,68 @@ void paintBox(QPainter& p, const QRect& rect, bool checked, QWidget* context) {
 
 } // namespace
 
-MenuDishRow::MenuDishRow(Params params, QWidget* parent) : TabroControl(parent) {
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+MenuDishRow::MenuDishRow(Params params, QWidget* host) : _host(host) {
     setParams(std::move(params));
+}
+
+MenuDishRow::~MenuDishRow() {
+    clear();
 }
 
 void MenuDishRow::setParams(Params params) {
     _params = std::move(params);
     setObjectName(QStringLiteral("productRow-") + _params.id);
-    if (_cell) {
-        _cell->hide();
-        _cell->deleteLater();
-        _cell = nullptr;
-    }
+    dropCell();
     _pressed = -1;
     _focusIndex = -1;
     forget();
     loadPhoto();
     describe();
-    updateGeometry();
-    update();
+    repaint();
+}
+
+void MenuDishRow::dropCell() {
+    if (!_cell)
+        return;
+    _cell->hide();
+    // A press inside the cell may be what refilled this row: it goes once that returns.
+    _cell->deleteLater();
+    _cell = nullptr;
+}
+
+void MenuDishRow::clear() {
+    dropCell();
+    _calls.drop(kPictureKey);
 }
 
 void MenuDishRow::forget() {
     _geometry.width = -1;
+}
+
+void MenuDishRow::retranslate() {
+    forget();
+    describe();
+    repaint();
+}
+
+void MenuDishRow::repaint() const {
+    if (onRepaint)
+        onRepaint();
+}
+
+void MenuDishRow::setRect(const QRect& rect) {
+    _rect = rect;
+    placeCell();
+}
+
+void MenuDishRow::setFocused(bool focused) {
+    if (_focused == focused)
+        return;
+    _focused = focused;
+    if (!focused)
+        _focusIndex = -1;
+    describe();
+    repaint();
 }
 
 void MenuDishRow::loadPhoto() {
@@ -172,13 +186,12 @@ void MenuDishRow::loadPhoto() {
         if (!asked->finish())
             return;
         _image = std::move(image);
-        update();
+        repaint();
     });
 }
 
 void MenuDishRow::describe() {
-    const MenuTexts& texts = Strings::of(this).menu();
-    setAccessibleName(_params.name);
+    const MenuTexts& texts = Strings::of(_host).menu();
     QStringList about;
     if (_focusIndex >= 0 && _focusIndex < int(geometry().parts.size())) {
         // The part in focus is what a reader of the screen should hear.
@@ -211,33 +224,20 @@ void MenuDishRow::describe() {
             about.append(MenuStopButton::labelOf(texts, _params.off, _params.branches));
     }
     const QString description = about.join(QStringLiteral(" · "));
-    if (description == accessibleDescription())
+    if (description == _description)
         return;
-    setAccessibleDescription(description);
-    if (isVisible()) {
-        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-}
-
-void MenuDishRow::retranslate() {
-    forget();
-    describe();
-    updateGeometry();
-    update();
+    _description = description;
+    if (_focused && onDescribed)
+        onDescribed();
 }
 
 int MenuDishRow::heightForWidth(int width) const {
     return geometryFor(width).height;
 }
 
-QSize MenuDishRow::sizeHint() const {
-    const int width = this->width() > 0 ? this->width() : 720;
-    return {width, heightForWidth(width)};
-}
-
 const MenuDishRow::Geometry& MenuDishRow::geometryFor(int width) const {
-    if (_geometry.width != width)
+    // The opened cell changes its size as it opens its parts: the row follows it.
+    if (_geometry.width != width || _cell)
         _geometry = measure(width);
     return _geometry;
 }
@@ -250,11 +250,10 @@ QSize MenuDishRow::priceSize(Geometry& g) const {
         return {hint.width(), hint.height()};
     }
     const MenuPriceCell::Params& price = *_params.price;
-    const MenuTexts& texts = Strings::of(this).menu();
-    QFont bold = font();
+    const MenuTexts& texts = Strings::of(_host).menu();
+    QFont bold = _host->font();
     bold.setBold(true);
     const QFontMetrics priceMetrics(bold);
-    const QFontMetrics labelMetrics(labelFont());
     const int lineHeight = priceMetrics.height() + 5;
     const bool several = price.rows.size() > 1;
     int width = 0;
@@ -263,26 +262,25 @@ QSize MenuDishRow::priceSize(Geometry& g) const {
     if (!several) {
         const auto& [size, entry] = price.rows.first();
         const QString shown = MenuPriceCell::shownPrice(entry, texts);
-        const int textWidth = std::min(kPriceWidth, priceMetrics.horizontalAdvance(shown) + 2);
+        const int textWidth = std::min(kPriceWidth, advanceOf(bold, shown) + 2);
         g.lines.push_back({.key = QStringLiteral("rowPrice-") + size.value(u"id").toString(),
                            .price = shown,
                            .priceRect = QRect(-textWidth, y, textWidth, lineHeight)});
         width = textWidth;
         y += lineHeight;
     } else {
-        const QString text = MenuPriceCell::lowestText(price.rows, texts);
-        const QFontMetrics metrics(summaryFont());
-        const int textWidth = metrics.horizontalAdvance(text) + 2;
-        g.summaryRect = QRect(-textWidth, y, textWidth, metrics.height() + 4);
+        g.summary = MenuPriceCell::lowestText(price.rows, texts);
+        const int textWidth = advanceOf(summaryFont(), g.summary) + 2;
+        g.summaryRect = QRect(-textWidth, y, textWidth, QFontMetrics(summaryFont()).height() + 4);
         width = textWidth;
         y += g.summaryRect.height();
     }
     const int own = int(MenuPriceCell::ownPricesOf(price.rows).size());
     if (own > 0) {
-        const QString note = texts.ownPriceIn(own);
-        const int noteWidth = labelMetrics.horizontalAdvance(note) + 2;
+        g.own = texts.ownPriceIn(own);
+        const int noteWidth = advanceOf(labelFont(), g.own) + 2;
         y += spacing;
-        g.ownRect = QRect(-noteWidth, y, noteWidth, labelMetrics.height() + 4);
+        g.ownRect = QRect(-noteWidth, y, noteWidth, QFontMetrics(labelFont()).height() + 4);
         width = std::max(width, noteWidth);
         y += g.ownRect.height();
     }
@@ -292,7 +290,7 @@ QSize MenuDishRow::priceSize(Geometry& g) const {
 MenuDishRow::Geometry MenuDishRow::measure(int width) const {
     Geometry g;
     g.width = width;
-    const MenuTexts& texts = Strings::of(this).menu();
+    const MenuTexts& texts = Strings::of(_host).menu();
     const bool wide = _params.wide;
     const QSize price = priceSize(g);
     const QString stopLabel = MenuStopButton::labelOf(texts, _params.off, _params.branches);
@@ -301,7 +299,7 @@ MenuDishRow::Geometry MenuDishRow::measure(int width) const {
     int x = kMargin;
     QRect box;
     if (_params.box) {
-        const QSize size = boxSize(const_cast<MenuDishRow*>(this));
+        const QSize size = boxSize(_host);
         box = QRect(x, 0, size.width(), size.height());
         x += size.width() + kGap;
     }
@@ -329,7 +327,7 @@ MenuDishRow::Geometry MenuDishRow::measure(int width) const {
     if (!_params.sizes.isEmpty()) {
         const QFontMetrics metrics(sizesFont());
         pieces.push_back(
-            {0, {std::min(textWidth, metrics.horizontalAdvance(_params.sizes) + 1), metrics.height()}});
+            {0, {std::min(textWidth, advanceOf(sizesFont(), _params.sizes) + 1), metrics.height()}});
     }
     if (_params.noPhoto)
         pieces.push_back({1, MenuNoPhotoMark::markSize(texts.noPhotoMark()).boundedTo({textWidth, 100})});
@@ -474,26 +472,26 @@ int MenuDishRow::partAt(const QPoint& pos) const {
     return -1;
 }
 
-void MenuDishRow::paintEvent(QPaintEvent*) {
-    const TabroTheme& theme = this->theme();
-    const MenuTexts& texts = Strings::of(this).menu();
+void MenuDishRow::paint(QPainter& p) const {
+    const TabroTheme& theme = TabroTheme::of(_host);
+    const MenuTexts& texts = Strings::of(_host).menu();
     const Geometry& g = geometry();
-    QPainter p(this);
+    const QRect rect(QPoint(0, 0), _rect.size());
     if (_params.current)
-        p.fillRect(rect(), theme.palette.soft);
-    p.fillRect(QRect(0, height() - 1, width(), 1), theme.neutrals.divider);
-    const Part* focused = hasFocus() && _focusIndex >= 0 && _focusIndex < int(g.parts.size())
+        p.fillRect(rect, theme.palette.soft);
+    p.fillRect(QRect(0, rect.height() - 1, rect.width(), 1), theme.neutrals.divider);
+    const Part* focused = _focused && _focusIndex >= 0 && _focusIndex < int(g.parts.size())
                               ? &g.parts[size_t(_focusIndex)]
                               : nullptr;
 
-    const QString stamp = themeStamp(theme);
+    const QString stamp = menuThemeStamp(theme);
     if (_image)
         MenuPhoto::paintPhoto(p, QRectF(g.photo), _image, theme);
     else
-        cached(p, g.photo, QStringLiteral("menuPhoto") + stamp + QString::number(theme.isDark()), this,
-               [&theme](QPainter& painter, const QRectF& box) {
-                   MenuPhoto::paintPhoto(painter, box, std::nullopt, theme);
-               });
+        menuCachedPicture(p, g.photo, QStringLiteral("menuPhoto") + stamp + QString::number(theme.isDark()),
+                          _host, [&theme](QPainter& painter, const QRectF& box) {
+                              MenuPhoto::paintPhoto(painter, box, std::nullopt, theme);
+                          });
 
     p.setPen(theme.neutrals.text);
     drawLeft(p, g.name, g.nameText, nameFont());
@@ -504,23 +502,23 @@ void MenuDishRow::paintEvent(QPaintEvent*) {
             drawFitting(p, piece.rect, Qt::AlignLeft, fitted(_params.sizes, sizesFont(), piece.rect.width()));
         } else if (piece.what == 1) {
             const QString mark = texts.noPhotoMark();
-            cached(p, piece.rect, QStringLiteral("menuNoPhoto") + stamp + mark, this,
-                   [&](QPainter& painter, const QRectF& box) {
-                       MenuNoPhotoMark::paintMark(painter, box, mark, theme);
-                   });
+            menuCachedPicture(p, piece.rect, QStringLiteral("menuNoPhoto") + stamp + mark, _host,
+                              [&](QPainter& painter, const QRectF& box) {
+                                  MenuNoPhotoMark::paintMark(painter, box, mark, theme);
+                              });
         } else if (_params.chip) {
             const StatusColors tone = theme.status(_params.chipTone);
-            cached(p, piece.rect,
-                   QStringLiteral("menuChip") + QString::number(tone.background.rgba(), 16) + u'.' +
-                       QString::number(tone.foreground.rgba(), 16) + *_params.chip,
-                   this, [&](QPainter& painter, const QRectF& box) {
-                       TabroChip::paintChip(painter, box, *_params.chip, tone);
-                   });
+            menuCachedPicture(p, piece.rect,
+                              QStringLiteral("menuChip") + QString::number(tone.background.rgba(), 16) +
+                                  u'.' + QString::number(tone.foreground.rgba(), 16) + *_params.chip,
+                              _host, [&](QPainter& painter, const QRectF& box) {
+                                  TabroChip::paintChip(painter, box, *_params.chip, tone);
+                              });
         }
     }
 
     if (_params.price && !_cell) {
-        QFont bold = font();
+        QFont bold = _host->font();
         bold.setBold(true);
         const bool editable = bool(_params.price->onSave);
         for (const PriceLine& line : g.lines) {
@@ -535,23 +533,22 @@ void MenuDishRow::paintEvent(QPaintEvent*) {
         if (!g.summaryRect.isNull()) {
             p.setFont(summaryFont());
             p.setPen(theme.neutrals.text);
-            drawFitting(p, g.summaryRect, Qt::AlignRight, MenuPriceCell::lowestText(_params.price->rows, texts));
+            drawFitting(p, g.summaryRect, Qt::AlignRight, g.summary);
         }
         if (!g.ownRect.isNull()) {
             p.setFont(labelFont());
             p.setPen(theme.action());
-            drawFitting(p, g.ownRect, Qt::AlignRight,
-                        texts.ownPriceIn(int(MenuPriceCell::ownPricesOf(_params.price->rows).size())));
+            drawFitting(p, g.ownRect, Qt::AlignRight, g.own);
         }
     }
 
     for (const Part& part : g.parts) {
         if (part.kind == Kind::box) {
             const bool checked = *_params.box;
-            cached(p, part.rect, QStringLiteral("menuBox") + stamp + QString::number(checked), this,
-                   [&](QPainter& painter, const QRectF& box) {
-                       paintBox(painter, box.toRect(), checked, this);
-                   });
+            menuCachedPicture(p, part.rect, QStringLiteral("menuBox") + stamp + QString::number(checked),
+                              _host, [&](QPainter& painter, const QRectF& box) {
+                                  paintBox(painter, box.toRect(), checked, _host);
+                              });
             if (&part == focused) {
                 p.save();
                 p.setRenderHint(QPainter::Antialiasing);
@@ -565,22 +562,23 @@ void MenuDishRow::paintEvent(QPaintEvent*) {
             const bool allOff = _params.branches >= 1 && off >= _params.branches;
             const bool inFocus = &part == focused;
             const int state = off == 0 ? 0 : allOff ? 2 : 1;
-            cached(p, part.rect,
-                   QStringLiteral("menuChannel") + stamp + part.code + QString::number(state) +
-                       QString::number(inFocus),
-                   this, [&](QPainter& painter, const QRectF& box) {
-                       MenuChannelIcons::paintChannel(painter, part.code, box, off, allOff, inFocus, theme);
-                   });
+            menuCachedPicture(p, part.rect,
+                              QStringLiteral("menuChannel") + stamp + part.code + QString::number(state) +
+                                  QString::number(inFocus),
+                              _host, [&](QPainter& painter, const QRectF& box) {
+                                  MenuChannelIcons::paintChannel(painter, part.code, box, off, allOff,
+                                                                 inFocus, theme);
+                              });
         } else if (part.kind == Kind::stop) {
             const QString label = MenuStopButton::labelOf(texts, _params.off, _params.branches);
             const bool inFocus = &part == focused;
-            cached(p, part.rect,
-                   QStringLiteral("menuStop") + stamp + label + QString::number(_params.off > 0) +
-                       QString::number(part.enabled) + QString::number(inFocus),
-                   this, [&](QPainter& painter, const QRectF& box) {
-                       MenuStopButton::paintStop(painter, box, label, _params.off > 0, part.enabled, inFocus,
-                                                 theme);
-                   });
+            menuCachedPicture(p, part.rect,
+                              QStringLiteral("menuStop") + stamp + label + QString::number(_params.off > 0) +
+                                  QString::number(part.enabled) + QString::number(inFocus),
+                              _host, [&](QPainter& painter, const QRectF& box) {
+                                  MenuStopButton::paintStop(painter, box, label, _params.off > 0,
+                                                            part.enabled, inFocus, theme);
+                              });
         } else if (&part == focused) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(theme.action(), 1.5));
@@ -588,75 +586,47 @@ void MenuDishRow::paintEvent(QPaintEvent*) {
             p.drawRoundedRect(QRectF(part.rect).adjusted(-2.5, -1.5, 2.5, 1.5), 4, 4);
         }
     }
-    if (hasFocus() && _focusIndex < 0) {
+    if (_focused && _focusIndex < 0) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(theme.action(), 1.5));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -2), 6, 6);
+        p.drawRoundedRect(QRectF(rect).adjusted(1, 1, -1, -2), 6, 6);
     }
 }
 
-bool MenuDishRow::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const MenuTexts& texts = Strings::of(this).menu();
-        const Geometry& g = geometry();
-        const int at = partAt(help->pos());
-        QString tip;
-        if (at >= 0 && g.parts[size_t(at)].kind == Kind::channel)
-            tip =
-                MenuChannelIcons::tipOf(texts, g.parts[size_t(at)].code,
-                                        _offIn(_params.summary, g.parts[size_t(at)].code), _params.branches);
-        else if (_params.price && g.priceArea.contains(help->pos()))
-            tip = texts.priceOfLevel(_params.price->level);
-        else if (g.photo.contains(help->pos()) && !_params.photo)
-            tip = texts.noPhotoHint();
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), tip, this);
-        return true;
-    }
-    // The opened price cell changed its size: the row follows it.
-    if (event->type() == QEvent::LayoutRequest && _cell) {
-        forget();
-        placeCell();
-        updateGeometry();
-        update();
-    }
-    return TabroControl::event(event);
-}
-
-void MenuDishRow::resizeEvent(QResizeEvent* event) {
-    TabroControl::resizeEvent(event);
-    placeCell();
+QString MenuDishRow::tipAt(const QPoint& at) const {
+    const MenuTexts& texts = Strings::of(_host).menu();
+    const Geometry& g = geometry();
+    const int found = partAt(at);
+    if (found >= 0 && g.parts[size_t(found)].kind == Kind::channel)
+        return MenuChannelIcons::tipOf(texts, g.parts[size_t(found)].code,
+                                       _offIn(_params.summary, g.parts[size_t(found)].code),
+                                       _params.branches);
+    if (_params.price && g.priceArea.contains(at))
+        return texts.priceOfLevel(_params.price->level);
+    if (g.photo.contains(at) && !_params.photo)
+        return texts.noPhotoHint();
+    return {};
 }
 
 void MenuDishRow::placeCell() {
     if (!_cell)
         return;
-    const QRect area = geometry().priceArea;
-    _cell->setGeometry(area);
+    _cell->setGeometry(geometry().priceArea.translated(_rect.topLeft()));
 }
 
-void MenuDishRow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        TabroControl::mousePressEvent(event);
-        return;
-    }
-    _pressed = partAt(event->position().toPoint());
-    event->accept();
+void MenuDishRow::press(const QPoint& at) {
+    _pressed = partAt(at);
 }
 
-void MenuDishRow::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) {
-        TabroControl::mouseReleaseEvent(event);
+void MenuDishRow::release(const QPoint& at) {
+    const int pressed = std::exchange(_pressed, -1);
+    if (!QRect(QPoint(0, 0), _rect.size()).contains(at))
         return;
-    }
-    const int at = partAt(event->position().toPoint());
+    const int found = partAt(at);
     const std::vector<Part>& parts = geometry().parts;
-    if (at >= 0 && at == _pressed && parts[size_t(at)].enabled) {
-        const Part part = parts[size_t(at)];
+    if (found >= 0 && found == pressed && parts[size_t(found)].enabled) {
+        const Part part = parts[size_t(found)];
         activate(part);
         return;
     }
@@ -667,20 +637,19 @@ void MenuDishRow::mouseReleaseEvent(QMouseEvent* event) {
         tap();
 }
 
-void MenuDishRow::mouseMoveEvent(QMouseEvent* event) {
-    const int at = partAt(event->position().toPoint());
-    const bool pressable = at >= 0 && geometry().parts[size_t(at)].enabled;
-    setCursor(pressable ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    TabroControl::mouseMoveEvent(event);
+void MenuDishRow::hover(const QPoint& at) {
+    const int found = partAt(at);
+    const bool pressable = found >= 0 && geometry().parts[size_t(found)].enabled;
+    _host->setCursor(pressable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void MenuDishRow::keyPressEvent(QKeyEvent* event) {
+bool MenuDishRow::key(int key) {
     const std::vector<Part>& parts = geometry().parts;
     const int count = int(parts.size());
-    switch (event->key()) {
+    switch (key) {
     case Qt::Key_Right:
     case Qt::Key_Left: {
-        const int step = event->key() == Qt::Key_Right ? 1 : -1;
+        const int step = key == Qt::Key_Right ? 1 : -1;
         // The row itself is one more stop, before the first part.
         int next = _focusIndex;
         for (int i = 0; i <= count; ++i) {
@@ -694,8 +663,8 @@ void MenuDishRow::keyPressEvent(QKeyEvent* event) {
         }
         _focusIndex = next;
         describe();
-        update();
-        return;
+        repaint();
+        return true;
     }
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -707,15 +676,10 @@ void MenuDishRow::keyPressEvent(QKeyEvent* event) {
         } else if (const auto tap = _params.onTap) {
             tap();
         }
-        return;
+        return true;
     default:
-        TabroControl::keyPressEvent(event);
+        return false;
     }
-}
-
-void MenuDishRow::focusOutEvent(QFocusEvent* event) {
-    TabroControl::focusOutEvent(event);
-    update();
 }
 
 void MenuDishRow::activate(const Part& part) {
@@ -742,13 +706,14 @@ void MenuDishRow::openPrice(const QString& key) {
     if (!_params.price)
         return;
     if (!_cell) {
-        _cell = new MenuPriceCell(*_params.price, this);
+        _cell = new MenuPriceCell(*_params.price, _host);
         _cell->setObjectName(_params.priceKey);
         forget();
         placeCell();
         _cell->show();
-        updateGeometry();
-        update();
+        if (onResized)
+            onResized();
+        repaint();
     }
     // The press goes on to the cell's own control of that name.
     if (auto* editor = _cell->findChild<InlineEdit*>(key)) {

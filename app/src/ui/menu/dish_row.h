@@ -1,28 +1,29 @@
 #pragma once
-// One dish of the menu list, drawn as a single widget: pick box, picture, name, sizes and marks,
-// the price cell, the channel switches and the stop button. A list of thousands of dishes makes
-// and moves these often, so the row holds no child widgets until its price is opened: a press on
-// a price puts the real price cell in its place, with its editor. The row can be filled again
-// with another dish, which is how the list reuses the rows that scrolled away.
+// One dish of the menu list, painted by the list on its own surface (the host): pick box,
+// picture, name, sizes and marks, the price cell, the channel switches and the stop button. The
+// row is no widget: a list of thousands of dishes paints only those in view, and a press on a
+// price puts the real price cell in its place on the host, with its editor. The row can be
+// filled again with another dish, which is how the list reuses the rows that scrolled away.
 //
 // The row's parts are named as the controls they stand for ("pick-p:ID", "rowPrice-SIZE",
 // "priceOpen-ID", "ownPrice-ID", "channel-ID-CODE", "stop-ID"); Left and Right move the keyboard
-// focus among them, Space and Enter press the one in focus or open the dish.
+// focus among them, Space and Enter press the one in focus or open the dish. Places (part
+// rectangles, the name) are in the row's own coordinates, from its top left on the host.
 
 #include "async/screen_calls.h"
 #include "ui/menu/menu_rows.h"
-#include "widgets/kit_control.h"
 
 #include <QImage>
 #include <QJsonObject>
 #include <QPointer>
+#include <QRect>
 #include <QStaticText>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
-class MenuDishRow : public TabroControl {
+class MenuDishRow : public QObject {
     Q_OBJECT
 public:
     struct Params {
@@ -52,7 +53,8 @@ public:
         std::function<void()> onBox{};
     };
 
-    explicit MenuDishRow(Params params, QWidget* parent = nullptr);
+    MenuDishRow(Params params, QWidget* host);
+    ~MenuDishRow() override;
     // Shows another dish (or the same one anew) in this row; an opened price cell goes.
     void setParams(Params params);
     const Params& params() const { return _params; }
@@ -65,20 +67,38 @@ public:
     // The price cell once a press opened it.
     MenuPriceCell* priceCell() const { return _cell; }
 
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
+    int heightForWidth(int width) const;
+    // Where the row stands on its host; the opened price cell follows it.
+    QRect rect() const { return _rect; }
+    void setRect(const QRect& rect);
+    // What a screen reader hears of the row: the dish, and the part in focus when there is one.
+    QString accessibleName() const { return _params.name; }
+    QString accessibleDescription() const { return _description; }
+    // Whether the keys are on this row (its focus ring and part focus are painted).
+    void setFocused(bool focused);
+    bool focused() const { return _focused; }
+    // The texts or the width changed: measured anew on the next ask.
+    void forget();
+    // Out of view: the opened cell and a picture on its way go.
+    void clear();
+    // The language changed.
+    void retranslate();
 
-protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void retranslate() override;
+    // The painter stands at the row's top left.
+    void paint(QPainter& painter) const;
+    // Presses, moves, tooltips and keys, at points of the row.
+    void press(const QPoint& at);
+    void release(const QPoint& at);
+    void hover(const QPoint& at);
+    QString tipAt(const QPoint& at) const;
+    // False for a key that is not the row's.
+    bool key(int key);
+
+    // The row asks its host to repaint it, or to measure it again.
+    std::function<void()> onRepaint;
+    std::function<void()> onResized;
+    // What a reader hears changed.
+    std::function<void()> onDescribed;
 
 private:
     enum class Kind { box, price, channel, stop };
@@ -110,10 +130,13 @@ private:
         std::vector<PriceLine> lines;
         QRect summaryRect;
         QRect ownRect;
+        // The lowest price of several sizes, and the note of own prices.
+        QString summary;
+        QString own;
         std::vector<Part> parts;
     };
 
-    const Geometry& geometry() const { return geometryFor(width()); }
+    const Geometry& geometry() const { return geometryFor(_rect.width()); }
     const Geometry& geometryFor(int width) const;
     Geometry measure(int width) const;
     QSize priceSize(Geometry& g) const;
@@ -121,11 +144,16 @@ private:
     void activate(const Part& part);
     void openPrice(const QString& key);
     void placeCell();
+    void dropCell();
     void loadPhoto();
     void describe();
-    void forget();
+    void repaint() const;
 
+    QWidget* _host;
     Params _params;
+    QRect _rect;
+    QString _description;
+    bool _focused = false;
     mutable Geometry _geometry;
     std::optional<QImage> _image;
     QPointer<MenuPriceCell> _cell;

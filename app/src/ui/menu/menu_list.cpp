@@ -1,20 +1,31 @@
 #include "ui/menu/menu_list.h"
 
 #include <QEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
+
+namespace {
+// Enough spare dish rows for a few screens; beyond that they go.
+constexpr qsizetype kSpares = 64;
+} // namespace
 
 MenuList::MenuList(QWidget* parent) : QAbstractScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
+    viewport()->setMouseTracking(true);
     verticalScrollBar()->setSingleStep(40);
 }
 
@@ -25,10 +36,13 @@ MenuList::~MenuList() {
             entry.kept->hide();
             entry.kept->setParent(nullptr);
         }
+    qDeleteAll(_painted);
+    qDeleteAll(_spare);
 }
 
 void MenuList::setEntries(std::vector<Entry> entries) {
     const int value = verticalScrollBar()->value();
+    const QString currentKey = _current >= 0 ? _entries[size_t(_current)].key : QString();
     // A kept row that stays keeps its focus: it is not hidden on the way.
     QSet<QWidget*> staying;
     for (const Entry& entry : entries)
@@ -40,15 +54,30 @@ void MenuList::setEntries(std::vector<Entry> entries) {
             if (!staying.contains(old.kept.data()))
                 old.kept->hide();
         } else if (it.value()) {
-            release(old, it.value());
+            it.value()->hide();
+            // A row may be rebuilding the list from its own click: it goes once that returns.
+            it.value()->setParent(nullptr);
+            it.value()->deleteLater();
         }
     }
     _made.clear();
+    for (int index : _painted.keys())
+        drop(index);
     _pinned = -1;
+    _current = -1;
     _entries = std::move(entries);
+    if (!currentKey.isEmpty())
+        for (int i = 0; i < count(); ++i)
+            if (_entries[size_t(i)].dish && _entries[size_t(i)].key == currentKey) {
+                _current = i;
+                break;
+            }
     recount();
     verticalScrollBar()->setValue(value);
     relayout();
+    if (hasFocus())
+        keysInView();
+    viewport()->update();
 }
 
 QList<QWidget*> MenuList::madeRows() const {
@@ -56,6 +85,17 @@ QList<QWidget*> MenuList::madeRows() const {
     for (auto it = _made.begin(); it != _made.end(); ++it)
         rows.append(it.value());
     return rows;
+}
+
+QList<MenuDishRow*> MenuList::dishRows() const {
+    return _painted.values();
+}
+
+MenuDishRow* MenuList::dishRow(const QString& id) const {
+    for (MenuDishRow* row : _painted)
+        if (row->params().id == id)
+            return row;
+    return nullptr;
 }
 
 int MenuList::contentHeight() const {
@@ -69,59 +109,68 @@ void MenuList::recount() {
     verticalScrollBar()->setPageStep(std::max(1, room));
 }
 
-int MenuList::heightOf(QWidget* widget) const {
+int MenuList::heightOf(int index) {
     const int width = viewport()->width();
+    if (MenuDishRow* row = _painted.value(index))
+        return std::max(1, row->heightForWidth(width));
+    QWidget* widget = _made.value(index);
     if (widget->hasHeightForWidth())
         return std::max(1, widget->heightForWidth(width));
     return std::max(1, widget->sizeHint().height());
 }
 
-QWidget* MenuList::made(int index) {
-    if (QWidget* widget = _made.value(index))
-        return widget;
+void MenuList::make(int index) {
+    if (_made.contains(index) || _painted.contains(index))
+        return;
     Entry& entry = _entries[size_t(index)];
+    if (entry.dish) {
+        MenuDishRow* row = nullptr;
+        if (!_spare.isEmpty()) {
+            row = _spare.takeLast();
+            row->setParams(entry.dish());
+        } else {
+            row = new MenuDishRow(entry.dish(), viewport());
+            row->onRepaint = [this, row] { viewport()->update(row->rect()); };
+            row->onResized = [this] { relayout(); };
+            row->onDescribed = [this] { speak(); };
+        }
+        row->setFocused(index == _current && hasFocus());
+        _painted.insert(index, row);
+        return;
+    }
     QWidget* widget = nullptr;
     if (entry.kept)
         widget = entry.kept.data();
-    else if (entry.shape != 0 && entry.fill && !_spare.value(entry.shape).isEmpty()) {
-        widget = _spare[entry.shape].takeLast();
-        entry.fill(widget);
-    } else if (entry.make)
+    else if (entry.make)
         widget = entry.make();
     if (!widget)
         widget = new QWidget;
     if (widget->parentWidget() != viewport())
         widget->setParent(viewport());
     _made.insert(index, widget);
-    return widget;
 }
 
 void MenuList::drop(int index) {
+    if (MenuDishRow* row = _painted.take(index)) {
+        row->clear();
+        row->setFocused(false);
+        if (_spare.size() < kSpares) {
+            // A spare is nobody's row: it answers to no dish's name until it is filled again.
+            row->setObjectName(QString());
+            _spare.append(row);
+        } else {
+            row->deleteLater();
+        }
+        return;
+    }
     QWidget* widget = _made.take(index);
     if (!widget)
         return;
-    if (_entries[size_t(index)].kept)
-        widget->hide();
-    else
-        release(_entries[size_t(index)], widget);
-}
-
-void MenuList::release(const Entry& entry, QWidget* widget) {
     widget->hide();
-    // Enough spares for a few screens of rows; beyond that they go.
-    constexpr qsizetype kSpares = 64;
-    if (entry.shape != 0 && entry.fill) {
-        QList<QWidget*>& spares = _spare[entry.shape];
-        if (spares.size() < kSpares) {
-            // A spare is nobody's row: it answers to no row's name until it is filled again.
-            widget->setObjectName(QString());
-            spares.append(widget);
-            return;
-        }
+    if (!_entries[size_t(index)].kept) {
+        widget->setParent(nullptr);
+        widget->deleteLater();
     }
-    // A row may be rebuilding the list from its own click: it goes once that returns.
-    widget->setParent(nullptr);
-    widget->deleteLater();
 }
 
 void MenuList::scrollToRow(int index) {
@@ -145,8 +194,8 @@ void MenuList::relayout() {
         const auto [first, last] = _spans.rowsIn(y, y + room);
         for (int i = first; first >= 0 && i <= last; ++i) {
             wanted.insert(i);
-            QWidget* widget = made(i);
-            const int height = heightOf(widget);
+            make(i);
+            const int height = heightOf(i);
             if (height != _entries[size_t(i)].height) {
                 _entries[size_t(i)].height = height;
                 changed = true;
@@ -169,41 +218,226 @@ void MenuList::relayout() {
         },
         [this](int row) { return _entries[size_t(row)].pinned; });
     _pinned = held ? held->row : -1;
-    if (_pinned >= 0)
+    if (_pinned >= 0) {
         wanted.insert(_pinned);
-    const QList<int> madeNow = _made.keys();
-    for (int index : madeNow)
+        make(_pinned);
+    }
+    for (int index : _made.keys())
+        if (!wanted.contains(index))
+            drop(index);
+    for (int index : _painted.keys())
         if (!wanted.contains(index))
             drop(index);
     for (int index : std::as_const(wanted)) {
-        QWidget* widget = made(index);
         // The held header stands where the next header pushed it.
         const int top = (index == _pinned ? held->top : _spans.top(index)) - y;
-        widget->setGeometry(0, top, width, _entries[size_t(index)].height);
+        const QRect box(0, top, width, _entries[size_t(index)].height);
+        if (MenuDishRow* row = _painted.value(index)) {
+            row->setRect(box);
+            continue;
+        }
+        QWidget* widget = _made.value(index);
+        widget->setGeometry(box);
         widget->show();
     }
     if (_pinned >= 0)
-        _made.value(_pinned)->raise();
+        if (QWidget* header = _made.value(_pinned))
+            header->raise();
     _laying = false;
+}
+
+MenuDishRow* MenuList::dishAt(const QPoint& pos, int* index) const {
+    // The held header covers what scrolls under it.
+    if (QWidget* header = _made.value(_pinned); header && header->geometry().contains(pos))
+        return nullptr;
+    for (auto it = _painted.begin(); it != _painted.end(); ++it)
+        if (it.value()->rect().contains(pos)) {
+            if (index)
+                *index = it.key();
+            return it.value();
+        }
+    return nullptr;
+}
+
+void MenuList::paintDishes(const QRect& area) {
+    QPainter painter(viewport());
+    for (MenuDishRow* row : std::as_const(_painted)) {
+        const QRect box = row->rect();
+        if (!box.intersects(area))
+            continue;
+        painter.save();
+        painter.translate(box.topLeft());
+        painter.setClipRect(QRect(QPoint(0, 0), box.size()), Qt::IntersectClip);
+        row->paint(painter);
+        painter.restore();
+    }
+}
+
+void MenuList::setCurrent(int index) {
+    if (MenuDishRow* before = _painted.value(_current))
+        before->setFocused(false);
+    _current = index;
+    if (index < 0)
+        return;
+    const int y = verticalScrollBar()->value();
+    const int top = _spans.top(index);
+    const int bottom = top + _spans.height(index);
+    // A held header covers the top of the view.
+    int covered = 0;
+    if (QWidget* header = _made.value(_pinned))
+        covered = header->geometry().bottom() + 1;
+    if (top < y + covered)
+        verticalScrollBar()->setValue(std::max(0, top - covered));
+    else if (bottom > y + viewport()->height())
+        verticalScrollBar()->setValue(bottom - viewport()->height());
+    relayout();
+    if (MenuDishRow* row = _painted.value(index))
+        row->setFocused(hasFocus());
+    speak();
+}
+
+void MenuList::speak() {
+    MenuDishRow* row = _painted.value(_current);
+    setAccessibleName(row ? row->accessibleName() : QString());
+    setAccessibleDescription(row ? row->accessibleDescription() : QString());
+}
+
+void MenuList::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        const int step = key == Qt::Key_Down ? 1 : -1;
+        for (int i = _current + step; i >= 0 && i < count(); i += step)
+            if (_entries[size_t(i)].dish) {
+                setCurrent(i);
+                break;
+            }
+        event->accept();
+        return;
+    }
+    if (MenuDishRow* row = _painted.value(_current); row && row->key(key)) {
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void MenuList::keysInView() {
+    if (!_painted.contains(_current)) {
+        // The keys start on the first dish in view.
+        int first = -1;
+        for (auto it = _painted.begin(); it != _painted.end(); ++it)
+            if ((first < 0 || it.key() < first) && it.value()->rect().top() >= 0)
+                first = it.key();
+        _current = first;
+    }
+    if (MenuDishRow* row = _painted.value(_current))
+        row->setFocused(true);
+    speak();
+}
+
+void MenuList::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    keysInView();
+}
+
+void MenuList::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    if (MenuDishRow* row = _painted.value(_current))
+        row->setFocused(false);
+}
+
+void MenuList::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        for (MenuDishRow* row : std::as_const(_painted))
+            row->retranslate();
+        for (MenuDishRow* row : std::as_const(_spare))
+            row->forget();
+        relayout();
+    }
 }
 
 void MenuList::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width())
-        for (Entry& entry : _entries)
-            if (!entry.kept)
-                entry.height = std::max(1, entry.height);
     recount();
     relayout();
 }
 
 void MenuList::scrollContentsBy(int, int) {
     relayout();
+    viewport()->update();
 }
 
 bool MenuList::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::LayoutRequest)
+    switch (event->type()) {
+    case QEvent::LayoutRequest:
         relayout();
+        viewport()->update();
+        break;
+    case QEvent::Paint:
+        paintDishes(static_cast<QPaintEvent*>(event)->rect());
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            break;
+        const QPoint at = mouse->position().toPoint();
+        int index = -1;
+        MenuDishRow* row = dishAt(at, &index);
+        _pressed = row;
+        if (!row)
+            break;
+        if (index != _current) {
+            if (MenuDishRow* before = _painted.value(_current))
+                before->setFocused(false);
+            _current = index;
+        }
+        setFocus(Qt::MouseFocusReason);
+        row->setFocused(true);
+        speak();
+        row->press(at - row->rect().topLeft());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !_pressed)
+            break;
+        MenuDishRow* row = _pressed;
+        _pressed = nullptr;
+        // The row was filled with another dish or left the view since the press.
+        if (!_painted.values().contains(row))
+            return true;
+        row->release(mouse->position().toPoint() - row->rect().topLeft());
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (MenuDishRow* row = dishAt(at))
+            row->hover(at - row->rect().topLeft());
+        else
+            viewport()->unsetCursor();
+        break;
+    }
+    case QEvent::ToolTip: {
+        auto* help = static_cast<QHelpEvent*>(event);
+        MenuDishRow* row = dishAt(help->pos());
+        if (!row)
+            break;
+        const QString tip = row->tipAt(help->pos() - row->rect().topLeft());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport());
+        return true;
+    }
+    default:
+        break;
+    }
     return QAbstractScrollArea::viewportEvent(event);
 }
 

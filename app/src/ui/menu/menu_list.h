@@ -1,13 +1,17 @@
 #pragma once
-// The menu's scrolling list. It holds a description of every row and makes widgets only for
-// the rows in view, so a menu of thousands of dishes costs what one screenful costs. A category
-// header stays pinned at the top while the rows of its category scroll under it, until the next
-// header pushes it away. A row given as a ready widget (the list's own top controls) is kept,
-// only hidden while out of view, so what is typed into it survives. Rows of one shape that can be
-// filled again are not destroyed when they leave the view: the next row of that shape coming into
-// view takes one of them. The rows stand, and the header is held, where the kit's lists place
-// theirs (TabroRowSpans).
+// The menu's scrolling list. It holds a description of every row and makes only the rows in
+// view, so a menu of thousands of dishes costs what one screenful costs. Dishes are painted by
+// the list itself (MenuDishRow, no widget each); the other rows (titles, headers, hints) are
+// widgets made while in view. A category header stays pinned at the top while the rows of its
+// category scroll under it, until the next header pushes it away. A row given as a ready widget
+// (the list's own top controls) is kept, only hidden while out of view, so what is typed into it
+// survives. Dish rows that leave the view are filled again with the dishes coming into view. The
+// rows stand, and the header is held, where the kit's lists place theirs (TabroRowSpans).
+//
+// The list takes the keyboard focus as one stop: Up and Down move among its dishes, Left and
+// Right among the parts of the dish, Space and Enter press.
 
+#include "ui/menu/dish_row.h"
 #include "widgets/controls.h"
 #include "widgets/painted_list.h"
 
@@ -25,12 +29,12 @@ public:
     struct Entry {
         // Makes the row's widget, parented by the list; or a widget that stays the caller's.
         std::function<QWidget*()> make{};
-        // Fills a spare widget of the same shape (made by another entry's make) with this row.
-        std::function<void(QWidget*)> fill{};
         QPointer<QWidget> kept{};
-        // Rows of one shape other than 0 share their spare widgets.
-        int shape = 0;
-        // The height until the widget was made and measured.
+        // A dish painted by the list: what it shows, asked when it comes into view.
+        std::function<MenuDishRow::Params()> dish{};
+        // What the keys' row is found by again after new entries (a dish's id).
+        QString key{};
+        // The height until the row was made and measured.
         int height = 48;
         // A category header: pinned while rows of its group scroll under it.
         bool pinned = false;
@@ -47,6 +51,9 @@ public:
     // The widgets made so far for rows in view (kept rows included when shown).
     QList<QWidget*> madeRows() const;
     int madeCount() const { return int(_made.size()); }
+    // The dishes in view, and one of them by its id (none when not in view).
+    QList<MenuDishRow*> dishRows() const;
+    MenuDishRow* dishRow(const QString& id) const;
     // Scrolls so that the row stands in view and makes it.
     void scrollToRow(int index);
     int contentHeight() const;
@@ -58,21 +65,32 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void relayout();
     void recount();
-    int heightOf(QWidget* widget) const;
-    QWidget* made(int index);
+    int heightOf(int index);
+    void make(int index);
     void drop(int index);
-    // Keeps a row's widget for reuse, or lets it go.
-    void release(const Entry& entry, QWidget* widget);
+    MenuDishRow* dishAt(const QPoint& pos, int* index = nullptr) const;
+    void paintDishes(const QRect& area);
+    void setCurrent(int index);
+    // The keys' dish, or the first in view when it is gone.
+    void keysInView();
+    void speak();
 
     std::vector<Entry> _entries;
     TabroRowSpans _spans;
     QHash<int, QWidget*> _made;
-    QHash<int, QList<QWidget*>> _spare;
+    QHash<int, MenuDishRow*> _painted;
+    QList<MenuDishRow*> _spare;
     int _pinned = -1;
+    int _current = -1; // the keys' dish (an entry), -1: none
+    QPointer<MenuDishRow> _pressed;
     bool _laying = false;
 };
 

@@ -20,9 +20,6 @@
 
 namespace {
 
-// The list reuses dish rows that scrolled away for the dishes coming into view.
-constexpr int kDishShape = 1;
-
 QLabel* mutedLabel(QWidget* parent, const QString& text, double size = 13) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -531,12 +528,10 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
                         30, false, group);
                 }
                 for (const QJsonObject& dish : l.dishes)
-                    out.push_back(MenuList::Entry{
-                        .make = [s, dish] { return static_cast<QWidget*>(new MenuDishRow(s->dishParams(dish))); },
-                        .fill = [s, dish](QWidget* row) { static_cast<MenuDishRow*>(row)->setParams(s->dishParams(dish)); },
-                        .shape = kDishShape,
-                        .height = wide ? 64 : 96,
-                        .group = group});
+                    out.push_back(MenuList::Entry{.dish = [s, dish] { return s->dishParams(dish); },
+                                                  .key = menuIdOf(dish),
+                                                  .height = wide ? 64 : 96,
+                                                  .group = group});
             }
             ++group;
         }

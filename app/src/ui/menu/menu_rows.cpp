@@ -14,6 +14,8 @@
 #include "ui/common/inline_edit.h"
 #include "ui/common/value_texts.h"
 #include "ui/menu/recipe_block.h"
+#include "ui/menu/row_pictures.h"
+#include "widgets/cell_parts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 
@@ -26,6 +28,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -160,8 +163,17 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        MenuChannelIcons::paintChannel(p, _code, QRectF(rect()), off, allOff, hasFocus(),
-                                       TabroTheme::of(this));
+        const TabroTheme& theme = TabroTheme::of(this);
+        const bool focused = hasFocus();
+        const int state = off == 0 ? 0 : allOff ? 2 : 1;
+        // The same marks stand on every header and dish row: drawn once per look.
+        menuCachedPicture(p, rect(),
+                          QStringLiteral("menuChannel") + menuThemeStamp(theme) + _code +
+                              QString::number(state) + QString::number(focused),
+                          this, [&](QPainter& painter, const QRectF& box) {
+                              MenuChannelIcons::paintChannel(painter, _code, box, off, allOff, focused,
+                                                             theme);
+                          });
     }
 
 private:
@@ -349,8 +361,8 @@ MenuNoPhotoMark::MenuNoPhotoMark(QWidget* parent) : TabroControl(parent) {
 }
 
 QSize MenuNoPhotoMark::markSize(const QString& text) {
-    QFont font = tabroFont(11, QFont::Normal);
-    return {QFontMetrics(font).horizontalAdvance(text) + 30, 20};
+    static const QFont font = tabroFont(11, QFont::Normal);
+    return {qRound(TabroCellParts::advance(font, text)) + 30, 20};
 }
 
 QSize MenuNoPhotoMark::sizeHint() const {
@@ -470,7 +482,9 @@ QString MenuStopButton::labelOf(const MenuTexts& texts, int off, int branches) {
 }
 
 QSize MenuStopButton::sizeOf(const QString& label) {
-    return {QFontMetrics(tabroFont(13, QFont::DemiBold)).horizontalAdvance(label) + 40, 32};
+    // Every dish row coming into view asks: the advance is kept.
+    static const QFont font = tabroFont(13, QFont::DemiBold);
+    return {qRound(TabroCellParts::advance(font, label)) + 40, 32};
 }
 
 QSize MenuStopButton::sizeHint() const {
@@ -906,4 +920,33 @@ void DishWhereSold::paintEvent(QPaintEvent*) {
     p.setPen(QPen(theme.neutrals.border, 1));
     p.setBrush(theme.neutrals.surface);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+}
+
+QString menuThemeStamp(const TabroTheme& theme) {
+    QString stamp;
+    for (const QColor& color :
+         {theme.neutrals.text, theme.neutrals.muted, theme.neutrals.border, theme.neutrals.divider,
+          theme.neutrals.outline, theme.action(), theme.success.background, theme.success.foreground,
+          theme.attention.background, theme.attention.foreground, theme.problem.background,
+          theme.problem.foreground})
+        stamp += QString::number(color.rgba(), 16) + u'.';
+    return stamp;
+}
+
+void menuCachedPicture(QPainter& p, const QRect& rect, const QString& key, const QWidget* widget,
+                       const std::function<void(QPainter&, const QRectF&)>& paint) {
+    const qreal ratio = widget->devicePixelRatioF();
+    const QString full = key + u'|' + QString::number(rect.width()) + u'x' + QString::number(rect.height()) +
+                         u'@' + QString::number(ratio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(full, &pixmap)) {
+        pixmap = QPixmap((QSizeF(rect.size()) * ratio).toSize());
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(painter, QRectF(QPointF(0, 0), QSizeF(rect.size())));
+        painter.end();
+        QPixmapCache::insert(full, pixmap);
+    }
+    p.drawPixmap(rect.topLeft(), pixmap);
 }
