@@ -4,6 +4,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/xlsx.h"
+#include "ui/common/print_document.h"
 #include "ui/reports/report_cells.h"
 
 #include <QPointer>
@@ -76,20 +77,15 @@ FileSaver& csvSaver() {
 }
 
 QString pivotHtml(const PivotTable& table, const PivotFormat& format, const QString& footer) {
-    QString page = QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><title>") +
-                   _escape(table.title) + QStringLiteral("</title><style>");
-    page += QStringLiteral("@page{size:landscape;margin:12mm}body{font-family:Arial,Helvetica,sans-serif;"
-                           "color:#111;font-size:11px}");
-    page += QStringLiteral("h1{font-size:18px;margin:0 0 6px}p{margin:0 0 3px}table{border-collapse:collapse;"
-                           "width:100%;margin-top:10px}");
-    page +=
-        QStringLiteral("th,td{border:1px solid #999;padding:4px 6px;vertical-align:top}th{background:#eee;"
-                       "text-align:left}");
-    page += QStringLiteral("td.n{text-align:right;white-space:nowrap}tr.total td{font-weight:bold;"
-                           "background:#f4f4f4}");
-    page += QStringLiteral("thead{display:table-header-group}tr{page-break-inside:avoid}.printed{margin-top:"
-                           "10px;color:#555}");
-    page += QStringLiteral("</style></head><body><h1>") + _escape(table.title) + QStringLiteral("</h1>");
+    const QString style = print_style::page(u"landscape", 12) + print_style::body(11) +
+                          QStringLiteral("h1{font-size:18px;margin:0 0 6px}p{margin:0 0 3px}") +
+                          print_style::table(10) + print_style::cells() +
+                          QStringLiteral("td.n{text-align:right;white-space:nowrap}tr.total td{font-weight:bold;"
+                                         "background:#f4f4f4}") +
+                          print_style::rowsAcrossPages() + QStringLiteral(".printed{margin-top:10px;color:") +
+                          print_style::muted + u'}';
+    QString page = printPageStart(_escape(table.title), style);
+    page += QStringLiteral("<h1>") + _escape(table.title) + QStringLiteral("</h1>");
     for (const auto& [label, value] : table.meta)
         page += QStringLiteral("<p><b>") + _escape(label) + QStringLiteral(":</b> ") + _escape(value) +
                 QStringLiteral("</p>");
