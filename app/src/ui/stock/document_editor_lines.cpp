@@ -28,6 +28,7 @@
 #include "ui/stock/document_editor_rules.h"
 #include "ui/stock/stock_common.h"
 #include "ui/stock/stock_form_parts.h"
+#include "ui/stock/stock_line_form.h"
 #include "widgets/controls.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/overlay.h"
@@ -244,18 +245,10 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
                                                     QList<QJsonObject> conversions) {
     const StockTexts& t = _t();
     const GoodsTexts& goods = g();
-    const QString baseUnit = textAt(item, u"baseUnit"_s);
-    QList<UnitChoice> choices = unitChoices(t, item, _units, conversions);
-    // An item the units do not cover is counted in its own unit.
-    if (choices.isEmpty())
-        choices.append({.code = baseUnit, .label = t.unit(baseUnit)});
     const std::optional<QJsonObject> edited =
         position && *position < _lines.size() ? std::optional(_lines.at(*position)) : std::nullopt;
-    QString unit = edited ? textAt(*edited, u"unit"_s) : QString();
-    if (unit.isEmpty())
-        unit = baseUnit == u"g" ? u"kg"_s : baseUnit == u"ml" ? u"l"_s : baseUnit;
-    if (std::none_of(choices.begin(), choices.end(), [&](const UnitChoice& u) { return u.code == unit; }))
-        unit = choices.first().code;
+    const LineUnits lineUnit = lineUnits(t, item, _units, conversions, edited);
+    const QString baseUnit = lineUnit.baseUnit;
 
     struct Form {
         QString qty;
@@ -266,7 +259,7 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
         std::optional<QString> expiry;
     };
     auto form = std::make_shared<Form>();
-    form->unit = unit;
+    form->unit = lineUnit.unit;
     if (edited) {
         form->qty = fieldNumber(documentIdText(edited->value(u"qty"_s)));
         form->price = fieldNumber(documentIdText(edited->value(u"unitPrice"_s)));
@@ -279,12 +272,7 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
     const bool output = role == processingOutput;
     const bool lots = priced && item.value(u"trackLot"_s).toBool();
     const bool expiry = priced && item.value(u"trackExpiry"_s).toBool();
-    const auto labelOf = [choices](const QString& code) {
-        for (const UnitChoice& choice : choices)
-            if (choice.code == code)
-                return choice.label;
-        return code;
-    };
+    const auto labelOf = [lineUnit](const QString& code) { return lineUnit.labelOf(code); };
 
     const TabroTheme& theme = this->theme();
     const std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body = [=, &t,
@@ -301,9 +289,7 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
         QTimer::singleShot(0, qty, [qty] { qty->setFocus(); });
 
         QLabel* priceCaption = nullptr;
-        TabroSelectParams unitParams{.value = form->unit};
-        for (const UnitChoice& choice : choices)
-            unitParams.options.emplace_back(choice.code, choice.label);
+        TabroSelectParams unitParams = lineUnit.selectParams(form->unit);
         auto* unitSelect = new TabroSelect(unitParams);
         unitSelect->setObjectName(u"lineUnit"_s);
         widgets << new LabeledField(t.unitField(), unitSelect);
@@ -356,12 +342,7 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
     const std::function<bool()> valid = [form, priced, expiry] {
         return qtyOrNull(form->qty) && (!priced || priceOrNull(form->price)) && (!expiry || form->expiry);
     };
-    auto dialogCall = formDialog(
-        this, FormDialogParams{
-                  .actionKey = u"saveLine"_s, .body = body, .valid = valid, .texts = [item](const Strings&) {
-                      return FormDialogTexts{.title = textAt(item, u"name"_s),
-                                             .actionLabel = TabroStrings::of().done()};
-                  }});
+    auto dialogCall = lineFormDialog(this, item, body, valid);
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;
@@ -403,12 +384,7 @@ QCoro::Task<void> DocumentEditorScreen::_editChosen(TabroCallTicket& ticket, std
             return QList<QWidget*>{new LabeledField(label, field)};
         };
     const std::function<bool()> valid = [qty] { return qtyOrNull(*qty).has_value(); };
-    auto dialogCall = formDialog(
-        this, FormDialogParams{
-                  .actionKey = u"saveLine"_s, .body = body, .valid = valid, .texts = [entry](const Strings&) {
-                      return FormDialogTexts{.title = textAt(entry, u"name"_s),
-                                             .actionLabel = TabroStrings::of().done()};
-                  }});
+    auto dialogCall = lineFormDialog(this, entry, body, valid);
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;

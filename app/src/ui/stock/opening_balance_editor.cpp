@@ -25,6 +25,7 @@
 #include "ui/stock/opening_csv_words.h"
 #include "ui/stock/stock_common.h"
 #include "ui/stock/stock_form_parts.h"
+#include "ui/stock/stock_line_form.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -552,18 +553,10 @@ void OpeningBalanceEditorScreen::_editLine(std::optional<int> index) {
 QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticket, std::optional<int> index,
                                                           QJsonObject item, QList<QJsonObject> conversions) {
     const StockTexts& t = _t();
-    const QString baseUnit = textAt(item, u"baseUnit"_s);
-    QList<UnitChoice> choices = unitChoices(t, item, _units, conversions);
-    // An item the units do not cover is counted in its own unit.
-    if (choices.isEmpty())
-        choices.append({.code = baseUnit, .label = t.unit(baseUnit)});
     const std::optional<QJsonObject> edited =
         index && *index < _lines.size() ? std::optional(_lines.at(*index)) : std::nullopt;
-    QString unit = edited ? textAt(*edited, u"unit"_s) : QString();
-    if (unit.isEmpty())
-        unit = baseUnit == u"g" ? u"kg"_s : baseUnit == u"ml" ? u"l"_s : baseUnit;
-    if (std::none_of(choices.begin(), choices.end(), [&](const UnitChoice& u) { return u.code == unit; }))
-        unit = choices.first().code;
+    const LineUnits lineUnit = lineUnits(t, item, _units, conversions, edited);
+    const QString baseUnit = lineUnit.baseUnit;
 
     struct Form {
         QString qty;
@@ -575,7 +568,7 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
         QPointer<QLabel> priceCaption;
     };
     auto form = std::make_shared<Form>();
-    form->unit = unit;
+    form->unit = lineUnit.unit;
     if (edited) {
         form->qty = fieldNumber(textOrNone(edited->value(u"qty"_s)));
         form->price = fieldNumber(textOrNone(edited->value(u"unitPrice"_s)));
@@ -618,9 +611,7 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
         widgets << new LabeledField(t.qtyField(), qty);
         QTimer::singleShot(0, qty, [qty] { qty->setFocus(); });
 
-        TabroSelectParams unitParams{.value = form->unit};
-        for (const UnitChoice& choice : choices)
-            unitParams.options.emplace_back(choice.code, choice.label);
+        TabroSelectParams unitParams = lineUnit.selectParams(form->unit);
         unitParams.onChanged = [form, change](const QVariant& v) { change([&] { form->unit = v.toString(); }); };
         auto* unitSelect = new TabroSelect(unitParams);
         unitSelect->setObjectName(u"lineUnit"_s);
@@ -666,12 +657,7 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
     const std::function<bool()> valid = [form, expiry] {
         return qtyOrNull(form->qty) && openingPriceOrNull(form->price) && (!expiry || form->expiry);
     };
-    auto dialogCall = formDialog(
-        this, FormDialogParams{
-                  .actionKey = u"saveLine"_s, .body = body, .valid = valid, .texts = [item](const Strings&) {
-                      return FormDialogTexts{.title = textAt(item, u"name"_s),
-                                             .actionLabel = TabroStrings::of().done()};
-                  }});
+    auto dialogCall = lineFormDialog(this, item, body, valid);
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;
