@@ -10,18 +10,8 @@
 #include "widgets/overlay.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <QVariant>
-
-bool holdsDismissal(bool busy, const QObject* route, const QObject* watched, const QEvent* event) {
-    // Compared as an object: the route may be going already.
-    if (!busy || watched != route)
-        return false;
-    if (event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape)
-        return true;
-    return event->type() == QEvent::MouseButtonPress;
-}
 
 BookedDialogRoute::BookedDialogRoute(TabroRoute* route, std::shared_ptr<BookedDialogEnd> end)
     : _route(route), _routeObject(route), _end(end ? std::move(end) : std::make_shared<BookedDialogEnd>()) {}

@@ -6,6 +6,7 @@
 // without a result and without the offer to retry: the opener reloads and says so.
 
 #include "api/operation_keys.h"
+#include "ui/common/busy_dismissal.h"
 #include "ui/common/guard.h"
 
 #include <QCoro/QCoroTask>
@@ -36,8 +37,6 @@ struct BookedDialogEnd {
     bool failed = false;
 };
 
-// True for Escape and a press on the route while busy: the filter swallows them.
-bool holdsDismissal(bool busy, const QObject* route, const QObject* watched, const QEvent* event);
 
 // The route such a dialog closes and what it leaves its opener.
 class BookedDialogRoute {
