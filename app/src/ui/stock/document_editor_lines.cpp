@@ -73,12 +73,6 @@ QWidget* tileBody(const TabroTheme& theme, const QString& title, const QString& 
     return body;
 }
 
-// The picker's rows and its search: rows whose lower-cased name holds the text stay.
-struct PickRow {
-    QWidget* row;
-    QString name;
-};
-
 } // namespace
 
 // ---- Lines -------------------------------------------------------------------------------------
@@ -425,101 +419,18 @@ QCoro::Task<std::optional<QString>> DocumentEditorScreen::_pickKind(TabroCallTic
     co_return answer->toString();
 }
 
-namespace {
-
-// The search dialog of the item and dish pickers: the index of the picked entry, or none.
-QCoro::Task<std::optional<int>> pickEntry(QWidget* context, QString title, QString listKey,
-                                          QList<std::pair<QString, QString>> rows, QString emptyText,
-                                          QList<QString> ids) {
-    const TabroOwnerWatch<QWidget> page(context);
-    const TabroTheme& theme = TabroTheme::of(context);
-    const QString cancel = TabroStrings::of(context).cancel();
-    TabroRoute* route = showTabroDialog(
-        context,
-        [=, &theme](TabroRoute* r) -> QWidget* {
-            auto* content = new QWidget;
-            content->setFixedHeight(420 - 140);
-            auto* column = new QVBoxLayout(content);
-            column->setContentsMargins(0, 0, 0, 0);
-            auto* list = new QScrollArea(content);
-            list->setObjectName(listKey);
-            list->setFrameShape(QFrame::NoFrame);
-            list->setWidgetResizable(true);
-            auto* inner = new QWidget;
-            auto* rowsColumn = new QVBoxLayout(inner);
-            rowsColumn->setContentsMargins(0, 0, 0, 0);
-            rowsColumn->setSpacing(0);
-            auto shown = std::make_shared<QList<PickRow>>();
-            for (qsizetype i = 0; i < rows.size(); ++i) {
-                auto* body = new QWidget;
-                auto* texts = new QVBoxLayout(body);
-                texts->setContentsMargins(8, 6, 8, 6);
-                texts->setSpacing(2);
-                texts->addWidget(styledLabel(body, rows[i].first, 14, QFont::Normal, theme.neutrals.text));
-                if (!rows[i].second.isEmpty())
-                    texts->addWidget(
-                        styledLabel(body, rows[i].second, 12, QFont::Normal, theme.neutrals.muted));
-                auto* row = new TabroPressable(
-                    body, [r, i] { r->pop(int(i)); }, 8);
-                row->setObjectName(u"pick-"_s + ids[i]);
-                rowsColumn->addWidget(row);
-                shown->append({row, rows[i].first.toLower()});
-            }
-            rowsColumn->addStretch(1);
-            list->setWidget(inner);
-            QLabel* empty =
-                styledLabel(content, emptyText, 14, QFont::Normal, theme.neutrals.muted, u"pickNothing"_s);
-            empty->setAlignment(Qt::AlignCenter);
-            empty->hide();
-            auto* search = new SearchField([shown, list, empty, emptyText](const QString& text) {
-                int visible = 0;
-                for (const PickRow& row : std::as_const(*shown)) {
-                    const bool match = text.isEmpty() || row.name.contains(text);
-                    row.row->setVisible(match);
-                    visible += match ? 1 : 0;
-                }
-                const bool none = visible == 0 && !emptyText.isEmpty();
-                list->setVisible(!none);
-                empty->setVisible(none);
-            });
-            search->setObjectName(u"pickSearch"_s);
-            column->addWidget(search);
-            column->addWidget(list, 1);
-            column->addWidget(empty, 1);
-            auto* footer = new QWidget;
-            auto* buttons = new QHBoxLayout(footer);
-            buttons->setContentsMargins(0, 0, 0, 0);
-            buttons->addStretch(1);
-            buttons->addWidget(new TabroButton({.label = cancel,
-                                                .action = [r] { r->dismiss(); },
-                                                .kind = TabroButtonKind::text,
-                                                .key = u"pickCancel"_s},
-                                               footer));
-            return new TabroDialogFrame(
-                {.title = title, .content = content, .footer = footer, .onClose = [r] { r->dismiss(); }});
-        },
-        480 + 48);
-    auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await page.step(answerCall);
-    if (!answer || answer->typeId() != QMetaType::Int)
-        co_return std::nullopt;
-    co_return answer->toInt();
-}
-
-} // namespace
-
 QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickItem(TabroCallTicket& ticket) {
     const StockTexts& t = _t();
     const QList<QJsonObject> items = *_items;
-    QList<std::pair<QString, QString>> rows;
-    QList<QString> ids;
+    QList<PickEntryRow> rows;
     for (const QJsonObject& item : items) {
         const QString type = t.itemType(textAt(item, u"type"_s));
-        rows.append(
-            {textAt(item, u"name"_s), type + u" · "_s + t.storedIn(textAt(item, u"baseUnit"_s)).toLower()});
-        ids.append(textAt(item, u"id"_s));
+        rows.append({.id = textAt(item, u"id"_s),
+                     .title = textAt(item, u"name"_s),
+                     .subtitle = type + u" · "_s + t.storedIn(textAt(item, u"baseUnit"_s)).toLower()});
     }
-    auto pickCall = pickEntry(this, t.stockItem(), u"itemPicker"_s, rows, t.nothingFound(), ids);
+    auto pickCall = pickEntry(
+        this, {.title = t.stockItem(), .listKey = u"itemPicker"_s, .rows = rows, .emptyText = t.nothingFound()});
     const std::optional<int> picked = co_await ticket.step(pickCall);
     if (!picked || *picked >= items.size())
         co_return std::nullopt;
@@ -528,13 +439,10 @@ QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickItem(TabroCal
 
 QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickFrom(TabroCallTicket& ticket,
                                                                         QList<QJsonObject> entries) {
-    QList<std::pair<QString, QString>> rows;
-    QList<QString> ids;
-    for (const QJsonObject& entry : entries) {
-        rows.append({textAt(entry, u"name"_s), QString()});
-        ids.append(textAt(entry, u"id"_s));
-    }
-    auto pickCall = pickEntry(this, QString(), u"chosenPicker"_s, rows, QString(), ids);
+    QList<PickEntryRow> rows;
+    for (const QJsonObject& entry : entries)
+        rows.append({.id = textAt(entry, u"id"_s), .title = textAt(entry, u"name"_s)});
+    auto pickCall = pickEntry(this, {.listKey = u"chosenPicker"_s, .rows = rows});
     const std::optional<int> picked = co_await ticket.step(pickCall);
     if (!picked || *picked >= entries.size())
         co_return std::nullopt;

@@ -682,88 +682,26 @@ QCoro::Task<std::optional<QJsonObject>> OpeningBalanceEditorScreen::_pickItem(Ta
     const StockTexts& t = _t();
     const QList<QJsonObject> items = *_items;
     const QSet<QString> taken = _taken();
-    const QString cancel = TabroStrings::of(this).cancel();
-    const TabroTheme& theme = this->theme();
-    TabroRoute* route = showTabroDialog(
-        this,
-        [=, &t, &theme](TabroRoute* r) -> QWidget* {
-            auto* content = new QWidget;
-            content->setFixedHeight(420 - 140);
-            auto* column = new QVBoxLayout(content);
-            column->setContentsMargins(0, 0, 0, 0);
-            auto* list = new QScrollArea(content);
-            list->setObjectName(u"itemPicker"_s);
-            list->setFrameShape(QFrame::NoFrame);
-            list->setWidgetResizable(true);
-            auto* inner = new QWidget;
-            auto* rows = new QVBoxLayout(inner);
-            rows->setContentsMargins(0, 0, 0, 0);
-            rows->setSpacing(0);
-            struct Entry {
-                QWidget* row;
-                QString name;
-                QString code;
-            };
-            auto entries = std::make_shared<QList<Entry>>();
-            for (qsizetype i = 0; i < items.size(); ++i) {
-                const QJsonObject& item = items.at(i);
-                const bool used = taken.contains(textAt(item, u"id"_s));
-                auto* body = new QWidget;
-                auto* texts = new QVBoxLayout(body);
-                texts->setContentsMargins(8, 6, 8, 6);
-                texts->setSpacing(2);
-                texts->addWidget(styledLabel(body, textAt(item, u"name"_s), 14, QFont::Normal,
-                                             used ? theme.neutrals.muted : theme.neutrals.text));
-                const QString subtitle = used ? t.alreadyInDocument()
-                                              : t.itemType(textAt(item, u"type"_s)) + u" · "_s +
-                                                    t.storedIn(textAt(item, u"baseUnit"_s)).toLower();
-                texts->addWidget(styledLabel(body, subtitle, 12, QFont::Normal, theme.neutrals.muted));
-                auto* row = new TabroPressable(body, used ? std::function<void()>() : [r, i] { r->pop(int(i)); }, 8);
-                row->setObjectName(u"pick-"_s + textAt(item, u"id"_s));
-                row->setEnabled(!used);
-                rows->addWidget(row);
-                entries->append({row, textAt(item, u"name"_s).toLower(), textAt(item, u"code"_s).toLower()});
-            }
-            rows->addStretch(1);
-            list->setWidget(inner);
-            QLabel* empty = styledLabel(content, t.nothingFound(), 14, QFont::Normal, theme.neutrals.muted, u"pickNothing"_s);
-            empty->setAlignment(Qt::AlignCenter);
-            empty->setVisible(items.isEmpty());
-            list->setVisible(!items.isEmpty());
-            auto* search = new SearchField([entries, list, empty](const QString& typed) {
-                const QString text = typed.trimmed().toLower();
-                int visible = 0;
-                for (const Entry& entry : std::as_const(*entries)) {
-                    const bool match = text.isEmpty() || entry.name.contains(text) ||
-                                       (!entry.code.isEmpty() && entry.code.contains(text));
-                    entry.row->setVisible(match);
-                    visible += match ? 1 : 0;
-                }
-                list->setVisible(visible > 0);
-                empty->setVisible(visible == 0);
-            });
-            search->setObjectName(u"pickSearch"_s);
-            column->addWidget(search);
-            column->addWidget(list, 1);
-            column->addWidget(empty, 1);
-            auto* footer = new QWidget;
-            auto* buttons = new QHBoxLayout(footer);
-            buttons->setContentsMargins(0, 0, 0, 0);
-            buttons->addStretch(1);
-            buttons->addWidget(new TabroButton({.label = cancel,
-                                                .action = [r] { r->dismiss(); },
-                                                .kind = TabroButtonKind::text,
-                                                .key = u"pickCancel"_s},
-                                               footer));
-            return new TabroDialogFrame(
-                {.title = t.stockItem(), .content = content, .footer = footer, .onClose = [r] { r->dismiss(); }});
-        },
-        480 + 48);
-    auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await ticket.step(answerCall);
-    if (!answer || answer->typeId() != QMetaType::Int || answer->toInt() >= items.size())
+    QList<PickEntryRow> rows;
+    for (const QJsonObject& item : items) {
+        const bool used = taken.contains(textAt(item, u"id"_s));
+        rows.append({.id = textAt(item, u"id"_s),
+                     .title = textAt(item, u"name"_s),
+                     .subtitle = used ? t.alreadyInDocument()
+                                      : t.itemType(textAt(item, u"type"_s)) + u" · "_s +
+                                            t.storedIn(textAt(item, u"baseUnit"_s)).toLower(),
+                     .code = textAt(item, u"code"_s),
+                     .taken = used});
+    }
+    auto pickCall = pickEntry(this, {.title = t.stockItem(),
+                                     .listKey = u"itemPicker"_s,
+                                     .rows = rows,
+                                     .emptyText = t.nothingFound(),
+                                     .emptyAtOnce = true});
+    const std::optional<int> picked = co_await ticket.step(pickCall);
+    if (!picked || *picked >= items.size())
         co_return std::nullopt;
-    co_return items.at(answer->toInt());
+    co_return items.at(*picked);
 }
 
 // ---- Check and save ----------------------------------------------------------------------------

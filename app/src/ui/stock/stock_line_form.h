@@ -1,6 +1,7 @@
 #pragma once
-// What the line dialogs of the stock editors share: the unit an item's line is counted in, the
-// unit choice and the dialog itself, titled with the entry's name.
+// What the line dialogs of the stock editors share: the search dialog that picks the entry, the
+// unit an item's line is counted in, the unit choice and the dialog itself, titled with the
+// entry's name.
 
 #include "ui/finance/form_dialog.h"
 #include "ui/stock/stock_common.h"
@@ -15,6 +16,28 @@
 #include <optional>
 
 class StockTexts;
+
+// One entry of the picker; a taken one is shown muted and cannot be picked.
+struct PickEntryRow {
+    QString id;
+    QString title;
+    // None: the title alone.
+    QString subtitle;
+    // Matched by the search besides the title.
+    QString code;
+    bool taken = false;
+};
+struct PickEntryParams {
+    QString title;
+    QString listKey;
+    QList<PickEntryRow> rows;
+    // Shown when the search matches nothing; none: the empty list.
+    QString emptyText;
+    // The empty text already shows when there are no rows at all.
+    bool emptyAtOnce = false;
+};
+// The search dialog of the item and dish pickers: the index of the picked entry, or none.
+QCoro::Task<std::optional<int>> pickEntry(QWidget* context, PickEntryParams params);
 
 struct LineUnits {
     QString baseUnit;
