@@ -34,8 +34,8 @@ QString htmlEscaped(const QString& text) {
 }
 
 QString printPageStart(const QString& escapedTitle, const QString& style) {
-    return u"<!doctype html><html><head><meta charset=\"utf-8\"><title>"_s + escapedTitle + u"</title><style>"_s +
-           style + u"</style></head><body>"_s;
+    return u"<!doctype html><html><head><meta charset=\"utf-8\"><title>"_s + escapedTitle +
+           u"</title><style>"_s + style + u"</style></head><body>"_s;
 }
 
 namespace print_style {
@@ -57,8 +57,8 @@ QString table(int marginTopPx) {
 }
 
 QString cells() {
-    return u"th,td{border:1px solid "_s + rule + u";padding:4px 6px;vertical-align:top}th{background:"_s + headFill +
-           u";text-align:left}"_s;
+    return u"th,td{border:1px solid "_s + rule + u";padding:4px 6px;vertical-align:top}th{background:"_s +
+           headFill + u";text-align:left}"_s;
 }
 
 QString numberCells() {

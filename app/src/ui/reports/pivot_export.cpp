@@ -13,14 +13,6 @@
 
 namespace {
 
-QString _escape(QString text) {
-    text.replace(u'&', QStringLiteral("&amp;"));
-    text.replace(u'<', QStringLiteral("&lt;"));
-    text.replace(u'>', QStringLiteral("&gt;"));
-    text.replace(u'"', QStringLiteral("&quot;"));
-    return text;
-}
-
 bool isNumber(const QVariant& cell) {
     return cell.metaType() == QMetaType::fromType<PivotNumber>();
 }
@@ -84,27 +76,27 @@ QString pivotHtml(const PivotTable& table, const PivotFormat& format, const QStr
                                          "background:#f4f4f4}") +
                           print_style::rowsAcrossPages() + QStringLiteral(".printed{margin-top:10px;color:") +
                           print_style::muted + u'}';
-    QString page = printPageStart(_escape(table.title), style);
-    page += QStringLiteral("<h1>") + _escape(table.title) + QStringLiteral("</h1>");
+    QString page = printPageStart(table.title.toHtmlEscaped(), style);
+    page += QStringLiteral("<h1>") + table.title.toHtmlEscaped() + QStringLiteral("</h1>");
     for (const auto& [label, value] : table.meta)
-        page += QStringLiteral("<p><b>") + _escape(label) + QStringLiteral(":</b> ") + _escape(value) +
+        page += QStringLiteral("<p><b>") + label.toHtmlEscaped() + QStringLiteral(":</b> ") + value.toHtmlEscaped() +
                 QStringLiteral("</p>");
     page += QStringLiteral("<table><thead><tr>");
     for (const QString& head : table.header)
-        page += QStringLiteral("<th>") + _escape(head) + QStringLiteral("</th>");
+        page += QStringLiteral("<th>") + head.toHtmlEscaped() + QStringLiteral("</th>");
     page += QStringLiteral("</tr></thead><tbody>");
     for (qsizetype i = 0; i < table.rows.size(); ++i) {
         page += i == table.rows.size() - 1 ? QStringLiteral("<tr class=\"total\">") : QStringLiteral("<tr>");
         for (const QVariant& cell : table.rows[i]) {
             if (isNumber(cell))
-                page += QStringLiteral("<td class=\"n\">") + _escape(format(cell.value<PivotNumber>())) +
+                page += QStringLiteral("<td class=\"n\">") + format(cell.value<PivotNumber>()).toHtmlEscaped() +
                         QStringLiteral("</td>");
             else
-                page += QStringLiteral("<td>") + _escape(cellText(cell)) + QStringLiteral("</td>");
+                page += QStringLiteral("<td>") + cellText(cell).toHtmlEscaped() + QStringLiteral("</td>");
         }
         page += QStringLiteral("</tr>");
     }
-    page += QStringLiteral("</tbody></table><p class=\"printed\">") + _escape(footer) +
+    page += QStringLiteral("</tbody></table><p class=\"printed\">") + footer.toHtmlEscaped() +
             QStringLiteral("</p></body></html>");
     return page;
 }

@@ -27,14 +27,15 @@ QCoro::Task<void> DocPages::more(QWidget* screen, TabroScreenCalls& calls, const
     refresh();
     query.cursor = nextCursor;
     // A load started meanwhile drops the page and resets the flag itself.
-    return calls.runAwaited(key, [this, screen, c = &controller, query, refresh](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto pageCall = guard(screen, [c, query] { return StockApi(*c).stockDocuments(query); });
-        const std::optional<QJsonObject> page = co_await ticket.step(pageCall);
-        loadingMore = false;
-        if (page && documents) {
-            *documents << docPageItems(*page);
-            nextCursor = docPageCursor(*page);
-        }
-        refresh();
-    });
+    return calls.runAwaited(
+        key, [this, screen, c = &controller, query, refresh](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto pageCall = guard(screen, [c, query] { return StockApi(*c).stockDocuments(query); });
+            const std::optional<QJsonObject> page = co_await ticket.step(pageCall);
+            loadingMore = false;
+            if (page && documents) {
+                *documents << docPageItems(*page);
+                nextCursor = docPageCursor(*page);
+            }
+            refresh();
+        });
 }

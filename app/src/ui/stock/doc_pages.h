@@ -29,6 +29,7 @@ struct DocPages {
 
     // The next page after the ones read, under the key of the screen's calls; nothing while one
     // is on its way or none is left. refresh redraws the list as the page starts and ends.
-    QCoro::Task<void> more(QWidget* screen, TabroScreenCalls& calls, const QString& key, BusinessController& controller,
-                           StockDocumentsQuery query, std::function<void()> refresh);
+    QCoro::Task<void> more(QWidget* screen, TabroScreenCalls& calls, const QString& key,
+                           BusinessController& controller, StockDocumentsQuery query,
+                           std::function<void()> refresh);
 };

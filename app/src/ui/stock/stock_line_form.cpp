@@ -60,7 +60,8 @@ QCoro::Task<std::optional<int>> pickEntry(QWidget* context, PickEntryParams para
                 texts->addWidget(styledLabel(body, entry.title, 14, QFont::Normal,
                                              entry.taken ? theme.neutrals.muted : theme.neutrals.text));
                 if (!entry.subtitle.isEmpty())
-                    texts->addWidget(styledLabel(body, entry.subtitle, 12, QFont::Normal, theme.neutrals.muted));
+                    texts->addWidget(
+                        styledLabel(body, entry.subtitle, 12, QFont::Normal, theme.neutrals.muted));
                 auto* row = new TabroPressable(
                     body, entry.taken ? std::function<void()>() : [r, i] { r->pop(int(i)); }, 8);
                 row->setObjectName(u"pick-"_s + entry.id);
@@ -70,24 +71,25 @@ QCoro::Task<std::optional<int>> pickEntry(QWidget* context, PickEntryParams para
             }
             rowsColumn->addStretch(1);
             list->setWidget(inner);
-            QLabel* empty =
-                styledLabel(content, params.emptyText, 14, QFont::Normal, theme.neutrals.muted, u"pickNothing"_s);
+            QLabel* empty = styledLabel(content, params.emptyText, 14, QFont::Normal, theme.neutrals.muted,
+                                        u"pickNothing"_s);
             empty->setAlignment(Qt::AlignCenter);
             const bool noneAtOnce = params.emptyAtOnce && rows.isEmpty();
             empty->setVisible(noneAtOnce);
             list->setVisible(!noneAtOnce);
-            auto* search = new SearchField([shown, list, empty, emptyText = params.emptyText](const QString& text) {
-                int visible = 0;
-                for (const ShownEntry& entry : std::as_const(*shown)) {
-                    const bool match = text.isEmpty() || entry.name.contains(text) ||
-                                       (!entry.code.isEmpty() && entry.code.contains(text));
-                    entry.row->setVisible(match);
-                    visible += match ? 1 : 0;
-                }
-                const bool none = visible == 0 && !emptyText.isEmpty();
-                list->setVisible(!none);
-                empty->setVisible(none);
-            });
+            auto* search =
+                new SearchField([shown, list, empty, emptyText = params.emptyText](const QString& text) {
+                    int visible = 0;
+                    for (const ShownEntry& entry : std::as_const(*shown)) {
+                        const bool match = text.isEmpty() || entry.name.contains(text) ||
+                                           (!entry.code.isEmpty() && entry.code.contains(text));
+                        entry.row->setVisible(match);
+                        visible += match ? 1 : 0;
+                    }
+                    const bool none = visible == 0 && !emptyText.isEmpty();
+                    list->setVisible(!none);
+                    empty->setVisible(none);
+                });
             search->setObjectName(u"pickSearch"_s);
             column->addWidget(search);
             column->addWidget(list, 1);
@@ -101,10 +103,10 @@ QCoro::Task<std::optional<int>> pickEntry(QWidget* context, PickEntryParams para
                                                 .kind = TabroButtonKind::text,
                                                 .key = u"pickCancel"_s},
                                                footer));
-            return new TabroDialogFrame({.title = params.title,
-                                         .content = content,
-                                         .footer = footer,
-                                         .onClose = [r] { r->dismiss(); }});
+            return new TabroDialogFrame(
+                {.title = params.title, .content = content, .footer = footer, .onClose = [r] {
+                     r->dismiss();
+                 }});
         },
         480 + 48);
     auto answerCall = TabroRoute::result(route);
@@ -138,7 +140,8 @@ LineUnits lineUnits(const StockTexts& texts, const QJsonObject& item, const QLis
     if (out.unit.isEmpty())
         out.unit = out.baseUnit == u"g" ? u"kg"_s : out.baseUnit == u"ml" ? u"l"_s : out.baseUnit;
     const QString wanted = out.unit;
-    if (std::none_of(out.choices.begin(), out.choices.end(), [&](const UnitChoice& u) { return u.code == wanted; }))
+    if (std::none_of(out.choices.begin(), out.choices.end(),
+                     [&](const UnitChoice& u) { return u.code == wanted; }))
         out.unit = out.choices.first().code;
     return out;
 }
@@ -147,11 +150,12 @@ QCoro::Task<bool> lineFormDialog(QWidget* context, const QJsonObject& entry,
                                  std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body,
                                  std::function<bool()> valid) {
     const QString title = entry.value(u"name"_s).toString();
-    return formDialog(context, FormDialogParams{.actionKey = u"saveLine"_s,
-                                                .body = std::move(body),
-                                                .valid = std::move(valid),
-                                                .texts = [title](const Strings&) {
-                                                    return FormDialogTexts{.title = title,
-                                                                           .actionLabel = TabroStrings::of().done()};
-                                                }});
+    return formDialog(context,
+                      FormDialogParams{.actionKey = u"saveLine"_s,
+                                       .body = std::move(body),
+                                       .valid = std::move(valid),
+                                       .texts = [title](const Strings&) {
+                                           return FormDialogTexts{.title = title,
+                                                                  .actionLabel = TabroStrings::of().done()};
+                                       }});
 }
