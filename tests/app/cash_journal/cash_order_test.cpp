@@ -5,6 +5,7 @@
 #include "i18n/cash_desk.h"
 #include "i18n/strings.h"
 #include "test_main.h"
+#include "ui/common/print_document.h"
 #include "ui/finance/cash_order.h"
 
 using namespace cj;

@@ -2,6 +2,7 @@
 // Orders with correctable payments, payment types and slip photos for the payments tests, and
 // the order card's window with the correction dialog opened over it.
 
+#include "../common/booked_dialog_window.h"
 #include "../reports/reports_fixture.h"
 #include "async/shared_task.h"
 #include "test_main.h"
@@ -81,35 +82,20 @@ inline QByteArray jpegOf(const QColor& colour, int width = 30, int height = 40) 
 }
 
 // A window with the dialog opened over it through openPaymentCorrection.
-struct CorrectionWindow : ScreenHarness {
-    std::unique_ptr<ControllerFixture> f = reportsFixture({u"order.payment.correct"_s});
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    TabroSharedTask<std::optional<QJsonObject>> opened;
-    int reloads = 0;
-
+struct CorrectionWindow : BookedDialogWindow<PaymentCorrectionDialog> {
     explicit CorrectionWindow(const QJsonObject& order,
                               const FakeResponse& types = FakeResponse::json(typesAnswer()),
-                              int width = 900) {
+                              int width = 900)
+        : BookedDialogWindow(reportsFixture({u"order.payment.correct"_s}), kCorrection, u"correctSubmit"_s) {
         f->server.on("GET", kTypes, types);
         f->server.on("POST", kCorrection, FakeResponse::json(correctionAnswer()));
-        setRoot(window.get());
-        window->resize(width, 1000);
-        window->show();
-        opened = TabroSharedTask<std::optional<QJsonObject>>(
-            openPaymentCorrection(window.get(), *f->controller, order, [this]() -> QCoro::Task<void> {
-                ++reloads;
-                co_return;
-            }));
+        open(QSize(width, 1000), [&order](QWidget* window, BusinessController& c, PageRefresh refresh) {
+            return openPaymentCorrection(window, c, order, std::move(refresh));
+        });
     }
-    PaymentCorrectionDialog* dialog() const { return window->findChild<PaymentCorrectionDialog*>(); }
     // Opened with its types read.
     bool ready() const { return dialog() && dialog()->paymentTypes().has_value(); }
-    TabroButton* submit() const { return find<TabroButton>(u"correctSubmit"_s); }
     std::optional<QString> missing() const { return submit()->params().missing; }
-    QString shownMissing() const {
-        auto* hint = submit()->findChild<QLabel*>(u"tabroButton.missing"_s);
-        return hint && hint->isVisible() ? hint->text() : QString();
-    }
     // Picks the offered type of that id in the line, or none with an empty id.
     void pick(int line, const QString& typeId) const {
         auto* select = need<TabroSelect>(u"correctWay-"_s + QString::number(line));
@@ -129,10 +115,4 @@ struct CorrectionWindow : ScreenHarness {
         type(u"correctAmount-"_s + QString::number(line), text);
     }
     void addLine() const { press(u"correctAddWay"_s); }
-    QList<FakeRequest> sent() const { return f->server.requests("POST", kCorrection); }
-    QJsonObject lastBody() const { return QJsonDocument::fromJson(sent().last().body).object(); }
-    std::optional<PageMessage> message() const {
-        MessageArea* area = MessageArea::of(window.get());
-        return area ? area->shown() : std::nullopt;
-    }
 };

@@ -2,6 +2,7 @@
 // and asks for, the reason rule, sending and sending again after a failure with the same ids
 // and key, the three ways a refund may be booked without an answer to show (recorded, an answer
 // of the wrong shape, a send that cannot be dismissed), and a window closed mid-send.
+#include "../common/booked_dialog_window.h"
 #include "../reports/reports_fixture.h"
 #include "async/shared_task.h"
 #include "i18n/strings.h"
@@ -58,38 +59,18 @@ QJsonObject updated() {
 }
 
 // The card's window with the dialog opened over it through openRefundDialog.
-struct RefundWindow : ScreenHarness {
-    std::unique_ptr<ControllerFixture> f = reportsFixture({u"refund.create"_s});
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    TabroSharedTask<std::optional<QJsonObject>> opened;
-    int reloads = 0;
-
-    explicit RefundWindow(const QJsonObject& order) {
-        setRoot(window.get());
-        window->resize(900, 900);
-        window->show();
-        opened = TabroSharedTask<std::optional<QJsonObject>>(
-            openRefundDialog(window.get(), *f->controller, order, [this]() -> QCoro::Task<void> {
-                ++reloads;
-                co_return;
-            }));
+struct RefundWindow : BookedDialogWindow<RefundDialog> {
+    explicit RefundWindow(const QJsonObject& order)
+        : BookedDialogWindow(reportsFixture({u"refund.create"_s}), kRefund, u"refundSubmit"_s) {
+        open(QSize(900, 900), [&order](QWidget* window, BusinessController& c, PageRefresh refresh) {
+            return openRefundDialog(window, c, order, std::move(refresh));
+        });
     }
-    RefundDialog* dialog() const { return window->findChild<RefundDialog*>(); }
     bool shown(const QString& name) const {
         const QWidget* w = find(name);
         return w && w->isVisible();
     }
-    TabroButton* submit() const { return find<TabroButton>(u"refundSubmit"_s); }
-    QString missing() const {
-        auto* hint = submit()->findChild<QLabel*>(u"tabroButton.missing"_s);
-        return hint && hint->isVisible() ? hint->text() : QString();
-    }
-    QList<FakeRequest> sent() const { return f->server.requests("POST", kRefund); }
-    QJsonObject lastBody() const { return QJsonDocument::fromJson(sent().last().body).object(); }
-    std::optional<PageMessage> message() const {
-        MessageArea* area = MessageArea::of(window.get());
-        return area ? area->shown() : std::nullopt;
-    }
+    QString missing() const { return shownMissing(); }
 };
 
 } // namespace

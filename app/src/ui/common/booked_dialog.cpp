@@ -3,19 +3,69 @@
 #include "api/api_exception.h"
 #include "api/lost_answer.h"
 #include "async/owner_watch.h"
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "widgets/controls.h"
 #include "widgets/overlay.h"
 
-#include <QKeyEvent>
-#include <QPointer>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QVariant>
 
-bool holdsDismissal(bool busy, const QObject* route, const QObject* watched, const QEvent* event) {
-    // Compared as an object: the route may be going already.
-    if (!busy || watched != route)
-        return false;
-    if (event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape)
-        return true;
-    return event->type() == QEvent::MouseButtonPress;
+BookedDialogRoute::BookedDialogRoute(TabroRoute* route, std::shared_ptr<BookedDialogEnd> end)
+    : _route(route), _routeObject(route), _end(end ? std::move(end) : std::make_shared<BookedDialogEnd>()) {}
+
+bool BookedDialogRoute::gone() const {
+    return !_route || _route->isClosed();
+}
+
+void BookedDialogRoute::close(const std::optional<QJsonObject>& answer) const {
+    if (!gone())
+        _route->pop(answer ? QVariant::fromValue(*answer) : QVariant());
+}
+
+bool BookedDialogRoute::holds(bool busy, const QObject* watched, const QEvent* event) const {
+    return holdsDismissal(busy, _routeObject, watched, event);
+}
+
+QCoro::Task<BookedSend> awaitBookedSend(TabroCallTicket& ticket, QCoro::Task<QJsonObject>& send) {
+    BookedSend outcome;
+    try {
+        outcome.answer = co_await ticket.step(send);
+    } catch (const TabroFlowEnded&) {
+        throw;
+    } catch (...) {
+        outcome.failure = std::current_exception();
+    }
+    co_return outcome;
+}
+
+BookedDialogParts buildBookedDialog(QWidget* dialog, BookedDialogFrame params) {
+    BookedDialogParts parts;
+    auto* footer = new QWidget;
+    auto* actions = new QHBoxLayout(footer);
+    actions->setContentsMargins(0, 0, 0, 0);
+    actions->addStretch(1);
+    parts.back = new TabroButton({.kind = TabroButtonKind::secondary, .key = params.backKey}, footer);
+    parts.submit = new TabroButton({.kind = params.submitKind, .key = params.submitKey}, footer);
+    actions->addWidget(parts.back, 0, Qt::AlignTop);
+    actions->addWidget(parts.submit, 0, Qt::AlignTop);
+    parts.frame = new TabroDialogFrame(
+        {.title = QString(), .content = params.content, .footer = footer, .onClose = std::move(params.onClose)},
+        dialog);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(parts.frame);
+    return parts;
+}
+
+void showBackButton(TabroButton* back, const Strings& strings, bool sending, std::function<void()> close,
+                    const QString& key) {
+    back->setParams({.label = strings.common().back(),
+                     .action = sending ? std::function<void()>() : std::move(close),
+                     .kind = TabroButtonKind::secondary,
+                     .key = key});
 }
 
 std::optional<QString> sortSendFailure(std::exception_ptr failure, const OperationRecorded& ifBooked,

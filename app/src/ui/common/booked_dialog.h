@@ -6,13 +6,17 @@
 // without a result and without the offer to retry: the opener reloads and says so.
 
 #include "api/operation_keys.h"
+#include "ui/common/busy_dismissal.h"
 #include "ui/common/guard.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QString>
 
+#include <QPointer>
+
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,7 +24,10 @@ class QEvent;
 class QObject;
 class QWidget;
 class Strings;
+class TabroButton;
+class TabroDialogFrame;
 class TabroRoute;
+enum class TabroButtonKind;
 
 // What such a dialog leaves for its opener besides the route's value.
 struct BookedDialogEnd {
@@ -30,8 +37,57 @@ struct BookedDialogEnd {
     bool failed = false;
 };
 
-// True for Escape and a press on the route while busy: the filter swallows them.
-bool holdsDismissal(bool busy, const QObject* route, const QObject* watched, const QEvent* event);
+
+// The route such a dialog closes and what it leaves its opener.
+class BookedDialogRoute {
+public:
+    // Without an end of the opener's the dialog keeps one of its own.
+    BookedDialogRoute(TabroRoute* route, std::shared_ptr<BookedDialogEnd> end);
+
+    BookedDialogEnd& end() const { return *_end; }
+    // Closed meanwhile: an answer has no one left to reach.
+    bool gone() const;
+    // Closes the route with the answer as its value, or with none.
+    void close(const std::optional<QJsonObject>& answer) const;
+    // The dialog's event filter on the route: see holdsDismissal.
+    bool holds(bool busy, const QObject* watched, const QEvent* event) const;
+
+private:
+    QPointer<TabroRoute> _route;
+    // Compared as an object: the route may be going already.
+    const QObject* _routeObject;
+    std::shared_ptr<BookedDialogEnd> _end;
+};
+
+// What a send brought: the server's answer, or what it failed with.
+struct BookedSend {
+    std::optional<QJsonObject> answer;
+    std::exception_ptr failure;
+};
+
+// Awaits the send as a step of the ticket's flow. The flow's own end passes on; any other failure
+// is kept for sortSendFailure.
+QCoro::Task<BookedSend> awaitBookedSend(TabroCallTicket& ticket, QCoro::Task<QJsonObject>& send);
+
+// The frame and footer of such a dialog: the content under a title set later, back and the send
+// button on the right. The frame's close runs onClose, which the dialog ignores while it sends.
+struct BookedDialogParts {
+    TabroButton* back = nullptr;
+    TabroButton* submit = nullptr;
+    TabroDialogFrame* frame = nullptr;
+};
+struct BookedDialogFrame {
+    QWidget* content = nullptr;
+    QString backKey;
+    QString submitKey;
+    TabroButtonKind submitKind;
+    std::function<void()> onClose;
+};
+BookedDialogParts buildBookedDialog(QWidget* dialog, BookedDialogFrame params);
+
+// The back button: the common "back" label, idle while the dialog sends.
+void showBackButton(TabroButton* back, const Strings& strings, bool sending, std::function<void()> close,
+                    const QString& key);
 
 // The texts of a failed send that stays in the dialog.
 struct SendFailureTexts {

@@ -21,6 +21,7 @@
 #include "ui/control/control_common.h"
 #include "ui/control/online_pause_panel.h"
 #include "ui/control/problem_card.h"
+#include "widgets/colour_dot.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 
@@ -67,26 +68,12 @@ QList<QJsonObject> objects(const QJsonValue& value) {
 }
 
 // The round mark beside the card's title.
-class StateDot : public QWidget {
-public:
-    explicit StateDot(QColor colour, QWidget* parent = nullptr) : QWidget(parent), _colour(colour) {
-        setObjectName(u"liveDot"_s);
-        setProperty("colour", colour);
-        setFixedSize(10, 10);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(_colour);
-        p.drawEllipse(rect());
-    }
-
-private:
-    QColor _colour;
-};
+QWidget* stateDot(QColor colour) {
+    auto* dot = new TabroColourDot(colour);
+    dot->setObjectName(u"liveDot"_s);
+    dot->setProperty("colour", colour);
+    return dot;
+}
 
 // The severity badge of a problem row: a circle of radius 14 with the label's first letter.
 class SeverityBadge : public QWidget {
@@ -264,7 +251,7 @@ void LiveCard::_build() {
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(8);
-    headerRow->addWidget(new StateDot(working ? brand : theme.neutrals.outline), 0, Qt::AlignVCenter);
+    headerRow->addWidget(stateDot(working ? brand : theme.neutrals.outline), 0, Qt::AlignVCenter);
     headerRow->addWidget(
         tabroPlainLabel(t.liveTitle(asText(a.value(u"name"_s)), t.liveState(a.value(u"state"_s).toString()),
                                     dmy(a.value(u"businessDate"_s).toString())),

@@ -19,6 +19,7 @@
 #include "ui/delivery/dispatch_returned.h"
 #include "ui/delivery/zone_colors.h"
 #include "widgets/charts.h"
+#include "widgets/colour_dot.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
@@ -28,7 +29,6 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
-#include <QPainter>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -648,25 +648,6 @@ bool zeroAmount(const QJsonValue& value) {
     return zero.match(text).hasMatch();
 }
 
-class Dot : public QWidget {
-public:
-    Dot(QColor color, int size, QWidget* parent) : QWidget(parent), _color(std::move(color)) {
-        setFixedSize(size, size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(_color);
-        painter.drawEllipse(QRectF(rect()));
-    }
-
-private:
-    QColor _color;
-};
-
 QWidget* divider(QWidget* parent) {
     return new TabroDivider(Qt::Horizontal, parent);
 }
@@ -774,7 +755,7 @@ QWidget* DeliveryCard::_address(QWidget* parent) {
         zoneRow->setSpacing(8);
         const QJsonValue color = zone.value(u"color");
         zoneRow->addWidget(
-            new Dot(zoneColor(color.isString() ? std::optional(color.toString()) : std::nullopt), 10, body));
+            new TabroColourDot(zoneColor(color.isString() ? std::optional(color.toString()) : std::nullopt), 10, body));
         QString zoneText = present(address, u"point") ? d.pointByAddress() : QString();
         zoneText += d.zoneFee(textOf(zone, u"name"), tengeOf(zone.value(u"fee")).value_or(QString()));
         QLabel* label = _label(zoneText, body);
@@ -988,7 +969,7 @@ QWidget* DeliveryCard::_history(QWidget* parent) {
             color = t.problem.foreground;
         else if (to == u"DELIVERED")
             color = t.action();
-        auto* dot = new Dot(color, 8, body);
+        auto* dot = new TabroColourDot(color, 8, body);
         dot->setObjectName(u"historyDot-"_s + n);
         row->addWidget(dot, 0, Qt::AlignTop);
         row->addSpacing(0);

@@ -4,10 +4,10 @@
 #include "i18n/accountant.h"
 #include "i18n/strings.h"
 #include "state/money.h"
+#include "ui/common/print_document.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/account_register_screen.h"
-#include "ui/finance/cash_order.h"
 #include "ui/finance/register_sides.h"
 #include "ui/reports/report_export.h"
 
@@ -17,13 +17,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kStyle =
-    u"@page{size:A4 landscape;margin:12mm}body{font-family:Arial,Helvetica,sans-serif;color:#111;font-size:11px}"
-    u"h1{font-size:17px;margin:0 0 6px;text-align:center}p.c{text-align:center;margin:0 0 3px}"
-    u"table{border-collapse:collapse;width:100%;margin-top:10px}th,td{border:1px solid #999;padding:4px 6px;"
-    u"vertical-align:top}th{background:#eee;text-align:left}td.n,th.n{text-align:right;white-space:nowrap}"
-    u"td.neg{color:#b42318}tr.t td{font-weight:bold;background:#f6f6f6}thead{display:table-header-group}"
-    u"tr{page-break-inside:avoid}.k{color:#555;font-size:10px}"_s;
+const QString kStyle = print_style::page(u"A4 landscape", 12) + print_style::body(11) +
+                       u"h1{font-size:17px;margin:0 0 6px;text-align:center}p.c{text-align:center;margin:0 0 3px}"_s +
+                       print_style::table(10) + print_style::cells() + print_style::numberCells() +
+                       print_style::negativeCells() + print_style::totalRows() + print_style::rowsAcrossPages() +
+                       print_style::notes();
 
 QString textOf(const QJsonValue& value) {
     return str(value.toVariant());
@@ -54,8 +52,7 @@ QString registerPrintHtml(const Strings& strings, const QString& accountName, co
     const AccountantTexts& a = strings.accountant();
     const FinanceTexts& f = strings.finance();
     const QString title = a.registerOf(accountName);
-    QString html = u"<!doctype html><html><head><meta charset=\"utf-8\"><title>"_s + e(title) + u"</title><style>"_s +
-                   kStyle + u"</style></head><body>"_s;
+    QString html = printPageStart(e(title), kStyle);
     html += u"<h1>"_s + e(title) + u"</h1>"_s;
     html += u"<p class=\"c\">"_s +
             e(a.printPeriod(dateOf(answer.value(u"from")), dateOf(answer.value(u"to")))) + u"</p>"_s;

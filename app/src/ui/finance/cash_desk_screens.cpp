@@ -13,6 +13,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/load_failed.h"
 #include "ui/common/page.h"
+#include "ui/common/print_document.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -50,13 +51,11 @@ constexpr int kTableFrom = 1000;
 constexpr int kContentWidth = 960;
 
 // The style sheet of the printed page, as every printed book has had it.
-const QString kStyle =
-    u"@page{size:A4;margin:12mm}body{font-family:Arial,Helvetica,sans-serif;color:#111;font-size:11px}"
-    "h1{font-size:17px;margin:6px 0;text-align:center}h2{font-size:13px;margin:14px 0 4px}p{margin:0 0 3px}"
-    "p.c{text-align:center}table{border-collapse:collapse;width:100%}th,td{border:1px solid #999;"
-    "padding:4px 6px;vertical-align:top}th{background:#eee;text-align:left}td.n,th.n{text-align:right;"
-    "white-space:nowrap}tr.t td{font-weight:bold;background:#f6f6f6}table{page-break-inside:auto}"
-    "tr{page-break-inside:avoid}"_s;
+const QString kStyle = print_style::page(u"A4", 12) + print_style::body(11) +
+                       u"h1{font-size:17px;margin:6px 0;text-align:center}h2{font-size:13px;margin:14px 0 4px}"
+                       u"p{margin:0 0 3px}p.c{text-align:center}"_s +
+                       print_style::table(0) + print_style::cells() + print_style::numberCells() +
+                       print_style::totalRows() + u"table{page-break-inside:auto}tr{page-break-inside:avoid}"_s;
 
 QString textOf(const QJsonObject& record, const QString& key) {
     return tillText(record, key).value_or(QString());

@@ -5,6 +5,7 @@
 #include "i18n/cash_desk.h"
 #include "i18n/strings.h"
 #include "ui/common/guard.h"
+#include "ui/common/print_document.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/till_common.h"
 #include "ui/reports/report_export.h"
@@ -43,36 +44,6 @@ QString signatureLine(const CashDeskTexts& t, const QString& label, const QStrin
 }
 
 } // namespace
-
-QString htmlEscaped(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case u'&':
-            out += u"&amp;"_s;
-            break;
-        case u'<':
-            out += u"&lt;"_s;
-            break;
-        case u'>':
-            out += u"&gt;"_s;
-            break;
-        case u'"':
-            out += u"&quot;"_s;
-            break;
-        case u'\'':
-            out += u"&#39;"_s;
-            break;
-        case u'/':
-            out += u"&#47;"_s;
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
-}
 
 QString cashOrderHtml(const CashDeskTexts& t, const QJsonObject& order) {
     const bool ko1 = order.value(u"form").toString() == u"KO1";

@@ -13,10 +13,6 @@ class BusinessController;
 class CashDeskTexts;
 class QWidget;
 
-// The text with "&", "<", ">", quotation marks, the apostrophe and "/" written as references,
-// so that no value of a printed page can become markup. The cash desk's printed pages share it.
-QString htmlEscaped(const QString& text);
-
 // The whole page of the order; a form other than "KO1" is laid out as KO-2.
 QString cashOrderHtml(const CashDeskTexts& texts, const QJsonObject& order);
 

@@ -4,12 +4,12 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
+#include "ui/common/busy_dismissal.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/controls.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -113,13 +113,8 @@ FormDialogBody::FormDialogBody(TabroRoute* route, FormDialogParams params,
 
 // While a send runs, Escape and a press beside the dialog do nothing.
 bool FormDialogBody::eventFilter(QObject* watched, QEvent* event) {
-    // Compared as an object: the page may be going already.
-    if (_sending && watched == _routeObject) {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            return true;
-        if (event->type() == QEvent::MouseButtonPress)
-            return true;
-    }
+    if (holdsDismissal(_sending, _routeObject, watched, event))
+        return true;
     return TabroControl::eventFilter(watched, event);
 }
 

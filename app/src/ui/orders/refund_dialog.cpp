@@ -70,8 +70,7 @@ QWidget* field(QWidget* parent, QLabel* label, QLineEdit* edit, QLabel* hint = n
 
 RefundDialog::RefundDialog(BusinessController& controller, QJsonObject order, TabroRoute* route,
                            std::shared_ptr<RefundDialogEnd> end, QWidget* parent)
-    : AppScreen(controller, parent), _order(std::move(order)), _route(route), _routeObject(route),
-      _end(end ? std::move(end) : std::make_shared<RefundDialogEnd>()) {
+    : AppScreen(controller, parent), _order(std::move(order)), _booked(route, std::move(end)) {
     setObjectName(u"refundDialog"_s);
     // The preferred payment starts as the one with the largest rest; ties keep server order.
     QList<std::pair<qint64, QString>> rests;
@@ -238,34 +237,21 @@ void RefundDialog::_build() {
     _errorLine = _styles.make(content, 13, QFont::Normal, TabroLabelStyles::Tone::problem, u"refundError"_s);
     column->addWidget(_errorLine);
 
-    auto* footer = new QWidget;
-    auto* actions = new QHBoxLayout(footer);
-    actions->setContentsMargins(0, 0, 0, 0);
-    actions->addStretch(1);
-    _back = new TabroButton({.kind = TabroButtonKind::secondary, .key = u"refundBack"_s}, footer);
-    _submitButton = new TabroButton({.kind = TabroButtonKind::danger, .key = u"refundSubmit"_s}, footer);
-    actions->addWidget(_back, 0, Qt::AlignTop);
-    actions->addWidget(_submitButton, 0, Qt::AlignTop);
-
-    _frame = new TabroDialogFrame({.title = QString(),
-                                   .content = content,
-                                   .footer = footer,
-                                   .onClose = whileOwnerLives(this,
-                                                              [this] {
-                                                                  if (!_busy)
-                                                                      _close(std::nullopt);
-                                                              })},
-                                  this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_frame);
+    _parts = buildBookedDialog(this, {.content = content,
+                                      .backKey = u"refundBack"_s,
+                                      .submitKey = u"refundSubmit"_s,
+                                      .submitKind = TabroButtonKind::danger,
+                                      .onClose = whileOwnerLives(this, [this] {
+                                          if (!_busy)
+                                              _booked.close(std::nullopt);
+                                      })});
 }
 
 void RefundDialog::retranslate() {
-    if (!_frame)
+    if (!_parts.frame)
         return;
     const DeliveryTexts& d = Strings::of(this).delivery();
-    _frame->titleLabel()->setText(d.refundTitle(orderNumberText(_order.value(u"number"))));
+    _parts.frame->titleLabel()->setText(d.refundTitle(orderNumberText(_order.value(u"number"))));
     _scopes->setParams({.segments = {{int(RefundScope::whole), d.scopeWhole(), u"refundScope-whole"_s},
                                      {int(RefundScope::part), d.scopePart(), u"refundScope-part"_s},
                                      {int(RefundScope::items), d.refundItems(), u"refundScope-items"_s}},
@@ -286,7 +272,7 @@ void RefundDialog::restyle() {
 }
 
 void RefundDialog::apply() {
-    if (!_frame)
+    if (!_parts.frame)
         return;
     const Strings& s = Strings::of(this);
     const DeliveryTexts& d = s.delivery();
@@ -374,11 +360,8 @@ void RefundDialog::apply() {
     _errorLine->setText(error.value_or(QString()));
     _errorLine->setVisible(error.has_value());
 
-    _back->setParams({.label = s.common().back(),
-                      .action = _busy ? std::function<void()>() : [this] { _close(std::nullopt); },
-                      .kind = TabroButtonKind::secondary,
-                      .key = u"refundBack"_s});
-    _submitButton->setParams(
+    showBackButton(_parts.back, s, _busy, [this] { _booked.close(std::nullopt); }, u"refundBack"_s);
+    _parts.submit->setParams(
         {.label = _busy ? d.refunding() : d.giveMoneyBack(),
          .action = _busy ? std::function<void()>() : [this] { _press(); },
          .kind = TabroButtonKind::danger,
@@ -424,49 +407,37 @@ void RefundDialog::_send(QList<RefundRecord> records) {
         auto refundCall = OrdersApi(controller())
                               .refundOrder(_order.value(u"id").toString(), _channel, _reference->text(), records,
                                            _reason->text());
-        std::optional<QJsonObject> answer;
-        std::exception_ptr failure;
-        try {
-            answer = co_await ticket.step(refundCall);
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!_route || _route->isClosed())
+        auto sendCall = awaitBookedSend(ticket, refundCall);
+        const BookedSend sent = co_await std::move(sendCall);
+        if (_booked.gone())
             co_return;
-        if (answer) {
+        if (sent.answer) {
             _busy = false;
-            _close(answer);
+            _booked.close(sent.answer);
             co_return;
         }
         const DeliveryTexts& d = Strings::of(this).delivery();
         const Strings& strings = Strings::of(this);
-        _error = sortSendFailure(failure, OperationRecorded(operation, keys), *_end, strings,
+        _error = sortSendFailure(sent.failure, OperationRecorded(operation, keys), _booked.end(), strings,
                                  {.offline = d.refundOffline(),
                                   .failed = d.refundFailed(),
                                   .unanswered = d.refundUnanswered()});
-        _end->failed = true;
+        _booked.end().failed = true;
         _busy = false;
         // Without a definite answer the refund stays in flight, and only it may go again.
         _takePending();
-        if (_end->recorded) {
-            _close(std::nullopt);
+        if (_booked.end().recorded) {
+            _booked.close(std::nullopt);
             co_return;
         }
         apply();
     });
 }
 
-void RefundDialog::_close(const std::optional<QJsonObject>& answer) {
-    if (_route && !_route->isClosed())
-        _route->pop(answer ? QVariant::fromValue(*answer) : QVariant());
-}
-
 // While a refund is on its way, Escape and a press beside the dialog do nothing: its outcome
 // must reach the opener.
 bool RefundDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (holdsDismissal(_busy, _routeObject, watched, event))
+    if (_booked.holds(_busy, watched, event))
         return true;
     return AppScreen::eventFilter(watched, event);
 }

@@ -91,12 +91,9 @@ private:
     void _send(QList<RefundRecord> records);
     // Takes the order's refund in flight, if any, with its fields as they were sent.
     void _takePending();
-    void _close(const std::optional<QJsonObject>& answer);
 
     QJsonObject _order;
-    QPointer<TabroRoute> _route;
-    const QObject* _routeObject;
-    std::shared_ptr<RefundDialogEnd> _end;
+    BookedDialogRoute _booked;
 
     RefundScope _scope = RefundScope::whole;
     QSet<QString> _chosen;
@@ -134,9 +131,7 @@ private:
     QLineEdit* _reason = nullptr;
     QLabel* _total = nullptr;
     QLabel* _errorLine = nullptr;
-    TabroButton* _back = nullptr;
-    TabroButton* _submitButton = nullptr;
-    class TabroDialogFrame* _frame = nullptr;
+    BookedDialogParts _parts;
 };
 
 // Opens the dialog for the order the context shows and gives the updated order after a refund;

@@ -171,8 +171,7 @@ QList<QJsonObject> correctionTypes(const QList<QJsonObject>& types) {
 PaymentCorrectionDialog::PaymentCorrectionDialog(BusinessController& controller, QJsonObject order,
                                                  TabroRoute* route, std::shared_ptr<PaymentCorrectionEnd> end,
                                                  QWidget* parent)
-    : AppScreen(controller, parent), _order(std::move(order)), _route(route), _routeObject(route),
-      _end(end ? std::move(end) : std::make_shared<PaymentCorrectionEnd>()),
+    : AppScreen(controller, parent), _order(std::move(order)), _booked(route, std::move(end)),
       _operation(u"payment-correction:"_s + uuidV7()) {
     setObjectName(u"correctDialog"_s);
     // Worked out once: a payment whose money texts cannot be read is not offered.
@@ -364,27 +363,14 @@ void PaymentCorrectionDialog::_build() {
     _errorLine = _styles.make(content, 13, QFont::Normal, TabroLabelStyles::Tone::problem, u"correctError"_s);
     column->addWidget(_errorLine);
 
-    auto* footer = new QWidget;
-    auto* actions = new QHBoxLayout(footer);
-    actions->setContentsMargins(0, 0, 0, 0);
-    actions->addStretch(1);
-    _back = new TabroButton({.kind = TabroButtonKind::secondary, .key = u"correctBack"_s}, footer);
-    _submitButton = new TabroButton({.key = u"correctSubmit"_s}, footer);
-    actions->addWidget(_back, 0, Qt::AlignTop);
-    actions->addWidget(_submitButton, 0, Qt::AlignTop);
-
-    _frame = new TabroDialogFrame({.title = QString(),
-                                   .content = content,
-                                   .footer = footer,
-                                   .onClose = whileOwnerLives(this,
-                                                              [this] {
-                                                                  if (!_sending)
-                                                                      _close(std::nullopt);
-                                                              })},
-                                  this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_frame);
+    _parts = buildBookedDialog(this, {.content = content,
+                                      .backKey = u"correctBack"_s,
+                                      .submitKey = u"correctSubmit"_s,
+                                      .submitKind = TabroButtonKind::main,
+                                      .onClose = whileOwnerLives(this, [this] {
+                                          if (!_sending)
+                                              _booked.close(std::nullopt);
+                                      })});
 }
 
 void PaymentCorrectionDialog::_addLine() {
@@ -421,11 +407,11 @@ void PaymentCorrectionDialog::_removeLine(int index) {
 }
 
 void PaymentCorrectionDialog::retranslate() {
-    if (!_frame)
+    if (!_parts.frame)
         return;
     const Strings& s = Strings::of(this);
     const DeliveryTexts& d = s.delivery();
-    _frame->titleLabel()->setText(d.correctPaymentTitle(orderNumberText(_order.value(u"number"))));
+    _parts.frame->titleLabel()->setText(d.correctPaymentTitle(orderNumberText(_order.value(u"number"))));
     _help->setText(d.correctPaymentHelp());
     _beforeHeading->setText(d.correctBefore());
     _beforeHelp->setText(d.correctBeforeHelp());
@@ -459,7 +445,7 @@ void PaymentCorrectionDialog::restyle() {
 }
 
 void PaymentCorrectionDialog::apply() {
-    if (!_frame)
+    if (!_parts.frame)
         return;
     const Strings& s = Strings::of(this);
     const DeliveryTexts& d = s.delivery();
@@ -543,11 +529,8 @@ void PaymentCorrectionDialog::apply() {
     _errorLine->setVisible(_error.has_value());
 
     const std::optional<QString> missing = _missing();
-    _back->setParams({.label = s.common().back(),
-                      .action = _sending ? std::function<void()>() : [this] { _close(std::nullopt); },
-                      .kind = TabroButtonKind::secondary,
-                      .key = u"correctBack"_s});
-    _submitButton->setParams({.label = _sending ? d.correcting() : d.correctButton(),
+    showBackButton(_parts.back, s, _sending, [this] { _booked.close(std::nullopt); }, u"correctBack"_s);
+    _parts.submit->setParams({.label = _sending ? d.correcting() : d.correctButton(),
                               .action = _sending || !loaded ? std::function<void()>() : [this] { _send(); },
                               .kind = TabroButtonKind::main,
                               .missing = missing,
@@ -596,44 +579,32 @@ void PaymentCorrectionDialog::_send() {
         auto correctionCall =
             OrdersApi(controller())
                 .correctPayment(keyTextOf(_order.value(u"id")), lines, _operation, ids, _reason->text());
-        std::optional<QJsonObject> answer;
-        std::exception_ptr failure;
-        try {
-            answer = co_await ticket.step(correctionCall);
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!_route || _route->isClosed())
+        auto sendCall = awaitBookedSend(ticket, correctionCall);
+        const BookedSend sent = co_await std::move(sendCall);
+        if (_booked.gone())
             co_return;
         _sending = false;
-        if (answer) {
-            _close(answer);
+        if (sent.answer) {
+            _booked.close(sent.answer);
             co_return;
         }
         const DeliveryTexts& d = Strings::of(this).delivery();
-        _error = sortSendFailure(failure, OperationRecorded(_operation, keys), *_end, Strings::of(this),
+        _error = sortSendFailure(sent.failure, OperationRecorded(_operation, keys), _booked.end(), Strings::of(this),
                                  {.offline = d.correctOffline(),
                                   .failed = d.correctFailed(),
                                   .unanswered = d.correctionUnanswered()});
-        if (_end->recorded) {
-            _close(std::nullopt);
+        if (_booked.end().recorded) {
+            _booked.close(std::nullopt);
             co_return;
         }
         apply();
     });
 }
 
-void PaymentCorrectionDialog::_close(const std::optional<QJsonObject>& answer) {
-    if (_route && !_route->isClosed())
-        _route->pop(answer ? QVariant::fromValue(*answer) : QVariant());
-}
-
 // While the correction is on its way, Escape and a press beside the dialog do nothing: its
 // outcome must reach the opener.
 bool PaymentCorrectionDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (holdsDismissal(_sending, _routeObject, watched, event))
+    if (_booked.holds(_sending, watched, event))
         return true;
     return AppScreen::eventFilter(watched, event);
 }

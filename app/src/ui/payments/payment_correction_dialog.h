@@ -97,14 +97,11 @@ protected:
 private:
     struct Line;
     void _build();
-    void _close(const std::optional<QJsonObject>& answer);
     QString _paymentText(const QJsonObject& payment) const;
     bool _reasonShort() const;
 
     QJsonObject _order;
-    QPointer<TabroRoute> _route;
-    const QObject* _routeObject;
-    std::shared_ptr<PaymentCorrectionEnd> _end;
+    BookedDialogRoute _booked;
 
     QList<QJsonObject> _payments;
     QSet<QString> _chosen;
@@ -134,9 +131,7 @@ private:
     QLabel* _totals = nullptr;
     QLabel* _sumState = nullptr;
     QLabel* _errorLine = nullptr;
-    TabroButton* _back = nullptr;
-    TabroButton* _submitButton = nullptr;
-    class TabroDialogFrame* _frame = nullptr;
+    BookedDialogParts _parts;
 };
 
 // Opens the dialog for the order the context shows and gives the server's answer after a

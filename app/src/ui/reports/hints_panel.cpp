@@ -16,6 +16,7 @@
 #include "ui/finance/finance_screen.h"
 #include "ui/staff/team_mood_tab.h"
 #include "widgets/charts.h"
+#include "widgets/colour_dot.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -24,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
-#include <QPainter>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -60,23 +60,6 @@ std::optional<QStringList> textsOf(const QJsonValue& value) {
         list.append(item.toString());
     return list;
 }
-
-class Dot : public QWidget {
-public:
-    explicit Dot(QColor colour) : _colour(colour) { setFixedSize(10, 10); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(_colour);
-        p.drawEllipse(rect());
-    }
-
-private:
-    QColor _colour;
-};
 
 // A sheet of choices under a heading and a note; gives the chosen value, none when closed.
 TabroRoute* choiceSheet(QWidget* context, const QString& key, const QString& heading, const QString& note,
@@ -249,7 +232,7 @@ QWidget* HintsPanel::_line(const QJsonObject& hint, bool wide) {
     outer->setSpacing(8);
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
-    row->addWidget(new Dot(toneColour), 0, Qt::AlignTop);
+    row->addWidget(new TabroColourDot(toneColour), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
     texts->addWidget(tabroPlainLabel(hint.value(u"title"_s).toString(), 15, 600, theme.neutrals.text));

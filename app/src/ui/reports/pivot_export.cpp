@@ -4,6 +4,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/xlsx.h"
+#include "ui/common/print_document.h"
 #include "ui/reports/report_cells.h"
 
 #include <QPointer>
@@ -11,14 +12,6 @@
 #include <QWidget>
 
 namespace {
-
-QString _escape(QString text) {
-    text.replace(u'&', QStringLiteral("&amp;"));
-    text.replace(u'<', QStringLiteral("&lt;"));
-    text.replace(u'>', QStringLiteral("&gt;"));
-    text.replace(u'"', QStringLiteral("&quot;"));
-    return text;
-}
 
 bool isNumber(const QVariant& cell) {
     return cell.metaType() == QMetaType::fromType<PivotNumber>();
@@ -76,39 +69,34 @@ FileSaver& csvSaver() {
 }
 
 QString pivotHtml(const PivotTable& table, const PivotFormat& format, const QString& footer) {
-    QString page = QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><title>") +
-                   _escape(table.title) + QStringLiteral("</title><style>");
-    page += QStringLiteral("@page{size:landscape;margin:12mm}body{font-family:Arial,Helvetica,sans-serif;"
-                           "color:#111;font-size:11px}");
-    page += QStringLiteral("h1{font-size:18px;margin:0 0 6px}p{margin:0 0 3px}table{border-collapse:collapse;"
-                           "width:100%;margin-top:10px}");
-    page +=
-        QStringLiteral("th,td{border:1px solid #999;padding:4px 6px;vertical-align:top}th{background:#eee;"
-                       "text-align:left}");
-    page += QStringLiteral("td.n{text-align:right;white-space:nowrap}tr.total td{font-weight:bold;"
-                           "background:#f4f4f4}");
-    page += QStringLiteral("thead{display:table-header-group}tr{page-break-inside:avoid}.printed{margin-top:"
-                           "10px;color:#555}");
-    page += QStringLiteral("</style></head><body><h1>") + _escape(table.title) + QStringLiteral("</h1>");
+    const QString style = print_style::page(u"landscape", 12) + print_style::body(11) +
+                          QStringLiteral("h1{font-size:18px;margin:0 0 6px}p{margin:0 0 3px}") +
+                          print_style::table(10) + print_style::cells() +
+                          QStringLiteral("td.n{text-align:right;white-space:nowrap}tr.total td{font-weight:bold;"
+                                         "background:#f4f4f4}") +
+                          print_style::rowsAcrossPages() + QStringLiteral(".printed{margin-top:10px;color:") +
+                          print_style::muted + u'}';
+    QString page = printPageStart(table.title.toHtmlEscaped(), style);
+    page += QStringLiteral("<h1>") + table.title.toHtmlEscaped() + QStringLiteral("</h1>");
     for (const auto& [label, value] : table.meta)
-        page += QStringLiteral("<p><b>") + _escape(label) + QStringLiteral(":</b> ") + _escape(value) +
+        page += QStringLiteral("<p><b>") + label.toHtmlEscaped() + QStringLiteral(":</b> ") + value.toHtmlEscaped() +
                 QStringLiteral("</p>");
     page += QStringLiteral("<table><thead><tr>");
     for (const QString& head : table.header)
-        page += QStringLiteral("<th>") + _escape(head) + QStringLiteral("</th>");
+        page += QStringLiteral("<th>") + head.toHtmlEscaped() + QStringLiteral("</th>");
     page += QStringLiteral("</tr></thead><tbody>");
     for (qsizetype i = 0; i < table.rows.size(); ++i) {
         page += i == table.rows.size() - 1 ? QStringLiteral("<tr class=\"total\">") : QStringLiteral("<tr>");
         for (const QVariant& cell : table.rows[i]) {
             if (isNumber(cell))
-                page += QStringLiteral("<td class=\"n\">") + _escape(format(cell.value<PivotNumber>())) +
+                page += QStringLiteral("<td class=\"n\">") + format(cell.value<PivotNumber>()).toHtmlEscaped() +
                         QStringLiteral("</td>");
             else
-                page += QStringLiteral("<td>") + _escape(cellText(cell)) + QStringLiteral("</td>");
+                page += QStringLiteral("<td>") + cellText(cell).toHtmlEscaped() + QStringLiteral("</td>");
         }
         page += QStringLiteral("</tr>");
     }
-    page += QStringLiteral("</tbody></table><p class=\"printed\">") + _escape(footer) +
+    page += QStringLiteral("</tbody></table><p class=\"printed\">") + footer.toHtmlEscaped() +
             QStringLiteral("</p></body></html>");
     return page;
 }

@@ -28,6 +28,7 @@
 #include "ui/stock/document_editor_rules.h"
 #include "ui/stock/stock_common.h"
 #include "ui/stock/stock_form_parts.h"
+#include "ui/stock/stock_line_form.h"
 #include "widgets/controls.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/overlay.h"
@@ -71,12 +72,6 @@ QWidget* tileBody(const TabroTheme& theme, const QString& title, const QString& 
     row->addWidget(remove, 0, Qt::AlignVCenter);
     return body;
 }
-
-// The picker's rows and its search: rows whose lower-cased name holds the text stay.
-struct PickRow {
-    QWidget* row;
-    QString name;
-};
 
 } // namespace
 
@@ -244,18 +239,10 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
                                                     QList<QJsonObject> conversions) {
     const StockTexts& t = _t();
     const GoodsTexts& goods = g();
-    const QString baseUnit = textAt(item, u"baseUnit"_s);
-    QList<UnitChoice> choices = unitChoices(t, item, _units, conversions);
-    // An item the units do not cover is counted in its own unit.
-    if (choices.isEmpty())
-        choices.append({.code = baseUnit, .label = t.unit(baseUnit)});
     const std::optional<QJsonObject> edited =
         position && *position < _lines.size() ? std::optional(_lines.at(*position)) : std::nullopt;
-    QString unit = edited ? textAt(*edited, u"unit"_s) : QString();
-    if (unit.isEmpty())
-        unit = baseUnit == u"g" ? u"kg"_s : baseUnit == u"ml" ? u"l"_s : baseUnit;
-    if (std::none_of(choices.begin(), choices.end(), [&](const UnitChoice& u) { return u.code == unit; }))
-        unit = choices.first().code;
+    const LineUnits lineUnit = lineUnits(t, item, _units, conversions, edited);
+    const QString baseUnit = lineUnit.baseUnit;
 
     struct Form {
         QString qty;
@@ -266,7 +253,7 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
         std::optional<QString> expiry;
     };
     auto form = std::make_shared<Form>();
-    form->unit = unit;
+    form->unit = lineUnit.unit;
     if (edited) {
         form->qty = fieldNumber(documentIdText(edited->value(u"qty"_s)));
         form->price = fieldNumber(documentIdText(edited->value(u"unitPrice"_s)));
@@ -279,12 +266,7 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
     const bool output = role == processingOutput;
     const bool lots = priced && item.value(u"trackLot"_s).toBool();
     const bool expiry = priced && item.value(u"trackExpiry"_s).toBool();
-    const auto labelOf = [choices](const QString& code) {
-        for (const UnitChoice& choice : choices)
-            if (choice.code == code)
-                return choice.label;
-        return code;
-    };
+    const auto labelOf = [lineUnit](const QString& code) { return lineUnit.labelOf(code); };
 
     const TabroTheme& theme = this->theme();
     const std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body = [=, &t,
@@ -301,9 +283,7 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
         QTimer::singleShot(0, qty, [qty] { qty->setFocus(); });
 
         QLabel* priceCaption = nullptr;
-        TabroSelectParams unitParams{.value = form->unit};
-        for (const UnitChoice& choice : choices)
-            unitParams.options.emplace_back(choice.code, choice.label);
+        TabroSelectParams unitParams = lineUnit.selectParams(form->unit);
         auto* unitSelect = new TabroSelect(unitParams);
         unitSelect->setObjectName(u"lineUnit"_s);
         widgets << new LabeledField(t.unitField(), unitSelect);
@@ -356,12 +336,7 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
     const std::function<bool()> valid = [form, priced, expiry] {
         return qtyOrNull(form->qty) && (!priced || priceOrNull(form->price)) && (!expiry || form->expiry);
     };
-    auto dialogCall = formDialog(
-        this, FormDialogParams{
-                  .actionKey = u"saveLine"_s, .body = body, .valid = valid, .texts = [item](const Strings&) {
-                      return FormDialogTexts{.title = textAt(item, u"name"_s),
-                                             .actionLabel = TabroStrings::of().done()};
-                  }});
+    auto dialogCall = lineFormDialog(this, item, body, valid);
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;
@@ -403,12 +378,7 @@ QCoro::Task<void> DocumentEditorScreen::_editChosen(TabroCallTicket& ticket, std
             return QList<QWidget*>{new LabeledField(label, field)};
         };
     const std::function<bool()> valid = [qty] { return qtyOrNull(*qty).has_value(); };
-    auto dialogCall = formDialog(
-        this, FormDialogParams{
-                  .actionKey = u"saveLine"_s, .body = body, .valid = valid, .texts = [entry](const Strings&) {
-                      return FormDialogTexts{.title = textAt(entry, u"name"_s),
-                                             .actionLabel = TabroStrings::of().done()};
-                  }});
+    auto dialogCall = lineFormDialog(this, entry, body, valid);
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;
@@ -449,101 +419,18 @@ QCoro::Task<std::optional<QString>> DocumentEditorScreen::_pickKind(TabroCallTic
     co_return answer->toString();
 }
 
-namespace {
-
-// The search dialog of the item and dish pickers: the index of the picked entry, or none.
-QCoro::Task<std::optional<int>> pickEntry(QWidget* context, QString title, QString listKey,
-                                          QList<std::pair<QString, QString>> rows, QString emptyText,
-                                          QList<QString> ids) {
-    const TabroOwnerWatch<QWidget> page(context);
-    const TabroTheme& theme = TabroTheme::of(context);
-    const QString cancel = TabroStrings::of(context).cancel();
-    TabroRoute* route = showTabroDialog(
-        context,
-        [=, &theme](TabroRoute* r) -> QWidget* {
-            auto* content = new QWidget;
-            content->setFixedHeight(420 - 140);
-            auto* column = new QVBoxLayout(content);
-            column->setContentsMargins(0, 0, 0, 0);
-            auto* list = new QScrollArea(content);
-            list->setObjectName(listKey);
-            list->setFrameShape(QFrame::NoFrame);
-            list->setWidgetResizable(true);
-            auto* inner = new QWidget;
-            auto* rowsColumn = new QVBoxLayout(inner);
-            rowsColumn->setContentsMargins(0, 0, 0, 0);
-            rowsColumn->setSpacing(0);
-            auto shown = std::make_shared<QList<PickRow>>();
-            for (qsizetype i = 0; i < rows.size(); ++i) {
-                auto* body = new QWidget;
-                auto* texts = new QVBoxLayout(body);
-                texts->setContentsMargins(8, 6, 8, 6);
-                texts->setSpacing(2);
-                texts->addWidget(styledLabel(body, rows[i].first, 14, QFont::Normal, theme.neutrals.text));
-                if (!rows[i].second.isEmpty())
-                    texts->addWidget(
-                        styledLabel(body, rows[i].second, 12, QFont::Normal, theme.neutrals.muted));
-                auto* row = new TabroPressable(
-                    body, [r, i] { r->pop(int(i)); }, 8);
-                row->setObjectName(u"pick-"_s + ids[i]);
-                rowsColumn->addWidget(row);
-                shown->append({row, rows[i].first.toLower()});
-            }
-            rowsColumn->addStretch(1);
-            list->setWidget(inner);
-            QLabel* empty =
-                styledLabel(content, emptyText, 14, QFont::Normal, theme.neutrals.muted, u"pickNothing"_s);
-            empty->setAlignment(Qt::AlignCenter);
-            empty->hide();
-            auto* search = new SearchField([shown, list, empty, emptyText](const QString& text) {
-                int visible = 0;
-                for (const PickRow& row : std::as_const(*shown)) {
-                    const bool match = text.isEmpty() || row.name.contains(text);
-                    row.row->setVisible(match);
-                    visible += match ? 1 : 0;
-                }
-                const bool none = visible == 0 && !emptyText.isEmpty();
-                list->setVisible(!none);
-                empty->setVisible(none);
-            });
-            search->setObjectName(u"pickSearch"_s);
-            column->addWidget(search);
-            column->addWidget(list, 1);
-            column->addWidget(empty, 1);
-            auto* footer = new QWidget;
-            auto* buttons = new QHBoxLayout(footer);
-            buttons->setContentsMargins(0, 0, 0, 0);
-            buttons->addStretch(1);
-            buttons->addWidget(new TabroButton({.label = cancel,
-                                                .action = [r] { r->dismiss(); },
-                                                .kind = TabroButtonKind::text,
-                                                .key = u"pickCancel"_s},
-                                               footer));
-            return new TabroDialogFrame(
-                {.title = title, .content = content, .footer = footer, .onClose = [r] { r->dismiss(); }});
-        },
-        480 + 48);
-    auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await page.step(answerCall);
-    if (!answer || answer->typeId() != QMetaType::Int)
-        co_return std::nullopt;
-    co_return answer->toInt();
-}
-
-} // namespace
-
 QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickItem(TabroCallTicket& ticket) {
     const StockTexts& t = _t();
     const QList<QJsonObject> items = *_items;
-    QList<std::pair<QString, QString>> rows;
-    QList<QString> ids;
+    QList<PickEntryRow> rows;
     for (const QJsonObject& item : items) {
         const QString type = t.itemType(textAt(item, u"type"_s));
-        rows.append(
-            {textAt(item, u"name"_s), type + u" · "_s + t.storedIn(textAt(item, u"baseUnit"_s)).toLower()});
-        ids.append(textAt(item, u"id"_s));
+        rows.append({.id = textAt(item, u"id"_s),
+                     .title = textAt(item, u"name"_s),
+                     .subtitle = type + u" · "_s + t.storedIn(textAt(item, u"baseUnit"_s)).toLower()});
     }
-    auto pickCall = pickEntry(this, t.stockItem(), u"itemPicker"_s, rows, t.nothingFound(), ids);
+    auto pickCall = pickEntry(
+        this, {.title = t.stockItem(), .listKey = u"itemPicker"_s, .rows = rows, .emptyText = t.nothingFound()});
     const std::optional<int> picked = co_await ticket.step(pickCall);
     if (!picked || *picked >= items.size())
         co_return std::nullopt;
@@ -552,13 +439,10 @@ QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickItem(TabroCal
 
 QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickFrom(TabroCallTicket& ticket,
                                                                         QList<QJsonObject> entries) {
-    QList<std::pair<QString, QString>> rows;
-    QList<QString> ids;
-    for (const QJsonObject& entry : entries) {
-        rows.append({textAt(entry, u"name"_s), QString()});
-        ids.append(textAt(entry, u"id"_s));
-    }
-    auto pickCall = pickEntry(this, QString(), u"chosenPicker"_s, rows, QString(), ids);
+    QList<PickEntryRow> rows;
+    for (const QJsonObject& entry : entries)
+        rows.append({.id = textAt(entry, u"id"_s), .title = textAt(entry, u"name"_s)});
+    auto pickCall = pickEntry(this, {.listKey = u"chosenPicker"_s, .rows = rows});
     const std::optional<int> picked = co_await ticket.step(pickCall);
     if (!picked || *picked >= entries.size())
         co_return std::nullopt;

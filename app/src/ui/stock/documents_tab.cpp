@@ -148,10 +148,7 @@ QCoro::Task<void> DocumentsTab::_load() {
         const std::optional<Loaded> loaded = co_await ticket.step(loadCall);
         if (!loaded)
             co_return;
-        _drafts = docPageItems(loaded->drafts);
-        _documents = docPageItems(loaded->page);
-        _nextCursor = docPageCursor(loaded->page);
-        _loadingMore = false;
+        _pages.restart(loaded->drafts, loaded->page);
         if (loaded->warehouses) {
             _warehouseNames.clear();
             for (const QJsonObject& w : *loaded->warehouses)
@@ -166,30 +163,14 @@ bool DocumentsTab::loading() const {
 }
 
 QCoro::Task<void> DocumentsTab::_more() {
-    if (!_nextCursor || _loadingMore)
-        return doneTask();
-    _loadingMore = true;
-    _refresh();
-    // A load started meanwhile drops the page and resets the flag itself.
-    return calls().runAwaited(kMore, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        StockDocumentsQuery q = _query();
-        q.cursor = _nextCursor;
-        auto pageCall = guard(this, [c = &controller(), q] { return StockApi(*c).stockDocuments(q); });
-        const std::optional<QJsonObject> page = co_await ticket.step(pageCall);
-        _loadingMore = false;
-        if (page && _documents) {
-            *_documents << docPageItems(*page);
-            _nextCursor = docPageCursor(*page);
-        }
-        _refresh();
-    });
+    return _pages.more(this, calls(), kMore, controller(), _query(), [this] { _refresh(); });
 }
 
 // ---- Rows and the list ------------------------------------------------------------------------
 
 QList<DocRow> DocumentsTab::_rows() const {
     QList<DocRow> rows;
-    if (!_documents)
+    if (!_pages.documents)
         return rows;
     const Strings& s = Strings::of(this);
     const QString whName = _warehouse.value(u"name"_s).toString();
@@ -198,10 +179,10 @@ QList<DocRow> DocumentsTab::_rows() const {
     QHash<QString, QString> names = _warehouseNames;
     names.insert(_whId, whName);
     const StockDocRowOf of{.here = _whId, .warehouses = names};
-    for (const QJsonObject& d : _drafts)
+    for (const QJsonObject& d : _pages.drafts)
         rows << stockDocRow(s, d, _clock(), of);
     // Drafts come from their own query only, so none shows twice and a page adds none.
-    for (const QJsonObject& d : *_documents)
+    for (const QJsonObject& d : *_pages.documents)
         if (d.value(u"status"_s).toString() != u"DRAFT")
             rows << stockDocRow(s, d, _clock(), of);
     return rows;
@@ -218,7 +199,7 @@ DocListParams DocumentsTab::_listParams() {
         .searchHint = texts.searchHint,
         .emptyText = _kind == kNoRevenue ? s.goods().noNoRevenue() : texts.emptyText,
     };
-    if (_documents)
+    if (_pages.documents)
         p.rows = _rows();
     p.onOpen = [this](const DocRow& row) { _act(row, u"open"_s); };
     p.actsOf = [this](const DocRow& row) {
@@ -235,8 +216,8 @@ DocListParams DocumentsTab::_listParams() {
     }
     if (FinanceApi(controller()).has(u"stock.cost.view"_s))
         p.sumTitle = _type == u"RECEIPT" ? d.colSum() : d.colCost();
-    p.hasMore = _nextCursor.has_value();
-    p.loadingMore = _loadingMore;
+    p.hasMore = _pages.nextCursor.has_value();
+    p.loadingMore = _pages.loadingMore;
     p.onMore = [this] { spawn(_more(), u"documents more"_s); };
     p.onRefresh = [this] { return _load(); };
     if (_type != u"TRANSFER" && _type != u"OPENING_BALANCE") {
@@ -306,9 +287,7 @@ void DocumentsTab::_setKind(const QString& kind) {
     if (kind == _kind)
         return;
     _kind = kind;
-    _drafts.clear();
-    _documents.reset();
-    _nextCursor.reset();
+    _pages.clear();
     _refresh();
     spawn(_load(), u"documents kind"_s);
 }

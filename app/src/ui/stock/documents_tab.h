@@ -8,6 +8,7 @@
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/doc_list.h"
+#include "ui/stock/doc_pages.h"
 #include "widgets/controls.h"
 
 #include <QCoro/QCoroTask>
@@ -31,7 +32,7 @@ public:
     const QString& kind() const { return _kind; }
     DocList* list() const { return _list; }
     DocPlace* place() const { return _place; }
-    bool loaded() const { return _documents.has_value(); }
+    bool loaded() const { return _pages.documents.has_value(); }
     // A load of the list is under way.
     bool loading() const;
 
@@ -73,10 +74,7 @@ private:
     QString _type;
     QWidget* _chooser;
     QString _kind;
-    QList<QJsonObject> _drafts;
-    std::optional<QList<QJsonObject>> _documents;
-    std::optional<QString> _nextCursor;
-    bool _loadingMore = false;
+    DocPages _pages;
     std::optional<QString> _search;
     bool _showDeleted = false;
     std::optional<DocRange> _period;

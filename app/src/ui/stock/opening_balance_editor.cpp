@@ -25,6 +25,7 @@
 #include "ui/stock/opening_csv_words.h"
 #include "ui/stock/stock_common.h"
 #include "ui/stock/stock_form_parts.h"
+#include "ui/stock/stock_line_form.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -552,18 +553,10 @@ void OpeningBalanceEditorScreen::_editLine(std::optional<int> index) {
 QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticket, std::optional<int> index,
                                                           QJsonObject item, QList<QJsonObject> conversions) {
     const StockTexts& t = _t();
-    const QString baseUnit = textAt(item, u"baseUnit"_s);
-    QList<UnitChoice> choices = unitChoices(t, item, _units, conversions);
-    // An item the units do not cover is counted in its own unit.
-    if (choices.isEmpty())
-        choices.append({.code = baseUnit, .label = t.unit(baseUnit)});
     const std::optional<QJsonObject> edited =
         index && *index < _lines.size() ? std::optional(_lines.at(*index)) : std::nullopt;
-    QString unit = edited ? textAt(*edited, u"unit"_s) : QString();
-    if (unit.isEmpty())
-        unit = baseUnit == u"g" ? u"kg"_s : baseUnit == u"ml" ? u"l"_s : baseUnit;
-    if (std::none_of(choices.begin(), choices.end(), [&](const UnitChoice& u) { return u.code == unit; }))
-        unit = choices.first().code;
+    const LineUnits lineUnit = lineUnits(t, item, _units, conversions, edited);
+    const QString baseUnit = lineUnit.baseUnit;
 
     struct Form {
         QString qty;
@@ -575,7 +568,7 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
         QPointer<QLabel> priceCaption;
     };
     auto form = std::make_shared<Form>();
-    form->unit = unit;
+    form->unit = lineUnit.unit;
     if (edited) {
         form->qty = fieldNumber(textOrNone(edited->value(u"qty"_s)));
         form->price = fieldNumber(textOrNone(edited->value(u"unitPrice"_s)));
@@ -618,9 +611,7 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
         widgets << new LabeledField(t.qtyField(), qty);
         QTimer::singleShot(0, qty, [qty] { qty->setFocus(); });
 
-        TabroSelectParams unitParams{.value = form->unit};
-        for (const UnitChoice& choice : choices)
-            unitParams.options.emplace_back(choice.code, choice.label);
+        TabroSelectParams unitParams = lineUnit.selectParams(form->unit);
         unitParams.onChanged = [form, change](const QVariant& v) { change([&] { form->unit = v.toString(); }); };
         auto* unitSelect = new TabroSelect(unitParams);
         unitSelect->setObjectName(u"lineUnit"_s);
@@ -666,12 +657,7 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
     const std::function<bool()> valid = [form, expiry] {
         return qtyOrNull(form->qty) && openingPriceOrNull(form->price) && (!expiry || form->expiry);
     };
-    auto dialogCall = formDialog(
-        this, FormDialogParams{
-                  .actionKey = u"saveLine"_s, .body = body, .valid = valid, .texts = [item](const Strings&) {
-                      return FormDialogTexts{.title = textAt(item, u"name"_s),
-                                             .actionLabel = TabroStrings::of().done()};
-                  }});
+    auto dialogCall = lineFormDialog(this, item, body, valid);
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;
@@ -696,88 +682,26 @@ QCoro::Task<std::optional<QJsonObject>> OpeningBalanceEditorScreen::_pickItem(Ta
     const StockTexts& t = _t();
     const QList<QJsonObject> items = *_items;
     const QSet<QString> taken = _taken();
-    const QString cancel = TabroStrings::of(this).cancel();
-    const TabroTheme& theme = this->theme();
-    TabroRoute* route = showTabroDialog(
-        this,
-        [=, &t, &theme](TabroRoute* r) -> QWidget* {
-            auto* content = new QWidget;
-            content->setFixedHeight(420 - 140);
-            auto* column = new QVBoxLayout(content);
-            column->setContentsMargins(0, 0, 0, 0);
-            auto* list = new QScrollArea(content);
-            list->setObjectName(u"itemPicker"_s);
-            list->setFrameShape(QFrame::NoFrame);
-            list->setWidgetResizable(true);
-            auto* inner = new QWidget;
-            auto* rows = new QVBoxLayout(inner);
-            rows->setContentsMargins(0, 0, 0, 0);
-            rows->setSpacing(0);
-            struct Entry {
-                QWidget* row;
-                QString name;
-                QString code;
-            };
-            auto entries = std::make_shared<QList<Entry>>();
-            for (qsizetype i = 0; i < items.size(); ++i) {
-                const QJsonObject& item = items.at(i);
-                const bool used = taken.contains(textAt(item, u"id"_s));
-                auto* body = new QWidget;
-                auto* texts = new QVBoxLayout(body);
-                texts->setContentsMargins(8, 6, 8, 6);
-                texts->setSpacing(2);
-                texts->addWidget(styledLabel(body, textAt(item, u"name"_s), 14, QFont::Normal,
-                                             used ? theme.neutrals.muted : theme.neutrals.text));
-                const QString subtitle = used ? t.alreadyInDocument()
-                                              : t.itemType(textAt(item, u"type"_s)) + u" · "_s +
-                                                    t.storedIn(textAt(item, u"baseUnit"_s)).toLower();
-                texts->addWidget(styledLabel(body, subtitle, 12, QFont::Normal, theme.neutrals.muted));
-                auto* row = new TabroPressable(body, used ? std::function<void()>() : [r, i] { r->pop(int(i)); }, 8);
-                row->setObjectName(u"pick-"_s + textAt(item, u"id"_s));
-                row->setEnabled(!used);
-                rows->addWidget(row);
-                entries->append({row, textAt(item, u"name"_s).toLower(), textAt(item, u"code"_s).toLower()});
-            }
-            rows->addStretch(1);
-            list->setWidget(inner);
-            QLabel* empty = styledLabel(content, t.nothingFound(), 14, QFont::Normal, theme.neutrals.muted, u"pickNothing"_s);
-            empty->setAlignment(Qt::AlignCenter);
-            empty->setVisible(items.isEmpty());
-            list->setVisible(!items.isEmpty());
-            auto* search = new SearchField([entries, list, empty](const QString& typed) {
-                const QString text = typed.trimmed().toLower();
-                int visible = 0;
-                for (const Entry& entry : std::as_const(*entries)) {
-                    const bool match = text.isEmpty() || entry.name.contains(text) ||
-                                       (!entry.code.isEmpty() && entry.code.contains(text));
-                    entry.row->setVisible(match);
-                    visible += match ? 1 : 0;
-                }
-                list->setVisible(visible > 0);
-                empty->setVisible(visible == 0);
-            });
-            search->setObjectName(u"pickSearch"_s);
-            column->addWidget(search);
-            column->addWidget(list, 1);
-            column->addWidget(empty, 1);
-            auto* footer = new QWidget;
-            auto* buttons = new QHBoxLayout(footer);
-            buttons->setContentsMargins(0, 0, 0, 0);
-            buttons->addStretch(1);
-            buttons->addWidget(new TabroButton({.label = cancel,
-                                                .action = [r] { r->dismiss(); },
-                                                .kind = TabroButtonKind::text,
-                                                .key = u"pickCancel"_s},
-                                               footer));
-            return new TabroDialogFrame(
-                {.title = t.stockItem(), .content = content, .footer = footer, .onClose = [r] { r->dismiss(); }});
-        },
-        480 + 48);
-    auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await ticket.step(answerCall);
-    if (!answer || answer->typeId() != QMetaType::Int || answer->toInt() >= items.size())
+    QList<PickEntryRow> rows;
+    for (const QJsonObject& item : items) {
+        const bool used = taken.contains(textAt(item, u"id"_s));
+        rows.append({.id = textAt(item, u"id"_s),
+                     .title = textAt(item, u"name"_s),
+                     .subtitle = used ? t.alreadyInDocument()
+                                      : t.itemType(textAt(item, u"type"_s)) + u" · "_s +
+                                            t.storedIn(textAt(item, u"baseUnit"_s)).toLower(),
+                     .code = textAt(item, u"code"_s),
+                     .taken = used});
+    }
+    auto pickCall = pickEntry(this, {.title = t.stockItem(),
+                                     .listKey = u"itemPicker"_s,
+                                     .rows = rows,
+                                     .emptyText = t.nothingFound(),
+                                     .emptyAtOnce = true});
+    const std::optional<int> picked = co_await ticket.step(pickCall);
+    if (!picked || *picked >= items.size())
         co_return std::nullopt;
-    co_return items.at(answer->toInt());
+    co_return items.at(*picked);
 }
 
 // ---- Check and save ----------------------------------------------------------------------------

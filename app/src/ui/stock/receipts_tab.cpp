@@ -144,14 +144,11 @@ QCoro::Task<void> ReceiptsTab::load() {
         const std::optional<Loaded> loaded = co_await ticket.step(loadCall);
         if (!loaded)
             co_return;
-        _drafts = docPageItems(loaded->drafts);
-        _documents = docPageItems(loaded->page);
-        _nextCursor = docPageCursor(loaded->page);
-        _loadingMore = false;
+        _pages.restart(loaded->drafts, loaded->page);
         _items = loaded->items;
         _units = loaded->units;
         QStringList names = loaded->names;
-        for (const QList<QJsonObject>* list : {&_drafts, &*_documents})
+        for (const QList<QJsonObject>* list : {&_pages.drafts, &*_pages.documents})
             for (const QJsonObject& d : *list)
                 if (d.value(u"supplierName"_s).isString())
                     names << d.value(u"supplierName"_s).toString();
@@ -169,23 +166,7 @@ bool ReceiptsTab::loading() const {
 }
 
 QCoro::Task<void> ReceiptsTab::_more() {
-    if (!_nextCursor || _loadingMore)
-        return doneTask();
-    _loadingMore = true;
-    _refresh();
-    // A load started meanwhile drops the page and resets the flag itself.
-    return calls().runAwaited(kMore, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        StockDocumentsQuery q = _query();
-        q.cursor = _nextCursor;
-        auto pageCall = guard(this, [c = &controller(), q] { return StockApi(*c).stockDocuments(q); });
-        const std::optional<QJsonObject> page = co_await ticket.step(pageCall);
-        _loadingMore = false;
-        if (page) {
-            *_documents << docPageItems(*page);
-            _nextCursor = docPageCursor(*page);
-        }
-        _refresh();
-    });
+    return _pages.more(this, calls(), kMore, controller(), _query(), [this] { _refresh(); });
 }
 
 // ---- Rows and the list ------------------------------------------------------------------------
@@ -217,13 +198,13 @@ QList<DocRow> ReceiptsTab::_rows() const {
     }
     const StockDocRowOf of{.warehouses = {{_whId, whName}}};
     QSet<QString> listed;
-    for (const QJsonObject& d : _drafts) {
+    for (const QJsonObject& d : _pages.drafts) {
         listed.insert(docIdOf(d));
         rows << stockDocRow(s, d, clock, of);
     }
     // Only the drafts the drafts query brought are left out: a draft past its first hundred
     // still shows from the pages of all receipts.
-    for (const QJsonObject& d : _documents.value_or(QList<QJsonObject>()))
+    for (const QJsonObject& d : _pages.documents.value_or(QList<QJsonObject>()))
         if (!listed.contains(docIdOf(d)))
             rows << stockDocRow(s, d, clock, of);
     return rows;
@@ -240,7 +221,7 @@ DocListParams ReceiptsTab::_listParams() {
         .searchHint = d.searchSupplier(),
         .emptyText = s.stock().noReceipts(),
     };
-    if (_documents && _items)
+    if (_pages.documents && _items)
         p.rows = _rows();
     p.onOpen = [this](const DocRow& row) {
         spawn(select(Pick{row.type == u"GOODS_RECEIPT" ? Kind::order : Kind::document, row.id}),
@@ -268,8 +249,8 @@ DocListParams ReceiptsTab::_listParams() {
     }
     if (FinanceApi(controller()).has(u"stock.cost.view"_s))
         p.sumTitle = d.colSum();
-    p.hasMore = _nextCursor.has_value();
-    p.loadingMore = _loadingMore;
+    p.hasMore = _pages.nextCursor.has_value();
+    p.loadingMore = _pages.loadingMore;
     p.onMore = [this] { spawn(_more(), u"receipts more"_s); };
     p.onRefresh = [this] { return load(); };
     const bool posts = controller().permissions().contains(u"receipt.post"_s);
@@ -370,10 +351,10 @@ void ReceiptsTab::_setDirty(bool dirty) {
 }
 
 std::optional<QJsonObject> ReceiptsTab::_listed(const QString& id) const {
-    for (const QJsonObject& d : _drafts)
+    for (const QJsonObject& d : _pages.drafts)
         if (docIdOf(d) == id)
             return d;
-    for (const QJsonObject& d : _documents.value_or(QList<QJsonObject>()))
+    for (const QJsonObject& d : _pages.documents.value_or(QList<QJsonObject>()))
         if (docIdOf(d) == id)
             return d;
     return std::nullopt;
@@ -393,8 +374,8 @@ ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<
                        .onSaved =
                            [this, fix, key](const QJsonObject& d) {
                                const QString id = docIdOf(d);
-                               _drafts.removeIf([&](const QJsonObject& o) { return docIdOf(o) == id; });
-                               _drafts.prepend(d);
+                               _pages.drafts.removeIf([&](const QJsonObject& o) { return docIdOf(o) == id; });
+                               _pages.drafts.prepend(d);
                                if (!fix && !(_selection && _selection->id == id)) {
                                    _adoptedId = id;
                                    _adoptedKey = key;
@@ -430,9 +411,9 @@ ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<
                            },
                        .onRemoved =
                            [this, key](const QString& id) {
-                               _drafts.removeIf([&](const QJsonObject& o) { return docIdOf(o) == id; });
-                               if (_documents)
-                                   _documents->removeIf([&](const QJsonObject& o) { return docIdOf(o) == id; });
+                               _pages.drafts.removeIf([&](const QJsonObject& o) { return docIdOf(o) == id; });
+                               if (_pages.documents)
+                                   _pages.documents->removeIf([&](const QJsonObject& o) { return docIdOf(o) == id; });
                                _adoptedId.reset();
                                _freshKey = key;
                                _selection = Pick{Kind::fresh};

@@ -9,6 +9,7 @@
 #include "ui/common/branch_clock.h"
 #include "ui/common/leave_guard.h"
 #include "ui/stock/doc_list.h"
+#include "ui/stock/doc_pages.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -40,7 +41,7 @@ public:
     DocPlace* place() const { return _place; }
     QWidget* detail() const;
     const std::optional<Pick>& selection() const { return _selection; }
-    bool loaded() const { return _documents && _items; }
+    bool loaded() const { return _pages.documents && _items; }
     // A load of the list is under way.
     bool loading() const;
 
@@ -84,10 +85,7 @@ private:
     QJsonObject _warehouse;
     QString _whId;
     QWidget* _chooser;
-    QList<QJsonObject> _drafts;
-    std::optional<QList<QJsonObject>> _documents;
-    std::optional<QString> _nextCursor;
-    bool _loadingMore = false;
+    DocPages _pages;
     std::optional<QString> _search;
     bool _showDeleted = false;
     std::optional<DocRange> _period;

@@ -19,6 +19,7 @@
 #include "ui/common/branch_time.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/print_document.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/employee_debts_screen.h"
 #include "ui/finance/form_dialog.h"
@@ -664,14 +665,13 @@ QString paymentOrderHtml(const SupplierTexts& t, const QJsonObject& order) {
     const QString number = textOf(order, u"number");
     const QString date = order.contains(u"date") ? _e(dmy(order.value(u"date").toVariant())) : QString();
     const QString amount = order.contains(u"amount") ? _e(money(textOf(order, u"amount"))) : QString();
-    static const QString style = QStringLiteral(
-        "@page{size:A4;margin:14mm}body{font-family:Arial,Helvetica,sans-serif;color:#111;font-size:12px}"
-        "h1{font-size:16px;margin:0 0 4px;text-align:center}p.c{text-align:center;margin:0 0 10px}"
+    static const QString style =
+        print_style::page(u"A4", 14) + print_style::body(12) +
+        QStringLiteral("h1{font-size:16px;margin:0 0 4px;text-align:center}p.c{text-align:center;margin:0 0 10px}"
         "table{border-collapse:collapse;width:100%;margin-top:8px}td{border:1px solid #777;padding:5px "
         "7px;vertical-align:top}td.h{background:#f2f2f2;width:16%}td.n{font-weight:bold}"
         "td.k{height:0;padding:0;border:none}table.s td{border:none;width:50%;padding-top:14px}");
-    QString html = u"<!doctype html><html><head><meta charset=\"utf-8\"><title>"_s + _e(t.orderTitle()) +
-                   _e(u" № "_s) + _e(number) + u"</title><style>"_s + style + u"</style></head><body>"_s;
+    QString html = printPageStart(_e(t.orderTitle()) + _e(u" № "_s) + _e(number), style);
     html += u"<h1>"_s + _e(t.printTitle()) + _e(u" № "_s) + _e(number) + u"</h1>"_s;
     html += u"<p class=\"c\">"_s + date + u"</p><table>"_s;
     html += party(t.printSender(), sender, t.printSenderCode()) + bank(t.printSenderBank(), sender);

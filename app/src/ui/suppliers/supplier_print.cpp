@@ -2,7 +2,7 @@
 
 #include "i18n/strings.h"
 #include "i18n/suppliers.h"
-#include "ui/finance/cash_order.h"
+#include "ui/common/print_document.h"
 #include "ui/reports/report_export.h"
 #include "ui/suppliers/supplier_common.h"
 
@@ -22,19 +22,16 @@ QString _sum(const SupplierMoney& value, bool empty) {
 }
 
 QString _page(const QString& title, const QString& body) {
-    static const QString style = QStringLiteral(
-        "@page{size:A4 "
-        "portrait;margin:15mm}body{font-family:Arial,Helvetica,sans-serif;color:#111;font-size:11px}"
-        "h1{font-size:17px;margin:0 0 6px;text-align:center}p{margin:0 0 3px}p.c{text-align:center}"
-        "table{border-collapse:collapse;width:100%;margin-top:10px}th,td{border:1px solid #999;padding:4px "
-        "6px;"
-        "vertical-align:top}th{background:#eee;text-align:left}td.n,th.n{text-align:right;white-space:nowrap}"
-        "td.neg{color:#b42318}tr.t td{font-weight:bold;background:#f6f6f6}thead{display:table-header-group}"
-        "tr{page-break-inside:avoid}.k{color:#555;font-size:10px}.result{margin-top:12px;font-weight:bold}"
-        ".signs{display:flex;gap:40px;margin-top:30px;page-break-inside:avoid}.side{flex:1}"
-        ".line{border-bottom:1px solid #111;height:28px}.cap{font-size:9px;color:#555}");
-    return u"<!doctype html><html><head><meta charset=\"utf-8\"><title>"_s + _e(title) +
-           u"</title><style>"_s + style + u"</style></head><body>"_s + body + u"</body></html>"_s;
+    static const QString style =
+        print_style::page(u"A4 portrait", 15) + print_style::body(11) +
+        u"h1{font-size:17px;margin:0 0 6px;text-align:center}p{margin:0 0 3px}p.c{text-align:center}"_s +
+        print_style::table(10) + print_style::cells() + print_style::numberCells() + print_style::negativeCells() +
+        print_style::totalRows() + print_style::rowsAcrossPages() + print_style::notes() +
+        u".result{margin-top:12px;font-weight:bold}"
+        u".signs{display:flex;gap:40px;margin-top:30px;page-break-inside:avoid}.side{flex:1}"
+        u".line{border-bottom:1px solid "_s +
+        print_style::ink + u";height:28px}.cap{font-size:9px;color:"_s + print_style::muted + u'}';
+    return printPageStart(_e(title), style) + body + u"</body></html>"_s;
 }
 
 namespace {

@@ -1,0 +1,161 @@
+#include "ui/stock/stock_line_form.h"
+
+#include "async/owner_watch.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "theme/tabro_pressable.h"
+#include "theme/tabro_theme.h"
+#include "ui/menu/menu_rows.h"
+#include "ui/stock/stock_form_parts.h"
+#include "widgets/overlay.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ShownEntry {
+    QWidget* row;
+    QString name;
+    QString code;
+};
+
+} // namespace
+
+QCoro::Task<std::optional<int>> pickEntry(QWidget* context, PickEntryParams params) {
+    const TabroOwnerWatch<QWidget> page(context);
+    const TabroTheme& theme = TabroTheme::of(context);
+    const QString cancel = TabroStrings::of(context).cancel();
+    TabroRoute* route = showTabroDialog(
+        context,
+        [params, cancel, &theme](TabroRoute* r) -> QWidget* {
+            const QList<PickEntryRow>& rows = params.rows;
+            auto* content = new QWidget;
+            content->setFixedHeight(420 - 140);
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            auto* list = new QScrollArea(content);
+            list->setObjectName(params.listKey);
+            list->setFrameShape(QFrame::NoFrame);
+            list->setWidgetResizable(true);
+            auto* inner = new QWidget;
+            auto* rowsColumn = new QVBoxLayout(inner);
+            rowsColumn->setContentsMargins(0, 0, 0, 0);
+            rowsColumn->setSpacing(0);
+            auto shown = std::make_shared<QList<ShownEntry>>();
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const PickEntryRow& entry = rows.at(i);
+                auto* body = new QWidget;
+                auto* texts = new QVBoxLayout(body);
+                texts->setContentsMargins(8, 6, 8, 6);
+                texts->setSpacing(2);
+                texts->addWidget(styledLabel(body, entry.title, 14, QFont::Normal,
+                                             entry.taken ? theme.neutrals.muted : theme.neutrals.text));
+                if (!entry.subtitle.isEmpty())
+                    texts->addWidget(
+                        styledLabel(body, entry.subtitle, 12, QFont::Normal, theme.neutrals.muted));
+                auto* row = new TabroPressable(
+                    body, entry.taken ? std::function<void()>() : [r, i] { r->pop(int(i)); }, 8);
+                row->setObjectName(u"pick-"_s + entry.id);
+                row->setEnabled(!entry.taken);
+                rowsColumn->addWidget(row);
+                shown->append({row, entry.title.toLower(), entry.code.toLower()});
+            }
+            rowsColumn->addStretch(1);
+            list->setWidget(inner);
+            QLabel* empty = styledLabel(content, params.emptyText, 14, QFont::Normal, theme.neutrals.muted,
+                                        u"pickNothing"_s);
+            empty->setAlignment(Qt::AlignCenter);
+            const bool noneAtOnce = params.emptyAtOnce && rows.isEmpty();
+            empty->setVisible(noneAtOnce);
+            list->setVisible(!noneAtOnce);
+            auto* search =
+                new SearchField([shown, list, empty, emptyText = params.emptyText](const QString& text) {
+                    int visible = 0;
+                    for (const ShownEntry& entry : std::as_const(*shown)) {
+                        const bool match = text.isEmpty() || entry.name.contains(text) ||
+                                           (!entry.code.isEmpty() && entry.code.contains(text));
+                        entry.row->setVisible(match);
+                        visible += match ? 1 : 0;
+                    }
+                    const bool none = visible == 0 && !emptyText.isEmpty();
+                    list->setVisible(!none);
+                    empty->setVisible(none);
+                });
+            search->setObjectName(u"pickSearch"_s);
+            column->addWidget(search);
+            column->addWidget(list, 1);
+            column->addWidget(empty, 1);
+            auto* footer = new QWidget;
+            auto* buttons = new QHBoxLayout(footer);
+            buttons->setContentsMargins(0, 0, 0, 0);
+            buttons->addStretch(1);
+            buttons->addWidget(new TabroButton({.label = cancel,
+                                                .action = [r] { r->dismiss(); },
+                                                .kind = TabroButtonKind::text,
+                                                .key = u"pickCancel"_s},
+                                               footer));
+            return new TabroDialogFrame(
+                {.title = params.title, .content = content, .footer = footer, .onClose = [r] {
+                     r->dismiss();
+                 }});
+        },
+        480 + 48);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
+    if (!answer || answer->typeId() != QMetaType::Int)
+        co_return std::nullopt;
+    co_return answer->toInt();
+}
+
+QString LineUnits::labelOf(const QString& code) const {
+    for (const UnitChoice& choice : choices)
+        if (choice.code == code)
+            return choice.label;
+    return code;
+}
+
+TabroSelectParams LineUnits::selectParams(const QString& value) const {
+    TabroSelectParams params{.value = value};
+    for (const UnitChoice& choice : choices)
+        params.options.emplace_back(choice.code, choice.label);
+    return params;
+}
+
+LineUnits lineUnits(const StockTexts& texts, const QJsonObject& item, const QList<QJsonObject>& units,
+                    const QList<QJsonObject>& conversions, const std::optional<QJsonObject>& edited) {
+    LineUnits out{.baseUnit = item.value(u"baseUnit"_s).toString(),
+                  .choices = unitChoices(texts, item, units, conversions)};
+    if (out.choices.isEmpty())
+        out.choices.append({.code = out.baseUnit, .label = texts.unit(out.baseUnit)});
+    out.unit = edited ? edited->value(u"unit"_s).toString() : QString();
+    if (out.unit.isEmpty())
+        out.unit = out.baseUnit == u"g" ? u"kg"_s : out.baseUnit == u"ml" ? u"l"_s : out.baseUnit;
+    const QString wanted = out.unit;
+    if (std::none_of(out.choices.begin(), out.choices.end(),
+                     [&](const UnitChoice& u) { return u.code == wanted; }))
+        out.unit = out.choices.first().code;
+    return out;
+}
+
+QCoro::Task<bool> lineFormDialog(QWidget* context, const QJsonObject& entry,
+                                 std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body,
+                                 std::function<bool()> valid) {
+    const QString title = entry.value(u"name"_s).toString();
+    return formDialog(context,
+                      FormDialogParams{.actionKey = u"saveLine"_s,
+                                       .body = std::move(body),
+                                       .valid = std::move(valid),
+                                       .texts = [title](const Strings&) {
+                                           return FormDialogTexts{.title = title,
+                                                                  .actionLabel = TabroStrings::of().done()};
+                                       }});
+}
