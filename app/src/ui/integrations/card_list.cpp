@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -47,10 +48,24 @@ IntegrationCardList::IntegrationCardList(QWidget* parent) : TabroPaintedList(par
 
 void IntegrationCardList::setCards(int count, std::function<IntegrationCard(int index)> make) {
     _count = std::max(0, count);
-    _make = std::move(make);
-    _cards.clear();
+    // Freeing thousands of records and their cards would hold up the new answer's frame.
+    _replaced = std::make_unique<Replaced>(Replaced{.make = std::exchange(_make, std::move(make)),
+                                                    .cards = std::exchange(_cards, {})});
     _laidCards.clear();
     rowsChanged();
+    if (_count == 0 || !isVisible())
+        _freeReplaced(); // no frame to wait for
+}
+
+void IntegrationCardList::_freeReplaced() {
+    _freeing = false;
+    _replaced.reset();
+}
+
+void IntegrationCardList::paintEvent(QPaintEvent* event) {
+    TabroPaintedList::paintEvent(event);
+    if (_replaced && !std::exchange(_freeing, true))
+        QTimer::singleShot(0, this, &IntegrationCardList::_freeReplaced);
 }
 
 IntegrationCardList::Made& IntegrationCardList::_made(int index) const {

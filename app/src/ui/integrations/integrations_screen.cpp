@@ -30,6 +30,7 @@
 #include "widgets/table.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QResizeEvent>
@@ -569,18 +570,30 @@ QWidget* AggregatorsTab::_card(const Integration& integration) {
                                   {u"countAwaiting"_s, t.countAwaiting(), h.awaitingAcceptance, false},
                                   {u"countMappingErrors"_s, t.countMappingErrors(), h.mappingErrors, true},
                                   {u"countUnmapped"_s, t.countUnmapped(), h.unmappedSkus, true}};
-    for (const Counter& counter : counters) {
-        auto* line = new QWidget;
-        auto* row = new QHBoxLayout(line);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(tabroPlainLabel(counter.label, 14, 400, theme.neutrals.text), 1);
+    // One grid of short lines that never wrap: measured once each, not at every width a
+    // layout pass tries, which was most of the tab's first frame.
+    auto* countersBox = new QWidget;
+    auto* grid = new QGridLayout(countersBox);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(column->spacing());
+    grid->setColumnStretch(0, 1);
+    const auto line = [&](const QString& text, int weight, const QColor& color, const QString& key) {
+        QLabel* label = tabroMakeLabel(nullptr, text, false);
+        tabroStyleLabel(label, 14, weight, color);
+        label->setObjectName(key);
+        return label;
+    };
+    for (int at = 0; at < int(counters.size()); ++at) {
+        const Counter& counter = counters[at];
+        grid->addWidget(line(counter.label, 400, theme.neutrals.text, QString()), at, 0);
         const int n = count(counter.value);
         const QColor color = counter.alarm && n >= 1 ? theme.problem.foreground : theme.neutrals.text;
-        QLabel* number = tabroPlainLabel(QString::number(n), 14, 700, color, counter.key);
+        QLabel* number = line(QString::number(n), 700, color, counter.key);
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        row->addWidget(number);
-        column->addWidget(line);
+        grid->addWidget(number, at, 1);
     }
+    column->addWidget(countersBox);
 
     const bool ready = integration.webhookSecretSet && integration.apiTokenSet;
     auto* connection = new QWidget;
