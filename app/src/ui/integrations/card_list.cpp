@@ -124,12 +124,10 @@ const std::vector<std::vector<QStaticText>>& IntegrationCardList::_laid(int inde
         if (!oneLineEach)
             continue;
         const QFont font = tabroKitFont(line.size, line.weight);
-        for (const QString& piece : pieces) {
-            QStaticText laid(piece);
-            laid.setTextFormat(Qt::PlainText);
-            laid.prepare(QTransform(), font);
-            made.laid[i].push_back(std::move(laid));
-        }
+        // From the kit's kept texts: cards repeat their statuses and reasons, and shaping a line
+        // is most of what laying it out costs.
+        for (const QString& piece : pieces)
+            made.laid[i].push_back(tabroStaticText(font, piece));
     }
     return made.laid;
 }
