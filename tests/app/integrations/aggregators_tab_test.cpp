@@ -7,6 +7,7 @@
 #include "screen_harness.h"
 #include "test_main.h"
 #include "ui/common/section_tabs.h"
+#include "ui/integrations/card_lines.h"
 #include "ui/integrations/integration_words.h"
 #include "ui/integrations/integrations_screen.h"
 #include "widgets/components.h"
@@ -143,16 +144,22 @@ private Q_SLOTS:
         QCOMPARE(wolt->findChild<TabroChip*>(u"integrationChip"_s)->text(), u"Пауза"_s);
         // Absent counters read 0, none alarming; a dead of 1 alarms, a pending of 5 does not.
         const QColor problem = TabroTheme::of().problem.foreground;
-        const auto counter = [&](const char* card, const char* key) {
-            return t.h.find(u"integration-"_s + QString::fromLatin1(card))->findChild<QLabel*>(QString::fromLatin1(key));
+        const auto counter = [&](const char* card, const char* key) -> const CardLine* {
+            for (const CardLines* lines : t.h.find(u"integration-"_s + QString::fromLatin1(card))->findChildren<CardLines*>())
+                if (const CardLine* line = lines->line(QString::fromLatin1(key)))
+                    return line;
+            return nullptr;
         };
         for (const char* key : {"countPending", "countDead", "countFailed", "countAwaiting", "countMappingErrors",
                                 "countUnmapped"}) {
-            QCOMPARE(counter("wolt", key)->text(), u"0"_s);
-            QVERIFY(counter("wolt", key)->palette().color(QPalette::WindowText) != problem);
+            QVERIFY2(counter("wolt", key), key);
+            QCOMPARE(counter("wolt", key)->value, u"0"_s);
+            QVERIFY(counter("wolt", key)->valueColor != problem);
         }
-        QCOMPARE(counter("glovo", "countDead")->palette().color(QPalette::WindowText), problem);
-        QVERIFY(counter("glovo", "countPending")->palette().color(QPalette::WindowText) != problem);
+        QCOMPARE(counter("glovo", "countDead")->value, u"1"_s);
+        QCOMPARE(counter("glovo", "countDead")->valueColor, problem);
+        QCOMPARE(counter("glovo", "countPending")->value, u"5"_s);
+        QVERIFY(counter("glovo", "countPending")->valueColor != problem);
 
         // The address for incoming orders: the server's own, its path replaced.
         QStringList copied;

@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -47,10 +48,24 @@ IntegrationCardList::IntegrationCardList(QWidget* parent) : TabroPaintedList(par
 
 void IntegrationCardList::setCards(int count, std::function<IntegrationCard(int index)> make) {
     _count = std::max(0, count);
-    _make = std::move(make);
-    _cards.clear();
+    // Freeing thousands of records and their cards would hold up the new answer's frame.
+    _replaced = std::make_unique<Replaced>(Replaced{.make = std::exchange(_make, std::move(make)),
+                                                    .cards = std::exchange(_cards, {})});
     _laidCards.clear();
     rowsChanged();
+    if (_count == 0 || !isVisible())
+        _freeReplaced(); // no frame to wait for
+}
+
+void IntegrationCardList::_freeReplaced() {
+    _freeing = false;
+    _replaced.reset();
+}
+
+void IntegrationCardList::paintEvent(QPaintEvent* event) {
+    TabroPaintedList::paintEvent(event);
+    if (_replaced && !std::exchange(_freeing, true))
+        QTimer::singleShot(0, this, &IntegrationCardList::_freeReplaced);
 }
 
 IntegrationCardList::Made& IntegrationCardList::_made(int index) const {
@@ -109,12 +124,10 @@ const std::vector<std::vector<QStaticText>>& IntegrationCardList::_laid(int inde
         if (!oneLineEach)
             continue;
         const QFont font = tabroKitFont(line.size, line.weight);
-        for (const QString& piece : pieces) {
-            QStaticText laid(piece);
-            laid.setTextFormat(Qt::PlainText);
-            laid.prepare(QTransform(), font);
-            made.laid[i].push_back(std::move(laid));
-        }
+        // From the kit's kept texts: cards repeat their statuses and reasons, and shaping a line
+        // is most of what laying it out costs.
+        for (const QString& piece : pieces)
+            made.laid[i].push_back(tabroStaticText(font, piece));
     }
     return made.laid;
 }

@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -54,6 +55,7 @@ protected:
     bool pressable(int, int) const override { return false; }
     void pressRow(int, int) override {}
     std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Heights {
@@ -88,4 +90,13 @@ private:
     // The cards whose lines are kept laid out, the oldest painted first: a long scroll keeps
     // only those near the view.
     std::deque<int> _laidCards;
+    // The cards replaced by the last setCards and what made them (the records of a whole
+    // answer): freed once the new cards are on screen, not before their first frame.
+    struct Replaced {
+        std::function<IntegrationCard(int)> make;
+        std::unordered_map<int, Made> cards;
+    };
+    std::unique_ptr<Replaced> _replaced;
+    bool _freeing = false;
+    void _freeReplaced();
 };

@@ -14,6 +14,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
+#include "ui/integrations/card_lines.h"
 #include "ui/integrations/external_orders_tab.h"
 #include "ui/integrations/hub_connection_settings.h"
 #include "ui/integrations/integration_problems_tab.h"
@@ -534,8 +535,16 @@ QWidget* AggregatorsTab::_card(const Integration& integration) {
     const bool busy = calls().busy(u"change-"_s + id);
     auto* body = new QWidget;
     auto* column = columnOf(body, 6);
+    // Lines of plain text in a row are painted as one part; the controls between them stay widgets.
+    std::vector<CardLine> lines;
+    const auto add = [&](QWidget* w) {
+        if (!lines.empty())
+            column->addWidget(new CardLines(std::exchange(lines, {}), column->spacing()));
+        if (w)
+            column->addWidget(w);
+    };
     const auto muted = [&](const QString& text, const QString& key) {
-        column->addWidget(tabroPlainLabel(text, 13, 400, theme.neutrals.muted, key));
+        lines.push_back({.text = text, .color = theme.neutrals.muted, .key = key});
     };
 
     auto* head = new QWidget;
@@ -547,7 +556,7 @@ QWidget* AggregatorsTab::_card(const Integration& integration) {
                                paused ? TabroStatus::neutral : healthTone(integration.health.state));
     chip->setObjectName(u"integrationChip"_s);
     headRow->addWidget(chip, 0, Qt::AlignTop);
-    column->addWidget(head);
+    add(head);
 
     if (integration.statusTableDraft)
         muted(t.statusesNotChecked(partner), u"statusesNotChecked"_s);
@@ -570,16 +579,13 @@ QWidget* AggregatorsTab::_card(const Integration& integration) {
                                   {u"countMappingErrors"_s, t.countMappingErrors(), h.mappingErrors, true},
                                   {u"countUnmapped"_s, t.countUnmapped(), h.unmappedSkus, true}};
     for (const Counter& counter : counters) {
-        auto* line = new QWidget;
-        auto* row = new QHBoxLayout(line);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(tabroPlainLabel(counter.label, 14, 400, theme.neutrals.text), 1);
         const int n = count(counter.value);
-        const QColor color = counter.alarm && n >= 1 ? theme.problem.foreground : theme.neutrals.text;
-        QLabel* number = tabroPlainLabel(QString::number(n), 14, 700, color, counter.key);
-        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        row->addWidget(number);
-        column->addWidget(line);
+        lines.push_back({.text = counter.label,
+                         .value = QString::number(n),
+                         .size = 14,
+                         .color = theme.neutrals.text,
+                         .valueColor = counter.alarm && n >= 1 ? theme.problem.foreground : theme.neutrals.text,
+                         .key = counter.key});
     }
 
     const bool ready = integration.webhookSecretSet && integration.apiTokenSet;
@@ -594,13 +600,13 @@ QWidget* AggregatorsTab::_card(const Integration& integration) {
     connectionRow->addWidget(tabroPlainLabel(ready ? t.connectionReady(partner) : t.connectionNotReady(partner), 14,
                                              ready ? 400 : 600, tone, u"connectionLine"_s),
                              1);
-    column->addWidget(connection);
+    add(connection);
 
     if (integration.webhookPath) {
         muted(t.webhookNote(partner), u"webhookNote"_s);
         const QString address = webhookAddress(controller().serverUrl(), *integration.webhookPath);
         const QString copied = t.addressCopied();
-        column->addWidget(leftAligned(new TabroButton({.label = t.copyAddressFor(partner),
+        add(leftAligned(new TabroButton({.label = t.copyAddressFor(partner),
                                                        .action = [this, address, copied] {
                                                            TabroClipboard::write(address);
                                                            showInfo(this, copied);
@@ -634,7 +640,7 @@ QWidget* AggregatorsTab::_card(const Integration& integration) {
                                          _change(integration, change(on));
                                      })});
             row->setObjectName(key + id);
-            column->addWidget(row);
+            add(row);
         };
         switchRow(u"accepts-"_s, t.acceptsOrders(), !paused, [](bool on) {
             return IntegrationChange{.status = on ? u"ACTIVE"_s : u"PAUSED"_s};
@@ -660,8 +666,9 @@ QWidget* AggregatorsTab::_card(const Integration& integration) {
         if (integration.availabilitySync)
             button(u"sync-"_s, t.sendStopList(), TabroIcon::named(u"sync"), [this, integration] { _sync(integration); });
         row->addStretch(1);
-        column->addWidget(buttons);
+        add(buttons);
     }
+    add(nullptr);
     auto* card = new TabroPanel({.child = body});
     card->setObjectName(u"integration-"_s + id);
     return card;
