@@ -2,19 +2,9 @@
 // sections the shell lists, the pages each section's contents offer, every page of the table of
 // rights opened by id, and ids no table lists. A place refused opens the no-rights page and asks
 // nothing of the server.
-#include "app_start.h"
-#include "await_task.h"
-#include "business_app.h"
-#include "connect/phone_sign_in.h"
-#include "dev_server.h"
-#include "fake_server.h"
-#include "held_updates.h"
-#include "native/memory_secure_storage.h"
-#include "policy_accept.h"
-#include "screen_harness.h"
+#include "stand_in_program.h"
 #include "state/business_controller.h"
 #include "state/rights_table.h"
-#include "store/settings_store.h"
 #include "test_main.h"
 #include "ui/common/contents.h"
 #include "ui/common/no_rights_page.h"
@@ -22,74 +12,24 @@
 #include "ui/shell/home_screen.h"
 #include "ui/shell/workplace.h"
 
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kApi = u"/api/v1"_s;
-
 // The program signed in to the stand-in as one of its users.
-class Signed {
+class Signed : public StandInProgram {
 public:
-    Signed() : _dev(tabroSourceDir() + u"/tools/devserver/data"_s) {
-        _server.setFallback([this](const FakeRequest& r) { return _dev.answer(r); });
-    }
-    ~Signed() { settle(); }
-
-    bool start(const QString& login, const QString& password) {
-        if (!_server.listen())
-            return false;
-        awaitTask(_store->write(u"coreUrl"_s, _server.url(kApi)));
-        BusinessStartOptions options{_store, &_secure, u"ru"_s, heldUpdateOptions(_updates, _checkArmed),
-                                     std::nullopt};
-        _root = std::make_unique<BusinessRoot>(std::move(options));
-        awaitTask(_root->start());
-        (void)QTest::qWaitFor([this] { return *_checkArmed >= 0; }, kTabroTestWaitMs);
-        _root->resize(1280, 720);
-        _root->show();
-        (void)QTest::qWaitForWindowExposed(_root.get());
-        const TabroPhoneStep step =
-            awaitTask(controller().phoneSignIn().signIn(login, password, std::nullopt, _server.url(kApi)));
-        if (!std::holds_alternative<TabroPhoneSigned>(step))
-            return false;
-        awaitTask(controller().openSignedIn(std::get<TabroPhoneSigned>(step)));
-        acceptDataPolicyIn(_root.get());
-        if (!QTest::qWaitFor([this] { return home() != nullptr; }, kTabroTestWaitMs))
-            return false;
-        settle();
-        return true;
-    }
-
-    BusinessController& controller() const { return *_root->controller(); }
-    HomeScreen* home() const { return _root->findChild<HomeScreen*>(); }
-
-    // Until no request is under way for a few turns of the event loop.
-    void settle() const {
-        if (!_root || !_root->controller())
-            return;
-        int quiet = 0;
-        (void)QTest::qWaitFor(
-            [&] {
-                quiet = controller().api().client()->inFlight() == 0 ? quiet + 1 : 0;
-                return quiet >= 4;
-            },
-            kTabroTestWaitMs);
-    }
-
     // Opens the place by id and gives the requests it sent, the rights re-read left out.
     QStringList open(const QString& place) {
         settle();
-        _server.clearLog();
+        server().clearLog();
         awaitTask(home()->open(place));
         settle();
         QStringList sent;
-        for (const FakeRequest& r : _server.requests()) {
-            const QString path = r.path.mid(kApi.size());
+        for (const FakeRequest& r : server().requests()) {
+            const QString path = r.path.mid(api.size());
             if (r.method == "GET" && (path == u"/me" || path == u"/restaurants" || path == u"/cities"))
                 continue;
             sent.append(QString::fromLatin1(r.method) + u' ' + r.path);
@@ -105,15 +45,6 @@ public:
         const auto* refused = page->findChild<NoRightsPage*>();
         return refused && refused->isVisible();
     }
-
-private:
-    const DevServer _dev;
-    FakeServer _server;
-    std::shared_ptr<SettingsStore> _store = std::make_shared<MemoryStore>();
-    TabroMemorySecureStorage _secure;
-    QTemporaryDir _updates;
-    std::shared_ptr<int> _checkArmed = std::make_shared<int>(-1);
-    std::unique_ptr<BusinessRoot> _root;
 };
 
 QStringList sorted(QStringList list) {
