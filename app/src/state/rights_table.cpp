@@ -309,6 +309,20 @@ const std::vector<Kind>& searchTable() {
     return table;
 }
 
+const std::vector<Kind>& actionTable() {
+    static const std::vector<Kind> table{
+        // The guest card's task button.
+        {u"guest/task"_s, [](BusinessController& c) { return c.canManageCrmTasks(); }},
+        // The order card's payment correction.
+        {u"order/paymentCorrection"_s, holding("order.payment.correct")},
+        // Giving couriers orders on the dispatch board.
+        {u"dispatch/assign"_s, holding("delivery.assign")},
+        // Merging till suppliers into the network's.
+        {u"tillSupplier/merge"_s, holding("supplier.merge")},
+    };
+    return table;
+}
+
 QStringList kindsOf(const std::vector<Kind>& table) {
     QStringList out;
     for (const Kind& k : table)
@@ -359,4 +373,13 @@ const QStringList& RightsTable::searchKinds() {
 
 bool RightsTable::allowsSearch(BusinessController& c, const QString& kind) {
     return allowsKind(searchTable(), c, kind);
+}
+
+const QStringList& RightsTable::actions() {
+    static const QStringList kinds = kindsOf(actionTable());
+    return kinds;
+}
+
+bool RightsTable::allowsAction(BusinessController& c, const QString& action) {
+    return allowsKind(actionTable(), c, action);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One table of what every place of the program asks of the user's rights: the sections, the
-// pages each section lists (tabs, money pages, settings pages) and the kinds of search
-// results. The shell, the areas and the search read it, so that
+// pages each section lists (tabs, money pages, settings pages), the kinds of search results
+// and the actions of cards. The shell, the areas and the search read it, so that
 // nothing is shown or opened by id without passing it. A place the table does not list is
 // refused.
 
@@ -29,5 +29,9 @@ bool listsFor(BusinessController& c, const QString& section, const QString& page
 // The kinds of search results, in the order the search asks for them.
 const QStringList& searchKinds();
 bool allowsSearch(BusinessController& c, const QString& kind);
+
+// The actions of cards and boards, by "card/action" ("guest/task"): offered only when they pass.
+const QStringList& actions();
+bool allowsAction(BusinessController& c, const QString& action);
 
 } // namespace RightsTable
