@@ -639,6 +639,12 @@ QList<SearchPalette::Group> SearchPalette::start() const {
     for (const RecentEntry& place : _c.recent().entries()) {
         if (!visible.contains(place.section))
             continue;
+        // A page whose rights the user has lost since the visit is not offered again.
+        if (!place.documentId && place.page) {
+            const MovedPlace moved = movedPlace(place.section, place.page);
+            if (!RightsTable::allows(_c, moved.section, moved.page))
+                continue;
+        }
         const QString key = QStringLiteral("recent-") + QString::number(recent.hits.size());
         SearchHit hit{
             .key = key,
