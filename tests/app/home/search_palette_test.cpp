@@ -10,6 +10,7 @@
 #include "screen_harness.h"
 #include "test_main.h"
 #include "theme/theme_choice.h"
+#include "ui/common/place_rules.h"
 #include "ui/shell/search/search.h"
 #include "ui/shell/search/search_palette.h"
 #include "widgets/overlay.h"
@@ -99,6 +100,22 @@ private Q_SLOTS:
         f.openPalette();
         f.type(u"меню"_qs);
         QTRY_VERIFY(f.keys().contains(u"sections-menu"_qs));
+    }
+
+    // A recent page the user's rights no longer allow is left out; its section's other pages stay.
+    void recentPlacesFollowTheRights() {
+        Finder f;
+        f.start();
+        f.controller().recent().visit(u"stock"_qs, u"reasons"_qs);
+        f.controller().recent().visit(u"stock"_qs, u"receipts"_qs);
+        f.openPalette();
+        QStringList pages;
+        for (const SearchPalette::Group& g : f.palette()->groups())
+            if (g.id == u"recent")
+                for (const SearchHit& hit : g.hits)
+                    pages.append(hit.title);
+        QCOMPARE(pages, QStringList{recentPlaceLabel(f.controller().strings(), {.section = u"stock"_qs,
+                                                                                  .page = u"receipts"_qs})});
     }
 
     void startGroupsSectionsAtOnceAndTheProgressStrip() {

@@ -6,7 +6,7 @@
 // what it may send (only the reloads of screens whose server answers are in the language) is
 // checked at every place, and each fault is reported with its place.
 
-#include "policy_accept.h"
+#include "stand_in_program.h"
 #include "test_main.h"
 #include "app_start.h"
 #include "await_task.h"
@@ -39,59 +39,16 @@
 
 class LanguageWalk {
 public:
-    LanguageWalk() : _dev((tabroSourceDir() + QStringLiteral("/tools/devserver/data"))) {
-        _server.setFallback([this](const FakeRequest& r) { return _dev.answer(r); });
-    }
-    ~LanguageWalk() { settle(); }
-
-    static inline const QString api = QStringLiteral("/api/v1");
+    static inline const QString api = StandInProgram::api;
 
     // Starts the program and signs in as the sample user.
-    bool start() {
-        if (!_server.listen())
-            return false;
-        awaitTask(_store->write(QStringLiteral("coreUrl"), _server.url(api)));
-        BusinessStartOptions options{_store, &_secure, QStringLiteral("ru"), heldUpdateOptions(_updates, _checkArmed),
-                                     std::nullopt};
-        _root = std::make_unique<BusinessRoot>(std::move(options));
-        awaitTask(_root->start());
-        (void)QTest::qWaitFor([this] { return *_checkArmed >= 0; }, kTabroTestWaitMs);
-        _root->resize(1280, 720);
-        _root->show();
-        if (!QTest::qWaitForWindowExposed(_root.get()))
-            return false;
-        _root->activateWindow();
-        (void)QTest::qWaitForWindowActive(_root.get());
-        const TabroPhoneStep step = awaitTask(controller().phoneSignIn().signIn(
-            QStringLiteral("+77010000001"), QStringLiteral("demo1234"), std::nullopt, _server.url(api)));
-        if (!std::holds_alternative<TabroPhoneSigned>(step))
-            return false;
-        awaitTask(controller().openSignedIn(std::get<TabroPhoneSigned>(step)));
-        acceptDataPolicyIn(_root.get());
-        if (!QTest::qWaitFor([this] { return home() != nullptr; }, kTabroTestWaitMs))
-            return false;
-        settle();
-        return true;
-    }
+    bool start() { return _app.start(); }
 
-    BusinessController& controller() const { return *_root->controller(); }
-    HomeScreen* home() const { return _root->findChild<HomeScreen*>(); }
-    FakeServer& server() { return _server; }
-    QWidget* root() const { return _root.get(); }
-
-    // Until no request is under way for a few turns of the event loop: a page may ask again once
-    // its first answers are in.
-    void settle() const {
-        if (!_root || !_root->controller())
-            return;
-        int quiet = 0;
-        (void)QTest::qWaitFor(
-            [&] {
-                quiet = controller().api().client()->inFlight() == 0 ? quiet + 1 : 0;
-                return quiet >= 4;
-            },
-            kTabroTestWaitMs);
-    }
+    BusinessController& controller() const { return _app.controller(); }
+    HomeScreen* home() const { return _app.home(); }
+    FakeServer& server() { return _app.server(); }
+    QWidget* root() const { return _app.root(); }
+    void settle() const { _app.settle(); }
 
     // The other language, chosen as the user does; the answers it brings are in.
     void switchLanguage() {
@@ -150,7 +107,7 @@ private:
     // Whether a screen that reloads in the new language stands anywhere in the program: its
     // reload is the only thing a switch may send.
     bool reloadsInLanguage() const {
-        return !_root->findChildren<ReloadOnLanguage*>().isEmpty();
+        return !_app.root()->findChildren<ReloadOnLanguage*>().isEmpty();
     }
 
     void check(QWidget* page) {
@@ -168,7 +125,7 @@ private:
         }
         const bool focused = field && field->hasFocus();
         const QSet<QString> textsBefore = textsOf(page);
-        const qsizetype sent = _server.requests().size();
+        const qsizetype sent = _app.server().requests().size();
         const bool mayReload = reloadsInLanguage();
 
         switchLanguage();
@@ -190,7 +147,7 @@ private:
         const QSet<QString> textsAfter = textsOf(page);
         if (!textsBefore.isEmpty() && textsAfter == textsBefore)
             problems << _place + QStringLiteral(": no text changed");
-        const QList<FakeRequest> requests = _server.requests().mid(sent);
+        const QList<FakeRequest> requests = _app.server().requests().mid(sent);
         for (const FakeRequest& r : requests) {
             // The choice itself is the user's, kept on the server.
             if (r.path == api + QStringLiteral("/me/language"))
@@ -259,13 +216,7 @@ private:
         }
     }
 
-    const DevServer _dev;
-    FakeServer _server;
-    std::shared_ptr<SettingsStore> _store = std::make_shared<MemoryStore>();
-    TabroMemorySecureStorage _secure;
-    QTemporaryDir _updates;
-    std::shared_ptr<int> _checkArmed = std::make_shared<int>(-1);
-    std::unique_ptr<BusinessRoot> _root;
+    StandInProgram _app;
     QString _place;
     QSet<QObject*> _walked;
 };

@@ -69,8 +69,10 @@ private Q_SLOTS:
         QTest::newRow("a section without a page")
             << u"DELIVERY_BOARD"_s << QStringList{"control.view", "delivery.view"} << true << u"delivery"_s
             << std::optional<QString>();
-        QTest::newRow("whatsapp offered") << u"GUEST_LOGIN_CHANNELS"_s << staff << true << u"settings"_s
-                                          << std::optional<QString>(u"whatsapp"_s);
+        // The settings section is shown (network-wide integration.manage), but its WhatsApp page
+        // needs the network's settings and the chat right.
+        QTest::newRow("whatsapp not offered") << u"GUEST_LOGIN_CHANNELS"_s << staff << true << QString()
+                                              << std::optional<QString>();
         const QStringList reconciler{"control.view", "reconciliation.close"};
         QTest::newRow("a page the section offers")
             << u"MONEY_RECONCILIATION"_s << reconciler << true << u"money"_s
@@ -85,7 +87,7 @@ private Q_SLOTS:
         QFETCH(QString, section);
         QFETCH(std::optional<QString>, page);
         ResolveWindow w(rights, branches);
-        const std::optional<ResolvedPlace> place = ::resolvePlace(w.context, *w.f->controller, code);
+        const std::optional<ResolvedPlace> place = ::resolvePlace(*w.f->controller, code);
         QCOMPARE(place ? place->section.id : QString(), section);
         QCOMPARE(place ? place->page : std::nullopt, page);
     }

@@ -15,6 +15,7 @@
 #include "native/memory_secure_storage.h"
 #include "policy_accept.h"
 #include "screen_harness.h"
+#include "stand_in_program.h"
 #include "state/business_controller.h"
 #include "state/dispatch_api.h"
 #include "store/settings_store.h"
@@ -91,46 +92,17 @@ QString fileName(QString place) {
 // The program signed in to the stand-in over the given data, and what the walk found.
 class Walk {
 public:
-    explicit Walk(const QString& dataDir) : _dataDir(dataDir), _dev(dataDir) {
-        _server.setFallback([this](const FakeRequest& r) {
-            FakeResponse answer = _dev.answer(r);
-            if (answer.status == 404 || answer.status >= 500)
-                problems.append(u"%1: %2 %3 answered %4"_s.arg(_place, QString::fromLatin1(r.method), r.path)
-                                    .arg(answer.status));
-            return answer;
-        });
-    }
-    ~Walk() { settle(); }
+    explicit Walk(const QString& dataDir)
+        : _dataDir(dataDir), _app(dataDir, [this](const FakeRequest& r, const FakeResponse& answer) {
+              if (answer.status == 404 || answer.status >= 500)
+                  problems.append(u"%1: %2 %3 answered %4"_s.arg(_place, QString::fromLatin1(r.method), r.path)
+                                      .arg(answer.status));
+          }) {}
 
     // Starts the program and signs in with the sample user's login and password.
     bool start() {
-        if (!_server.listen())
-            return false;
-        awaitTask(_store->write(QStringLiteral("coreUrl"), _server.url(kApi)));
-        BusinessStartOptions options{_store, &_secure, QStringLiteral("ru"), heldUpdateOptions(_updates, _checkArmed),
-                                     std::nullopt};
-        _root = std::make_unique<BusinessRoot>(std::move(options));
-        awaitTask(_root->start());
-        (void)QTest::qWaitFor([this] { return *_checkArmed >= 0; }, kTabroTestWaitMs);
-        _root->resize(1280, 720);
-        _root->show();
-        (void)QTest::qWaitForWindowExposed(_root.get());
         _place = u"sign-in"_s;
-        const TabroPhoneStep step = awaitTask(
-            controller().phoneSignIn().signIn(u"+77010000001"_s, u"demo1234"_s, std::nullopt, _server.url(kApi)));
-        if (!std::holds_alternative<TabroPhoneSigned>(step))
-            return false;
-        awaitTask(controller().openSignedIn(std::get<TabroPhoneSigned>(step)));
-        // The sample user accepts the network's data policy first, as every user does once.
-        _place = u"data policy"_s;
-        if (!QTest::qWaitFor([this] { return home() != nullptr || visibleNamed(u"dataPolicyAccept"_s); },
-                             kTabroTestWaitMs))
-            return false;
-        acceptDataPolicyIn(_root.get());
-        if (!QTest::qWaitFor([this] { return home() != nullptr; }, kTabroTestWaitMs))
-            return false;
-        settle();
-        return true;
+        return _app.start();
     }
 
     // Every section, the pages and tabs inside it, then every kind of window.
@@ -191,27 +163,14 @@ public:
     QStringList problems;
 
 private:
-    BusinessController& controller() const { return *_root->controller(); }
-    HomeScreen* home() const { return _root->findChild<HomeScreen*>(); }
-
-    // Until no request of the program is under way for a few turns of the event loop: a page
-    // may ask again once its first answers are in.
-    void settle() const {
-        if (!_root || !_root->controller())
-            return;
-        int quiet = 0;
-        (void)QTest::qWaitFor(
-            [&] {
-                quiet = controller().api().client()->inFlight() == 0 ? quiet + 1 : 0;
-                return quiet >= 4;
-            },
-            kTabroTestWaitMs);
-    }
+    BusinessController& controller() const { return _app.controller(); }
+    HomeScreen* home() const { return _app.home(); }
+    void settle() const { _app.settle(); }
 
     // At a place: its loads end, a load failure shown is reported, and the picture is taken.
     void arrive() {
         settle();
-        for (const TabroLoadError* failure : _root->findChildren<TabroLoadError*>()) {
+        for (const TabroLoadError* failure : _app.root()->findChildren<TabroLoadError*>()) {
             if (!failure->isVisible())
                 continue;
             QStringList texts;
@@ -221,11 +180,11 @@ private:
             problems.append(u"%1: shows a load failure: %2"_s.arg(_place, texts.join(u" / ")));
         }
         // The sample owner holds every right a place asks: no place may answer as refused.
-        for (const NoRightsPage* refused : _root->findChildren<NoRightsPage*>())
+        for (const NoRightsPage* refused : _app.root()->findChildren<NoRightsPage*>())
             if (refused->isVisible())
                 problems.append(_place + u": shows the no-rights page"_s);
         if (_gallery)
-            QVERIFY2(_gallery->shoot(_root.get(), fileName(_place)), qPrintable(_place));
+            QVERIFY2(_gallery->shoot(_app.root(), fileName(_place)), qPrintable(_place));
     }
 
     // The contents and tab strips inside a page, each page of them in turn, and what those hold.
@@ -302,16 +261,11 @@ private:
     }
 
     QString _dataDir;
-    const DevServer _dev;
-    FakeServer _server;
-    std::shared_ptr<SettingsStore> _store = std::make_shared<MemoryStore>();
-    TabroMemorySecureStorage _secure;
-    QTemporaryDir _updates;
-    std::shared_ptr<int> _checkArmed = std::make_shared<int>(-1);
-    std::unique_ptr<BusinessRoot> _root;
     const Gallery* _gallery = nullptr;
     QString _place = u"start"_s;
     QSet<QObject*> _walked;
+    // Last, so that it ends first: its last answers still find the place they happened at.
+    StandInProgram _app;
 };
 
 // The sample data copied to a folder of its own.

@@ -861,7 +861,7 @@ QWidget* ProblemDetail::_related(const QJsonObject& p) {
              .subtitle = s.refType(ref.value(u"type"_s).toString()),
              .trailing = nullptr,
              .onTap = opens ? std::function<void()>([this, caption, path, screen] {
-                 if (!screen.isEmpty() && resolvePlace(this, _c, screen.value(u"screen"_s).toString()))
+                 if (!screen.isEmpty() && resolvePlace(_c, screen.value(u"screen"_s).toString()))
                      _openScreen(screen);
                  else if (!path.isEmpty())
                      spawn(openCoreObject(this, _c, caption, path), u"problem reference"_s);
@@ -905,7 +905,7 @@ QWidget* ProblemDetail::_tasks(const QJsonObject& p) {
 
 std::optional<QJsonObject> ProblemDetail::_screenOf(const QJsonObject& p) const {
     const QJsonObject action = p.value(u"resolveAction"_s).toObject();
-    if (action.isEmpty() || !resolvePlace(this, _c, action.value(u"screen"_s).toString()))
+    if (action.isEmpty() || !resolvePlace(_c, action.value(u"screen"_s).toString()))
         return std::nullopt;
     return action;
 }
@@ -1465,7 +1465,7 @@ void ProblemDetail::_call(const QString& phone) {
 
 QString ProblemDetail::_whereTo(const QJsonObject& p) const {
     const std::optional<ResolvedPlace> place =
-        resolvePlace(this, _c, p.value(u"resolveAction"_s).toObject().value(u"screen"_s).toString());
+        resolvePlace(_c, p.value(u"resolveAction"_s).toObject().value(u"screen"_s).toString());
     if (!place)
         return {};
     QString name = place->section.title;

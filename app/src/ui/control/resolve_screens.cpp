@@ -4,6 +4,7 @@
 #include "i18n/control_texts.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/rights_table.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/page.h"
@@ -74,8 +75,7 @@ std::optional<ResolveCode> resolveCode(const QString& code) {
     return *found;
 }
 
-std::optional<ResolvedPlace> resolvePlace(const QWidget* context, BusinessController& c,
-                                          const QString& code) {
+std::optional<ResolvedPlace> resolvePlace(BusinessController& c, const QString& code) {
     const std::optional<ResolveCode> entry = resolveCode(code);
     if (!entry || !c.currentBranch() || !resolveSectionsSource())
         return std::nullopt;
@@ -86,13 +86,9 @@ std::optional<ResolvedPlace> resolvePlace(const QWidget* context, BusinessContro
     for (const ResolveSection& section : resolveSectionsSource()(c)) {
         if (section.id != sectionId)
             continue;
-        if (page && section.contents) {
-            const auto pages = section.contents(Strings::of(context));
-            const bool offered = std::any_of(pages.cbegin(), pages.cend(),
-                                             [&page](const auto& p) { return p.first == *page; });
-            if (!offered)
-                return std::nullopt;
-        }
+        // Every section's pages and their rights stand in the one table of rights.
+        if (!RightsTable::allows(c, sectionId, page))
+            return std::nullopt;
         return ResolvedPlace{.section = section, .page = page};
     }
     return std::nullopt;
@@ -101,7 +97,7 @@ std::optional<ResolvedPlace> resolvePlace(const QWidget* context, BusinessContro
 QCoro::Task<bool> openResolveScreen(QWidget* context, BusinessController& c, QJsonObject action) {
     const QString code = action.value(u"screen"_s).toString();
     const QJsonObject params = action.value(u"params"_s).toObject();
-    if (!resolvePlace(context, c, code))
+    if (!resolvePlace(c, code))
         co_return false;
     // A branch switch may rebuild the caller's screen, so the page stands on the window.
     const TabroOwnerWatch<QWidget> window(context->window());
@@ -120,7 +116,7 @@ QCoro::Task<bool> openResolveScreen(QWidget* context, BusinessController& c, QJs
         c.focusRequest = qMakePair(*entry.focusKind, objectId);
     if (!window->isVisible())
         co_return false;
-    const std::optional<ResolvedPlace> place = resolvePlace(window, c, code);
+    const std::optional<ResolvedPlace> place = resolvePlace(c, code);
     if (!place)
         co_return false;
     c.tabRequest = place->page;

@@ -43,7 +43,7 @@ struct ResolvedPlace {
 };
 
 // Where the code leads for this user now; none when it leads nowhere the user can go.
-std::optional<ResolvedPlace> resolvePlace(const QWidget* context, BusinessController& c, const QString& code);
+std::optional<ResolvedPlace> resolvePlace(BusinessController& c, const QString& code);
 
 // Opens the action's screen over the window and answers, once it is closed, whether it opened.
 QCoro::Task<bool> openResolveScreen(QWidget* context, BusinessController& c, QJsonObject action);

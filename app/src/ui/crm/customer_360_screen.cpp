@@ -9,6 +9,7 @@
 #include "state/guest_care_api.h"
 #include "state/loyalty_api.h"
 #include "state/order_changes.h"
+#include "state/rights_table.h"
 #include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
@@ -634,7 +635,7 @@ void Customer360View::_draw() {
     texts->addWidget(chips);
     identityRow->addLayout(texts, 1);
     TabroButton* task = nullptr;
-    if (controller().canManageCrmTasks())
+    if (RightsTable::allowsAction(controller(), u"guest/task"_s))
         task = new TabroButton({.label = t.task(),
                                 .action = [this] { _newTask(); },
                                 .glyph = TabroIcon::named(u"add_task"),

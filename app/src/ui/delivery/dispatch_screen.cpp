@@ -10,6 +10,7 @@
 #include "state/dispatch_api.h"
 #include "state/order_changes.h"
 #include "state/receipts_control_api.h"
+#include "state/rights_table.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
@@ -827,7 +828,7 @@ void DispatchScreen::_updateBoardView() {
     _appliedReturned = _returned;
     _appliedRights = controller().permissions();
     _appliedTab = _tab;
-    _toolbarView->setBoard(*_board, _shownWide, controller().permissions().contains(u"delivery.assign"_s));
+    _toolbarView->setBoard(*_board, _shownWide, RightsTable::allowsAction(controller(), u"dispatch/assign"_s));
     _couriersBar->setBoard(*_board, _shownWide, controller().permissions());
     const CardStack::Actions actions = [this](const BoardCard& card) { return cardActions(card); };
     const int problems = problemsCount();

@@ -1,11 +1,10 @@
 #include "ui/finance/finance_screen.h"
 
 #include "i18n/strings.h"
-#include "state/analytics_api.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/recent_places.h"
-#include "state/supplier_debts_api.h"
+#include "state/rights_table.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/no_rights_page.h"
 #include "ui/finance/accounts_screen.h"
@@ -46,23 +45,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What the pages' conditions read, worked out once per build.
-struct Holds {
-    BusinessController& c;
-    FinanceApi finance;
-    SupplierDebtsApi suppliers;
-    // The user reads money pages, not only till pages.
-    bool reads;
-    bool has(const char* right) const { return finance.has(QLatin1String(right)); }
-};
-
 using LabelOf = QString (*)(const FinanceTexts& f, const Strings& s);
 
 struct PageRow {
     int group;
     const char* id;
     LabelOf label;
-    bool (*shown)(const Holds& h);
     // A page that lives in another section, as its place there.
     const char* link = nullptr;
 };
@@ -72,70 +60,37 @@ enum Group { till, moneyGroup, reports, suppliers, closing, references, groupCou
 // Every finance page in the order the section lists it.
 const std::vector<PageRow>& pageRows() {
     static const std::vector<PageRow> rows{
-        {till, "tillShifts", [](const FinanceTexts& f, const Strings&) { return f.pgTillShifts(); },
-         [](const Holds& h) { return h.finance.canSeeTillReports(); }},
-        {till, "tillShiftTable", [](const FinanceTexts& f, const Strings&) { return f.pgTillShiftTable(); },
-         [](const Holds& h) {
-             return h.finance.canSeeTillReports() && (h.has("finance.transaction.create") || h.has("dds.view"));
-         }},
-        {till, "tillReports", [](const FinanceTexts& f, const Strings&) { return f.tabTillReports(); },
-         [](const Holds& h) { return h.finance.canSeeTillReports(); }},
-        {till, "custody", [](const FinanceTexts& f, const Strings&) { return f.tabCustody(); },
-         [](const Holds& h) { return h.finance.canSeeCustody(); }},
-        {till, "cashJournal", [](const FinanceTexts& f, const Strings&) { return f.tabCashJournal(); },
-         [](const Holds& h) { return h.finance.canSeeTillReports(); }},
-        {till, "cashBook", [](const FinanceTexts&, const Strings& s) { return s.cashDesk().cashBook(); },
-         [](const Holds& h) { return h.reads; }},
-        {till, "employeeDebts", [](const FinanceTexts&, const Strings& s) { return s.employeeDebts().title(); },
-         [](const Holds& h) { return h.finance.canSeeEmployeeDebts(); }},
-        {moneyGroup, "home", [](const FinanceTexts& f, const Strings&) { return f.tabHome(); },
-         [](const Holds& h) { return h.reads; }},
-        {moneyGroup, "accounts", [](const FinanceTexts& f, const Strings&) { return f.pgAccounts(); },
-         [](const Holds& h) { return h.reads; }},
-        {moneyGroup, "transactions", [](const FinanceTexts& f, const Strings&) { return f.operations(); },
-         [](const Holds& h) { return h.reads; }},
-        {moneyGroup, "transfers", [](const FinanceTexts& f, const Strings&) { return f.pgTransfers(); },
-         [](const Holds& h) { return h.reads; }},
-        {moneyGroup, "pettyCash", [](const FinanceTexts& f, const Strings&) { return f.pgPettyCash(); },
-         [](const Holds& h) { return h.reads; }},
-        {moneyGroup, "dailyExpenses", [](const FinanceTexts& f, const Strings&) { return f.tabDailyExpenses(); },
-         [](const Holds& h) { return h.reads; }},
-        {moneyGroup, "reconciliation", [](const FinanceTexts& f, const Strings&) { return f.tabReconciliation(); },
-         [](const Holds& h) { return h.reads; }},
-        {reports, "pnl", [](const FinanceTexts& f, const Strings&) { return f.tabPnl(); },
-         [](const Holds& h) { return h.reads && h.has("pnl.view"); }},
-        {reports, "cashflow", [](const FinanceTexts& f, const Strings&) { return f.tabCashflow(); },
-         [](const Holds& h) { return h.reads && h.has("dds.view"); }},
-        {reports, "payments", [](const FinanceTexts& f, const Strings&) { return f.tabPayments(); },
-         [](const Holds& h) { return h.reads && h.has("dds.view"); }},
-        {reports, "budget", [](const FinanceTexts& f, const Strings&) { return f.tabBudget(); },
-         [](const Holds& h) { return h.reads && h.has("pnl.view"); }},
-        {reports, "sales", [](const FinanceTexts& f, const Strings&) { return f.pgSales(); },
-         [](const Holds& h) { return h.reads && h.has("pnl.view"); }, "reports/sales"},
-        {reports, "pivot", [](const FinanceTexts& f, const Strings&) { return f.pgPivot(); },
-         [](const Holds& h) { return h.reads && AnalyticsApi::canSeeAnalytics(h.c); }, "reports/pivot"},
-        {suppliers, "supplierInvoices", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgInvoices(); },
-         [](const Holds& h) { return h.has("supplier.debt.view"); }},
-        {suppliers, "paymentOrders", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgOrders(); },
-         [](const Holds& h) { return h.suppliers.canPaySuppliers() || h.has("supplier.debt.view"); }},
-        {suppliers, "paymentCheck", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgCheck(); },
-         [](const Holds& h) { return h.has("supplier.debt.view"); }},
-        {suppliers, "supplierBalance", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgBalance(); },
-         [](const Holds& h) { return h.has("supplier.debt.view"); }},
-        {suppliers, "reconciliationAct", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgAct(); },
-         [](const Holds& h) { return h.suppliers.canSeeReconciliationAct(); }},
-        {suppliers, "openingDebts", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgOpening(); },
-         [](const Holds& h) { return h.suppliers.canManageOpeningDebts() || h.suppliers.canSeeSupplierDebts(); }},
-        {suppliers, "tillSuppliers", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgFromTill(); },
-         [](const Holds& h) { return h.suppliers.canSeeTillSuppliers(); }},
-        {closing, "closing", [](const FinanceTexts& f, const Strings&) { return f.tabClosing(); },
-         [](const Holds& h) { return h.reads && h.has("pnl.view"); }},
-        {references, "paymentTypes", [](const FinanceTexts& f, const Strings&) { return f.pgPaymentTypes(); },
-         [](const Holds& h) { return h.c.onNetwork(u"network.settings"_s) || h.reads; }},
-        {references, "cashTypes", [](const FinanceTexts& f, const Strings&) { return f.tabCashTypes(); },
-         [](const Holds& h) { return h.has("finance.transaction.create") && h.reads; }},
-        {references, "categories", [](const FinanceTexts& f, const Strings&) { return f.pgCategories(); },
-         [](const Holds& h) { return h.reads && h.finance.canSeeCategories(); }},
+        {till, "tillShifts", [](const FinanceTexts& f, const Strings&) { return f.pgTillShifts(); }},
+        {till, "tillShiftTable", [](const FinanceTexts& f, const Strings&) { return f.pgTillShiftTable(); }},
+        {till, "tillReports", [](const FinanceTexts& f, const Strings&) { return f.tabTillReports(); }},
+        {till, "custody", [](const FinanceTexts& f, const Strings&) { return f.tabCustody(); }},
+        {till, "cashJournal", [](const FinanceTexts& f, const Strings&) { return f.tabCashJournal(); }},
+        {till, "cashBook", [](const FinanceTexts&, const Strings& s) { return s.cashDesk().cashBook(); }},
+        {till, "employeeDebts", [](const FinanceTexts&, const Strings& s) { return s.employeeDebts().title(); }},
+        {moneyGroup, "home", [](const FinanceTexts& f, const Strings&) { return f.tabHome(); }},
+        {moneyGroup, "accounts", [](const FinanceTexts& f, const Strings&) { return f.pgAccounts(); }},
+        {moneyGroup, "transactions", [](const FinanceTexts& f, const Strings&) { return f.operations(); }},
+        {moneyGroup, "transfers", [](const FinanceTexts& f, const Strings&) { return f.pgTransfers(); }},
+        {moneyGroup, "pettyCash", [](const FinanceTexts& f, const Strings&) { return f.pgPettyCash(); }},
+        {moneyGroup, "dailyExpenses", [](const FinanceTexts& f, const Strings&) { return f.tabDailyExpenses(); }},
+        {moneyGroup, "reconciliation", [](const FinanceTexts& f, const Strings&) { return f.tabReconciliation(); }},
+        {reports, "pnl", [](const FinanceTexts& f, const Strings&) { return f.tabPnl(); }},
+        {reports, "cashflow", [](const FinanceTexts& f, const Strings&) { return f.tabCashflow(); }},
+        {reports, "payments", [](const FinanceTexts& f, const Strings&) { return f.tabPayments(); }},
+        {reports, "budget", [](const FinanceTexts& f, const Strings&) { return f.tabBudget(); }},
+        {reports, "sales", [](const FinanceTexts& f, const Strings&) { return f.pgSales(); }, "reports/sales"},
+        {reports, "pivot", [](const FinanceTexts& f, const Strings&) { return f.pgPivot(); }, "reports/pivot"},
+        {suppliers, "supplierInvoices", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgInvoices(); }},
+        {suppliers, "paymentOrders", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgOrders(); }},
+        {suppliers, "paymentCheck", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgCheck(); }},
+        {suppliers, "supplierBalance", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgBalance(); }},
+        {suppliers, "reconciliationAct", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgAct(); }},
+        {suppliers, "openingDebts", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgOpening(); }},
+        {suppliers, "tillSuppliers", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgFromTill(); }},
+        {closing, "closing", [](const FinanceTexts& f, const Strings&) { return f.tabClosing(); }},
+        {references, "paymentTypes", [](const FinanceTexts& f, const Strings&) { return f.pgPaymentTypes(); }},
+        {references, "cashTypes", [](const FinanceTexts& f, const Strings&) { return f.tabCashTypes(); }},
+        {references, "categories", [](const FinanceTexts& f, const Strings&) { return f.pgCategories(); }},
     };
     return rows;
 }
@@ -251,17 +206,14 @@ QList<QPair<QString, QString>> listedPages(BusinessController& c, const Strings&
 } // namespace
 
 std::vector<ContentsGroup> financeContents(const Strings& strings, BusinessController& controller) {
-    const Holds holds{.c = controller,
-                      .finance = FinanceApi(controller),
-                      .suppliers = SupplierDebtsApi(controller),
-                      .reads = readsFinance(controller)};
     const FinanceTexts& f = strings.finance();
     std::vector<ContentsGroup> groups;
     for (int group = 0; group < groupCount; ++group)
         groups.push_back({heading(group, strings), {}});
     BusinessController* c = &controller;
     for (const PageRow& row : pageRows()) {
-        if (!row.shown(holds))
+        // Each page's rights stand in the one table of rights.
+        if (!RightsTable::listsFor(controller, u"money"_s, QLatin1String(row.id)))
             continue;
         const QString id = QLatin1String(row.id);
         const QString label = row.label(f, strings);

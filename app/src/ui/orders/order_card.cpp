@@ -11,6 +11,7 @@
 #include "state/orders_api.h"
 #include "state/refund_plan.h"
 #include "state/refunds_in_flight.h"
+#include "state/rights_table.h"
 #include "ui/common/booked_dialog.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
@@ -278,7 +279,7 @@ QString OrderCard::_when(const QJsonValue& at) const {
 }
 
 bool OrderCard::canCorrectPayment() const {
-    if (!_order || !controller().permissions().contains(u"order.payment.correct"_s))
+    if (!_order || !RightsTable::allowsAction(controller(), u"order/paymentCorrection"_s))
         return false;
     const QString status = textOf(*_order, u"status");
     if ((status != u"COMPLETED" && status != u"DELIVERED") || _order->value(u"training").toBool())

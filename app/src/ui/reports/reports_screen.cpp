@@ -3,13 +3,10 @@
 #include "i18n/reports.h"
 #include "i18n/stock.h"
 #include "i18n/strings.h"
-#include "state/analytics_api.h"
 #include "state/business_controller.h"
-#include "state/finance_api.h"
-#include "state/receipts_control_api.h"
 #include "state/recent_places.h"
 #include "state/report_filter.h"
-#include "state/stock_api.h"
+#include "state/rights_table.h"
 #include "ui/common/page.h"
 #include "ui/common/no_rights_page.h"
 #include "ui/common/view_bar.h"
@@ -18,14 +15,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool holds(const BusinessController& c, const QString& right) {
-    return c.permissions().contains(right);
-}
-
-} // namespace
 
 ReportsPnlLink::ReportsPnlLink(QWidget* parent) : TabroControl(parent) {
     setObjectName(u"reportsPnlLink"_s);
@@ -101,20 +90,19 @@ std::vector<ContentsGroup> reportsContents(QWidget* context, BusinessController&
         return ContentsItem{
             .id = id, .label = label, .page = view ? viewed(pageOf(id)) : pageOf(id)};
     };
-    const bool pnl = holds(c, u"pnl.view"_s);
-    const bool analytics = AnalyticsApi::canSeeAnalytics(c);
-    const bool control = holds(c, u"control.view"_s);
+    // Each tab's rights stand in the one table of rights.
+    const auto allowed = [&c](const QString& id) { return RightsTable::listsFor(c, u"reports"_s, id); };
 
     ContentsGroup sales{.heading = t.groupSales()};
-    if (pnl)
+    if (allowed(u"sales"_s))
         sales.items.push_back(tab(u"sales"_s, true));
-    if (pnl && readsFinance(c))
+    if (allowed(u"pnl"_s))
         sales.items.push_back(ContentsItem{.id = u"pnl"_s, .label = t.tab(u"pnl"_s), .page = [] {
                                                return static_cast<QWidget*>(new ReportsPnlLink);
                                            }});
-    if (analytics)
+    if (allowed(u"cashiers"_s))
         sales.items.push_back(tab(u"cashiers"_s, true));
-    if (pnl) {
+    if (allowed(u"noRevenue"_s)) {
         // Started afresh for every branch.
         const QString label = t.tab(u"noRevenue"_s);
         auto make = pageOf(u"noRevenue"_s);
@@ -131,44 +119,45 @@ std::vector<ContentsGroup> reportsContents(QWidget* context, BusinessController&
                                                           make));
                                                   })});
     }
-    if (ReceiptsControlApi::canSeeCancelReport(c))
+    if (allowed(u"cancellations"_s))
         sales.items.push_back(tab(u"cancellations"_s, true));
 
     ContentsGroup menu{.heading = t.groupMenu()};
-    if (analytics)
+    if (allowed(u"menu"_s))
         menu.items.push_back(tab(u"menu"_s, true));
-    if (AnalyticsApi::canSeeCost(c))
+    if (allowed(u"cost"_s))
         menu.items.push_back(tab(u"cost"_s, true));
-    if (analytics)
+    if (allowed(u"forecast"_s))
         menu.items.push_back(tab(u"forecast"_s, true));
-    if (AnalyticsApi::canSeePurchaseAnalytics(c))
+    if (allowed(u"purchases"_s))
         menu.items.push_back(tab(u"purchases"_s, true));
 
     ContentsGroup stock{.heading = t.groupStock()};
-    if (StockApi::canSeeStock(c)) {
+    if (allowed(u"turnover"_s))
         stock.items.push_back(linkTo(u"turnover"_s, s.stock().tabTurnover(), u"stock/movement"_s));
+    if (allowed(u"negatives"_s)) {
         const QString label = s.stock().tabNegatives();
         stock.items.push_back(
             ContentsItem{.id = u"negatives"_s, .label = label, .page = pageOf(u"negatives"_s)});
     }
 
     ContentsGroup risk{.heading = t.groupRisk()};
-    if (ReceiptsControlApi::canSeeRiskJournal(c)) {
+    if (allowed(u"risk"_s))
         risk.items.push_back(tab(u"risk"_s, true));
+    if (allowed(u"exceptions"_s))
         risk.items.push_back(tab(u"exceptions"_s, true));
-    }
 
     ContentsGroup other{.heading = t.groupOther()};
-    if (c.canSeeCouriers())
+    if (allowed(u"delivery"_s))
         other.items.push_back(tab(u"delivery"_s, true));
-    if (holds(c, u"crm.view"_s))
+    if (allowed(u"guests"_s))
         other.items.push_back(tab(u"guests"_s, false));
-    if (analytics)
+    if (allowed(u"pivot"_s))
         other.items.push_back(tab(u"pivot"_s, true));
-    if (control) {
+    if (allowed(u"all"_s))
         other.items.push_back(tab(u"all"_s, false));
+    if (allowed(u"indicators"_s))
         other.items.push_back(tab(u"indicators"_s, false));
-    }
     return {std::move(sales), std::move(menu), std::move(stock), std::move(risk), std::move(other)};
 }
 

@@ -3,7 +3,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
-#include "state/guest_care_api.h"
+#include "state/rights_table.h"
 #include "ui/control/control_thresholds_tab.h"
 #include "ui/data_export/data_export_tab.h"
 #include "ui/devices/stations_screen.h"
@@ -32,75 +32,76 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
     const Strings& s = Strings::of(context);
     const SettingsTexts& t = s.settings();
     BusinessController* c = &controller;
-    const bool admin = controller.networkSettings();
-    const auto has = [c](const char* right) { return c->permissions().contains(QLatin1String(right)); };
-    const auto onNetwork = [c](const char* right) { return c->onNetwork(QLatin1String(right)); };
+    // Each page's rights stand in the one table of rights.
+    const auto allowed = [c](const char* page) {
+        return RightsTable::listsFor(*c, QStringLiteral("settings"), QLatin1String(page));
+    };
 
     ContentsGroup main{t.groupMain(), {}};
-    if (admin)
+    if (allowed("brand"))
         main.items.push_back(
             {QStringLiteral("brand"), t.brandStyle(), [c] { return new BrandStyleTab(*c); }});
-    if (admin || has("site.document.manage") || onNetwork("integration.manage") || onNetwork("role.manage"))
+    if (allowed("branches"))
         main.items.push_back(
             {QStringLiteral("branches"), t.citiesAndBranches(), [c] { return new BranchesTab(*c); }});
-    if (admin)
+    if (allowed("place"))
         main.items.push_back(
             {QStringLiteral("place"), t.placeType(), [c] { return new PlaceTemplatePanel(*c); }});
-    if (onNetwork("recipe.edit") || admin)
+    if (allowed("stations"))
         main.items.push_back(
             {QStringLiteral("stations"), t.stationsTab(), [c] { return new StationsScreen(*c); }});
-    if (admin) {
+    if (allowed("modules")) {
         const QString label = s.sectionTab(QStringLiteral("modules"));
         main.items.push_back({QStringLiteral("modules"), label, [c] { return new ModulesScreen(*c); }});
     }
 
     ContentsGroup money{t.groupMoney(), {}};
-    if (admin && !seesFinance(controller))
+    if (allowed("paymentTypes"))
         money.items.push_back(
             {QStringLiteral("paymentTypes"), t.paymentTypes(), [c] { return new PaymentTypesScreen(*c); }});
-    if (canManagePaymentTypes(controller))
+    if (allowed("onlinePayment"))
         money.items.push_back({QStringLiteral("onlinePayment"), s.onlinePayment().tab(),
                                [c] { return new OnlinePaymentScreen(*c); }});
-    if (admin)
+    if (allowed("till"))
         money.items.push_back(
             {QStringLiteral("till"), t.tillAndReceipt(), [c] { return new ReceiptSettingsTab(*c); }});
-    if (admin || has("device.manage") || has("ert.manage"))
+    if (allowed("receipts"))
         money.items.push_back(
             {QStringLiteral("receipts"), s.receipts().tab(), [c] { return new ReceiptsScreen(*c); }});
 
     ContentsGroup guests{t.groupGuests(), {}};
-    if (WhatsappApi::canSetUpWhatsapp(controller))
+    if (allowed("whatsapp"))
         guests.items.push_back(
             {QStringLiteral("whatsapp"), s.whatsapp().tab(), [c] { return new WhatsappSettingsTab(*c); }});
-    if (StoreReviewApi::canManageStoreReview(controller))
+    if (allowed("storeReview"))
         guests.items.push_back(
             {QStringLiteral("storeReview"), s.storeReview().tab(), [c] { return new StoreReviewTab(*c); }});
 
     ContentsGroup staff{t.groupStaff(), {}};
-    if (onNetwork("role.manage"))
+    if (allowed("roles"))
         staff.items.push_back({QStringLiteral("roles"), s.roles().tab(), [c] { return new RolesScreen(*c); }});
-    if (onNetwork("integration.manage"))
+    if (allowed("apps"))
         staff.items.push_back(
             {QStringLiteral("apps"), t.connectApps(), [c] { return new AppConnectScreen(*c); }});
-    if (GuestCareApi::canSubscribe(controller))
+    if (allowed("notifications"))
         staff.items.push_back({QStringLiteral("notifications"), s.sectionTab(QStringLiteral("notifications")),
                                [c] { return new NotificationsScreen(*c); }});
 
     ContentsGroup control{t.groupControl(), {}};
-    if (admin || has("rule.manage")) {
+    if (allowed("rules")) {
         const QString label = s.sectionTab(QStringLiteral("rules"));
         control.items.push_back({QStringLiteral("rules"), label, [c] { return new RulesScreen(*c); }});
     }
-    if (admin)
+    if (allowed("thresholds"))
         control.items.push_back({QStringLiteral("thresholds"), t.controlThresholds(),
                                  [c] { return new ControlThresholdsTab(*c); }});
 
     ContentsGroup site{t.siteDocuments(), siteDocumentPages(context, controller)};
 
     ContentsGroup data{t.groupData(), {}};
-    if (admin)
+    if (allowed("import"))
         data.items.push_back({QStringLiteral("import"), t.importTab(), [c] { return new ImportTab(*c); }});
-    if (has("data.export"))
+    if (allowed("export"))
         data.items.push_back({QStringLiteral("export"), t.dataExportTab(), [c] { return new DataExportTab(*c); }});
 
     return {main, money, guests, staff, control, site, data};

@@ -9,6 +9,7 @@
 #include "state/production_api.h"
 #include "state/recent_places.h"
 #include "state/recipe_api.h"
+#include "state/rights_table.h"
 #include "state/roles_api.h"
 #include "state/stock_api.h"
 #include "state/today_api.h"
@@ -23,6 +24,7 @@
 #include "ui/common/error_message.h"
 #include "ui/common/leave_guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/no_rights_page.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/retext.h"
@@ -63,6 +65,8 @@
 namespace {
 
 const QString kToday = QStringLiteral("today");
+// The place shown for a refused or unknown place id.
+const QString kRefused = QStringLiteral("noRights");
 const QString kWatch = QStringLiteral("watch");
 const QString kPinned = QStringLiteral("pinned");
 
@@ -287,6 +291,14 @@ QCoro::Task<void> HomeScreen::open(QString place, bool keep) {
                                           section = *parent;
                                       }
                                   }
+                                  // A place the table does not list, or whose rights the user
+                                  // lacks, shows the no-rights page and asks nothing of the server.
+                                  if (!RightsTable::allows(_controller, section, page)) {
+                                      auto leaveCall = LeaveGuard::allow();
+                                      if (co_await ticket.step(leaveCall))
+                                          switchTo(kRefused, false);
+                                      co_return;
+                                  }
                                   if (!page && _current.value_or(shownId()) == section) {
                                       BusinessController& c = _controller;
                                       const bool focus = c.hasFocus(QStringLiteral("inventory_item")) ||
@@ -361,6 +373,14 @@ HomeScreen::Built HomeScreen::derive() const {
     Built built;
     BusinessController& c = _controller;
     built.all = orderedSections(c, businessSections(c));
+    if (_current == kRefused) {
+        BusinessSection refused;
+        refused.id = kRefused;
+        refused.listed = false;
+        refused.title = Strings::of(this).noRights();
+        refused.page = [] { return _plain(new NoRightsPage); };
+        built.all.append(refused);
+    }
     const QSet<QString>& hidden = c.nav().hidden;
     const auto find = [&](const QString& id) -> const BusinessSection* {
         for (const BusinessSection& s : built.all) {

@@ -2,26 +2,9 @@
 
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
-#include "state/analytics_api.h"
-#include "state/banners_api.h"
 #include "state/business_controller.h"
-#include "state/control_api.h"
-#include "state/finance_api.h"
-#include "state/guest_care_api.h"
-#include "state/integrations_api.h"
-#include "state/journal_api.h"
-#include "state/loyalty_api.h"
-#include "state/menu_api.h"
-#include "state/network_settings_api.h"
-#include "state/orders_api.h"
-#include "state/purchase_api.h"
-#include "state/receipt_templates_api.h"
-#include "state/receipts_control_api.h"
+#include "state/rights_table.h"
 #include "state/roles_api.h"
-#include "state/staff_api.h"
-#include "state/stock_api.h"
-#include "state/today_api.h"
-#include "state/whatsapp_api.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/merged_section.h"
 #include "ui/common/no_rights_page.h"
@@ -275,25 +258,20 @@ QList<BusinessSection> businessSections(BusinessController& c) {
     const auto keyed = [&](const char* prefix) -> QString {
         return QLatin1String(prefix) + QLatin1Char('-') + branchId;
     };
-    const auto has = [&](const char* code) { return c.permissions().contains(QLatin1String(code)); };
+    const auto allowed = [&](const char* id) { return RightsTable::allows(c, QLatin1String(id)); };
 
     struct SubPage {
         QString id;
         bool plain;
     };
+    // Pages shown under their own title bar.
+    static const QSet<QString> plainPages{QStringLiteral("hours"), QStringLiteral("calendar"),
+                                          QStringLiteral("devices")};
     QList<SubPage> subPages;
-    if (ReceiptTemplatesApi::canSetUpTickets(c))
-        subPages.append({QStringLiteral("branch"), false});
-    if (GuestCareApi::canManageHours(c))
-        subPages.append({QStringLiteral("hours"), true});
-    if (has("restaurant.hours.manage"))
-        subPages.append({QStringLiteral("calendar"), true});
-    if (c.canManageDevices())
-        subPages.append({QStringLiteral("devices"), true});
-    if (c.canSeeZones())
-        subPages.append({QStringLiteral("zones"), false});
-    if (StaffApi::canManageEmployees(c))
-        subPages.append({QStringLiteral("shiftQr"), false});
+    for (const QString& id : RightsTable::pagesOf(QStringLiteral("branch"))) {
+        if (RightsTable::allows(c, QStringLiteral("branch"), id))
+            subPages.append({id, plainPages.contains(id)});
+    }
 
     QList<BusinessSection> result;
     const auto add = [&](const QString& id, const TabroIcon& icon, bool plain, std::optional<QString> key,
@@ -342,48 +320,46 @@ QList<BusinessSection> businessSections(BusinessController& c) {
             return _plain(page);
         };
     }
-    if (ReceiptsControlApi::canApproveOperations(c))
+    if (allowed("till-approvals"))
         add(QStringLiteral("till-approvals"), TabroIcon::named(u"point_of_sale"), true, keyed("till-approvals"));
-    if (seesApprovals(c))
+    if (allowed("approvals"))
         add(QStringLiteral("approvals"), TabroIcon::named(u"task_alt"), true, keyed("approvals"));
-    if (has("control.view")) {
+    if (allowed("overview")) {
         add(QStringLiteral("overview"), TabroIcon::named(u"dashboard"), false, keyed("overview"))->shortTitle =
             s.sectionName(QStringLiteral("overview"));
         add(QStringLiteral("problems"), TabroIcon::named(u"report_problem"), false, keyed("problems"));
     }
-    if (OrdersApi::canRefund(c))
+    if (allowed("orders"))
         add(QStringLiteral("orders"), TabroIcon::named(u"receipt_long"), true, keyed("orders"));
-    if (OrdersApi::canSeePreorders(c))
+    if (allowed("preorders"))
         add(QStringLiteral("preorders"), TabroIcon::named(u"event_note"), true, keyed("preorders"));
-    if (c.canSeeDelivery())
+    if (allowed("delivery"))
         add(QStringLiteral("delivery"), TabroIcon::named(u"local_shipping"), false, keyed("dcc"));
-    if (c.canSeeCouriers())
+    if (allowed("couriers"))
         add(QStringLiteral("couriers"), TabroIcon::named(u"delivery_dining"), true, keyed("couriers"));
-    if (MenuApi::canSeeMenu(c))
+    if (allowed("menu"))
         add(QStringLiteral("menu"), TabroIcon::named(u"restaurant_menu"), false, keyed("menu"));
-    if (StockApi::canSeeStock(c))
+    if (allowed("stock"))
         add(QStringLiteral("stock"), TabroIcon::named(u"inventory_2"), false, keyed("stock"));
-    if (PurchaseApi::canSeePurchase(c))
+    if (allowed("purchase"))
         add(QStringLiteral("purchase"), TabroIcon::named(u"shopping_cart"), false, keyed("purchase"));
-    if (StaffApi::canSeeStaff(c))
+    if (allowed("staff"))
         add(QStringLiteral("staff"), TabroIcon::named(u"badge"), false, keyed("staff"));
-    if (FinanceApi(c).canSeePayroll())
+    if (allowed("payroll"))
         add(QStringLiteral("payroll"), TabroIcon::named(u"request_quote"), false, keyed("payroll"));
     const QString customersWords = c.canSeeCrm() ? QStringLiteral("customers") : QStringLiteral("tasks");
     add(QStringLiteral("customers"), TabroIcon::named(u"people"), false, std::nullopt, customersWords);
-    if (WhatsappApi::canSeeChats(c))
+    if (allowed("messages"))
         add(QStringLiteral("messages"), TabroIcon::named(u"forum"), true, keyed("messages"));
-    if (GuestCareApi::canSeeRatings(c))
+    if (allowed("ratings"))
         add(QStringLiteral("ratings"), TabroIcon::named(u"star_outline"), false, keyed("ratings"));
-    if (LoyaltyApi::canSeeLoyalty(c))
+    if (allowed("promo"))
         add(QStringLiteral("promo"), TabroIcon::named(u"sell"), false, std::nullopt);
-    if (BannersApi::canManageBanners(c))
+    if (allowed("banners"))
         add(QStringLiteral("banners"), TabroIcon::named(u"view_carousel"), true, std::nullopt);
-    if (seesFinance(c))
+    if (allowed("money"))
         add(QStringLiteral("money"), TabroIcon::named(u"account_balance_wallet"), false, keyed("finance"));
-    if (ControlApi::canSeeControl(c) || c.canSeeCouriers() || has("pnl.view") ||
-        AnalyticsApi::canSeePurchaseAnalytics(c) || ReceiptsControlApi::canSeeRiskJournal(c) ||
-        c.canSeeCrm() || StockApi::canSeeStock(c))
+    if (allowed("reports"))
         add(QStringLiteral("reports"), TabroIcon::named(u"bar_chart"), false, keyed("reports"));
     if (!subPages.isEmpty()) {
         BusinessSection* branch = add(QStringLiteral("branch"), TabroIcon::named(u"storefront"), false, keyed("branch-section"));
@@ -410,11 +386,11 @@ QList<BusinessSection> businessSections(BusinessController& c) {
             return section;
         };
     }
-    if (seesNetworkSettings(c))
+    if (allowed("settings"))
         add(QStringLiteral("settings"), TabroIcon::named(u"tune"), false, std::nullopt);
-    if (JournalApi::canSeeJournal(c))
+    if (allowed("journal"))
         add(QStringLiteral("journal"), TabroIcon::named(u"history"), false, keyed("journal"));
-    if (IntegrationsApi::canSeeIntegrations(c))
+    if (allowed("integrations"))
         add(QStringLiteral("integrations"), TabroIcon::named(u"link"), false, keyed("integrations"));
 
     for (BusinessSection& section : result) {

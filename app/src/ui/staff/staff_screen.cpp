@@ -3,8 +3,7 @@
 #include "i18n/staff.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
-#include "state/checklists_api.h"
-#include "state/pay_rules_api.h"
+#include "state/rights_table.h"
 #include "state/staff_api.h"
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
@@ -35,16 +34,12 @@ StaffScreen::StaffScreen(BusinessController& c, QWidget* parent)
 }
 
 QStringList StaffScreen::tabKeys(BusinessController& c) {
-    QStringList keys{u"employees"_s, u"timesheet"_s};
-    const PayRulesApi pay(c);
-    if (pay.canSeePayRules())
-        keys << u"payRules"_s;
-    if (pay.canSeeSettlements())
-        keys << u"settlements"_s;
-    if (ChecklistsApi::canManageChecklists(c))
-        keys << u"checklists"_s;
-    if (StaffApi::canManageEmployees(c))
-        keys << u"mood"_s;
+    // Each tab's rights stand in the one table of rights.
+    QStringList keys;
+    for (const QString& key : RightsTable::pagesOf(u"staff"_s)) {
+        if (RightsTable::listsFor(c, u"staff"_s, key))
+            keys << key;
+    }
     return keys;
 }
 

@@ -7,9 +7,8 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
-#include "state/production_api.h"
 #include "state/recent_places.h"
-#include "state/recipe_api.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
@@ -60,22 +59,32 @@ std::vector<ContentsGroup> stockContents(const QWidget* context, BusinessControl
                                 return build ? build(id) : nullptr;
                             }};
     };
-    ContentsGroup items{.heading = g.groupItems(), .items = {item(u"items"_s, g.secItems()),
-                                                             item(u"semis"_s, g.secSemis())}};
-    if (RecipeApi::canSeeRecipes(c))
-        items.items.push_back(item(u"recipes"_s, g.secRecipes()));
+    // Each page's rights stand in the one table of rights.
+    const auto allowed = [&c](const QString& id) { return RightsTable::listsFor(c, u"stock"_s, id); };
+    const auto listed = [&](std::initializer_list<std::pair<QString, QString>> pages) {
+        std::vector<ContentsItem> out;
+        for (const auto& [id, label] : pages) {
+            if (allowed(id))
+                out.push_back(item(id, label));
+        }
+        return out;
+    };
+    ContentsGroup items{.heading = g.groupItems(),
+                        .items = listed({{u"items"_s, g.secItems()},
+                                         {u"semis"_s, g.secSemis()},
+                                         {u"recipes"_s, g.secRecipes()}})};
     ContentsGroup documents{.heading = g.groupDocuments()};
     for (const QString& id : {u"receipts"_s, u"writeOffs"_s, u"processing"_s, u"cooking"_s, u"transfers"_s,
                               u"returns"_s, u"inventory"_s}) {
-        if (id == u"cooking" && !ProductionApi::canSeeProduction(c))
-            continue;
-        documents.items.push_back(item(id, docKindLabel(s, id)));
+        if (allowed(id))
+            documents.items.push_back(item(id, docKindLabel(s, id)));
     }
     ContentsGroup reports{.heading = g.groupReports(),
-                          .items = {item(u"balances"_s, g.secBalances()), item(u"movement"_s, g.secMovement()),
-                                    item(u"usage"_s, g.secUsage())}};
+                          .items = listed({{u"balances"_s, g.secBalances()},
+                                           {u"movement"_s, g.secMovement()},
+                                           {u"usage"_s, g.secUsage()}})};
     std::vector<ContentsGroup> groups{items, documents, reports};
-    if (StockApi(c).canManageWriteOffReasons())
+    if (allowed(u"reasons"_s))
         groups.push_back(ContentsGroup{.heading = g.groupSettings(), .items = {item(u"reasons"_s, g.secReasons())}});
     return groups;
 }

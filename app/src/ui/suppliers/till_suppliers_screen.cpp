@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/purchase_api.h"
+#include "state/rights_table.h"
 #include "state/supplier_debts_api.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -39,7 +40,7 @@ std::optional<QString> whyNotComplete(BusinessController& c, const SupplierTexts
 }
 
 std::optional<QString> whyNotMerge(BusinessController& c, const SupplierTexts& t) {
-    return FinanceApi(c).has(u"supplier.merge"_s) ? std::nullopt : std::optional(t.noRightMerge());
+    return RightsTable::allowsAction(c, u"tillSupplier/merge"_s) ? std::nullopt : std::optional(t.noRightMerge());
 }
 } // namespace
 

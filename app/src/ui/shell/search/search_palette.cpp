@@ -9,6 +9,7 @@
 #include "state/menu_api.h"
 #include "state/orders_api.h"
 #include "state/recent_places.h"
+#include "state/rights_table.h"
 #include "state/recipe_api.h"
 #include "state/staff_api.h"
 #include "state/stock_api.h"
@@ -560,33 +561,12 @@ void SearchPalette::dropLookups() {
 
 void SearchPalette::look(QString q) {
     dropLookups();
-    const QSet<QString>& rights = _c.permissions();
-    const bool branch = _c.currentBranch().has_value();
-    const auto any = [&](std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            if (rights.contains(QLatin1String(name)))
-                return true;
-        }
-        return false;
-    };
+    // Which kinds of results the user may get stands in the one table of rights.
     QStringList chosen;
-    if (StockApi::canSeeStock(_c))
-        chosen << QStringLiteral("documents");
-    if (any({"po.create", "po.send", "receipt.post", "writeoff.approve", "stock.document.create", "pnl.view",
-             "supplier.debt.view"}))
-        chosen << QStringLiteral("suppliers");
-    if (StockApi::canSeeStock(_c))
-        chosen << QStringLiteral("items");
-    if (RecipeApi::canSeeRecipes(_c))
-        chosen << QStringLiteral("recipes");
-    if (MenuApi::canSeeMenu(_c))
-        chosen << QStringLiteral("dishes");
-    if (OrdersApi::canRefund(_c) && branch)
-        chosen << QStringLiteral("orders");
-    if (StaffApi::canSeeStaff(_c) && branch)
-        chosen << QStringLiteral("staff");
-    if (rights.contains(QStringLiteral("crm.view")))
-        chosen << QStringLiteral("guests");
+    for (const QString& kind : RightsTable::searchKinds()) {
+        if (RightsTable::allowsSearch(_c, kind))
+            chosen << kind;
+    }
     _lastQuery = q;
     _outcomes.clear();
     _pending = QSet<QString>(chosen.begin(), chosen.end());
@@ -657,6 +637,12 @@ QList<SearchPalette::Group> SearchPalette::start() const {
     for (const RecentEntry& place : _c.recent().entries()) {
         if (!visible.contains(place.section))
             continue;
+        // A page whose rights the user has lost since the visit is not offered again.
+        if (!place.documentId && place.page) {
+            const MovedPlace moved = movedPlace(place.section, place.page);
+            if (!RightsTable::allows(_c, moved.section, moved.page))
+                continue;
+        }
         const QString key = QStringLiteral("recent-") + QString::number(recent.hits.size());
         SearchHit hit{
             .key = key,

@@ -1,0 +1,245 @@
+// The whole navigation for the stand-in's three users, signed in over its sample data: the
+// sections the shell lists, the pages each section's contents offer, every page of the table of
+// rights opened by id, and ids no table lists. A place refused opens the no-rights page and asks
+// nothing of the server.
+#include "async/spawn.h"
+#include "stand_in_program.h"
+#include "state/business_controller.h"
+#include "state/rights_table.h"
+#include "test_main.h"
+#include "ui/common/contents.h"
+#include "ui/common/no_rights_page.h"
+#include "ui/common/place_rules.h"
+#include "ui/shell/home_screen.h"
+#include "ui/shell/workplace.h"
+
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The program signed in to the stand-in as one of its users.
+class Signed : public StandInProgram {
+public:
+    bool start(const QString& login = u"+77010000001"_s, const QString& password = u"demo1234"_s) {
+        if (!StandInProgram::start(login, password))
+            return false;
+        // What the shell and the today screen ask, also again on their timers.
+        for (const FakeRequest& r : server().requests())
+            _background.insert(line(r));
+        return true;
+    }
+
+    // Opens the place by id and gives the requests it sent, the rights re-read and the shell's
+    // own asking left out.
+    QStringList open(const QString& place) {
+        settle();
+        server().clearLog();
+        awaitTask(home()->open(place));
+        settle();
+        QStringList sent;
+        for (const FakeRequest& r : server().requests()) {
+            const QString path = r.path.mid(api.size());
+            if (r.method == "GET" && (path == u"/me" || path == u"/restaurants" || path == u"/cities"))
+                continue;
+            if (!_background.contains(line(r)))
+                sent.append(line(r));
+        }
+        return sent;
+    }
+
+    // The no-rights page is what the shown tab holds.
+    bool refusedShown() const {
+        QWidget* page = home()->tabPage(home()->shownId());
+        if (!page)
+            return false;
+        const auto* refused = page->findChild<NoRightsPage*>();
+        return refused && refused->isVisible();
+    }
+
+private:
+    static QString line(const FakeRequest& r) { return QString::fromLatin1(r.method) + u' ' + r.path; }
+
+    QSet<QString> _background;
+};
+
+QStringList sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+class RightsTableTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void navigationFollowsTheTable_data() {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        // The sections the user finds in the side tree, as the user's rights give them.
+        QTest::addColumn<QStringList>("sections");
+        QTest::newRow("owner") << u"+77010000001"_s << u"demo1234"_s
+                               << QStringList{"today",     "till-approvals", "approvals", "overview", "problems",
+                                              "orders",    "preorders",      "delivery",  "couriers", "menu",
+                                              "stock",     "purchase",       "staff",     "payroll",  "customers",
+                                              "messages",  "ratings",        "promo",     "banners",  "money",
+                                              "reports",   "branch",         "settings",  "journal",  "integrations"};
+        // A branch manager: the branch's work, no money and no network settings.
+        QTest::newRow("manager") << u"+77010000002"_s << u"manager1234"_s
+                                 << QStringList{"today",    "till-approvals", "overview", "problems", "orders",
+                                                "preorders", "delivery",      "couriers", "menu",     "stock",
+                                                "purchase", "staff",          "customers", "messages", "ratings",
+                                                "promo",    "banners",        "reports",  "branch",   "journal"};
+        // A read-only accountant: sees, changes nothing.
+        QTest::newRow("accountant") << u"+77010000003"_s << u"accountant1234"_s
+                                    << QStringList{"today",    "overview", "problems", "preorders", "delivery",
+                                                   "couriers", "menu",     "stock",    "staff",     "payroll",
+                                                   "customers", "money",   "reports",  "branch",    "journal"};
+    }
+    void navigationFollowsTheTable() {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(QStringList, sections);
+        Signed app;
+        QVERIFY(app.start(login, password));
+        BusinessController& c = app.controller();
+
+        QStringList shown;
+        for (const BusinessSection& section : businessSections(c))
+            shown.append(section.id);
+        QVERIFY2(sorted(shown) == sorted(sections), qPrintable(shown.join(u", ")));
+
+        // Every place of the table opened by id: the page itself, or the no-rights page with
+        // nothing asked of the server. The refused ones first, while only the first tab asks
+        // anything on its own.
+        QList<std::pair<QString, MovedPlace>> allowed;
+        for (const QString& section : RightsTable::sections()) {
+            QStringList places{section};
+            for (const QString& page : RightsTable::pagesOf(section))
+                places.append(section + u'/' + page);
+            for (const QString& place : places) {
+                const qsizetype slash = place.indexOf(u'/');
+                const std::optional<QString> page =
+                    slash < 0 ? std::nullopt : std::optional<QString>(place.mid(slash + 1));
+                // An old place opens where it lives now ("reports/pnl" in the money section).
+                const MovedPlace moved = movedPlace(section, page);
+                if (RightsTable::allows(c, moved.section, moved.page)) {
+                    allowed.append({place, moved});
+                    continue;
+                }
+                const QStringList sent = app.open(place);
+                QVERIFY2(app.refusedShown(), qPrintable(place));
+                QVERIFY2(sent.isEmpty(), qPrintable(place + u": "_s + sent.join(u", ")));
+            }
+        }
+
+        // Ids no table lists: a problem's screen code, a page under the wrong section, pages
+        // that never were.
+        for (const QString& place : {u"GUEST_LOGIN_CHANNELS"_s, u"settings/GUEST_LOGIN_CHANNELS"_s, u"delivery/board"_s,
+                                     u"reports/nope"_s, u"money/../settings"_s, u"stock/"_s, u"menu/recipes"_s,
+                                     u"today/waiting"_s, u"noRights"_s, u"customers/tasks"_s}) {
+            const QStringList sent = app.open(place);
+            QVERIFY2(app.refusedShown(), qPrintable(place));
+            QVERIFY2(sent.isEmpty(), qPrintable(place + u": "_s + sent.join(u", ")));
+        }
+
+        for (const auto& [place, moved] : allowed) {
+            (void)app.open(place);
+            QVERIFY2(!app.refusedShown(), qPrintable(place));
+            QCOMPARE(app.home()->shownId(), moved.section);
+            // A page of a section's contents opens at once.
+            if (QWidget* tab = app.home()->tabPage(moved.section); moved.page && tab)
+                if (auto* contents = tab->findChild<SectionContents*>();
+                    contents && contents->ids().contains(*moved.page))
+                    QVERIFY2(contents->openId() == moved.page, qPrintable(place));
+        }
+
+        // A section's contents offer exactly the pages the table allows there.
+        for (const QString& section : {u"settings"_s, u"reports"_s, u"money"_s, u"stock"_s}) {
+            if (!shown.contains(section))
+                continue;
+            (void)app.open(section);
+            QWidget* page = app.home()->tabPage(section);
+            QVERIFY2(page, qPrintable(section));
+            auto* contents = page->findChild<SectionContents*>();
+            QVERIFY2(contents, qPrintable(section));
+            QStringList offered;
+            for (const QString& id : RightsTable::pagesOf(section))
+                if (RightsTable::allows(c, section, id))
+                    offered.append(id);
+            QCOMPARE(sorted(contents->ids()), sorted(offered));
+        }
+    }
+    // An action the user's rights do not hold is not offered on the card.
+    void aCardOffersOnlyTheActionsTheUserHolds_data() {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("owner") << u"+77010000001"_s << u"demo1234"_s << true;
+        // The manager works with guests but sets no CRM tasks.
+        QTest::newRow("manager") << u"+77010000002"_s << u"manager1234"_s << false;
+    }
+    void aCardOffersOnlyTheActionsTheUserHolds() {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(bool, offered);
+        Signed app;
+        QVERIFY(app.start(login, password));
+        (void)app.open(u"customers"_s);
+        QWidget* page = app.home()->tabPage(u"customers"_s);
+        QVERIFY(page);
+        // The guests list opens on its first guest's card.
+        QTRY_VERIFY(page->findChild<QWidget*>(u"customerHeader"_s));
+        QCOMPARE(page->findChild<QWidget*>(u"newCrmTask"_s) != nullptr, offered);
+    }
+
+    // The user's rights allow the page, but the server's have changed since they were read:
+    // its 403 shows the rights message in place of the page's load and reads the rights again.
+    void aStaleScreenShowsTheServersRefusal_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("money") << u"money/pnl"_s << u"/pnl"_s;
+        QTest::newRow("payroll") << u"payroll"_s << u"/payroll-periods"_s;
+        QTest::newRow("settings") << u"settings/roles"_s << u"/roles"_s;
+        QTest::newRow("reports") << u"reports/cancellations"_s << u"/reports/cancellations"_s;
+        QTest::newRow("loyalty") << u"promo"_s << u"/loyalty/settings"_s;
+        QTest::newRow("purchase") << u"purchase"_s << u"/supply-dashboard"_s;
+        QTest::newRow("journal") << u"journal"_s << u"/journal"_s;
+        QTest::newRow("integrations") << u"integrations"_s << u"/integrations"_s;
+        QTest::newRow("branch hours") << u"branch/hours"_s << u"/restaurants/r-abay/hours"_s;
+        QTest::newRow("problems") << u"problems"_s << u"/problems"_s;
+    }
+    void aStaleScreenShowsTheServersRefusal() {
+        QFETCH(QString, place);
+        QFETCH(QString, path);
+        Signed app;
+        QVERIFY(app.start());
+        const QString text = app.controller().strings().noRights();
+        app.server().on("GET", StandInProgram::api + path,
+                        FakeResponse::error(403, u"FORBIDDEN"_s, u"Недостаточно прав"_s));
+        // Looked at as soon as the answer is in: a message in the tab's area goes after a while.
+        app.server().clearLog();
+        spawn(app.home()->open(place), u"open place"_s);
+        // On the page, or in the tab's message area above it.
+        const auto shown = [&app] {
+            QStringList texts;
+            for (const QLabel* label : app.root()->findChildren<QLabel*>())
+                if (label->isVisible())
+                    texts.append(label->text());
+            return texts;
+        };
+        // A load shows the catalogue's rights text; a page whose load has no place of its own
+        // shows the server's message in the tab's message area.
+        QTRY_VERIFY2(shown().contains(text) || shown().contains(u"Недостаточно прав"_s),
+                     qPrintable(shown().join(u" | ")));
+        // The log began with the place's opening.
+        QTRY_VERIFY(app.server().count("GET", StandInProgram::api + u"/me"_s) > 0);
+        QVERIFY(!app.refusedShown());
+    }
+};
+
+TABRO_TEST(RightsTableTest)
+#include "rights_table_test.moc"
