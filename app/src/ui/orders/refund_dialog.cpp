@@ -408,7 +408,7 @@ void RefundDialog::_send(QList<RefundRecord> records) {
                               .refundOrder(_order.value(u"id").toString(), _channel, _reference->text(), records,
                                            _reason->text());
         auto sendCall = awaitBookedSend(ticket, refundCall);
-        const BookedSend sent = co_await std::move(sendCall);
+        const BookedSend sent = co_await ticket.step(sendCall);
         if (_booked.gone())
             co_return;
         if (sent.answer) {

@@ -580,7 +580,7 @@ void PaymentCorrectionDialog::_send() {
             OrdersApi(controller())
                 .correctPayment(keyTextOf(_order.value(u"id")), lines, _operation, ids, _reason->text());
         auto sendCall = awaitBookedSend(ticket, correctionCall);
-        const BookedSend sent = co_await std::move(sendCall);
+        const BookedSend sent = co_await ticket.step(sendCall);
         if (_booked.gone())
             co_return;
         _sending = false;
