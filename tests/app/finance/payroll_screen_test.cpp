@@ -366,9 +366,13 @@ private Q_SLOTS:
         QVERIFY(!p.find(u"payrollStat-labor"_s));
 
         const FinanceTexts& t = stringsFor(u"ru"_s).finance();
-        QCOMPARE(PayrollScreen::_finesNote(Obj{{"fines", "0.00"}}, t), std::nullopt);
-        QCOMPARE(PayrollScreen::_finesNote(Obj(), t), std::nullopt);
-        QCOMPARE(PayrollScreen::_finesNote(Obj{{"fines", "1500.50"}}, t), std::optional(u"штрафы 1\u00a0501\u00a0₸"_s));
+        const auto totals = [](const Obj& json) {
+            return PayrollDetail::fromJson(Obj{{"period", Obj{{"id", "p1"}}}, {"totals", json}}).totals;
+        };
+        QCOMPARE(PayrollScreen::_finesNote(totals(Obj{{"fines", "0.00"}}), t), std::nullopt);
+        QCOMPARE(PayrollScreen::_finesNote(totals(Obj()), t), std::nullopt);
+        QCOMPARE(PayrollScreen::_finesNote(totals(Obj{{"fines", "1500.50"}}), t),
+                 std::optional(u"штрафы 1\u00a0501\u00a0₸"_s));
     }
 
     void laborBand_data() {
@@ -385,9 +389,11 @@ private Q_SLOTS:
         QFETCH(QJsonValue, pct);
         QFETCH(QString, value);
         QFETCH(int, tone);
-        const PayrollLabor labor = PayrollScreen::_labor(
-            Obj{{"pct", pct}, {"targetMinPct", "25"}, {"targetMaxPct", "30"}, {"revenue", "1000000.00"}},
-            stringsFor(u"ru"_s).finance());
+        const Obj json{{"pct", pct}, {"targetMinPct", "25"}, {"targetMaxPct", "30"}, {"revenue", "1000000.00"}};
+        const std::optional<PayrollLaborCost> cost =
+            PayrollDetail::fromJson(Obj{{"period", Obj{{"id", "p1"}}}, {"labor", json}}).labor;
+        QVERIFY(cost);
+        const PayrollLabor labor = PayrollScreen::_labor(*cost, stringsFor(u"ru"_s).finance());
         QCOMPARE(labor.value, value);
         QCOMPARE(labor.tone ? int(*labor.tone) : -1, tone);
         QCOMPARE(labor.note, u"цель от 25 до 30 %, выручка 1\u00a0000\u00a0000\u00a0₸"_s);
@@ -420,7 +426,7 @@ private Q_SLOTS:
     void tableCells() {
         QFETCH(QJsonObject, line);
         QFETCH(QStringList, cells);
-        QCOMPARE(PayrollScreen::_cells(line, stringsFor(u"ru"_s).finance()), cells);
+        QCOMPARE(PayrollScreen::_cells(PayrollLine::fromJson(line), stringsFor(u"ru"_s).finance()), cells);
     }
 
     void selectedRowStaysMarkedOverAReload() {
