@@ -46,7 +46,8 @@ QCoro::Task<QJsonObject> FinanceApi::payrollPeriod(QString id, bool network) con
 }
 
 QCoro::Task<QList<PayrollPeriod>> FinanceApi::payrollPeriodList() const {
-    const QList<QJsonObject> items = co_await payrollPeriods();
+    auto list = payrollPeriods();
+    const QList<QJsonObject> items = co_await std::move(list);
     QList<PayrollPeriod> out;
     out.reserve(items.size());
     for (qsizetype i = 0; i < items.size(); ++i)
@@ -55,7 +56,8 @@ QCoro::Task<QList<PayrollPeriod>> FinanceApi::payrollPeriodList() const {
 }
 
 QCoro::Task<PayrollDetail> FinanceApi::payrollDetail(QString id, bool network) const {
-    const QJsonObject answer = co_await payrollPeriod(std::move(id), network);
+    auto get = payrollPeriod(std::move(id), network);
+    const QJsonObject answer = co_await std::move(get);
     co_return readAnswer(QString(), -1, [&] { return PayrollDetail::fromJson(answer); });
 }
 
@@ -64,7 +66,8 @@ QCoro::Task<PayrollPeriod> FinanceApi::createPayrollPeriod(NewPayrollPeriod peri
                            {u"startDate"_s, ymd(period.startDate)},
                            {u"endDate"_s, ymd(period.endDate)}};
     // The period is made by now: an answer without an id must not read as a failure.
-    const QJsonObject answer = co_await _objectOf(_c.api().post(u"/payroll-periods"_s, body));
+    auto post = _objectOf(_c.api().post(u"/payroll-periods"_s, body));
+    const QJsonObject answer = co_await std::move(post);
     co_return PayrollPeriod::fromJson(answer, false);
 }
 
@@ -87,7 +90,8 @@ QCoro::Task<QJsonObject> FinanceApi::reopenPayroll(QString id, QString reason) c
 QCoro::Task<PayrollLineDetail> FinanceApi::payrollLine(QString id, QString lineId) const {
     // The path is made before the coroutine waits: GCC cannot keep a braced list across it.
     const QString path = linePath(id, lineId);
-    const QJsonObject answer = co_await _objectOf(_c.api().get(path));
+    auto get = _objectOf(_c.api().get(path));
+    const QJsonObject answer = co_await std::move(get);
     co_return PayrollLineDetail::fromJson(answer);
 }
 
@@ -102,7 +106,8 @@ QCoro::Task<QJsonObject> FinanceApi::payrollAdjustment(QString id, PayrollAdjust
 }
 
 QCoro::Task<PayrollControl> FinanceApi::payrollControl(QString id) const {
-    const QJsonObject answer = co_await _objectOf(_c.api().get(payrollPath(id, u"control"_s)));
+    auto get = _objectOf(_c.api().get(payrollPath(id, u"control"_s)));
+    const QJsonObject answer = co_await std::move(get);
     co_return PayrollControl::fromJson(answer);
 }
 
