@@ -555,6 +555,24 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), u"было"_s);
     }
 
+    // A line the page could not ask for again fails the showing with the usual message; the
+    // periods stay and the next good answer shows.
+    void aLineWithoutAnIdFailsTheShowing() {
+        const Obj p1 = period(u"p1"_s, u"CALCULATED"_s);
+        Obj broken = line(u"l1"_s, u"Аружан"_s);
+        broken.remove("id");
+        PayrollPage p(kManage, [&](FakeServer& s) {
+            routes(s, {p1});
+            s.on("GET", kPeriods + u"/p1"_s, FakeResponse::json(detail(p1, Arr{line(u"l0"_s, u"Ерлан"_s), broken})));
+        });
+        QTRY_COMPARE(p.x.message(), stringsFor(u"ru"_s).unclearAnswer());
+        QVERIFY(p.screen->periods() && p.screen->periods()->size() == 1);
+        QVERIFY(!p.screen->detail());
+        p.x.server().on("GET", kPeriods + u"/p1"_s, FakeResponse::json(detail(p1, Arr{line(u"l1"_s, u"Аружан"_s)})));
+        spawn(p.screen->_load(), u"reload"_s);
+        QVERIFY(p.shows(u"p1"_s));
+    }
+
     void closedWhileLoading_data() {
         QTest::addColumn<QString>("held");
         QTest::newRow("list") << u"list"_s;
