@@ -1,9 +1,9 @@
 // The payroll, employee debt and finance reference list calls of FinanceApi.
 
+#include "api/api_exception.h"
 #include "state/answers.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
-#include "api/api_exception.h"
 #include "state/finance_api_parts.h"
 #include "state/payroll_records.h"
 
