@@ -386,6 +386,12 @@ struct BudgetQuery {
     bool byMonth = false;
 };
 
+// Payroll answers as records (state/payroll_records.h).
+struct PayrollPeriod;
+struct PayrollDetail;
+struct PayrollLineDetail;
+struct PayrollControl;
+
 struct NewPayrollPeriod {
     QString name;
     QDate startDate;
@@ -672,16 +678,20 @@ public:
     QCoro::Task<QList<QJsonObject>> setClosePeriods(QStringList units) const;
 
     // Payroll periods.
+    // The raw list and detail stay for the pages that only glance at a period (approvals, the
+    // inbox, the calendar's sources); the payroll page reads the records.
     QCoro::Task<QList<QJsonObject>> payrollPeriods() const;
     QCoro::Task<QJsonObject> payrollPeriod(QString id, bool network = false) const;
-    QCoro::Task<QJsonObject> createPayrollPeriod(NewPayrollPeriod period) const;
+    QCoro::Task<QList<PayrollPeriod>> payrollPeriodList() const;
+    QCoro::Task<PayrollDetail> payrollDetail(QString id, bool network = false) const;
+    QCoro::Task<PayrollPeriod> createPayrollPeriod(NewPayrollPeriod period) const;
     QCoro::Task<QJsonObject> calculatePayroll(QString id) const;
     QCoro::Task<QJsonObject> approvePayroll(QString id) const;
     QCoro::Task<QJsonObject> closePayroll(QString id) const;
     QCoro::Task<QJsonObject> reopenPayroll(QString id, QString reason) const;
-    QCoro::Task<QJsonObject> payrollLine(QString id, QString lineId) const;
+    QCoro::Task<PayrollLineDetail> payrollLine(QString id, QString lineId) const;
     QCoro::Task<QJsonObject> payrollAdjustment(QString id, PayrollAdjustment adjustment, QString key) const;
-    QCoro::Task<QJsonObject> payrollControl(QString id) const;
+    QCoro::Task<PayrollControl> payrollControl(QString id) const;
     QCoro::Task<QString> payrollCsv(QString id, bool network = false) const;
     QCoro::Task<QJsonObject> salaryPayout(QString accountId, SalaryPayout payout, QString key) const;
 

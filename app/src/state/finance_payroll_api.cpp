@@ -1,9 +1,11 @@
 // The payroll, employee debt and finance reference list calls of FinanceApi.
 
+#include "api/api_exception.h"
 #include "state/answers.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/finance_api_parts.h"
+#include "state/payroll_records.h"
 
 #include <QJsonArray>
 
@@ -18,6 +20,21 @@ QString payrollPath(const QString& id, const QString& what) {
     return apiPath({payrollRoot, id, what});
 }
 
+QString linePath(const QString& id, const QString& lineId) {
+    return apiPath({payrollRoot, id, u"lines"_s, lineId});
+}
+
+// A record read from the answer; a FormatException names where in the answer it stopped.
+template <typename Read>
+auto readAnswer(const QString& list, qsizetype index, Read read) {
+    try {
+        return read();
+    } catch (const FormatException& e) {
+        const QString where = list.isEmpty() ? QString() : list + u'[' + QString::number(index) + u"]."_s;
+        throw FormatException(u"payroll: "_s + where + e.message);
+    }
+}
+
 } // namespace
 
 QCoro::Task<QList<QJsonObject>> FinanceApi::payrollPeriods() const {
@@ -28,11 +45,30 @@ QCoro::Task<QJsonObject> FinanceApi::payrollPeriod(QString id, bool network) con
     return _objectOf(_c.api().get(apiPath({payrollRoot, id}), _scope(network)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::createPayrollPeriod(NewPayrollPeriod period) const {
+QCoro::Task<QList<PayrollPeriod>> FinanceApi::payrollPeriodList() const {
+    auto list = payrollPeriods();
+    const QList<QJsonObject> items = co_await std::move(list);
+    QList<PayrollPeriod> out;
+    out.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        out.append(readAnswer(u"items"_s, i, [&] { return PayrollPeriod::fromJson(items.at(i)); }));
+    co_return out;
+}
+
+QCoro::Task<PayrollDetail> FinanceApi::payrollDetail(QString id, bool network) const {
+    auto get = payrollPeriod(std::move(id), network);
+    const QJsonObject answer = co_await std::move(get);
+    co_return readAnswer(QString(), -1, [&] { return PayrollDetail::fromJson(answer); });
+}
+
+QCoro::Task<PayrollPeriod> FinanceApi::createPayrollPeriod(NewPayrollPeriod period) const {
     const QJsonObject body{{u"name"_s, period.name},
                            {u"startDate"_s, ymd(period.startDate)},
                            {u"endDate"_s, ymd(period.endDate)}};
-    return _objectOf(_c.api().post(u"/payroll-periods"_s, body));
+    // The period is made by now: an answer without an id must not read as a failure.
+    auto post = _objectOf(_c.api().post(u"/payroll-periods"_s, body));
+    const QJsonObject answer = co_await std::move(post);
+    co_return PayrollPeriod::fromJson(answer, false);
 }
 
 QCoro::Task<QJsonObject> FinanceApi::calculatePayroll(QString id) const {
@@ -51,8 +87,12 @@ QCoro::Task<QJsonObject> FinanceApi::reopenPayroll(QString id, QString reason) c
     return _objectOf(_c.api().post(payrollPath(id, u"reopen"_s), reasonBody(reason)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::payrollLine(QString id, QString lineId) const {
-    return _objectOf(_c.api().get(apiPath({payrollRoot, id, u"lines"_s, lineId})));
+QCoro::Task<PayrollLineDetail> FinanceApi::payrollLine(QString id, QString lineId) const {
+    // The path is made before the coroutine waits: GCC cannot keep a braced list across it.
+    const QString path = linePath(id, lineId);
+    auto get = _objectOf(_c.api().get(path));
+    const QJsonObject answer = co_await std::move(get);
+    co_return PayrollLineDetail::fromJson(answer);
 }
 
 QCoro::Task<QJsonObject> FinanceApi::payrollAdjustment(QString id, PayrollAdjustment a, QString key) const {
@@ -65,8 +105,10 @@ QCoro::Task<QJsonObject> FinanceApi::payrollAdjustment(QString id, PayrollAdjust
     return _objectOf(_c.api().postOnce(payrollPath(id, u"adjustments"_s), body, u"payroll-adjustment:"_s + key));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::payrollControl(QString id) const {
-    return _objectOf(_c.api().get(payrollPath(id, u"control"_s)));
+QCoro::Task<PayrollControl> FinanceApi::payrollControl(QString id) const {
+    auto get = _objectOf(_c.api().get(payrollPath(id, u"control"_s)));
+    const QJsonObject answer = co_await std::move(get);
+    co_return PayrollControl::fromJson(answer);
 }
 
 QCoro::Task<QString> FinanceApi::payrollCsv(QString id, bool network) const {

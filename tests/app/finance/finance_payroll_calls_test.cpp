@@ -1,6 +1,7 @@
 // The payroll, employee debt and finance reference list calls through the fake server: what
 // each sends, how the named ones keep their keys, and how their answers are read.
 #include "finance_calls.h"
+#include "state/payroll_records.h"
 #include "test_main.h"
 
 #include <QTest>

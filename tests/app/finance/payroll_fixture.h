@@ -110,7 +110,7 @@ struct PayrollPage {
     }
     bool shows(const QString& id) {
         return QTest::qWaitFor([this, id] {
-                   return screen->detail() && screen->detail()->value("period").toObject().value("id").toString() == id;
+                   return screen->detail() && screen->detail()->period.id == id;
                }, kTabroTestWaitMs) &&
                queuedWorkDone();
     }

@@ -85,9 +85,10 @@ private Q_SLOTS:
         QFETCH(QString, note);
         QFETCH(QString, amount);
         const FinanceTexts& t = stringsFor(u"ru"_s).finance();
-        QCOMPARE(PayrollScreen::_componentTitle(component, t), title);
-        QCOMPARE(PayrollScreen::_componentNote(component, t), note);
-        QCOMPARE(PayrollScreen::_componentAmount(component, t), amount);
+        const PayrollComponent read = PayrollComponent::fromJson(component);
+        QCOMPARE(PayrollScreen::_componentTitle(read, t), title);
+        QCOMPARE(PayrollScreen::_componentNote(read, t), note);
+        QCOMPARE(PayrollScreen::_componentAmount(read, t), amount);
     }
 
     void aDeliveryListedTwiceCountsOnce() {
@@ -95,8 +96,8 @@ private Q_SLOTS:
                                 Obj{{"orders", Arr{Obj{{"deliveryId", "d1"}, {"status", "DELIVERED"}},
                                                    Obj{{"deliveryId", "d2"}, {"status", "DELIVERED"}},
                                                    Obj{{"deliveryId", "d1"}, {"status", "NOT_DELIVERED"}}}}});
-        QCOMPARE(PayrollScreen::_orders(c).size(), 2);
-        QCOMPARE(PayrollScreen::_notDelivered(c), 1);
+        QCOMPARE(PayrollScreen::_orders(PayrollComponent::fromJson(c)).size(), 2);
+        QCOMPARE(PayrollScreen::_notDelivered(PayrollComponent::fromJson(c)), 1);
     }
 
     void breakdownRowsKeysAndTotals() {

@@ -366,9 +366,13 @@ private Q_SLOTS:
         QVERIFY(!p.find(u"payrollStat-labor"_s));
 
         const FinanceTexts& t = stringsFor(u"ru"_s).finance();
-        QCOMPARE(PayrollScreen::_finesNote(Obj{{"fines", "0.00"}}, t), std::nullopt);
-        QCOMPARE(PayrollScreen::_finesNote(Obj(), t), std::nullopt);
-        QCOMPARE(PayrollScreen::_finesNote(Obj{{"fines", "1500.50"}}, t), std::optional(u"штрафы 1\u00a0501\u00a0₸"_s));
+        const auto totals = [](const Obj& json) {
+            return PayrollDetail::fromJson(Obj{{"period", Obj{{"id", "p1"}}}, {"totals", json}}).totals;
+        };
+        QCOMPARE(PayrollScreen::_finesNote(totals(Obj{{"fines", "0.00"}}), t), std::nullopt);
+        QCOMPARE(PayrollScreen::_finesNote(totals(Obj()), t), std::nullopt);
+        QCOMPARE(PayrollScreen::_finesNote(totals(Obj{{"fines", "1500.50"}}), t),
+                 std::optional(u"штрафы 1\u00a0501\u00a0₸"_s));
     }
 
     void laborBand_data() {
@@ -385,9 +389,11 @@ private Q_SLOTS:
         QFETCH(QJsonValue, pct);
         QFETCH(QString, value);
         QFETCH(int, tone);
-        const PayrollLabor labor = PayrollScreen::_labor(
-            Obj{{"pct", pct}, {"targetMinPct", "25"}, {"targetMaxPct", "30"}, {"revenue", "1000000.00"}},
-            stringsFor(u"ru"_s).finance());
+        const Obj json{{"pct", pct}, {"targetMinPct", "25"}, {"targetMaxPct", "30"}, {"revenue", "1000000.00"}};
+        const std::optional<PayrollLaborCost> cost =
+            PayrollDetail::fromJson(Obj{{"period", Obj{{"id", "p1"}}}, {"labor", json}}).labor;
+        QVERIFY(cost);
+        const PayrollLabor labor = PayrollScreen::_labor(*cost, stringsFor(u"ru"_s).finance());
         QCOMPARE(labor.value, value);
         QCOMPARE(labor.tone ? int(*labor.tone) : -1, tone);
         QCOMPARE(labor.note, u"цель от 25 до 30 %, выручка 1\u00a0000\u00a0000\u00a0₸"_s);
@@ -420,7 +426,7 @@ private Q_SLOTS:
     void tableCells() {
         QFETCH(QJsonObject, line);
         QFETCH(QStringList, cells);
-        QCOMPARE(PayrollScreen::_cells(line, stringsFor(u"ru"_s).finance()), cells);
+        QCOMPARE(PayrollScreen::_cells(PayrollLine::fromJson(line), stringsFor(u"ru"_s).finance()), cells);
     }
 
     void selectedRowStaysMarkedOverAReload() {
@@ -547,6 +553,24 @@ private Q_SLOTS:
         QTRY_COMPARE(p.x.message(), u"Сбой выгрузки"_s);
         QVERIFY(p.x.server().requests("GET", kPeriods + u"/p1/export"_s).last().query.isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), u"было"_s);
+    }
+
+    // A line the page could not ask for again fails the showing with the usual message; the
+    // periods stay and the next good answer shows.
+    void aLineWithoutAnIdFailsTheShowing() {
+        const Obj p1 = period(u"p1"_s, u"CALCULATED"_s);
+        Obj broken = line(u"l1"_s, u"Аружан"_s);
+        broken.remove("id");
+        PayrollPage p(kManage, [&](FakeServer& s) {
+            routes(s, {p1});
+            s.on("GET", kPeriods + u"/p1"_s, FakeResponse::json(detail(p1, Arr{line(u"l0"_s, u"Ерлан"_s), broken})));
+        });
+        QTRY_COMPARE(p.x.message(), stringsFor(u"ru"_s).unclearAnswer());
+        QVERIFY(p.screen->periods() && p.screen->periods()->size() == 1);
+        QVERIFY(!p.screen->detail());
+        p.x.server().on("GET", kPeriods + u"/p1"_s, FakeResponse::json(detail(p1, Arr{line(u"l1"_s, u"Аружан"_s)})));
+        spawn(p.screen->_load(), u"reload"_s);
+        QVERIFY(p.shows(u"p1"_s));
     }
 
     void closedWhileLoading_data() {

@@ -9,6 +9,7 @@
 #include "state/couriers_api.h"
 #include "state/finance_api.h"
 #include "state/menu_api.h"
+#include "state/payroll_records.h"
 #include "state/recipe_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
@@ -50,23 +51,18 @@
 using namespace Qt::StringLiterals;
 
 int problemShiftCount(const std::optional<QJsonObject>& detail) {
-    if (!detail)
-        return 0;
-    for (const QJsonValue& value : detail->value(u"warnings"_s).toArray()) {
-        const QJsonObject warning = value.toObject();
-        if (warning.value(u"code"_s).toString() != u"PROBLEM_SHIFTS"_s)
-            continue;
-        const qsizetype listed = warning.value(u"details"_s).toObject().value(u"shiftIds"_s).toArray().size();
-        return listed > 0 ? int(listed) : 1;
-    }
-    return 0;
+    return detail ? problemShiftsIn(PayrollWarning::listOf(*detail)) : 0;
 }
 
 QString periodTitle(const QJsonObject& period, const FinanceTexts& texts) {
-    const QDate from = QDate::fromString(period.value(u"startDate"_s).toVariant().toString(), Qt::ISODate);
-    const QDate to = QDate::fromString(period.value(u"endDate"_s).toVariant().toString(), Qt::ISODate);
+    return periodTitle(PayrollPeriod::fromJson(period, false), texts);
+}
+
+QString periodTitle(const PayrollPeriod& period, const FinanceTexts& texts) {
+    const QDate from = QDate::fromString(period.startDate, Qt::ISODate);
+    const QDate to = QDate::fromString(period.endDate, Qt::ISODate);
     if (!from.isValid() || !to.isValid())
-        return period.value(u"name"_s).toVariant().toString();
+        return period.name;
     return texts.periodText(from, to);
 }
 

@@ -24,6 +24,7 @@
 class AppLifecycle;
 class BusinessController;
 class FinanceTexts;
+struct PayrollPeriod;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -34,6 +35,7 @@ class QVBoxLayout;
 int problemShiftCount(const std::optional<QJsonObject>& detail);
 // "С 1 по 15 января" from the period's dates; its name when a date is missing or unreadable.
 QString periodTitle(const QJsonObject& period, const FinanceTexts& texts);
+QString periodTitle(const PayrollPeriod& period, const FinanceTexts& texts);
 
 // A text of an item in the language of the texts given at display time.
 using ApprovalText = std::function<QString(const FinanceTexts& texts)>;

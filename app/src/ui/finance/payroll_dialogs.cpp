@@ -34,7 +34,6 @@
 #include "widgets/kit_control.h"
 #include "widgets/overlay.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -61,9 +60,33 @@ QLabel* textLine(const QString& text, const QString& key = {}, int weight = 400)
     return label;
 }
 
-QString quantityOf(const QJsonValue& value) {
-    const QString text = jsonDecimalText(value);
-    return text.isNull() ? QString() : decimalText(text);
+using Amount = std::optional<QString>;
+
+QString quantityOf(const Amount& text) {
+    return text ? decimalText(*text) : QString();
+}
+
+QString dayOf(const Amount& date) {
+    return date ? dmy(QVariant(*date)) : QString();
+}
+
+// The form's text of a money value, or "нет" for none or a value that is not one.
+QString amountIn(const Amount& value, const FinanceTexts& t, QString (*form)(const QString&)) {
+    if (!value)
+        return t.none();
+    try {
+        return form(*value);
+    } catch (const std::exception&) {
+        return t.none();
+    }
+}
+
+QString whole(const Amount& value, const FinanceTexts& t) {
+    return amountIn(value, t, tengeWhole);
+}
+
+QString exact(const Amount& value, const FinanceTexts& t) {
+    return amountIn(value, t, tenge);
 }
 
 // What the new-period dialog holds while it is open.
@@ -71,7 +94,7 @@ struct NewPeriodForm {
     QDate from;
     QDate to;
     QString name;
-    std::optional<QJsonObject> created{};
+    std::optional<PayrollPeriod> created{};
 };
 
 // What the adjustment dialog holds while it is open.
@@ -143,7 +166,7 @@ QCoro::Task<void> PayrollScreen::_newPeriod() {
         // A failure is shown and the dialog opens all the same, with half months.
         auto settingsCall = guard(this, [c] { return PayRulesApi(*c).payrollSettings(); });
         const std::optional<QJsonObject> settings = co_await ticket.step(settingsCall);
-        QString kind = settings ? settings->value(u"periodKind"_s).toString() : QString();
+        QString kind = settings ? payrollPeriodKind(*settings) : QString();
         if (kind.isEmpty())
             kind = kHalfMonth;
         const FinanceTexts* t = &Strings::of(this).finance();
@@ -200,7 +223,7 @@ QCoro::Task<void> PayrollScreen::_newPeriod() {
         const bool created = co_await ticket.step(dialogCall);
         if (!created || !form->created)
             co_return;
-        const QString id = str(form->created->value(u"id"_s).toVariant());
+        const QString id = form->created->id;
         auto loadCall = _load();
         co_await ticket.step(loadCall);
         if (id.isEmpty())
@@ -212,67 +235,51 @@ QCoro::Task<void> PayrollScreen::_newPeriod() {
 
 // ---- Sources of a component ---------------------------------------------------------------------
 
-QString PayrollScreen::_sourceLabel(const QJsonObject& component, const QJsonObject& source,
+QString PayrollScreen::_sourceLabel(const PayrollComponent& component, const PayrollSource& source,
                                     const FinanceTexts& t) {
-    const QJsonValue own = source.value(u"label"_s);
-    QString label = own.isString()
-                        ? own.toString()
-                        : t.sourceTypes().value(source.value(u"sourceType"_s).toString()).value_or(QString());
-    if (component.value(u"kind"_s).toString() != u"DELIVERY"_s)
+    QString label = source.label ? *source.label : t.sourceTypes().value(source.sourceType).value_or(QString());
+    if (component.kind != u"DELIVERY"_s)
         return label;
-    const QHash<QString, QJsonObject> orders = _orders(component);
-    const auto order = orders.constFind(str(source.value(u"sourceId"_s).toVariant()));
+    const QHash<QString, PayrollOrder> orders = _orders(component);
+    const auto order = orders.constFind(source.sourceId);
     if (order == orders.cend())
         return label;
-    const QJsonValue zone = order->value(u"zone"_s).toObject().value(u"name"_s);
-    if (zone.isString())
-        label += u", "_s + zone.toString();
-    if (order->value(u"status"_s).toString() == u"NOT_DELIVERED"_s)
+    if (order->zoneName)
+        label += u", "_s + *order->zoneName;
+    if (order->status == u"NOT_DELIVERED"_s)
         label += u", "_s + t.notDeliveredMark();
     return label;
 }
 
-QString PayrollScreen::_bonusText(const QJsonObject& evaluation, const FinanceTexts& t,
+QString PayrollScreen::_bonusText(const PayrollBonusEvaluation& evaluation, const FinanceTexts& t,
                                   const TabroStrings& kit) {
-    QStringList parts{t.conditionsMet(evaluation.value(u"met"_s).toBool())};
-    for (const QJsonValue& value : evaluation.value(u"conditions"_s).toObject().value(u"items"_s).toArray()) {
-        const QJsonObject item = value.toObject();
-        const QString metric = item.value(u"metric"_s).toString();
-        const QString actual = jsonDecimalText(item.value(u"actual"_s));
+    QStringList parts{t.conditionsMet(evaluation.met)};
+    for (const PayrollBonusCondition& item : evaluation.conditions) {
         std::optional<QString> shown;
-        if (!actual.isNull())
-            shown = metric == u"EMPLOYEE_AVG_DELIVERY_MINUTES"_s ? kit.durationDecimal(actual)
-                                                                 : decimalText(actual);
-        parts << t.bonusCondition(t.bonusMetrics().value(metric).value_or(QString()), shown,
-                                  item.value(u"met"_s).toBool());
+        if (item.actual)
+            shown = item.metric == u"EMPLOYEE_AVG_DELIVERY_MINUTES"_s ? kit.durationDecimal(*item.actual)
+                                                                      : decimalText(*item.actual);
+        parts << t.bonusCondition(t.bonusMetrics().value(item.metric).value_or(QString()), shown, item.met);
     }
     return parts.join(u" · "_s);
 }
 
-QList<QWidget*> PayrollScreen::_sourceParts(const QJsonObject& component,
+QList<QWidget*> PayrollScreen::_sourceParts(const PayrollComponent& component,
                                             const std::shared_ptr<QPointer<QWidget>>& window) {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QString kind = component.value(u"kind"_s).toString();
-    const QJsonObject details = component.value(u"details"_s).toObject();
+    const QString& kind = component.kind;
     QList<QWidget*> parts;
-    QLabel* sum =
-        textLine(_componentNote(component, t) + u" = "_s + exactAmount(component.value(u"amount"_s), t),
-                 u"sourcesSum"_s, 600);
+    QLabel* sum = textLine(_componentNote(component, t) + u" = "_s + exact(component.amount, t), u"sourcesSum"_s, 600);
     *window = sum;
     parts << sum;
-    const QJsonValue evaluation = details.value(u"evaluation"_s);
-    if (kind == u"BONUS"_s && evaluation.isObject())
-        parts << textLine(_bonusText(evaluation.toObject(), t, Strings::of(this).common()), u"bonusText"_s);
+    if (kind == u"BONUS"_s && component.evaluation)
+        parts << textLine(_bonusText(*component.evaluation, t, Strings::of(this).common()), u"bonusText"_s);
 
-    const QJsonArray sources = component.value(u"sources"_s).toArray();
+    const QList<PayrollSource>& sources = component.sources;
     QList<QList<QWidget*>> rows;
-    for (const QJsonValue& value : sources) {
-        const QJsonObject source = value.toObject();
-        rows.append({textLine(dmy(source.value(u"businessDate"_s).toVariant())),
-                     textLine(_sourceLabel(component, source, t)),
-                     textLine(quantityOf(source.value(u"quantity"_s))),
-                     textLine(exactAmount(source.value(u"amount"_s), t))});
-    }
+    for (const PayrollSource& source : sources)
+        rows.append({textLine(dayOf(source.businessDate)), textLine(_sourceLabel(component, source, t)),
+                     textLine(quantityOf(source.quantity)), textLine(exact(source.amount, t))});
     parts << plainTable({.headings = {t.day(), t.source(), t.quantity(), t.amount()},
                          .rows = rows,
                          .empty = t.noSources(),
@@ -281,10 +288,9 @@ QList<QWidget*> PayrollScreen::_sourceParts(const QJsonObject& component,
     // The window outlives the page when the page closes first: its buttons look for the page.
     const QPointer<PayrollScreen> page(this);
     if (isFine(kind) && PayRulesApi(controller()).canWaiveFines() && _open()) {
-        for (const QJsonValue& value : sources) {
-            const QJsonObject source = value.toObject();
+        for (const PayrollSource& source : sources) {
             parts << new TabroButton(
-                {.label = t.waiveFineOn(dmy(source.value(u"businessDate"_s).toVariant())),
+                {.label = t.waiveFineOn(dayOf(source.businessDate)),
                  .action =
                      [page, component, source, window] {
                          if (page)
@@ -292,56 +298,39 @@ QList<QWidget*> PayrollScreen::_sourceParts(const QJsonObject& component,
                      },
                  .glyph = TabroIcon::named(u"remove_circle_outline"),
                  .kind = TabroButtonKind::row,
-                 .key = u"waive-"_s + str(source.value(u"sourceId"_s).toVariant())});
+                 .key = u"waive-"_s + source.sourceId});
         }
     }
-    for (const QJsonValue& value : details.value(u"waived"_s).toArray()) {
-        const QJsonObject waived = value.toObject();
-        parts << textLine(t.waived(dmy(waived.value(u"date"_s).toVariant()),
-                                   wholeAmount(waived.value(u"amount"_s), t),
-                                   waived.value(u"reason"_s).toString()),
+    for (const PayrollWaiver& waived : component.waived)
+        parts << textLine(t.waived(dayOf(waived.date), whole(waived.amount, t), waived.reason),
                           u"waived-"_s + QString::number(parts.size()));
-    }
-    const bool hasShifts = details.value(u"shifts"_s).isArray();
-    const QJsonArray shifts = details.value(u"shifts"_s).toArray();
     if (kind == u"BASE_HOUR"_s || kind == u"BASE_SHIFT"_s) {
-        for (const QJsonValue& value : shifts) {
-            const QJsonObject shift = value.toObject();
+        for (const PayrollShift& shift : component.shifts) {
             auto* block = new QWidget;
-            block->setObjectName(u"shiftPay-"_s + str(shift.value(u"shiftId"_s).toVariant()));
+            block->setObjectName(u"shiftPay-"_s + shift.shiftId);
             auto* column = new QVBoxLayout(block);
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(4);
-            column->addWidget(textLine(dmy(shift.value(u"date"_s).toVariant()), {}, 600));
-            column->addWidget(new ShiftPayView(shift));
+            column->addWidget(textLine(dayOf(shift.date), {}, 600));
+            column->addWidget(new ShiftPayView(shift.raw));
             parts << block;
         }
     }
-    if (!hasShifts) {
-        for (const QJsonValue& value : details.value(u"earlyArrivals"_s).toArray()) {
-            const QJsonObject early = value.toObject();
-            parts << textLine(t.earlyArrival(dmy(early.value(u"date"_s).toVariant()),
-                                             early.value(u"minutes"_s).toVariant(),
-                                             early.value(u"planStart"_s).toString()),
-                              u"early-"_s + str(early.value(u"shiftId"_s).toVariant()));
-        }
+    if (!component.hasShifts) {
+        for (const PayrollShift& early : component.earlyArrivals)
+            parts << textLine(t.earlyArrival(dayOf(early.date), early.minutes, early.planStart),
+                              u"early-"_s + early.shiftId);
     }
-    for (const QJsonValue& value : details.value(u"returns"_s).toArray()) {
-        const QJsonObject returned = value.toObject();
-        parts << textLine(t.deductionReturned(returned.value(u"withheldIn"_s).toString(),
-                                              dmy(returned.value(u"cancelledOn"_s).toVariant()),
-                                              returned.value(u"reason"_s).toString()),
-                          u"return-"_s + str(returned.value(u"deductionId"_s).toVariant()));
-    }
+    for (const PayrollReturn& returned : component.returns)
+        parts << textLine(t.deductionReturned(returned.withheldIn, dayOf(returned.cancelledOn), returned.reason),
+                          u"return-"_s + returned.deductionId);
     if (kind == u"TILL_SHORTAGE"_s && FinanceApi(controller()).has(u"till.accept"_s)) {
-        for (const QJsonValue& value : details.value(u"sessions"_s).toArray()) {
-            const QJsonObject session = value.toObject();
-            const QString id = str(session.value(u"tillSessionId"_s).toVariant());
+        for (const PayrollTillSession& session : component.sessions) {
+            const QString id = session.tillSessionId;
             if (id.isEmpty())
                 continue;
             parts << new TabroButton(
-                {.label = t.tillShiftOf(dmy(session.value(u"date"_s).toVariant()),
-                                        wholeAmount(session.value(u"amount"_s), t)),
+                {.label = t.tillShiftOf(dayOf(session.date), whole(session.amount, t)),
                  .action =
                      [page, id] {
                          if (page)
@@ -353,23 +342,19 @@ QList<QWidget*> PayrollScreen::_sourceParts(const QJsonObject& component,
         }
     }
     if (kind == u"OVERTIME"_s) {
-        for (const QJsonValue& value : shifts) {
-            const QJsonObject shift = value.toObject();
-            parts << textLine(t.overtimeOf(dmy(shift.value(u"date"_s).toVariant()),
-                                           shift.value(u"minutes"_s).toVariant(),
-                                           shift.value(u"planEnd"_s).toString()),
-                              u"overtime-"_s + str(shift.value(u"shiftId"_s).toVariant()));
-        }
+        for (const PayrollShift& shift : component.shifts)
+            parts << textLine(t.overtimeOf(dayOf(shift.date), shift.minutes, shift.planEnd),
+                              u"overtime-"_s + shift.shiftId);
     }
     return parts;
 }
 
-void PayrollScreen::_sources(const QJsonObject& line, const QJsonObject& component) {
+void PayrollScreen::_sources(const PayrollLine& line, const PayrollComponent& component) {
     const FinanceTexts& t = Strings::of(this).finance();
     auto window = std::make_shared<QPointer<QWidget>>();
     QList<QWidget*> parts = _sourceParts(component, window);
     const QString title =
-        line.value(u"employeeName"_s).toString() + u": "_s + _componentTitle(component, t).toLower();
+        line.employeeName + u": "_s + _componentTitle(component, t).toLower();
     calls().run(kSources, [this, parts, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto windowCall = listDialog(this, parts, u"payrollSources"_s, title);
         co_await ticket.step(windowCall);
@@ -378,15 +363,15 @@ void PayrollScreen::_sources(const QJsonObject& line, const QJsonObject& compone
 
 // ---- Adjustments and waivers --------------------------------------------------------------------
 
-QCoro::Task<void> PayrollScreen::_adjust(QJsonObject line) {
+QCoro::Task<void> PayrollScreen::_adjust(PayrollLine line) {
     return calls().runAwaited(kAdjust, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         // A catalogue that failed to load is shown once and leaves a free adjustment.
         auto typesCall = guard(this, [c] { return PayRulesApi(*c).adjustmentTypes(); });
         const std::optional<QList<QJsonObject>> types = co_await ticket.step(typesCall);
-        QList<QJsonObject> active;
-        for (const QJsonObject& type : types.value_or(QList<QJsonObject>()))
-            if (type.value(u"active"_s).toBool())
+        QList<PayrollAdjustmentType> active;
+        for (const QJsonObject& json : types.value_or(QList<QJsonObject>()))
+            if (const PayrollAdjustmentType type = PayrollAdjustmentType::fromJson(json); type.active)
                 active << type;
         const std::optional<QString> periodId = _id();
         if (!periodId)
@@ -408,12 +393,9 @@ QCoro::Task<void> PayrollScreen::_adjust(QJsonObject line) {
                     amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
                     if (!active.isEmpty()) {
                         std::vector<std::pair<QVariant, QString>> options{{QString(), t->withoutCatalogue()}};
-                        for (const QJsonObject& type : active)
+                        for (const PayrollAdjustmentType& type : active)
                             options.push_back(
-                                {str(type.value(u"id"_s).toVariant()),
-                                 t->catalogueItem(type.value(u"kind"_s).toString() == u"PENALTY"_s,
-                                                  type.value(u"name"_s).toString(),
-                                                  wholeAmount(type.value(u"defaultAmount"_s), *t))});
+                                {type.id, t->catalogueItem(type.penalty(), type.name, whole(type.defaultAmount, *t))});
                         const QPointer<QWidget> box(kindBox);
                         const QPointer<QLineEdit> field(amount);
                         TabroSelect* select = followingSelect(
@@ -424,16 +406,13 @@ QCoro::Task<void> PayrollScreen::_adjust(QJsonObject line) {
                                      const QString id = value.toString();
                                      edit([&] {
                                          form->typeId.reset();
-                                         for (const QJsonObject& type : active) {
-                                             if (id.isEmpty() || str(type.value(u"id"_s).toVariant()) != id)
+                                         for (const PayrollAdjustmentType& type : active) {
+                                             if (id.isEmpty() || type.id != id)
                                                  continue;
                                              form->typeId = id;
-                                             form->kind = type.value(u"kind"_s).toString() == u"PENALTY"_s
-                                                              ? kDeduction
-                                                              : kAddition;
+                                             form->kind = type.penalty() ? kDeduction : kAddition;
                                              // A type without an amount leaves the typed one.
-                                             const std::optional<QString> amount =
-                                                 jsonText(type, u"defaultAmount"_s);
+                                             const std::optional<QString>& amount = type.defaultAmount;
                                              if (amount && field) {
                                                  form->amount = catalogueAmount(*amount);
                                                  field->setText(form->amount);
@@ -465,17 +444,13 @@ QCoro::Task<void> PayrollScreen::_adjust(QJsonObject line) {
                 .errors = errors,
                 // The dialog's own key: a retry after no answer cannot add a second adjustment.
                 .submit = [c, form, line, id = *periodId, key = uuidV7()]() -> QCoro::Task<void> {
-                    const std::optional<QString> restaurant =
-                        line.contains(u"restaurantId"_s)
-                            ? std::optional(str(line.value(u"restaurantId"_s).toVariant()))
-                            : std::nullopt;
                     auto saveCall = FinanceApi(*c).payrollAdjustment(
-                        id, {.employeeId = str(line.value(u"employeeId"_s).toVariant()),
+                        id, {.employeeId = line.employeeId,
                              .kind = form->kind,
                              .amount = adjustmentAmount(form->amount).value_or(Money()),
                              .reason = form->reason.trimmed(),
                              .typeId = form->typeId,
-                             .restaurantId = restaurant},
+                             .restaurantId = line.restaurantId},
                         key);
                     co_await std::move(saveCall);
                 },
@@ -483,7 +458,7 @@ QCoro::Task<void> PayrollScreen::_adjust(QJsonObject line) {
                     [line](const Strings& s) {
                         const FinanceTexts* t = &s.finance();
                         return FormDialogTexts{.title =
-                                                   t->adjustmentOf(line.value(u"employeeName"_s).toString()),
+                                                   t->adjustmentOf(line.employeeName),
                                                .actionLabel = t->save()};
                     }});
         const bool saved = co_await ticket.step(dialogCall);
@@ -496,7 +471,7 @@ QCoro::Task<void> PayrollScreen::_adjust(QJsonObject line) {
     });
 }
 
-QCoro::Task<void> PayrollScreen::_waive(QJsonObject component, QJsonObject source, QPointer<QWidget> window) {
+QCoro::Task<void> PayrollScreen::_waive(PayrollComponent component, PayrollSource source, QPointer<QWidget> window) {
     return calls().runAwaited(
         kWaive, [this, component, source, window](TabroCallTicket& ticket) -> QCoro::Task<void> {
             const FinanceTexts& asked = Strings::of(this).finance();
@@ -505,9 +480,8 @@ QCoro::Task<void> PayrollScreen::_waive(QJsonObject component, QJsonObject sourc
             if (!reason)
                 co_return;
             BusinessController* c = &controller();
-            const QString shiftId = str(source.value(u"sourceId"_s).toVariant());
-            const QString kind =
-                component.value(u"kind"_s).toString() == u"FINE_EARLY"_s ? u"EARLY"_s : u"LATE"_s;
+            const QString shiftId = source.sourceId;
+            const QString kind = component.kind == u"FINE_EARLY"_s ? u"EARLY"_s : u"LATE"_s;
             auto waiveCall = guard(this, [c, shiftId, kind, reason = *reason] {
                 return PayRulesApi(*c).waiveFine(shiftId, kind, reason);
             });

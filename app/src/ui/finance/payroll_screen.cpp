@@ -36,7 +36,6 @@
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -71,16 +70,10 @@ bool isOpenStatus(const QString& status) {
     return status == u"DRAFT"_s || status == u"CALCULATED"_s;
 }
 
-// A money or decimal value of the server as text; none for null or absent.
-std::optional<QString> decimalOf(const QJsonValue& value) {
-    if (value.isString() || value.isDouble())
-        return jsonDecimalText(value);
-    return std::nullopt;
-}
+using Amount = std::optional<QString>;
 
 // Zero, missing or unreadable: what the table leaves empty.
-bool noAmount(const QJsonValue& value) {
-    const std::optional<QString> text = decimalOf(value);
+bool noAmount(const Amount& text) {
     if (!text)
         return true;
     try {
@@ -90,23 +83,22 @@ bool noAmount(const QJsonValue& value) {
     }
 }
 
-QString wholeOf(const QJsonValue& value, const FinanceTexts& t) {
-    return moneyWhole(decimalOf(value), &t);
+QString wholeOf(const Amount& value, const FinanceTexts& t) {
+    return moneyWhole(value, &t);
 }
 
-QString quantityText(const QJsonValue& value) {
-    const std::optional<QString> text = decimalOf(value);
+QString quantityText(const Amount& text) {
     return text ? decimalText(*text) : QString();
 }
 
-int countOf(const QJsonValue& value) {
-    return value.isDouble() ? int(std::llround(value.toDouble())) : 0;
+QString dayOf(const Amount& date) {
+    return date ? dmy(QVariant(*date)) : QString();
 }
 
 // Hundredths of a percentage for the band test; a missing or unreadable one counts as 0.
-Tiyn hundredthsOf(const QJsonValue& value) {
+Tiyn hundredthsOf(const Amount& value) {
     try {
-        return tiynOf(decimalOf(value).value_or(u"0"_s));
+        return tiynOf(value.value_or(u"0"_s));
     } catch (const std::exception&) {
         return 0;
     }
@@ -187,77 +179,64 @@ private:
 };
 
 // A line of the narrow list's card: the lines are painted rows, never a widget each.
-std::vector<TabroRowValues> phoneRows(const QJsonArray& lines, const FinanceTexts& t,
-                                      const std::function<void(const QJsonObject&)>& select) {
+std::vector<TabroRowValues> phoneRows(const QList<PayrollLine>& lines, const FinanceTexts& t,
+                                      const std::function<void(const PayrollLine&)>& select) {
     std::vector<TabroRowValues> rows;
     rows.reserve(size_t(lines.size()));
-    for (const QJsonValue& value : lines) {
-        const QJsonObject line = value.toObject();
-        rows.push_back({.key = u"line-"_s + str(line.value(u"id"_s).toVariant()),
-                        .title = line.value(u"employeeName"_s).toString(),
-                        .subtitle = t.phoneLine(line.value(u"positionName"_s).toString(),
-                                                line.value(u"restaurantName"_s).toString(),
-                                                countOf(line.value(u"shifts"_s)),
-                                                wholeOf(line.value(u"accrued"_s), t),
-                                                wholeOf(line.value(u"withheld"_s), t)),
-                        .value = wholeOf(line.value(u"payable"_s), t),
+    for (const PayrollLine& line : lines) {
+        rows.push_back({.key = u"line-"_s + line.id,
+                        .title = line.employeeName,
+                        .subtitle = t.phoneLine(line.positionName, line.restaurantName, int(line.shifts.value_or(0)),
+                                                wholeOf(line.accrued, t), wholeOf(line.withheld, t)),
+                        .value = wholeOf(line.payable, t),
                         .onTap = [select, line] { select(line); }});
     }
     return rows;
 }
 
+
 } // namespace
 
 // ---- Texts and facts ----------------------------------------------------------------------------
 
-PayrollLabor PayrollScreen::_labor(const QJsonObject& labor, const FinanceTexts& t) {
+PayrollLabor PayrollScreen::_labor(const PayrollLaborCost& labor, const FinanceTexts& t) {
     PayrollLabor out;
-    const std::optional<QString> pct = decimalOf(labor.value(u"pct"_s));
+    const Amount& pct = labor.pct;
     out.value = pct ? decimalText(*pct) + u" %"_s : t.noRevenue();
-    const auto bound = [&](const char* key) {
-        const std::optional<QString> text = decimalOf(labor.value(QLatin1String(key)));
-        return text ? decimalText(*text) : t.none();
-    };
-    out.note = t.laborNote(bound("targetMinPct"), bound("targetMaxPct"), wholeOf(labor.value(u"revenue"_s), t));
+    const auto bound = [&](const Amount& text) { return text ? decimalText(*text) : t.none(); };
+    out.note = t.laborNote(bound(labor.targetMinPct), bound(labor.targetMaxPct), wholeOf(labor.revenue, t));
     if (!pct)
         return out;
-    const Tiyn share = hundredthsOf(labor.value(u"pct"_s));
-    if (share > hundredthsOf(labor.value(u"targetMaxPct"_s)))
+    const Tiyn share = hundredthsOf(pct);
+    if (share > hundredthsOf(labor.targetMaxPct))
         out.tone = TabroStatus::problem;
-    else if (share < hundredthsOf(labor.value(u"targetMinPct"_s)))
+    else if (share < hundredthsOf(labor.targetMinPct))
         out.tone = TabroStatus::attention;
     else
         out.tone = TabroStatus::success;
     return out;
 }
 
-std::optional<QString> PayrollScreen::_finesNote(const QJsonObject& totals, const FinanceTexts& t) {
-    const QJsonValue fines = totals.value(u"fines"_s);
-    if (noAmount(fines))
+std::optional<QString> PayrollScreen::_finesNote(const PayrollTotals& totals, const FinanceTexts& t) {
+    if (noAmount(totals.fines))
         return std::nullopt;
-    return t.finesNote(wholeOf(fines, t));
+    return t.finesNote(wholeOf(totals.fines, t));
 }
 
-QString PayrollScreen::_componentTitle(const QJsonObject& component, const FinanceTexts& t) {
-    const QString kind = component.value(u"kind"_s).toString();
-    const QJsonObject details = component.value(u"details"_s).toObject();
-    if (kind == u"DELIVERY"_s && details.contains(u"rateSource"_s) && !details.value(u"rateSource"_s).isNull()) {
-        const QJsonValue zone = details.value(u"zone"_s);
-        return zone.isObject() ? t.deliveriesInZone(zone.toObject().value(u"name"_s).toString())
-                               : t.deliveriesOtherZones();
-    }
-    if (kind == u"BONUS"_s && details.value(u"rule"_s).isObject())
-        return details.value(u"rule"_s).toObject().value(u"name"_s).toString();
+QString PayrollScreen::_componentTitle(const PayrollComponent& component, const FinanceTexts& t) {
+    const QString& kind = component.kind;
+    if (kind == u"DELIVERY"_s && component.rateSource)
+        return component.zoneName ? t.deliveriesInZone(*component.zoneName) : t.deliveriesOtherZones();
+    if (kind == u"BONUS"_s && component.ruleName)
+        return *component.ruleName;
     return t.componentTitle(kind);
 }
 
-QString PayrollScreen::_componentNote(const QJsonObject& component, const FinanceTexts& t) {
-    const QString kind = component.value(u"kind"_s).toString();
-    const QJsonObject details = component.value(u"details"_s).toObject();
-    const QJsonValue quantity = component.value(u"quantity"_s);
-    const QString q = quantityText(quantity);
-    const int n = countOf(quantity);
-    const QString r = wholeOf(component.value(u"rate"_s), t);
+QString PayrollScreen::_componentNote(const PayrollComponent& component, const FinanceTexts& t) {
+    const QString& kind = component.kind;
+    const QString q = quantityText(component.quantity);
+    const int n = component.count;
+    const QString r = wholeOf(component.rate, t);
     if (kind == u"BASE_SHIFT"_s)
         return t.shiftsTimesRate(n, r);
     if (kind == u"BASE_HOUR"_s)
@@ -267,18 +246,15 @@ QString PayrollScreen::_componentNote(const QJsonObject& component, const Financ
         return missed > 0 ? t.deliveriesWithNotDelivered(n, r, missed) : t.deliveriesTimesRate(n, r);
     }
     if (kind == u"BONUS"_s)
-        return details.contains(u"daily"_s) && !details.value(u"daily"_s).isNull() ? t.bonusDaily(n)
-                                                                                  : t.byBonusRule();
+        return component.daily ? t.bonusDaily(n) : t.byBonusRule();
     if (kind == u"DAY_MARK"_s) {
-        const QJsonObject mark = details.value(u"mark"_s).toObject();
-        const QString day = mark.isEmpty() ? QString()
-                                           : t.dayMark(mark.value(u"dayType"_s).toString(),
-                                                       dmy(mark.value(u"date"_s).toVariant()),
-                                                       quantityText(mark.value(u"multiplier"_s)));
+        const std::optional<PayrollDayMark>& mark = component.mark;
+        const QString day =
+            mark ? t.dayMark(mark->dayType, dayOf(mark->date), quantityText(mark->multiplier)) : QString();
         return QString(day + u" × "_s + r).trimmed();
     }
     if (kind == u"FINE_LATE"_s || kind == u"FINE_EARLY"_s) {
-        const int waived = int(details.value(u"waived"_s).toArray().size());
+        const int waived = int(component.waived.size());
         return t.finesByThresholds(n, waived > 0 ? t.waivedCount(waived) : QString());
     }
     if (kind == u"OVERTIME"_s)
@@ -292,10 +268,10 @@ QString PayrollScreen::_componentNote(const QJsonObject& component, const Financ
     return q + u" × "_s + r;
 }
 
-QString PayrollScreen::_componentAmount(const QJsonObject& component, const FinanceTexts& t) {
+QString PayrollScreen::_componentAmount(const PayrollComponent& component, const FinanceTexts& t) {
     static const QStringList withheld{u"FINE_LATE"_s, u"FINE_EARLY"_s, u"MEAL"_s, u"TILL_SHORTAGE"_s};
-    const QString kind = component.value(u"kind"_s).toString();
-    const QString amount = wholeOf(component.value(u"amount"_s), t);
+    const QString& kind = component.kind;
+    const QString amount = wholeOf(component.amount, t);
     if (withheld.contains(kind))
         return kMinus + amount;
     if (kind == u"TILL_SHORTAGE_RETURN"_s)
@@ -303,37 +279,33 @@ QString PayrollScreen::_componentAmount(const QJsonObject& component, const Fina
     return amount;
 }
 
-QHash<QString, QJsonObject> PayrollScreen::_orders(const QJsonObject& component) {
-    QHash<QString, QJsonObject> orders;
-    for (const QJsonValue& value : component.value(u"details"_s).toObject().value(u"orders"_s).toArray()) {
-        const QJsonObject order = value.toObject();
-        orders.insert(str(order.value(u"deliveryId"_s).toVariant()), order);
-    }
+QHash<QString, PayrollOrder> PayrollScreen::_orders(const PayrollComponent& component) {
+    QHash<QString, PayrollOrder> orders;
+    for (const PayrollOrder& order : component.orders)
+        orders.insert(order.deliveryId, order);
     return orders;
 }
 
-int PayrollScreen::_notDelivered(const QJsonObject& component) {
+int PayrollScreen::_notDelivered(const PayrollComponent& component) {
     int count = 0;
-    for (const QJsonObject& order : _orders(component))
-        if (order.value(u"status"_s).toString() == u"NOT_DELIVERED"_s)
+    for (const PayrollOrder& order : _orders(component))
+        if (order.status == u"NOT_DELIVERED"_s)
             ++count;
     return count;
 }
 
-QStringList PayrollScreen::_cells(const QJsonObject& line, const FinanceTexts& t) {
-    const QJsonValue deliveries = line.value(u"deliveries"_s);
-    const QJsonValue withheld = line.value(u"withheld"_s);
-    return {line.value(u"employeeName"_s).toString(),
-            line.value(u"restaurantName"_s).toString(),
-            line.value(u"shifts"_s).isDouble() ? QString::number(line.value(u"shifts"_s).toInteger()) : QString(),
-            quantityText(line.value(u"hours"_s)),
-            wholeOf(line.value(u"baseAmount"_s), t),
-            countOf(deliveries) != 0 ? QString::number(countOf(deliveries)) : QString(),
-            noAmount(line.value(u"deliveryAmount"_s)) ? QString() : wholeOf(line.value(u"deliveryAmount"_s), t),
-            wholeOf(line.value(u"bonusAmount"_s), t),
-            wholeOf(line.value(u"accrued"_s), t),
-            noAmount(withheld) ? QString() : kMinus + wholeOf(withheld, t),
-            wholeOf(line.value(u"payable"_s), t)};
+QStringList PayrollScreen::_cells(const PayrollLine& line, const FinanceTexts& t) {
+    return {line.employeeName,
+            line.restaurantName,
+            line.shifts ? QString::number(*line.shifts) : QString(),
+            quantityText(line.hours),
+            wholeOf(line.baseAmount, t),
+            line.deliveries != 0 ? QString::number(line.deliveries) : QString(),
+            noAmount(line.deliveryAmount) ? QString() : wholeOf(line.deliveryAmount, t),
+            wholeOf(line.bonusAmount, t),
+            wholeOf(line.accrued, t),
+            noAmount(line.withheld) ? QString() : kMinus + wholeOf(line.withheld, t),
+            wholeOf(line.payable, t)};
 }
 
 // ---- The page -----------------------------------------------------------------------------------
@@ -368,31 +340,28 @@ bool PayrollScreen::_wide() const {
 std::optional<QString> PayrollScreen::_id() const {
     if (!_detail)
         return std::nullopt;
-    return str(_detail->value(u"period"_s).toObject().value(u"id"_s).toVariant());
+    return _detail->period.id;
 }
 
 QString PayrollScreen::_status() const {
-    return _detail ? _detail->value(u"period"_s).toObject().value(u"status"_s).toString() : QString();
+    return _detail ? _detail->period.status : QString();
 }
 
 bool PayrollScreen::_open() const {
     return isOpenStatus(_status());
 }
 
-std::optional<QJsonObject> PayrollScreen::_selectedLine() const {
+std::optional<PayrollLine> PayrollScreen::_selectedLine() const {
     if (!_detail || !_selected)
         return std::nullopt;
-    for (const QJsonValue& value : _detail->value(u"lines"_s).toArray())
-        if (str(value.toObject().value(u"id"_s).toVariant()) == *_selected)
-            return value.toObject();
-    return std::nullopt;
+    return _detail->line(*_selected);
 }
 
 QCoro::Task<void> PayrollScreen::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto listCall = guard(this, [c] { return FinanceApi(*c).payrollPeriods(); });
-        const std::optional<QList<QJsonObject>> periods = co_await ticket.step(listCall);
+        auto listCall = guard(this, [c] { return FinanceApi(*c).payrollPeriodList(); });
+        const std::optional<QList<PayrollPeriod>> periods = co_await ticket.step(listCall);
         if (!periods)
             co_return;
         _periods = *periods;
@@ -400,14 +369,14 @@ QCoro::Task<void> PayrollScreen::_load() {
         std::optional<QString> id = _id();
         if (!id)
             id = _periodId;
-        for (const QJsonObject& period : *_periods) {
+        for (const PayrollPeriod& period : *_periods) {
             if (id)
                 break;
-            if (period.value(u"status"_s).toString() != u"CLOSED"_s)
-                id = str(period.value(u"id"_s).toVariant());
+            if (period.status != u"CLOSED"_s)
+                id = period.id;
         }
         if (!id && !_periods->isEmpty())
-            id = str(_periods->first().value(u"id"_s).toVariant());
+            id = _periods->first().id;
         if (!id) {
             Q_EMIT loaded();
             co_return;
@@ -421,28 +390,25 @@ QCoro::Task<void> PayrollScreen::_show(QString periodId) {
     return calls().runAwaited(kShow, [this, periodId](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const bool network = _network;
-        auto detailCall = guard(this, [c, periodId, network] { return FinanceApi(*c).payrollPeriod(periodId, network); });
-        const std::optional<QJsonObject> detail = co_await ticket.step(detailCall);
+        auto detailCall = guard(this, [c, periodId, network] { return FinanceApi(*c).payrollDetail(periodId, network); });
+        const std::optional<PayrollDetail> detail = co_await ticket.step(detailCall);
         if (!detail)
             co_return;
         _detail = *detail;
-        const QJsonArray lines = _detail->value(u"lines"_s).toArray();
-        std::optional<QJsonObject> requested;
-        std::optional<QJsonObject> first;
+        std::optional<PayrollLine> requested;
+        std::optional<PayrollLine> first;
         bool kept = false;
-        for (const QJsonValue& value : lines) {
-            const QJsonObject line = value.toObject();
-            const QString id = str(line.value(u"id"_s).toVariant());
+        for (const PayrollLine& line : _detail->lines) {
             if (!first)
                 first = line;
-            if (_lineId && id == *_lineId)
+            if (_lineId && line.id == *_lineId)
                 requested = line;
-            if (_selected && id == *_selected)
+            if (_selected && line.id == *_selected)
                 kept = true;
         }
         if (!kept)
-            _selected = requested ? std::optional(str(requested->value(u"id"_s).toVariant()))
-                        : first   ? std::optional(str(first->value(u"id"_s).toVariant()))
+            _selected = requested ? std::optional(requested->id)
+                        : first   ? std::optional(first->id)
                                   : std::nullopt;
         // The requested line opens by itself once in the page's life; on a wide page the side
         // panel shows it already.
@@ -460,8 +426,8 @@ QCoro::Task<void> PayrollScreen::_show(QString periodId) {
     });
 }
 
-void PayrollScreen::_select(const QJsonObject& line) {
-    _selected = str(line.value(u"id"_s).toVariant());
+void PayrollScreen::_select(const PayrollLine& line) {
+    _selected = line.id;
     _fetchLine();
     _redraw();
     if (_wide())
@@ -479,7 +445,7 @@ void PayrollScreen::_fetchLine() {
     const QString lineId = *_selected;
     _line = PayrollLineRequest{.periodId = *periodId, .lineId = lineId};
     calls().run(kLine, [this, periodId = *periodId, lineId](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        std::optional<QJsonObject> answer;
+        std::optional<PayrollLineDetail> answer;
         try {
             auto lineCall = FinanceApi(controller()).payrollLine(periodId, lineId);
             answer = co_await ticket.step(lineCall);
@@ -556,7 +522,7 @@ void PayrollScreen::_control() {
     calls().run(kControl, [this, id = *id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto controlCall = guard(this, [c, id] { return FinanceApi(*c).payrollControl(id); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(controlCall);
+        const std::optional<PayrollControl> answer = co_await ticket.step(controlCall);
         if (!answer)
             co_return;
         const FinanceTexts& t = Strings::of(this).finance();
@@ -564,24 +530,21 @@ void PayrollScreen::_control() {
         const auto cell = [&th](const QString& text) {
             return tabroPlainLabel(text, 14, 400, th.neutrals.text);
         };
-        const QJsonArray problemShifts = answer->value(u"problemShifts"_s).toArray();
-        const QJsonArray missingRules = answer->value(u"missingRules"_s).toArray();
-        const QJsonArray missingKpi = answer->value(u"missingKpi"_s).toArray();
-        const QJsonArray changes = answer->value(u"changesAfterClose"_s).toArray();
+        const QList<PayrollProblemShift>& problemShifts = answer->problemShifts;
+        const QList<PayrollMissingRule>& missingRules = answer->missingRules;
+        const QList<PayrollMissingKpi>& missingKpi = answer->missingKpi;
+        const QList<PayrollChange>& changes = answer->changesAfterClose;
         QList<QWidget*> controls;
-        if (problemShifts.isEmpty() && missingRules.isEmpty() && missingKpi.isEmpty() && changes.isEmpty())
+        if (answer->ready())
             controls << tabroPlainLabel(t.readyToCalculate(), 14, 400, th.neutrals.text, u"controlReady"_s);
         if (!problemShifts.isEmpty()) {
             QList<QList<QWidget*>> rows;
-            for (const QJsonValue& value : problemShifts) {
-                const QJsonObject shift = value.toObject();
-                QString status = labelOf(t.shiftStatuses(), shift.value(u"status"_s).toString());
-                const QJsonValue problem = shift.value(u"problem"_s);
-                if (problem.isString())
-                    status += u" · "_s + labelOf(t.shiftProblems(), problem.toString());
-                rows.append({cell(shift.value(u"employeeName"_s).toString()),
-                             cell(shift.value(u"restaurantName"_s).toString()),
-                             cell(dmy(shift.value(u"businessDate"_s).toVariant())), cell(status)});
+            for (const PayrollProblemShift& shift : problemShifts) {
+                QString status = labelOf(t.shiftStatuses(), shift.status);
+                if (shift.problem)
+                    status += u" · "_s + labelOf(t.shiftProblems(), *shift.problem);
+                rows.append({cell(shift.employeeName), cell(shift.restaurantName), cell(dayOf(shift.businessDate)),
+                             cell(status)});
             }
             controls << sectionTitle(t.problemShifts())
                      << plainTable({.headings = {t.employee(), t.branch(), t.day(), t.status()},
@@ -590,14 +553,9 @@ void PayrollScreen::_control() {
         }
         if (!missingRules.isEmpty()) {
             QList<QList<QWidget*>> rows;
-            for (const QJsonValue& value : missingRules) {
-                const QJsonObject entry = value.toObject();
-                rows.append({cell(entry.value(u"employeeName"_s).toString()),
-                             cell(entry.value(u"positionName"_s).toString()),
-                             cell(entry.value(u"restaurantName"_s).toString()),
-                             cell(quantityText(entry.value(u"shifts"_s))),
-                             cell(quantityText(entry.value(u"deliveries"_s)))});
-            }
+            for (const PayrollMissingRule& entry : missingRules)
+                rows.append({cell(entry.employeeName), cell(entry.positionName), cell(entry.restaurantName),
+                             cell(quantityText(entry.shifts)), cell(quantityText(entry.deliveries))});
             controls << sectionTitle(t.noPayRule())
                      << plainTable({.headings = {t.employee(), t.position(), t.branch(), t.shiftsColumn(),
                                                  t.deliveriesColumn()},
@@ -606,14 +564,8 @@ void PayrollScreen::_control() {
         }
         if (!missingKpi.isEmpty()) {
             QList<QList<QWidget*>> rows;
-            for (const QJsonValue& value : missingKpi) {
-                const QJsonObject entry = value.toObject();
-                QStringList rules;
-                for (const QJsonValue& rule : entry.value(u"bonusRules"_s).toArray())
-                    rules << rule.toString();
-                rows.append({cell(entry.value(u"restaurantName"_s).toString()),
-                             cell(entry.value(u"label"_s).toString()), cell(rules.join(u", "_s))});
-            }
+            for (const PayrollMissingKpi& entry : missingKpi)
+                rows.append({cell(entry.restaurantName), cell(entry.label), cell(entry.bonusRules.join(u", "_s))});
             controls << sectionTitle(t.kpiWithoutData())
                      << plainTable({.headings = {t.branch(), t.metric(), t.bonusRules()},
                                     .rows = rows,
@@ -621,13 +573,10 @@ void PayrollScreen::_control() {
         }
         if (!changes.isEmpty()) {
             std::vector<TabroRowValues> rows;
-            for (const QJsonValue& value : changes) {
-                const QJsonObject change = value.toObject();
+            for (const PayrollChange& change : changes)
                 rows.push_back({.key = u"change-"_s + QString::number(rows.size()),
-                                .title = change.value(u"employeeName"_s).toString() + u": "_s +
-                                         change.value(u"message"_s).toString(),
-                                .subtitle = dmy(change.value(u"at"_s).toVariant())});
-            }
+                                .title = change.employeeName + u": "_s + change.message,
+                                .subtitle = dayOf(change.at)});
             auto* list = new TabroRowList(std::move(rows));
             list->setObjectName(u"controlChanges"_s);
             controls << sectionTitle(t.changedAfterClose()) << list;
@@ -730,7 +679,7 @@ QWidget* PayrollScreen::_actions(bool wide) {
     });
     wrap->addWidget(more);
     if (manage && open) {
-        const bool can = status == u"CALCULATED"_s && problemShiftCount(_detail) == 0;
+        const bool can = status == u"CALCULATED"_s && _detail->problemShifts() == 0;
         TabroButtonParams approve{.label = t.approve(), .key = u"approve"_s};
         if (can)
             approve.action = [this] { _approve(); };
@@ -774,11 +723,11 @@ QWidget* PayrollScreen::_actions(bool wide) {
     return row;
 }
 
-QWidget* PayrollScreen::_periodCard(const QJsonObject& period, bool selected) {
+QWidget* PayrollScreen::_periodCard(const PayrollPeriod& period, bool selected) {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QString status = period.value(u"status"_s).toString();
+    const QString status = period.status;
     const bool calculated = status == u"CALCULATED"_s;
-    const QString id = str(period.value(u"id"_s).toVariant());
+    const QString id = period.id;
     auto* card = new PeriodCard(periodTitle(period, t),
                                 calculated ? t.calculatedWaiting() : labelOf(t.payrollStatuses(), status), calculated,
                                 selected, [this, id] { spawn(_show(id), u"payroll"_s); });
@@ -806,8 +755,8 @@ QWidget* PayrollScreen::_periodsRow(bool wide) {
     QLayout* layout = wide ? static_cast<QLayout*>(new WrapLayout(row, 10)) : new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    for (const QJsonObject& period : *_periods)
-        layout->addWidget(_periodCard(period, shown && str(period.value(u"id"_s).toVariant()) == *shown));
+    for (const PayrollPeriod& period : *_periods)
+        layout->addWidget(_periodCard(period, shown && period.id == *shown));
     if (FinanceApi(controller()).has(u"payroll.manage"_s)) {
         auto* add = new TabroButton({.label = Strings::of(this).finance().newPeriod(),
                                      .action = [this] { spawn(_newPeriod(), u"payroll"_s); },
@@ -828,7 +777,7 @@ QWidget* PayrollScreen::_periodsRow(bool wide) {
 }
 
 QWidget* PayrollScreen::_blocked(bool wide) {
-    const int count = problemShiftCount(_detail);
+    const int count = _detail ? _detail->problemShifts() : 0;
     if (count <= 0 || !_open())
         return nullptr;
     const FinanceTexts& t = Strings::of(this).finance();
@@ -868,13 +817,11 @@ QList<QWidget*> PayrollScreen::_warnings() {
     if (!_detail)
         return out;
     int i = 0;
-    for (const QJsonValue& value : _detail->value(u"warnings"_s).toArray()) {
-        const QJsonObject warning = value.toObject();
-        const QString code = warning.value(u"code"_s).toString();
-        if (code == u"PROBLEM_SHIFTS"_s)
+    for (const PayrollWarning& warning : _detail->warnings) {
+        if (warning.code == u"PROBLEM_SHIFTS"_s)
             continue;
         out << new TabroNotice({.tone = TabroStatus::attention,
-                                .title = plainText(warning.value(u"message"_s).toString()),
+                                .title = plainText(warning.message),
                                 .icon = TabroIcon::named(u"info"),
                                 .key = u"payrollWarning-"_s + QString::number(i++)});
     }
@@ -883,7 +830,7 @@ QList<QWidget*> PayrollScreen::_warnings() {
 
 QWidget* PayrollScreen::_tiles() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QJsonObject totals = _detail->value(u"totals"_s).toObject();
+    const PayrollTotals totals = _detail->totals;
     std::vector<QWidget*> tiles;
     // Each tile is drawn from the texts it is given, once now and again on a change of language.
     const auto tile = [&](const QString& key,
@@ -897,19 +844,18 @@ QWidget* PayrollScreen::_tiles() {
         tiles.push_back(card);
     };
     tile(u"accrued"_s, [totals](const FinanceTexts& t) {
-        return TabroMetricCard::Params{.label = t.accrued(), .value = wholeOf(totals.value(u"accrued"_s), t)};
+        return TabroMetricCard::Params{.label = t.accrued(), .value = wholeOf(totals.accrued, t)};
     });
     tile(u"withheld"_s, [this, totals](const FinanceTexts& t) {
         return TabroMetricCard::Params{.label = t.withheld(),
-                                       .value = wholeOf(totals.value(u"withheld"_s), t),
+                                       .value = wholeOf(totals.withheld, t),
                                        .note = _finesNote(totals, t).value_or(QString())};
     });
     tile(u"payable"_s, [totals](const FinanceTexts& t) {
-        return TabroMetricCard::Params{.label = t.payable(), .value = wholeOf(totals.value(u"payable"_s), t)};
+        return TabroMetricCard::Params{.label = t.payable(), .value = wholeOf(totals.payable, t)};
     });
-    const QJsonValue labor = _detail->value(u"labor"_s);
-    if (labor.isObject()) {
-        tile(u"labor"_s, [this, labor = labor.toObject()](const FinanceTexts& t) {
+    if (const std::optional<PayrollLaborCost>& labor = _detail->labor) {
+        tile(u"labor"_s, [this, labor = *labor](const FinanceTexts& t) {
             const PayrollLabor shown = _labor(labor, t);
             return TabroMetricCard::Params{
                 .label = t.laborOfRevenue(), .value = shown.value, .note = shown.note, .tone = shown.tone};
@@ -917,7 +863,7 @@ QWidget* PayrollScreen::_tiles() {
     } else {
         tile(u"employees"_s, [totals](const FinanceTexts& t) {
             return TabroMetricCard::Params{.label = t.employees(),
-                                           .value = QString::number(countOf(totals.value(u"employees"_s)))};
+                                           .value = QString::number(totals.employees)};
         });
     }
     auto* grid = new TileGrid(std::move(tiles), [](double width) { return width >= 900 ? 4 : 2; });
@@ -928,9 +874,9 @@ QWidget* PayrollScreen::_tiles() {
 QWidget* PayrollScreen::_phoneHeader() {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroTheme& th = theme();
-    const QJsonObject period = _detail->value(u"period"_s).toObject();
-    const QJsonObject totals = _detail->value(u"totals"_s).toObject();
-    const QString status = period.value(u"status"_s).toString();
+    const PayrollPeriod period = _detail->period;
+    const PayrollTotals totals = _detail->totals;
+    const QString status = period.status;
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
@@ -943,22 +889,22 @@ QWidget* PayrollScreen::_phoneHeader() {
     chip->setObjectName(u"payrollStatusChip"_s);
     top->addWidget(chip, 0, Qt::AlignTop);
     column->addLayout(top);
-    QLabel* payable = tabroPlainLabel(wholeOf(totals.value(u"payable"_s), t), 24, 700, th.neutrals.text,
+    QLabel* payable = tabroPlainLabel(wholeOf(totals.payable, t), 24, 700, th.neutrals.text,
                                       u"payrollPhonePayable"_s);
     payable->setWordWrap(false);
     column->addWidget(payable);
     const auto totalsLine = [totals](const FinanceTexts& t) {
-        return t.phoneTotals(wholeOf(totals.value(u"withheld"_s), t), countOf(totals.value(u"employees"_s)));
+        return t.phoneTotals(wholeOf(totals.withheld, t), totals.employees);
     };
     QLabel* shownTotals = tabroPlainLabel(totalsLine(t), 13, 400, th.neutrals.muted, u"payrollPhoneTotals"_s);
     column->addWidget(shownTotals);
-    const QJsonValue labor = _detail->value(u"labor"_s);
+    const PayrollLaborCost labor = _detail->labor.value_or(PayrollLaborCost());
     const auto laborLine = [this, labor](const FinanceTexts& t) {
-        const PayrollLabor shown = _labor(labor.toObject(), t);
+        const PayrollLabor shown = _labor(labor, t);
         return t.laborPhone(shown.value, shown.note);
     };
     QLabel* shownLabor = nullptr;
-    if (labor.isObject()) {
+    if (_detail->labor) {
         shownLabor = tabroPlainLabel(laborLine(t), 13, 400, th.neutrals.muted, u"payrollLaborPhone"_s);
         column->addWidget(shownLabor);
     }
@@ -968,7 +914,7 @@ QWidget* PayrollScreen::_phoneHeader() {
         const FinanceTexts& t = Strings::of(this).finance();
         title->setText(periodTitle(period, t));
         chip->setText(labelOf(t.payrollStatuses(), status));
-        payable->setText(wholeOf(totals.value(u"payable"_s), t));
+        payable->setText(wholeOf(totals.payable, t));
         shownTotals->setText(totalsLine(t));
         if (shownLabor)
             shownLabor->setText(laborLine(t));
@@ -997,7 +943,7 @@ QWidget* PayrollScreen::_table() {
 
 TabroTable::Params PayrollScreen::_tableParams() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QJsonArray lines = _detail->value(u"lines"_s).toArray();
+    const QList<PayrollLine> lines = _detail->lines;
     std::vector<TabroTableColumn> columns{{.caption = t.employee(), .share = 1.8},
                                           {.caption = t.branch(), .share = 1.3},
                                           {.caption = t.shiftsColumn(), .share = 0.8, .numeric = true},
@@ -1018,14 +964,14 @@ TabroTable::Params PayrollScreen::_tableParams() {
                               .rowCount = int(lines.size()),
                               .makeRow =
                                   [this, lines, selected, texts](int index) {
-                                      const QJsonObject line = lines[index].toObject();
-                                      const QString id = str(line.value(u"id"_s).toVariant());
+                                      const PayrollLine& line = lines[index];
+                                      const QString& id = line.id;
                                       TabroTableRow row{.cells = _cells(line, *texts),
                                                         .onTap = [this, line] { _select(line); },
                                                         .selected = !selected.isEmpty() && id == selected,
                                                         .key = u"line-"_s + id};
                                       row.styles = {{.weight = 600,
-                                                     .detail = line.value(u"positionName"_s).toString()},
+                                                     .detail = line.positionName},
                                                     {}, {}, {}, {}, {}, {}, {}, {}, {}, {.weight = 700}};
                                       return row;
                                   },
@@ -1034,13 +980,13 @@ TabroTable::Params PayrollScreen::_tableParams() {
 
 QWidget* PayrollScreen::_lineList() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QJsonArray lines = _detail->value(u"lines"_s).toArray();
+    const QList<PayrollLine> lines = _detail->lines;
     QWidget* child = nullptr;
     if (lines.isEmpty()) {
         child = _noLinesLabel();
     } else {
         const auto rows = [this, lines](const FinanceTexts& t) {
-            return phoneRows(lines, t, [this](const QJsonObject& line) { _select(line); });
+            return phoneRows(lines, t, [this](const PayrollLine& line) { _select(line); });
         };
         auto* list = new TabroRowList(rows(t));
         list->setObjectName(u"payrollLines"_s);
@@ -1050,14 +996,14 @@ QWidget* PayrollScreen::_lineList() {
     return new TabroCard({.child = child, .padding = lines.isEmpty() ? QMargins(16, 16, 16, 16) : QMargins(0, 4, 0, 4)});
 }
 
-QWidget* PayrollScreen::_breakdownRows(const QJsonObject& line) {
+QWidget* PayrollScreen::_breakdownRows(const PayrollLine& line) {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroTheme& th = theme();
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    const QJsonObject& detail = *_line->detail;
+    const PayrollLineDetail& detail = *_line->detail;
     QSet<QString> kinds;
     // A row's words (title, note, amount) are drawn again on a change of language.
     using Words = std::function<std::array<QString, 3>(const FinanceTexts&)>;
@@ -1094,17 +1040,15 @@ QWidget* PayrollScreen::_breakdownRows(const QJsonObject& line) {
         });
         column->addWidget(row);
     };
-    for (const QJsonValue& value : detail.value(u"components"_s).toArray()) {
-        const QJsonObject component = value.toObject();
-        const QString kind = component.value(u"kind"_s).toString();
+    for (const PayrollComponent& component : detail.components) {
+        const QString& kind = component.kind;
         QString key = u"component-"_s + kind;
         if (kinds.contains(kind))
-            key += u'-' + str(component.value(u"seq"_s).toVariant());
+            key += u'-' + component.seq;
         kinds.insert(kind);
         QWidget* chip = nullptr;
-        const QJsonValue evaluation = component.value(u"details"_s).toObject().value(u"evaluation"_s);
-        if (kind == u"BONUS"_s && evaluation.isObject()) {
-            const bool met = evaluation.toObject().value(u"met"_s).toBool();
+        if (kind == u"BONUS"_s && component.evaluation) {
+            const bool met = component.evaluation->met;
             chip = new TabroChip(met ? t.met() : t.notMet(), met ? TabroStatus::success : TabroStatus::neutral);
             chip->setObjectName(u"bonusMet"_s);
             retextOnLanguage(chip, [this, chip, met] {
@@ -1126,47 +1070,42 @@ QWidget* PayrollScreen::_breakdownRows(const QJsonObject& line) {
             },
             chip, open);
     }
-    for (const QJsonValue& value : detail.value(u"adjustments"_s).toArray()) {
-        const QJsonObject adjustment = value.toObject();
-        const bool deduction = adjustment.value(u"kind"_s).toString() == u"DEDUCTION"_s;
+    for (const PayrollLineAdjustment& adjustment : detail.adjustments) {
+        const bool deduction = adjustment.kind == u"DEDUCTION"_s;
         addRow(
             QString(),
             [adjustment, deduction](const FinanceTexts& t) {
-                QString title = adjustment.value(u"typeName"_s).toString();
+                QString title = adjustment.typeName;
                 if (title.isEmpty())
                     title = deduction ? t.deduction() : t.addition();
-                return std::array<QString, 3>{title,
-                                              adjustment.value(u"reason"_s).toString() + u" · "_s +
-                                                  adjustment.value(u"createdByName"_s).toString(),
-                                              (deduction ? QString(kMinus) : u"+"_s) +
-                                                  wholeOf(adjustment.value(u"amount"_s), t)};
+                return std::array<QString, 3>{title, adjustment.reason + u" · "_s + adjustment.createdByName,
+                                              (deduction ? QString(kMinus) : u"+"_s) + wholeOf(adjustment.amount, t)};
             },
             nullptr, nullptr);
     }
     column->addWidget(detailDivider());
-    const auto either = [detail, line](const char* key, const FinanceTexts& t) {
-        const QJsonValue own = detail.value(QLatin1String(key));
-        return wholeOf(decimalOf(own) ? own : line.value(QLatin1String(key)), t);
-    };
-    QLabel* accrued = tabroPlainLabel(t.accruedWithheld(either("accrued", t), either("withheld", t)), 13, 400,
+    // The breakdown's own sums, else the line's.
+    const Amount accruedSum = detail.accrued ? detail.accrued : line.accrued;
+    const Amount withheldSum = detail.withheld ? detail.withheld : line.withheld;
+    QLabel* accrued = tabroPlainLabel(t.accruedWithheld(wholeOf(accruedSum, t), wholeOf(withheldSum, t)), 13, 400,
                                       th.neutrals.muted, u"payrollAccrued"_s);
     column->addWidget(accrued);
     auto* payable = new QHBoxLayout;
     QLabel* caption = tabroPlainLabel(t.payable(), 14, 600, th.neutrals.text);
     payable->addWidget(caption, 1);
-    QLabel* sum = tabroPlainLabel(wholeOf(detail.value(u"payable"_s), t), 22, 700, th.neutrals.text,
+    QLabel* sum = tabroPlainLabel(wholeOf(detail.payable, t), 22, 700, th.neutrals.text,
                                   u"payrollPayable"_s);
     sum->setWordWrap(false);
     payable->addWidget(sum);
     column->addLayout(payable);
-    retextOnLanguage(box, [this, either, accrued, caption, sum, total = detail.value(u"payable"_s)] {
+    retextOnLanguage(box, [this, accruedSum, withheldSum, accrued, caption, sum, total = detail.payable] {
         const FinanceTexts& t = Strings::of(this).finance();
-        accrued->setText(t.accruedWithheld(either("accrued", t), either("withheld", t)));
+        accrued->setText(t.accruedWithheld(wholeOf(accruedSum, t), wholeOf(withheldSum, t)));
         caption->setText(t.payable());
         sum->setText(wholeOf(total, t));
     });
     if (FinanceApi(controller()).canAdjustPayroll() && _open()) {
-        const QString id = str(line.value(u"id"_s).toVariant());
+        const QString id = line.id;
         auto* adjust = new TabroButton({.label = t.addOrWithhold(),
                                         .action =
                                             [this, line] {
@@ -1186,7 +1125,7 @@ QWidget* PayrollScreen::_breakdownRows(const QJsonObject& line) {
     return box;
 }
 
-QWidget* PayrollScreen::_breakdown(const QJsonObject& line, bool bare) {
+QWidget* PayrollScreen::_breakdown(const PayrollLine& line, bool bare) {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroTheme& th = theme();
     auto* body = new QWidget;
@@ -1194,11 +1133,9 @@ QWidget* PayrollScreen::_breakdown(const QJsonObject& line, bool bare) {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(bare ? 0 : 16, bare ? 0 : 14, bare ? 0 : 16, bare ? 0 : 14);
     column->setSpacing(8);
-    column->addWidget(tabroPlainLabel(line.value(u"positionName"_s).toString() + u" · "_s +
-                                          line.value(u"restaurantName"_s).toString(),
-                                      12, 400, th.neutrals.muted, u"payrollLinePlace"_s));
-    column->addWidget(
-        tabroPlainLabel(line.value(u"employeeName"_s).toString(), 20, 700, th.neutrals.text, u"payrollLineName"_s));
+    column->addWidget(tabroPlainLabel(line.positionName + u" · "_s + line.restaurantName, 12, 400, th.neutrals.muted,
+                                      u"payrollLinePlace"_s));
+    column->addWidget(tabroPlainLabel(line.employeeName, 20, 700, th.neutrals.text, u"payrollLineName"_s));
     if (!_line || !_line->done) {
         auto* spinner = new TabroSpinner(28);
         spinner->setObjectName(u"payrollLineLoading"_s);
@@ -1225,7 +1162,7 @@ QWidget* PayrollScreen::_breakdown(const QJsonObject& line, bool bare) {
 void PayrollScreen::_redrawSheet() {
     if (!_sheet.isOpen())
         return;
-    const std::optional<QJsonObject> line = _selectedLine();
+    const std::optional<PayrollLine> line = _selectedLine();
     _sheet.fill(line ? _breakdown(*line, true) : nullptr);
 }
 
@@ -1234,7 +1171,7 @@ void PayrollScreen::_redrawPanel() {
         dropLater(_panel);
     if (!_panelRow || !_wide() || !_line)
         return;
-    const std::optional<QJsonObject> line = _selectedLine();
+    const std::optional<PayrollLine> line = _selectedLine();
     if (!line)
         return;
     _panel = _breakdown(*line, false);
@@ -1273,7 +1210,7 @@ void PayrollScreen::_redraw() {
         _panelRow = new QHBoxLayout;
         _panelRow->setSpacing(14);
         QWidget* inside = nullptr;
-        const QJsonArray lines = _detail ? _detail->value(u"lines"_s).toArray() : QJsonArray();
+        const QList<PayrollLine> lines = _detail ? _detail->lines : QList<PayrollLine>();
         if (!_detail) {
             auto* choose = tabroPlainLabel(Strings::of(this).finance().choosePeriod(), 14, 400,
                                            theme().neutrals.muted, u"payrollChoose"_s);

@@ -4,6 +4,7 @@
 // lines (a list on a narrow page) and the breakdown of the selected line, beside the table on a
 // wide page and in a bottom sheet otherwise. Every figure is the server's.
 
+#include "state/payroll_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "ui/finance/detail_sheet.h"
@@ -12,7 +13,6 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -33,7 +33,7 @@ struct PayrollLineRequest {
     QString periodId;
     QString lineId;
     bool done = false;
-    std::optional<QJsonObject> detail{};
+    std::optional<PayrollLineDetail> detail{};
 };
 
 // What the page shows of a period's labour cost against its revenue.
@@ -68,7 +68,7 @@ public:
     // Loads the period's detail in the page's scope; the newest request wins.
     QCoro::Task<void> _show(QString periodId);
     // Selects the line and fetches its breakdown; on a narrow page also opens the sheet.
-    void _select(const QJsonObject& line);
+    void _select(const PayrollLine& line);
     void _setNetwork(bool network);
     bool _wide() const;
     // The shown period's id and whether it is still open ("DRAFT" or "CALCULATED").
@@ -76,18 +76,18 @@ public:
     bool _open() const;
 
     // Texts and facts of the page, given the finance texts to use.
-    static PayrollLabor _labor(const QJsonObject& labor, const FinanceTexts& t);
-    static std::optional<QString> _finesNote(const QJsonObject& totals, const FinanceTexts& t);
-    static QString _componentTitle(const QJsonObject& component, const FinanceTexts& t);
-    static QString _componentNote(const QJsonObject& component, const FinanceTexts& t);
+    static PayrollLabor _labor(const PayrollLaborCost& labor, const FinanceTexts& t);
+    static std::optional<QString> _finesNote(const PayrollTotals& totals, const FinanceTexts& t);
+    static QString _componentTitle(const PayrollComponent& component, const FinanceTexts& t);
+    static QString _componentNote(const PayrollComponent& component, const FinanceTexts& t);
     // The amount with the sign its kind gives (U+2212 for what is withheld).
-    static QString _componentAmount(const QJsonObject& component, const FinanceTexts& t);
+    static QString _componentAmount(const PayrollComponent& component, const FinanceTexts& t);
     // The component's orders by delivery id (a later entry of an id replaces an earlier one),
     // and how many of them were not delivered.
-    static QHash<QString, QJsonObject> _orders(const QJsonObject& component);
-    static int _notDelivered(const QJsonObject& component);
+    static QHash<QString, PayrollOrder> _orders(const PayrollComponent& component);
+    static int _notDelivered(const PayrollComponent& component);
     // The table's cells of a line, in column order.
-    static QStringList _cells(const QJsonObject& line, const FinanceTexts& t);
+    static QStringList _cells(const PayrollLine& line, const FinanceTexts& t);
 
     // The new-period dialog: the settings' proposal, then the creation; after one the page
     // loads again and shows the new period.
@@ -96,18 +96,18 @@ public:
     // "HALF_MONTH", else the whole month.
     static PayrollPeriodProposal _proposal(const QDate& today, const QString& kind, const FinanceTexts& t);
     // The sources window of a line's component, built once from the component as it is now.
-    void _sources(const QJsonObject& line, const QJsonObject& component);
-    static QString _sourceLabel(const QJsonObject& component, const QJsonObject& source,
+    void _sources(const PayrollLine& line, const PayrollComponent& component);
+    static QString _sourceLabel(const PayrollComponent& component, const PayrollSource& source,
                                 const FinanceTexts& t);
-    static QString _bonusText(const QJsonObject& evaluation, const FinanceTexts& t, const TabroStrings& kit);
+    static QString _bonusText(const PayrollBonusEvaluation& evaluation, const FinanceTexts& t, const TabroStrings& kit);
     // The adjustment dialog for a line; the page loads again after a saved one.
-    QCoro::Task<void> _adjust(QJsonObject line);
+    QCoro::Task<void> _adjust(PayrollLine line);
     // Waives the fine of one source; window: the sources window it came from, closed on success.
-    QCoro::Task<void> _waive(QJsonObject component, QJsonObject source, QPointer<QWidget> window = {});
+    QCoro::Task<void> _waive(PayrollComponent component, PayrollSource source, QPointer<QWidget> window = {});
 
     bool network() const { return _network; }
-    const std::optional<QList<QJsonObject>>& periods() const { return _periods; }
-    const std::optional<QJsonObject>& detail() const { return _detail; }
+    const std::optional<QList<PayrollPeriod>>& periods() const { return _periods; }
+    const std::optional<PayrollDetail>& detail() const { return _detail; }
     const std::optional<QString>& selectedLine() const { return _selected; }
     const std::optional<PayrollLineRequest>& lineRequest() const { return _line; }
 
@@ -136,7 +136,7 @@ private:
     void _redrawSheet();
     QWidget* _actions(bool wide);
     QWidget* _periodsRow(bool wide);
-    QWidget* _periodCard(const QJsonObject& period, bool selected);
+    QWidget* _periodCard(const PayrollPeriod& period, bool selected);
     QWidget* _blocked(bool wide);
     QList<QWidget*> _warnings();
     QWidget* _tiles();
@@ -145,19 +145,19 @@ private:
     TabroTable::Params _tableParams();
     QLabel* _noLinesLabel();
     QWidget* _lineList();
-    QWidget* _breakdown(const QJsonObject& line, bool bare);
-    QWidget* _breakdownRows(const QJsonObject& line);
+    QWidget* _breakdown(const PayrollLine& line, bool bare);
+    QWidget* _breakdownRows(const PayrollLine& line);
     QString _noLines() const;
     QString _status() const;
-    std::optional<QJsonObject> _selectedLine() const;
-    QList<QWidget*> _sourceParts(const QJsonObject& component,
+    std::optional<PayrollLine> _selectedLine() const;
+    QList<QWidget*> _sourceParts(const PayrollComponent& component,
                                  const std::shared_ptr<QPointer<QWidget>>& window);
 
     const std::optional<QString> _periodId;
     const std::optional<QString> _lineId;
     bool _network;
-    std::optional<QList<QJsonObject>> _periods;
-    std::optional<QJsonObject> _detail;
+    std::optional<QList<PayrollPeriod>> _periods;
+    std::optional<PayrollDetail> _detail;
     std::optional<QString> _selected;
     std::optional<PayrollLineRequest> _line;
     bool _lineOpened = false;

@@ -1,0 +1,259 @@
+#pragma once
+// The payroll answers as the payroll page shows them: periods, a period's detail and lines, the
+// breakdown of one line, the control check, and what the page reads of the pay rules (the period
+// kind and the adjustment catalogue). Each is read once. Ids the page sends back are required (a
+// FormatException names the place); every other member reads as far as it can, as the page always
+// did: amounts and quantities stay exact text, a member of another type reads as none.
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+struct PayrollPeriod {
+    QString id;
+    QString name;
+    QString status;
+    // As the server wrote them (ISO days); the title falls back to the name when either is not one.
+    QString startDate;
+    QString endDate;
+
+    // idRequired: a list entry is shown by its id; a created period's answer only may lack one.
+    static PayrollPeriod fromJson(const QJsonObject& json, bool idRequired = true);
+};
+
+struct PayrollWarning {
+    QString code;
+    QString message;
+    // The length of details.shiftIds.
+    int shiftIds = 0;
+
+    // The warnings of a period's detail.
+    static QList<PayrollWarning> listOf(const QJsonObject& detail);
+};
+
+// The shifts the first "PROBLEM_SHIFTS" warning lists (1 when it lists none); 0 without one.
+int problemShiftsIn(const QList<PayrollWarning>& warnings);
+
+struct PayrollTotals {
+    std::optional<QString> accrued;
+    std::optional<QString> withheld;
+    std::optional<QString> payable;
+    std::optional<QString> fines;
+    int employees = 0;
+};
+
+struct PayrollLaborCost {
+    std::optional<QString> pct;
+    std::optional<QString> targetMinPct;
+    std::optional<QString> targetMaxPct;
+    std::optional<QString> revenue;
+};
+
+struct PayrollLine {
+    QString id;
+    QString employeeId;
+    std::optional<QString> restaurantId;
+    QString employeeName;
+    QString restaurantName;
+    QString positionName;
+    // Whole numbers only; none for anything else.
+    std::optional<qint64> shifts;
+    int deliveries = 0;
+    std::optional<QString> hours;
+    std::optional<QString> baseAmount;
+    std::optional<QString> deliveryAmount;
+    std::optional<QString> bonusAmount;
+    std::optional<QString> accrued;
+    std::optional<QString> withheld;
+    std::optional<QString> payable;
+
+    static PayrollLine fromJson(const QJsonObject& json);
+};
+
+struct PayrollDetail {
+    PayrollPeriod period;
+    QList<PayrollWarning> warnings;
+    PayrollTotals totals;
+    std::optional<PayrollLaborCost> labor;
+    QList<PayrollLine> lines;
+
+    int problemShifts() const { return problemShiftsIn(warnings); }
+    std::optional<PayrollLine> line(const QString& id) const;
+
+    static PayrollDetail fromJson(const QJsonObject& json);
+};
+
+// ---- One line's breakdown
+
+struct PayrollOrder {
+    QString deliveryId;
+    QString status;
+    std::optional<QString> zoneName;
+};
+
+struct PayrollSource {
+    QString sourceId;
+    QString sourceType;
+    std::optional<QString> label;
+    std::optional<QString> businessDate;
+    std::optional<QString> quantity;
+    std::optional<QString> amount;
+};
+
+struct PayrollWaiver {
+    std::optional<QString> date;
+    std::optional<QString> amount;
+    QString reason;
+};
+
+// A shift of a component's details: the pay of a base component, an early arrival or overtime.
+struct PayrollShift {
+    QString shiftId;
+    std::optional<QString> date;
+    QVariant minutes;
+    QString planStart;
+    QString planEnd;
+    // Handed whole to the shift pay view of the staff pages.
+    QJsonObject raw;
+};
+
+struct PayrollReturn {
+    QString deductionId;
+    QString withheldIn;
+    std::optional<QString> cancelledOn;
+    QString reason;
+};
+
+struct PayrollTillSession {
+    QString tillSessionId;
+    std::optional<QString> date;
+    std::optional<QString> amount;
+};
+
+struct PayrollBonusCondition {
+    QString metric;
+    std::optional<QString> actual;
+    bool met = false;
+};
+
+struct PayrollBonusEvaluation {
+    bool met = false;
+    QList<PayrollBonusCondition> conditions;
+};
+
+struct PayrollDayMark {
+    QString dayType;
+    std::optional<QString> date;
+    std::optional<QString> multiplier;
+};
+
+struct PayrollComponent {
+    QString kind;
+    QString seq;
+    std::optional<QString> quantity;
+    // The quantity rounded to a whole count; 0 when it is not a number.
+    int count = 0;
+    std::optional<QString> rate;
+    std::optional<QString> amount;
+    bool rateSource = false;
+    // Present when details.zone is an object.
+    std::optional<QString> zoneName;
+    // Present when details.rule is an object.
+    std::optional<QString> ruleName;
+    bool daily = false;
+    std::optional<PayrollBonusEvaluation> evaluation;
+    std::optional<PayrollDayMark> mark;
+    QList<PayrollWaiver> waived;
+    // In the server's order; a later entry of one delivery id replaces an earlier one where looked up.
+    QList<PayrollOrder> orders;
+    QList<PayrollSource> sources;
+    bool hasShifts = false;
+    QList<PayrollShift> shifts;
+    QList<PayrollShift> earlyArrivals;
+    QList<PayrollReturn> returns;
+    QList<PayrollTillSession> sessions;
+
+    static PayrollComponent fromJson(const QJsonObject& json);
+};
+
+struct PayrollLineAdjustment {
+    QString kind;
+    QString typeName;
+    QString reason;
+    QString createdByName;
+    std::optional<QString> amount;
+};
+
+struct PayrollLineDetail {
+    QList<PayrollComponent> components;
+    QList<PayrollLineAdjustment> adjustments;
+    std::optional<QString> accrued;
+    std::optional<QString> withheld;
+    std::optional<QString> payable;
+
+    static PayrollLineDetail fromJson(const QJsonObject& json);
+};
+
+// ---- The control check
+
+struct PayrollProblemShift {
+    QString employeeName;
+    QString restaurantName;
+    std::optional<QString> businessDate;
+    QString status;
+    std::optional<QString> problem;
+};
+
+struct PayrollMissingRule {
+    QString employeeName;
+    QString positionName;
+    QString restaurantName;
+    std::optional<QString> shifts;
+    std::optional<QString> deliveries;
+};
+
+struct PayrollMissingKpi {
+    QString restaurantName;
+    QString label;
+    QStringList bonusRules;
+};
+
+struct PayrollChange {
+    QString employeeName;
+    QString message;
+    std::optional<QString> at;
+};
+
+struct PayrollControl {
+    QList<PayrollProblemShift> problemShifts;
+    QList<PayrollMissingRule> missingRules;
+    QList<PayrollMissingKpi> missingKpi;
+    QList<PayrollChange> changesAfterClose;
+
+    bool ready() const {
+        return problemShifts.isEmpty() && missingRules.isEmpty() && missingKpi.isEmpty() &&
+               changesAfterClose.isEmpty();
+    }
+    static PayrollControl fromJson(const QJsonObject& json);
+};
+
+// ---- What the page reads of the pay rules
+
+// An adjustment type of the catalogue; its id goes back with an adjustment made from it.
+struct PayrollAdjustmentType {
+    QString id;
+    QString name;
+    QString kind;
+    bool active = false;
+    std::optional<QString> defaultAmount;
+
+    bool penalty() const { return kind == QStringLiteral("PENALTY"); }
+    static PayrollAdjustmentType fromJson(const QJsonObject& json);
+};
+
+// The settings' period kind ("" when none is given).
+QString payrollPeriodKind(const QJsonObject& settings);
