@@ -126,7 +126,7 @@ bool StoreLock::tryLock() {
         if (::ftruncate(_fd, 0) != 0)
             _pid.clear();
     }
-    if (!_pid.isEmpty()) {
+    if (!_pid.isEmpty() && !_holds(_pid)) {
         [[maybe_unused]] const ssize_t written = ::pwrite(_fd, _pid.constData(), size_t(_pid.size()), 0);
     }
 #endif
@@ -178,6 +178,16 @@ void StoreLock::unlock() {
     ::flock(_fd, LOCK_UN);
 #endif
 }
+
+#ifndef Q_OS_WIN
+// Whether the file already starts with `pid`: mostly it does (the last holder was this
+// instance), and a read leaves the file's times alone where a write makes the system record
+// them at every take.
+bool StoreLock::_holds(const QByteArray& pid) const {
+    char text[pidWidth];
+    return ::pread(_fd, text, sizeof text, 0) == pid.size() && std::memcmp(text, pid.constData(), sizeof text) == 0;
+}
+#endif
 
 QByteArray StoreLock::_holder() const {
 #ifndef Q_OS_WIN

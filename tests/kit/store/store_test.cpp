@@ -401,6 +401,14 @@ private Q_SLOTS:
         written("7"); // another instance, an earlier version, took it meanwhile
         QVERIFY(lock.tryLock());
         QCOMPARE(holder(), self);
+        lock.unlock();
+        // Another instance of this version: its id padded to the width this one writes.
+        written(QByteArray("4242").leftJustified(20, ' '));
+        QVERIFY(lock.tryLock());
+        QCOMPARE(holder(), self);
+        lock.unlock();
+        QVERIFY(lock.tryLock()); // still named: nothing to write
+        QCOMPARE(holder(), self);
     }
 #endif
 };
