@@ -120,10 +120,12 @@ bool StoreLock::tryLock() {
     }
     // Who holds it, for an instance that waits: a stopped copy can then be told apart by its id.
     // Written padded to one width, so it covers what any holder wrote before without a
-    // truncation on every take (the file is cut once, when first taken here).
+    // truncation on every take (the file is cut once, when first taken here, and only when it
+    // is longer than that: a cut costs a journal write of the file system, at every start).
     if (_pid.isEmpty()) {
         _pid = QByteArray::number(QCoreApplication::applicationPid()).leftJustified(pidWidth, ' ');
-        if (::ftruncate(_fd, 0) != 0)
+        struct stat now {};
+        if (::fstat(_fd, &now) != 0 || (now.st_size > _pid.size() && ::ftruncate(_fd, 0) != 0))
             _pid.clear();
     }
     if (!_pid.isEmpty() && !_holds(_pid)) {

@@ -409,6 +409,12 @@ private Q_SLOTS:
         lock.unlock();
         QVERIFY(lock.tryLock()); // still named: nothing to write
         QCOMPARE(holder(), self);
+        lock.unlock();
+        // What a QLockFile holder leaves is longer than an id: cut before it is written.
+        written("4242\nold_program\nhost\n");
+        StoreLock fresh(path);
+        QVERIFY(fresh.tryLock());
+        QCOMPARE(holder(), self);
     }
 #endif
 };
