@@ -63,6 +63,9 @@ public:
         QByteArray tail; // from the offset asked for, and at least past the header, to the end
     };
     virtual ~Medium() = default;
+    // Takes the lock at once when nobody holds it: most changes find it free, and then need no
+    // wait to be set up.
+    virtual bool tryLock() = 0;
     virtual QCoro::Task<void> lock() = 0;
     virtual void unlock() = 0;
     virtual Seen look(qint64 from) = 0;
@@ -93,13 +96,17 @@ public:
         : _path(std::move(path)), _patience(std::move(patience)), _legacy(std::move(legacy)),
           _lock(_path + QStringLiteral(".lock")), _file(_path) {}
 
+    bool tryLock() override {
+        if (!_lock.tryLock())
+            return false;
+        _tidy();
+        return true;
+    }
+
     QCoro::Task<void> lock() override {
         auto locking = _lock.lock(_patience());
         co_await std::move(locking);
-        if (!_tidied) {
-            _tidied = true;
-            removeLeftovers(_path, {StoreLeftover{}});
-        }
+        _tidy();
     }
 
     void unlock() override {
@@ -179,6 +186,13 @@ public:
     }
 
 private:
+    void _tidy() {
+        if (!_tidied) {
+            _tidied = true;
+            removeLeftovers(_path, {StoreLeftover{}});
+        }
+    }
+
     // False when there is no file. Once found current while the lock is held it stays so until
     // the lock is let go: every rewrite is made under it.
     bool _open() {
@@ -238,6 +252,7 @@ class MemoryMedium : public StoreJournal::Medium {
 public:
     explicit MemoryMedium(std::shared_ptr<StoreJournalLines> lines) : _lines(std::move(lines)) {}
 
+    bool tryLock() override { return true; }
     QCoro::Task<void> lock() override { co_return; }
     void unlock() override {}
 
@@ -302,15 +317,19 @@ std::unique_ptr<StoreTurn> StoreJournal::tryTurn() {
 }
 
 QCoro::Task<void> StoreJournal::read() {
-    auto locking = _medium->lock();
-    co_await std::move(locking);
+    if (!_medium->tryLock()) {
+        auto locking = _medium->lock();
+        co_await std::move(locking);
+    }
     const Held held{*_medium};
     _catchUp();
 }
 
 QCoro::Task<void> StoreJournal::change(Make make) {
-    auto locking = _medium->lock();
-    co_await std::move(locking);
+    if (!_medium->tryLock()) {
+        auto locking = _medium->lock();
+        co_await std::move(locking);
+    }
     const Held held{*_medium};
     _catchUp();
     const QList<QJsonObject> records = make();

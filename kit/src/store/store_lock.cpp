@@ -120,13 +120,15 @@ bool StoreLock::tryLock() {
     }
     // Who holds it, for an instance that waits: a stopped copy can then be told apart by its id.
     // Written padded to one width, so it covers what any holder wrote before without a
-    // truncation on every take (the file is cut once, when first taken here).
+    // truncation on every take (the file is cut once, when first taken here, and only when it
+    // is longer than that: a cut costs a journal write of the file system, at every start).
     if (_pid.isEmpty()) {
         _pid = QByteArray::number(QCoreApplication::applicationPid()).leftJustified(pidWidth, ' ');
-        if (::ftruncate(_fd, 0) != 0)
+        struct stat now {};
+        if (::fstat(_fd, &now) != 0 || (now.st_size > _pid.size() && ::ftruncate(_fd, 0) != 0))
             _pid.clear();
     }
-    if (!_pid.isEmpty()) {
+    if (!_pid.isEmpty() && !_holds(_pid)) {
         [[maybe_unused]] const ssize_t written = ::pwrite(_fd, _pid.constData(), size_t(_pid.size()), 0);
     }
 #endif
@@ -178,6 +180,16 @@ void StoreLock::unlock() {
     ::flock(_fd, LOCK_UN);
 #endif
 }
+
+#ifndef Q_OS_WIN
+// Whether the file already starts with `pid`: mostly it does (the last holder was this
+// instance), and a read leaves the file's times alone where a write makes the system record
+// them at every take.
+bool StoreLock::_holds(const QByteArray& pid) const {
+    char text[pidWidth];
+    return ::pread(_fd, text, sizeof text, 0) == pid.size() && std::memcmp(text, pid.constData(), sizeof text) == 0;
+}
+#endif
 
 QByteArray StoreLock::_holder() const {
 #ifndef Q_OS_WIN

@@ -51,5 +51,7 @@ private:
     QByteArray _pid; // as written into the file; empty until it has been cut once
     quint64 _device = 0;
     quint64 _inode = 0;
+    // Whether the file already names this holder.
+    bool _holds(const QByteArray& pid) const;
 #endif
 };

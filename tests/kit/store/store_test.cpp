@@ -401,6 +401,20 @@ private Q_SLOTS:
         written("7"); // another instance, an earlier version, took it meanwhile
         QVERIFY(lock.tryLock());
         QCOMPARE(holder(), self);
+        lock.unlock();
+        // Another instance of this version: its id padded to the width this one writes.
+        written(QByteArray("4242").leftJustified(20, ' '));
+        QVERIFY(lock.tryLock());
+        QCOMPARE(holder(), self);
+        lock.unlock();
+        QVERIFY(lock.tryLock()); // still named: nothing to write
+        QCOMPARE(holder(), self);
+        lock.unlock();
+        // What a QLockFile holder leaves is longer than an id: cut before it is written.
+        written("4242\nold_program\nhost\n");
+        StoreLock fresh(path);
+        QVERIFY(fresh.tryLock());
+        QCOMPARE(holder(), self);
     }
 #endif
 };
