@@ -233,23 +233,14 @@ public:
     QCoro::Task<void> rememberWritesIdle() const { return _rememberWrites.idle(); }
 
     // Core server calls used by several features.
-    QCoro::Task<QJsonObject> crmSegments();
-    QCoro::Task<QJsonObject> crmCustomers(CustomersQuery which);
     // The guest figures (state/crm_figures.h): churn of one month ("2026-03"), the dashboard, and
     // the server's recomputation of the dashboard's indicators.
     QCoro::Task<ChurnFigures> crmChurn(QString month);
     QCoro::Task<CrmDashboard> crmDashboard();
     QCoro::Task<void> refreshCrm();
-    // The CRM tasks ("items", all objects), only the user's own when asked; the task actions
-    // answer nothing the list uses. Written beside the guest-care calls.
-    QCoro::Task<QList<QJsonObject>> crmTasks(bool onlyMine);
-    QCoro::Task<void> startCrmTask(QString id);
-    QCoro::Task<void> completeCrmTask(QString id, QString result);
-    QCoro::Task<void> cancelCrmTask(QString id, QString reason);
     QCoro::Task<QList<QJsonObject>> menuCategories();
     // Audiences and own segments (state/segment_calls.cpp). The writes go with a fresh
     // idempotency key each.
-    QCoro::Task<QList<QJsonObject>> audiences();
     QCoro::Task<QJsonObject> audience(QString id);
     QCoro::Task<QJsonObject> createAudience(QJsonObject body);
     QCoro::Task<QJsonObject> previewSegment(QJsonObject definition);
