@@ -62,6 +62,14 @@ struct CustomersQuery {
     QString sort = QStringLiteral("lastOrder");
 };
 
+// A receipt template's level: the network (all none), a branch, a printer or a station.
+struct ReceiptLevel {
+    std::optional<QString> printerId{};
+    std::optional<QString> restaurantId{};
+    std::optional<QString> stationId{};
+    bool operator==(const ReceiptLevel&) const = default;
+};
+
 // A production station's texts as typed; an empty Kazakh name means the Russian one is printed.
 struct StationFields {
     QString name;
@@ -138,6 +146,10 @@ public:
     // One-shot requests between screens.
     std::optional<QPair<QString, QString>> focusRequest;
     std::optional<QString> tabRequest;
+    // The receipts page opens on this template level and document ("KITCHEN", "KITCHEN_NOTICE",
+    // "RECEIPT"); it takes both at once.
+    std::optional<ReceiptLevel> receiptsLevelRequest;
+    std::optional<QString> receiptsDocumentRequest;
     bool newBranchRequest = false;
     // A purchase order opens one of its goods receipts in the stock section; the receipts page
     // takes and clears it.

@@ -13,13 +13,6 @@
 
 // Where a template applies: none of the ids is the network, a branch has restaurantId, a station
 // restaurantId and stationId, a printer printerId and restaurantId.
-struct ReceiptLevel {
-    std::optional<QString> printerId{};
-    std::optional<QString> restaurantId{};
-    std::optional<QString> stationId{};
-    bool operator==(const ReceiptLevel&) const = default;
-};
-
 class ReceiptTemplatesApi {
 public:
     static bool canSetUpTickets(const BusinessController& c) {

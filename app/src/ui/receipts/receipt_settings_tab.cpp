@@ -29,8 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const char* const kReceiptsRequest = "receiptsRequestDocument";
-const char* const kReceiptsLevel = "receiptsRequestLevel";
 
 struct TabData {
     QJsonObject settings;
@@ -92,35 +90,19 @@ QJsonValue orNull(const QString& text) {
 } // namespace
 
 void setReceiptsRequest(BusinessController& controller, const QString& document) {
-    controller.setProperty(kReceiptsRequest, document);
+    controller.receiptsDocumentRequest = document;
 }
 
 std::optional<QString> takeReceiptsRequest(BusinessController& controller) {
-    const QVariant held = controller.property(kReceiptsRequest);
-    if (!held.isValid())
-        return std::nullopt;
-    controller.setProperty(kReceiptsRequest, QVariant());
-    return held.toString();
+    return std::exchange(controller.receiptsDocumentRequest, std::nullopt);
 }
 
 void setReceiptsLevel(BusinessController& controller, const ReceiptLevel& level) {
-    controller.setProperty(kReceiptsLevel,
-                           QVariant::fromValue(QStringList{level.printerId.value_or(QString()),
-                                                           level.restaurantId.value_or(QString()),
-                                                           level.stationId.value_or(QString())}));
+    controller.receiptsLevelRequest = level;
 }
 
 std::optional<ReceiptLevel> takeReceiptsLevel(BusinessController& controller) {
-    const QVariant held = controller.property(kReceiptsLevel);
-    if (!held.isValid())
-        return std::nullopt;
-    controller.setProperty(kReceiptsLevel, QVariant());
-    const QStringList parts = held.toStringList();
-    const auto part = [&parts](int at) {
-        const QString text = parts.value(at);
-        return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-    };
-    return ReceiptLevel{.printerId = part(0), .restaurantId = part(1), .stationId = part(2)};
+    return std::exchange(controller.receiptsLevelRequest, std::nullopt);
 }
 
 ReceiptSettingsTab::ReceiptSettingsTab(BusinessController& controller, QWidget* parent)
