@@ -12,12 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A text member as it came; "" for anything else.
-QString plain(const QJsonObject& json, const QString& key) {
-    const QJsonValue value = json.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
 // A number rounded to a whole count inside int; 0 for anything else.
 int countOf(const QJsonValue& value) {
     if (!value.isDouble())
@@ -57,8 +51,8 @@ PayrollShift shiftOf(const QJsonObject& json) {
     return {.shiftId = looseText(json, u"shiftId"_s),
             .date = looseOptText(json, u"date"_s),
             .minutes = json.value(u"minutes"_s).toVariant(),
-            .planStart = plain(json, u"planStart"_s),
-            .planEnd = plain(json, u"planEnd"_s),
+            .planStart = looseString(json, "planStart"_L1),
+            .planEnd = looseString(json, "planEnd"_L1),
             .raw = json};
 }
 
@@ -67,7 +61,7 @@ PayrollShift shiftOf(const QJsonObject& json) {
 PayrollPeriod PayrollPeriod::fromJson(const QJsonObject& json, bool idRequired) {
     return {.id = idRequired ? idOf(json, u"id"_s, u"period"_s) : looseText(json, u"id"_s),
             .name = json.value(u"name"_s).toVariant().toString(),
-            .status = plain(json, u"status"_s),
+            .status = looseString(json, "status"_L1),
             .startDate = json.value(u"startDate"_s).toVariant().toString(),
             .endDate = json.value(u"endDate"_s).toVariant().toString()};
 }
@@ -78,9 +72,9 @@ PayrollLine PayrollLine::fromJson(const QJsonObject& json) {
             .restaurantId = json.contains(u"restaurantId"_s)
                                 ? std::optional(json.value(u"restaurantId"_s).toVariant().toString())
                                 : std::nullopt,
-            .employeeName = plain(json, u"employeeName"_s),
-            .restaurantName = plain(json, u"restaurantName"_s),
-            .positionName = plain(json, u"positionName"_s),
+            .employeeName = looseString(json, "employeeName"_L1),
+            .restaurantName = looseString(json, "restaurantName"_L1),
+            .positionName = looseString(json, "positionName"_L1),
             .shifts = looseWhole(json.value(u"shifts"_s)),
             .deliveries = countOf(json.value(u"deliveries"_s)),
             .hours = looseOptText(json, u"hours"_s),
@@ -95,8 +89,8 @@ PayrollLine PayrollLine::fromJson(const QJsonObject& json) {
 QList<PayrollWarning> PayrollWarning::listOf(const QJsonObject& detail) {
     return ::listOf(detail, u"warnings"_s, [](const QJsonObject& w, qsizetype) {
         return PayrollWarning{
-            .code = plain(w, u"code"_s),
-            .message = plain(w, u"message"_s),
+            .code = looseString(w, "code"_L1),
+            .message = looseString(w, "message"_L1),
             .shiftIds = int(w.value(u"details"_s).toObject().value(u"shiftIds"_s).toArray().size())};
     });
 }
@@ -144,7 +138,7 @@ PayrollDetail PayrollDetail::fromJson(const QJsonObject& json) {
 
 PayrollComponent PayrollComponent::fromJson(const QJsonObject& json) {
     const QJsonObject details = json.value(u"details"_s).toObject();
-    PayrollComponent out{.kind = plain(json, u"kind"_s),
+    PayrollComponent out{.kind = looseString(json, "kind"_L1),
                          .seq = json.value(u"seq"_s).toVariant().toString(),
                          .quantity = looseOptText(json, u"quantity"_s),
                          .count = countOf(json.value(u"quantity"_s)),
@@ -154,39 +148,39 @@ PayrollComponent PayrollComponent::fromJson(const QJsonObject& json) {
                          .daily = given(details, u"daily"_s),
                          .hasShifts = details.value(u"shifts"_s).isArray()};
     if (const QJsonValue zone = details.value(u"zone"_s); zone.isObject())
-        out.zoneName = plain(zone.toObject(), u"name"_s);
+        out.zoneName = looseString(zone.toObject(), "name"_L1);
     if (const QJsonValue rule = details.value(u"rule"_s); rule.isObject())
-        out.ruleName = plain(rule.toObject(), u"name"_s);
+        out.ruleName = looseString(rule.toObject(), "name"_L1);
     if (const QJsonValue evaluation = details.value(u"evaluation"_s); evaluation.isObject()) {
         const QJsonObject e = evaluation.toObject();
         out.evaluation = PayrollBonusEvaluation{
             .met = e.value(u"met"_s).toBool(),
             .conditions = listOf(e.value(u"conditions"_s).toObject(), u"items"_s,
                                  [](const QJsonObject& item, qsizetype) {
-                                     return PayrollBonusCondition{.metric = plain(item, u"metric"_s),
+                                     return PayrollBonusCondition{.metric = looseString(item, "metric"_L1),
                                                                   .actual = looseOptText(item, u"actual"_s),
                                                                   .met = item.value(u"met"_s).toBool()};
                                  })};
     }
     if (const QJsonObject mark = details.value(u"mark"_s).toObject(); !mark.isEmpty())
-        out.mark = PayrollDayMark{.dayType = plain(mark, u"dayType"_s),
+        out.mark = PayrollDayMark{.dayType = looseString(mark, "dayType"_L1),
                                   .date = looseOptText(mark, u"date"_s),
                                   .multiplier = looseOptText(mark, u"multiplier"_s)};
     out.waived = listOf(details, u"waived"_s, [](const QJsonObject& w, qsizetype) {
         return PayrollWaiver{.date = looseOptText(w, u"date"_s),
                              .amount = looseOptText(w, u"amount"_s),
-                             .reason = plain(w, u"reason"_s)};
+                             .reason = looseString(w, "reason"_L1)};
     });
     out.orders = listOf(details, u"orders"_s, [](const QJsonObject& o, qsizetype) {
         const QJsonValue zone = o.value(u"zone"_s).toObject().value(u"name"_s);
         return PayrollOrder{.deliveryId = looseText(o, u"deliveryId"_s),
-                            .status = plain(o, u"status"_s),
+                            .status = looseString(o, "status"_L1),
                             .zoneName = zone.isString() ? std::optional(zone.toString()) : std::nullopt};
     });
     out.sources = listOf(json, u"sources"_s, [](const QJsonObject& s, qsizetype) {
         const QJsonValue label = s.value(u"label"_s);
         return PayrollSource{.sourceId = looseText(s, u"sourceId"_s),
-                             .sourceType = plain(s, u"sourceType"_s),
+                             .sourceType = looseString(s, "sourceType"_L1),
                              .label = label.isString() ? std::optional(label.toString()) : std::nullopt,
                              .businessDate = looseOptText(s, u"businessDate"_s),
                              .quantity = looseOptText(s, u"quantity"_s),
@@ -197,9 +191,9 @@ PayrollComponent PayrollComponent::fromJson(const QJsonObject& json) {
         listOf(details, u"earlyArrivals"_s, [](const QJsonObject& s, qsizetype) { return shiftOf(s); });
     out.returns = listOf(details, u"returns"_s, [](const QJsonObject& r, qsizetype) {
         return PayrollReturn{.deductionId = looseText(r, u"deductionId"_s),
-                             .withheldIn = plain(r, u"withheldIn"_s),
+                             .withheldIn = looseString(r, "withheldIn"_L1),
                              .cancelledOn = looseOptText(r, u"cancelledOn"_s),
-                             .reason = plain(r, u"reason"_s)};
+                             .reason = looseString(r, "reason"_L1)};
     });
     out.sessions = listOf(details, u"sessions"_s, [](const QJsonObject& s, qsizetype) {
         return PayrollTillSession{.tillSessionId = looseText(s, u"tillSessionId"_s),
@@ -214,10 +208,10 @@ PayrollLineDetail PayrollLineDetail::fromJson(const QJsonObject& json) {
                                  [](const QJsonObject& c, qsizetype) { return PayrollComponent::fromJson(c); }),
             .adjustments = listOf(json, u"adjustments"_s,
                                   [](const QJsonObject& a, qsizetype) {
-                                      return PayrollLineAdjustment{.kind = plain(a, u"kind"_s),
-                                                                   .typeName = plain(a, u"typeName"_s),
-                                                                   .reason = plain(a, u"reason"_s),
-                                                                   .createdByName = plain(a, u"createdByName"_s),
+                                      return PayrollLineAdjustment{.kind = looseString(a, "kind"_L1),
+                                                                   .typeName = looseString(a, "typeName"_L1),
+                                                                   .reason = looseString(a, "reason"_L1),
+                                                                   .createdByName = looseString(a, "createdByName"_L1),
                                                                    .amount = looseOptText(a, u"amount"_s)};
                                   }),
             .accrued = looseOptText(json, u"accrued"_s),
@@ -229,28 +223,28 @@ PayrollControl PayrollControl::fromJson(const QJsonObject& json) {
     PayrollControl out;
     out.problemShifts = listOf(json, u"problemShifts"_s, [](const QJsonObject& s, qsizetype) {
         const QJsonValue problem = s.value(u"problem"_s);
-        return PayrollProblemShift{.employeeName = plain(s, u"employeeName"_s),
-                                   .restaurantName = plain(s, u"restaurantName"_s),
+        return PayrollProblemShift{.employeeName = looseString(s, "employeeName"_L1),
+                                   .restaurantName = looseString(s, "restaurantName"_L1),
                                    .businessDate = looseOptText(s, u"businessDate"_s),
-                                   .status = plain(s, u"status"_s),
+                                   .status = looseString(s, "status"_L1),
                                    .problem = problem.isString() ? std::optional(problem.toString())
                                                                  : std::nullopt};
     });
     out.missingRules = listOf(json, u"missingRules"_s, [](const QJsonObject& e, qsizetype) {
-        return PayrollMissingRule{.employeeName = plain(e, u"employeeName"_s),
-                                  .positionName = plain(e, u"positionName"_s),
-                                  .restaurantName = plain(e, u"restaurantName"_s),
+        return PayrollMissingRule{.employeeName = looseString(e, "employeeName"_L1),
+                                  .positionName = looseString(e, "positionName"_L1),
+                                  .restaurantName = looseString(e, "restaurantName"_L1),
                                   .shifts = looseOptText(e, u"shifts"_s),
                                   .deliveries = looseOptText(e, u"deliveries"_s)};
     });
     out.missingKpi = listOf(json, u"missingKpi"_s, [](const QJsonObject& e, qsizetype) {
-        return PayrollMissingKpi{.restaurantName = plain(e, u"restaurantName"_s),
-                                 .label = plain(e, u"label"_s),
+        return PayrollMissingKpi{.restaurantName = looseString(e, "restaurantName"_L1),
+                                 .label = looseString(e, "label"_L1),
                                  .bonusRules = looseTexts(e.value(u"bonusRules"_s))};
     });
     out.changesAfterClose = listOf(json, u"changesAfterClose"_s, [](const QJsonObject& c, qsizetype) {
-        return PayrollChange{.employeeName = plain(c, u"employeeName"_s),
-                             .message = plain(c, u"message"_s),
+        return PayrollChange{.employeeName = looseString(c, "employeeName"_L1),
+                             .message = looseString(c, "message"_L1),
                              .at = looseOptText(c, u"at"_s)};
     });
     return out;
@@ -259,12 +253,12 @@ PayrollControl PayrollControl::fromJson(const QJsonObject& json) {
 PayrollAdjustmentType PayrollAdjustmentType::fromJson(const QJsonObject& json) {
     // Read as loosely as the rest: a type without an id is one more "without the catalogue".
     return {.id = looseText(json, u"id"_s),
-            .name = plain(json, u"name"_s),
-            .kind = plain(json, u"kind"_s),
+            .name = looseString(json, "name"_L1),
+            .kind = looseString(json, "kind"_L1),
             .active = json.value(u"active"_s).toBool(),
             .defaultAmount = looseOptText(json, u"defaultAmount"_s)};
 }
 
 QString payrollPeriodKind(const QJsonObject& settings) {
-    return plain(settings, u"periodKind"_s);
+    return looseString(settings, "periodKind"_L1);
 }

@@ -13,7 +13,7 @@ bool isTrue(const QJsonObject& o, QLatin1StringView key) {
 }
 
 qint64 count(const QJsonValue& v) {
-    return v.isDouble() ? v.toInteger() : 0;
+    return looseWhole(v).value_or(0);
 }
 } // namespace
 

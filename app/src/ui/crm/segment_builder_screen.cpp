@@ -17,6 +17,7 @@
 #include "widgets/kit_widget.h"
 #include "widgets/painted_list.h"
 
+#include <QPainter>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -348,7 +349,6 @@ SegmentGroupCard::SegmentGroupCard(std::shared_ptr<SegmentRuleGroup> group, bool
     : TabroControl(parent), _group(std::move(group)), _root(root), _screen(screen),
       _onRemove(std::move(onRemove)) {
     setObjectName(root ? u"rootGroup"_s : u"group"_s);
-    setAttribute(Qt::WA_StyledBackground);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);
@@ -466,10 +466,16 @@ void SegmentGroupCard::redraw() {
 }
 
 void SegmentGroupCard::restyle() {
-    const TabroTheme& th = theme();
-    // The card's outline: QWidget has no other hook for a border of a plain container.
-    setStyleSheet(u"SegmentGroupCard { border: 1px solid %1; border-radius: 12px; }"_s.arg(
-        tabroCss(th.neutrals.divider)));
+    update();
+}
+
+void SegmentGroupCard::paintEvent(QPaintEvent*) {
+    // Only the card's outline: the group has no fill of its own (the kit's outlined box fills).
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(theme().neutrals.divider, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 }
 
 // ---- the page

@@ -160,6 +160,7 @@ public:
 
 protected:
     void restyle() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void _drawOp();
