@@ -319,6 +319,20 @@ const std::vector<Kind>& actionTable() {
         {u"dispatch/assign"_s, holding("delivery.assign")},
         // Merging till suppliers into the network's.
         {u"tillSupplier/merge"_s, holding("supplier.merge")},
+        // The employee card's roles (give, revoke, revoke all) and its new password.
+        {u"employee/roles"_s, [](BusinessController& c) { return StaffApi::canManageRoles(c); }},
+        {u"employee/password"_s, [](BusinessController& c) { return StaffApi::canSetPasswords(c); }},
+        // A personal rate set from an employee's day.
+        {u"employee/personalRate"_s, holding("payroll.manage")},
+        // The pay rules' rates and the courier pay switch.
+        {u"payRules/manage"_s, [](BusinessController& c) { return PayRulesApi(c).canManagePayRules(); }},
+        // The guest card's notes and its bonus adjustment.
+        {u"guest/notes"_s, [](BusinessController& c) { return GuestCareApi::canManageGuestNotes(c); }},
+        {u"guest/bonus"_s, [](BusinessController& c) { return LoyaltyApi(c).canAdjustBonus(); }},
+        // Sending and stopping a campaign.
+        {u"campaign/send"_s, [](BusinessController& c) { return LoyaltyApi(c).canSendCampaigns(); }},
+        // Opening a new branch belongs to the network's settings.
+        {u"branch/new"_s, [](BusinessController& c) { return c.networkSettings(); }},
     };
     return table;
 }

@@ -10,8 +10,11 @@
 #include "ui/common/contents.h"
 #include "ui/common/no_rights_page.h"
 #include "ui/common/place_rules.h"
+#include "ui/common/section_tabs.h"
 #include "ui/shell/home_screen.h"
 #include "ui/shell/workplace.h"
+#include "widgets/painted_list.h"
+#include "widgets/table.h"
 
 #include <QLabel>
 #include <QSet>
@@ -69,6 +72,20 @@ private:
 QStringList sorted(QStringList list) {
     list.sort();
     return list;
+}
+
+// Whether the page shows the control or painted part of that name to the user.
+bool offers(QWidget* page, const QString& key) {
+    for (const QWidget* w : page->findChildren<QWidget*>(key))
+        if (w->isVisible())
+            return true;
+    for (const TabroPaintedList* list : page->findChildren<TabroPaintedList*>())
+        if (list->isVisible() && list->part(key))
+            return true;
+    for (const TabroTable* table : page->findChildren<TabroTable*>())
+        if (table->isVisible() && table->part(key))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -173,29 +190,60 @@ private Q_SLOTS:
             QCOMPARE(sorted(contents->ids()), sorted(offered));
         }
     }
-    // An action the user's rights do not hold is not offered on the card.
-    void aCardOffersOnlyTheActionsTheUserHolds_data() {
+    // For each area an action the manager's rights do not hold: the owner is offered it where
+    // the manager is not, on the same screen over the same sample data.
+    void anActionTheUserLacksIsNotOffered_data() {
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("offered");
         QTest::newRow("owner") << u"+77010000001"_s << u"demo1234"_s << true;
-        // The manager works with guests but sets no CRM tasks.
         QTest::newRow("manager") << u"+77010000002"_s << u"manager1234"_s << false;
     }
-    void aCardOffersOnlyTheActionsTheUserHolds() {
+    void anActionTheUserLacksIsNotOffered() {
         QFETCH(QString, login);
         QFETCH(QString, password);
         QFETCH(bool, offered);
+        struct Place {
+            QString place;
+            // A page of the section's tabs to show first, by its name; none for the section's own.
+            QString tab;
+            // What both users see once the screen is in: the action is looked for after it.
+            QString ready;
+            QString action;
+        };
+        const std::vector<Place> places{
+            // The manager works with guests but sets no CRM tasks, writes no notes, moves no bonuses.
+            {u"customers"_s, {}, u"customerHeader"_s, u"newCrmTask"_s},
+            {u"customers"_s, {}, u"customerHeader"_s, u"addGuestNote"_s},
+            {u"customers"_s, {}, u"walletBalance"_s, u"adjustBonus"_s},
+            // The manager keeps the staff but neither roles nor passwords.
+            {u"staff/employees"_s, {}, u"employeeHeader"_s, u"giveRole"_s},
+            {u"staff/employees"_s, {}, u"employeeHeader"_s, u"newPassword"_s},
+            {u"staff/employees"_s, {}, u"employeeHeader"_s, u"personalRate-e-aliya"_s},
+            // A new branch belongs to the network's settings.
+            {u"branch"_s, {}, u"branchScreen"_s, u"newBranch"_s},
+            // Campaigns are prepared by the manager and sent by the owner.
+            {u"promo"_s, u"loyaltyTab-campaigns"_s, u"campaignRows"_s, u"sendCampaign-cmp-spring"_s},
+        };
         Signed app;
         QVERIFY(app.start(login, password));
-        (void)app.open(u"customers"_s);
-        QWidget* page = app.home()->tabPage(u"customers"_s);
-        QVERIFY(page);
-        // The guests list opens on its first guest's card.
-        QTRY_VERIFY(page->findChild<QWidget*>(u"customerHeader"_s));
-        QCOMPARE(page->findChild<QWidget*>(u"newCrmTask"_s) != nullptr, offered);
+        for (const Place& p : places) {
+            const QString where = p.place + u' ' + p.action;
+            (void)app.open(p.place);
+            QWidget* page = app.home()->tabPage(app.home()->shownId());
+            QVERIFY2(page, qPrintable(where));
+            if (!p.tab.isEmpty()) {
+                for (SectionTabs* tabs : page->findChildren<SectionTabs*>())
+                    for (int i = 0; tabs->pageAt(i); ++i)
+                        if (tabs->pageAt(i)->objectName() == p.tab)
+                            SectionTabs::show(tabs, i);
+                app.settle();
+            }
+            QTRY_VERIFY2(offers(page, p.ready), qPrintable(where));
+            app.settle();
+            QVERIFY2(offers(page, p.action) == offered, qPrintable(where));
+        }
     }
-
     // The user's rights allow the page, but the server's have changed since they were read:
     // its 403 shows the rights message in place of the page's load and reads the rights again.
     void aStaleScreenShowsTheServersRefusal_data() {

@@ -2,6 +2,7 @@
 
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/rights_table.h"
 #include "ui/branch/branch_screen.h"
 #include "ui/branch/new_branch_page.h"
 #include "ui/common/page.h"
@@ -65,5 +66,5 @@ void BranchSection::retranslate() {
 void BranchSection::apply() {
     const BusinessController& c = controller();
     const bool onboardingDue = c.onboarding() && c.onboarding()->due;
-    _newBranchButton->setVisible(c.networkSettings() && !onboardingDue);
+    _newBranchButton->setVisible(RightsTable::allowsAction(controller(), u"branch/new"_s) && !onboardingDue);
 }

@@ -21,9 +21,9 @@
 #include "ui/crm/crm_task_dialog.h"
 #include "ui/crm/guest_card_parts.h"
 #include "ui/crm/guest_notes_section.h"
-#include "ui/loyalty/wallet_section.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/list_dialog.h"
+#include "ui/loyalty/wallet_section.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
@@ -659,7 +659,7 @@ void Customer360View::_draw() {
         content));
 
     // The notes keep themselves between answers of one guest.
-    if (GuestCareApi::canManageGuestNotes(controller())) {
+    if (RightsTable::allowsAction(controller(), u"guest/notes"_s)) {
         if (!_notes || _notes->customerId() != id) {
             if (_notes)
                 _notes->deleteLater();

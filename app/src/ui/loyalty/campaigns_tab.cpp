@@ -10,6 +10,7 @@
 #include "state/guest_care_api.h"
 #include "state/loyalty_api.h"
 #include "state/model_reader.h"
+#include "state/rights_table.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
@@ -583,7 +584,7 @@ std::optional<CampaignSummary> CampaignsTab::_record(const QString& id) const {
 void CampaignsTab::_send(const QString& id) {
     const std::optional<CampaignSummary> campaign = _record(id);
     const QString key = u"act-"_s + id;
-    if (!campaign || !campaignActions(campaign->status, LoyaltyApi(controller()).canSendCampaigns()).send ||
+    if (!campaign || !campaignActions(campaign->status, RightsTable::allowsAction(controller(), u"campaign/send"_s)).send ||
         calls().busy(key))
         return;
     BusinessController* c = &controller();
@@ -617,7 +618,7 @@ void CampaignsTab::_send(const QString& id) {
 void CampaignsTab::_cancel(const QString& id) {
     const std::optional<CampaignSummary> campaign = _record(id);
     const QString key = u"act-"_s + id;
-    if (!campaign || !campaignActions(campaign->status, LoyaltyApi(controller()).canSendCampaigns()).stop ||
+    if (!campaign || !campaignActions(campaign->status, RightsTable::allowsAction(controller(), u"campaign/send"_s)).stop ||
         calls().busy(key))
         return;
     BusinessController* c = &controller();
@@ -843,7 +844,7 @@ void CampaignsTab::_redraw() {
     if (!_loaded)
         return;
     const CrmTexts& t = Strings::of(this).crm();
-    const bool maySend = LoyaltyApi(controller()).canSendCampaigns();
+    const bool maySend = RightsTable::allowsAction(controller(), u"campaign/send"_s);
     std::vector<CampaignRow> rows;
     rows.reserve(size_t(_campaigns.size()));
     for (const CampaignSummary& campaign : std::as_const(_campaigns)) {

@@ -7,6 +7,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/rights_table.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -283,7 +284,7 @@ void WalletSection::_draw() {
     }
     const CrmTexts& t = Strings::of(this).crm();
     const TabroTheme& th = theme();
-    const bool adjusts = LoyaltyApi(controller()).canAdjustBonus();
+    const bool adjusts = RightsTable::allowsAction(controller(), u"guest/bonus"_s);
     auto* content = new QWidget(this);
     content->setObjectName(u"walletContent"_s);
     auto* column = new QVBoxLayout(content);

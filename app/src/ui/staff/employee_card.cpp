@@ -12,6 +12,7 @@
 #include "native/tabro_clipboard.h"
 #include "state/business_controller.h"
 #include "state/data_policy_api.h"
+#include "state/rights_table.h"
 #include "state/roles_api.h"
 #include "state/staff_api.h"
 #include "theme/tabro_style.h"
@@ -310,7 +311,7 @@ bool EmployeeCard::ownRole(const std::optional<QJsonObject>& role) {
 }
 
 bool EmployeeCard::inviteMode() const {
-    return isNew() && StaffApi::canManageRoles(controller());
+    return isNew() && RightsTable::allowsAction(controller(), u"employee/roles"_s);
 }
 
 bool EmployeeCard::editable() const {
@@ -711,8 +712,8 @@ void EmployeeCard::_load() {
         const QString userId = _userId();
         const QString employeeId = _employeeId();
         const bool existing = !isNew();
-        const bool rolesHere = !userId.isEmpty() && StaffApi::canManageRoles(*c);
-        const bool signIns = !userId.isEmpty() && StaffApi::canSetPasswords(*c);
+        const bool rolesHere = !userId.isEmpty() && RightsTable::allowsAction(*c, u"employee/roles"_s);
+        const bool signIns = !userId.isEmpty() && RightsTable::allowsAction(*c, u"employee/password"_s);
 
         auto rolesCall = quiet(StaffApi(*c).staffRoles());
         const std::optional<QList<QJsonObject>> roles = co_await ticket.step(rolesCall);
@@ -907,7 +908,7 @@ void EmployeeCard::_drawAssignments() {
             layout->addWidget(revoke);
             _assignmentsColumn->addWidget(row);
         }
-    if (!isNew() && !_userId().isEmpty() && StaffApi::canManageRoles(c)) {
+    if (!isNew() && !_userId().isEmpty() && RightsTable::allowsAction(c, u"employee/roles"_s)) {
         TabroButton* give = textButton(_assignmentsBox, u"giveRole"_s, texts.giveRole(),
                                        TabroIcon::named(u"add"), [this] { _giveRole(); });
         give->setProperty("busyBlocked", true);
@@ -925,7 +926,7 @@ void EmployeeCard::_drawAccess() {
     const TabroStrings& kit = TabroStrings::of(this);
     tabroEmptyLayout(_accessColumn);
     const bool signedIn = !isNew() && !_userId().isEmpty();
-    if (signedIn && StaffApi::canSetPasswords(c)) {
+    if (signedIn && RightsTable::allowsAction(c, u"employee/password"_s)) {
         TabroButton* password = textButton(_accessBox, u"newPassword"_s, texts.newPassword(),
                                            TabroIcon::named(u"key"), [this] { _newPassword(); });
         password->setProperty("busyBlocked", true);
@@ -983,7 +984,7 @@ QWidget* EmployeeCard::_signInBlock() {
     if (_signIn && !blocked)
         action(u"blockSignIn"_s, TabroIcon::named(u"lock"), texts.blockSignIn(), [this] { _block(true); });
     action(u"resetCode"_s, TabroIcon::named(u"phonelink_erase"), texts.resetCode(), [this] { _resetCode(); });
-    if (StaffApi::canManageRoles(controller()) && !_assignments.isEmpty())
+    if (RightsTable::allowsAction(controller(), u"employee/roles"_s) && !_assignments.isEmpty())
         action(u"revokeAll"_s, TabroIcon::named(u"remove_moderator"), texts.revokeAll(), [this] { _revokeAll(); });
     lines->addWidget(buttons);
     return block;
@@ -1076,7 +1077,7 @@ void EmployeeCard::_drawRights() {
         showCardSection(_rightsHolder, false);
         return;
     }
-    const bool toggles = !isNew() && !_userId().isEmpty() && StaffApi::canManageRoles(controller());
+    const bool toggles = !isNew() && !_userId().isEmpty() && RightsTable::allowsAction(controller(), u"employee/roles"_s);
     QVBoxLayout* lines = nullptr;
     QWidget* body = column(nullptr, 6, &lines);
     QLabel* hint = tabroMakeLabel(body, texts.rightsHint());

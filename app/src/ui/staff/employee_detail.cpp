@@ -10,6 +10,7 @@
 #include "state/checklists_api.h"
 #include "state/finance_api.h"
 #include "state/pay_rules_api.h"
+#include "state/rights_table.h"
 #include "state/staff_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
@@ -162,7 +163,7 @@ QWidget* StaffTab::_extra(const QJsonObject& employee) {
     }
 
     const bool marksDays = PayRulesApi(c).canMarkDays();
-    const bool managesPay = FinanceApi(c).has(u"payroll.manage"_s);
+    const bool managesPay = RightsTable::allowsAction(c, u"employee/personalRate"_s);
     if (marksDays || managesPay) {
         auto* days = new QWidget(body);
         auto* wrap = new WrapLayout(days, 8);

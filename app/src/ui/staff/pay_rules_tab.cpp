@@ -6,11 +6,12 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/pay_rules_api.h"
+#include "state/rights_table.h"
 #include "state/staff_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
-#include "ui/common/page.h"
 #include "ui/common/message_area.h"
+#include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/segment_strip.h"
 #include "ui/staff/pay_form_fields.h"
@@ -132,7 +133,7 @@ PayRulesTab::PayRulesTab(BusinessController& controller, QWidget* parent) : AppS
 }
 
 bool PayRulesTab::_manage() const {
-    return PayRulesApi(controller()).canManagePayRules();
+    return RightsTable::allowsAction(controller(), u"payRules/manage"_s);
 }
 
 bool PayRulesTab::_wide() const {

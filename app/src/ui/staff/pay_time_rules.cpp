@@ -7,6 +7,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/pay_rules_api.h"
+#include "state/rights_table.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -461,7 +462,7 @@ void PayTimeRules::restyle() {
 }
 
 bool PayTimeRules::_manage() const {
-    return PayRulesApi(controller()).canManagePayRules();
+    return RightsTable::allowsAction(controller(), u"payRules/manage"_s);
 }
 
 QWidget* PayTimeRules::_card(const QString& key, const QString& title, const QJsonObject& rules,

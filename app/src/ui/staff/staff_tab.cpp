@@ -9,6 +9,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/rights_table.h"
 #include "state/staff_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
@@ -492,7 +493,7 @@ QCoro::Task<void> StaffTab::_loading(TabroCallTicket& ticket, bool quiet) {
     if (!positions)
         co_return;
     QList<QJsonObject> withoutPhone;
-    if (StaffApi::canSetPasswords(*c)) {
+    if (RightsTable::allowsAction(*c, u"employee/password"_s)) {
         auto usersCall = quietUsersWithoutPhone(c);
         withoutPhone = co_await ticket.step(usersCall);
     }
