@@ -80,6 +80,15 @@ inline QWidget* visibleNamed(const QString& name) {
     return nullptr;
 }
 
+// The visible one of that name (any name when empty) under the root: a page made anew, or a
+// closed dialog, lingers beside the shown one until it is deleted.
+template <typename T = QWidget> T* shownIn(const QObject* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible())
+            return w;
+    return nullptr;
+}
+
 // Runs the event loop until work queued at zero delay from now on has run, and with it every such
 // work queued before (a zero-delay single shot is a posted call; posted calls run in order). The
 // event after which a test may say that a step a screen defers to the event loop did nothing.

@@ -3,6 +3,7 @@
 #include "../home/home_fixture.h"
 
 #include "i18n/strings.h"
+#include "screen_harness.h"
 #include "test_main.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/chosen_branch_zone.h"
@@ -21,10 +22,7 @@ struct ProgramHooksRestored {
 };
 
 template <typename T> T* shown(const Home& h) {
-    for (T* page : h.root->findChildren<T*>())
-        if (page->isVisible())
-            return page;
-    return nullptr;
+    return shownIn<T>(h.root.get());
 }
 } // namespace
 

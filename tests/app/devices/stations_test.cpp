@@ -73,14 +73,7 @@ struct StationsPage {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTRY_VERIFY(screen->stations() || screen->loadFailed());
     }
-    // The shown one of that name: a closed dialog may linger until it is deleted.
-    template <typename T = QWidget> T* shown(const QString& key) const {
-        const QList<T*> all = window->findChildren<T*>(key);
-        for (T* w : all)
-            if (w->isVisible())
-                return w;
-        return nullptr;
-    }
+    template <typename T = QWidget> T* shown(const QString& key) const { return shownIn<T>(window.get(), key); }
     QString text(const QString& key) const {
         auto* label = x.find<QLabel>(key);
         return label ? label->text() : QString();

@@ -127,14 +127,7 @@ struct EquipmentPage {
         QVERIFY(screen);
         awaitTask(screen->load(true));
     }
-    // The shown one of that name: a closed dialog may linger until it is deleted.
-    template <typename T = QWidget> T* shown(const QString& key) const {
-        const QList<T*> all = window->findChildren<T*>(key);
-        for (T* w : all)
-            if (w->isVisible())
-                return w;
-        return nullptr;
-    }
+    template <typename T = QWidget> T* shown(const QString& key) const { return shownIn<T>(window.get(), key); }
     // The painted list that holds a row, text or icon of that key, or a part of it.
     EquipmentRows* rowsOf(const QString& key) const {
         for (EquipmentRows* rows : window->findChildren<EquipmentRows*>())

@@ -44,13 +44,7 @@ struct SettingsPage : ScreenHarness {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
-    // The visible one of that name: a page made anew leaves its forerunner until it is deleted.
-    template <typename T = QWidget> T* shown(const QString& key) const {
-        for (T* w : window->findChildren<T*>(key))
-            if (w->isVisible())
-                return w;
-        return nullptr;
-    }
+    template <typename T = QWidget> T* shown(const QString& key) const { return shownIn<T>(window.get(), key); }
     QString label(const QString& key) const {
         auto* l = shown<QLabel>(key);
         return l ? l->text() : QString();
