@@ -52,6 +52,12 @@ std::optional<qint64> looseWhole(const QJsonValue& value) {
     return qint64(n);
 }
 
+std::optional<QString> looseShown(const QJsonValue& value) {
+    if (value.isNull() || value.isUndefined())
+        return std::nullopt;
+    return value.toVariant().toString();
+}
+
 QStringList looseTexts(const QJsonValue& value) {
     QStringList texts;
     for (const QJsonValue& v : value.toArray())

@@ -32,6 +32,9 @@ auto looseList(const QJsonObject& json, QLatin1StringView key, Read read) {
         list << read(entry.toObject());
     return list;
 }
+// Any member present as the text a variant gives it (a number by its digits, a truth value as
+// "true" or "false", a list or an object as ""); none for null or absent.
+std::optional<QString> looseShown(const QJsonValue& value);
 // The texts of a list, other entries left out.
 QStringList looseTexts(const QJsonValue& value);
 // The record's text "id"; FormatException naming what the record is when it has none.
