@@ -11,19 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// An id, a source or a code the server may send as a whole number.
+// An id or a source the server may send as a whole number; "" for none.
 QString keyText(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (const std::optional<qint64> whole = jsonInteger(value))
-        return QString::number(*whole);
-    return {};
-}
-
-std::optional<QString> keyOrNone(const QJsonValue& value) {
-    if (value.isString() || jsonInteger(value))
-        return keyText(value);
-    return std::nullopt;
+    return looseKey(value).value_or(QString());
 }
 
 // A before or after value shown as text: numbers by their digits, lists and objects as JSON.
@@ -78,7 +68,7 @@ JournalCode JournalCode::fromJson(const QJsonValue& value) {
 
 JournalActor JournalActor::fromJson(const QJsonValue& value) {
     const QJsonObject o = value.toObject();
-    return {.id = keyOrNone(o.value("id"_L1)), .name = looseString(o, "name"_L1)};
+    return {.id = looseKey(o.value("id"_L1)), .name = looseString(o, "name"_L1)};
 }
 
 JournalEntry JournalEntry::fromJson(const QJsonObject& o) {
