@@ -19,11 +19,6 @@ QCoro::Task<QJsonObject> objectOf(QCoro::Task<QJsonValue> call) {
     co_return answerObject(answer);
 }
 
-QCoro::Task<QList<QJsonObject>> itemsOf(QCoro::Task<QJsonValue> call) {
-    const QJsonValue answer = co_await std::move(call);
-    co_return answerItems(answer);
-}
-
 // The current branch's id; without one nothing may be sent.
 QString branchOf(const BusinessController& c) {
     if (!c.currentBranch())
@@ -50,16 +45,33 @@ QCoro::Task<QJsonObject> branchPost(BusinessController& c, QString path, QJsonOb
     co_return answerObject(co_await std::move(postCall));
 }
 
-QCoro::Task<QList<QJsonObject>> runsCall(BusinessController& c, QDate date) {
+QCoro::Task<QList<ChecklistRun>> runsCall(BusinessController& c, QDate date) {
     const QString branch = branchOf(c);
     auto runsCall = c.api().get(u"/checklist-runs"_s, ApiQuery{{u"restaurantId"_s, branch}, {u"date"_s, ymd(date)}});
-    co_return answerItems(co_await std::move(runsCall));
+    const QJsonValue answer = co_await std::move(runsCall);
+    QList<ChecklistRun> runs;
+    for (const QJsonObject& run : answerItems(answer))
+        runs << ChecklistRun::fromJson(run);
+    co_return runs;
+}
+
+QCoro::Task<QList<ChecklistTemplate>> templatesOf(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    QList<ChecklistTemplate> templates;
+    for (const QJsonObject& templ : answerItems(answer))
+        templates << ChecklistTemplate::fromJson(templ);
+    co_return templates;
+}
+
+QCoro::Task<ChecklistRun> runOf(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return ChecklistRun::fromJson(answerObject(answer));
 }
 
 } // namespace
 
-QCoro::Task<QList<QJsonObject>> ChecklistsApi::checklistTemplates() const {
-    return itemsOf(_c.api().get(u"/checklist-templates"_s));
+QCoro::Task<QList<ChecklistTemplate>> ChecklistsApi::checklistTemplates() const {
+    return templatesOf(_c.api().get(u"/checklist-templates"_s));
 }
 
 QCoro::Task<QJsonObject> ChecklistsApi::saveChecklistTemplate(std::optional<QString> id, QJsonObject body) const {
@@ -78,12 +90,12 @@ QCoro::Task<QJsonObject> ChecklistsApi::endChecklistAssignment(QString id) const
     return objectOf(_c.api().post(apiPath({u"checklist-assignments"_s, id, u"end"_s})));
 }
 
-QCoro::Task<QList<QJsonObject>> ChecklistsApi::checklistRuns(QDate date) const {
+QCoro::Task<QList<ChecklistRun>> ChecklistsApi::checklistRuns(QDate date) const {
     return runsCall(_c, date);
 }
 
-QCoro::Task<QJsonObject> ChecklistsApi::checklistRun(QString id) const {
-    return objectOf(_c.api().get(apiPath({u"checklist-runs"_s, id})));
+QCoro::Task<ChecklistRun> ChecklistsApi::checklistRun(QString id) const {
+    return runOf(_c.api().get(apiPath({u"checklist-runs"_s, id})));
 }
 
 QCoro::Task<QJsonObject> ChecklistsApi::issueChecklist(QJsonObject body) const {
@@ -113,32 +125,6 @@ QString checklistDecimalText(const QJsonValue& value) {
     if (minus >= 0)
         text.replace(minus, 1, QChar(0x2212));
     return text;
-}
-
-namespace {
-bool present(const QJsonValue& value) {
-    return !value.isNull() && !value.isUndefined();
-}
-} // namespace
-
-ChecklistNorm checklistNorm(const QJsonObject& item) {
-    ChecklistNorm norm;
-    const QJsonValue unit = item.value(u"unit"_s);
-    if (present(unit))
-        norm.unitSuffix = u' ' + unit.toVariant().toString();
-    const QJsonValue min = item.value(u"min"_s);
-    const QJsonValue max = item.value(u"max"_s);
-    if (present(min))
-        norm.min = checklistDecimalText(min);
-    if (present(max))
-        norm.max = checklistDecimalText(max);
-    return norm;
-}
-
-ChecklistItemTraits checklistItemTraits(const QJsonObject& item) {
-    return {.kind = item.value(u"kind"_s).toString(),
-            .required = item.value(u"required"_s).toBool(false),
-            .norm = checklistNorm(item)};
 }
 
 QList<int> weekdaysOf(const QJsonValue& list) {

@@ -7,6 +7,7 @@
 // calls of the current branch fail before sending when none is chosen.
 
 #include "state/business_controller.h"
+#include "state/checklist_records.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -32,7 +33,7 @@ public:
     static constexpr qint64 photoCap = 10 * 1024 * 1024;
 
     // The network's templates.
-    QCoro::Task<QList<QJsonObject>> checklistTemplates() const;
+    QCoro::Task<QList<ChecklistTemplate>> checklistTemplates() const;
     // A new template (no id) or a changed one; the saved template.
     QCoro::Task<QJsonObject> saveChecklistTemplate(std::optional<QString> id, QJsonObject body) const;
     QCoro::Task<QJsonObject> archiveChecklistTemplate(QString id) const;
@@ -40,8 +41,8 @@ public:
     QCoro::Task<QJsonObject> assignChecklist(QJsonObject body) const;
     QCoro::Task<QJsonObject> endChecklistAssignment(QString id) const;
     // The current branch's runs of a day.
-    QCoro::Task<QList<QJsonObject>> checklistRuns(QDate date) const;
-    QCoro::Task<QJsonObject> checklistRun(QString id) const;
+    QCoro::Task<QList<ChecklistRun>> checklistRuns(QDate date) const;
+    QCoro::Task<ChecklistRun> checklistRun(QString id) const;
     // One run handed out by hand: the caller's fields, then the current branch; the new run.
     QCoro::Task<QJsonObject> issueChecklist(QJsonObject body) const;
     // The photo's bytes at a size (400 for thumbnails, 1600 enlarged), at most photoCap.
@@ -55,20 +56,5 @@ private:
 // rounded, trailing zeros kept (not the app-wide decimal form). A number gives its shortest
 // round-trip digits; a whole number its digits alone.
 QString checklistDecimalText(const QJsonValue& value);
-// A template or run item's norm as its texts show it: the bounds in checklistDecimalText's form,
-// the unit as " °C" (empty without one).
-struct ChecklistNorm {
-    std::optional<QString> min;
-    std::optional<QString> max;
-    QString unitSuffix;
-};
-ChecklistNorm checklistNorm(const QJsonObject& item);
-// What an item's hint is made of: its kind as it came, whether it is required, and its norm.
-struct ChecklistItemTraits {
-    QString kind;
-    bool required = false;
-    ChecklistNorm norm;
-};
-ChecklistItemTraits checklistItemTraits(const QJsonObject& item);
 // The weekday numbers of a JSON list; anything but a whole number from 1 to 7 is left out.
 QList<int> weekdaysOf(const QJsonValue& list);

@@ -1,6 +1,7 @@
 #include "state/journal_api.h"
 
 #include "state/answers.h"
+#include "state/loose_fields.h"
 #include "state/rights.h"
 
 #include <QJsonArray>
@@ -78,15 +79,15 @@ bool JournalApi::canOpenOrder(const BusinessController& c) {
                                       "assembly.override", "delivery.view"});
 }
 
-QCoro::Task<QJsonObject> JournalApi::_journalPage(BusinessController& c, JournalQuery query,
-                                                  std::optional<QString> cursor) {
+QCoro::Task<JournalEntryPage> JournalApi::_journalPage(BusinessController& c, JournalQuery query,
+                                                       std::optional<QString> cursor) {
     ApiQuery parameters = query.parameters();
     if (cursor)
         parameters.append({u"cursor"_s, *cursor});
     parameters.append({u"limit"_s, u"50"_s});
     auto pageCall = c.api().get(u"/journal"_s, parameters);
     const QJsonValue answer = co_await std::move(pageCall);
-    co_return answerObject(answer);
+    co_return JournalEntryPage::fromJson(answerObject(answer));
 }
 
 QCoro::Task<QByteArray> JournalApi::_journalExcel(BusinessController& c, JournalQuery query) {
@@ -94,18 +95,21 @@ QCoro::Task<QByteArray> JournalApi::_journalExcel(BusinessController& c, Journal
     co_return co_await std::move(bytesCall);
 }
 
-QCoro::Task<QList<QJsonObject>> JournalApi::_journalViews(BusinessController& c) {
+QCoro::Task<QList<JournalView>> JournalApi::_journalViews(BusinessController& c) {
     auto viewsCall = c.api().get(u"/journal/views"_s);
     const QJsonValue answer = co_await std::move(viewsCall);
-    co_return answerItems(answer);
+    QList<JournalView> views;
+    for (const QJsonObject& view : answerItems(answer))
+        views << JournalView::fromJson(view);
+    co_return views;
 }
 
-QCoro::Task<QJsonObject> JournalApi::_saveJournalView(BusinessController& c, QString name,
-                                                      QJsonObject filters) {
-    const QJsonObject body{{u"name"_s, name}, {u"filters"_s, filters}};
+QCoro::Task<JournalView> JournalApi::_saveJournalView(BusinessController& c, QString name,
+                                                      JournalViewFilters filters) {
+    const QJsonObject body{{u"name"_s, name}, {u"filters"_s, filters.toJson()}};
     auto saveCall = c.api().post(u"/journal/views"_s, body);
     const QJsonValue answer = co_await std::move(saveCall);
-    co_return answerObject(answer);
+    co_return JournalView::fromJson(answerObject(answer));
 }
 
 QCoro::Task<void> JournalApi::_deleteJournalView(BusinessController& c, QString id) {
@@ -119,44 +123,47 @@ QCoro::Task<QJsonObject> JournalApi::_journalActivity(BusinessController& c, Jou
     co_return answerObject(answer);
 }
 
-QCoro::Task<QJsonObject> JournalApi::_journalIntegrity(BusinessController& c) {
+QCoro::Task<JournalIntegrity> JournalApi::_journalIntegrity(BusinessController& c) {
     auto integrityCall = c.api().get(u"/journal/integrity"_s);
     const QJsonValue answer = co_await std::move(integrityCall);
-    co_return answerObject(answer);
+    co_return JournalIntegrity::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> JournalApi::_checkJournalIntegrity(BusinessController& c) {
+QCoro::Task<JournalIntegrity> JournalApi::_checkJournalIntegrity(BusinessController& c) {
     auto checkCall = c.api().postOnce(u"/journal/integrity/check"_s, QJsonObject(), u"journal-integrity"_s);
     const QJsonValue answer = co_await std::move(checkCall);
-    co_return answerObject(answer);
+    co_return JournalIntegrity::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> JournalApi::_journalDictionary(BusinessController& c) {
+QCoro::Task<JournalWords> JournalApi::_journalDictionary(BusinessController& c) {
     auto dictionaryCall = c.api().get(u"/journal/dictionary"_s);
     const QJsonValue answer = co_await std::move(dictionaryCall);
-    co_return answerObject(answer);
+    co_return JournalWords::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> JournalApi::_journalImportance(BusinessController& c) {
+QCoro::Task<QList<JournalImportanceItem>> JournalApi::_journalImportance(BusinessController& c) {
     auto importanceCall = c.api().get(u"/journal/importance"_s);
     const QJsonValue answer = co_await std::move(importanceCall);
-    co_return answerObject(answer);
+    co_return looseList(answerObject(answer), "items"_L1, JournalImportanceItem::fromJson);
 }
 
-QCoro::Task<QJsonObject> JournalApi::_setJournalImportance(BusinessController& c, QString eventType,
+QCoro::Task<JournalImportanceItem> JournalApi::_setJournalImportance(BusinessController& c, QString eventType,
                                                            std::optional<QString> importance) {
     const QJsonObject body{
         {u"importance"_s, importance ? QJsonValue(*importance) : QJsonValue(QJsonValue::Null)}};
     const QString name = u"journal-importance-"_s + eventType + u'-' + importance.value_or(u"default"_s);
     auto setCall = c.api().putOnce(apiPath({u"journal"_s, u"importance"_s, eventType}), body, name);
     const QJsonValue answer = co_await std::move(setCall);
-    co_return answerObject(answer);
+    co_return JournalImportanceItem::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QList<QJsonObject>> JournalApi::_journalObject(BusinessController& c, QString type, QString id) {
+QCoro::Task<QList<JournalEntry>> JournalApi::_journalObject(BusinessController& c, QString type, QString id) {
     auto historyCall = c.api().get(apiPath({u"journal"_s, u"objects"_s, type, id}));
     const QJsonValue answer = co_await std::move(historyCall);
-    co_return answerItems(answer);
+    QList<JournalEntry> entries;
+    for (const QJsonObject& entry : answerItems(answer))
+        entries << JournalEntry::fromJson(entry);
+    co_return entries;
 }
 
 QCoro::Task<QList<QJsonObject>> JournalApi::_journalOrder(BusinessController& c, QString orderId) {
@@ -165,8 +172,8 @@ QCoro::Task<QList<QJsonObject>> JournalApi::_journalOrder(BusinessController& c,
     co_return answerItems(answer);
 }
 
-QCoro::Task<QJsonObject> JournalApi::_journalEntry(BusinessController& c, QString source, QString id) {
+QCoro::Task<JournalEntry> JournalApi::_journalEntry(BusinessController& c, QString source, QString id) {
     auto entryCall = c.api().get(apiPath({u"journal"_s, u"entries"_s, source, id}));
     const QJsonValue answer = co_await std::move(entryCall);
-    co_return answerObject(answer);
+    co_return JournalEntry::fromJson(answerObject(answer));
 }

@@ -4,6 +4,7 @@
 
 #include "api/api_paths.h"
 #include "state/business_controller.h"
+#include "state/journal_records.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -51,57 +52,58 @@ public:
     static bool readsJournalArea(const BusinessController& c, const QString& area);
     static bool canOpenOrder(const BusinessController& c);
 
-    // A page of 50, newest first: {"items", "nextCursor"}.
-    QCoro::Task<QJsonObject> journalPage(JournalQuery query, std::optional<QString> cursor = std::nullopt) {
+    // A page of 50, newest first.
+    QCoro::Task<JournalEntryPage> journalPage(JournalQuery query, std::optional<QString> cursor = std::nullopt) {
         return _journalPage(_c, std::move(query), std::move(cursor));
     }
     // The server's spreadsheet of the query.
     QCoro::Task<QByteArray> journalExcel(JournalQuery query) { return _journalExcel(_c, std::move(query)); }
-    QCoro::Task<QList<QJsonObject>> journalViews() { return _journalViews(_c); }
-    QCoro::Task<QJsonObject> saveJournalView(QString name, QJsonObject filters) {
+    QCoro::Task<QList<JournalView>> journalViews() { return _journalViews(_c); }
+    QCoro::Task<JournalView> saveJournalView(QString name, JournalViewFilters filters) {
         return _saveJournalView(_c, std::move(name), std::move(filters));
     }
     QCoro::Task<void> deleteJournalView(QString id) { return _deleteJournalView(_c, std::move(id)); }
+    // The answer as the report loader keeps it; JournalActivity reads it.
     QCoro::Task<QJsonObject> journalActivity(JournalQuery query) {
         return _journalActivity(_c, std::move(query));
     }
-    QCoro::Task<QJsonObject> journalIntegrity() { return _journalIntegrity(_c); }
+    QCoro::Task<JournalIntegrity> journalIntegrity() { return _journalIntegrity(_c); }
     // Recorded once: a check repeated after a lost answer keeps its key.
-    QCoro::Task<QJsonObject> checkJournalIntegrity() { return _checkJournalIntegrity(_c); }
-    QCoro::Task<QJsonObject> journalDictionary() { return _journalDictionary(_c); }
-    QCoro::Task<QJsonObject> journalImportance() { return _journalImportance(_c); }
+    QCoro::Task<JournalIntegrity> checkJournalIntegrity() { return _checkJournalIntegrity(_c); }
+    QCoro::Task<JournalWords> journalDictionary() { return _journalDictionary(_c); }
+    QCoro::Task<QList<JournalImportanceItem>> journalImportance() { return _journalImportance(_c); }
     // None sets the type back to its default level.
-    QCoro::Task<QJsonObject> setJournalImportance(QString eventType, std::optional<QString> importance) {
+    QCoro::Task<JournalImportanceItem> setJournalImportance(QString eventType, std::optional<QString> importance) {
         return _setJournalImportance(_c, std::move(eventType), std::move(importance));
     }
     // One object's history, oldest first.
-    QCoro::Task<QList<QJsonObject>> journalObject(QString type, QString id) {
+    QCoro::Task<QList<JournalEntry>> journalObject(QString type, QString id) {
         return _journalObject(_c, std::move(type), std::move(id));
     }
     QCoro::Task<QList<QJsonObject>> journalOrder(QString orderId) {
         return _journalOrder(_c, std::move(orderId));
     }
-    QCoro::Task<QJsonObject> journalEntry(QString source, QString id) {
+    QCoro::Task<JournalEntry> journalEntry(QString source, QString id) {
         return _journalEntry(_c, std::move(source), std::move(id));
     }
 
 private:
-    static QCoro::Task<QJsonObject> _journalPage(BusinessController& c, JournalQuery query,
+    static QCoro::Task<JournalEntryPage> _journalPage(BusinessController& c, JournalQuery query,
                                                  std::optional<QString> cursor);
     static QCoro::Task<QByteArray> _journalExcel(BusinessController& c, JournalQuery query);
-    static QCoro::Task<QList<QJsonObject>> _journalViews(BusinessController& c);
-    static QCoro::Task<QJsonObject> _saveJournalView(BusinessController& c, QString name,
-                                                     QJsonObject filters);
+    static QCoro::Task<QList<JournalView>> _journalViews(BusinessController& c);
+    static QCoro::Task<JournalView> _saveJournalView(BusinessController& c, QString name,
+                                                     JournalViewFilters filters);
     static QCoro::Task<void> _deleteJournalView(BusinessController& c, QString id);
     static QCoro::Task<QJsonObject> _journalActivity(BusinessController& c, JournalQuery query);
-    static QCoro::Task<QJsonObject> _journalIntegrity(BusinessController& c);
-    static QCoro::Task<QJsonObject> _checkJournalIntegrity(BusinessController& c);
-    static QCoro::Task<QJsonObject> _journalDictionary(BusinessController& c);
-    static QCoro::Task<QJsonObject> _journalImportance(BusinessController& c);
-    static QCoro::Task<QJsonObject> _setJournalImportance(BusinessController& c, QString eventType,
+    static QCoro::Task<JournalIntegrity> _journalIntegrity(BusinessController& c);
+    static QCoro::Task<JournalIntegrity> _checkJournalIntegrity(BusinessController& c);
+    static QCoro::Task<JournalWords> _journalDictionary(BusinessController& c);
+    static QCoro::Task<QList<JournalImportanceItem>> _journalImportance(BusinessController& c);
+    static QCoro::Task<JournalImportanceItem> _setJournalImportance(BusinessController& c, QString eventType,
                                                           std::optional<QString> importance);
-    static QCoro::Task<QList<QJsonObject>> _journalObject(BusinessController& c, QString type, QString id);
+    static QCoro::Task<QList<JournalEntry>> _journalObject(BusinessController& c, QString type, QString id);
     static QCoro::Task<QList<QJsonObject>> _journalOrder(BusinessController& c, QString orderId);
-    static QCoro::Task<QJsonObject> _journalEntry(BusinessController& c, QString source, QString id);
+    static QCoro::Task<JournalEntry> _journalEntry(BusinessController& c, QString source, QString id);
     BusinessController& _c;
 };

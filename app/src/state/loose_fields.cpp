@@ -1,6 +1,7 @@
 #include "state/loose_fields.h"
 
 #include "api/api_exception.h"
+#include "format/json_number.h"
 #include "state/money.h"
 
 #include <QJsonArray>
@@ -50,6 +51,20 @@ std::optional<qint64> looseWhole(const QJsonValue& value) {
     if (!(n >= -9.0e15 && n <= 9.0e15) || n != double(qint64(n)))
         return std::nullopt;
     return qint64(n);
+}
+
+std::optional<QString> looseKey(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    if (const std::optional<qint64> whole = jsonInteger(value))
+        return QString::number(*whole);
+    return std::nullopt;
+}
+
+std::optional<QString> looseShown(const QJsonValue& value) {
+    if (value.isNull() || value.isUndefined())
+        return std::nullopt;
+    return value.toVariant().toString();
 }
 
 QStringList looseTexts(const QJsonValue& value) {

@@ -32,6 +32,11 @@ auto looseList(const QJsonObject& json, QLatin1StringView key, Read read) {
         list << read(entry.toObject());
     return list;
 }
+// An id or a code as text, also when the server sent a whole number; none for anything else.
+std::optional<QString> looseKey(const QJsonValue& value);
+// Any member present as the text a variant gives it (a number by its digits, a truth value as
+// "true" or "false", a list or an object as ""); none for null or absent.
+std::optional<QString> looseShown(const QJsonValue& value);
 // The texts of a list, other entries left out.
 QStringList looseTexts(const QJsonValue& value);
 // The record's text "id"; FormatException naming what the record is when it has none.

@@ -187,12 +187,26 @@ ApiQuery PayRulesApi::_settlementQuery(const QString& date) const {
     return query;
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::settlements(QString date) const {
-    return _object(_c.api().get(u"/employee-settlements"_s, _settlementQuery(date)));
+namespace {
+
+QCoro::Task<Settlements> settlementsOf(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return Settlements::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::employeeSettlement(QString employeeId, QString date) const {
-    return _object(
+QCoro::Task<EmployeeSettlement> employeeSettlementOf(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return EmployeeSettlement::fromJson(answerObject(answer));
+}
+
+} // namespace
+
+QCoro::Task<Settlements> PayRulesApi::settlements(QString date) const {
+    return settlementsOf(_c.api().get(u"/employee-settlements"_s, _settlementQuery(date)));
+}
+
+QCoro::Task<EmployeeSettlement> PayRulesApi::employeeSettlement(QString employeeId, QString date) const {
+    return employeeSettlementOf(
         _c.api().get(apiPath({u"employee-settlements"_s, employeeId}), ApiQuery{{u"date"_s, date}}));
 }
 

@@ -9,6 +9,7 @@
 // arguments by value to static coroutines.
 
 #include "api/api_paths.h"
+#include "state/settlement_records.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -69,8 +70,8 @@ public:
     static QString payTimeOverrideName(const QJsonObject& body);
 
     // Employee settlements on a day; the branch sent is the current one at the call, if any.
-    QCoro::Task<QJsonObject> settlements(QString date) const;
-    QCoro::Task<QJsonObject> employeeSettlement(QString employeeId, QString date) const;
+    QCoro::Task<Settlements> settlements(QString date) const;
+    QCoro::Task<EmployeeSettlement> employeeSettlement(QString employeeId, QString date) const;
     // The spreadsheet text exactly as the server made it.
     QCoro::Task<QString> settlementsCsv(QString date) const;
 

@@ -57,13 +57,18 @@ QCoro::Task<void> unread(QCoro::Task<QJsonValue> call) {
     co_await std::move(call);
 }
 
-QCoro::Task<QList<QJsonObject>> activePoints(QCoro::Task<QList<QJsonObject>> listing) {
+QCoro::Task<QList<CheckinPoint>> activePoints(QCoro::Task<QList<QJsonObject>> listing) {
     const QList<QJsonObject> devices = co_await std::move(listing);
-    QList<QJsonObject> points;
+    QList<CheckinPoint> points;
     for (const QJsonObject& device : devices)
         if (device.value(u"kind"_s) == u"CHECKIN_POINT"_s && device.value(u"active"_s).toBool(false))
-            points.append(device);
+            points.append(CheckinPoint::fromJson(device));
     co_return points;
+}
+
+QCoro::Task<ShiftQrSettings> qrSettingsOf(QCoro::Task<QJsonObject> call) {
+    const QJsonObject answer = co_await std::move(call);
+    co_return ShiftQrSettings::fromJson(answer);
 }
 
 // A record without a whole version is never saved, since it could overwrite a newer one.
@@ -147,7 +152,7 @@ QCoro::Task<QJsonObject> StaffApi::shiftOptions(QString employeeId, std::optiona
     }));
 }
 
-QCoro::Task<QList<QJsonObject>> StaffApi::checkinPoints() const {
+QCoro::Task<QList<CheckinPoint>> StaffApi::checkinPoints() const {
     BusinessController& c = _c;
     auto devicesCall = itemsOf(atBranch(c, std::nullopt, [&c](QString branchId) {
         return c.api().get(u"/devices"_s, ApiQuery{{u"restaurantId"_s, branchId}});
@@ -155,11 +160,11 @@ QCoro::Task<QList<QJsonObject>> StaffApi::checkinPoints() const {
     return activePoints(std::move(devicesCall));
 }
 
-QCoro::Task<QJsonObject> StaffApi::shiftQrSettings() const {
+QCoro::Task<ShiftQrSettings> StaffApi::shiftQrSettings() const {
     BusinessController& c = _c;
-    return branchObject(c, [&c](QString branchId) {
+    return qrSettingsOf(branchObject(c, [&c](QString branchId) {
         return c.api().get(apiPath({u"restaurants"_s, branchId, u"shift-qr"_s}));
-    });
+    }));
 }
 
 // ---- Employees --------------------------------------------------------------------------------
@@ -329,16 +334,16 @@ QCoro::Task<QJsonObject> StaffApi::addCheckinPoint(QString name) const {
     });
 }
 
-QCoro::Task<QJsonObject> StaffApi::rotateShiftQr(QString reason) const {
+QCoro::Task<ShiftQrSettings> StaffApi::rotateShiftQr(QString reason) const {
     BusinessController& c = _c;
-    return branchObject(c, [&c, reason](QString branchId) {
+    return qrSettingsOf(branchObject(c, [&c, reason](QString branchId) {
         return c.api().post(apiPath({u"restaurants"_s, branchId, u"shift-qr"_s, u"rotate"_s}), reasonBody(reason));
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StaffApi::setShiftQrMode(QString mode) const {
+QCoro::Task<ShiftQrSettings> StaffApi::setShiftQrMode(QString mode) const {
     BusinessController& c = _c;
-    return branchObject(c, [&c, mode](QString branchId) {
+    return qrSettingsOf(branchObject(c, [&c, mode](QString branchId) {
         return c.api().put(apiPath({u"restaurants"_s, branchId, u"shift-qr"_s}), QJsonObject{{u"mode"_s, mode}});
-    });
+    }));
 }

@@ -9,6 +9,7 @@
 
 #include "state/business_controller.h"
 #include "state/rights.h"
+#include "state/shift_qr_records.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -93,8 +94,8 @@ public:
     // Roles, stations and limits for opening a shift; branchId unset is the current branch.
     QCoro::Task<QJsonObject> shiftOptions(QString employeeId, std::optional<QString> branchId = std::nullopt) const;
     // The current branch's active check-in points, in the server's order.
-    QCoro::Task<QList<QJsonObject>> checkinPoints() const;
-    QCoro::Task<QJsonObject> shiftQrSettings() const;
+    QCoro::Task<QList<CheckinPoint>> checkinPoints() const;
+    QCoro::Task<ShiftQrSettings> shiftQrSettings() const;
 
     // Changing: plain requests with a fresh key each unless said otherwise; the answer is a map.
     // The phone is trimmed and sent only when something is left.
@@ -136,8 +137,8 @@ public:
     // Instants go out in UTC.
     QCoro::Task<QJsonObject> correctShift(QString shiftId, ShiftCorrection correction) const;
     QCoro::Task<QJsonObject> addCheckinPoint(QString name) const;
-    QCoro::Task<QJsonObject> rotateShiftQr(QString reason) const;
-    QCoro::Task<QJsonObject> setShiftQrMode(QString mode) const;
+    QCoro::Task<ShiftQrSettings> rotateShiftQr(QString reason) const;
+    QCoro::Task<ShiftQrSettings> setShiftQrMode(QString mode) const;
 
 private:
     BusinessController& _c;

@@ -120,8 +120,8 @@ private Q_SLOTS:
     void answersAreReadAndTheCallersMapStaysAsItWas() {
         auto f = checklistsFixture();
         answerEverything(f->server);
-        const QList<QJsonObject> runs = awaitTask(ChecklistsApi(*f->controller).checklistRuns(kToday));
-        QCOMPARE(runs, (QList<QJsonObject>{Obj{{"id", "x"}}}));
+        const QList<ChecklistRun> runs = awaitTask(ChecklistsApi(*f->controller).checklistRuns(kToday));
+        QCOMPARE(runs, (QList<ChecklistRun>{ChecklistRun::fromJson(Obj{{"id", "x"}})}));
         QJsonObject body = kAssignBody;
         awaitTask(ChecklistsApi(*f->controller).assignChecklist(body));
         QCOMPARE(body, kAssignBody);
@@ -234,8 +234,8 @@ private Q_SLOTS:
         QFETCH(QString, bounds);
         QFETCH(QString, hint);
         const StaffTexts& t = appStrings().staff();
-        QCOMPARE(boundsText(item, t), bounds);
-        QCOMPARE(itemHint(item, t), hint);
+        QCOMPARE(boundsText(ChecklistItem::fromJson(item), t), bounds);
+        QCOMPARE(itemHint(ChecklistItem::fromJson(item), t), hint);
     }
 
     void days_data() {
@@ -274,7 +274,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, run);
         QFETCH(QString, text);
         QFETCH(int, tone);
-        const auto [shown, shownTone] = _status(run, zoneClock(), appStrings().staff());
+        const auto [shown, shownTone] = _status(ChecklistRun::fromJson(run), zoneClock(), appStrings().staff());
         QCOMPARE(shown, text);
         QCOMPARE(int(shownTone), tone);
     }

@@ -38,7 +38,7 @@ struct Sheet : ChecklistsWindow {
     AssignSheet* assign(bool wait = true) {
         auto* holder = new QWidget;
         place(holder, 900);
-        saved = std::make_unique<TabroSharedTask<bool>>(openAssignSheet(holder, c(), kTemplate));
+        saved = std::make_unique<TabroSharedTask<bool>>(openAssignSheet(holder, c(), ChecklistTemplate::fromJson(kTemplate)));
         if (wait)
             [&] { QTRY_VERIFY(sheet() && sheet()->positions()); }();
         return sheet();
@@ -46,7 +46,10 @@ struct Sheet : ChecklistsWindow {
     AssignSheet* issue(const QList<QJsonObject>& templates) {
         auto* holder = new QWidget;
         place(holder, 900);
-        saved = std::make_unique<TabroSharedTask<bool>>(openIssueSheet(holder, c(), templates, plusFive()));
+        QList<ChecklistTemplate> read;
+        for (const QJsonObject& templ : templates)
+            read << ChecklistTemplate::fromJson(templ);
+        saved = std::make_unique<TabroSharedTask<bool>>(openIssueSheet(holder, c(), read, plusFive()));
         [&] { QTRY_VERIFY(sheet() && sheet()->positions()); }();
         return sheet();
     }

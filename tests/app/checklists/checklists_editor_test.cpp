@@ -41,7 +41,8 @@ struct Editor : ChecklistsWindow {
         BusinessController* controller = &c();
         result = std::make_unique<TabroSharedTask<std::optional<QVariant>>>(
             openFullPage(holder, u"checklistEditorRoute"_s, [controller, templ](QWidget* window) -> QWidget* {
-                return new ChecklistEditorPage(*controller, templ, window);
+                return new ChecklistEditorPage(
+                    *controller, templ ? std::optional(ChecklistTemplate::fromJson(*templ)) : std::nullopt, window);
             }));
         [&] { QTRY_VERIFY(page()); }();
         return page();

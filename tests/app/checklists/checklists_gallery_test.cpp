@@ -129,7 +129,7 @@ private Q_SLOTS:
             QVERIFY(queuedWorkDone());
 
             if (!tab->wide()) {
-                tab->_openRun(tab->runs()->first().value(u"id"_s).toString());
+                tab->_openRun(tab->runs()->first().id);
                 QTRY_VERIFY(visibleNamed(u"runDetails"_s));
                 QVERIFY(allAnswered(*x.c().api().client()));
                 QVERIFY(gallery.shoot(x.window.get(), u"checklists_run_"_s + size));

@@ -205,19 +205,22 @@ private Q_SLOTS:
         QCOMPARE(x.find(u"detail-2"_s), second.data());
         QCOMPARE(x.find(u"detail-3"_s), third.data());
         QCOMPARE(x.find(u"runStatus"_s)->accessibleName(), kk.runOverdue());
-        QCOMPARE(second->findChild<QLabel*>(u"itemHint"_s)->text(), itemHint(outside, kk));
+        QCOMPARE(second->findChild<QLabel*>(u"itemHint"_s)->text(), itemHint(ChecklistItem::fromJson(outside), kk));
         const QWidget* callout = second->findChild<QWidget*>(u"outOfRange"_s);
         QVERIFY(callout);
         QCOMPARE(callout->accessibleName(),
-                 kk.outOfRangeValue(markValue(outside.value(u"mark"_s).toObject(), outside, kk)));
+                 kk.outOfRangeValue(markValue(ChecklistMark::fromJson(outside.value(u"mark"_s).toObject()),
+                                              ChecklistItem::fromJson(outside), kk)));
         QCOMPARE(second->findChildren<QWidget*>(u"outOfRange"_s).size(), 1);
         QCOMPARE(callout->findChild<QLabel*>(u"outOfRangeComment"_s)->text(), u"Дверь"_s);
         const QJsonObject lateMark = late.value(u"mark"_s).toObject();
-        QCOMPARE(third->findChild<QLabel*>(u"markWho"_s)->text(), markWho(lateMark, plusFive(), kk));
+        QCOMPARE(third->findChild<QLabel*>(u"markWho"_s)->text(),
+                 markWho(ChecklistMark::fromJson(lateMark), plusFive(), kk));
         QCOMPARE(third->findChild<QLabel*>(u"markCorrected"_s)->text(), kk.corrected(u"Опечатка"_s));
         const Obj wasMark = mark(Obj{{"done", false}});
         QCOMPARE(third->findChild<QLabel*>(u"markWas"_s)->text(),
-                 kk.was(markValue(wasMark, late, kk), markWho(wasMark, plusFive(), kk), std::nullopt));
+                 kk.was(markValue(ChecklistMark::fromJson(wasMark), ChecklistItem::fromJson(late), kk),
+                        markWho(ChecklistMark::fromJson(wasMark), plusFive(), kk), std::nullopt));
         QCOMPARE(x.server().requests().size(), sent);
     }
 

@@ -45,9 +45,9 @@ private Q_SLOTS:
         QVERIFY(withoutPhone);
         QVERIFY(!awaitTask(StaffApi(c).staffRoles()).isEmpty());
         QVERIFY(!awaitTask(StaffApi(c).usersWithoutPhone()).isEmpty());
-        for (const QJsonObject& point : awaitTask(StaffApi(c).checkinPoints())) {
-            QCOMPARE(point.value("kind").toString(), u"CHECKIN_POINT"_s);
-            QVERIFY(point.value("active").toBool());
+        for (const CheckinPoint& point : awaitTask(StaffApi(c).checkinPoints())) {
+            QCOMPARE(point.kind, u"CHECKIN_POINT"_s);
+            QVERIFY(point.active);
         }
     }
 };

@@ -105,7 +105,7 @@ private Q_SLOTS:
             {"views", [&] { awaitTask(api.journalViews()); }, "GET", u"/journal/views"_qs},
             {"save view",
              [&] {
-                 awaitTask(api.saveJournalView(u"Ошибки"_qs, QJsonObject{{"errorsOnly", true}}));
+                 awaitTask(api.saveJournalView(u"Ошибки"_qs, JournalViewFilters::fromJson(QJsonObject{{"errorsOnly", true}})));
              },
              "POST", u"/journal/views"_qs,
              QJsonObject{{"name", "Ошибки"}, {"filters", QJsonObject{{"errorsOnly", true}}}}, true},
@@ -188,7 +188,7 @@ private Q_SLOTS:
         QVERIFY(fails(api.checkJournalIntegrity()));
         const QByteArray first = keyOf(s.server().requests().last());
         QCOMPARE(awaitTask(keys->open(u"journal-integrity"_qs)).toUtf8(), first);
-        QCOMPARE(awaitTask(api.checkJournalIntegrity()).value("ok").toBool(), true);
+        QCOMPARE(awaitTask(api.checkJournalIntegrity()).ok, true);
         QCOMPARE(keyOf(s.server().requests().last()), first);
         awaitTask(api.checkJournalIntegrity());
         QVERIFY(keyOf(s.server().requests().last()) != first);
@@ -239,12 +239,12 @@ private Q_SLOTS:
         s.server().on("GET", path, FakeResponse::json(dictionary()));
 
         // Two callers at once: one request.
-        const TabroSharedTask<QJsonObject> one = journalWords(s.c(), u"ru"_qs);
-        const TabroSharedTask<QJsonObject> two = journalWords(s.c(), u"ru"_qs);
+        const TabroSharedTask<JournalWords> one = journalWords(s.c(), u"ru"_qs);
+        const TabroSharedTask<JournalWords> two = journalWords(s.c(), u"ru"_qs);
         QVERIFY(gate.waitForRequest());
         gate.release();
-        QCOMPARE(awaitTask(one.wait()).value("canVerify").toBool(), true);
-        QCOMPARE(awaitTask(two.wait()).value("canVerify").toBool(), true);
+        QCOMPARE(awaitTask(one.wait()).canVerify, true);
+        QCOMPARE(awaitTask(two.wait()).canVerify, true);
         QCOMPARE(s.server().count("GET", path), 1);
 
         // Another language is one more request; back to the first costs none.
@@ -269,7 +269,7 @@ private Q_SLOTS:
         s.server().queue("GET", path, FakeResponse::error(500, "INTERNAL_ERROR"));
         s.server().on("GET", path, FakeResponse::json(dictionary()));
         QVERIFY(fails(journalWords(s.c(), u"ru"_qs).wait()));
-        QCOMPARE(awaitTask(journalWords(s.c(), u"ru"_qs).wait()).value("canSetImportance").toBool(), true);
+        QCOMPARE(awaitTask(journalWords(s.c(), u"ru"_qs).wait()).canSetImportance, true);
         awaitTask(journalWords(s.c(), u"ru"_qs).wait());
         QCOMPARE(s.server().count("GET", path), 2);
     }

@@ -51,7 +51,7 @@ private Q_SLOTS:
             e.insert("id", u"e%1"_s.arg(i));
             e.insert("description",
                      u"Заказ № %1 оплачен картой на кассе у окна выдачи, чек отправлен гостю"_s.arg(i));
-            return JournalTile{.entry = e, .last = last};
+            return JournalTile{.entry = read(e), .last = last};
         };
         const auto shot = [](JournalTiles& tiles, int width) {
             tiles.resize(width, 600);
@@ -82,7 +82,7 @@ private Q_SLOTS:
         e.insert("description", "<b>Проведён</b>");
         s.server().on("GET", kEntry, FakeResponse::json(e));
         s.server().on("GET", kDictionary, FakeResponse::json(dictionary()));
-        showJournalEntry(s.host(), s.c(), entry());
+        showJournalEntry(s.host(), s.c(), read(entry()));
         QTRY_VERIFY(s.ui.find(u"journalCardBody"_s));
         QCOMPARE(labelText(s.window.get(), u"journalCardTitle"_s), u"<b>Проведён</b>"_qs);
         QCOMPARE(s.ui.find<QLabel>(u"journalCardTitle"_s)->textFormat(), Qt::PlainText);
@@ -118,7 +118,7 @@ private Q_SLOTS:
         e.insert("otherChanges", 3);
         s.server().on("GET", kEntry, FakeResponse::json(e));
         s.server().on("GET", kDictionary, FakeResponse::error(500, "INTERNAL_ERROR"));
-        showJournalEntry(s.host(), s.c(), entry());
+        showJournalEntry(s.host(), s.c(), read(entry()));
         QTRY_VERIFY(s.ui.find(u"journalCardBody"_s));
         const QStringList facts = factsOf(s.ui);
         QCOMPARE(facts.size(), 9);
@@ -143,7 +143,7 @@ private Q_SLOTS:
                  QJsonArray{QJsonObject{{"name", "Статус"}, {"before", "Черновик"}, {"after", "Проведён"}},
                             QJsonObject{{"name", "Сумма"}, {"after", "5"}}});
         s.server().on("GET", kEntry, FakeResponse::json(e));
-        showJournalEntry(s.host({width, 800}), s.c(), entry());
+        showJournalEntry(s.host({width, 800}), s.c(), read(entry()));
         QTRY_VERIFY(s.ui.find(u"journalChanges"_s));
         QCOMPARE(bool(qobject_cast<TabroTable*>(s.ui.find(u"journalChanges"_s))), table);
         if (!table) {
@@ -205,7 +205,7 @@ private Q_SLOTS:
             for (auto it = c.patch.begin(); it != c.patch.end(); ++it)
                 e.insert(it.key(), it.value());
             s.server().on("GET", kEntry, FakeResponse::json(e));
-            showJournalEntry(s.host(), s.c(), entry());
+            showJournalEntry(s.host(), s.c(), read(entry()));
             QTRY_VERIFY(s.ui.find(u"journalCardBody"_s));
             QStringList shown;
             for (const QString& key : all)
@@ -224,7 +224,7 @@ private Q_SLOTS:
             s.server().on("GET", kEntry, FakeResponse::json(e));
             std::optional<QString> asked;
             TabroRoute* route =
-                showJournalEntry(s.host(), s.c(), entry(), [&asked](const QString& id) { asked = id; });
+                showJournalEntry(s.host(), s.c(), read(entry()), [&asked](const QString& id) { asked = id; });
             QPointer<TabroRoute> watched(route);
             QTRY_VERIFY(s.ui.find(u"journalRelated"_s));
             QCOMPARE(s.ui.find<TabroButton>(u"journalRelated"_s)->params().label, u"Связанные события: 2"_qs);
@@ -240,7 +240,7 @@ private Q_SLOTS:
                 "GET", b + "/journal",
                 FakeResponse::json(QJsonObject{{"items", QJsonArray{entry(u"e2"_qs), entry(u"e3"_qs)}},
                                                {"nextCursor", QJsonValue::Null}}));
-            showJournalEntry(s.host(), s.c(), entry());
+            showJournalEntry(s.host(), s.c(), read(entry()));
             QTRY_VERIFY(s.ui.find(u"journalRelated"_s));
             s.ui.press(u"journalRelated"_s);
             QTRY_VERIFY(s.ui.find<JournalTiles>(u"journalTiles"_s));
@@ -268,7 +268,7 @@ private Q_SLOTS:
         s.server().on("GET", kEntry,
                       status == 503 ? FakeResponse::gatewayPage(503)
                                     : FakeResponse::error(status, "REFUSED", "Нет"));
-        showJournalEntry(s.host(), s.c(), entry());
+        showJournalEntry(s.host(), s.c(), read(entry()));
         QTRY_VERIFY(s.ui.find(u"journalCardFailed"_s));
         QWidget* notice = s.ui.find(u"journalCardFailed"_s);
         const QList<QLabel*> labels = notice->findChildren<QLabel*>();
@@ -361,7 +361,7 @@ private Q_SLOTS:
         auto* block = s.show(new JournalHistorySection(s.c(), u"stock_document"_qs, u"doc-1"_qs));
         QTRY_VERIFY(block->findChild<JournalTiles*>());
         showObjectHistory(block, s.c(), u"stock_document"_qs, u"doc-1"_qs);
-        showJournalEntry(block, s.c(), entry());
+        showJournalEntry(block, s.c(), read(entry()));
         QTRY_VERIFY(s.ui.find(u"journalCardBody"_s));
         QTRY_COMPARE(s.server().count("GET", path), 2);
         QVERIFY(allAnswered(*s.c().api().client()));
@@ -394,13 +394,8 @@ private Q_SLOTS:
         BusinessController* c = &s.c();
         JournalPageLoader loader = [c](std::optional<QString> cursor) -> QCoro::Task<JournalPage> {
             auto pageCall = JournalApi(*c).journalPage(JournalQuery{.correlationId = u"op"_qs}, cursor);
-            const QJsonObject page = co_await std::move(pageCall);
-            JournalPage out;
-            for (const QJsonValue& item : page.value(u"items").toArray())
-                out.entries << item.toObject();
-            if (page.value(u"nextCursor").isString())
-                out.next = page.value(u"nextCursor").toString();
-            co_return out;
+            JournalEntryPage page = co_await std::move(pageCall);
+            co_return JournalPage{.entries = std::move(page.items), .next = std::move(page.nextCursor)};
         };
         showJournalList(s.host(), s.c(), loader, u"Связанные события"_qs, u"Заметка"_qs);
         QTRY_VERIFY(s.ui.find(u"journalListMore"_s));
@@ -446,7 +441,7 @@ private Q_SLOTS:
         s.server().on("GET", kDictionary, FakeResponse::json(dictionary()).held(gate));
         QWidget* host = s.host();
 
-        TabroRoute* card = showJournalEntry(host, s.c(), entry());
+        TabroRoute* card = showJournalEntry(host, s.c(), read(entry()));
         QVERIFY(s.server().waitForRequest("GET", kEntry));
         QPointer<QWidget> cardWidget = s.ui.find(u"journalCard"_s);
         card->dismiss();

@@ -6,6 +6,7 @@
 #include "await_task.h"
 #include "i18n/strings.h"
 #include "screen_harness.h"
+#include "state/journal_records.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -102,6 +103,14 @@ inline QJsonObject dictionary() {
                                                         {"renamed", false}}}},
                        {"canVerify", true},
                        {"canSetImportance", true}};
+}
+
+// The records the screens take, read from those objects.
+inline JournalEntry read(const QJsonObject& entry) {
+    return JournalEntry::fromJson(entry);
+}
+inline JournalWords readWords(const QJsonObject& words) {
+    return JournalWords::fromJson(words);
 }
 
 inline QJsonObject list(const QJsonArray& items) {

@@ -43,7 +43,7 @@ private Q_SLOTS:
         for (const auto& [size, name] : {std::pair{QSize(1280, 860), u"journal_card_wide"_qs},
                                          std::pair{QSize(560, 900), u"journal_card_narrow"_qs}}) {
             Sample sample;
-            showJournalEntry(sample.s.host(size), sample.s.c(), kPosted);
+            showJournalEntry(sample.s.host(size), sample.s.c(), read(kPosted));
             QTRY_VERIFY(sample.s.ui.find(u"journalCardBody"_s));
             QVERIFY(allAnswered(*sample.s.c().api().client()));
             QCOMPARE(sample.s.ui.text(u"journalCardTitle"_s), u"Проведён документ списания № 12"_qs);
@@ -72,9 +72,9 @@ private Q_SLOTS:
         Sample sample;
         for (const auto& [language, stock] :
              {std::pair{u"ru"_qs, u"Склад"_qs}, std::pair{u"kk"_qs, u"Қойма"_qs}}) {
-            const QJsonObject words = awaitTask(journalWords(sample.s.c(), language).wait());
-            QVERIFY(words.value("canVerify").toBool() && words.value("canSetImportance").toBool());
-            QCOMPARE(words.value("sections").toArray().at(1).toObject().value("name").toString(), stock);
+            const JournalWords words = awaitTask(journalWords(sample.s.c(), language).wait());
+            QVERIFY(words.canVerify && words.canSetImportance);
+            QCOMPARE(words.sections.at(1).name, stock);
             awaitTask(sample.s.c().language().choose(u"kk"_qs));
         }
     }

@@ -49,10 +49,11 @@ private Q_SLOTS:
              QString(), QString(), t.wholeNetwork(), u"Касса 1 · Зал · 10.0.0.5"_qs},
         };
         for (const Case& c : cases) {
-            QVERIFY2(journalWhen(c.entry) == c.when, c.name);
-            QVERIFY2(journalObject(c.entry, t) == c.object, c.name);
-            QVERIFY2(journalPlace(c.entry, t) == c.place, c.name);
-            QVERIFY2(journalDevice(c.entry) == c.device, c.name);
+            const JournalEntry e = read(c.entry);
+            QVERIFY2(journalWhen(e) == c.when, c.name);
+            QVERIFY2(journalObject(e, t) == c.object, c.name);
+            QVERIFY2(journalPlace(e, t) == c.place, c.name);
+            QVERIFY2(journalDevice(e) == c.device, c.name);
         }
         QCOMPARE(t.objectNo(u"Смена"_qs, u"15"_qs), u"Смена №\u00A015"_qs);
     }
@@ -71,8 +72,10 @@ private Q_SLOTS:
             {"unknown kept", QJsonArray{"Сомелье", "Кладовщик"}, dictionary(), u"Сомелье, Кладовщик"_qs},
             {"no dictionary", QJsonArray{"Қоймашы"}, std::nullopt, u"Қоймашы"_qs},
         };
-        for (const Case& c : cases)
-            QVERIFY2(journalRoles(QJsonObject{{"roles", c.roles}}, c.words, appStrings()) == c.shown, c.name);
+        for (const Case& c : cases) {
+            const std::optional<JournalWords> words = c.words ? std::optional(readWords(*c.words)) : std::nullopt;
+            QVERIFY2(journalRoles(read(QJsonObject{{"roles", c.roles}}), words, appStrings()) == c.shown, c.name);
+        }
     }
 
     void resultTones() {
@@ -88,12 +91,12 @@ private Q_SLOTS:
         for (const Case& c : cases) {
             QJsonObject e = entry();
             e.insert("result", code(c.code, u"Итог"_qs));
-            QCOMPARE(journalStatus(e), c.tone);
-            const JournalTileTexts tile = journalTileTexts(JournalTile{.entry = e}, appStrings());
+            QCOMPARE(journalStatus(read(e)), c.tone);
+            const JournalTileTexts tile = journalTileTexts(JournalTile{.entry = read(e)}, appStrings());
             // A tile shows the result only as a chip, and only when it is toned.
             QCOMPARE(tile.result.isEmpty(), c.tone == TabroStatus::neutral);
             QCOMPARE(tile.resultTone, c.tone);
-            const TabroTableRow row = journalTableRow(&context, e, std::nullopt, {});
+            const TabroTableRow row = journalTableRow(&context, read(e), std::nullopt, {});
             QCOMPARE(row.cells.at(6), u"Итог"_qs);
             QCOMPARE(row.styles.at(6).badge.has_value(), c.tone != TabroStatus::neutral);
             if (c.tone != TabroStatus::neutral)
@@ -105,7 +108,7 @@ private Q_SLOTS:
         const JournalTexts& t = texts();
         QJsonObject e = entry(u"e5"_qs);
         const JournalTileTexts full =
-            journalTileTexts(JournalTile{.entry = e, .words = dictionary()}, appStrings());
+            journalTileTexts(JournalTile{.entry = read(e), .words = readWords(dictionary())}, appStrings());
         QCOMPARE(full.key, u"journalEntry-e5"_qs);
         QCOMPARE(full.when, u"24.12.2026 15:20"_qs);
         QCOMPARE(full.high, t.importanceChip(u"Высокая"_qs));
@@ -119,14 +122,14 @@ private Q_SLOTS:
         QCOMPARE(full.context,
                  u"Абая · Склад · Списание №\u00A012 · Бэк-офис · Ноутбук · Офис · 10.0.0.5"_qs);
         const JournalTileTexts compact =
-            journalTileTexts(JournalTile{.entry = e, .compact = true}, appStrings());
+            journalTileTexts(JournalTile{.entry = read(e), .compact = true}, appStrings());
         QCOMPARE(compact.context, u"Абая · Бэк-офис"_qs);
 
         // No restaurant, no importance, no reason, no actor.
         for (const char* key : {"restaurant", "importance", "reason", "actor", "roles"})
             e.remove(QLatin1String(key));
         const JournalTileTexts bare =
-            journalTileTexts(JournalTile{.entry = e, .compact = true}, appStrings());
+            journalTileTexts(JournalTile{.entry = read(e), .compact = true}, appStrings());
         QVERIFY(bare.high.isEmpty());
         QVERIFY(bare.reason.isEmpty());
         QVERIFY(bare.actor.isEmpty());
@@ -137,7 +140,7 @@ private Q_SLOTS:
         QWidget context;
         bool tapped = false;
         const TabroTableRow row =
-            journalTableRow(&context, entry(u"e9"_qs), dictionary(), [&tapped] { tapped = true; });
+            journalTableRow(&context, read(entry(u"e9"_qs)), readWords(dictionary()), [&tapped] { tapped = true; });
         QCOMPARE(row.key, u"journalRow-e9"_qs);
         QCOMPARE(row.cells, (QStringList{u"15:20"_qs, u"Айгерим Сарсенова"_qs, u"Абая"_qs, u"Склад"_qs,
                                          u"Проведён документ списания № 12"_qs, u"Списание №\u00A012"_qs,

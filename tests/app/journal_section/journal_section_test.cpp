@@ -76,7 +76,7 @@ struct Feed {
         excelSaver() = saverBefore;
     }
     void show(QSize size = {1280, 800}) {
-        feed = s.show(new JournalFeed(s.c(), words(), &pending), size);
+        feed = s.show(new JournalFeed(s.c(), readWords(words()), &pending), size);
         QVERIFY(allAnswered(*s.c().api().client()));
         QTRY_VERIFY(!feed->loading());
     }
@@ -99,7 +99,7 @@ struct Sheet {
     QPointer<TabroRoute> route;
     explicit Sheet(const JournalFilters& f, QJsonObject dictionary = words(),
                    QMap<QString, QString> people = {{"u7", "Айгерим"}, {"u2", "Бекзат"}}) {
-        route = showJournalFilters(s.host(), s.c(), dictionary, people, f);
+        route = showJournalFilters(s.host(), s.c(), readWords(dictionary), people, f);
         QTRY_VERIFY(s.ui.find(u"filterApply"_s));
     }
     FilterSheet* sheet() { return s.ui.find<FilterSheet>(u"journalFilterSheet"_s); }
@@ -228,21 +228,22 @@ private Q_SLOTS:
     void templateOfCountAny() {
         // Nothing a template keeps: errors only off, an empty search, a number, a metric.
         const JournalFilters nothing{.number = 5, .metric = u"m"_s, .q = u""_s};
-        QCOMPARE(nothing.template_(), QJsonObject());
+        QCOMPARE(nothing.template_().toJson(), QJsonObject());
         const JournalFilters full{.section = u"STOCK"_s,
                            .userId = u"u7"_s,
                            .errorsOnly = true,
                            .q = u"  пиво"_s,
                            .device = u"d1"_s};
-        const QJsonObject saved = full.template_();
+        const QJsonObject saved = full.template_().toJson();
         QCOMPARE(saved.keys().size(), 5);
         QCOMPARE(saved.value("errorsOnly"), QJsonValue(true));
         QCOMPARE(saved.value("q").toString(), u"  пиво"_s);
         // Read back: the same, with an order number kind and nothing of the rest.
-        QCOMPARE(JournalFilters::of(saved), full);
-        QCOMPARE(JournalFilters::of(QJsonObject()), journalDefaultFilters());
-        QVERIFY(!JournalFilters::of(QJsonObject{{"errorsOnly", "true"}}).errorsOnly);
-        QVERIFY(!JournalFilters::of(QJsonObject{{"section", 5}}).section);
+        const auto of = [](const QJsonObject& json) { return JournalFilters::of(JournalViewFilters::fromJson(json)); };
+        QCOMPARE(of(saved), full);
+        QCOMPARE(of(QJsonObject()), journalDefaultFilters());
+        QVERIFY(!of(QJsonObject{{"errorsOnly", "true"}}).errorsOnly);
+        QVERIFY(!of(QJsonObject{{"section", 5}}).section);
 
         struct Case {
             const char* name;
@@ -281,9 +282,9 @@ private Q_SLOTS:
         QCOMPARE(_areaOfSection(u"PURCHASING"_s), u"FINANCE"_s);
         QCOMPARE(_areaOfSection(u"TILL"_s), u"TILL"_s);
         QCOMPARE(_areaOfSection(u"MENU"_s), u"SETTINGS"_s);
-        QCOMPARE(_sections(words()).size(), 2); // the till is not among the areas
-        QCOMPARE(_named(words(), u"sections"_s, u"TILL"_s), u"Касса"_s);
-        QCOMPARE(_named(words(), u"sections"_s, u"NONE"_s), QString());
+        QCOMPARE(_sections(readWords(words())).size(), 2); // the till is not among the areas
+        QCOMPARE(_named(readWords(words()).sections, u"TILL"_s), u"Касса"_s);
+        QCOMPARE(_named(readWords(words()).sections, u"NONE"_s), QString());
     }
 
     // ---- the sheet ---------------------------------------------------------------------------
@@ -418,7 +419,7 @@ private Q_SLOTS:
         QCOMPARE(t.feed->items().size(), 50);
         QCOMPARE(param(t.lastPage(), "limit"), u"50"_s);
         QVERIFY(t.s.ui.shows(u"journalMore"_s));
-        const QJsonObject first = t.feed->items().first();
+        const JournalEntry first = t.feed->items().first();
         t.s.ui.press(u"journalMore"_s);
         QTRY_COMPARE(t.feed->items().size(), 60);
         QCOMPARE(param(t.lastPage(), "cursor"), u"c2"_s);
@@ -571,7 +572,7 @@ private Q_SLOTS:
         gate.release();
         QVERIFY(allAnswered(*t.s.c().api().client()));
         QCOMPARE(t.feed->items().size(), 5);
-        QCOMPARE(journalKey(t.feed->items().first().value("id")), u"new0"_s);
+        QCOMPARE(t.feed->items().first().id, u"new0"_s);
     }
 
     void failedPageRetriesFromTheFirst() {
@@ -709,7 +710,7 @@ private Q_SLOTS:
         QTRY_VERIFY(t.s.ui.find(u"journalTabs"_s));
         QTRY_VERIFY(opened->feed() && !opened->feed()->loading());
         // The activity tab's drill-down reaches the living feed.
-        opened->_openMetric(u"cancels"_s, u"Отмены"_s, QJsonObject{{"id", "u7"}, {"name", "Айгерим"}});
+        opened->_openMetric(u"cancels"_s, u"Отмены"_s, JournalActor::fromJson(QJsonObject{{"id", "u7"}, {"name", "Айгерим"}}));
         QTRY_COMPARE(opened->feed()->filters().metric, std::optional<QString>(u"cancels"_s));
         QCOMPARE(opened->feed()->filters().userId, std::optional<QString>(u"u7"_s));
         QVERIFY(t.s.server().waitForRequest("GET", b + "/journal", 2));

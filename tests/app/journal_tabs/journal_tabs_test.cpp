@@ -90,12 +90,12 @@ std::optional<TabroFoundCardItem> activityCard(const QWidget* root, const QStrin
 
 struct ActivityTab {
     Signed s{kRights};
-    QList<std::tuple<QString, QString, QJsonObject>> taps;
+    QList<std::tuple<QString, QString, JournalActor>> taps;
     Activity* tab = nullptr;
     explicit ActivityTab(int width, const QJsonObject& answer = activity()) {
         s.server().on("GET", b + "/journal/activity", FakeResponse::json(answer));
         tab = s.show(new Activity(s.c(),
-                                  [this](const QString& code, const QString& name, const QJsonObject& actor) {
+                                  [this](const QString& code, const QString& name, const JournalActor& actor) {
                                       taps.append({code, name, actor});
                                   }),
                      QSize(width, 800));
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(a.taps.size(), 1);
         QCOMPARE(std::get<0>(a.taps[0]), u"cash"_s);
         QCOMPARE(std::get<1>(a.taps[0]), u"Касса"_s);
-        QVERIFY(!std::get<2>(a.taps[0]).contains(u"id"));
+        QVERIFY(!std::get<2>(a.taps[0]).id);
         // The bar's spreadsheet button is there once loaded.
         QVERIFY(a.s.window->findChild<ReportBarButton*>());
     }
@@ -258,7 +258,7 @@ private Q_SLOTS:
         auto* cards = a.s.ui.find<TabroCardColumn>(u"activityCards"_s);
         QTest::mouseClick(cards, Qt::LeftButton, {}, activityCard(root, u"activity-u7-discount"_s)->box.topLeft() + QPoint(20, 10));
         QCOMPARE(a.taps.size(), 1);
-        QCOMPARE(std::get<2>(a.taps[0]).value(u"id").toString(), u"u7"_s);
+        QCOMPARE(std::get<2>(a.taps[0]).id, u"u7"_s);
         // Narrowing from wide rebuilds the table as cards.
         a.s.window->resize(1200, 800);
         QTRY_VERIFY(a.s.ui.find(u"activityTable"_s));

@@ -133,7 +133,7 @@ private Q_SLOTS:
         (void)awaitTask(api.settlements(u"2026-03-15"_s));
         QCOMPARE(sentQuery(f->server.requests("GET", kBase + "/employee-settlements").last()),
                  u"date=2026-03-15&restaurantId=r2"_s);
-        QCOMPARE(awaitTask(api.employeeSettlement(u"e 1"_s, u"2026-03-15"_s)).value("employeeName"),
+        QCOMPARE(awaitTask(api.employeeSettlement(u"e 1"_s, u"2026-03-15"_s)).employeeName,
                  u"Айгерим"_s);
         QCOMPARE(sentQuery(f->server.requests("GET", kBase + "/employee-settlements/e 1").last()),
                  u"date=2026-03-15"_s);

@@ -149,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(SettlementsTab::tileValue(u"received"_s, u"100.00"_s), u"+100\u00a0₸"_s);
         QCOMPARE(SettlementsTab::tileValue(u"accrued"_s, std::nullopt), u"нет"_s);
         const QJsonObject pending = obj(R"({"pendingMeals": "150.5", "pendingShortages": "49.50"})");
-        QCOMPARE(SettlementsTab::tileValue(u"pending"_s, SettlementsTab::pendingOf(pending)),
+        QCOMPARE(SettlementsTab::tileValue(u"pending"_s, SettlementsTab::pendingOf(SettlementFigures::fromJson(pending))),
                  u"−200\u00a0₸"_s);
         QVERIFY(!SettlementsTab::nonZero(u"-0.00"_s));
         QVERIFY(SettlementsTab::nonZero(u"0.01"_s));
@@ -309,16 +309,16 @@ private Q_SLOTS:
         t.open(1280);
         t.openSheet();
         const QJsonArray rows = obj(kEmployee).value("rows").toArray();
-        t.tab->_drill(rows[2].toObject());
+        t.tab->_drill(SettlementRow::fromJson(rows[2].toObject()));
         QCOMPARE(t.message(), ru().tillOpenerOnly());
         QVERIFY(!anyShown<TillSessionPage>());
 
         const qsizetype before = t.f->server.requests().size();
-        t.tab->_drill(rows[4].toObject());
+        t.tab->_drill(SettlementRow::fromJson(rows[4].toObject()));
         QVERIFY(queuedWorkDone());
         QCOMPARE(t.f->server.requests().size(), before);
 
-        t.tab->_drill(rows[3].toObject());
+        t.tab->_drill(SettlementRow::fromJson(rows[3].toObject()));
         QTRY_VERIFY(visibleNamed(u"settlementOperation"_s));
         QVERIFY(visibleNamed(u"openReversed"_s));
         QWidget* sheet = visibleNamed(u"settlementOperation"_s);
@@ -335,7 +335,7 @@ private Q_SLOTS:
 
         Tab till({u"payroll.view"_s, u"till.accept"_s});
         till.open(1280);
-        till.tab->_drill(rows[2].toObject());
+        till.tab->_drill(SettlementRow::fromJson(rows[2].toObject()));
         QTRY_VERIFY(anyShown<TillSessionPage>());
         QVERIFY(till.message().isEmpty());
     }
@@ -343,7 +343,7 @@ private Q_SLOTS:
     void periodLineOpensPayroll() {
         Tab t;
         t.open(1280);
-        t.tab->_drill(obj(kEmployee).value("rows").toArray()[0].toObject());
+        t.tab->_drill(SettlementRow::fromJson(obj(kEmployee).value("rows").toArray()[0].toObject()));
         QTRY_VERIFY(visibleNamed(u"settlementPayroll"_s));
         QVERIFY(visibleNamed(u"settlementPayroll"_s)->findChild<PayrollScreen*>());
     }

@@ -356,7 +356,7 @@ private Q_SLOTS:
         window.show();
         QTRY_VERIFY(events->entries().has_value() && !events->loading());
         QCOMPARE(events->entries()->size(), 1);
-        QVERIFY(events->words().isEmpty());
+        QVERIFY(!events->words());
         QVERIFY(!events->failure());
         QTRY_VERIFY(window.findChild<QWidget*>(u"eventsList"_s));
 
@@ -370,7 +370,7 @@ private Q_SLOTS:
         events->_load();
         QTRY_VERIFY(!events->loading());
         QVERIFY(!events->failure());
-        QVERIFY(!events->words().isEmpty());
+        QVERIFY(events->words().has_value());
         QCOMPARE(f->server.count("GET", "/api/v1/journal/dictionary"), 2);
         auto* other = new OrderEvents(*f->controller, u"o1"_s, &window);
         QTRY_VERIFY(!other->loading() && other->entries().has_value());

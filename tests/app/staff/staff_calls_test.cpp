@@ -337,8 +337,8 @@ private Q_SLOTS:
                           Obj{{"id", "d5"}, {"kind", "CHECKIN_POINT"}, {"active", true}}};
         f->server.on("GET", kStaffBase + "/devices", FakeResponse::json(Obj{{"items", devices}}));
         QStringList ids;
-        for (const Obj& point : awaitTask(StaffApi(*f->controller).checkinPoints()))
-            ids << point.value("id").toString();
+        for (const CheckinPoint& point : awaitTask(StaffApi(*f->controller).checkinPoints()))
+            ids << point.id;
         QCOMPARE(ids, (QStringList{"d1", "d5"}));
     }
 

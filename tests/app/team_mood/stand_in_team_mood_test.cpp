@@ -96,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(static_cast<QLabel*>(visibleNamed(u"pairingCode"_s))->text(), u"K7P2-M9QX"_s);
         pressControl(visibleNamed(u"pairingDone"_s));
         QTRY_COMPARE(page->points()->size(), 3);
-        QCOMPARE(page->points()->last().value(u"name"_s).toString(), u"Бар"_s);
+        QCOMPARE(page->points()->last().name, u"Бар"_s);
 
         QTRY_VERIFY(x.find(u"pointOff-dev-abay-kitchen"_s));
         // A closed dialog lingers until it is deleted.

@@ -17,7 +17,6 @@
 #include "widgets/table.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -28,25 +27,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString actorKey(const QJsonObject& actor) {
-    const QString id = journalKey(actor.value(u"id"));
+QString actorKey(const JournalActor& actor) {
+    const QString id = actor.id.value_or(QString());
     return id.isEmpty() ? u"system"_s : id;
-}
-
-QList<QJsonObject> objects(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& item : value.toArray())
-        out << item.toObject();
-    return out;
-}
-
-// A count as the server sent it; a missing one is 0.
-QString sentCount(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return u"0"_s;
 }
 
 } // namespace
@@ -73,7 +56,10 @@ Activity::Activity(BusinessController& controller, JournalMetricAction onMetric,
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(page);
-    connect(_loader, &ReportLoader::changed, this, [this] { _redraw(); });
+    connect(_loader, &ReportLoader::changed, this, [this] {
+        _data = _loader->data() ? std::optional(JournalActivity::fromJson(*_loader->data())) : std::nullopt;
+        _redraw();
+    });
     _redraw();
 }
 
@@ -86,14 +72,14 @@ void Activity::retranslate() {
 
 void Activity::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
-    if (_loader->data() && reportWide(this) != _shownWide)
+    if (_data && reportWide(this) != _shownWide)
         _redraw();
 }
 
 void Activity::_redraw() {
     const JournalTexts& t = Strings::of(this).journal();
     tabroEmptyLayout(_barBox);
-    const bool loaded = _loader->data().has_value();
+    const bool loaded = _data.has_value();
     ReportFilterBarParams bar{.controller = &controller(), .note = t.activityNote()};
     if (loaded)
         bar.onExcel = [this] { _excel(); };
@@ -101,9 +87,9 @@ void Activity::_redraw() {
     tabroEmptyLayout(_body);
     if (!loaded)
         return;
-    const QJsonObject& data = *_loader->data();
+    const JournalActivity& data = *_data;
     _shownWide = reportWide(this);
-    if (objects(data.value(u"rows")).isEmpty()) {
+    if (data.rows.isEmpty()) {
         _body->addWidget(
             tabroPlainLabel(t.activityEmpty(), 14, 400, theme().neutrals.muted, u"activityEmpty"_s));
         return;
@@ -111,44 +97,42 @@ void Activity::_redraw() {
     _body->addWidget(_shownWide ? _wide(data) : _narrow(data));
 }
 
-QWidget* Activity::_wide(const QJsonObject& data) {
+QWidget* Activity::_wide(const JournalActivity& data) {
     const JournalTexts& t = Strings::of(this).journal();
     const TabroTheme& th = theme();
-    const QList<QJsonObject> metrics = objects(data.value(u"metrics"));
+    const QList<JournalCode>& metrics = data.metrics;
     // The kit's table, painted: a number of a person is a link of its own key that opens its
     // events; 0 is plain.
     std::vector<TabroTableColumn> columns{{.caption = t.colEmployee(), .share = 1.6}};
-    for (const QJsonObject& metric : metrics)
-        columns.push_back({.caption = journalText(metric, u"name")});
+    for (const JournalCode& metric : metrics)
+        columns.push_back({.caption = metric.name});
     // Rows are made when first painted or read: a page of hundreds makes only those in view.
     struct Made {
-        QList<QJsonObject> people;
-        QList<QJsonObject> metrics;
-        QJsonObject totals;
+        QList<JournalActivityRow> people;
+        QList<JournalCode> metrics;
+        QHash<QString, JournalCount> totals;
     };
-    auto made = std::make_shared<const Made>(Made{objects(data.value(u"rows")), metrics, data.value(u"totals").toObject()});
+    auto made = std::make_shared<const Made>(Made{data.rows, metrics, data.totals});
     const QColor text = th.neutrals.text;
     const QColor muted = th.neutrals.muted;
     const QString totalLabel = t.activityTotal();
     const auto makeRow = [this, made, text, muted, totalLabel](int index) {
         if (index == int(made->people.size())) {
             TabroTableRow total{.cells = {totalLabel}, .highlighted = true, .key = u"activityTotal"_s};
-            for (const QJsonObject& metric : made->metrics)
-                total.cells << QString::number(
-                    qint64(std::trunc(made->totals.value(journalText(metric, u"code")).toDouble())));
+            for (const JournalCode& metric : made->metrics)
+                total.cells << QString::number(made->totals.value(metric.code).whole);
             total.styles.assign(size_t(total.cells.size()), TabroTableCellStyle{.weight = 700});
             return total;
         }
-        const QJsonObject& row = made->people.at(index);
-        const QJsonObject actor = row.value(u"actor").toObject();
-        const QJsonObject counts = row.value(u"counts").toObject();
+        const JournalActivityRow& row = made->people.at(index);
+        const JournalActor& actor = row.actor;
         const QString who = actorKey(actor);
-        TabroTableRow line{.cells = {journalText(actor, u"name")}, .key = u"activityRow-"_s + who};
+        TabroTableRow line{.cells = {actor.name}, .key = u"activityRow-"_s + who};
         line.styles.push_back({.weight = 600});
-        for (const QJsonObject& metric : made->metrics) {
-            const QString code = journalText(metric, u"code");
-            const QString name = journalText(metric, u"name");
-            const double whole = std::trunc(counts.value(code).toDouble());
+        for (const JournalCode& metric : made->metrics) {
+            const QString code = metric.code;
+            const QString name = metric.name;
+            const qint64 whole = row.count(code).whole;
             if (whole == 0) {
                 line.cells << u"0"_s;
                 line.styles.push_back({.color = muted});
@@ -158,7 +142,7 @@ QWidget* Activity::_wide(const QJsonObject& data) {
             line.styles.push_back(
                 {.parts = {{.key = u"activity-"_s + who + u"-"_s + code,
                             .kind = TabroPartKind::link,
-                            .text = QString::number(qint64(whole)),
+                            .text = QString::number(whole),
                             .onPress = [this, code, name, actor] { _onMetric(code, name, actor); },
                             .color = whole >= 1 ? text : muted,
                             .weight = whole >= 1 ? 600 : 400}}});
@@ -172,28 +156,26 @@ QWidget* Activity::_wide(const QJsonObject& data) {
     return new TabroPanel({.child = table});
 }
 
-QWidget* Activity::_narrow(const QJsonObject& data) {
+QWidget* Activity::_narrow(const JournalActivity& data) {
     // A painted card per person: the name, then a row per count above 0 that opens its events.
-    const QList<QJsonObject> metrics = objects(data.value(u"metrics"));
     std::vector<TabroCardValues> cards;
-    for (const QJsonObject& row : objects(data.value(u"rows"))) {
-        const QJsonObject actor = row.value(u"actor").toObject();
-        const QJsonObject counts = row.value(u"counts").toObject();
+    for (const JournalActivityRow& row : data.rows) {
+        const JournalActor& actor = row.actor;
         const QString who = actorKey(actor);
         TabroCardValues card{.key = u"activityRow-"_s + who};
         card.lines.push_back(
-            {.texts = {{.text = journalText(actor, u"name"), .size = 15, .weight = 600, .ink = TabroCardInk::text}}});
-        for (const QJsonObject& metric : metrics) {
-            const QJsonValue count = counts.value(journalText(metric, u"code"));
-            if (count.toDouble() <= 0)
+            {.texts = {{.text = actor.name, .size = 15, .weight = 600, .ink = TabroCardInk::text}}});
+        for (const JournalCode& metric : data.metrics) {
+            const JournalCount count = row.count(metric.code);
+            if (!count.positive)
                 continue;
-            const QString code = journalText(metric, u"code");
-            const QString name = journalText(metric, u"name");
+            const QString code = metric.code;
+            const QString name = metric.name;
             card.lines.push_back({.texts = {{.text = name, .size = 16, .weight = 600, .ink = TabroCardInk::text}},
                                   .parts = {{.key = u"activity-"_s + who + u"-"_s + code,
                                              .kind = TabroPartKind::link,
-                                             .text = sentCount(count),
-                                             .accessibleName = name + u' ' + sentCount(count),
+                                             .text = count.sent,
+                                             .accessibleName = name + u' ' + count.sent,
                                              .onPress = [this, code, name, actor] { _onMetric(code, name, actor); }}},
                                   .listRow = true});
         }
@@ -208,23 +190,21 @@ QWidget* Activity::_narrow(const QJsonObject& data) {
 
 QStringList Activity::excelHeader() const {
     QStringList header{Strings::of(this).journal().colEmployee()};
-    if (_loader->data())
-        for (const QJsonObject& metric : objects(_loader->data()->value(u"metrics")))
-            header << journalText(metric, u"name");
+    if (_data)
+        for (const JournalCode& metric : _data->metrics)
+            header << metric.name;
     return header;
 }
 
 QList<QVariantList> Activity::excelRows() const {
     QList<QVariantList> rows;
-    if (!_loader->data())
+    if (!_data)
         return rows;
-    const QList<QJsonObject> metrics = objects(_loader->data()->value(u"metrics"));
-    for (const QJsonObject& row : objects(_loader->data()->value(u"rows"))) {
-        const QJsonObject counts = row.value(u"counts").toObject();
+    for (const JournalActivityRow& row : _data->rows) {
         // Texts, not numbers: the writer marks nothing here as a number.
-        QVariantList cells{journalText(row.value(u"actor").toObject(), u"name")};
-        for (const QJsonObject& metric : metrics)
-            cells << sentCount(counts.value(journalText(metric, u"code")));
+        QVariantList cells{row.actor.name};
+        for (const JournalCode& metric : _data->metrics)
+            cells << row.count(metric.code).sent;
         rows << cells;
     }
     return rows;

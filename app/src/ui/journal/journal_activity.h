@@ -3,10 +3,10 @@
 // kind every person caused, with totals; a number opens its events in the feed, and the table
 // saves as a spreadsheet.
 
+#include "state/journal_records.h"
 #include "ui/app_screen.h"
 #include "widgets/kit_control.h"
 
-#include <QJsonObject>
 #include <QLabel>
 
 #include <functional>
@@ -15,9 +15,9 @@ class QVBoxLayout;
 class ReportLoader;
 struct ReportFilter;
 
-// The metric's code and name, and the row's "actor".
+// The metric's code and name, and the row's actor.
 using JournalMetricAction =
-    std::function<void(const QString& code, const QString& name, const QJsonObject& actor)>;
+    std::function<void(const QString& code, const QString& name, const JournalActor& actor)>;
 
 class Activity : public AppScreen {
     Q_OBJECT
@@ -36,11 +36,13 @@ protected:
 
 private:
     void _redraw();
-    QWidget* _wide(const QJsonObject& data);
-    QWidget* _narrow(const QJsonObject& data);
+    QWidget* _wide(const JournalActivity& data);
+    QWidget* _narrow(const JournalActivity& data);
 
     JournalMetricAction _onMetric;
     ReportLoader* _loader;
+    // The loader's answer, read once per answer.
+    std::optional<JournalActivity> _data;
     QVBoxLayout* _barBox;
     QVBoxLayout* _body;
     bool _shownWide = false;

@@ -2,7 +2,6 @@
 
 #include "api/api_exception.h"
 #include "async/owner_watch.h"
-#include "format/json_number.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
 #include "state/business_controller.h"
@@ -21,7 +20,6 @@
 
 #include <QHBoxLayout>
 #include <QHash>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -48,15 +46,15 @@ public:
         _user = _current();
     }
 
-    TabroSharedTask<QJsonObject> words(const QString& language) {
+    TabroSharedTask<JournalWords> words(const QString& language) {
         _followUser();
         if (const auto found = _requests.constFind(language); found != _requests.constEnd())
             return found->task;
         const int serial = ++_serial;
         const TabroOwnerWatch self(this);
         BusinessController* c = &_controller;
-        TabroSharedTask<QJsonObject> task =
-            TabroSharedTask<QJsonObject>::start([self, c, language, serial]() -> QCoro::Task<QJsonObject> {
+        TabroSharedTask<JournalWords> task =
+            TabroSharedTask<JournalWords>::start([self, c, language, serial]() -> QCoro::Task<JournalWords> {
                 // The controller is read before the first wait only.
                 auto dictionaryCall = JournalApi(*c).journalDictionary();
                 try {
@@ -76,7 +74,7 @@ public:
 private:
     struct Request {
         int serial = 0;
-        TabroSharedTask<QJsonObject> task;
+        TabroSharedTask<JournalWords> task;
     };
 
     std::optional<QString> _current() const {
@@ -103,7 +101,7 @@ private:
 
 } // namespace
 
-TabroSharedTask<QJsonObject> journalWords(BusinessController& controller, const QString& language) {
+TabroSharedTask<JournalWords> journalWords(BusinessController& controller, const QString& language) {
     auto* cache =
         controller.findChild<JournalWordsCache*>(u"journalWordsCache"_s, Qt::FindDirectChildrenOnly);
     if (!cache)
@@ -114,10 +112,6 @@ TabroSharedTask<QJsonObject> journalWords(BusinessController& controller, const 
 // ---- the texts of one entry ----------------------------------------------------------------
 
 namespace {
-
-QJsonObject objectAt(const QJsonObject& object, QStringView key) {
-    return object.value(key).toObject();
-}
 
 QString joined(const QStringList& parts, const QString& separator) {
     QStringList kept;
@@ -131,71 +125,50 @@ const QString kDot = u" · "_s;
 
 } // namespace
 
-bool journalHigh(const QJsonObject& entry) {
-    return journalText(objectAt(entry, u"importance"), u"code") == u"HIGH";
+QString journalWhen(const JournalEntry& entry) {
+    return QString(entry.date + u' ' + entry.time).trimmed();
 }
 
-QString journalWhen(const QJsonObject& entry) {
-    return QString(journalText(entry, u"date") + u' ' + journalText(entry, u"time")).trimmed();
-}
-
-TabroStatus journalStatus(const QJsonObject& entry) {
-    const QString code = journalText(objectAt(entry, u"result"), u"code");
-    if (code == u"REJECTED")
+TabroStatus journalStatus(const JournalEntry& entry) {
+    if (entry.result.code == u"REJECTED")
         return TabroStatus::attention;
-    if (code == u"ERROR")
+    if (entry.result.code == u"ERROR")
         return TabroStatus::problem;
     return TabroStatus::neutral;
 }
 
-QString journalDevice(const QJsonObject& entry) {
-    if (!entry.value(u"device").isObject())
+QString journalDevice(const JournalEntry& entry) {
+    if (!entry.device)
         return {};
-    const QJsonObject device = objectAt(entry, u"device");
-    return joined(
-        {journalText(device, u"name"), journalText(device, u"station"), journalText(device, u"address")},
-        kDot);
+    const JournalDevice& d = *entry.device;
+    return joined({d.name.value_or(QString()), d.station.value_or(QString()), d.address.value_or(QString())},
+                  kDot);
 }
 
-QString journalObject(const QJsonObject& entry, const JournalTexts& t) {
-    const QJsonObject object = objectAt(entry, u"object");
-    const QString name = journalText(object, u"name");
-    const QString number = journalText(object, u"number");
-    return number.isEmpty() ? name : t.objectNo(name, number);
+QString journalObject(const JournalEntry& entry, const JournalTexts& t) {
+    const JournalObjectRef& object = entry.object;
+    return object.number.isEmpty() ? object.name : t.objectNo(object.name, object.number);
 }
 
-QString journalPlace(const QJsonObject& entry, const JournalTexts& t) {
-    const QJsonValue restaurant = entry.value(u"restaurant");
-    if (restaurant.isObject() && restaurant.toObject().value(u"name").isString())
-        return restaurant.toObject().value(u"name").toString();
-    return t.wholeNetwork();
+QString journalPlace(const JournalEntry& entry, const JournalTexts& t) {
+    return entry.restaurantName.value_or(t.wholeNetwork());
 }
 
-QString codeName(const QJsonValue& value) {
-    return journalText(value.toObject(), u"name");
-}
-
-QString journalRoles(const QJsonObject& entry, const std::optional<QJsonObject>& words,
+QString journalRoles(const JournalEntry& entry, const std::optional<JournalWords>& words,
                      const Strings& strings) {
-    const QJsonArray given = entry.value(u"roles").toArray();
-    if (given.isEmpty())
+    if (entry.roles.isEmpty())
         return {};
-    const QJsonArray known = words ? words->value(u"roles").toArray() : QJsonArray();
     QStringList labels;
-    for (const QJsonValue& value : given) {
-        if (!value.isString())
+    for (const QString& name : entry.roles) {
+        if (name.isEmpty())
             continue;
-        const QString name = value.toString();
         QString label = name;
-        for (const QJsonValue& role : known) {
-            const QJsonObject r = role.toObject();
-            const QJsonValue ru = r.value(u"name");
-            const QJsonValue kk = r.value(u"nameKk");
-            if ((ru.isString() && ru.toString() == name) || (kk.isString() && kk.toString() == name)) {
-                label = roleLabel(r, strings);
-                break;
-            }
-        }
+        if (words)
+            for (const RoleRecord& role : words->roles)
+                if (role.name == name || role.nameKk == name) {
+                    label = roleLabel(role, strings);
+                    break;
+                }
         if (!label.isEmpty() && !labels.contains(label))
             labels << label;
     }
@@ -206,26 +179,26 @@ QString journalRoles(const QJsonObject& entry, const std::optional<QJsonObject>&
 
 JournalTileTexts journalTileTexts(const JournalTile& tile, const Strings& strings) {
     const JournalTexts& t = strings.journal();
-    const QJsonObject& e = tile.entry;
+    const JournalEntry& e = tile.entry;
     JournalTileTexts out;
-    const QString id = journalKey(e.value(u"id"));
+    const QString& id = e.id;
     out.key = u"journalEntry-"_s + id;
     out.when = journalWhen(e);
     out.resultTone = journalStatus(e);
     if (out.resultTone != TabroStatus::neutral)
-        out.result = codeName(e.value(u"result"));
-    if (journalHigh(e))
-        out.high = t.importanceChip(codeName(e.value(u"importance")));
-    out.text = journalText(e, u"description");
+        out.result = e.result.name;
+    if (e.high())
+        out.high = t.importanceChip(e.importance->name);
+    out.text = e.description;
     out.highPart = {.key = u"journalHigh-"_s + id, .kind = TabroPartKind::badge, .text = out.high,
                     .tone = TabroStatus::attention};
     out.textPart = {.key = u"journalText-"_s + id, .kind = TabroPartKind::text, .text = out.text};
-    if (const QString reason = journalText(e, u"reason"); !reason.isEmpty())
-        out.reason = t.reason() + u": "_s + reason;
-    out.actor = joined({codeName(e.value(u"actor")), journalRoles(e, tile.words, strings)}, kDot);
-    out.context = tile.compact ? joined({journalPlace(e, t), codeName(e.value(u"origin"))}, kDot)
-                               : joined({journalPlace(e, t), codeName(e.value(u"section")),
-                                         journalObject(e, t), codeName(e.value(u"origin")), journalDevice(e)},
+    if (!e.reason.isEmpty())
+        out.reason = t.reason() + u": "_s + e.reason;
+    out.actor = joined({e.actor.name, journalRoles(e, tile.words, strings)}, kDot);
+    out.context = tile.compact ? joined({journalPlace(e, t), e.origin.name}, kDot)
+                               : joined({journalPlace(e, t), e.section.name, journalObject(e, t), e.origin.name,
+                                         journalDevice(e)},
                                         kDot);
     return out;
 }
@@ -332,7 +305,7 @@ void JournalTiles::retranslate() {
 
 int JournalTiles::indexOf(const QString& key) const {
     for (size_t i = 0; i < _tiles.size(); ++i)
-        if ((_texts[i] ? _texts[i]->key : u"journalEntry-"_s + journalKey(_tiles[i].entry.value(u"id"))) == key)
+        if ((_texts[i] ? _texts[i]->key : u"journalEntry-"_s + _tiles[i].entry.id) == key)
             return int(i);
     return -1;
 }
@@ -468,30 +441,28 @@ void JournalTiles::pressRow(int row, int) {
     tap(); // may replace the tiles
 }
 
-TabroTableRow journalTableRow(QWidget* context, const QJsonObject& entry,
-                              const std::optional<QJsonObject>& words, std::function<void()> onTap) {
+TabroTableRow journalTableRow(QWidget* context, const JournalEntry& entry,
+                              const std::optional<JournalWords>& words, std::function<void()> onTap) {
     const Strings& s = Strings::of(context);
     const JournalTexts& t = s.journal();
-    const QString id = journalKey(entry.value(u"id"));
+    const QString& id = entry.id;
     const TabroStatus tone = journalStatus(entry);
-    const QString reason = journalText(entry, u"reason");
+    const QString& reason = entry.reason;
     QStringList resultLines;
-    if (journalHigh(entry))
-        resultLines << t.importanceChip(codeName(entry.value(u"importance")));
-    resultLines << codeName(entry.value(u"origin"));
-    if (entry.value(u"device").isObject())
-        resultLines << journalText(objectAt(entry, u"device"), u"name");
+    if (entry.high())
+        resultLines << t.importanceChip(entry.importance->name);
+    resultLines << entry.origin.name;
+    if (entry.device)
+        resultLines << entry.device->name.value_or(QString());
     std::vector<TabroTableCellStyle> styles(7);
-    styles[0] = {.weight = 600, .detail = journalText(entry, u"date")};
+    styles[0] = {.weight = 600, .detail = entry.date};
     styles[1] = {.weight = 600, .detail = journalRoles(entry, words, s)};
     styles[4] = {.weight = 600, .detail = reason.isEmpty() ? QString() : t.reason() + u": "_s + reason};
     styles[6] = {.detail = joined(resultLines, kDot)};
     if (tone != TabroStatus::neutral)
         styles[6].badge = tone;
-    return TabroTableRow{.cells = {journalText(entry, u"time"), codeName(entry.value(u"actor")),
-                                   journalPlace(entry, t), codeName(entry.value(u"section")),
-                                   journalText(entry, u"description"), journalObject(entry, t),
-                                   codeName(entry.value(u"result"))},
+    return TabroTableRow{.cells = {entry.time, entry.actor.name, journalPlace(entry, t), entry.section.name,
+                                   entry.description, journalObject(entry, t), entry.result.name},
                          .onTap = std::move(onTap),
                          .highlighted = false,
                          .selected = false,
@@ -508,19 +479,6 @@ std::vector<TabroTableColumn> journalColumns(const JournalTexts& t) {
 
 // ---- histories and lists -----------------------------------------------------------------
 
-QString journalText(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-QString journalKey(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (const std::optional<qint64> whole = jsonInteger(value))
-        return QString::number(*whole);
-    return {};
-}
-
 QWidget* journalSpinner(const QString& key) {
     auto* holder = new QWidget;
     holder->setObjectName(key);
@@ -532,8 +490,8 @@ QWidget* journalSpinner(const QString& key) {
     return holder;
 }
 
-QCoro::Task<std::optional<QJsonObject>> journalWordsOrNone(BusinessController& controller) {
-    const TabroSharedTask<QJsonObject> words = journalWords(controller, controller.language().value());
+QCoro::Task<std::optional<JournalWords>> journalWordsOrNone(BusinessController& controller) {
+    const TabroSharedTask<JournalWords> words = journalWords(controller, controller.language().value());
     try {
         co_return co_await words;
     } catch (...) {
@@ -559,20 +517,20 @@ const QString kLoad = u"load"_s;
 
 // Rows that open the entry card, the last marked when asked.
 std::vector<JournalTile> tilesOf(QWidget* context, BusinessController& controller,
-                                 const QList<QJsonObject>& entries, const std::optional<QJsonObject>& words,
+                                 const QList<JournalEntry>& entries, const std::optional<JournalWords>& words,
                                  bool compact, bool lastMarked) {
     std::vector<JournalTile> tiles;
     tiles.reserve(size_t(entries.size()));
     BusinessController* c = &controller;
     QPointer<QWidget> from(context);
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const QJsonObject entry = entries[i];
+        const JournalEntry& entry = entries[i];
         tiles.push_back(JournalTile{.entry = entry,
                                     .words = words,
                                     .onTap =
-                                        [from, c, entry] {
+                                        [from, c, source = entry.source, id = entry.id] {
                                             if (from)
-                                                showJournalEntry(from, *c, entry);
+                                                showJournalEntry(from, *c, source, id);
                                         },
                                     .last = lastMarked && i + 1 == entries.size(),
                                     .compact = compact});
@@ -666,10 +624,10 @@ void JournalHistorySection::_load(bool quiet) {
             _show();
         }
         BusinessController* c = &controller();
-        auto historyCall = journalReadWithWords<QList<QJsonObject>>(
+        auto historyCall = journalReadWithWords<QList<JournalEntry>>(
             *c, [c, type = _type, id = _id] { return JournalApi(*c).journalObject(type, id); });
         try {
-            const JournalRead<QList<QJsonObject>> history = co_await ticket.step(historyCall);
+            const JournalRead<QList<JournalEntry>> history = co_await ticket.step(historyCall);
             _entries = history.value;
             _words = history.words;
         } catch (const TabroFlowEnded&) {
@@ -748,7 +706,7 @@ private:
     void _readWords() {
         calls().run(u"words"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
             auto wordsCall = journalWordsOrNone(controller());
-            const std::optional<QJsonObject> words = co_await ticket.step(wordsCall);
+            const std::optional<JournalWords> words = co_await ticket.step(wordsCall);
             if (words) {
                 _words = words;
                 _show();
@@ -817,9 +775,9 @@ private:
 
     JournalPageLoader _loader;
     QVBoxLayout* _box = nullptr;
-    QList<QJsonObject> _entries;
+    QList<JournalEntry> _entries;
     std::optional<QString> _next;
-    std::optional<QJsonObject> _words;
+    std::optional<JournalWords> _words;
     std::exception_ptr _error;
     bool _loading = false;
 };
@@ -845,8 +803,8 @@ void showObjectHistory(QWidget* context, BusinessController& controller, const Q
     BusinessController* c = &controller;
     JournalPageLoader loader = [c, objectType, objectId](std::optional<QString>) -> QCoro::Task<JournalPage> {
         auto historyCall = JournalApi(*c).journalObject(objectType, objectId);
-        const QList<QJsonObject> entries = co_await std::move(historyCall);
-        co_return JournalPage{.entries = entries};
+        QList<JournalEntry> entries = co_await std::move(historyCall);
+        co_return JournalPage{.entries = std::move(entries)};
     };
     showJournalList(context, controller, std::move(loader), t.history(), t.historyNote());
 }

@@ -4,12 +4,12 @@
 // the history of one object inside its card and in a dialog; and the dialog of journal pages.
 
 #include "async/shared_task.h"
+#include "state/journal_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 #include "widgets/table.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -31,25 +31,22 @@ class TabroRoute;
 // The journal's dictionary in that language ("ru" or "kk"). Callers at the same time share one
 // request; a failed one is forgotten, so the next caller asks again. Kept for the session: a
 // sign-out or another user's sign-in drops it.
-TabroSharedTask<QJsonObject> journalWords(BusinessController& controller, const QString& language);
+TabroSharedTask<JournalWords> journalWords(BusinessController& controller, const QString& language);
 
-// ---- the texts of one entry (absent keys read as empty) -----------------------------------
+// ---- the texts of one entry -------------------------------------------------------------
 
-bool journalHigh(const QJsonObject& entry);
 // Date and time, trimmed.
-QString journalWhen(const QJsonObject& entry);
+QString journalWhen(const JournalEntry& entry);
 // "REJECTED": attention, "ERROR": problem, anything else neutral.
-TabroStatus journalStatus(const QJsonObject& entry);
-// The device's name, station and address that are texts, joined by " · ".
-QString journalDevice(const QJsonObject& entry);
+TabroStatus journalStatus(const JournalEntry& entry);
+// The device's name, station and address that are not empty, joined by " · ".
+QString journalDevice(const JournalEntry& entry);
 // The object's name, with its number when it has one.
-QString journalObject(const QJsonObject& entry, const JournalTexts& t);
+QString journalObject(const JournalEntry& entry, const JournalTexts& t);
 // The branch, or the whole network.
-QString journalPlace(const QJsonObject& entry, const JournalTexts& t);
-// The "name" of a code object; empty for none.
-QString codeName(const QJsonValue& value);
+QString journalPlace(const JournalEntry& entry, const JournalTexts& t);
 // The actor's roles named by the dictionary, each once, joined by ", ".
-QString journalRoles(const QJsonObject& entry, const std::optional<QJsonObject>& words,
+QString journalRoles(const JournalEntry& entry, const std::optional<JournalWords>& words,
                      const Strings& strings);
 
 // ---- rows --------------------------------------------------------------------------------
@@ -57,8 +54,8 @@ QString journalRoles(const QJsonObject& entry, const std::optional<QJsonObject>&
 // One entry as a row of a list; compact inside one object's history, where the section, the
 // object and the device are known.
 struct JournalTile {
-    QJsonObject entry;
-    std::optional<QJsonObject> words{};
+    JournalEntry entry;
+    std::optional<JournalWords> words{};
     std::function<void()> onTap{};
     bool last = false;
     bool compact = false;
@@ -124,15 +121,15 @@ private:
 };
 
 // The wide table's row of an entry and its seven column heads.
-TabroTableRow journalTableRow(QWidget* context, const QJsonObject& entry,
-                              const std::optional<QJsonObject>& words, std::function<void()> onTap);
+TabroTableRow journalTableRow(QWidget* context, const JournalEntry& entry,
+                              const std::optional<JournalWords>& words, std::function<void()> onTap);
 std::vector<TabroTableColumn> journalColumns(const JournalTexts& t);
 
 // ---- histories and lists -----------------------------------------------------------------
 
 // A page of entries and the cursor of the next page (none: the last).
 struct JournalPage {
-    QList<QJsonObject> entries;
+    QList<JournalEntry> entries;
     std::optional<QString> next{};
 };
 using JournalPageLoader = std::function<QCoro::Task<JournalPage>(std::optional<QString> cursor)>;
@@ -162,8 +159,8 @@ private:
     QString _type;
     QString _id;
     bool _started = false;
-    std::optional<QList<QJsonObject>> _entries;
-    std::optional<QJsonObject> _words;
+    std::optional<QList<JournalEntry>> _entries;
+    std::optional<JournalWords> _words;
     std::exception_ptr _error;
     QLabel* _title;
     QLabel* _note;
@@ -185,12 +182,12 @@ TabroRoute* showJournalList(QWidget* context, BusinessController& controller, Jo
 bool journalForbidden(const std::exception_ptr& error);
 // The dictionary in the controller's language, or none when it cannot be read: rows then show
 // roles as sent. The request starts at the call.
-QCoro::Task<std::optional<QJsonObject>> journalWordsOrNone(BusinessController& controller);
+QCoro::Task<std::optional<JournalWords>> journalWordsOrNone(BusinessController& controller);
 // A read of the journal with the dictionary beside it: the dictionary is asked for first, the
 // read's failure is the whole one's, and the dictionary's failure gives none.
 template <typename T> struct JournalRead {
     T value;
-    std::optional<QJsonObject> words;
+    std::optional<JournalWords> words;
 };
 template <typename T>
 QCoro::Task<JournalRead<T>> journalReadWithWords(BusinessController& controller,
@@ -198,13 +195,9 @@ QCoro::Task<JournalRead<T>> journalReadWithWords(BusinessController& controller,
     auto wordsCall = journalWordsOrNone(controller);
     auto readCall = read();
     T value = co_await std::move(readCall);
-    std::optional<QJsonObject> words = co_await std::move(wordsCall);
+    std::optional<JournalWords> words = co_await std::move(wordsCall);
     co_return JournalRead<T>{.value = std::move(value), .words = std::move(words)};
 }
-// A member that is a text; empty otherwise.
-QString journalText(const QJsonObject& object, QStringView key);
-// An id or source as text, also when the server sent a whole number.
-QString journalKey(const QJsonValue& value);
 // A centred spinner named by the key.
 QWidget* journalSpinner(const QString& key);
 // Fills the screen with a scrolling page in the page's margins whose content, the given widget,

@@ -1,6 +1,5 @@
 #include "ui/journal/journal_entry_card.h"
 
-#include "format/json_number.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
 #include "state/business_controller.h"
@@ -20,8 +19,6 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -32,30 +29,6 @@ namespace {
 
 const QString kLoad = u"load"_s;
 const QString kOpen = u"open"_s;
-
-// A before or after value as text; empty for none.
-QString valueText(const QJsonValue& value) {
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Double:
-        if (const std::optional<qint64> whole = jsonInteger(value))
-            return QString::number(*whole);
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    case QJsonValue::Bool:
-        return value.toBool() ? u"true"_s : u"false"_s;
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    default:
-        return {};
-    }
-}
-
-int countAt(const QJsonObject& object, QStringView key) {
-    return clampedInt(jsonWhole(object.value(key)).value_or(0));
-}
 
 QLabel* boldHeading(const QString& text, const TabroTheme& t, const QString& key = {}) {
     return tabroPlainLabel(text, 15, 700, t.neutrals.text, key);
@@ -124,10 +97,10 @@ void JournalEntryCard::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         _error = nullptr;
         BusinessController* c = &controller();
-        auto entryCall = journalReadWithWords<QJsonObject>(
+        auto entryCall = journalReadWithWords<JournalEntry>(
             *c, [c, source = _source, id = _id] { return JournalApi(*c).journalEntry(source, id); });
         try {
-            const JournalRead<QJsonObject> read = co_await ticket.step(entryCall);
+            const JournalRead<JournalEntry> read = co_await ticket.step(entryCall);
             _entry = read.value;
             _words = read.words;
         } catch (const TabroFlowEnded&) {
@@ -145,7 +118,7 @@ void JournalEntryCard::_show() {
     tabroEmptyLayout(_box);
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
-    _title->setText(_entry && !_error ? journalText(*_entry, u"description") : t.history());
+    _title->setText(_entry && !_error ? _entry->description : t.history());
     if (_error) {
         const bool forbidden = journalForbidden(_error);
         _box->addWidget(new TabroNotice(
@@ -165,7 +138,7 @@ QWidget* JournalEntryCard::_body() {
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
     const TabroTheme& th = theme();
-    const QJsonObject& e = *_entry;
+    const JournalEntry& e = *_entry;
     auto* body = new QWidget;
     body->setObjectName(u"journalCardBody"_s);
     auto* column = new QVBoxLayout(body);
@@ -186,35 +159,35 @@ QWidget* JournalEntryCard::_body() {
         facts.push_back(field);
     };
     fact(t.cardWhen(), journalWhen(e));
-    fact(t.cardWho(), codeName(e.value(u"actor")));
+    fact(t.cardWho(), e.actor.name);
     if (const QString roles = journalRoles(e, _words, s); !roles.isEmpty())
         fact(t.role(), roles);
     fact(t.colPlace(), journalPlace(e, t));
-    fact(t.section(), codeName(e.value(u"section")));
-    fact(t.eventType(), codeName(e.value(u"eventType")));
+    fact(t.section(), e.section.name);
+    fact(t.eventType(), e.eventType.name);
     fact(t.colObject(), journalObject(e, t));
-    fact(t.result(), codeName(e.value(u"result")));
-    fact(t.origin(), codeName(e.value(u"origin")));
-    if (e.contains(u"importance") && !e.value(u"importance").isNull())
-        fact(t.importance(), codeName(e.value(u"importance")));
-    if (e.value(u"device").isObject()) {
-        const QJsonObject device = e.value(u"device").toObject();
+    fact(t.result(), e.result.name);
+    fact(t.origin(), e.origin.name);
+    if (e.importance)
+        fact(t.importance(), e.importance->name);
+    if (e.device) {
+        const JournalDevice& device = *e.device;
         QStringList named;
-        for (const QStringView key : {u"name", u"station"})
-            if (device.value(key).isString())
-                named << device.value(key).toString();
+        for (const std::optional<QString>& part : {device.name, device.station})
+            if (part)
+                named << *part;
         fact(t.device(), named.join(u" · "_s));
-        if (device.value(u"address").isString())
-            fact(t.deviceAddress(), device.value(u"address").toString());
-        if (device.value(u"signedInAt").isString())
-            fact(t.deviceSignedIn(), device.value(u"signedInAt").toString());
+        if (device.address)
+            fact(t.deviceAddress(), *device.address);
+        if (device.signedInAt)
+            fact(t.deviceSignedIn(), *device.signedInAt);
     }
-    if (const QString service = journalText(e, u"service"); !service.isEmpty())
-        fact(t.service(), service);
+    if (!e.service.isEmpty())
+        fact(t.service(), e.service);
     column->addWidget(new FieldGrid(facts, 220));
 
     // The reason.
-    if (const QString reason = journalText(e, u"reason"); !reason.isEmpty()) {
+    if (const QString& reason = e.reason; !reason.isEmpty()) {
         auto* block = new QWidget;
         block->setObjectName(u"journalReason"_s);
         auto* lines = new QVBoxLayout(block);
@@ -228,7 +201,7 @@ QWidget* JournalEntryCard::_body() {
     // Before and after.
     column->addWidget(boldHeading(t.beforeAfter(), th));
     column->addWidget(_changes(e));
-    if (const int other = countAt(e, u"otherChanges"); other > 0)
+    if (const int other = e.otherChanges; other > 0)
         column->addWidget(
             tabroPlainLabel(t.otherChanges(other), 13, 400, th.neutrals.muted, u"journalOtherChanges"_s));
 
@@ -237,7 +210,7 @@ QWidget* JournalEntryCard::_body() {
     return body;
 }
 
-QWidget* JournalEntryCard::_changes(const QJsonObject& e) {
+QWidget* JournalEntryCard::_changes(const JournalEntry& e) {
     const JournalTexts& t = Strings::of(this).journal();
     const TabroTheme& th = theme();
     struct Change {
@@ -246,14 +219,11 @@ QWidget* JournalEntryCard::_changes(const QJsonObject& e) {
         QString after;
     };
     std::vector<Change> changes;
-    for (const QJsonValue& value : e.value(u"changes").toArray()) {
-        const QJsonObject change = value.toObject();
-        const QString before = valueText(change.value(u"before"));
-        const QString after = valueText(change.value(u"after"));
-        if (before == after)
+    for (const JournalChange& change : e.changes) {
+        if (change.before == change.after)
             continue;
-        changes.push_back({valueText(change.value(u"name")), before.isEmpty() ? t.emptyValue() : before,
-                           after.isEmpty() ? t.emptyValue() : after});
+        changes.push_back({change.name, change.before.isEmpty() ? t.emptyValue() : change.before,
+                           change.after.isEmpty() ? t.emptyValue() : change.after});
     }
     _shownWide = _wide();
     if (changes.empty())
@@ -301,12 +271,11 @@ QWidget* JournalEntryCard::_changes(const QJsonObject& e) {
     return list;
 }
 
-QWidget* JournalEntryCard::_actions(const QJsonObject& e) {
+QWidget* JournalEntryCard::_actions(const JournalEntry& e) {
     const JournalTexts& t = Strings::of(this).journal();
     BusinessController& c = controller();
-    const QJsonObject object = e.value(u"object").toObject();
-    const QString type = journalText(object, u"type");
-    const QString objectId = journalKey(object.value(u"id"));
+    const QString type = e.object.type;
+    const QString objectId = e.object.id;
     std::vector<TabroButton*> buttons;
     const auto button = [&](const QString& label, const QString& key, std::function<void()> action) {
         auto* made = new TabroButton({.label = label,
@@ -317,7 +286,7 @@ QWidget* JournalEntryCard::_actions(const QJsonObject& e) {
         made->setObjectName(key);
         buttons.push_back(made);
     };
-    QString orderId = journalKey(e.value(u"orderId"));
+    QString orderId = e.orderId;
     if (orderId.isEmpty() && type == u"order")
         orderId = objectId;
     if (!orderId.isEmpty() && JournalApi::canOpenOrder(c))
@@ -334,15 +303,15 @@ QWidget* JournalEntryCard::_actions(const QJsonObject& e) {
                 this, *controller,
                 [controller, type, objectId](std::optional<QString>) -> QCoro::Task<JournalPage> {
                     auto historyCall = JournalApi(*controller).journalObject(type, objectId);
-                    const QList<QJsonObject> entries = co_await std::move(historyCall);
-                    co_return JournalPage{.entries = entries};
+                    QList<JournalEntry> entries = co_await std::move(historyCall);
+                    co_return JournalPage{.entries = std::move(entries)};
                 },
                 title);
         });
     }
-    const int related = countAt(e, u"related");
-    if (related > 0 && e.value(u"correlationId").isString()) {
-        const QString correlationId = e.value(u"correlationId").toString();
+    const int related = e.related;
+    if (related > 0 && e.correlationId) {
+        const QString correlationId = *e.correlationId;
         button(t.relatedCount(related), u"journalRelated"_s, [this, correlationId] {
             if (_onRelated) {
                 // The feed shows them itself; the card is done.
@@ -358,15 +327,8 @@ QWidget* JournalEntryCard::_actions(const QJsonObject& e) {
                 [controller, correlationId](std::optional<QString> cursor) -> QCoro::Task<JournalPage> {
                     auto pageCall = JournalApi(*controller)
                                         .journalPage(JournalQuery{.correlationId = correlationId}, cursor);
-                    const QJsonObject page = co_await std::move(pageCall);
-                    JournalPage out;
-                    for (const QJsonValue& item : page.value(u"items").toArray())
-                        if (item.isObject())
-                            out.entries << item.toObject();
-                    if (const QJsonValue next = page.value(u"nextCursor");
-                        next.isString() && !next.toString().isEmpty())
-                        out.next = next.toString();
-                    co_return out;
+                    JournalEntryPage page = co_await std::move(pageCall);
+                    co_return JournalPage{.entries = std::move(page.items), .next = std::move(page.nextCursor)};
                 },
                 texts.related(), texts.relatedNote());
         });
@@ -402,11 +364,9 @@ void JournalEntryCard::_push(const QString& documentId) {
     pushWindowPage(this, new DocumentScreen(controller(), documentId));
 }
 
-TabroRoute* showJournalEntry(QWidget* context, BusinessController& controller, const QJsonObject& entry,
-                             std::function<void(const QString&)> onRelated) {
+TabroRoute* showJournalEntry(QWidget* context, BusinessController& controller, const QString& source,
+                             const QString& id, std::function<void(const QString&)> onRelated) {
     BusinessController* c = &controller;
-    const QString source = journalKey(entry.value(u"source"));
-    const QString id = journalKey(entry.value(u"id"));
     TabroRoute* route = showTabroDialog(
         context,
         [c, source, id, onRelated = std::move(onRelated)](TabroRoute*) -> QWidget* {

@@ -3,9 +3,9 @@
 // with what result and which fields changed; and the ways on to its order, till shift, stock
 // document, the object's history and the other entries of the same operation.
 
+#include "state/journal_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QString>
 
 #include <exception>
@@ -39,8 +39,8 @@ private:
     void _load();
     void _show();
     QWidget* _body();
-    QWidget* _changes(const QJsonObject& entry);
-    QWidget* _actions(const QJsonObject& entry);
+    QWidget* _changes(const JournalEntry& entry);
+    QWidget* _actions(const JournalEntry& entry);
     void _openOrder(const QString& orderId);
     void _openShift(const QString& id);
     void _push(const QString& documentId);
@@ -50,8 +50,8 @@ private:
     QString _source;
     QString _id;
     std::function<void(const QString&)> _onRelated;
-    std::optional<QJsonObject> _entry;
-    std::optional<QJsonObject> _words;
+    std::optional<JournalEntry> _entry;
+    std::optional<JournalWords> _words;
     std::exception_ptr _error;
     QLabel* _title;
     QVBoxLayout* _box;
@@ -59,6 +59,10 @@ private:
     bool _shownWide = false;
 };
 
-// Opens the card of a journal row (its "source" and "id") in a dialog at most 720 wide.
-TabroRoute* showJournalEntry(QWidget* context, BusinessController& controller, const QJsonObject& entry,
-                             std::function<void(const QString& correlationId)> onRelated = {});
+// Opens the card of a journal row (its source and id) in a dialog at most 720 wide.
+TabroRoute* showJournalEntry(QWidget* context, BusinessController& controller, const QString& source,
+                             const QString& id, std::function<void(const QString& correlationId)> onRelated = {});
+inline TabroRoute* showJournalEntry(QWidget* context, BusinessController& controller, const JournalEntry& entry,
+                                    std::function<void(const QString& correlationId)> onRelated = {}) {
+    return showJournalEntry(context, controller, entry.source, entry.id, std::move(onRelated));
+}

@@ -15,7 +15,6 @@
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -28,20 +27,8 @@ namespace {
 
 const QString kLoad = u"load"_s;
 
-QString nameOf(const QJsonObject& item, QStringView key) {
-    return codeName(item.value(key));
-}
-
-QString sectionOf(const QJsonObject& item) {
-    return nameOf(item, u"section");
-}
-
-bool own(const QJsonObject& item) {
-    return item.value(u"own").toBool();
-}
-
-QString codeOf(const QJsonValue& level) {
-    return journalText(level.toObject(), u"code");
+bool own(const JournalImportanceItem& item) {
+    return item.own;
 }
 
 } // namespace
@@ -93,11 +80,7 @@ void Importance::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto readCall = JournalApi(controller()).journalImportance();
         try {
-            const QJsonObject answer = co_await ticket.step(readCall);
-            QList<QJsonObject> items;
-            for (const QJsonValue& item : answer.value(u"items").toArray())
-                items << item.toObject();
-            _items = std::move(items);
+            _items = co_await ticket.step(readCall);
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -113,16 +96,16 @@ int Importance::ownCount() const {
     return int(std::count_if(_items->begin(), _items->end(), own));
 }
 
-QList<QJsonObject> Importance::shown() const {
-    QList<QJsonObject> kept;
+QList<JournalImportanceItem> Importance::shown() const {
+    QList<JournalImportanceItem> kept;
     if (!_items)
         return kept;
     const QString needle = _search.trimmed().toLower();
-    for (const QJsonObject& item : *_items) {
-        if (_ownOnly && !own(item))
+    for (const JournalImportanceItem& item : *_items) {
+        if (_ownOnly && !item.own)
             continue;
-        if (!needle.isEmpty() && !journalText(item, u"name").toLower().contains(needle) &&
-            !sectionOf(item).toLower().contains(needle))
+        if (!needle.isEmpty() && !item.name.toLower().contains(needle) &&
+            !item.sectionName.toLower().contains(needle))
             continue;
         kept << item;
     }
@@ -169,49 +152,46 @@ void Importance::_redrawList() {
         _list->addWidget(journalSpinner(u"importanceLoading"_s));
         return;
     }
-    const QList<QJsonObject> kept = shown();
+    const QList<JournalImportanceItem> kept = shown();
     if (kept.isEmpty()) {
         _list->addWidget(
             tabroPlainLabel(t.importanceNothing(), 14, 400, theme().neutrals.muted, u"importanceEmpty"_s));
         return;
     }
     for (qsizetype i = 0; i < kept.size(); ++i) {
-        const QJsonObject& item = kept[i];
-        const QString section = sectionOf(item);
+        const JournalImportanceItem& item = kept[i];
+        const QString& section = item.sectionName;
         // Not sorted: a section that comes back after another gets its heading again.
-        if (i == 0 || sectionOf(kept[i - 1]) != section) {
+        if (i == 0 || kept[i - 1].sectionName != section) {
             auto* heading = tabroPlainLabel(section, 13, 600, theme().neutrals.muted, u"importanceHeading"_s);
             heading->setContentsMargins(0, i == 0 ? 0 : 16, 0, 6);
             _list->addWidget(heading);
         }
-        const QString level = nameOf(item, u"importance");
-        const bool last = i + 1 == kept.size() || sectionOf(kept[i + 1]) != section;
+        const QString& level = item.importance.name;
+        const bool last = i + 1 == kept.size() || kept[i + 1].sectionName != section;
         auto* row = new TabroListRow(
-            {.title = journalText(item, u"name"),
-             .subtitle = own(item) ? t.importanceOwn(level, nameOf(item, u"defaultImportance")) : level,
+            {.title = item.name,
+             .subtitle = item.own ? t.importanceOwn(level, item.defaultImportance.name) : level,
              .onTap = [this, item] { _pick(item); },
              .last = last});
-        row->setObjectName(u"importanceRow-"_s + journalText(item, u"action"));
+        row->setObjectName(u"importanceRow-"_s + item.action);
         _list->addWidget(row);
     }
 }
 
-void Importance::_pick(const QJsonObject& item) {
-    const QString action = journalText(item, u"action");
+void Importance::_pick(const JournalImportanceItem& item) {
+    const QString action = item.action;
     calls().run(u"pick-"_s + action, [this, item, action](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto wordsCall = journalWordsOrNone(*c);
-        const std::optional<QJsonObject> words = co_await ticket.step(wordsCall);
+        const std::optional<JournalWords> words = co_await ticket.step(wordsCall);
         if (!words)
             co_return;
-        QList<QJsonObject> levels;
-        for (const QJsonValue& level : words->value(u"importances").toArray())
-            levels << level.toObject();
+        const QList<JournalCode> levels = words->importances;
         const std::optional<QString> current =
-            own(item) ? std::optional<QString>(codeOf(item.value(u"importance"))) : std::nullopt;
-        const QString title = journalText(item, u"name");
-        const QString defaultText =
-            Strings::of(this).journal().importanceDefault(nameOf(item, u"defaultImportance"));
+            item.own ? std::optional<QString>(item.importance.code) : std::nullopt;
+        const QString title = item.name;
+        const QString defaultText = Strings::of(this).journal().importanceDefault(item.defaultImportance.name);
         TabroRoute* dialog = showTabroDialog(
             this,
             [title, defaultText, levels, current](TabroRoute* opened) -> QWidget* {
@@ -225,8 +205,8 @@ void Importance::_pick(const QJsonObject& item) {
                 first->setObjectName(u"importance-default"_s);
                 rows->addWidget(first);
                 for (int i = 0; i < int(levels.size()); ++i) {
-                    const QString code = journalText(levels[i], u"code");
-                    auto* row = new TabroRadioTile({.title = journalText(levels[i], u"name"),
+                    const QString code = levels[i].code;
+                    auto* row = new TabroRadioTile({.title = levels[i].name,
                                                     .selected = current == code,
                                                     .onTap = [opened, i] { opened->pop(i); }});
                     row->setObjectName(u"importance-"_s + code);
@@ -249,16 +229,16 @@ void Importance::_pick(const QJsonObject& item) {
         if (index >= int(levels.size()))
             co_return;
         const std::optional<QString> picked =
-            index < 0 ? std::nullopt : std::optional<QString>(journalText(levels[index], u"code"));
+            index < 0 ? std::nullopt : std::optional<QString>(levels[index].code);
         if (picked == current)
             co_return;
         auto setCall =
             guard(this, [c, action, picked] { return JournalApi(*c).setJournalImportance(action, picked); });
-        const std::optional<QJsonObject> answered = co_await ticket.step(setCall);
+        const std::optional<JournalImportanceItem> answered = co_await ticket.step(setCall);
         if (!answered || !_items)
             co_return;
-        for (QJsonObject& kept : *_items)
-            if (journalText(kept, u"action") == action)
+        for (JournalImportanceItem& kept : *_items)
+            if (kept.action == action)
                 kept = *answered;
         _redraw();
     });

@@ -2,9 +2,9 @@
 // The journal's importance tab: every event type by section with the importance in force,
 // whether the network set it, a local search and the picker that sets or resets it.
 
+#include "state/journal_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 
 #include <exception>
@@ -19,14 +19,14 @@ class Importance : public AppScreen {
     Q_OBJECT
 public:
     explicit Importance(BusinessController& controller, QWidget* parent = nullptr);
-    const std::optional<QList<QJsonObject>>& items() const { return _items; }
+    const std::optional<QList<JournalImportanceItem>>& items() const { return _items; }
     // The items the search and the switch keep, in the server's order.
-    QList<QJsonObject> shown() const;
+    QList<JournalImportanceItem> shown() const;
     int ownCount() const;
     void setSearch(const QString& text);
     void setOwnOnly(bool on);
     void _load();
-    void _pick(const QJsonObject& item);
+    void _pick(const JournalImportanceItem& item);
 
 protected:
     void retranslate() override;
@@ -36,7 +36,7 @@ private:
     void _redraw();
     void _redrawList();
 
-    std::optional<QList<QJsonObject>> _items;
+    std::optional<QList<JournalImportanceItem>> _items;
     std::exception_ptr _error;
     QString _search;
     bool _ownOnly = false;

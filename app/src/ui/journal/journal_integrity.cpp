@@ -71,7 +71,7 @@ void Integrity::_check() {
     calls().run(kCheck, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto checkCall = guard(this, [c] { return JournalApi(*c).checkJournalIntegrity(); });
-        const std::optional<QJsonObject> answered = co_await ticket.step(checkCall);
+        const std::optional<JournalIntegrity> answered = co_await ticket.step(checkCall);
         _checking = false;
         if (answered) {
             _status = *answered;
@@ -82,8 +82,7 @@ void Integrity::_check() {
     });
 }
 
-QString Integrity::_date(const QJsonValue& since) {
-    const QString sent = since.isString() ? since.toString() : QString();
+QString Integrity::_date(const QString& sent) {
     if (const std::optional<QDateTime> time = branchTime(QVariant(sent)); time && time->isValid())
         return dmyDate(time->date());
     if (const QDate day = QDate::fromString(sent, Qt::ISODate); day.isValid())
@@ -91,32 +90,31 @@ QString Integrity::_date(const QJsonValue& since) {
     return sent;
 }
 
-QWidget* Integrity::_result(const QJsonObject& status) {
+QWidget* Integrity::_result(const JournalIntegrity& status) {
     const JournalTexts& t = Strings::of(this).journal();
-    const QString when = dmyHm(status.value(u"checkedAt").toVariant());
-    const QJsonValue ok = status.value(u"ok");
-    if (ok.isNull() || ok.isUndefined())
+    const QString when = dmyHm(status.checkedAt ? QVariant(*status.checkedAt) : QVariant());
+    if (!status.ok)
         return new TabroNotice({.tone = TabroStatus::neutral,
                                 .title = t.neverChecked(),
                                 .icon = TabroIcon::named(u"info_outline"),
                                 .key = u"integrityNever"_s});
-    if (ok.isBool() && ok.toBool()) {
-        const qint64 checked = qint64(status.value(u"checked").toDouble());
+    if (*status.ok) {
+        const qint64 checked = status.checked.value_or(0);
         return new TabroNotice({.tone = TabroStatus::success,
                                 .title = t.intact(),
                                 .text = t.intactText(checked, when),
                                 .icon = TabroIcon::named(u"verified"),
                                 .key = u"integrityOk"_s});
     }
-    const bool hasEntry = status.value(u"brokenEntry").isObject();
-    const QJsonObject entry = status.value(u"brokenEntry").toObject();
+    const bool hasEntry = status.brokenEntry.has_value();
+    const JournalEntry entry = status.brokenEntry.value_or(JournalEntry());
     QString where;
     if (!hasEntry) {
         where = t.brokenAtEnd();
     } else {
-        QStringList parts{codeName(entry.value(u"section")), journalObject(entry, t), journalPlace(entry, t)};
-        if (status.value(u"brokenSeq").isDouble())
-            parts << t.brokenRecord(qint64(status.value(u"brokenSeq").toDouble()));
+        QStringList parts{entry.section.name, journalObject(entry, t), journalPlace(entry, t)};
+        if (status.brokenSeq)
+            parts << t.brokenRecord(*status.brokenSeq);
         parts.removeAll(QString());
         where = parts.join(u", "_s);
     }
@@ -124,8 +122,7 @@ QWidget* Integrity::_result(const QJsonObject& status) {
     if (hasEntry)
         lines << t.brokenWhen(journalWhen(entry));
     lines << t.checkedAt(when);
-    const QString problem =
-        status.value(u"problem").isString() ? status.value(u"problem").toString() : QString();
+    const QString& problem = status.problem;
     auto* notice = new TabroNotice({.tone = TabroStatus::problem,
                                     .title = t.broken(problem.toLower()),
                                     .text = lines.join(u'\n'),
@@ -140,7 +137,9 @@ QWidget* Integrity::_result(const QJsonObject& status) {
     column->addWidget(notice);
     BusinessController* c = &controller();
     auto* open = new TabroButton({.label = t.openRecord(),
-                                  .action = [this, c, entry] { showJournalEntry(this, *c, entry); },
+                                  .action = [this, c, source = entry.source, id = entry.id] {
+                                      showJournalEntry(this, *c, source, id);
+                                  },
                                   .kind = TabroButtonKind::secondary,
                                   .compact = true,
                                   .key = u"integrityOpen"_s});
@@ -172,8 +171,8 @@ void Integrity::_redraw() {
                                    .key = u"journalCheck"_s});
     check->setObjectName(u"journalCheck"_s);
     _box->addWidget(check, 0, Qt::AlignLeft);
-    if (_status && _status->value(u"since").isString()) {
-        auto* since = tabroPlainLabel(t.since(_date(_status->value(u"since"))), 13, 400,
+    if (_status && _status->since) {
+        auto* since = tabroPlainLabel(t.since(_date(*_status->since)), 13, 400,
                                       theme().neutrals.muted, u"journalSince"_s);
         since->setWordWrap(true);
         _box->addWidget(since);

@@ -2,9 +2,8 @@
 // The journal's integrity tab: the result of the last check of the journal's chain, a check on
 // demand and the way to the broken record.
 
+#include "state/journal_records.h"
 #include "ui/app_screen.h"
-
-#include <QJsonObject>
 
 #include <exception>
 #include <optional>
@@ -15,12 +14,12 @@ class Integrity : public AppScreen {
     Q_OBJECT
 public:
     explicit Integrity(BusinessController& controller, QWidget* parent = nullptr);
-    const std::optional<QJsonObject>& status() const { return _status; }
+    const std::optional<JournalIntegrity>& status() const { return _status; }
     bool checking() const { return _checking; }
     void _load();
     void _check();
     // A "since" value as a day, or as sent when it is no date.
-    static QString _date(const QJsonValue& since);
+    static QString _date(const QString& since);
 
 protected:
     void retranslate() override;
@@ -28,9 +27,9 @@ protected:
 
 private:
     void _redraw();
-    QWidget* _result(const QJsonObject& status);
+    QWidget* _result(const JournalIntegrity& status);
 
-    std::optional<QJsonObject> _status;
+    std::optional<JournalIntegrity> _status;
     std::exception_ptr _error;
     bool _checking = false;
     QVBoxLayout* _box;

@@ -36,7 +36,6 @@
 #include "widgets/workspace.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,23 +65,6 @@ template <typename T> void given(std::optional<T>& field, const JournalFilters::
         field = *change;
 }
 
-std::optional<QString> textOrNone(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    return std::nullopt;
-}
-
-// An item's code or name as text, also when the server sent a number.
-QString textOf(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    if (value.isBool())
-        return value.toBool() ? u"true"_s : u"false"_s;
-    return {};
-}
-
 QVariant variantOf(const std::optional<QString>& value) {
     return value ? QVariant(*value) : QVariant();
 }
@@ -91,8 +73,8 @@ std::optional<QString> optionalOf(const QVariant& value) {
     return value.isNull() ? std::nullopt : std::optional<QString>(value.toString());
 }
 
-QCoro::Task<QJsonObject> wordsOf(BusinessController& c) {
-    const TabroSharedTask<QJsonObject> words = journalWords(c, c.language().value());
+QCoro::Task<JournalWords> wordsOf(BusinessController& c) {
+    const TabroSharedTask<JournalWords> words = journalWords(c, c.language().value());
     co_return co_await words;
 }
 
@@ -148,39 +130,30 @@ JournalQuery JournalFilters::query(const ReportFilter& filter) const {
     return out;
 }
 
-QJsonObject JournalFilters::template_() const {
-    QJsonObject out;
-    const auto put = [&out](const char* key, const std::optional<QString>& value) {
-        if (value)
-            out.insert(QLatin1String(key), *value);
-    };
-    put("section", section);
-    put("eventType", eventType);
-    put("userId", userId);
-    put("roleCode", roleCode);
-    put("result", result);
-    put("origin", origin);
-    if (errorsOnly)
-        out.insert(u"errorsOnly"_s, true);
-    put("importance", importance);
-    put("device", device);
-    if (q && !q->isEmpty())
-        out.insert(u"q"_s, *q);
-    return out;
+JournalViewFilters JournalFilters::template_() const {
+    return JournalViewFilters{.section = section,
+                              .eventType = eventType,
+                              .userId = userId,
+                              .roleCode = roleCode,
+                              .result = result,
+                              .origin = origin,
+                              .errorsOnly = errorsOnly,
+                              .importance = importance,
+                              .device = device,
+                              .q = q && !q->isEmpty() ? q : std::nullopt};
 }
 
-JournalFilters JournalFilters::of(const QJsonObject& saved) {
-    // Values that are not text are left out: this program only ever stores text there.
-    return JournalFilters{.section = textOrNone(saved.value(u"section")),
-                   .eventType = textOrNone(saved.value(u"eventType")),
-                   .userId = textOrNone(saved.value(u"userId")),
-                   .roleCode = textOrNone(saved.value(u"roleCode")),
-                   .result = textOrNone(saved.value(u"result")),
-                   .origin = textOrNone(saved.value(u"origin")),
-                   .errorsOnly = saved.value(u"errorsOnly").isBool() && saved.value(u"errorsOnly").toBool(),
-                   .q = textOrNone(saved.value(u"q")),
-                   .importance = textOrNone(saved.value(u"importance")),
-                   .device = textOrNone(saved.value(u"device"))};
+JournalFilters JournalFilters::of(const JournalViewFilters& saved) {
+    return JournalFilters{.section = saved.section,
+                          .eventType = saved.eventType,
+                          .userId = saved.userId,
+                          .roleCode = saved.roleCode,
+                          .result = saved.result,
+                          .origin = saved.origin,
+                          .errorsOnly = saved.errorsOnly,
+                          .q = saved.q,
+                          .importance = saved.importance,
+                          .device = saved.device};
 }
 
 int JournalFilters::count() const {
@@ -204,16 +177,14 @@ const JournalFilters& journalDefaultFilters() {
 
 // ---- helpers over the dictionary -----------------------------------------------------------
 
-QString roleLabelOf(const QJsonObject& role, const Strings& strings) {
+QString roleLabelOf(const RoleRecord& role, const Strings& strings) {
     return roleLabel(role, strings);
 }
 
-QString _named(const QJsonObject& words, const QString& key, const QString& code) {
-    for (const QJsonValue& item : words.value(key).toArray()) {
-        const QJsonObject o = item.toObject();
-        if (textOf(o.value(u"code")) == code)
-            return textOf(o.value(u"name"));
-    }
+QString _named(const QList<JournalCode>& codes, const QString& code) {
+    for (const JournalCode& item : codes)
+        if (item.code == code)
+            return item.name;
     return {};
 }
 
@@ -228,16 +199,12 @@ QString _areaOfSection(const QString& code) {
     return u"SETTINGS"_s;
 }
 
-QList<QJsonObject> _sections(const QJsonObject& words) {
-    QSet<QString> areas;
-    for (const QJsonValue& area : words.value(u"areas").toArray())
-        areas.insert(textOf(area.toObject().value(u"code")));
-    QList<QJsonObject> out;
-    for (const QJsonValue& item : words.value(u"sections").toArray()) {
-        const QJsonObject section = item.toObject();
-        if (areas.contains(_areaOfSection(textOf(section.value(u"code")))))
+QList<JournalCode> _sections(const JournalWords& words) {
+    const QSet<QString> areas(words.areas.cbegin(), words.areas.cend());
+    QList<JournalCode> out;
+    for (const JournalCode& section : words.sections)
+        if (areas.contains(_areaOfSection(section.code)))
             out << section;
-    }
     return out;
 }
 
@@ -341,7 +308,7 @@ void Pick::restyle() {
 
 // ---- the filter sheet ----------------------------------------------------------------------
 
-FilterSheet::FilterSheet(BusinessController& controller, QJsonObject words, QMap<QString, QString> people,
+FilterSheet::FilterSheet(BusinessController& controller, JournalWords words, QMap<QString, QString> people,
                          JournalFilters filters, TabroRoute* route)
     : AppScreen(controller), _words(std::move(words)), _people(std::move(people)), _f(std::move(filters)),
       _number(_f.number ? QString::number(*_f.number) : QString()), _route(route) {
@@ -447,17 +414,15 @@ void FilterSheet::_texts() {
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
 
-    const auto dictionary = [this](const char* key, const QString& first) {
+    const auto dictionary = [](const QList<JournalCode>& codes, const QString& first) {
         Pick::Options options{{QVariant(), first}};
-        for (const QJsonValue& item : _words.value(QLatin1String(key)).toArray()) {
-            const QJsonObject o = item.toObject();
-            options.emplace_back(textOf(o.value(u"code")), textOf(o.value(u"name")));
-        }
+        for (const JournalCode& item : codes)
+            options.emplace_back(item.code, item.name);
         return options;
     };
     Pick::Options sections{{QVariant(), t.allSections()}};
-    for (const QJsonObject& section : _sections(_words))
-        sections.emplace_back(textOf(section.value(u"code")), textOf(section.value(u"name")));
+    for (const JournalCode& section : _sections(_words))
+        sections.emplace_back(section.code, section.name);
     Pick::Options people{{QVariant(), t.allEmployees()}};
     std::vector<std::pair<QString, QString>> byName;
     for (auto it = _people.cbegin(); it != _people.cend(); ++it)
@@ -467,27 +432,24 @@ void FilterSheet::_texts() {
     for (const auto& [id, name] : byName)
         people.emplace_back(id, name);
     Pick::Options roles{{QVariant(), t.allRoles()}};
-    for (const QJsonValue& item : _words.value(u"roles").toArray())
-        roles.emplace_back(textOf(item.toObject().value(u"code")), roleLabelOf(item.toObject(), s));
+    for (const RoleRecord& role : _words.roles)
+        roles.emplace_back(role.code, roleLabelOf(role, s));
     Pick::Options importances{{QVariant(), t.anyImportance()}};
-    for (const QJsonValue& item : _words.value(u"importances").toArray()) {
-        const QString code = textOf(item.toObject().value(u"code"));
-        importances.emplace_back(code,
-                                 t.importanceAtLeast(textOf(item.toObject().value(u"name")), code == u"LOW"));
-    }
+    for (const JournalCode& item : _words.importances)
+        importances.emplace_back(item.code, t.importanceAtLeast(item.name, item.code == u"LOW"));
     Pick::Options kinds;
     for (const QString& kind : {u"ORDER"_s, u"SHIFT"_s, u"CASH"_s})
         kinds.emplace_back(kind, t.numberKind(kind));
 
     const std::vector<std::tuple<QString, QVariant, Pick::Options>> rows{
         {t.section(), variantOf(_f.section), sections},
-        {t.eventType(), variantOf(_f.eventType), dictionary("eventTypes", t.allTypes())},
+        {t.eventType(), variantOf(_f.eventType), dictionary(_words.eventTypes, t.allTypes())},
         {t.employee(), variantOf(_f.userId), people},
         {t.role(), variantOf(_f.roleCode), roles},
-        {t.result(), variantOf(_f.result), dictionary("results", t.anyResult())},
-        {t.origin(), variantOf(_f.origin), dictionary("origins", t.anyOrigin())},
+        {t.result(), variantOf(_f.result), dictionary(_words.results, t.anyResult())},
+        {t.origin(), variantOf(_f.origin), dictionary(_words.origins, t.anyOrigin())},
         {t.importance(), variantOf(_f.importance), importances},
-        {t.device(), variantOf(_f.device), dictionary("devices", t.anyDevice())},
+        {t.device(), variantOf(_f.device), dictionary(_words.devices, t.anyDevice())},
         {t.numberOf(), QVariant(_f.numberKind), kinds},
     };
     for (size_t i = 0; i < rows.size() && i < _picks.size(); ++i) {
@@ -534,7 +496,7 @@ void FilterSheet::reset() {
         _route->pop(QVariant::fromValue(cleared));
 }
 
-TabroRoute* showJournalFilters(QWidget* context, BusinessController& controller, const QJsonObject& words,
+TabroRoute* showJournalFilters(QWidget* context, BusinessController& controller, const JournalWords& words,
                                const QMap<QString, QString>& people, const JournalFilters& filters) {
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(
@@ -629,11 +591,12 @@ TabroRoute* TemplateNameDialog::show(QWidget* context, BusinessController& contr
 namespace {
 
 // The entry's card; "Связанные события" there narrows the feed that opened it.
-void journalOpenFromFeed(const TabroOwnerWatch<JournalFeed>& feed, BusinessController& c,
-                         const QJsonObject& entry) {
+void journalOpenFromFeed(const TabroOwnerWatch<JournalFeed>& feed, BusinessController& c, const QString& source,
+                         const QString& id) {
     if (!feed.lives())
         return;
-    showJournalEntry(feed, c, entry, feed.calling([feed](const QString& id) { feed->showRelated(id); }));
+    showJournalEntry(feed, c, source, id,
+                     feed.calling([feed](const QString& correlationId) { feed->showRelated(correlationId); }));
 }
 
 } // namespace
@@ -707,7 +670,7 @@ private:
 
 } // namespace
 
-JournalFeed::JournalFeed(BusinessController& controller, QJsonObject words, JournalPending* pending,
+JournalFeed::JournalFeed(BusinessController& controller, JournalWords words, JournalPending* pending,
                          QWidget* parent)
     : AppScreen(controller, parent), _words(std::move(words)), _pending(pending) {
     setObjectName(u"journalFeedScreen"_s);
@@ -774,7 +737,7 @@ JournalQuery JournalFeed::_query() const {
     return _filters.query(reportFilterOf(controller()).value());
 }
 
-void JournalFeed::setWords(QJsonObject words) {
+void JournalFeed::setWords(JournalWords words) {
     _words = std::move(words);
     _redraw();
 }
@@ -803,17 +766,14 @@ void JournalFeed::_page() {
     calls().run(kPage, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pageCall = JournalApi(controller()).journalPage(_query(), _cursor);
         try {
-            const QJsonObject page = co_await ticket.step(pageCall);
+            const JournalEntryPage page = co_await ticket.step(pageCall);
             const qsizetype before = _items.size();
-            const QJsonArray items = page.value(u"items").toArray();
-            for (const QJsonValue& value : items) {
-                const QJsonObject entry = value.toObject();
+            for (const JournalEntry& entry : page.items) {
                 _items << entry;
-                const QJsonObject actor = entry.value(u"actor").toObject();
-                if (actor.value(u"id").isString())
-                    _people.insert(actor.value(u"id").toString(), textOf(actor.value(u"name")));
+                if (entry.actor.id)
+                    _people.insert(*entry.actor.id, entry.actor.name);
             }
-            _cursor = textOrNone(page.value(u"nextCursor"));
+            _cursor = page.nextCursor;
             _loading = false;
             if (before > 0 && (_table || _tiles) && reportWide(this) == _wideShown) {
                 _redrawBar();
@@ -865,43 +825,41 @@ std::vector<std::pair<QString, QString>> JournalFeed::chips() const {
     const JournalTexts& t = s.journal();
     std::vector<std::pair<QString, QString>> out;
     const JournalFilters& f = _filters;
-    const auto named = [this](const char* key, const QString& code) {
-        return _named(_words, QLatin1String(key), code);
-    };
+    const auto named = [](const QList<JournalCode>& codes, const QString& code) { return _named(codes, code); };
     if (f.correlationId)
         out.emplace_back(u"related"_s, t.related());
     if (f.metric)
-        out.emplace_back(u"metric"_s, f.metricLabel ? *f.metricLabel : named("metrics", *f.metric));
+        out.emplace_back(u"metric"_s, f.metricLabel ? *f.metricLabel : named(_words.metrics, *f.metric));
     if (f.q)
         out.emplace_back(u"q"_s, *f.q);
     if (f.section)
-        out.emplace_back(u"section"_s, named("sections", *f.section));
+        out.emplace_back(u"section"_s, named(_words.sections, *f.section));
     if (f.eventType)
-        out.emplace_back(u"eventType"_s, named("eventTypes", *f.eventType));
+        out.emplace_back(u"eventType"_s, named(_words.eventTypes, *f.eventType));
     if (f.userId && !f.metric)
         out.emplace_back(u"user"_s, _people.contains(*f.userId) ? _people.value(*f.userId) : t.employee());
     if (f.roleCode) {
         QString label = *f.roleCode;
-        for (const QJsonValue& role : _words.value(u"roles").toArray()) {
-            if (textOf(role.toObject().value(u"code")) == *f.roleCode) {
-                label = roleLabelOf(role.toObject(), s);
+        for (const RoleRecord& role : _words.roles) {
+            if (role.code == *f.roleCode) {
+                label = roleLabelOf(role, s);
                 break;
             }
         }
         out.emplace_back(u"role"_s, label);
     }
     if (f.result)
-        out.emplace_back(u"result"_s, named("results", *f.result));
+        out.emplace_back(u"result"_s, named(_words.results, *f.result));
     if (f.origin)
-        out.emplace_back(u"origin"_s, named("origins", *f.origin));
+        out.emplace_back(u"origin"_s, named(_words.origins, *f.origin));
     if (f.errorsOnly)
         out.emplace_back(u"errors"_s, t.errorsOnly());
     if (f.number)
         out.emplace_back(u"number"_s, t.numberChip(f.numberKind, *f.number));
     if (f.importance)
-        out.emplace_back(u"importance"_s, t.importanceChip(named("importances", *f.importance)));
+        out.emplace_back(u"importance"_s, t.importanceChip(named(_words.importances, *f.importance)));
     if (f.device)
-        out.emplace_back(u"device"_s, named("devices", *f.device));
+        out.emplace_back(u"device"_s, named(_words.devices, *f.device));
     return out;
 }
 
@@ -953,8 +911,7 @@ void JournalFeed::_loadViews() {
     calls().run(kViews, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto viewsCall = JournalApi(controller()).journalViews();
         try {
-            const QList<QJsonObject> views = co_await ticket.step(viewsCall);
-            _views = views;
+            _views = co_await ticket.step(viewsCall);
             _redrawBar();
         } catch (const TabroFlowEnded&) {
             throw;
@@ -966,13 +923,13 @@ void JournalFeed::_loadViews() {
 
 void JournalFeed::_openViews() {
     std::vector<ViewsMenu::Row> rows;
-    for (const QJsonObject& view : _views)
-        rows.push_back({journalKey(view.value(u"id")), textOf(view.value(u"name"))});
+    for (const JournalView& view : _views)
+        rows.push_back({view.id, view.name});
     const QRect at(_templatesButton->mapTo(window(), QPoint(0, 0)), _templatesButton->size());
     const int width = std::clamp(_templatesButton->width(), 260, 360);
     const TabroOwnerWatch self(this);
     auto routeHolder = std::make_shared<QPointer<TabroRoute>>();
-    const bool canSave = !_filters.template_().isEmpty();
+    const bool canSave = !_filters.template_().toJson().isEmpty();
     const JournalTexts& t = Strings::of(this).journal();
     TabroRoute* route = TabroRoute::open(
         this,
@@ -988,8 +945,8 @@ void JournalFeed::_openViews() {
                 rows, canSave, t,
                 [closeThen, self](QString id) {
                     closeThen([id](JournalFeed* feed) {
-                        for (const QJsonObject& view : feed->views())
-                            if (journalKey(view.value(u"id")) == id)
+                        for (const JournalView& view : feed->views())
+                            if (view.id == id)
                                 feed->_useView(view);
                     });
                 },
@@ -1001,8 +958,8 @@ void JournalFeed::_openViews() {
         route->setObjectName(u"journalTemplatesPopup"_s);
 }
 
-void JournalFeed::_useView(const QJsonObject& view) {
-    const JournalFilters read = JournalFilters::of(view.value(u"filters").toObject());
+void JournalFeed::_useView(const JournalView& view) {
+    const JournalFilters read = JournalFilters::of(view.filters);
     _search->setText(read.q.value_or(QString()));
     _debounce->stop();
     _set(read);
@@ -1027,14 +984,14 @@ void JournalFeed::_saveView() {
         if (!name)
             co_return;
         BusinessController* c = &controller();
-        const QJsonObject filters = _filters.template_();
+        const JournalViewFilters filters = _filters.template_();
         const QString text = name->toString();
         auto saveCall =
             guard(this, [c, text, filters] { return JournalApi(*c).saveJournalView(text, filters); });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const std::optional<JournalView> saved = co_await ticket.step(saveCall);
         if (!saved)
             co_return;
-        showInfo(this, Strings::of(this).journal().templateSaved(textOf(saved->value(u"name"))));
+        showInfo(this, Strings::of(this).journal().templateSaved(saved->name));
         _loadViews();
     });
 }
@@ -1202,10 +1159,12 @@ std::vector<JournalTile> JournalFeed::_tilesFrom(qsizetype from) const {
     std::vector<JournalTile> tiles;
     tiles.reserve(size_t(_items.size() - from));
     for (qsizetype i = from; i < _items.size(); ++i) {
-        const QJsonObject entry = _items[i];
+        const JournalEntry& entry = _items[i];
         tiles.push_back(JournalTile{.entry = entry,
                                     .words = _words,
-                                    .onTap = [self, c, entry] { journalOpenFromFeed(self, *c, entry); },
+                                    .onTap = [self, c, source = entry.source, id = entry.id] {
+                                        journalOpenFromFeed(self, *c, source, id);
+                                    },
                                     .last = i + 1 == _items.size()});
     }
     return tiles;
@@ -1219,11 +1178,13 @@ void JournalFeed::_appendList(qsizetype from) {
         // page keeps the rows made so far.
         BusinessController* c = &controller();
         const TabroOwnerWatch self(this);
-        const QList<QJsonObject> items = _items;
-        const std::optional<QJsonObject> words = _words;
+        const QList<JournalEntry> items = _items;
+        const std::optional<JournalWords> words = _words;
         auto makeRow = [self, c, items, words](int row) {
-            const QJsonObject entry = items[row];
-            return journalTableRow(self, entry, words, [self, c, entry] { journalOpenFromFeed(self, *c, entry); });
+            const JournalEntry& entry = items[row];
+            return journalTableRow(self, entry, words, [self, c, source = entry.source, id = entry.id] {
+                journalOpenFromFeed(self, *c, source, id);
+            });
         };
         if (from > 0) {
             // The table grows to its new rows at once, before it marks its lines in view as kept
@@ -1283,9 +1244,9 @@ void JournalSection::retranslate() {
         return;
     const JournalTexts& t = Strings::of(this).journal();
     QStringList labels{t.tabEvents(), t.tabActivity()};
-    if (_dictionary->value(u"canVerify").toBool())
+    if (_dictionary->canVerify)
         labels << t.tabIntegrity();
-    if (_dictionary->value(u"canSetImportance").toBool())
+    if (_dictionary->canSetImportance)
         labels << t.tabImportance();
     _tabs->setLabels(labels);
 }
@@ -1297,7 +1258,7 @@ void JournalSection::_load() {
     calls().run(kWords, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto wordsCall = wordsOf(controller());
         try {
-            const QJsonObject words = co_await ticket.step(wordsCall);
+            const JournalWords words = co_await ticket.step(wordsCall);
             const bool hadTabs = _dictionary.has_value() && _tabs;
             _dictionary = words;
             if (hadTabs && _feed) {
@@ -1345,15 +1306,15 @@ void JournalSection::_show() {
         std::vector<SectionTab> tabs{{t.tabEvents(), new TabPage(_feed)}};
         BusinessController* c = &controller();
         const auto openMetric = whileOwnerLives(
-            this, [this](const QString& code, const QString& name, const QJsonObject& actor) {
+            this, [this](const QString& code, const QString& name, const JournalActor& actor) {
                 _openMetric(code, name, actor);
             });
         // The other tabs load when first opened.
         tabs.push_back({t.tabActivity(),
                         new TabPage([c, openMetric]() -> QWidget* { return new Activity(*c, openMetric); })});
-        if (_dictionary->value(u"canVerify").toBool())
+        if (_dictionary->canVerify)
             tabs.push_back({t.tabIntegrity(), new TabPage([c]() -> QWidget* { return new Integrity(*c); })});
-        if (_dictionary->value(u"canSetImportance").toBool())
+        if (_dictionary->canSetImportance)
             tabs.push_back(
                 {t.tabImportance(), new TabPage([c]() -> QWidget* { return new Importance(*c); })});
         _tabs = new SectionTabs({.tabs = std::move(tabs), .key = u"journalTabs"_s});
@@ -1363,9 +1324,9 @@ void JournalSection::_show() {
     _layout->addWidget(_shown);
 }
 
-void JournalSection::_openMetric(const QString& metric, const QString& metricName, const QJsonObject& actor) {
-    const QString name = textOf(actor.value(u"name"));
-    const std::optional<QString> id = textOrNone(actor.value(u"id"));
+void JournalSection::_openMetric(const QString& metric, const QString& metricName, const JournalActor& actor) {
+    const QString& name = actor.name;
+    const std::optional<QString>& id = actor.id;
     _pending->set(journalDefaultFilters().copy(
         {.userId = id,
          .metric = metric,

@@ -7,7 +7,6 @@
 #include "ui/app_screen.h"
 #include "widgets/overlay.h"
 
-#include <QJsonObject>
 #include <QMap>
 #include <QMetaType>
 #include <QPointer>
@@ -78,9 +77,9 @@ struct JournalFilters {
 
     JournalFilters copy(const Change& change) const;
     JournalQuery query(const ReportFilter& filter) const;
-    // The saved template: only what is set, in the fixed order; "template" itself is a keyword.
-    QJsonObject template_() const;
-    static JournalFilters of(const QJsonObject& saved);
+    // The saved template: only what is set; "template" itself is a keyword.
+    JournalViewFilters template_() const;
+    static JournalFilters of(const JournalViewFilters& saved);
     int count() const;
     bool any() const;
     bool operator==(const JournalFilters& other) const = default;
@@ -92,9 +91,11 @@ const JournalFilters& journalDefaultFilters();
 
 // ---- helpers over the dictionary -----------------------------------------------------------
 
-QString roleLabelOf(const QJsonObject& role, const Strings& strings);
-QString _named(const QJsonObject& words, const QString& key, const QString& code);
-QList<QJsonObject> _sections(const QJsonObject& words);
+QString roleLabelOf(const RoleRecord& role, const Strings& strings);
+// The name of the code among the dictionary's codes; empty when it has none.
+QString _named(const QList<JournalCode>& codes, const QString& code);
+// The sections of the areas the dictionary gives.
+QList<JournalCode> _sections(const JournalWords& words);
 QString _areaOfSection(const QString& code);
 
 // ---- the sheet's parts ---------------------------------------------------------------------
@@ -138,7 +139,7 @@ private:
 class FilterSheet : public AppScreen {
     Q_OBJECT
 public:
-    FilterSheet(BusinessController& controller, QJsonObject words, QMap<QString, QString> people,
+    FilterSheet(BusinessController& controller, JournalWords words, QMap<QString, QString> people,
                 JournalFilters filters, TabroRoute* route);
     const JournalFilters& working() const { return _f; }
     bool numberInvalid() const { return _invalid; }
@@ -150,7 +151,7 @@ protected:
 
 private:
     void _texts();
-    QJsonObject _words;
+    JournalWords _words;
     QMap<QString, QString> _people;
     JournalFilters _f;
     QString _number;
@@ -167,7 +168,7 @@ private:
 };
 
 // Opens the sheet over the context; its route closes with the value or nothing.
-TabroRoute* showJournalFilters(QWidget* context, BusinessController& controller, const QJsonObject& words,
+TabroRoute* showJournalFilters(QWidget* context, BusinessController& controller, const JournalWords& words,
                                const QMap<QString, QString>& people, const JournalFilters& filters);
 
 // Asks a template's name: closes with the trimmed name (as text), or nothing.
@@ -210,28 +211,28 @@ std::chrono::milliseconds& journalSearchDelay();
 class JournalFeed : public AppScreen {
     Q_OBJECT
 public:
-    JournalFeed(BusinessController& controller, QJsonObject words, JournalPending* pending,
+    JournalFeed(BusinessController& controller, JournalWords words, JournalPending* pending,
                 QWidget* parent = nullptr);
 
     const JournalFilters& filters() const { return _filters; }
-    const QList<QJsonObject>& items() const { return _items; }
+    const QList<JournalEntry>& items() const { return _items; }
     const std::optional<QString>& cursor() const { return _cursor; }
     bool loading() const { return _loading; }
     const QMap<QString, QString>& people() const { return _people; }
-    const QList<QJsonObject>& views() const { return _views; }
+    const QList<JournalView>& views() const { return _views; }
     QTimer* searchTimer() const { return _debounce; }
     // The chips in order: kind and label.
     std::vector<std::pair<QString, QString>> chips() const;
     void removeChip(const QString& kind);
 
     void showRelated(const QString& correlationId);
-    void setWords(QJsonObject words);
+    void setWords(JournalWords words);
     void _reload();
     void _more();
     void _set(JournalFilters filters);
     void _openFilters();
     void _openViews();
-    void _useView(const QJsonObject& view);
+    void _useView(const JournalView& view);
     void _deleteView(const QString& id);
     void _saveView();
     void _excel();
@@ -258,15 +259,15 @@ private:
     void _placeMore();
     JournalQuery _query() const;
 
-    QJsonObject _words;
+    JournalWords _words;
     QPointer<JournalPending> _pending;
     JournalFilters _filters;
-    QList<QJsonObject> _items;
+    QList<JournalEntry> _items;
     std::optional<QString> _cursor;
     bool _loading = true;
     std::optional<QString> _error;
     QMap<QString, QString> _people;
-    QList<QJsonObject> _views;
+    QList<JournalView> _views;
     bool _wideShown = false;
 
     ReportPage* _pageWidget;
@@ -293,7 +294,7 @@ public:
     JournalFeed* feed() const { return _feed; }
     JournalPending* pending() const { return _pending; }
     // The activity tab's drill-down: the default value narrowed to the metric and the person.
-    void _openMetric(const QString& metric, const QString& metricName, const QJsonObject& actor);
+    void _openMetric(const QString& metric, const QString& metricName, const JournalActor& actor);
 
 protected:
     void retranslate() override;
@@ -301,7 +302,7 @@ protected:
 private:
     void _load();
     void _show();
-    std::optional<QJsonObject> _dictionary;
+    std::optional<JournalWords> _dictionary;
     std::exception_ptr _error;
     JournalPending* _pending;
     QVBoxLayout* _layout;

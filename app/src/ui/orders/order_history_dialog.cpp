@@ -235,7 +235,7 @@ void OrderEvents::_load() {
             c, [&c, orderId] { return JournalApi(c).journalOrder(orderId); });
         try {
             JournalRead<QList<QJsonObject>> read = co_await ticket.step(readCall);
-            setEntries(std::move(read.value), read.words.value_or(QJsonObject()));
+            setEntries(std::move(read.value), std::move(read.words));
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -254,7 +254,7 @@ void OrderEvents::showFailure(const QString& key) {
         AppScreen::showFailure(key);
 }
 
-void OrderEvents::setEntries(QList<QJsonObject> entries, QJsonObject words) {
+void OrderEvents::setEntries(QList<QJsonObject> entries, std::optional<JournalWords> words) {
     _entries = std::move(entries);
     _words = std::move(words);
     _error = nullptr;

@@ -3,6 +3,7 @@
 // time, author and the facts of each change) and, on a second tab, the journal's entries about
 // the order.
 
+#include "state/journal_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 
@@ -55,13 +56,13 @@ public:
     OrderEvents(BusinessController& controller, QString orderId, QWidget* parent = nullptr);
 
     const QString& orderId() const { return _orderId; }
-    void setEntries(QList<QJsonObject> entries, QJsonObject words = {});
+    void setEntries(QList<QJsonObject> entries, std::optional<JournalWords> words = std::nullopt);
     void setError(std::exception_ptr error);
     // Reads the entries and the wording of the language at once; the old ones stay while it
     // runs, a failed wording gives none, and only the entries' failure is shown. Newest wins.
     void _load();
     const std::optional<QList<QJsonObject>>& entries() const { return _entries; }
-    const QJsonObject& words() const { return _words; }
+    const std::optional<JournalWords>& words() const { return _words; }
     std::exception_ptr failure() const { return _error; }
     bool loading() const;
 
@@ -83,7 +84,7 @@ private:
     void _show();
     QString _orderId;
     std::optional<QList<QJsonObject>> _entries;
-    QJsonObject _words;
+    std::optional<JournalWords> _words;
     std::exception_ptr _error;
     QVBoxLayout* _box = nullptr;
     QPointer<TabroRowList> _list;

@@ -63,20 +63,20 @@ QWidget* choiceBox(QWidget* parent, const QString& caption, const QString& key, 
 
 } // namespace
 
-AssignSheet::AssignSheet(BusinessController& controller, QJsonObject templ, std::function<void()> onSaved,
+AssignSheet::AssignSheet(BusinessController& controller, ChecklistTemplate templ, std::function<void()> onSaved,
                          std::function<void()> onClose, QWidget* parent)
     : AppScreen(controller, parent), _onSaved(std::move(onSaved)) {
-    _templateId = idOf(templ);
-    _templateName = templ.value(u"name"_s).toVariant().toString();
+    _templateId = templ.id;
+    _templateName = templ.name;
     _build(std::move(onClose));
 }
 
-AssignSheet::AssignSheet(BusinessController& controller, QList<QJsonObject> templates, BranchClock clock,
+AssignSheet::AssignSheet(BusinessController& controller, QList<ChecklistTemplate> templates, BranchClock clock,
                          std::function<void()> onSaved, std::function<void()> onClose, QWidget* parent)
     : AppScreen(controller, parent), _issuing(true), _templates(std::move(templates)),
       _clock(std::move(clock)), _onSaved(std::move(onSaved)) {
     if (!_templates.isEmpty())
-        _templateId = idOf(_templates.first());
+        _templateId = _templates.first().id;
     _build(std::move(onClose));
 }
 
@@ -340,8 +340,8 @@ void AssignSheet::apply() {
              .onChanged = [this](const QVariant& v) { _setTomorrow(v.toBool()); }});
     if (_templateChoice) {
         std::vector<std::pair<QVariant, QString>> options;
-        for (const QJsonObject& each : std::as_const(_templates))
-            options.emplace_back(idOf(each), each.value(u"name"_s).toVariant().toString());
+        for (const ChecklistTemplate& each : std::as_const(_templates))
+            options.emplace_back(each.id, each.name);
         _templateChoice->setParams({.value = QVariant(_templateId),
                                     .options = std::move(options),
                                     .onChanged = [this](const QVariant& v) { _setTemplate(v.toString()); }});
@@ -380,7 +380,7 @@ void AssignSheet::apply() {
 
 // ---- the sheets ------------------------------------------------------------------------------
 
-QCoro::Task<bool> openAssignSheet(QWidget* context, BusinessController& controller, QJsonObject templ) {
+QCoro::Task<bool> openAssignSheet(QWidget* context, BusinessController& controller, ChecklistTemplate templ) {
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(context, [c, templ](TabroRoute* sheet) -> QWidget* {
         return new AssignSheet(
@@ -389,7 +389,7 @@ QCoro::Task<bool> openAssignSheet(QWidget* context, BusinessController& controll
     return routeEnded(route);
 }
 
-QCoro::Task<bool> openIssueSheet(QWidget* context, BusinessController& controller, QList<QJsonObject> templates,
+QCoro::Task<bool> openIssueSheet(QWidget* context, BusinessController& controller, QList<ChecklistTemplate> templates,
                                  BranchClock clock) {
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(context, [c, templates, clock](TabroRoute* sheet) -> QWidget* {

@@ -7,6 +7,8 @@
 #include "ui/common/branch_clock.h"
 
 #include <QCoro/QCoroTask>
+#include "state/checklist_records.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QSet>
@@ -27,10 +29,10 @@ class AssignSheet : public AppScreen {
     Q_OBJECT
 public:
     // Assign mode: one template.
-    AssignSheet(BusinessController& controller, QJsonObject templ, std::function<void()> onSaved,
+    AssignSheet(BusinessController& controller, ChecklistTemplate templ, std::function<void()> onSaved,
                 std::function<void()> onClose, QWidget* parent = nullptr);
     // Issue mode: all templates, the tab's clock.
-    AssignSheet(BusinessController& controller, QList<QJsonObject> templates, BranchClock clock,
+    AssignSheet(BusinessController& controller, QList<ChecklistTemplate> templates, BranchClock clock,
                 std::function<void()> onSaved, std::function<void()> onClose, QWidget* parent = nullptr);
 
     bool _once() const { return _issuing; }
@@ -67,7 +69,7 @@ private:
     std::function<void()> _retext;
 
     bool _issuing = false;
-    QList<QJsonObject> _templates;
+    QList<ChecklistTemplate> _templates;
     std::optional<BranchClock> _clock;
     std::function<void()> _onSaved;
     QString _templateName;
@@ -97,6 +99,6 @@ private:
 };
 
 // The sheets: true once saved.
-QCoro::Task<bool> openAssignSheet(QWidget* context, BusinessController& controller, QJsonObject templ);
-QCoro::Task<bool> openIssueSheet(QWidget* context, BusinessController& controller, QList<QJsonObject> templates,
+QCoro::Task<bool> openAssignSheet(QWidget* context, BusinessController& controller, ChecklistTemplate templ);
+QCoro::Task<bool> openIssueSheet(QWidget* context, BusinessController& controller, QList<ChecklistTemplate> templates,
                                  BranchClock clock);

@@ -30,17 +30,12 @@ const QString kSave = u"save"_s;
 const QString kNumber = u"NUMBER"_s;
 const QStringList kKinds{u"CHECK"_s, u"PHOTO"_s, u"NUMBER"_s, u"TEXT"_s};
 
-QString textOf(const QJsonValue& value) {
-    return value.isNull() || value.isUndefined() ? QString() : value.toVariant().toString();
+// A bound as the field shows it: the norm's text with a plain minus.
+QString boundOf(const std::optional<QString>& bound) {
+    return bound ? QString(*bound).replace(QChar(0x2212), u'-') : QString();
 }
 
-QString boundOf(const QJsonValue& value) {
-    if (value.isNull() || value.isUndefined())
-        return QString();
-    return checklistDecimalText(value).replace(QChar(0x2212), u'-');
-}
-
-QLineEdit* field(QWidget* parent, const QString& key, const QString& text, int most) {
+QLineEdit* editField(QWidget* parent, const QString& key, const QString& text, int most) {
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(key);
     if (most > 0)
@@ -55,27 +50,27 @@ QString sentBound(const QString& text) {
 
 } // namespace
 
-ChecklistDraftItem ChecklistDraftItem::fromTemplate(const QJsonObject& item) {
+ChecklistDraftItem ChecklistDraftItem::fromTemplate(const ChecklistItem& item) {
     ChecklistDraftItem out;
-    if (item.value(u"kind"_s).isString())
-        out.kind = item.value(u"kind"_s).toString();
-    out.title = textOf(item.value(u"title"_s));
-    out.required = item.value(u"required"_s).toBool(false);
-    out.unit = textOf(item.value(u"unit"_s));
-    out.min = boundOf(item.value(u"min"_s));
-    out.max = boundOf(item.value(u"max"_s));
+    if (!item.kind.isEmpty())
+        out.kind = item.kind;
+    out.title = item.title;
+    out.required = item.required;
+    out.unit = item.unit.value_or(QString());
+    out.min = boundOf(item.norm.min);
+    out.max = boundOf(item.norm.max);
     return out;
 }
 
-ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::optional<QJsonObject> templ,
+ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::optional<ChecklistTemplate> templ,
                                          QWidget* parent)
     : AppScreen(controller, parent), _template(std::move(templ)) {
     setObjectName(u"checklistEditorPage"_s);
     const Strings& strings = Strings::of(this);
     const StaffTexts& t = strings.staff();
     if (_template) {
-        for (const QJsonValue& item : _template->value(u"items"_s).toArray())
-            _items << ChecklistDraftItem::fromTemplate(item.toObject());
+        for (const ChecklistItem& item : _template->items)
+            _items << ChecklistDraftItem::fromTemplate(item);
     } else {
         _items << ChecklistDraftItem{};
     }
@@ -97,7 +92,7 @@ ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::op
     _column = new QVBoxLayout(page);
     _column->setSpacing(12);
 
-    _name = field(page, u"checklistName"_s, _template ? textOf(_template->value(u"name"_s)) : QString(),
+    _name = editField(page, u"checklistName"_s, _template ? _template->name : QString(),
                   nameMost);
     connect(_name, &QLineEdit::textChanged, this, [this] { apply(); });
     _nameField = new LabeledField(QString(), _name);
@@ -252,7 +247,7 @@ void ChecklistEditorPage::_save() {
         return;
     BusinessController* c = &controller();
     const std::optional<QString> id =
-        _template ? std::optional<QString>(textOf(_template->value(u"id"_s))) : std::nullopt;
+        _template ? std::optional<QString>(_template->id) : std::nullopt;
     const QJsonObject body = _body();
     calls().run(kSave, [this, c, id, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto saveCall =
@@ -296,7 +291,7 @@ QWidget* ChecklistEditorPage::_itemPanel(int index) {
         u"removeItem-"_s + n, count > 1 ? std::function<void()>([this, index] { _remove(index); }) : nullptr));
     column->addLayout(head);
 
-    QLineEdit* title = field(content, u"itemTitle-"_s + n, item.title, titleMost);
+    QLineEdit* title = editField(content, u"itemTitle-"_s + n, item.title, titleMost);
     connect(title, &QLineEdit::textChanged, this, [this, index](const QString& text) {
         _items[index].title = text;
         apply();
@@ -313,7 +308,7 @@ QWidget* ChecklistEditorPage::_itemPanel(int index) {
         fieldRow(this, {new LabeledField(t.whatToDo(), title), new LabeledField(t.howToMark(), kind)}));
 
     if (item.kind == kNumber) {
-        QLineEdit* unit = field(content, u"itemUnit-"_s + n, item.unit, unitMost);
+        QLineEdit* unit = editField(content, u"itemUnit-"_s + n, item.unit, unitMost);
         unit->setPlaceholderText(u"°C"_s);
         connect(unit, &QLineEdit::textChanged, this,
                 [this, index](const QString& text) { _items[index].unit = text; });
@@ -323,7 +318,7 @@ QWidget* ChecklistEditorPage::_itemPanel(int index) {
             auto* v = new QVBoxLayout(box);
             v->setContentsMargins(0, 0, 0, 0);
             v->setSpacing(4);
-            QLineEdit* edit = field(box, key, text, 0);
+            QLineEdit* edit = editField(box, key, text, 0);
             edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
             v->addWidget(new LabeledField(caption, edit));
             QLabel* error = tabroMakeLabel(box, t.numberExample());

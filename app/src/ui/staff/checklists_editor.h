@@ -5,6 +5,8 @@
 
 #include "ui/app_screen.h"
 
+#include "state/checklist_records.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -29,7 +31,7 @@ struct ChecklistDraftItem {
     QString max{};
 
     // From a template item: the norm shown with a decimal comma and a plain minus.
-    static ChecklistDraftItem fromTemplate(const QJsonObject& item);
+    static ChecklistDraftItem fromTemplate(const ChecklistItem& item);
 };
 
 class ChecklistEditorPage : public AppScreen {
@@ -40,7 +42,7 @@ public:
     static constexpr int unitMost = 20;
     static constexpr int itemsMost = 100;
 
-    ChecklistEditorPage(BusinessController& controller, std::optional<QJsonObject> templ, QWidget* parent = nullptr);
+    ChecklistEditorPage(BusinessController& controller, std::optional<ChecklistTemplate> templ, QWidget* parent = nullptr);
 
     // A bound as typed: empty, or an optional minus, 1 to 11 digits and up to 3 decimals after
     // "." or ",", spaces around it aside.
@@ -70,7 +72,7 @@ private:
     void _fitMargins();
     void _bindRequired(class TabroSwitchRow* row, int index);
 
-    std::optional<QJsonObject> _template;
+    std::optional<ChecklistTemplate> _template;
     QList<ChecklistDraftItem> _items;
     // Whether the panels were made with their fields side by side (a window of 600 and more).
     bool _sideBySide = false;

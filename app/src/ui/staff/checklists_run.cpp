@@ -15,7 +15,6 @@
 #include "widgets/screen_parts.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,10 +35,6 @@ const QString kOpen = u"open"_s;
 constexpr int kThumbSize = 400;
 constexpr int kLargeSize = 1600;
 constexpr int kIconSize = 22;
-
-bool present(const QJsonValue& value) {
-    return !value.isNull() && !value.isUndefined();
-}
 
 // The picture of the bytes; bytes that are no picture (or claim too many pixels) fail.
 QCoro::Task<QImage> largePhoto(BusinessController& c, QString photoId) {
@@ -195,16 +190,15 @@ void PhotoZoom::mouseMoveEvent(QMouseEvent* event) {
 
 // ---- one item --------------------------------------------------------------------------------
 
-ItemDetails::ItemDetails(const QJsonObject& item, const BranchClock& clock, BusinessController& controller,
+ItemDetails::ItemDetails(const ChecklistItem& item, const BranchClock& clock, BusinessController& controller,
                          QWidget* parent)
     : TabroControl(parent) {
-    setObjectName(u"detail-"_s + item.value(u"position"_s).toVariant().toString());
+    setObjectName(u"detail-"_s + item.position);
     const TabroTheme& t = theme();
-    const QJsonValue markValueJson = item.value(u"mark"_s);
-    const bool marked = markValueJson.isObject();
-    const QJsonObject mark = markValueJson.toObject();
-    const bool done = marked && mark.value(u"done"_s).toBool(false);
-    const bool outOfRange = marked && mark.value(u"outOfRange"_s).toBool(false);
+    const bool marked = item.mark.has_value();
+    const ChecklistMark mark = item.mark.value_or(ChecklistMark());
+    const bool done = marked && mark.done;
+    const bool outOfRange = marked && mark.outOfRange;
     _iconState = !done ? u"empty"_s : outOfRange ? u"problem"_s : u"done"_s;
 
     auto* row = new QHBoxLayout(this);
@@ -213,7 +207,7 @@ ItemDetails::ItemDetails(const QJsonObject& item, const BranchClock& clock, Busi
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     row->addLayout(column, 1);
-    column->addWidget(line(this, item.value(u"title"_s).toVariant().toString(), 14, 600, t.neutrals.text, u"itemTitle"_s));
+    column->addWidget(line(this, item.title, 14, 600, t.neutrals.text, u"itemTitle"_s));
     column->addWidget(checklistLine(
         this, [item](const Strings& s) { return itemHint(item, s.staff()); }, 13, 400, t.neutrals.muted,
         u"itemHint"_s));
@@ -227,8 +221,8 @@ ItemDetails::ItemDetails(const QJsonObject& item, const BranchClock& clock, Busi
         // The callout has no setter for its caption: it holds no input, so a new language makes it anew.
         const auto callout = [this, mark, item] {
             std::vector<QWidget*> lines;
-            const QString comment = mark.value(u"comment"_s).toVariant().toString();
-            if (present(mark.value(u"comment"_s)) && !comment.isEmpty()) {
+            const QString comment = mark.comment.value_or(QString());
+            if (!comment.isEmpty()) {
                 QLabel* body = TabroCallout::textLine(comment);
                 body->setTextFormat(Qt::PlainText);
                 body->setObjectName(u"outOfRangeComment"_s);
@@ -255,8 +249,8 @@ ItemDetails::ItemDetails(const QJsonObject& item, const BranchClock& clock, Busi
             box->addWidget(made);
         });
         column->addWidget(holder);
-    } else if (done && present(mark.value(u"photoId"_s))) {
-        column->addWidget(new Photo(controller, mark.value(u"photoId"_s).toVariant().toString(), this), 0,
+    } else if (done && mark.photoId) {
+        column->addWidget(new Photo(controller, *mark.photoId, this), 0,
                           Qt::AlignLeft);
     } else {
         column->addWidget(checklistLine(
@@ -266,15 +260,12 @@ ItemDetails::ItemDetails(const QJsonObject& item, const BranchClock& clock, Busi
     column->addWidget(checklistLine(
         this, [mark, clock](const Strings& s) { return markWho(mark, clock, s.staff()); }, 13, 400,
         t.neutrals.muted, u"markWho"_s));
-    if (const QJsonValue reason = mark.value(u"reason"_s); present(reason))
+    if (mark.reason)
         column->addWidget(checklistLine(
-            this, [why = reason.toVariant().toString()](const Strings& s) { return s.staff().corrected(why); }, 13,
+            this, [why = *mark.reason](const Strings& s) { return s.staff().corrected(why); }, 13,
             400, t.neutrals.muted, u"markCorrected"_s));
-    for (const QJsonValue& earlier : item.value(u"history"_s).toArray()) {
-        const QJsonObject was = earlier.toObject();
-        const QJsonValue reason = was.value(u"reason"_s);
-        const std::optional<QString> why =
-            present(reason) ? std::optional<QString>(reason.toVariant().toString()) : std::nullopt;
+    for (const ChecklistMark& was : item.history) {
+        const std::optional<QString> why = was.reason;
         column->addWidget(checklistLine(
             this,
             [was, item, clock, why](const Strings& s) {
@@ -328,7 +319,7 @@ void RunDetails::_load() {
     const QString id = _runId;
     calls().run(kLoad, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto runCall = guard(this, [c, id] { return ChecklistsApi(*c).checklistRun(id); });
-        const std::optional<QJsonObject> run = co_await ticket.step(runCall);
+        const std::optional<ChecklistRun> run = co_await ticket.step(runCall);
         if (!run)
             co_return;
         _run = *run;
@@ -361,7 +352,7 @@ void RunDetails::_rebuild() {
 
     auto* head = new QHBoxLayout;
     head->setSpacing(12);
-    head->addWidget(line(page, _run->value(u"title"_s).toVariant().toString(), 16, 600, t.neutrals.text, u"runTitle"_s), 1);
+    head->addWidget(line(page, _run->title, 16, 600, t.neutrals.text, u"runTitle"_s), 1);
     const auto [statusText, tone] = _status(*_run, _clock, Strings::of(this).staff());
     auto* pill = new TabroPill(statusText, tone, page);
     pill->setObjectName(u"runStatus"_s);
@@ -376,13 +367,13 @@ void RunDetails::_rebuild() {
     column->addWidget(checklistLine(
         page,
         [this](const Strings& s) {
-            return s.staff().runTarget(_run->value(u"targetName"_s).toVariant().toString(),
-                                       _clock.format(_run->value(u"dueAt"_s).toVariant()));
+            return s.staff().runTarget(_run->targetName,
+                                       _clock.format(_run->dueAt ? QVariant(*_run->dueAt) : QVariant()));
         },
         13, 400, t.neutrals.muted, u"runTarget"_s));
-    for (const QJsonValue& each : _run->value(u"items"_s).toArray()) {
+    for (const ChecklistItem& item : _run->items) {
         column->addWidget(new TabroDivider);
-        column->addWidget(new ItemDetails(each.toObject(), _clock, controller(), page));
+        column->addWidget(new ItemDetails(item, _clock, controller(), page));
     }
     column->addStretch(1);
     scroll->setWidget(page);

@@ -9,7 +9,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
-#include <QJsonObject>
+#include "state/checklist_records.h"
 #include <QString>
 
 #include <optional>
@@ -70,7 +70,7 @@ private:
 class ItemDetails : public TabroControl {
     Q_OBJECT
 public:
-    ItemDetails(const QJsonObject& item, const BranchClock& clock, BusinessController& controller,
+    ItemDetails(const ChecklistItem& item, const BranchClock& clock, BusinessController& controller,
                 QWidget* parent = nullptr);
     // "empty", "done" or "problem": what the icon shows.
     const QString& iconState() const { return _iconState; }
@@ -87,7 +87,7 @@ class RunDetails : public AppScreen {
 public:
     RunDetails(BusinessController& controller, QString runId, BranchClock clock, QWidget* parent = nullptr);
     const QString& runId() const { return _runId; }
-    const std::optional<QJsonObject>& run() const { return _run; }
+    const std::optional<ChecklistRun>& run() const { return _run; }
     void _load();
 
 Q_SIGNALS:
@@ -102,7 +102,7 @@ private:
     void _rebuild();
     QString _runId;
     BranchClock _clock;
-    std::optional<QJsonObject> _run;
+    std::optional<ChecklistRun> _run;
     bool _started = false;
     QVBoxLayout* _root = nullptr;
     QWidget* _body = nullptr;

@@ -48,21 +48,17 @@ constexpr int kPanelWidth = 440;
 constexpr int kPad = 16;
 
 struct Day {
-    QList<QJsonObject> runs;
-    QList<QJsonObject> templates;
+    QList<ChecklistRun> runs;
+    QList<ChecklistTemplate> templates;
 };
 
 // The day's runs, then the templates: both or neither.
 QCoro::Task<Day> loadDay(BusinessController& c, QDate date) {
     auto runsCall = ChecklistsApi(c).checklistRuns(date);
-    QList<QJsonObject> runs = co_await std::move(runsCall);
+    QList<ChecklistRun> runs = co_await std::move(runsCall);
     auto templatesCall = ChecklistsApi(c).checklistTemplates();
-    QList<QJsonObject> templates = co_await std::move(templatesCall);
+    QList<ChecklistTemplate> templates = co_await std::move(templatesCall);
     co_return Day{.runs = std::move(runs), .templates = std::move(templates)};
-}
-
-QString textOf(const QJsonValue& value) {
-    return value.isNull() || value.isUndefined() ? QString() : value.toVariant().toString();
 }
 
 QLabel* label(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
@@ -119,24 +115,21 @@ RunList::RunList(std::function<void(const QString&)> onTap, QWidget* parent)
     setObjectName(u"runList"_s);
 }
 
-std::vector<ChecklistRunRow> RunList::rowsOf(const QList<QJsonObject>& runs, const BranchClock& clock,
+std::vector<ChecklistRunRow> RunList::rowsOf(const QList<ChecklistRun>& runs, const BranchClock& clock,
                                              const std::optional<QString>& highlighted,
                                              const Strings& strings) {
     const StaffTexts& t = strings.staff();
     std::vector<Row> rows;
     rows.reserve(size_t(runs.size()));
-    for (const QJsonObject& run : runs) {
+    for (const ChecklistRun& run : runs) {
         Row row;
-        row.id = textOf(run.value(u"id"_s));
+        row.id = run.id;
         row.key = u"run-"_s + row.id;
-        row.title = textOf(run.value(u"title"_s)) +
-                    (run.value(u"manual"_s).toBool(false) ? t.manualSuffix() : QString());
-        row.line = t.runLine(textOf(run.value(u"targetName"_s)), _hhmm(clock, run.value(u"dueAt"_s)),
-                             run.value(u"doneCount"_s).toInt(), run.value(u"itemCount"_s).toInt());
-        const QJsonValue completedAt = run.value(u"completedAt"_s);
-        if (!completedAt.isNull() && !completedAt.isUndefined())
-            row.completed = t.completedBy(textOf(run.value(u"completedByName"_s)), _hhmm(clock, completedAt));
-        const int outOfRange = run.value(u"outOfRangeCount"_s).toInt(0);
+        row.title = run.title + (run.manual ? t.manualSuffix() : QString());
+        row.line = t.runLine(run.targetName, _hhmm(clock, run.dueAt), run.doneCount, run.itemCount);
+        if (run.completedAt)
+            row.completed = t.completedBy(run.completedByName, _hhmm(clock, run.completedAt));
+        const int outOfRange = run.outOfRangeCount;
         if (outOfRange > 0)
             row.outOfRange = t.outOfRangeN(outOfRange);
         const auto [status, tone] = _status(run, clock, t);
@@ -220,11 +213,11 @@ QString RunList::spokenRow(int index) const {
 
 // ---- one template ----------------------------------------------------------------------------
 
-TemplateCard::TemplateCard(const QJsonObject& templ, const QString& branchId, Actions actions,
+TemplateCard::TemplateCard(const ChecklistTemplate& templ, const QString& branchId, Actions actions,
                            QWidget* parent)
     : TabroControl(parent) {
     const TabroTheme& theme = TabroControl::theme();
-    const QString id = textOf(templ.value(u"id"_s));
+    const QString id = templ.id;
     setObjectName(u"template-"_s + id);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -236,7 +229,7 @@ TemplateCard::TemplateCard(const QJsonObject& templ, const QString& branchId, Ac
     auto* head = new WrapLayout(headBox, 8, true);
     head->setContentsMargins(0, 0, 0, 0);
     QLabel* name =
-        label(headBox, textOf(templ.value(u"name"_s)), 16, 600, theme.neutrals.text, u"templateName"_s);
+        label(headBox, templ.name, 16, 600, theme.neutrals.text, u"templateName"_s);
     name->setWordWrap(false);
     head->addWidget(name);
     const auto button = [](const std::function<QString(const StaffTexts&)>& words, const QString& key,
@@ -245,7 +238,7 @@ TemplateCard::TemplateCard(const QJsonObject& templ, const QString& branchId, Ac
             {.action = std::move(action), .kind = TabroButtonKind::secondary, .compact = true, .key = key},
             [words](const Strings& s) { return words(s.staff()); });
     };
-    if (templ.value(u"editable"_s).toBool(false)) {
+    if (templ.editable) {
         head->addWidget(button([](const StaffTexts& w) { return w.edit(); }, u"edit-"_s + id, actions.edit));
         head->addWidget(
             button([](const StaffTexts& w) { return w.toArchive(); }, u"archive-"_s + id, actions.archive));
@@ -254,13 +247,11 @@ TemplateCard::TemplateCard(const QJsonObject& templ, const QString& branchId, Ac
         button([](const StaffTexts& w) { return w.assignAction(); }, u"assign-"_s + id, actions.assign));
     column->addWidget(headBox);
 
-    for (const QJsonValue& each : templ.value(u"items"_s).toArray()) {
-        const QJsonObject item = each.toObject();
+    for (const ChecklistItem& item : templ.items) {
         column->addWidget(checklistLine(
             content,
             [item](const Strings& s) -> QString {
-                return textOf(item.value(u"position"_s)) + u". "_s + textOf(item.value(u"title"_s)) + u"  ·  "_s +
-                       itemHint(item, s.staff());
+                return item.position + u". "_s + item.title + u"  ·  "_s + itemHint(item, s.staff());
             },
             13, 400, theme.neutrals.text, u"templateItem"_s));
     }
@@ -269,19 +260,17 @@ TemplateCard::TemplateCard(const QJsonObject& templ, const QString& branchId, Ac
         content, [](const Strings& s) { return s.staff().inThisBranch(); }, 12, 600, theme.neutrals.muted,
         u"inThisBranch"_s));
     int shown = 0;
-    for (const QJsonValue& each : templ.value(u"assignments"_s).toArray()) {
-        const QJsonObject assignment = each.toObject();
-        if (textOf(assignment.value(u"restaurantId"_s)) != branchId)
+    for (const ChecklistAssignment& assignment : templ.assignments) {
+        if (assignment.restaurantId != branchId)
             continue;
         ++shown;
-        const QString assignmentId = textOf(assignment.value(u"id"_s));
+        const QString assignmentId = assignment.id;
         auto* row = new QHBoxLayout;
         row->addWidget(checklistLine(
                            content,
                            [assignment](const Strings& s) {
-                               return s.staff().assignment(textOf(assignment.value(u"targetName"_s)),
-                                                           daysText(weekdaysOf(assignment.value(u"days"_s)), s),
-                                                           textOf(assignment.value(u"dueTime"_s)));
+                               return s.staff().assignment(assignment.targetName, daysText(assignment.days, s),
+                                                           assignment.dueTime);
                            },
                            13, 400, theme.neutrals.text, u"assignment-"_s + assignmentId),
                        1);
@@ -402,7 +391,7 @@ QString ChecklistsTab::_dateText() const {
     return day;
 }
 
-void ChecklistsTab::_edit(std::optional<QJsonObject> templ) {
+void ChecklistsTab::_edit(std::optional<ChecklistTemplate> templ) {
     BusinessController* c = &controller();
     calls().run(kEdit, [this, c, templ](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pageCall =
@@ -415,14 +404,14 @@ void ChecklistsTab::_edit(std::optional<QJsonObject> templ) {
     });
 }
 
-void ChecklistsTab::_archive(const QJsonObject& templ) {
+void ChecklistsTab::_archive(const ChecklistTemplate& templ) {
     BusinessController* c = &controller();
     const StaffTexts& t = Strings::of(this).staff();
-    const QString title = t.archiveQuestion(textOf(templ.value(u"name"_s)));
+    const QString title = t.archiveQuestion(templ.name);
     const QString note = t.archiveNote();
     const QString cancel = Strings::of(this).common().cancel();
     const QString confirm = t.toArchive();
-    const QString id = textOf(templ.value(u"id"_s));
+    const QString id = templ.id;
     calls().run(
         kArchive, [this, c, id, title, note, cancel, confirm](TabroCallTicket& ticket) -> QCoro::Task<void> {
             auto askCall =
@@ -438,7 +427,7 @@ void ChecklistsTab::_archive(const QJsonObject& templ) {
         });
 }
 
-void ChecklistsTab::_assign(const QJsonObject& templ) {
+void ChecklistsTab::_assign(const ChecklistTemplate& templ) {
     BusinessController* c = &controller();
     calls().run(kSheet, [this, c, templ](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto sheetCall = openAssignSheet(this, *c, templ);
@@ -449,7 +438,7 @@ void ChecklistsTab::_assign(const QJsonObject& templ) {
 }
 
 void ChecklistsTab::_issue() {
-    const QList<QJsonObject> templates = _templates.value_or(QList<QJsonObject>());
+    const QList<ChecklistTemplate> templates = _templates.value_or(QList<ChecklistTemplate>());
     if (templates.isEmpty())
         return;
     BusinessController* c = &controller();
@@ -462,9 +451,9 @@ void ChecklistsTab::_issue() {
     });
 }
 
-void ChecklistsTab::_end(const QJsonObject& assignment) {
+void ChecklistsTab::_end(const ChecklistAssignment& assignment) {
     BusinessController* c = &controller();
-    const QString id = textOf(assignment.value(u"id"_s));
+    const QString id = assignment.id;
     calls().run(kEnd, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto endCall = guard(this, [c, id] { return ChecklistsApi(*c).endChecklistAssignment(id); });
         const std::optional<QJsonObject> ended = co_await ticket.step(endCall);
@@ -501,10 +490,10 @@ std::optional<QString> ChecklistsTab::shownRun() const {
     if (!_runs || _runs->isEmpty())
         return std::nullopt;
     if (_selected)
-        for (const QJsonObject& run : *_runs)
-            if (textOf(run.value(u"id"_s)) == *_selected)
+        for (const ChecklistRun& run : *_runs)
+            if (run.id == *_selected)
                 return _selected;
-    return textOf(_runs->first().value(u"id"_s));
+    return _runs->first().id;
 }
 
 QWidget* ChecklistsTab::_header() {
@@ -565,13 +554,13 @@ QWidget* ChecklistsTab::_templatesBody() {
         column->addWidget(checklistLine(
             page, [](const Strings& s) { return s.staff().noTemplates(); }, 14, 400, theme().neutrals.muted,
             u"noTemplates"_s));
-    for (const QJsonObject& templ : std::as_const(*_templates)) {
+    for (const ChecklistTemplate& templ : std::as_const(*_templates)) {
         column->addWidget(
             new TemplateCard(templ, branchId,
                              {.edit = [this, templ] { _edit(templ); },
                               .assign = [this, templ] { _assign(templ); },
                               .archive = [this, templ] { _archive(templ); },
-                              .end = [this](const QJsonObject& assignment) { _end(assignment); }}));
+                              .end = [this](const ChecklistAssignment& assignment) { _end(assignment); }}));
     }
     column->addStretch(1);
     return scrolling(this, u"checklistTemplates"_s, page);

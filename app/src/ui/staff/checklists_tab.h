@@ -10,7 +10,7 @@
 #include "widgets/painted_list.h"
 
 #include <QDate>
-#include <QJsonObject>
+#include "state/checklist_records.h"
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -43,7 +43,7 @@ class RunList : public TabroKeyedRows<ChecklistRunRow, std::vector<ChecklistRunR
 public:
     using Row = ChecklistRunRow;
     explicit RunList(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
-    static std::vector<Row> rowsOf(const QList<QJsonObject>& runs, const BranchClock& clock,
+    static std::vector<Row> rowsOf(const QList<ChecklistRun>& runs, const BranchClock& clock,
                                    const std::optional<QString>& highlighted, const Strings& strings);
     // Whether the pill stands beside the texts now.
     bool pillBeside() const;
@@ -65,9 +65,9 @@ public:
         std::function<void()> edit;
         std::function<void()> assign;
         std::function<void()> archive;
-        std::function<void(const QJsonObject& assignment)> end;
+        std::function<void(const ChecklistAssignment& assignment)> end;
     };
-    TemplateCard(const QJsonObject& templ, const QString& branchId, Actions actions,
+    TemplateCard(const ChecklistTemplate& templ, const QString& branchId, Actions actions,
                  QWidget* parent = nullptr);
 };
 
@@ -78,8 +78,8 @@ public:
 
     const QString& view() const { return _view; }
     QDate date() const { return _date; }
-    const std::optional<QList<QJsonObject>>& runs() const { return _runs; }
-    const std::optional<QList<QJsonObject>>& templates() const { return _templates; }
+    const std::optional<QList<ChecklistRun>>& runs() const { return _runs; }
+    const std::optional<QList<ChecklistTemplate>>& templates() const { return _templates; }
     const std::optional<QString>& selectedRun() const { return _selected; }
     bool wide() const { return _wide; }
     // The run the wide panel shows: the selected one when it is in the day's list, else the first.
@@ -90,11 +90,11 @@ public:
     void _load();
     void _day(int delta);
     QString _dateText() const;
-    void _edit(std::optional<QJsonObject> templ = std::nullopt);
-    void _archive(const QJsonObject& templ);
-    void _assign(const QJsonObject& templ);
+    void _edit(std::optional<ChecklistTemplate> templ = std::nullopt);
+    void _archive(const ChecklistTemplate& templ);
+    void _assign(const ChecklistTemplate& templ);
     void _issue();
-    void _end(const QJsonObject& assignment);
+    void _end(const ChecklistAssignment& assignment);
     void _openRun(const QString& id);
 
 Q_SIGNALS:
@@ -119,8 +119,8 @@ private:
     QString _view = QStringLiteral("day");
     std::optional<BranchClock> _clock;
     QDate _date;
-    std::optional<QList<QJsonObject>> _runs;
-    std::optional<QList<QJsonObject>> _templates;
+    std::optional<QList<ChecklistRun>> _runs;
+    std::optional<QList<ChecklistTemplate>> _templates;
     std::optional<QString> _selected;
     bool _started = false;
     bool _wide = false;

@@ -14,11 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-bool present(const QJsonValue& value) {
-    return !value.isNull() && !value.isUndefined();
-}
-} // namespace
 
 namespace {
 QString normText(const ChecklistNorm& norm, const StaffTexts& texts) {
@@ -32,17 +27,16 @@ QString normText(const ChecklistNorm& norm, const StaffTexts& texts) {
 }
 } // namespace
 
-QString boundsText(const QJsonObject& item, const StaffTexts& texts) {
-    return normText(checklistNorm(item), texts);
+QString boundsText(const ChecklistItem& item, const StaffTexts& texts) {
+    return normText(item.norm, texts);
 }
 
-QString itemHint(const QJsonObject& item, const StaffTexts& texts) {
-    const ChecklistItemTraits traits = checklistItemTraits(item);
-    QStringList parts{texts.itemKind(traits.kind)};
-    if (traits.required)
+QString itemHint(const ChecklistItem& item, const StaffTexts& texts) {
+    QStringList parts{texts.itemKind(item.kind)};
+    if (item.required)
         parts << texts.requiredLower();
-    if (traits.kind == u"NUMBER")
-        parts << normText(traits.norm, texts);
+    if (item.kind == u"NUMBER")
+        parts << normText(item.norm, texts);
     parts.removeAll(QString());
     return parts.join(u", "_s);
 }
@@ -56,34 +50,32 @@ QString daysText(const QList<int>& days, const Strings& strings) {
     return names.join(u", "_s);
 }
 
-std::pair<QString, TabroStatus> _status(const QJsonObject& run, const BranchClock& clock,
+std::pair<QString, TabroStatus> _status(const ChecklistRun& run, const BranchClock& clock,
                                         const StaffTexts& texts) {
-    if (present(run.value(u"completedAt"_s)))
+    if (run.completedAt)
         return {texts.runDone(), TabroStatus::success};
-    if (run.value(u"overdue"_s).toBool(false))
+    if (run.overdue)
         return {texts.runOverdue(), TabroStatus::problem};
-    return {texts.dueBy(_hhmm(clock, run.value(u"dueAt"_s))), TabroStatus::attention};
+    return {texts.dueBy(_hhmm(clock, run.dueAt)), TabroStatus::attention};
 }
 
-QString markValue(const QJsonObject& mark, const QJsonObject& item, const StaffTexts& texts) {
-    if (!mark.value(u"done"_s).toBool(false))
+QString markValue(const ChecklistMark& mark, const ChecklistItem& item, const StaffTexts& texts) {
+    if (!mark.done)
         return texts.markRemoved();
-    if (const QJsonValue number = mark.value(u"number"_s); present(number)) {
-        const QJsonValue unit = item.value(u"unit"_s);
-        const QString unitText = present(unit) ? unit.toVariant().toString() : QString();
-        return checklistDecimalText(number) + (unitText.isEmpty() ? QString() : u' ' + unitText);
+    if (mark.number) {
+        const QString unitText = item.unit.value_or(QString());
+        return *mark.number + (unitText.isEmpty() ? QString() : u' ' + unitText);
     }
-    if (const QJsonValue text = mark.value(u"text"_s); present(text))
-        return text.toVariant().toString();
-    if (present(mark.value(u"photoId"_s)))
+    if (mark.text)
+        return *mark.text;
+    if (mark.photoId)
         return texts.photo();
     return texts.doneMark();
 }
 
-QString markWho(const QJsonObject& mark, const BranchClock& clock, const StaffTexts& texts) {
-    QString line = mark.value(u"employeeName"_s).toVariant().toString() + u", "_s +
-                   _hhmm(clock, mark.value(u"createdAt"_s));
-    if (mark.value(u"late"_s).toBool(false))
+QString markWho(const ChecklistMark& mark, const BranchClock& clock, const StaffTexts& texts) {
+    QString line = mark.employeeName + u", "_s + _hhmm(clock, mark.createdAt);
+    if (mark.late)
         line += texts.markedLate();
     return line;
 }

@@ -5,8 +5,8 @@
 
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
+#include "state/checklist_records.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -27,18 +27,18 @@ struct TabroButtonParams;
 using ChecklistWords = std::function<QString(const Strings&)>;
 
 // The norm of a template or run item in words ("норма от 2 до 6 °C"), or "".
-QString boundsText(const QJsonObject& item, const StaffTexts& texts);
+QString boundsText(const ChecklistItem& item, const StaffTexts& texts);
 // Kind, "обязательно" and (for numbers) the norm, the empty ones left out, joined by ", ".
-QString itemHint(const QJsonObject& item, const StaffTexts& texts);
+QString itemHint(const ChecklistItem& item, const StaffTexts& texts);
 // "каждый день" for seven days, else the short weekday names in the order given.
 QString daysText(const QList<int>& days, const Strings& strings);
 // Completed wins over overdue, which wins over "До 10:00"; the server decides both flags.
-std::pair<QString, TabroStatus> _status(const QJsonObject& run, const BranchClock& clock,
+std::pair<QString, TabroStatus> _status(const ChecklistRun& run, const BranchClock& clock,
                                         const StaffTexts& texts);
 // A mark's shown value: taken back, the number with the run item's unit, the text, a photo or done.
-QString markValue(const QJsonObject& mark, const QJsonObject& item, const StaffTexts& texts);
+QString markValue(const ChecklistMark& mark, const ChecklistItem& item, const StaffTexts& texts);
 // "Name, 09:42" with ", позже срока" for a late mark.
-QString markWho(const QJsonObject& mark, const BranchClock& clock, const StaffTexts& texts);
+QString markWho(const ChecklistMark& mark, const BranchClock& clock, const StaffTexts& texts);
 // A compact secondary button with an icon, its tooltip read aloud; disabled without an action.
 TabroButton* checklistIconButton(const TabroIcon& icon, const ChecklistWords& tip, const QString& key,
                                  std::function<void()> action);

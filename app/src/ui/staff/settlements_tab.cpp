@@ -55,9 +55,18 @@ int sheetGap(const QWidget* context) {
     return context->window()->width() >= 1024 ? 16 : 0;
 }
 
-QString dmyOf(const QJsonValue& day) {
-    const QDate date = QDate::fromString(day.toString(), Qt::ISODate);
-    return date.isValid() ? date.toString(u"dd.MM.yyyy"_s) : day.toString();
+QString dmyOf(const QString& day) {
+    const QDate date = QDate::fromString(day, Qt::ISODate);
+    return date.isValid() ? date.toString(u"dd.MM.yyyy"_s) : day;
+}
+
+// A money operation's amount as text; none when absent or null.
+std::optional<QString> operationAmount(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return decimalText(value.toDouble());
+    return std::nullopt;
 }
 
 } // namespace
@@ -100,25 +109,29 @@ QString SettlementsTab::balanceWords(const StaffTexts& texts, const std::optiona
     return texts.toPayAmount(money(value));
 }
 
-std::optional<QString> SettlementsTab::moneyOf(const QJsonObject& record, const QString& key) {
-    const QJsonValue value = record.value(key);
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return decimalText(value.toDouble());
+std::optional<QString> SettlementsTab::figureOf(const SettlementFigures& figures, const QString& code) {
+    if (code == u"accrued")
+        return figures.accrued;
+    if (code == u"withheld")
+        return figures.withheld;
+    if (code == u"paidOut")
+        return figures.paidOut;
+    if (code == u"received")
+        return figures.received;
+    if (code == u"balance")
+        return figures.balance;
     return std::nullopt;
 }
 
-QString SettlementsTab::pendingOf(const QJsonObject& record) {
-    return addMoney({moneyOf(record, u"pendingMeals"_s).value_or(QString()),
-                     moneyOf(record, u"pendingShortages"_s).value_or(QString())});
+QString SettlementsTab::pendingOf(const SettlementFigures& figures) {
+    return addMoney({figures.pendingMeals.value_or(QString()), figures.pendingShortages.value_or(QString())});
 }
 
-bool SettlementsTab::showsReceived(const QJsonObject& answer) {
-    if (nonZero(moneyOf(answer.value(u"totals"_s).toObject(), u"received"_s).value_or(QString())))
+bool SettlementsTab::showsReceived(const Settlements& answer) {
+    if (nonZero(answer.totals.received.value_or(QString())))
         return true;
-    for (const QJsonValue& item : answer.value(u"items"_s).toArray())
-        if (nonZero(moneyOf(item.toObject(), u"received"_s).value_or(QString())))
+    for (const SettlementLine& item : answer.items)
+        if (nonZero(item.figures.received.value_or(QString())))
             return true;
     return false;
 }
@@ -239,7 +252,7 @@ QCoro::Task<void> SettlementsTab::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto listCall =
             guard(this, [c = &controller(), date = _date] { return PayRulesApi(*c).settlements(date); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(listCall);
+        const std::optional<Settlements> answer = co_await ticket.step(listCall);
         if (!answer)
             co_return;
         _answer = *answer;
@@ -263,7 +276,7 @@ void SettlementsTab::_copyCsv() {
 QWidget* SettlementsTab::_tiles(bool wide, bool received) {
     const StaffTexts& t = Strings::of(this).staff();
     const FinanceTexts* f = &Strings::of(this).finance();
-    const QJsonObject totals = _answer->value(u"totals"_s).toObject();
+    const SettlementFigures totals = _answer->totals;
     QList<std::pair<QString, QString>> tiles{
         {u"accrued"_s, t.accrued()}, {u"withheld"_s, t.withheld()}, {u"paidOut"_s, t.paidOut()}};
     if (received)
@@ -272,7 +285,7 @@ QWidget* SettlementsTab::_tiles(bool wide, bool received) {
     tiles.append({u"balance"_s, t.toPay()});
     const auto tile = [&](const QString& code, const QString& caption) {
         const std::optional<QString> value =
-            code == u"pending" ? std::optional(pendingOf(totals)) : moneyOf(totals, code);
+            code == u"pending" ? std::optional(pendingOf(totals)) : figureOf(totals, code);
         TabroMetricCard* card = tilePart(_parts, {.label = caption, .value = tileValue(code, value, f)});
         if (!_parts.retexting())
             card->setObjectName(u"settlementTotal-"_s + code);
@@ -310,7 +323,7 @@ QWidget* SettlementsTab::_tiles(bool wide, bool received) {
 QWidget* SettlementsTab::_employees(bool wide, bool received) {
     const StaffTexts& t = Strings::of(this).staff();
     const FinanceTexts* f = &Strings::of(this).finance();
-    const QJsonArray items = _answer->value(u"items"_s).toArray();
+    const QList<SettlementLine>& items = _answer->items;
     if (items.isEmpty()) {
         return _parts.part<TabroNote>(
             [&] {
@@ -320,9 +333,9 @@ QWidget* SettlementsTab::_employees(bool wide, bool received) {
             },
             [&](TabroNote* none) { none->setText(t.noSettlements()); });
     }
-    const auto nameOf = [](const QJsonObject& item) {
-        QString name = item.value(u"employeeName"_s).toString();
-        if (item.value(u"partial"_s).toBool())
+    const auto nameOf = [](const SettlementLine& item) {
+        QString name = item.employeeName;
+        if (item.partial)
             name += u" *"_s;
         return name;
     };
@@ -338,16 +351,15 @@ QWidget* SettlementsTab::_employees(bool wide, bool received) {
         columns.push_back({.caption = t.toPay(), .share = 1.1, .numeric = true});
         columns.push_back({.caption = QString(), .width = 28});
         std::vector<TabroTableRow> rows;
-        for (const QJsonValue& value : items) {
-            const QJsonObject item = value.toObject();
-            const QString id = item.value(u"employeeId"_s).toString();
-            QStringList cells{nameOf(item), item.value(u"positionName"_s).toString(),
-                              money(moneyOf(item, u"accrued"_s), f), money(moneyOf(item, u"withheld"_s), f),
-                              money(moneyOf(item, u"paidOut"_s), f)};
+        for (const SettlementLine& item : items) {
+            const QString id = item.employeeId;
+            const SettlementFigures& m = item.figures;
+            QStringList cells{nameOf(item), item.positionName, money(m.accrued, f), money(m.withheld, f),
+                              money(m.paidOut, f)};
             if (received)
-                cells << money(moneyOf(item, u"received"_s), f);
+                cells << money(m.received, f);
             // The last cell is the chevron that says the line opens.
-            cells << money(pendingOf(item), f) << signedMoney(moneyOf(item, u"balance"_s), f) << QString();
+            cells << money(pendingOf(m), f) << signedMoney(m.balance, f) << QString();
             std::vector<TabroTableCellStyle> styles(size_t(cells.size()));
             styles.front().weight = 600;
             styles[size_t(cells.size() - 2)].weight = 600;
@@ -374,12 +386,11 @@ QWidget* SettlementsTab::_employees(bool wide, bool received) {
         column->setSpacing(0);
     }
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const QJsonObject item = items[i].toObject();
-        const QString id = item.value(u"employeeId"_s).toString();
+        const SettlementLine& item = items[i];
+        const QString id = item.employeeId;
         const QString title = nameOf(item);
-        const QString subtitle = item.value(u"positionName"_s).toString() + u" · "_s +
-                                 t.paidOutLower(money(moneyOf(item, u"paidOut"_s), f));
-        const QString value = signedMoney(moneyOf(item, u"balance"_s), f);
+        const QString subtitle = item.positionName + u" · "_s + t.paidOutLower(money(item.figures.paidOut, f));
+        const QString value = signedMoney(item.figures.balance, f);
         auto* row = _parts.part<TabroListRow>(
             [&] {
                 auto* made = new TabroListRow({.title = title,
@@ -423,7 +434,7 @@ void SettlementsTab::_redraw() {
 
 void SettlementsTab::_drawBody(QVBoxLayout* column) {
     const StaffTexts& t = Strings::of(this).staff();
-    const bool partial = _answer->value(u"partial"_s).toBool();
+    const bool partial = _answer->partial;
     const bool received = showsReceived(*_answer);
     const bool wide = _drawnWide.value_or(_wide());
     auto* note = _parts.part<TabroNote>(
@@ -453,13 +464,13 @@ void SettlementsTab::_openEmployee(QString employeeId) {
         auto employeeCall = guard(this, [c = &controller(), employeeId, date = _date] {
             return PayRulesApi(*c).employeeSettlement(employeeId, date);
         });
-        const std::optional<QJsonObject> answer = co_await ticket.step(employeeCall);
+        const std::optional<EmployeeSettlement> answer = co_await ticket.step(employeeCall);
         if (!answer)
             co_return;
         const TabroOwnerWatch self(this);
         const QString date = _date;
         const int gap = sheetGap(this);
-        const QJsonObject employee = *answer;
+        const EmployeeSettlement employee = *answer;
         showTabroSheet(
             this,
             [self, employee, date, gap](TabroRoute* route) -> QWidget* {
@@ -470,37 +481,36 @@ void SettlementsTab::_openEmployee(QString employeeId) {
                     std::vector<QWidget*> children;
                     children.push_back(tabroPlainLabel(t.settlementsOn(dmyOf(date)), 14, 400,
                                                        th.neutrals.muted, u"settlementsOn"_s));
-                    const QString receivedValue = moneyOf(employee, u"received"_s).value_or(QString());
-                    const QString pending = pendingOf(employee);
+                    const SettlementFigures& m = employee.figures;
+                    const QString receivedValue = m.received.value_or(QString());
+                    const QString pending = pendingOf(m);
                     auto* summary = new TabroNote(t.settlementSummary(
-                        money(moneyOf(employee, u"accrued"_s), f), money(moneyOf(employee, u"withheld"_s), f),
-                        money(moneyOf(employee, u"paidOut"_s), f),
+                        money(m.accrued, f), money(m.withheld, f), money(m.paidOut, f),
                         nonZero(receivedValue) ? std::optional(money(receivedValue, f)) : std::nullopt,
                         nonZero(pending) ? std::optional(money(pending, f)) : std::nullopt,
-                        balanceWords(t, moneyOf(employee, u"balance"_s))));
+                        balanceWords(t, m.balance)));
                     summary->setObjectName(u"settlementSummary"_s);
                     children.push_back(summary);
-                    if (employee.value(u"partial"_s).toBool()) {
+                    if (employee.partial) {
                         auto* partial = new TabroNote(t.partialRows());
                         partial->setObjectName(u"partialRows"_s);
                         children.push_back(partial);
                     }
-                    const QJsonArray rows = employee.value(u"rows"_s).toArray();
+                    const QList<SettlementRow>& rows = employee.rows;
                     if (rows.isEmpty()) {
                         auto* none = new TabroNote(t.noSettlementRows());
                         none->setObjectName(u"noSettlementRows"_s);
                         children.push_back(none);
                     }
                     for (qsizetype i = 0; i < rows.size(); ++i) {
-                        const QJsonObject row = rows[i].toObject();
-                        QString subtitle = dmyOf(row.value(u"date"_s));
-                        if (const QString branch = row.value(u"restaurantName"_s).toString();
-                            !branch.isEmpty())
+                        const SettlementRow& row = rows[i];
+                        QString subtitle = dmyOf(row.date);
+                        if (const QString& branch = row.restaurantName; !branch.isEmpty())
                             subtitle += u" · "_s + branch;
                         auto* line =
-                            new TabroListRow({.title = rowLabel(t, row.value(u"label"_s).toString()),
+                            new TabroListRow({.title = rowLabel(t, row.label),
                                               .subtitle = subtitle,
-                                              .value = signedMoney(moneyOf(row, u"amount"_s), f),
+                                              .value = signedMoney(row.amount, f),
                                               .onTap = self.calling([self, row] { self->_drill(row); }),
                                               .last = i == rows.size() - 1});
                         line->setObjectName(u"settlementRow-"_s + QString::number(i));
@@ -508,7 +518,7 @@ void SettlementsTab::_openEmployee(QString employeeId) {
                     }
                     children.push_back(tabroPlainLabel(t.settlementLegend(), 13, 400, th.neutrals.muted,
                                                        u"settlementLegend"_s));
-                    auto* sheet = new TabroSheet({.title = employee.value(u"employeeName"_s).toString(),
+                    auto* sheet = new TabroSheet({.title = employee.employeeName,
                                                   .children = children,
                                                   .closeKey = u"employeeSettlementClose"_s,
                                                   .onClose = [route] { route->dismiss(); }});
@@ -521,11 +531,11 @@ void SettlementsTab::_openEmployee(QString employeeId) {
     });
 }
 
-void SettlementsTab::_drill(QJsonObject row) {
-    const QString path = row.value(u"path"_s).toString();
+void SettlementsTab::_drill(SettlementRow row) {
+    const QString path = row.path;
     if (path.isEmpty())
         return;
-    const QString kind = row.value(u"kind"_s).toString();
+    const QString kind = row.kind;
     const QString id = idOfPath(path);
     BusinessController* c = &controller();
     if (kind == u"PERIOD_LINE") {
@@ -575,7 +585,7 @@ void SettlementsTab::_openOperation(QString id) {
                     const TabroTheme& th = TabroTheme::of();
                     const QString reversed = operation.value(u"reversalOf"_s).toString();
                     QList<std::pair<QString, QString>> facts{
-                        {t.factAmount(), money(moneyOf(operation, u"amount"_s), f)},
+                        {t.factAmount(), money(operationAmount(operation.value(u"amount"_s)), f)},
                         {t.factWhen(), dmyHm(operation.value(u"occurredAt"_s).toVariant())}};
                     const auto optionalFact = [&](const QString& label, const QString& key) {
                         if (const QString value = operation.value(key).toString(); !value.isEmpty())

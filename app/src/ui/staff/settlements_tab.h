@@ -4,6 +4,7 @@
 // employee's balance line by line in a sheet, the document behind a line, and the whole table
 // for a spreadsheet through the clipboard. Only the newest load gives its data.
 
+#include "state/settlement_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
 
@@ -35,11 +36,11 @@ public:
     // What is left to pay, in words.
     static QString balanceWords(const StaffTexts& texts, const std::optional<QString>& balance);
     // pendingMeals + pendingShortages, exactly.
-    static QString pendingOf(const QJsonObject& record);
-    // A money field as text; none when absent or null.
-    static std::optional<QString> moneyOf(const QJsonObject& record, const QString& key);
+    static QString pendingOf(const SettlementFigures& figures);
+    // A money figure by its code ("accrued", "withheld", "paidOut", "received", "balance").
+    static std::optional<QString> figureOf(const SettlementFigures& figures, const QString& code);
     // Whether the answer shows money received from employees at all.
-    static bool showsReceived(const QJsonObject& answer);
+    static bool showsReceived(const Settlements& answer);
     // A balance row's label made to break well: the group's replacements, then "№ " kept together.
     static QString rowLabel(const StaffTexts& texts, const QString& label);
     // The period of a payroll line's path: the segment after the first name, with or without a
@@ -51,11 +52,11 @@ public:
     QCoro::Task<void> _load();
     void setDate(const QString& day);
     const QString& date() const { return _date; }
-    const std::optional<QJsonObject>& answer() const { return _answer; }
+    const std::optional<Settlements>& answer() const { return _answer; }
 
     // One employee's sheet; a row's drill-down; a money operation's sheet.
     void _openEmployee(QString employeeId);
-    void _drill(QJsonObject row);
+    void _drill(SettlementRow row);
     void _openOperation(QString id);
 
 Q_SIGNALS:
@@ -76,7 +77,7 @@ private:
     QWidget* _employees(bool wide, bool received);
 
     QString _date;
-    std::optional<QJsonObject> _answer;
+    std::optional<Settlements> _answer;
     bool _started = false;
     std::optional<bool> _drawnWide;
     DrawnParts _parts;

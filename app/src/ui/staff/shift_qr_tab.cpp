@@ -95,7 +95,7 @@ void ShiftQrTab::_load() {
     BusinessController* c = &controller();
     calls().run(kLoad, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto settingsCall = guard(this, [c] { return StaffApi(*c).shiftQrSettings(); });
-        const std::optional<QJsonObject> settings = co_await ticket.step(settingsCall);
+        const std::optional<ShiftQrSettings> settings = co_await ticket.step(settingsCall);
         if (!settings)
             co_return;
         _settings = *settings;
@@ -105,7 +105,7 @@ void ShiftQrTab::_load() {
         if (!c->canManageDevices())
             co_return;
         auto pointsCall = guard(this, [c] { return StaffApi(*c).checkinPoints(); });
-        const std::optional<QList<QJsonObject>> points = co_await ticket.step(pointsCall);
+        const std::optional<QList<CheckinPoint>> points = co_await ticket.step(pointsCall);
         if (!points)
             co_return;
         _points = *points;
@@ -118,7 +118,7 @@ void ShiftQrTab::_setMode(const QString& mode) {
     BusinessController* c = &controller();
     calls().run(kAction, [this, c, mode](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto modeCall = guard(this, [c, mode] { return StaffApi(*c).setShiftQrMode(mode); });
-        const std::optional<QJsonObject> settings = co_await ticket.step(modeCall);
+        const std::optional<ShiftQrSettings> settings = co_await ticket.step(modeCall);
         if (!settings)
             co_return;
         _settings = *settings;
@@ -136,7 +136,7 @@ void ShiftQrTab::_rotate() {
         if (!reason)
             co_return;
         auto rotateCall = guard(this, [c, reason = *reason] { return StaffApi(*c).rotateShiftQr(reason); });
-        const std::optional<QJsonObject> settings = co_await ticket.step(rotateCall);
+        const std::optional<ShiftQrSettings> settings = co_await ticket.step(rotateCall);
         if (!settings)
             co_return;
         _settings = *settings;
@@ -176,10 +176,10 @@ void ShiftQrTab::_newCode(const QString& pointId) {
     });
 }
 
-void ShiftQrTab::_disconnect(const QJsonObject& point) {
+void ShiftQrTab::_disconnect(const CheckinPoint& point) {
     BusinessController* c = &controller();
-    const QString pointId = point.value(u"id"_s).toString();
-    const QString name = point.value(u"name"_s).toString();
+    const QString pointId = point.id;
+    const QString name = point.name;
     calls().run(kAction, [this, c, pointId, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const StaffTexts& t = Strings::of(this).staff();
         auto reasonCall = askReason(
@@ -260,7 +260,7 @@ QWidget* ShiftQrTab::_pointsPanel() {
     column->setSpacing(12);
     if (_points->isEmpty())
         column->addWidget(grey([this] { return _t().noCheckinPoints(); }, 14, u"noCheckinPoints"_s));
-    for (const QJsonObject& point : *_points)
+    for (const CheckinPoint& point : *_points)
         column->addWidget(_pointRow(point));
     auto* add = retexted(new TabroButton({.label = t.addCheckinPoint(),
                                           .action = [this] { _addPoint(); },
@@ -272,12 +272,12 @@ QWidget* ShiftQrTab::_pointsPanel() {
     return box;
 }
 
-QWidget* ShiftQrTab::_pointRow(const QJsonObject& point) {
+QWidget* ShiftQrTab::_pointRow(const CheckinPoint& point) {
     const Strings& s = Strings::of(this);
     const StaffTexts& t = s.staff();
     const TabroTheme& theme = TabroTheme::of(this);
-    const QString id = point.value(u"id"_s).toString();
-    const bool paired = point.value(u"paired"_s) == QJsonValue(true);
+    const QString id = point.id;
+    const bool paired = point.paired;
 
     auto* row = new QWidget;
     row->setObjectName(u"point-"_s + id);
@@ -290,9 +290,9 @@ QWidget* ShiftQrTab::_pointRow(const QJsonObject& point) {
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     line->addLayout(texts, 1);
-    texts->addWidget(tabroPlainLabel(point.value(u"name"_s).toString(), 15, 600, theme.neutrals.text,
+    texts->addWidget(tabroPlainLabel(point.name, 15, 600, theme.neutrals.text,
                                      u"pointName-"_s + id));
-    const QString lastSeen = point.value(u"lastSeenAt"_s).toString();
+    const QString lastSeen = point.lastSeenAt;
     const auto status = [this, paired, lastSeen] {
         QString status = paired ? _t().pointPaired() : _t().pointWaiting();
         if (!lastSeen.isEmpty())
@@ -323,8 +323,8 @@ QWidget* ShiftQrTab::_pointRow(const QJsonObject& point) {
 
 QWidget* ShiftQrTab::_modePanel() {
     const StaffTexts& t = Strings::of(this).staff();
-    const QJsonObject& settings = *_settings;
-    const QString mode = settings.value(u"mode"_s).toString();
+    const ShiftQrSettings& settings = *_settings;
+    const QString mode = settings.mode;
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -345,7 +345,7 @@ QWidget* ShiftQrTab::_modePanel() {
     column->addWidget(
         grey([this, mode] { return mode == u"DYNAMIC" ? _t().qrDynamicNote() : _t().qrStaticNote(); }, 14,
              u"qrModeNote"_s));
-    const int version = int(settings.value(u"version"_s).toInteger());
+    const int version = settings.version;
     column->addWidget(grey([this, version] { return _t().qrVersion(version); }, 13, u"qrVersion"_s));
     auto* rotate = retexted(new TabroButton({.label = t.rotateQr(),
                                              .action = [this] { _rotate(); },

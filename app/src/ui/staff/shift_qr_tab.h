@@ -6,6 +6,8 @@
 
 #include "ui/app_screen.h"
 
+#include "state/shift_qr_records.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
@@ -24,8 +26,8 @@ class ShiftQrTab : public AppScreen {
 public:
     explicit ShiftQrTab(BusinessController& controller, QWidget* parent = nullptr);
 
-    const std::optional<QJsonObject>& settings() const { return _settings; }
-    const std::optional<QList<QJsonObject>>& points() const { return _points; }
+    const std::optional<ShiftQrSettings>& settings() const { return _settings; }
+    const std::optional<QList<CheckinPoint>>& points() const { return _points; }
 
     // The settings, then (with "device.manage") the points.
     void _load();
@@ -33,7 +35,7 @@ public:
     void _rotate();
     void _addPoint();
     void _newCode(const QString& pointId);
-    void _disconnect(const QJsonObject& point);
+    void _disconnect(const CheckinPoint& point);
 
 Q_SIGNALS:
     // What a load or a change brought is shown.
@@ -50,11 +52,11 @@ private:
     void _rebuild();
     QWidget* _panels();
     QWidget* _pointsPanel();
-    QWidget* _pointRow(const QJsonObject& point);
+    QWidget* _pointRow(const CheckinPoint& point);
     QWidget* _modePanel();
 
-    std::optional<QJsonObject> _settings;
-    std::optional<QList<QJsonObject>> _points;
+    std::optional<ShiftQrSettings> _settings;
+    std::optional<QList<CheckinPoint>> _points;
     bool _started = false;
     QVBoxLayout* _root = nullptr;
     QPointer<QWidget> _content;

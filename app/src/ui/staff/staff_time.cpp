@@ -34,6 +34,10 @@ QString _hhmm(const BranchClock& clock, const QJsonValue& value) {
     return clock.of(moment).toString(u"HH:mm"_s);
 }
 
+QString _hhmm(const BranchClock& clock, const std::optional<QString>& moment) {
+    return moment ? _hhmm(clock, QJsonValue(*moment)) : QString();
+}
+
 QString _duration(int minutes, const Strings& strings) {
     return strings.common().duration(minutes);
 }

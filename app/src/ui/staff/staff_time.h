@@ -28,6 +28,7 @@ QDate branchToday(const BranchClock& clock);
 // "09:05" of an ISO-8601 text (one without a zone is the machine's local time) in the branch's
 // zone; "" for anything else.
 QString _hhmm(const BranchClock& clock, const QJsonValue& value);
+QString _hhmm(const BranchClock& clock, const std::optional<QString>& moment);
 // The kit's duration text of the language.
 QString _duration(int minutes, const Strings& strings);
 // "05.03.2025".
