@@ -179,6 +179,31 @@ private Q_SLOTS:
         QVERIFY(t.h.find(u"sync-wolt"_s) && !t.h.find(u"sync-glovo"_s));
     }
 
+    // The cards, the detail and the rows were made in the theme's colours: a theme change
+    // makes them again in the new ones, or dark text would stay on a dark card.
+    void aThemeChangeRecoloursTheTab() {
+        KitScope kit({.theme = kitTheme(TabroBrightness::light), .reducedMotion = true});
+        Tab t;
+        t.open();
+        QTRY_VERIFY(t.tab->events());
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        const TabroTheme& dark = TabroTheme::of(t.tab);
+        const auto textOf = [&](QWidget* in, const char* key) {
+            auto* label = in ? in->findChild<QLabel*>(QString::fromLatin1(key)) : nullptr;
+            return label ? label->palette().color(QPalette::WindowText) : QColor();
+        };
+        QCOMPARE(textOf(t.h.find(u"integration-wolt"_s), "integrationName"), dark.neutrals.text);
+        const CardLine* pending = nullptr;
+        for (const CardLines* lines : t.h.find(u"integration-glovo"_s)->findChildren<CardLines*>())
+            if (!pending)
+                pending = lines->line(u"countPending"_s);
+        QVERIFY(pending);
+        QCOMPARE(pending->color, dark.neutrals.text);
+        QCOMPARE(textOf(t.h.find(u"eventDetail"_s), "eventHeadline"), dark.neutrals.text);
+        QCOMPARE(t.table()->row(0).styles[0].color, dark.neutrals.muted);
+        QCOMPARE(textOf(t.tab, "priceNote"), dark.neutrals.muted);
+    }
+
     void theWebhookAddress() {
         QCOMPARE(AggregatorsTab::webhookAddress(u"https://core.example/api/v1?x=1#top"_s, u"/webhooks/wolt/W"_s),
                  u"https://core.example/webhooks/wolt/W"_s);

@@ -325,6 +325,36 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<QLabel*>(visibleNamed(u"messageText"_s))->text(), u"Сохранено"_s);
     }
 
+    // No branch needs to be chosen: every one dropped still saves, with an empty list.
+    void everyBranchDroppedStillSaves() {
+        auto f = hubFixture();
+        const KitScope kit({.reducedMotion = true});
+        Window window;
+        auto* column = new QVBoxLayout(&window);
+        column->addWidget(new HubConnectionSettings(
+            *f->controller,
+            hubRecord(Obj{{"restaurants", Arr{Obj{{"restaurantId", "r1"}, {"externalId", "r1"}, {"name", "Абая"}}}},
+                          {"aggregators", Arr{"WOLT"}},
+                          {"commissions", Obj{{"WOLT", "20"}}},
+                          {"mismatchThreshold", "50"}}),
+            {}));
+        const ScreenHarness h(&window);
+        f->server.on("PATCH", kHubPath, FakeResponse::json(Obj{}));
+        h.press(u"hubEdit"_s);
+        QTRY_VERIFY(h.find(u"hubBranch-r1"_s));
+        h.press(u"hubBranch-r1"_s);
+        QVERIFY(!h.shows(u"hubNumber-r1"_s));
+        QVERIFY(h.enabled(u"saveHubSettings"_s));
+        h.press(u"saveHubSettings"_s);
+        QTRY_COMPARE(f->server.requests("PATCH", kHubPath).size(), 1);
+        QCOMPARE(f->server.requests("PATCH", kHubPath)[0].json(),
+                 QJsonValue(Obj{{"restaurants", Arr{}},
+                                {"aggregators", Arr{"WOLT"}},
+                                {"commissions", Obj{{"WOLT", "20"}}},
+                                {"mismatchThreshold", "50"}}));
+        QVERIFY(allAnswered(*f->controller->api().client()));
+    }
+
     // A refusal (a stale version) stays in the dialog with the edits; Cancel then sends nothing
     // more and reloads nothing.
     void aRefusedHubChangeKeepsTheDialog() {

@@ -293,7 +293,6 @@ void AggregatorsTab::resizeEvent(QResizeEvent* event) {
 
 void AggregatorsTab::retranslate() {
     const SitesTexts& t = Strings::of(this).sites();
-    const TabroTheme& theme = this->theme();
     TabroButtonParams make = _new->params();
     make.label = t.newIntegration();
     _new->setParams(make);
@@ -301,17 +300,28 @@ void AggregatorsTab::retranslate() {
     again.label = TabroStrings::of(this).retry();
     _eventsRetry->setParams(again);
     _none->setText(t.noIntegrations());
-    tabroStyleLabel(_none, 14, 400, theme.neutrals.muted);
     _priceNote->setText(t.priceNote());
-    tabroStyleLabel(_priceNote, 13, 400, theme.neutrals.muted);
     _eventsPanel->setTitle(t.recentEvents());
     _eventsCaption->setText(t.recentEventsOrder());
-    tabroStyleLabel(_eventsCaption, 13, 400, theme.neutrals.muted);
     _noEvents->setText(t.noIntegrationProblems());
-    tabroStyleLabel(_noEvents, 14, 400, theme.neutrals.muted);
-    tabroStyleLabel(_eventsErrorText, 14, 400, theme.problem.foreground);
+    _styleLabels();
     _laidWide.reset();
     apply();
+}
+
+// The cards, the detail and the events' rows are made in the theme's colours: made again.
+void AggregatorsTab::restyle() {
+    _styleLabels();
+    apply();
+}
+
+void AggregatorsTab::_styleLabels() {
+    const TabroTheme& theme = this->theme();
+    tabroStyleLabel(_none, 14, 400, theme.neutrals.muted);
+    tabroStyleLabel(_priceNote, 13, 400, theme.neutrals.muted);
+    tabroStyleLabel(_eventsCaption, 13, 400, theme.neutrals.muted);
+    tabroStyleLabel(_noEvents, 14, 400, theme.neutrals.muted);
+    tabroStyleLabel(_eventsErrorText, 14, 400, theme.problem.foreground);
 }
 
 void AggregatorsTab::apply() {

@@ -59,9 +59,11 @@ public:
 protected:
     void apply() override;
     void retranslate() override;
+    void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void _styleLabels();
     QWidget* _card(const Integration& integration);
     QWidget* _eventDetail(const IntegrationEvent& event, bool sheet);
     // Which cards have a request running, in order; whether the shown event has.
