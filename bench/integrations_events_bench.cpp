@@ -90,10 +90,12 @@ QJsonObject fetch(const QString& path) {
     return read;
 }
 
-void eventsTab(benchmark::State& state, const std::string& name, QSize size) {
+// One pass: the tab made, its first frame after the answers, and (when scrolled) the page
+// scrolled end to end; the milliseconds of both.
+std::pair<double, double> eventsPass(const std::string& name, QSize size, bool scrolled) {
     BenchSignedIn& bench = signedIn();
     double open = 0, scroll = 0;
-    for (auto _ : state) {
+    {
         QWidget window;
         window.resize(size);
         window.show();
@@ -109,9 +111,25 @@ void eventsTab(benchmark::State& state, const std::string& name, QSize size) {
         open += msSince(start);
         benchSettle();
         gHeight[name] = area->widget()->height();
-        const auto scrolled = std::chrono::steady_clock::now();
-        gFrames[name] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
+        if (scrolled) {
+            const auto from = std::chrono::steady_clock::now();
+            gFrames[name] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+            scroll += msSince(from);
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return {open, scroll};
+}
+
+void eventsTab(benchmark::State& state, const std::string& name, QSize size) {
+    // One untimed first, as on the plain side: the first page of a process also grows the heap
+    // and the caches that every later one reuses.
+    eventsPass(name, size, false);
+    double open = 0, scroll = 0;
+    for (auto _ : state) {
+        const auto [opened, scrolled] = eventsPass(name, size, true);
+        open += opened;
+        scroll += scrolled;
     }
     keepLeast(gOpen, name, open / double(state.iterations()));
     keepLeast(gScroll, name, scroll / double(state.iterations()));
@@ -127,10 +145,10 @@ void BM_EventsNarrow(benchmark::State& state) {
 }
 
 // The same events' texts, as a newcomer would show them.
-void plainEvents(benchmark::State& state, const std::string& name, QSize size, bool table) {
+std::pair<double, double> plainPass(const std::string& name, QSize size, bool table, bool scrolled) {
     const SitesTexts& t = Strings::of().sites();
     double open = 0, scroll = 0;
-    for (auto _ : state) {
+    {
         const auto start = std::chrono::steady_clock::now();
         const QJsonObject read = fetch(QStringLiteral("/integration-events"));
         QStandardItemModel model;
@@ -179,9 +197,24 @@ void plainEvents(benchmark::State& state, const std::string& name, QSize size, b
         benchPaintFrame(view.get());
         open += msSince(start);
         benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        gFrames[name] = scrollEndToEnd(view->verticalScrollBar(), view->viewport());
-        scroll += msSince(scrolled);
+        if (scrolled) {
+            const auto from = std::chrono::steady_clock::now();
+            gFrames[name] = scrollEndToEnd(view->verticalScrollBar(), view->viewport());
+            scroll += msSince(from);
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return {open, scroll};
+}
+
+void plainEvents(benchmark::State& state, const std::string& name, QSize size, bool table) {
+    // One untimed first, as on our side.
+    plainPass(name, size, table, false);
+    double open = 0, scroll = 0;
+    for (auto _ : state) {
+        const auto [opened, scrolled] = plainPass(name, size, table, true);
+        open += opened;
+        scroll += scrolled;
     }
     keepLeast(gOpen, name, open / double(state.iterations()));
     keepLeast(gScroll, name, scroll / double(state.iterations()));

@@ -19,6 +19,7 @@
 #include "widgets/painted_list.h"
 #include "widgets/table.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -329,6 +330,26 @@ private Q_SLOTS:
         QCOMPARE(sent[0].json(), QJsonValue(Obj{{"status", "ACTIVE"}}));
         QCOMPARE(sent[0].header("If-Match"), QByteArray("\"3\""));
         QVERIFY(t.h.enabled(u"commission-wolt"_s));
+    }
+
+    // A request that changes nothing of the cards leaves them as they were made: a switch keeps
+    // its focus while the events load again.
+    void theCardsStayOverAnEventsLoad() {
+        const KitScope kit({.reducedMotion = true});
+        Tab t;
+        t.open();
+        QTRY_VERIFY(t.tab->events());
+        const QPointer<QWidget> accepts = t.h.find(u"accepts-wolt"_s);
+        QVERIFY(accepts);
+        accepts->setFocus(Qt::OtherFocusReason);
+        FakeHold hold;
+        t.f->server.on("GET", kBase + "/integration-events", FakeResponse::json(kEvents).held(hold));
+        t.tab->_loadEvents();
+        QVERIFY(hold.waitForRequest());
+        hold.release();
+        QVERIFY(allAnswered(*t.f->controller->api().client()));
+        QVERIFY(accepts);
+        QVERIFY(accepts->isAncestorOf(QApplication::focusWidget()) || accepts->hasFocus());
     }
 
     // Of two loads the newer wins, whichever answers last.

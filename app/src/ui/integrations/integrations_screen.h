@@ -111,4 +111,7 @@ private:
     std::optional<bool> _laidWide;
     QList<bool> _cardsBusyShown;
     bool _detailBusyShown = false;
+    // What a change of data, language, theme or width left to be made again.
+    bool _cardsStale = true;
+    bool _eventsStale = true;
 };
