@@ -21,6 +21,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include <functional>
+
 namespace {
 constexpr int kEvents = 5000;
 const QString kApi = QStringLiteral("/api/v1");
@@ -121,13 +123,14 @@ std::pair<double, double> eventsPass(const std::string& name, QSize size, bool s
     return {open, scroll};
 }
 
-void eventsTab(benchmark::State& state, const std::string& name, QSize size) {
-    // One untimed first, as on the plain side: the first page of a process also grows the heap
-    // and the caches that every later one reuses.
-    eventsPass(name, size, false);
+// One untimed pass first, on either side: the first page of a process also grows the heap and
+// the caches that every later one reuses. Then the timed passes (pass(true) also scrolls).
+void timedPasses(benchmark::State& state, const std::string& name,
+                 const std::function<std::pair<double, double>(bool scrolled)>& pass) {
+    pass(false);
     double open = 0, scroll = 0;
     for (auto _ : state) {
-        const auto [opened, scrolled] = eventsPass(name, size, true);
+        const auto [opened, scrolled] = pass(true);
         open += opened;
         scroll += scrolled;
     }
@@ -135,6 +138,10 @@ void eventsTab(benchmark::State& state, const std::string& name, QSize size) {
     keepLeast(gScroll, name, scroll / double(state.iterations()));
     state.counters["open_ms"] = gOpen[name];
     state.counters["scroll_ms"] = gScroll[name];
+}
+
+void eventsTab(benchmark::State& state, const std::string& name, QSize size) {
+    timedPasses(state, name, [&](bool scrolled) { return eventsPass(name, size, scrolled); });
 }
 
 void BM_EventsWide(benchmark::State& state) {
@@ -208,18 +215,7 @@ std::pair<double, double> plainPass(const std::string& name, QSize size, bool ta
 }
 
 void plainEvents(benchmark::State& state, const std::string& name, QSize size, bool table) {
-    // One untimed first, as on our side.
-    plainPass(name, size, table, false);
-    double open = 0, scroll = 0;
-    for (auto _ : state) {
-        const auto [opened, scrolled] = plainPass(name, size, table, true);
-        open += opened;
-        scroll += scrolled;
-    }
-    keepLeast(gOpen, name, open / double(state.iterations()));
-    keepLeast(gScroll, name, scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen[name];
-    state.counters["scroll_ms"] = gScroll[name];
+    timedPasses(state, name, [&](bool scrolled) { return plainPass(name, size, table, scrolled); });
 }
 
 void BM_PlainTable(benchmark::State& state) {
