@@ -21,6 +21,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include <functional>
+
 namespace {
 constexpr int kEvents = 5000;
 const QString kApi = QStringLiteral("/api/v1");
@@ -90,10 +92,12 @@ QJsonObject fetch(const QString& path) {
     return read;
 }
 
-void eventsTab(benchmark::State& state, const std::string& name, QSize size) {
+// One pass: the tab made, its first frame after the answers, and (when scrolled) the page
+// scrolled end to end; the milliseconds of both.
+std::pair<double, double> eventsPass(const std::string& name, QSize size, bool scrolled) {
     BenchSignedIn& bench = signedIn();
     double open = 0, scroll = 0;
-    for (auto _ : state) {
+    {
         QWidget window;
         window.resize(size);
         window.show();
@@ -109,14 +113,35 @@ void eventsTab(benchmark::State& state, const std::string& name, QSize size) {
         open += msSince(start);
         benchSettle();
         gHeight[name] = area->widget()->height();
-        const auto scrolled = std::chrono::steady_clock::now();
-        gFrames[name] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
+        if (scrolled) {
+            const auto from = std::chrono::steady_clock::now();
+            gFrames[name] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+            scroll += msSince(from);
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return {open, scroll};
+}
+
+// One untimed pass first, on either side: the first page of a process also grows the heap and
+// the caches that every later one reuses. Then the timed passes (pass(true) also scrolls).
+void timedPasses(benchmark::State& state, const std::string& name,
+                 const std::function<std::pair<double, double>(bool scrolled)>& pass) {
+    pass(false);
+    double open = 0, scroll = 0;
+    for (auto _ : state) {
+        const auto [opened, scrolled] = pass(true);
+        open += opened;
+        scroll += scrolled;
     }
     keepLeast(gOpen, name, open / double(state.iterations()));
     keepLeast(gScroll, name, scroll / double(state.iterations()));
     state.counters["open_ms"] = gOpen[name];
     state.counters["scroll_ms"] = gScroll[name];
+}
+
+void eventsTab(benchmark::State& state, const std::string& name, QSize size) {
+    timedPasses(state, name, [&](bool scrolled) { return eventsPass(name, size, scrolled); });
 }
 
 void BM_EventsWide(benchmark::State& state) {
@@ -127,10 +152,10 @@ void BM_EventsNarrow(benchmark::State& state) {
 }
 
 // The same events' texts, as a newcomer would show them.
-void plainEvents(benchmark::State& state, const std::string& name, QSize size, bool table) {
+std::pair<double, double> plainPass(const std::string& name, QSize size, bool table, bool scrolled) {
     const SitesTexts& t = Strings::of().sites();
     double open = 0, scroll = 0;
-    for (auto _ : state) {
+    {
         const auto start = std::chrono::steady_clock::now();
         const QJsonObject read = fetch(QStringLiteral("/integration-events"));
         QStandardItemModel model;
@@ -179,14 +204,18 @@ void plainEvents(benchmark::State& state, const std::string& name, QSize size, b
         benchPaintFrame(view.get());
         open += msSince(start);
         benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        gFrames[name] = scrollEndToEnd(view->verticalScrollBar(), view->viewport());
-        scroll += msSince(scrolled);
+        if (scrolled) {
+            const auto from = std::chrono::steady_clock::now();
+            gFrames[name] = scrollEndToEnd(view->verticalScrollBar(), view->viewport());
+            scroll += msSince(from);
+        }
     }
-    keepLeast(gOpen, name, open / double(state.iterations()));
-    keepLeast(gScroll, name, scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen[name];
-    state.counters["scroll_ms"] = gScroll[name];
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return {open, scroll};
+}
+
+void plainEvents(benchmark::State& state, const std::string& name, QSize size, bool table) {
+    timedPasses(state, name, [&](bool scrolled) { return plainPass(name, size, table, scrolled); });
 }
 
 void BM_PlainTable(benchmark::State& state) {

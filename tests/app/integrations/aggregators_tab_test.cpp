@@ -1,7 +1,10 @@
 // The integrations section and its aggregators tab through the fake server: the tabs the module
 // allows, the cards and what the rights leave of them, the events wide and narrow with one in
-// detail, the actions and their messages, the newest load winning, and a tab closed mid-load.
+// detail, the actions and their messages, the newest load winning, and a tab closed while a
+// load or an action runs.
 #include "integrations_fixture.h"
+#include "connect/branch_edge.h"
+#include "fake_branch_edge.h"
 #include "kit_test_theme.h"
 #include "native/tabro_clipboard.h"
 #include "screen_harness.h"
@@ -16,6 +19,7 @@
 #include "widgets/painted_list.h"
 #include "widgets/table.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -74,9 +78,13 @@ struct Tab {
     QPointer<AggregatorsTab> tab;
     ScreenHarness h;
 
-    explicit Tab(const QStringList& rights = kAllIntegrationRights, int width = 1280) : f(integrationsFixture(rights)) {
+    explicit Tab(const QStringList& rights = kAllIntegrationRights, int width = 1280)
+        : Tab(integrationsFixture(rights), width) {
         f->server.on("GET", kBase + "/integrations", FakeResponse::json(kIntegrations));
         f->server.on("GET", kBase + "/integration-events", FakeResponse::json(kEvents));
+    }
+    // A signed-in state whose routes the caller has set.
+    explicit Tab(std::unique_ptr<ControllerFixture> given, int width = 1280) : f(std::move(given)) {
         window->resize(width, 800);
         h.setRoot(window.get());
     }
@@ -170,6 +178,31 @@ private Q_SLOTS:
         QCOMPARE(copied, QStringList{QUrl(t.f->server.url(u"/hooks/wolt"_s)).toString()});
         QTRY_COMPARE(t.message(), u"Адрес скопирован"_s);
         QVERIFY(t.h.find(u"sync-wolt"_s) && !t.h.find(u"sync-glovo"_s));
+    }
+
+    // The cards, the detail and the rows were made in the theme's colours: a theme change
+    // makes them again in the new ones, or dark text would stay on a dark card.
+    void aThemeChangeRecoloursTheTab() {
+        KitScope kit({.theme = kitTheme(TabroBrightness::light), .reducedMotion = true});
+        Tab t;
+        t.open();
+        QTRY_VERIFY(t.tab->events());
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        const TabroTheme& dark = TabroTheme::of(t.tab);
+        const auto textOf = [&](QWidget* in, const char* key) {
+            auto* label = in ? in->findChild<QLabel*>(QString::fromLatin1(key)) : nullptr;
+            return label ? label->palette().color(QPalette::WindowText) : QColor();
+        };
+        QCOMPARE(textOf(t.h.find(u"integration-wolt"_s), "integrationName"), dark.neutrals.text);
+        const CardLine* pending = nullptr;
+        for (const CardLines* lines : t.h.find(u"integration-glovo"_s)->findChildren<CardLines*>())
+            if (!pending)
+                pending = lines->line(u"countPending"_s);
+        QVERIFY(pending);
+        QCOMPARE(pending->color, dark.neutrals.text);
+        QCOMPARE(textOf(t.h.find(u"eventDetail"_s), "eventHeadline"), dark.neutrals.text);
+        QCOMPARE(t.table()->row(0).styles[0].color, dark.neutrals.muted);
+        QCOMPARE(textOf(t.tab, "priceNote"), dark.neutrals.muted);
     }
 
     void theWebhookAddress() {
@@ -299,6 +332,26 @@ private Q_SLOTS:
         QVERIFY(t.h.enabled(u"commission-wolt"_s));
     }
 
+    // A request that changes nothing of the cards leaves them as they were made: a switch keeps
+    // its focus while the events load again.
+    void theCardsStayOverAnEventsLoad() {
+        const KitScope kit({.reducedMotion = true});
+        Tab t;
+        t.open();
+        QTRY_VERIFY(t.tab->events());
+        const QPointer<QWidget> accepts = t.h.find(u"accepts-wolt"_s);
+        QVERIFY(accepts);
+        accepts->setFocus(Qt::OtherFocusReason);
+        FakeHold hold;
+        t.f->server.on("GET", kBase + "/integration-events", FakeResponse::json(kEvents).held(hold));
+        t.tab->_loadEvents();
+        QVERIFY(hold.waitForRequest());
+        hold.release();
+        QVERIFY(allAnswered(*t.f->controller->api().client()));
+        QVERIFY(accepts);
+        QVERIFY(accepts->isAncestorOf(QApplication::focusWidget()) || accepts->hasFocus());
+    }
+
     // Of two loads the newer wins, whichever answers last.
     void theNewestLoadWins() {
         const KitScope kit({.reducedMotion = true});
@@ -317,17 +370,98 @@ private Q_SLOTS:
         QCOMPARE(t.tab->integrations()->first().id, u"choco"_s);
     }
 
-    void closedMidLoad() {
+    // While requests go to the branch's edge server, the address for incoming orders is still
+    // the main server's.
+    void theCopyAddressOnABranchEdge() {
+        const KitScope kit({.reducedMotion = true});
+        FakeBranchEdge edge;
+        QVERIFY(edge.listen());
+        edge.on("GET", kBase + "/integrations", FakeResponse::json(kIntegrations));
+        edge.on("GET", kBase + "/integration-events", FakeResponse::json(kEvents));
+        chosenBranchZone() = [] { return std::optional<QString>(u"UTC+06:00"_s); };
+        auto f = std::make_unique<ControllerFixture>(u"ru"_s);
+        f->server.on("GET", kBase + "/me", FakeResponse::json(meWith(kAllIntegrationRights)));
+        f->server.on("GET", kBase + "/restaurants/*/branch-edge", FakeResponse::json(edge.record()));
+        awaitTask(f->signIn());
+        QTRY_VERIFY(f->controller->edgeRoute().onEdge());
+        const QString core = f->server.url(u"/hooks/wolt"_s);
+
+        Tab t(std::move(f));
+        t.open();
+        QTRY_VERIFY(t.tab->integrations());
+        QCOMPARE(edge.count("GET", kBase + "/integrations"), 1);
+        QCOMPARE(t.f->server.count("GET", kBase + "/integrations"), 0);
+        QStringList copied;
+        TabroClipboard::setWriter([&copied](const QString& text) { copied << text; });
+        t.h.press(u"copyAddress-wolt"_s);
+        TabroClipboard::setWriter({});
+        QCOMPARE(copied, QStringList{QUrl(core).toString()});
+        QVERIFY(!copied[0].contains(QString::number(edge.port())));
+    }
+
+    // The window goes while a load or an action waits for its answer; the answer that comes
+    // after changes nothing: no crash, no further request, no message.
+    void closedWhileWaiting_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("load") << u"load"_s << QByteArray("GET") << u"/integrations"_s;
+        QTest::newRow("events") << u"events"_s << QByteArray("GET") << u"/integration-events"_s;
+        QTest::newRow("switch") << u"switch"_s << QByteArray("PATCH") << u"/integrations/wolt"_s;
+        QTest::newRow("commission") << u"commission"_s << QByteArray("PATCH") << u"/integrations/wolt"_s;
+        QTest::newRow("venues") << u"venues"_s << QByteArray("PUT") << u"/integrations/wolt/venues"_s;
+        QTest::newRow("stop list") << u"sync"_s << QByteArray("POST") << u"/integrations/wolt/sync-availability"_s;
+        QTest::newRow("new connection") << u"create"_s << QByteArray("POST") << u"/integrations"_s;
+        QTest::newRow("retry") << u"retry"_s << QByteArray("POST") << u"/integration-events/e1/retry"_s;
+        QTest::newRow("dismiss") << u"dismiss"_s << QByteArray("POST") << u"/integration-events/e1/dismiss"_s;
+    }
+    void closedWhileWaiting() {
+        QFETCH(QString, how);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
         const KitScope kit({.reducedMotion = true});
         Tab t;
         FakeHold hold;
-        t.f->server.on("GET", kBase + "/integrations", FakeResponse::json(kIntegrations).held(hold));
-        t.open(false);
+        t.f->server.on(method, kBase + path, FakeResponse::json(method == "GET" ? kIntegrations : Obj{}).held(hold));
+        if (how == u"events")
+            t.f->server.on(method, kBase + path, FakeResponse::json(kEvents).held(hold));
+        if (how == u"retry")
+            t.f->server.on(method, kBase + path, FakeResponse::json(eventJson("e1", "SUCCEEDED")).held(hold));
+        const bool loading = how == u"load" || how == u"events";
+        t.open(!loading);
+        if (how == u"switch") {
+            pressControl(t.h.find(u"accepts-wolt"_s));
+        } else if (how == u"commission") {
+            t.h.press(u"commission-wolt"_s);
+            QTRY_VERIFY(visibleNamed(u"commissionField"_s));
+            typeInto(qobject_cast<QLineEdit*>(visibleNamed(u"commissionField"_s)), u"20"_s);
+            pressControl(visibleNamed(u"saveCommission"_s));
+        } else if (how == u"venues") {
+            t.h.press(u"venues-wolt"_s);
+            QTRY_VERIFY(visibleNamed(u"saveVenues"_s));
+            pressControl(visibleNamed(u"saveVenues"_s));
+        } else if (how == u"sync") {
+            t.h.press(u"sync-wolt"_s);
+        } else if (how == u"create") {
+            t.h.press(u"newIntegration"_s);
+            QTRY_VERIFY(visibleNamed(u"createIntegration"_s));
+            pressControl(visibleNamed(u"createIntegration"_s));
+        } else if (how == u"retry") {
+            t.h.press(u"retryEvent"_s);
+        } else if (how == u"dismiss") {
+            t.h.press(u"dismissEvent"_s);
+            QTRY_VERIFY(visibleNamed(u"reason"_s));
+            typeInto(qobject_cast<QLineEdit*>(visibleNamed(u"reason"_s)), u"Решили по телефону"_s);
+            pressControl(visibleNamed(u"confirmReason"_s));
+        }
         QVERIFY(hold.waitForRequest());
+        const qsizetype seen = t.f->server.requests().size();
         t.window.reset();
+        QVERIFY(!t.tab);
         hold.release();
         QVERIFY(allAnswered(*t.f->controller->api().client()));
-        QVERIFY(!t.tab);
+        QCOMPARE(t.f->server.requests().size(), seen);
+        QVERIFY(!visibleNamed(u"messageText"_s));
     }
 
     void gallery_data() {

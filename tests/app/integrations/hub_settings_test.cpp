@@ -7,6 +7,7 @@
 #include "screen_harness.h"
 #include "test_main.h"
 #include "ui/integrations/hub_connection_settings.h"
+#include "ui/integrations/partner_sites_tab.h"
 #include "widgets/components.h"
 #include "widgets/overlay.h"
 
@@ -324,6 +325,36 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<QLabel*>(visibleNamed(u"messageText"_s))->text(), u"Сохранено"_s);
     }
 
+    // No branch needs to be chosen: every one dropped still saves, with an empty list.
+    void everyBranchDroppedStillSaves() {
+        auto f = hubFixture();
+        const KitScope kit({.reducedMotion = true});
+        Window window;
+        auto* column = new QVBoxLayout(&window);
+        column->addWidget(new HubConnectionSettings(
+            *f->controller,
+            hubRecord(Obj{{"restaurants", Arr{Obj{{"restaurantId", "r1"}, {"externalId", "r1"}, {"name", "Абая"}}}},
+                          {"aggregators", Arr{"WOLT"}},
+                          {"commissions", Obj{{"WOLT", "20"}}},
+                          {"mismatchThreshold", "50"}}),
+            {}));
+        const ScreenHarness h(&window);
+        f->server.on("PATCH", kHubPath, FakeResponse::json(Obj{}));
+        h.press(u"hubEdit"_s);
+        QTRY_VERIFY(h.find(u"hubBranch-r1"_s));
+        h.press(u"hubBranch-r1"_s);
+        QVERIFY(!h.shows(u"hubNumber-r1"_s));
+        QVERIFY(h.enabled(u"saveHubSettings"_s));
+        h.press(u"saveHubSettings"_s);
+        QTRY_COMPARE(f->server.requests("PATCH", kHubPath).size(), 1);
+        QCOMPARE(f->server.requests("PATCH", kHubPath)[0].json(),
+                 QJsonValue(Obj{{"restaurants", Arr{}},
+                                {"aggregators", Arr{"WOLT"}},
+                                {"commissions", Obj{{"WOLT", "20"}}},
+                                {"mismatchThreshold", "50"}}));
+        QVERIFY(allAnswered(*f->controller->api().client()));
+    }
+
     // A refusal (a stale version) stays in the dialog with the edits; Cancel then sends nothing
     // more and reloads nothing.
     void aRefusedHubChangeKeepsTheDialog() {
@@ -355,30 +386,50 @@ private Q_SLOTS:
         QCOMPARE(reloads, 0);
     }
 
-    // Closed while its save runs: nothing is shown and nothing reloads.
+    // Closed while its save runs, the block alone or with the hub tab around it: the answer
+    // that comes after shows nothing, reloads nothing and sends nothing more.
+    void closedMidSave_data() {
+        QTest::addColumn<bool>("inTab");
+        QTest::newRow("the block") << false;
+        QTest::newRow("the hub tab") << true;
+    }
     void closedMidSave() {
+        QFETCH(bool, inTab);
         auto f = hubFixture();
         const KitScope kit({.reducedMotion = true});
         auto window = std::make_unique<Window>();
         auto* column = new QVBoxLayout(window.get());
         int reloads = 0;
-        column->addWidget(new HubConnectionSettings(*f->controller, hubRecord(Obj{{"aggregators", Arr{"WOLT"}},
-                                                                                  {"commissions", Obj{{"WOLT", "20"}}}}),
-                                                    [&reloads]() -> QCoro::Task<void> {
-                                                        ++reloads;
-                                                        co_return;
-                                                    }));
+        const Obj members{{"aggregators", Arr{"WOLT"}}, {"commissions", Obj{{"WOLT", "20"}}}};
+        if (inTab) {
+            Obj record{{"id", "hc1"}, {"version", 4}, {"name", "Kwaaka"}, {"keys", Arr{}}, {"status", "ACTIVE"}};
+            for (auto it = members.begin(); it != members.end(); ++it)
+                record.insert(it.key(), it.value());
+            f->server.on("GET", kBase + u"/hub-connections"_s, FakeResponse::json(Obj{{"items", Arr{record}}}));
+            f->server.on("GET", kHubPath + u"/requests"_s, FakeResponse::json(Obj{{"items", Arr{}}}));
+            column->addWidget(new PartnerSitesTab(*f->controller, true));
+        } else {
+            column->addWidget(new HubConnectionSettings(*f->controller, hubRecord(members), [&reloads]() -> QCoro::Task<void> {
+                ++reloads;
+                co_return;
+            }));
+        }
         const ScreenHarness h(window.get());
         FakeHold hold;
         f->server.on("PATCH", kHubPath, FakeResponse::json(Obj{}).held(hold));
+        QTRY_VERIFY(h.find(u"hubEdit"_s));
+        QVERIFY(allAnswered(*f->controller->api().client()));
         h.press(u"hubEdit"_s);
         QTRY_VERIFY(h.find(u"saveHubSettings"_s));
         h.press(u"saveHubSettings"_s);
         QVERIFY(hold.waitForRequest());
+        const qsizetype seen = f->server.requests().size();
         window.reset();
         hold.release();
         QVERIFY(allAnswered(*f->controller->api().client()));
         QCOMPARE(reloads, 0);
+        QCOMPARE(f->server.requests().size(), seen);
+        QVERIFY(!visibleNamed(u"messageText"_s));
     }
 
     void gallery_data() { Gallery::rows(); }

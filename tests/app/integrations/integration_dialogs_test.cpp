@@ -42,14 +42,17 @@ struct Dialogs {
     std::unique_ptr<ControllerFixture> f;
     QWidget window;
     ScreenHarness h{&window};
-    Dialogs() {
+    // Not signed in, the state has no branches and no current branch: sign-in refuses a user
+    // without a branch, and one with branches always has a current one.
+    explicit Dialogs(bool signedIn = true) {
         chosenBranchZone() = [] { return std::optional<QString>(u"UTC+06:00"_s); };
         f = std::make_unique<ControllerFixture>(u"ru"_s);
         f->server.on("GET", kBase + "/me", FakeResponse::json(meWith(kAllIntegrationRights)));
         f->server.on("GET", kBase + "/restaurants",
                      FakeResponse::json(Obj{{"items", Arr{branchJson("r1", "Абай", "c1", "UTC+06:00"),
                                                           branchJson("r2", "Достык", "c1", "UTC+06:00")}}}));
-        awaitTask(f->signIn());
+        if (signedIn)
+            awaitTask(f->signIn());
         window.resize(1024, 640);
         window.show();
         (void)QTest::qWaitForWindowExposed(&window);
@@ -161,6 +164,7 @@ private Q_SLOTS:
                                                                {"message", "Проверьте поля"},
                                                                {"details", Obj{{"fields", Arr{entry("code", "Код занят"),
                                                                                               entry("name.ru", "Пустое"),
+                                                                                              entry("commissionPercent", "Не больше 50"),
                                                                                               entry("provider", "Нет такого")}}}}}}},
                                              422));
         const TabroSharedTask<bool> shown(d.create());
@@ -169,6 +173,7 @@ private Q_SLOTS:
         QTRY_VERIFY(d.h.shows(u"fieldError.code"_s));
         QVERIFY(d.h.find(u"fieldError.code"_s)->findChild<QLabel*>()->text() == u"Код занят"_s);
         QVERIFY(d.h.find(u"fieldError.name"_s)->findChild<QLabel*>()->text() == u"Пустое"_s);
+        QVERIFY(d.h.find(u"fieldError.commissionPercent"_s)->findChild<QLabel*>()->text() == u"Не больше 50"_s);
         QCOMPARE(d.h.text(u"formError"_s), u"Нет такого"_s);
         QVERIFY(!shown.isDone());
         // A keystroke clears them.
@@ -234,6 +239,42 @@ private Q_SLOTS:
                                                   {"credentialsCode", "WOLT_ABAI"}},
                                               Obj{{"externalVenueId", "w-blank"}, {"restaurantId", "r1"}, {"active", true}},
                                               Obj{{"externalVenueId", "w-blank"}, {"restaurantId", "r1"}, {"active", true}}}}}));
+    }
+
+    // Save on an untouched dialog gives copies of the record's venues, each with its four keys
+    // only; without a current branch Add stays off whatever the number.
+    void anUntouchedSave_data() {
+        QTest::addColumn<bool>("branches"); // none: no current branch either
+        QTest::newRow("a current branch") << true;
+        QTest::newRow("no current branch") << false;
+    }
+    void anUntouchedSave() {
+        QFETCH(bool, branches);
+        const KitScope kit({.reducedMotion = true});
+        Dialogs d(branches);
+        QCOMPARE(d.f->controller->currentBranch().has_value(), branches);
+        d.f->server.on("PUT", kBase + "/integrations/int-w/venues", FakeResponse::json(Obj{}));
+        const Obj record{{"id", "int-w"},
+                         {"code", "WOLT"},
+                         {"provider", "wolt"},
+                         {"venues", Arr{Obj{{"externalVenueId", "v-9"}, {"restaurantId", "r-gone"},
+                                            {"restaurantName", "Закрытый"}, {"active", false},
+                                            {"credentialsCode", QJsonValue()}, {"credentialsConfigured", false}},
+                                        Obj{{"externalVenueId", "v-1"}, {"restaurantId", "r2"}, {"active", true},
+                                            {"credentialsCode", ""}, {"credentialsConfigured", true}}}}};
+        const TabroSharedTask<bool> shown(d.venues(record));
+        QTRY_VERIFY(d.h.find(u"venueNumber"_s));
+        typeInto(d.h.find<QLineEdit>(u"venueNumber"_s), u"w-5"_s);
+        QCOMPARE(d.h.enabled(u"addVenue"_s), branches);
+        d.h.press(u"saveVenues"_s);
+        QTRY_VERIFY(shown.isDone());
+        QCOMPARE(shown.result(), true);
+        const QList<FakeRequest> sent = d.f->server.requests("PUT", kBase + "/integrations/int-w/venues");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].json(),
+                 QJsonValue(Obj{{"items", Arr{Obj{{"externalVenueId", "v-9"}, {"restaurantId", "r-gone"}, {"active", false}},
+                                              Obj{{"externalVenueId", "v-1"}, {"restaurantId", "r2"}, {"active", true},
+                                                  {"credentialsCode", ""}}}}}));
     }
 
     // Without a code the suggestion is the branch alone; a refused save keeps the dialog.

@@ -2,6 +2,7 @@
 // self-signed certificate), through the pinned client.
 #undef QT_USE_QSTRINGBUILDER
 #include "await_task.h"
+#include "fake_branch_edge.h"
 #include "fake_server.h"
 #include "test_main.h"
 
@@ -31,7 +32,7 @@ bool noTimerRuns(const QObject& route) {
 
 struct Rig {
     FakeServer core;
-    FakeServer edge{FakeServer::Scheme::Https};
+    FakeBranchEdge edge;
     TabroPinnedClient client;
     MemoryStore prefs;
     QString base;
@@ -45,9 +46,6 @@ struct Rig {
         core.on("GET", "/api/v1/health", FakeResponse::json(QJsonObject{{"ok", true}}));
         core.on("GET", "/api/v1/restaurants/b1/branch-edge", FakeResponse::json(edgeJson()));
         core.on("GET", "/api/v1/restaurants/b2/branch-edge", FakeResponse::json(QJsonValue()));
-        edge.on("GET", "/api/v1/me", FakeResponse::json(QJsonObject{{"id", "u1"}}));
-        edge.on("GET", "/api/v1/health", FakeResponse::json(QJsonObject{{"ok", true}}));
-        edge.on("GET", "/edge/status", FakeResponse::json(QJsonObject{{"mode", "ONLINE"}}));
         base = coreUrl();
         BranchEdgeRoute::Params p;
         p.readEdge = [this](QString branchId) -> QCoro::Task<QJsonValue> {
@@ -75,10 +73,8 @@ struct Rig {
         route = std::make_unique<BranchEdgeRoute>(std::move(p));
     }
     QString coreUrl() const { return core.url("/api/v1"); }
-    QString edgeUrl() const { return edge.url("/api/v1"); }
-    QJsonObject edgeJson() const {
-        return QJsonObject{{"url", edgeUrl() + "/"}, {"fingerprint", FakeServer::certificateSha256()}};
-    }
+    QString edgeUrl() const { return edge.apiUrl(); }
+    QJsonObject edgeJson() const { return edge.record(); }
     bool reaches(const QString& url) {
         TabroHttpRequest request;
         request.url = QUrl(url);

@@ -194,13 +194,11 @@ AggregatorsTab::AggregatorsTab(BusinessController& controller, QWidget* parent) 
     _row->addWidget(right, 1);
 
     integrations::scrollingTab(this, page, u"aggregatorsPage"_s, [this] { _load(); });
-    // A request that starts or ends changes what is busy: the switches and buttons follow, the
-    // rows of the events stay as they are.
-    connect(&calls(), &TabroScreenCalls::changed, this, [this] {
-        if (_busyCards() != _cardsBusyShown)
-            _showCards();
-        if (_busyDetail() != _detailBusyShown)
-            _showDetail();
+    // The rights and the branch's clock come from the central state: what shows them is made
+    // again. A request that starts or ends only changes what is busy (apply).
+    connect(&controller, &BusinessController::changed, this, [this] {
+        _cardsStale = _eventsStale = true;
+        apply();
     });
 
     retranslate();
@@ -256,6 +254,7 @@ void AggregatorsTab::_load() {
                 if (i.provider != u"partner" && i.provider != u"hub")
                     aggregators.append(i);
             _integrations = aggregators;
+            _cardsStale = true;
             apply();
         }
         // The events come also after a failed list: they are the other half of the page.
@@ -280,8 +279,8 @@ void AggregatorsTab::_loadEvents() {
             _eventsError = t.eventsNotLoaded();
         }
         // The cards do not change with the events: only the events' half is shown anew.
-        _layOut();
-        _showEvents();
+        _eventsStale = true;
+        apply();
     });
 }
 
@@ -293,7 +292,6 @@ void AggregatorsTab::resizeEvent(QResizeEvent* event) {
 
 void AggregatorsTab::retranslate() {
     const SitesTexts& t = Strings::of(this).sites();
-    const TabroTheme& theme = this->theme();
     TabroButtonParams make = _new->params();
     make.label = t.newIntegration();
     _new->setParams(make);
@@ -301,29 +299,49 @@ void AggregatorsTab::retranslate() {
     again.label = TabroStrings::of(this).retry();
     _eventsRetry->setParams(again);
     _none->setText(t.noIntegrations());
-    tabroStyleLabel(_none, 14, 400, theme.neutrals.muted);
     _priceNote->setText(t.priceNote());
-    tabroStyleLabel(_priceNote, 13, 400, theme.neutrals.muted);
     _eventsPanel->setTitle(t.recentEvents());
     _eventsCaption->setText(t.recentEventsOrder());
-    tabroStyleLabel(_eventsCaption, 13, 400, theme.neutrals.muted);
     _noEvents->setText(t.noIntegrationProblems());
-    tabroStyleLabel(_noEvents, 14, 400, theme.neutrals.muted);
-    tabroStyleLabel(_eventsErrorText, 14, 400, theme.problem.foreground);
+    _styleLabels();
     _laidWide.reset();
+    _cardsStale = _eventsStale = true;
     apply();
 }
 
+// The cards, the detail and the events' rows are made in the theme's colours: made again.
+void AggregatorsTab::restyle() {
+    _styleLabels();
+    _cardsStale = _eventsStale = true;
+    apply();
+}
+
+void AggregatorsTab::_styleLabels() {
+    const TabroTheme& theme = this->theme();
+    tabroStyleLabel(_none, 14, 400, theme.neutrals.muted);
+    tabroStyleLabel(_priceNote, 13, 400, theme.neutrals.muted);
+    tabroStyleLabel(_eventsCaption, 13, 400, theme.neutrals.muted);
+    tabroStyleLabel(_noEvents, 14, 400, theme.neutrals.muted);
+    tabroStyleLabel(_eventsErrorText, 14, 400, theme.problem.foreground);
+}
+
+// Runs after every start and end of a request too: only what is stale, or whose busy state
+// changed, is made again, so the cards' switches keep their focus and the rows stay as made.
 void AggregatorsTab::apply() {
     _layOut();
-    _showCards();
-    _showEvents();
+    if (_cardsStale || _busyCards() != _cardsBusyShown)
+        _showCards();
+    if (_eventsStale)
+        _showEvents();
+    else if (_busyDetail() != _detailBusyShown)
+        _showDetail();
 }
 
 void AggregatorsTab::_layOut() {
     const bool isWide = wide();
     if (_laidWide != isWide) {
         _laidWide = isWide;
+        _eventsStale = true;
         _row->setDirection(isWide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
         if (isWide)
             _left->setFixedWidth(kLeftWidth);
@@ -348,6 +366,7 @@ bool AggregatorsTab::_busyDetail() const {
 }
 
 void AggregatorsTab::_showCards() {
+    _cardsStale = false;
     _cardsBusyShown = _busyCards();
     _new->setVisible(IntegrationsApi::canManageIntegrations(controller()));
     _progress->setVisible(!_integrations);
@@ -369,6 +388,7 @@ void AggregatorsTab::_showDetail() {
 }
 
 void AggregatorsTab::_showEvents() {
+    _eventsStale = false;
     const SitesTexts& t = Strings::of(this).sites();
     const bool isWide = wide();
     const bool failed = _eventsError.has_value();
@@ -685,10 +705,12 @@ void AggregatorsTab::_change(const Integration& integration, IntegrationChange c
         BusinessController* c = &controller();
         auto changeCall = guard(this, [c, integration, change] { return IntegrationsApi(*c).updateIntegration(integration, change); });
         const bool done = co_await ticket.step(changeCall);
-        if (done)
+        if (done) {
             _afterChange();
-        else
-            apply(); // the switch shows the record's value again
+        } else {
+            _cardsStale = true; // the switch shows the record's value again
+            apply();
+        }
     });
 }
 

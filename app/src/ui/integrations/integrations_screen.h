@@ -59,9 +59,11 @@ public:
 protected:
     void apply() override;
     void retranslate() override;
+    void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void _styleLabels();
     QWidget* _card(const Integration& integration);
     QWidget* _eventDetail(const IntegrationEvent& event, bool sheet);
     // Which cards have a request running, in order; whether the shown event has.
@@ -109,4 +111,7 @@ private:
     std::optional<bool> _laidWide;
     QList<bool> _cardsBusyShown;
     bool _detailBusyShown = false;
+    // What a change of data, language, theme or width left to be made again.
+    bool _cardsStale = true;
+    bool _eventsStale = true;
 };
