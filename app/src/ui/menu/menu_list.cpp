@@ -483,17 +483,18 @@ void MenuList::layOut(Painted& painted, int width) const {
         break;
     }
     case MenuHeading::Look::columns: {
-        painted.height = 32;
+        // As the check box's line stood: 22 px and its room beside it.
+        painted.height = h.tick ? 34 : 28;
         int x = 8;
         if (h.tick) {
             painted.places.push_back({.key = h.key == u"menuColumns" ? QStringLiteral("pickAll") : h.key + u"Tick",
-                                      .rect = QRect(x, 6, 20, 20),
+                                      .rect = QRect(x, 7, 20, 20),
                                       .name = h.columns.empty() ? QString() : h.columns.front().text,
                                       .press = h.onTick,
                                       .kind = 2});
-            x += 30;
+            x += 40;
         }
-        painted.text = QRect(x, 0, std::max(0, width - 8 - x), 32);
+        painted.text = QRect(x, 0, std::max(0, width - 8 - x), painted.height);
         break;
     }
     case MenuHeading::Look::category: {
