@@ -76,8 +76,8 @@ std::map<std::string, double> gScroll;
 void BM_WorkCalendar(benchmark::State& state) {
     calendarNow() = [] { return QDateTime(kFirst.addDays(14), QTime(12, 0)); };
     BenchSignedIn& bench = signedIn();
-    double open = 0;
-    double scroll = 0;
+    std::vector<double> open;
+    std::vector<double> scroll;
     long frames = 0;
     for (auto _ : state) {
         QWidget window;
@@ -92,17 +92,17 @@ void BM_WorkCalendar(benchmark::State& state) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
-        open += msSince(start);
+        open.push_back(msSince(start));
         auto* area = screen->findChild<QScrollArea*>(QStringLiteral("calendarScroll"));
         while (area->verticalScrollBar()->maximum() == 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
+        scroll.push_back(msSince(scrolled));
     }
-    keepLeast(gOpen, "calendar", open / double(state.iterations()));
-    keepLeast(gScroll, "calendar", scroll / double(state.iterations()));
+    keepLeast(gOpen, "calendar", median(open));
+    keepLeast(gScroll, "calendar", median(scroll));
     state.counters["open_ms"] = gOpen["calendar"];
     state.counters["scroll_ms"] = gScroll["calendar"];
     state.counters["frames"] = double(frames) / double(state.iterations());
@@ -113,8 +113,8 @@ void BM_WorkCalendar(benchmark::State& state) {
 void BM_PlainViews(benchmark::State& state) {
     QNetworkAccessManager net;
     const Strings& strings = Strings::of();
-    double open = 0;
-    double scroll = 0;
+    std::vector<double> open;
+    std::vector<double> scroll;
     long frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -161,24 +161,25 @@ void BM_PlainViews(benchmark::State& state) {
         window.show();
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
-        open += msSince(start);
+        open.push_back(msSince(start));
         while (area->verticalScrollBar()->maximum() == 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
+        scroll.push_back(msSince(scrolled));
     }
-    keepLeast(gOpen, "plain", open / double(state.iterations()));
-    keepLeast(gScroll, "plain", scroll / double(state.iterations()));
+    keepLeast(gOpen, "plain", median(open));
+    keepLeast(gScroll, "plain", median(scroll));
     state.counters["open_ms"] = gOpen["plain"];
     state.counters["scroll_ms"] = gScroll["plain"];
     state.counters["frames"] = double(frames) / double(state.iterations());
 }
 } // namespace
 
-BENCHMARK(BM_WorkCalendar)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainViews)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Medians of five: the first round of either pays the process's first fonts and glyphs.
+BENCHMARK(BM_WorkCalendar)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainViews)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

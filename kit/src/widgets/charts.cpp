@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -539,8 +540,17 @@ void TabroPanel::resizeEvent(QResizeEvent* e) {
     }
 }
 
-void TabroPanel::paintEvent(QPaintEvent*) {
+void TabroPanel::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    const QRect seen = event->rect();
+    // A page that scrolls a tall panel mostly shows its middle: the two edges and the surface
+    // between them are plain fills there, and only its corners need the antialiased outline.
+    if (seen.top() >= 16 && seen.bottom() < height() - 16) {
+        p.fillRect(QRect(1, seen.top(), width() - 2, seen.height()), theme().neutrals.surface);
+        p.fillRect(QRect(0, seen.top(), 1, seen.height()), theme().neutrals.border);
+        p.fillRect(QRect(width() - 1, seen.top(), 1, seen.height()), theme().neutrals.border);
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(theme().neutrals.border, 1));
     p.setBrush(theme().neutrals.surface);

@@ -56,6 +56,36 @@ void checkDishesInView(const MenuList& list) {
             QVERIFY(qobject_cast<QLabel*>(child));
 }
 
+// A heading with a fold button every fifth row, the others dishes; taps and presses counted.
+std::vector<MenuList::Entry> headedRows(int count, QStringList* pressed) {
+    std::vector<MenuList::Entry> entries;
+    for (int i = 0; i < count; ++i) {
+        const QString id = QString::number(i);
+        if (i % 5 == 0) {
+            entries.push_back({.heading =
+                                   [pressed, id] {
+                                       return MenuHeading{
+                                           .look = MenuHeading::Look::category,
+                                           .key = u"category-" + id,
+                                           .title = u"Категория " + id,
+                                           .leading = {TabroCellPart{.key = u"fold-" + id,
+                                                                     .kind = TabroPartKind::button,
+                                                                     .tooltip = u"Свернуть"_qs,
+                                                                     .onPress = [pressed, id] { *pressed << u"fold-" + id; }}},
+                                           .onTap = [pressed, id] { *pressed << u"category-" + id; }};
+                                   },
+                               .key = u"category-" + id,
+                               .pinned = true,
+                               .group = i / 5});
+            continue;
+        }
+        entries.push_back({.dish = [id] { return MenuDishRow::Params{.id = id, .name = "Блюдо " + id}; },
+                           .key = id,
+                           .group = i / 5});
+    }
+    return entries;
+}
+
 } // namespace
 
 class MenuListTest : public QObject {
@@ -127,6 +157,48 @@ private Q_SLOTS:
         step(Qt::Key_Up, 30);
         QCOMPARE(focused()->params().id, u"1"_qs);
         QVERIFY(list.viewport()->rect().contains(focused()->rect()));
+    }
+
+    // Headings are painted, no widget each: their buttons are found by key, a press on one runs
+    // it and not the heading's own tap, the held heading covers what scrolls under it, and the
+    // keys stop at a heading and walk its buttons.
+    void headingsArePaintedAndPressed() {
+        MenuList list;
+        list.resize(300, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QStringList pressed;
+        list.setEntries(headedRows(60, &pressed));
+        QCOMPARE(list.madeCount(), 0);
+        QVERIFY(list.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
+        const std::optional<TabroFoundPart> fold = list.part(u"fold-0"_qs);
+        QVERIFY(fold && fold->enabled);
+        QCOMPARE(fold->tooltip, u"Свернуть"_qs);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, fold->box.center());
+        const QRect row = list.headingRect(u"category-0"_qs);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(row.right() - 4, row.center().y()));
+        QCOMPARE(pressed, (QStringList{u"fold-0"_qs, u"category-0"_qs}));
+        // Scrolled into the first group: its heading is held at the top, over the dish under it.
+        list.verticalScrollBar()->setValue(list.headingRect(u"category-0"_qs).height() + 20);
+        QCOMPARE(list.headingRect(u"category-0"_qs).top(), 0);
+        pressed.clear();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(150, 4));
+        QCOMPARE(pressed, QStringList{u"category-0"_qs});
+        // Down from the last dish of a group stops at the next heading; Right reaches its fold.
+        list.verticalScrollBar()->setValue(0);
+        list.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        list.setFocus();
+        pressed.clear();
+        QCOMPARE(list.accessibleName(), u"Блюдо 1"_qs);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(list.accessibleName(), u"Категория 5"_qs);
+        QTest::keyClick(&list, Qt::Key_Right);
+        QTest::keyClick(&list, Qt::Key_Return);
+        QCOMPARE(pressed, QStringList{u"fold-5"_qs});
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(list.accessibleName(), u"Блюдо 6"_qs);
     }
 };
 

@@ -47,13 +47,29 @@ struct Page {
         window.show();
     }
     template <typename T = QWidget> T* find(const QString& name) const { return window.findChild<T*>(name); }
+    // A part of a row the list paints (a button, the pick-all box), by its key.
+    std::optional<TabroFoundPart> part(const QString& key) const { return screen->list()->part(key); }
+    // A widget, a row the list paints or a part of one, by its name.
+    bool shows(const QString& name) const {
+        return find(name) || screen->list()->heading(name) || part(name);
+    }
     void click(const QString& name) const {
+        QWidget* viewport = screen->list()->viewport();
+        if (const std::optional<TabroFoundPart> found = part(name))
+            return QTest::mouseClick(viewport, Qt::LeftButton, {}, found->box.center());
+        if (const QRect row = screen->list()->headingRect(name); !row.isEmpty())
+            return QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(row.left() + 4, row.center().y()));
         QWidget* w = find(name);
         QVERIFY2(w, qPrintable(name));
         if (auto* button = qobject_cast<TabroButton*>(w))
             QTest::mouseClick(button->face(), Qt::LeftButton);
         else
             QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
+    }
+    // The pick-all box's state, as the list paints it.
+    Qt::CheckState pickAll() const {
+        const MenuHeading* columns = screen->list()->heading(QStringLiteral("menuColumns"));
+        return columns && columns->tick ? *columns->tick : Qt::Unchecked;
     }
 };
 
@@ -97,6 +113,19 @@ MenuData smallMenu() {
     f.variantStops = {QJsonObject{{"productVariantId", "v-a"}, {"status", "STOP_LIST"}}};
     return MenuData(std::move(f));
 }
+
+// Counts the widgets given to an object and taken from it.
+struct ChildWatch : QObject {
+    explicit ChildWatch(QObject* watched) { watched->installEventFilter(this); }
+    int added = 0;
+    int removed = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
+            if (static_cast<QChildEvent*>(event)->child()->isWidgetType())
+                ++(event->type() == QEvent::ChildAdded ? added : removed);
+        return false;
+    }
+};
 
 // The dish row in view for a dish id, or none.
 MenuDishRow* rowOf(const MenuScreen& screen, const QString& id) {
@@ -288,15 +317,14 @@ private Q_SLOTS:
         QTRY_VERIFY(page.screen->prices());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         page.screen->setSearch(search);
-        QCOMPARE(bool(page.find("semiLink-i-broth")), shown);
+        QCOMPARE(page.shows("semiLink-i-broth"), shown);
         if (!shown)
             return;
         // Its words alone, the marks beside them drawn as icons.
-        QWidget* link = page.find("semiLink-i-broth");
-        const QString words = link->findChild<QLabel*>(u"semiLinkText"_qs)->text();
+        const MenuHeading* link = page.screen->list()->heading(u"semiLink-i-broth"_qs);
+        const QString words = link->title;
         QVERIFY(!words.contains(u'⌛') && !words.contains(u'↗') && words.startsWith(u"Полуфабрикат «"_qs));
-        for (const QString& key : {u"semiLinkMark"_qs, u"semiLinkOpen"_qs})
-            QVERIFY(!link->findChild<QLabel*>(key)->pixmap().isNull());
+        QVERIFY(link->marks.first && link->marks.second);
         page.click("semiLink-i-broth");
         QCOMPARE(m.c().focusRequest, (std::optional<QPair<QString, QString>>({"inventory_item", "i-broth"})));
     }
@@ -687,17 +715,17 @@ private Q_SLOTS:
         MenuFixture m;
         {
             Page page(m.c(), 1280);
-            QTRY_VERIFY(page.find("fold-cat-soups"));
+            QTRY_VERIFY(page.shows("fold-cat-soups"));
             page.click("fold-cat-soups");
             QTRY_VERIFY(page.screen->folded().contains("cat-soups"));
             QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         }
         Page again(m.c(), 1280);
         QTRY_VERIFY(again.screen->folded().contains("cat-soups"));
-        QTRY_VERIFY(again.find("foldAll"));
+        QTRY_VERIFY(again.part("foldAll"));
         again.click("foldAll");
         QTRY_VERIFY(again.screen->folded().size() > 1);
-        QTRY_COMPARE(again.find<TabroButton>("foldAll")->toolTip(), QStringLiteral("Развернуть все"));
+        QTRY_COMPARE(again.part("foldAll")->tooltip, QStringLiteral("Развернуть все"));
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
     }
 
@@ -711,15 +739,17 @@ private Q_SLOTS:
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
     }
 
-    // Dishes are painted by the list: after a reload and after a search keystroke the list
-    // holds widgets only for its other rows in view (titles, category headers), none for a dish.
-    void reloadAndKeystrokeMakeNoDishWidgets() {
+    // Dishes, headings and add-ons are painted by the list: a reload and a search keystroke
+    // make and destroy no widget on it, and the only widgets it holds are its kept top controls.
+    void reloadAndKeystrokeMakeNoRowWidgets() {
         MenuFixture m;
         Page page(m.c(), 1280, true, 1000);
         QTRY_VERIFY(page.screen->prices());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         MenuList* list = page.screen->list();
         QTRY_VERIFY(list->dishRows().size() > 3);
+        QVERIFY(list->heading(u"dishArea"_qs) && list->part(u"foldAll"_qs));
+        ChildWatch watch(list->viewport());
         const auto onlyOtherRows = [list] {
             QVERIFY(!list->dishRows().isEmpty());
             const QList<QWidget*> widgets =
@@ -739,23 +769,27 @@ private Q_SLOTS:
         QVERIFY(queuedWorkDone());
         onlyOtherRows();
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QCOMPARE(watch.added, 0);
+        QCOMPARE(watch.removed, 0);
+        for (const QWidget* row : list->madeRows())
+            QCOMPARE(row, page.find("menuTop"));
     }
 
     void pickAllIsTriState() {
         MenuFixture m;
         Page page(m.c(), 1280);
-        QTRY_VERIFY(page.find<QCheckBox>("pickAll"));
+        QTRY_VERIFY(page.part("pickAll"));
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
-        QCOMPARE(page.find<QCheckBox>("pickAll")->checkState(), Qt::Unchecked);
+        QCOMPARE(page.pickAll(), Qt::Unchecked);
         page.screen->bulk().toggle(QStringLiteral("p:p-borsch"));
-        QTRY_COMPARE(page.find<QCheckBox>("pickAll")->checkState(), Qt::PartiallyChecked);
+        QTRY_COMPARE(page.pickAll(), Qt::PartiallyChecked);
         QVERIFY(page.find("bulkBand"));
-        page.find<QCheckBox>("pickAll")->click();
+        page.click("pickAll");
         QTRY_VERIFY(page.screen->bulk().picked().size() > 1);
-        QCOMPARE(page.find<QCheckBox>("pickAll")->checkState(), Qt::Checked);
-        page.find<QCheckBox>("pickAll")->click();
+        QCOMPARE(page.pickAll(), Qt::Checked);
+        page.click("pickAll");
         QTRY_VERIFY(page.screen->bulk().picked().isEmpty());
-        QCOMPARE(page.find<QCheckBox>("pickAll")->checkState(), Qt::Unchecked);
+        QCOMPARE(page.pickAll(), Qt::Unchecked);
     }
 
     // ---- Dish rows ------------------------------------------------------------------------
@@ -944,7 +978,7 @@ private Q_SLOTS:
         QTRY_VERIFY(page.screen->summary());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         page.screen->setCategory(QStringLiteral("cat-extras"));
-        QTRY_VERIFY(page.find(button));
+        QTRY_VERIFY(page.shows(button));
         m.server().clearLog();
         page.click(button);
         QTRY_COMPARE(writes(m.server(), written).size(), 1);
@@ -959,7 +993,7 @@ private Q_SLOTS:
             QCOMPARE(body.value("categoryIds").toArray(), QJsonArray{"cat-extras"});
             QCOMPARE(body.value("channels").toArray(), (QJsonArray{"WEB", "APP"}));
         } else {
-            QTRY_VERIFY(!page.find("addonsHint-cat-extras"));
+            QTRY_VERIFY(!page.shows("addonsHint-cat-extras"));
         }
     }
 

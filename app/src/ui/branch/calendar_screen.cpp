@@ -398,7 +398,8 @@ void CalendarMonthGrid::paintEvent(QPaintEvent*) {
     if (_painted.isNull() || _painted.size() != size() * ratio) {
         _painted = QPixmap(size() * ratio);
         _painted.setDevicePixelRatio(ratio);
-        _painted.fill(Qt::transparent);
+        // On the panel's own surface, opaque: every frame of the page copies it, none blends it.
+        _painted.fill(theme().neutrals.surface);
         QPainter month(&_painted);
         _paintMonth(month);
     }
@@ -663,6 +664,8 @@ WorkCalendarScreen::WorkCalendarScreen(BusinessController& controller, QWidget* 
     scroll->setObjectName(u"calendarScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The page fills the whole view (it is resized to it at least): the view itself need not.
+    scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll);
     auto* holder = new QWidget;
     auto* row = new QHBoxLayout(holder);

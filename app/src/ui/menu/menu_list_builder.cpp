@@ -6,67 +6,52 @@
 #include "theme/tabro_theme.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/value_texts.h"
-#include "ui/common/wrap_layout.h"
 #include "ui/menu/menu_rows.h"
-#include "widgets/components.h"
-#include "widgets/controls.h"
-#include "widgets/master_detail.h"
 
-#include <QCheckBox>
-#include <QHBoxLayout>
 #include <QJsonArray>
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
-QLabel* mutedLabel(QWidget* parent, const QString& text, double size = 13) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, QFont::Normal, TabroTheme::of(parent).neutrals.muted);
-    return label;
-}
-
 // The selected row of a record being created, named so the list can find it again.
-std::function<QWidget*()> newRecordRow(QString label, QString name) {
+std::function<MenuHeading()> newRecordRow(QString label, QString name) {
     return [label = std::move(label), name = std::move(name)] {
-        auto* row = new TabroMasterSection({.title = label, .selected = true});
-        row->setObjectName(name);
-        return static_cast<QWidget*>(row);
+        return MenuHeading{.look = MenuHeading::Look::section, .key = name, .title = label, .selected = true};
     };
 }
 
 // The selected row of a dish or an add-on being created.
-std::function<QWidget*()> newItemRow(QString title, QString subtitle, QString name) {
+std::function<MenuHeading()> newItemRow(QString title, QString subtitle, QString name) {
     return [title = std::move(title), subtitle = std::move(subtitle), name = std::move(name)] {
-        auto* row = new TabroMasterRow({.title = title, .subtitle = subtitle, .selected = true});
-        row->setObjectName(name);
-        return static_cast<QWidget*>(row);
+        return MenuHeading{
+            .look = MenuHeading::Look::item, .key = name, .title = title, .subtitle = subtitle, .selected = true};
     };
 }
 
 // An area's or a section's title, with the count of what it holds.
-QWidget* areaTitle(const QString& text, std::optional<int> count, const QString& key, QWidget* trailing) {
-    auto* box = new QWidget;
-    box->setObjectName(key);
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, count ? 20 : 12, 0, 6);
-    auto* label = new QLabel(text, box);
-    label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, count ? 20 : 15, QFont::Bold, TabroTheme::of(box).neutrals.text);
-    layout->addWidget(label);
-    if (count) {
-        auto* n = new QLabel(QString::number(*count), box);
-        tabroStyleLabel(n, 20, QFont::Normal, TabroTheme::of(box).neutrals.muted);
-        n->setObjectName(key + QStringLiteral("Count"));
-        layout->addWidget(n);
-    }
-    layout->addStretch(1);
-    if (trailing) {
-        trailing->setParent(box);
-        layout->addWidget(trailing);
-    }
-    return box;
+MenuHeading areaTitle(const QString& text, std::optional<int> count, const QString& key,
+                      std::vector<TabroCellPart> trailing) {
+    return MenuHeading{.look = MenuHeading::Look::title,
+                       .key = key,
+                       .title = text,
+                       .rest = count ? QString::number(*count) : QString(),
+                       .trailing = std::move(trailing)};
+}
+
+// A compact button of the list's painted rows.
+TabroCellPart button(const QString& key, const QString& label, const TabroIcon& glyph, const QString& tip,
+                     std::function<void()> action) {
+    return TabroCellPart{.key = key,
+                         .kind = TabroPartKind::button,
+                         .text = label,
+                         .icon = glyph,
+                         .tooltip = tip,
+                         .tone = TabroStatus::neutral,
+                         .onPress = std::move(action)};
+}
+
+// A note in the muted colour.
+MenuHeading note(const QString& key, const QString& text, int size, QMargins padding = {}) {
+    return MenuHeading{.look = MenuHeading::Look::note, .key = key, .subtitle = text, .size = size, .padding = padding};
 }
 
 } // namespace
@@ -83,188 +68,106 @@ struct MenuListBuilder::Shared {
     }
     const MenuScopeSnapshot& scope() const { return state.view.scope; }
 
-    QWidget* pickRow(const QString& key, QString title, QString subtitle, QWidget* trailing, bool selected,
-                     MenuPick pick) const {
-        auto* row = new TabroMasterRow({.title = std::move(title),
-                                        .subtitle = std::move(subtitle),
-                                        .trailing = trailing,
-                                        .selected = selected,
-                                        .onTap = [select = actions.select, pick] { select(pick); }});
-        row->setObjectName(key);
-        return row;
+    MenuHeading pickRow(const QString& key, QString title, QString subtitle, QString chip, TabroStatus tone,
+                        bool selected, MenuPick pick) const {
+        return MenuHeading{.look = MenuHeading::Look::item,
+                           .key = key,
+                           .title = std::move(title),
+                           .subtitle = std::move(subtitle),
+                           .chip = std::move(chip),
+                           .chipTone = tone,
+                           .selected = selected,
+                           .onTap = [select = actions.select, pick] { select(pick); }};
     }
 
-    QWidget* plus(const QString& key, const QString& tip, MenuPick pick) const {
-        auto* button = new TabroButton({.label = QString(),
-                                        .action = [select = actions.select, pick] { select(pick); },
-                                        .glyph = TabroIcon::named(u"add"),
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = key});
-        button->setToolTip(tip);
-        return button;
+    TabroCellPart plus(const QString& key, const QString& tip, MenuPick pick) const {
+        return button(key, QString(), TabroIcon::named(u"add"), tip,
+                      [select = actions.select, pick] { select(pick); });
     }
 
-    QWidget* columns(const QStringList& ids) const {
+    MenuHeading columns(const QStringList& ids) const {
         const MenuTexts& m = *texts;
-        auto* row = new MenuTapRow;
-        row->setObjectName(QStringLiteral("menuColumns"));
-        row->bottom = TabroTheme::of(row).neutrals.divider;
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(8, 6, 8, 6);
-        layout->setSpacing(10);
+        MenuHeading row{.look = MenuHeading::Look::columns, .key = QStringLiteral("menuColumns")};
         if (boxes(true)) {
-            auto* all = new QCheckBox(row);
-            all->setObjectName(QStringLiteral("pickAll"));
-            all->setTristate(true);
             int picked = 0;
             for (const QString& id : ids)
                 if (state.picked.contains(QStringLiteral("p:") + id))
                     ++picked;
             const bool every = !ids.isEmpty() && picked == ids.size();
-            all->setCheckState(picked == 0 ? Qt::Unchecked : every ? Qt::Checked : Qt::PartiallyChecked);
-            QObject::connect(all, &QCheckBox::clicked, row,
-                             [setPicked = actions.setPicked, ids, every] { setPicked(ids, !every); });
-            layout->addWidget(all);
+            row.tick = picked == 0 ? Qt::Unchecked : every ? Qt::Checked : Qt::PartiallyChecked;
+            row.onTick = [setPicked = actions.setPicked, ids, every] { setPicked(ids, !every); };
         }
-        layout->addWidget(mutedLabel(row, m.colDish(), 12), 1);
-        if (scope().prices) {
-            auto* price = mutedLabel(row, m.colPrice(), 12);
-            price->setFixedWidth(130);
-            price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            layout->addWidget(price);
-        }
+        row.columns.push_back({m.colDish()});
+        if (scope().prices)
+            row.columns.push_back({m.colPrice(), 130, true});
         if (scope().summary) {
-            auto* where = mutedLabel(row, m.colWhereSold(), 12);
-            where->setFixedWidth(132);
-            layout->addWidget(where);
-            auto* stop = mutedLabel(row, m.colStop(), 12);
-            stop->setFixedWidth(96);
-            stop->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            layout->addWidget(stop);
+            row.columns.push_back({m.colWhereSold(), 132, false});
+            row.columns.push_back({m.colStop(), 96, true});
         }
         return row;
     }
 
-    QWidget* categoryHeader(const QJsonObject& category, int shown, bool looksAddons) const {
+    MenuHeading categoryHeader(const QJsonObject& category, int shown, bool looksAddons) const {
         const MenuTexts& m = *texts;
         const bool wide = state.wide;
         const QString id = menuIdOf(category);
         const bool folded = !state.view.narrowing() && state.view.folded.contains(id);
-        auto* row = new MenuTapRow;
-        const TabroTheme& theme = TabroTheme::of(row);
-        row->setObjectName(QStringLiteral("category-") + id);
-        const bool selected = state.pick && state.pick->kind == MenuKind::category && state.pick->id == id;
-        row->fill = selected ? theme.palette.soft : theme.neutral.background;
-        row->radius = 8;
-        row->onTap = [select = actions.select, id] { select(MenuPick{.kind = MenuKind::category, .id = id}); };
-        auto* outer = new QVBoxLayout(row);
-        outer->setContentsMargins(6, 6, 8, 6);
-        outer->setSpacing(4);
-        auto* line1 = new QHBoxLayout;
-        line1->setSpacing(8);
-        outer->addLayout(line1);
-        const QString tip = folded ? m.expandAll() : m.collapseAll();
-        auto* fold = new TabroButton(
-            {.label = QString(),
-             .action = [fold = actions.fold, id, folded] { fold({id}, !folded); },
-             .glyph = folded ? TabroIcon::named(u"chevron_right") : TabroIcon::named(u"arrow_drop_down"),
-             .kind = TabroButtonKind::secondary,
-             .compact = true,
-             .key = QStringLiteral("fold-") + id},
-            row);
-        fold->setToolTip(tip);
-        line1->addWidget(fold);
-        QString rest = QStringLiteral(" · ") + QString::number(shown);
+        MenuHeading row{.look = MenuHeading::Look::category, .key = QStringLiteral("category-") + id};
+        row.selected = state.pick && state.pick->kind == MenuKind::category && state.pick->id == id;
+        row.onTap = [select = actions.select, id] { select(MenuPick{.kind = MenuKind::category, .id = id}); };
+        row.leading.push_back(button(QStringLiteral("fold-") + id, QString(),
+                                     folded ? TabroIcon::named(u"chevron_right") : TabroIcon::named(u"arrow_drop_down"),
+                                     folded ? m.expandAll() : m.collapseAll(),
+                                     [fold = actions.fold, id, folded] { fold({id}, !folded); }));
+        row.title = menuValueText(category.value(u"name"));
+        row.rest = QStringLiteral(" · ") + QString::number(shown);
         if (!menuActive(category))
-            rest += QStringLiteral(" · ") + m.hiddenShort();
-        auto* name = new QLabel(row);
-        name->setObjectName(QStringLiteral("categoryTitle-") + id);
-        name->setTextFormat(Qt::RichText);
-        name->setText(QStringLiteral("<b>") + menuValueText(category.value(u"name")).toHtmlEscaped() +
-                      QStringLiteral("</b><span style=\"color:") + theme.neutrals.muted.name() +
-                      QStringLiteral("\">") + rest.toHtmlEscaped() + QStringLiteral("</span>"));
-        name->setAccessibleName(menuValueText(category.value(u"name")) + rest);
-        name->setMinimumWidth(40);
-        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        line1->addWidget(name, 1);
+            row.rest += QStringLiteral(" · ") + m.hiddenShort();
         if (looksAddons) {
-            auto* chip = new TabroChip(m.addonsLike(), TabroStatus::attention, row);
-            chip->setObjectName(QStringLiteral("addonsLike-") + id);
-            if (wide)
-                line1->addWidget(chip);
-            else
-                outer->addWidget(chip, 0, Qt::AlignLeft);
+            row.chip = m.addonsLike();
+            row.chipTone = TabroStatus::attention;
+            row.chipBelow = !wide;
         }
-        if (state.editor && menuActive(category)) {
-            auto* add = new TabroButton(
-                {.label = QString(),
-                 .action = [select = actions.select,
-                            id] { select(MenuPick{.kind = MenuKind::dish, .parentId = id}); },
-                 .glyph = TabroIcon::named(u"add"),
-                 .kind = TabroButtonKind::secondary,
-                 .compact = true,
-                 .key = QStringLiteral("listDishNew-") + id},
-                row);
-            add->setToolTip(m.newDish());
-            line1->addWidget(add);
-        }
+        if (state.editor && menuActive(category))
+            row.trailing.push_back(button(QStringLiteral("listDishNew-") + id, QString(), TabroIcon::named(u"add"),
+                                          m.newDish(), [select = actions.select, id] {
+                                              select(MenuPick{.kind = MenuKind::dish, .parentId = id});
+                                          }));
         if (wide && scope().summary) {
             const QString categoryName = menuValueText(category.value(u"name"));
-            std::function<void(const QString&, bool)> toggle;
-            if (state.editor)
-                toggle = [channel = actions.channel, categoryName, id](const QString& code, bool on) {
-                    channel({.name = categoryName, .code = code, .on = on, .categoryId = id});
-                };
-            line1->addWidget(new MenuChannelIcons(
-                {.id = id, .summary = scope().entryOf(id), .branches = scope().branches, .onToggle = toggle}, row));
+            const std::optional<QJsonObject> summary = scope().entryOf(id);
+            const int branches = scope().branches;
+            for (const QString& code : menuChannels()) {
+                MenuHeading::Channel channel{.code = code, .off = _offIn(summary, code)};
+                channel.allOff = branches >= 1 && channel.off >= branches;
+                channel.tip = MenuChannelIcons::tipOf(m, code, channel.off, branches);
+                channel.name = m.channel(code);
+                if (state.editor)
+                    channel.onPress = [change = actions.channel, categoryName, id, code, on = channel.off > 0] {
+                        change({.name = categoryName, .code = code, .on = on, .categoryId = id});
+                    };
+                row.channels.push_back(std::move(channel));
+            }
         }
         return row;
     }
 
-    QWidget* addonsHint(const QJsonObject& category, const QList<QJsonObject>& dishes) const {
+    MenuHeading addonsHint(const QJsonObject& category, const QList<QJsonObject>& dishes) const {
         const MenuTexts& m = *texts;
         const QString id = menuIdOf(category);
         const QString name = menuValueText(category.value(u"name"));
-        auto* box = new MenuTapRow;
-        const TabroTheme& theme = TabroTheme::of(box);
-        box->setObjectName(QStringLiteral("addonsHint-") + id);
-        box->fill = theme.info.background;
-        box->radius = 8;
-        auto* layout = new QVBoxLayout(box);
-        layout->setContentsMargins(12, 10, 12, 10);
-        layout->setSpacing(8);
         QString text = m.addonsHintTitle();
         if (!dishes.isEmpty())
             text += u' ' +
                     m.addonsHintText(menuValueText(dishes.first().value(u"name")), int(dishes.size()) - 1, name);
-        auto* label = new QLabel(QStringLiteral("💡 ") + text, box);
-        label->setObjectName(QStringLiteral("addonsHintText-") + id);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        tabroStyleLabel(label, 13, QFont::Normal, theme.info.foreground);
-        layout->addWidget(label);
-        auto* buttons = new QWidget(box);
-        auto* buttonsLayout = new WrapLayout(buttons, 8);
-        const auto button = [buttons](const QString& text, const QString& key, std::function<void()> action) {
-            return new TabroButton({.label = text,
-                                    .action = std::move(action),
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = key},
-                                   buttons);
-        };
-        buttonsLayout->addWidget(button(m.addonsHintOff(), QStringLiteral("addonsHintOff-") + id,
-                                        [off = actions.addonsOff, id, name] { off(id, name); }));
-        buttonsLayout->addWidget(button(m.addonsHintDishes(), QStringLiteral("addonsHintDishes-") + id,
-                                        [dishes = actions.addonsAreDishes, id, name] { dishes(id, name); }));
-        layout->addWidget(buttons);
-        auto* flow = new MenuFlowBox;
-        auto* flowLayout = new QVBoxLayout(flow);
-        flowLayout->setContentsMargins(0, 4, 0, 4);
-        flowLayout->addWidget(box);
-        flow->setObjectName(QStringLiteral("addonsHintRow-") + id);
-        return flow;
+        MenuHeading hint{.look = MenuHeading::Look::hint,
+                         .key = QStringLiteral("addonsHint-") + id,
+                         .subtitle = QStringLiteral("💡 ") + text};
+        hint.trailing.push_back(button(QStringLiteral("addonsHintOff-") + id, m.addonsHintOff(), {}, {},
+                                       [off = actions.addonsOff, id, name] { off(id, name); }));
+        hint.trailing.push_back(button(QStringLiteral("addonsHintDishes-") + id, m.addonsHintDishes(), {}, {},
+                                       [dishes = actions.addonsAreDishes, id, name] { dishes(id, name); }));
+        return hint;
     }
 
     MenuPick dishPick(const QJsonObject& dish) const {
@@ -382,8 +285,11 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
     const bool narrowing = v.narrowing();
     const bool editor = state.editor;
     const bool wide = state.wide;
-    const auto add = [&out](std::function<QWidget*()> make, int height, bool pinned = false, int group = -1) {
-        out.push_back(MenuList::Entry{.make = std::move(make), .height = height, .pinned = pinned, .group = group});
+    // key: what the keys' row is found by again after a rebuild.
+    const auto paint = [&out](std::function<MenuHeading()> heading, int height, bool pinned = false,
+                              int group = -1, const QString& key = {}) {
+        out.push_back(MenuList::Entry{
+            .heading = std::move(heading), .key = key, .height = height, .pinned = pinned, .group = group});
     };
 
     // 1. Semi-finished items a search finds.
@@ -395,39 +301,19 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
         for (const QJsonObject& item : std::as_const(semis)) {
             const QString id = menuIdOf(item);
             const QString text = m.semiFound(plainText(menuValueText(item.value(u"name"))));
-            add(
+            // A semi-finished item, and that it opens elsewhere: marks beside its words.
+            paint(
                 [open = s->actions.openSemi, id, text] {
-                    auto* box = new MenuTapRow;
-                    box->setObjectName(QStringLiteral("semiLink-") + id);
-                    box->fill = TabroTheme::of(box).info.background;
-                    box->radius = 8;
-                    auto* layout = new QHBoxLayout(box);
-                    layout->setContentsMargins(12, 8, 12, 8);
-                    layout->setSpacing(8);
-                    const QColor ink = TabroTheme::of(box).info.foreground;
-                    // A semi-finished item, and that it opens elsewhere: marks beside its words.
-                    const auto mark = [box, ink](const TabroIcon& icon, const QString& key) {
-                        auto* shown = new QLabel(box);
-                        shown->setObjectName(key);
-                        shown->setPixmap(icon.toIcon(ink).pixmap(QSize(18, 18), box->devicePixelRatioF()));
-                        return shown;
-                    };
-                    layout->addWidget(mark(TabroIcon::named(u"hourglass_empty"), QStringLiteral("semiLinkMark")));
-                    auto* label = new QLabel(text, box);
-                    label->setObjectName(QStringLiteral("semiLinkText"));
-                    label->setTextFormat(Qt::PlainText);
-                    label->setWordWrap(true);
-                    tabroStyleLabel(label, 14, QFont::DemiBold, ink);
-                    layout->addWidget(label, 1);
-                    layout->addWidget(mark(TabroIcon::named(u"open_in_new"), QStringLiteral("semiLinkOpen")));
-                    box->onTap = [open, id] { open(id); };
-                    return static_cast<QWidget*>(box);
+                    return MenuHeading{.look = MenuHeading::Look::link,
+                                       .key = QStringLiteral("semiLink-") + id,
+                                       .title = text,
+                                       .marks = {TabroIcon::named(u"hourglass_empty"), TabroIcon::named(u"open_in_new")},
+                                       .onTap = [open, id] { open(id); }};
                 },
                 48);
         }
         if (!semis.isEmpty()) {
-            const QString note = m.semiNote();
-            add([note] { return static_cast<QWidget*>(mutedLabel(nullptr, note, 12)); }, 24);
+            paint([text = m.semiNote()] { return note(QString(), text, 12); }, 24);
         }
     }
 
@@ -473,27 +359,21 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
         const QString foldLabel = allFolded ? m.expandAll() : m.collapseAll();
         const bool anyListed = !listed.isEmpty();
         const QString dishesTitle = m.dishesTitle();
-        add(
+        paint(
             [fold = s->actions.fold, anyListed, wide, foldLabel, listedIds, allFolded, dishesTitle, total] {
-                QWidget* trailing = nullptr;
-                if (anyListed) {
-                    auto* button = new TabroButton(
-                        {.label = wide ? foldLabel : QString(),
-                         .action = [fold, listedIds, allFolded] { fold(listedIds, !allFolded); },
-                         .glyph = allFolded ? TabroIcon::named(u"chevron_right") : TabroIcon::named(u"arrow_drop_down"),
-                         .kind = TabroButtonKind::secondary,
-                         .compact = true,
-                         .key = QStringLiteral("foldAll")});
-                    button->setToolTip(foldLabel);
-                    trailing = button;
-                }
-                return areaTitle(dishesTitle, total, QStringLiteral("dishArea"), trailing);
+                std::vector<TabroCellPart> trailing;
+                if (anyListed)
+                    trailing.push_back(button(
+                        QStringLiteral("foldAll"), wide ? foldLabel : QString(),
+                        allFolded ? TabroIcon::named(u"chevron_right") : TabroIcon::named(u"arrow_drop_down"),
+                        foldLabel, [fold, listedIds, allFolded] { fold(listedIds, !allFolded); }));
+                return areaTitle(dishesTitle, total, QStringLiteral("dishArea"), std::move(trailing));
             },
             60);
         if (wide)
-            add([s, dishIds] { return s->columns(dishIds); }, 32);
+            paint([s, dishIds] { return s->columns(dishIds); }, 32);
         if (newCategory)
-            add(newRecordRow(m.newCategory(), QStringLiteral("category-new")), 44);
+            paint(newRecordRow(m.newCategory(), QStringLiteral("category-new")), 44);
         int group = 0;
         for (const Listed& l : std::as_const(listed)) {
             const QString id = menuIdOf(l.category);
@@ -502,8 +382,8 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
                 menuActive(l.category) && MenuRules::looksLikeAddons(l.category, l.dishes, state.notAddons);
             const QJsonObject category = l.category;
             const int shown = int(l.dishes.size());
-            add([s, category, shown, looks] { return s->categoryHeader(category, shown, looks); }, wide ? 48 : 64,
-                true, group);
+            paint([s, category, shown, looks] { return s->categoryHeader(category, shown, looks); },
+                  wide ? 52 : 64, true, group, QStringLiteral("category-") + id);
             if (!folded) {
                 if (editor && looks) {
                     const QList<QJsonObject> dishes = l.dishes;
@@ -512,20 +392,13 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
                     const bool offBoth = branches >= 1 && _offIn(entry, QStringLiteral("WEB")) >= branches &&
                                          _offIn(entry, QStringLiteral("APP")) >= branches;
                     if (!offBoth)
-                        add([s, category, dishes] { return s->addonsHint(category, dishes); }, 96, false, group);
+                        paint([s, category, dishes] { return s->addonsHint(category, dishes); }, 96, false, group);
                 }
                 if (l.newHere)
-                    add(newItemRow(m.newDish(), m.notSavedYet(), QStringLiteral("product-new")), 56, false, group);
+                    paint(newItemRow(m.newDish(), m.notSavedYet(), QStringLiteral("product-new")), 56, false, group);
                 if (l.dishes.isEmpty() && !l.newHere && !narrowing) {
-                    const QString note = m.noDishes();
-                    add(
-                        [note] {
-                            auto* label = mutedLabel(nullptr, note, 13);
-                            label->setObjectName(QStringLiteral("noDishes"));
-                            label->setContentsMargins(12, 6, 12, 6);
-                            return static_cast<QWidget*>(label);
-                        },
-                        30, false, group);
+                    paint([text = m.noDishes()] { return note(QStringLiteral("noDishes"), text, 13, {12, 6, 12, 6}); },
+                          30, false, group);
                 }
                 for (const QJsonObject& dish : l.dishes)
                     out.push_back(MenuList::Entry{.dish = [s, dish] { return s->dishParams(dish); },
@@ -542,7 +415,7 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
         const auto orphans = data.orphanFlags();
         if (!orphans.isEmpty()) {
             const QString title = m.checksWithoutCard();
-            add([title] { return areaTitle(title, std::nullopt, QStringLiteral("checksArea"), nullptr); }, 44);
+            paint([title] { return areaTitle(title, std::nullopt, QStringLiteral("checksArea"), {}); }, 44);
         }
         for (const auto& [name, flags] : orphans) {
             if (!v.search.isEmpty() && !name.toLower().contains(v.search))
@@ -556,28 +429,25 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
             const bool selected = pick && pick->kind == MenuKind::checks && pick->id == name;
             const QString check = m.toCheck();
             const QString targetName = name;
-            add(
+            paint(
                 [s, targetName, subtitle, selected, check] {
-                    auto* chip = new TabroChip(check, TabroStatus::attention);
-                    return s->pickRow(QStringLiteral("check-") + targetName, targetName, subtitle, chip, selected,
+                    return s->pickRow(QStringLiteral("check-") + targetName, targetName, subtitle, check,
+                                      TabroStatus::attention, selected,
                                       MenuPick{.kind = MenuKind::checks, .id = targetName});
                 },
                 56);
         }
         const bool selected = pick && pick->kind == MenuKind::checks && !pick->id;
         const QString t1 = m.checked(), t2 = m.checkedHistoryNote();
-        add(
+        paint(
             [select = s->actions.select, t1, t2, selected] {
-                auto* box = new QWidget;
-                auto* layout = new QVBoxLayout(box);
-                layout->setContentsMargins(0, 12, 0, 0);
-                auto* row = new TabroMasterRow({.title = t1,
-                                                .subtitle = t2,
-                                                .selected = selected,
-                                                .onTap = [select] { select(MenuPick{.kind = MenuKind::checks}); }});
-                row->setObjectName(QStringLiteral("checksDone"));
-                layout->addWidget(row);
-                return box;
+                return MenuHeading{.look = MenuHeading::Look::item,
+                                   .key = QStringLiteral("checksDone"),
+                                   .title = t1,
+                                   .subtitle = t2,
+                                   .selected = selected,
+                                   .onTap = [select] { select(MenuPick{.kind = MenuKind::checks}); },
+                                   .top = 12};
             },
             68);
     }
@@ -585,8 +455,8 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
     // 4. Add-ons.
     std::vector<MenuList::Entry> addonRows;
     int groupsListed = 0;
-    const auto addAddon = [&addonRows](std::function<QWidget*()> make, int height) {
-        addonRows.push_back(MenuList::Entry{.make = std::move(make), .height = height});
+    const auto addAddon = [&addonRows](std::function<MenuHeading()> heading, int height) {
+        addonRows.push_back(MenuList::Entry{.heading = std::move(heading), .height = height});
     };
     if (pick && pick->kind == MenuKind::group && !pick->id)
         addAddon(newRecordRow(m.newAddonGroup(), QStringLiteral("group-new")), 44);
@@ -610,18 +480,17 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
         const QString addTip = m.newAddonTitle();
         addAddon(
             [s, gid, name, note, selected, canAdd, addTip] {
-                QWidget* trailing = canAdd ? s->plus(QStringLiteral("listAddonNew-") + gid, addTip,
-                                                     MenuPick{.kind = MenuKind::addon, .parentId = gid})
-                                           : nullptr;
-                auto* row = new TabroMasterSection(
-                    {.title = name,
-                     .note = note,
-                     .trailing = trailing,
-                     .onTap = [select = s->actions.select,
-                               gid] { select(MenuPick{.kind = MenuKind::group, .id = gid}); },
-                     .selected = selected});
-                row->setObjectName(QStringLiteral("group-") + gid);
-                return static_cast<QWidget*>(row);
+                MenuHeading row{.look = MenuHeading::Look::section,
+                                .key = QStringLiteral("group-") + gid,
+                                .title = name,
+                                .rest = note,
+                                .selected = selected,
+                                .onTap = [select = s->actions.select,
+                                          gid] { select(MenuPick{.kind = MenuKind::group, .id = gid}); }};
+                if (canAdd)
+                    row.trailing.push_back(s->plus(QStringLiteral("listAddonNew-") + gid, addTip,
+                                                   MenuPick{.kind = MenuKind::addon, .parentId = gid}));
+                return row;
             },
             48);
         if (newHere)
@@ -649,8 +518,8 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
             const QString name = menuValueText(addon.value(u"name"));
             addAddon(
                 [s, aid, name, subtitle, chip, tone, picked] {
-                    return s->pickRow(QStringLiteral("addon-") + aid, name, subtitle, new TabroChip(chip, tone),
-                                      picked, MenuPick{.kind = MenuKind::addon, .id = aid});
+                    return s->pickRow(QStringLiteral("addon-") + aid, name, subtitle, chip, tone, picked,
+                                      MenuPick{.kind = MenuKind::addon, .id = aid});
                 },
                 56);
         }
@@ -658,20 +527,15 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
     if (!addonRows.empty() || (!narrowing && editor)) {
         const bool none = addonRows.empty();
         const QString head = m.tabAddons(), empty = m.noGroups(), tip = m.newAddonGroup();
-        add(
+        paint(
             [s, editor, head, empty, tip, none, groupsListed] {
-                QWidget* trailing =
-                    editor ? s->plus(QStringLiteral("listGroupNew"), tip, MenuPick{.kind = MenuKind::group}) : nullptr;
-                QWidget* t = areaTitle(head, groupsListed, QStringLiteral("addonArea"), trailing);
-                if (!none)
-                    return t;
-                auto* box = new QWidget;
-                auto* layout = new QVBoxLayout(box);
-                layout->setContentsMargins(0, 0, 0, 0);
-                t->setParent(box);
-                layout->addWidget(t);
-                layout->addWidget(mutedLabel(box, empty, 13));
-                return box;
+                std::vector<TabroCellPart> trailing;
+                if (editor)
+                    trailing.push_back(s->plus(QStringLiteral("listGroupNew"), tip, MenuPick{.kind = MenuKind::group}));
+                MenuHeading title = areaTitle(head, groupsListed, QStringLiteral("addonArea"), std::move(trailing));
+                if (none)
+                    title.subtitle = empty;
+                return title;
             },
             none ? 84 : 60);
         for (MenuList::Entry& row : addonRows)

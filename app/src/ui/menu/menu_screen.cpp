@@ -453,7 +453,7 @@ void MenuScreen::refreshList() {
                                },
                            .height = 56});
     } else
-        entries.push_back({.make = [] { return new QWidget; }, .height = 16});
+        entries.push_back({.heading = [] { return MenuHeading{}; }, .height = 16});
     _list->setEntries(std::move(entries));
 }
 
