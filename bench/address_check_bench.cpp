@@ -9,7 +9,6 @@
 
 #include <QJsonArray>
 #include <QListView>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -132,9 +131,9 @@ void BM_Append(benchmark::State& state) {
     long count = 0;
     for (auto _ : state) {
         ShownPage shown;
-        auto* more = shown.page->findChild<QPushButton*>(QStringLiteral("moreIssues"));
+        QWidget* more = benchControl(shown.page, QStringLiteral("moreIssues"));
         const auto start = std::chrono::steady_clock::now();
-        more->click();
+        benchPress(more);
         waitFor([&shown] { return shown.page->_issues.size() == kCount + kPage; });
         benchPaintFrame(shown.scroll);
         seconds += since(start);

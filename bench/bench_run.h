@@ -24,6 +24,7 @@
 #include "theme/motion.h"
 #include "theme/tabro_theme_data.h"
 #include "theme/theme_choice.h"
+#include "widgets/controls.h"
 
 #include "bench_frame.h"
 #include "bench_verdict.h"
@@ -31,7 +32,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QAbstractButton>
 #include <QJsonObject>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QThread>
 
@@ -67,6 +70,35 @@ template <typename T> T run(QCoro::Task<T>&& task) {
     while (!shared.isDone())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return shared.result();
+}
+
+// The control with that name under root; a control that is not there ends the run with its name,
+// not with a null pointer.
+inline QWidget* benchControl(QWidget* root, const QString& name) {
+    QWidget* control = root->findChild<QWidget*>(name);
+    if (!control) {
+        std::fprintf(stderr, "no control named %s\n", qPrintable(name));
+        std::abort();
+    }
+    return control;
+}
+
+// A left click as the user makes it: a kit button on its face, a plain button by click(), any
+// other pressable area by a press and a release in it.
+inline void benchPress(QWidget* control) {
+    if (auto* kit = qobject_cast<TabroButton*>(control)) {
+        kit->face()->click();
+    } else if (auto* plain = qobject_cast<QAbstractButton*>(control)) {
+        plain->click();
+    } else {
+        const QPointF at(10, control->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(control, &press);
+        QCoreApplication::sendEvent(control, &release);
+    }
 }
 
 inline double since(std::chrono::steady_clock::time_point start) {

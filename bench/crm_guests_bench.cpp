@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QStringList>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -116,7 +117,11 @@ struct Plain {
         const CrmTexts& t = appStrings().crm();
         for (const QJsonValue& v : answer.value(u"items").toArray()) {
             const QJsonObject g = v.toObject();
-            const QString segments = CrmLabels::segmentsText(g.value(u"segments").toObject(), &t);
+            const QJsonObject marks = g.value(u"segments").toObject();
+            QStringList flags;
+            for (const QJsonValue& flag : marks.value(u"flags").toArray())
+                flags << flag.toString();
+            const QString segments = CrmLabels::segmentsText(marks.value(u"lifecycle").toString(), flags, &t);
             const QString revenue = CrmLabels::moneyWhole(CrmLabels::amountOf(g.value(u"revenue")), &t);
             const QString last = CrmLabels::_dm(g.value(u"lastOrderAt").toVariant(), &t);
             const QString orders = QString::number(g.value(u"ordersCount").toInt());

@@ -13,7 +13,6 @@
 #include "ui/loyalty/promotion_card.h"
 #include "ui/loyalty/promotions_tab.h"
 
-#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -285,15 +284,15 @@ template <bool wide> void BM_PlainOpen(benchmark::State& state) {
 // Running only, then all again: two presses, the time of one.
 template <bool wide> void BM_TabChip(benchmark::State& state) {
     ShownTab shown(wide, nullptr, true);
-    auto* running = shown.tab->findChild<QAbstractButton*>(QStringLiteral("phase-") + phaseCode(PromotionPhase::running));
-    auto* all = shown.tab->findChild<QAbstractButton*>(QStringLiteral("phase-ALL"));
+    QWidget* running = benchControl(shown.tab, QStringLiteral("phase-") + phaseCode(PromotionPhase::running));
+    QWidget* all = benchControl(shown.tab, QStringLiteral("phase-ALL"));
     benchSettle();
     double seconds = 0;
     long count = 0;
     for (auto _ : state) {
-        for (QAbstractButton* chip : {running, all}) {
+        for (QWidget* chip : {running, all}) {
             const auto start = std::chrono::steady_clock::now();
-            chip->click();
+            benchPress(chip);
             shown.paint();
             seconds += since(start);
             ++count;
