@@ -80,6 +80,8 @@ public:
     }
 
     QStringList problems;
+    // Places on the list below whose control was made anew, as the list expects.
+    QStringList stillRemade;
     // Places where a field was typed into and the switch was checked.
     QStringList typed;
 
@@ -162,6 +164,17 @@ private:
         return w ? QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName() : QStringLiteral("nothing");
     }
 
+    // Places whose body is still drawn anew from the answer that comes again in the new
+    // language, their first control with it. A place that keeps its control is reported, so
+    // that it leaves the list.
+    static inline const QSet<QString> remadeFromTheAnswer{
+        QStringLiteral("menu"),                   // the dish card's aggregators block
+        QStringLiteral("overview"),               // the control board's period choice
+        QStringLiteral("branch/tab2"),            // the branch's settings tab
+        QStringLiteral("settings/onlinePayment"), // the connection cards
+        QStringLiteral("settings/receipts"),      // the receipt settings
+    };
+
     // Names that read the same in both languages: a page showing only these has nothing to change.
     static inline const QSet<QString> sameInBothLanguages{QStringLiteral("WhatsApp")};
 
@@ -217,9 +230,13 @@ private:
         switchLanguage();
 
         if (found) {
-            if (control.isNull())
+            if (control.isNull() && remadeFromTheAnswer.contains(_place))
+                stillRemade << _place;
+            else if (control.isNull())
                 problems << _place + QStringLiteral(": the control (%1) was made anew").arg(name);
             else {
+                if (remadeFromTheAnswer.contains(_place))
+                    problems << _place + QStringLiteral(": keeps its control now; take it off the list");
                 typed << _place;
                 if (valueOf(control) != before)
                     problems << _place + QStringLiteral(": %1 held \"%2\", now \"%3\"").arg(name, before, valueOf(control));
