@@ -703,6 +703,32 @@ private Q_SLOTS:
         QCOMPARE(s.server().requests().size(), sent);
     }
 
+    // The open export sheet follows a new language: the same boxes, ticked as they were, the focus
+    // on the one the user ticked, its words in the new language, nothing read.
+    void aLanguageSwitchKeepsTheExportSheet() {
+        Stats s;
+        QVERIFY(s.settled());
+        s.screen->_export();
+        QTRY_VERIFY(visibleNamed(u"statsExportSheet"_s));
+        const QPointer<QCheckBox> cash = qobject_cast<QCheckBox*>(visibleNamed(u"exportSection-CASH"_s));
+        QVERIFY(cash);
+        cash->setFocus(Qt::TabFocusReason);
+        cash->click();
+        QVERIFY(cash->isChecked());
+        const QPointer<QWidget> button = visibleNamed(u"exportDo"_s);
+        const QString label = qobject_cast<TabroButton*>(button.data())->params().label;
+        const QString name = cash->accessibleName();
+        const qsizetype sent = s.server().requests().size();
+
+        const auto language = switchAppLanguage(u"kk"_qs);
+        QVERIFY(cash && visibleNamed(u"exportSection-CASH"_s) == cash.data());
+        QVERIFY(cash->isChecked());
+        QVERIFY(cash->hasFocus());
+        QVERIFY(cash->accessibleName() != name);
+        QVERIFY(button && qobject_cast<TabroButton*>(button.data())->params().label != label);
+        QCOMPARE(s.server().requests().size(), sent);
+    }
+
     void itemsFailed() {
         Stats s;
         s.server().on("GET", kItems, FakeResponse::error(403, u"FORBIDDEN"_s, u"Нет доступа"_s));

@@ -50,6 +50,8 @@ private Q_SLOTS:
         for (const QString& section : sections)
             walk.walkSection(section);
         qInfo("typed into: %s", qPrintable(walk.typed.join(u", ")));
+        if (!walk.stillRemade.isEmpty())
+            qInfo("still made anew from the answer: %s", qPrintable(walk.stillRemade.join(u", ")));
         for (const QString& problem : std::as_const(walk.problems))
             qWarning("%s", qPrintable(problem));
         QVERIFY2(walk.problems.isEmpty(), "a language switch broke a screen (the warnings above say where)");

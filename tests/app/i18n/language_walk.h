@@ -1,8 +1,8 @@
 #pragma once
 // The program signed in to the stand-in server's sample data, walked one section at a time to
-// switch the language on each of its screens as a user does: typing into the screen's first
-// field and keeping the focus there, then choosing the other language. What a switch must keep
-// (the typed text, the focus, the field itself), what it must change (the screen's texts) and
+// switch the language on each of its screens as a user does: focusing the screen's first
+// control (typing into it where it takes typing) and keeping the focus there, then choosing the other language. What a switch must keep
+// (what the control holds, the focus, the control itself), what it must change (the screen's texts) and
 // what it may send (only the reloads of screens whose server answers are in the language) is
 // checked at every place, and each fault is reported with its place.
 
@@ -24,9 +24,16 @@
 #include "ui/common/reload_mixins.h"
 #include "ui/common/section_tabs.h"
 #include "ui/shell/home_screen.h"
+#include "ui/staff/pick_fields.h"
 #include "widgets/workspace.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,18 +80,100 @@ public:
     }
 
     QStringList problems;
+    // Places on the list below whose control was made anew, as the list expects.
+    QStringList stillRemade;
     // Places where a field was typed into and the switch was checked.
     QStringList typed;
 
 private:
-    // The first field a user can type into, in the order the focus goes.
-    static QLineEdit* firstField(QWidget* page) {
-        for (QLineEdit* field : page->findChildren<QLineEdit*>())
-            if (field->isVisible() && field->isEnabled() && !field->isReadOnly() &&
-                field->focusPolicy() != Qt::NoFocus && !field->objectName().startsWith(u"qt_"))
-                return field;
+    // The first control a user can focus on the page, in the order the focus goes: a field, a
+    // drop-down, a spin box, a text area or a day box. A part of such a control stands for it.
+    static QWidget* firstControl(QWidget* page) {
+        QWidget* w = page;
+        for (int guard = 0; guard < 10000; ++guard) {
+            w = w->nextInFocusChain();
+            if (!w || w == page)
+                return nullptr;
+            if (!page->isAncestorOf(w) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            if (QWidget* control = controlOf(page, w))
+                return control;
+        }
         return nullptr;
     }
+
+    static QWidget* controlOf(QWidget* page, QWidget* w) {
+        for (QWidget* up = w; up && up != page; up = up->parentWidget())
+            if (qobject_cast<QComboBox*>(up) || qobject_cast<QAbstractSpinBox*>(up) || qobject_cast<PickBoxField*>(up))
+                return up;
+        if (auto* field = qobject_cast<QLineEdit*>(w))
+            return field->isReadOnly() ? nullptr : w;
+        if (auto* area = qobject_cast<QPlainTextEdit*>(w))
+            return area->isReadOnly() ? nullptr : w;
+        if (auto* area = qobject_cast<QTextEdit*>(w))
+            return area->isReadOnly() ? nullptr : w;
+        return nullptr;
+    }
+
+    // What the control holds, in words that do not depend on the language.
+    static QString valueOf(QWidget* control) {
+        if (auto* field = qobject_cast<QLineEdit*>(control))
+            return field->text();
+        if (auto* area = qobject_cast<QPlainTextEdit*>(control))
+            return area->toPlainText();
+        if (auto* area = qobject_cast<QTextEdit*>(control))
+            return area->toPlainText();
+        if (auto* box = qobject_cast<QComboBox*>(control))
+            return box->isEditable() ? box->currentText() : QString::number(box->currentIndex());
+        if (auto* spin = qobject_cast<QSpinBox*>(control))
+            return spin->cleanText();
+        if (auto* spin = qobject_cast<QDoubleSpinBox*>(control))
+            return spin->cleanText();
+        if (auto* edit = qobject_cast<QDateTimeEdit*>(control))
+            return edit->dateTime().toString(Qt::ISODate);
+        if (auto* day = qobject_cast<PickBoxField*>(control))
+            return day->value();
+        return {};
+    }
+
+    // Types where the control takes typing: fields, text areas, editable drop-downs, spin boxes.
+    static void typeInto(QWidget* control, const QString& text) {
+        if (auto* box = qobject_cast<QComboBox*>(control)) {
+            if (box->isEditable())
+                QTest::keyClicks(box->lineEdit(), text);
+            return;
+        }
+        if (qobject_cast<QAbstractSpinBox*>(control)) {
+            QTest::keyClick(control, Qt::Key_End);
+            QTest::keyClicks(control, QStringLiteral("7"));
+            return;
+        }
+        if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
+            qobject_cast<QTextEdit*>(control))
+            QTest::keyClicks(control, text);
+    }
+
+    // The focus as the control's window keeps it: the offscreen platform may take the window's
+    // activation away when a drop-down's popup comes and goes, and gives the focus back with it.
+    static bool holdsFocus(const QWidget* control) {
+        const QWidget* focused = control->window()->focusWidget();
+        return focused && (focused == control || control->isAncestorOf(focused));
+    }
+
+    static QString describe(const QWidget* w) {
+        return w ? QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName() : QStringLiteral("nothing");
+    }
+
+    // Places whose body is still drawn anew from the answer that comes again in the new
+    // language, their first control with it. A place that keeps its control is reported, so
+    // that it leaves the list.
+    static inline const QSet<QString> remadeFromTheAnswer{
+        QStringLiteral("menu"),                   // the dish card's aggregators block
+        QStringLiteral("overview"),               // the control board's period choice
+        QStringLiteral("branch/tab2"),            // the branch's settings tab
+        QStringLiteral("settings/onlinePayment"), // the connection cards
+        QStringLiteral("settings/receipts"),      // the receipt settings
+    };
 
     // Names that read the same in both languages: a page showing only these has nothing to change.
     static inline const QSet<QString> sameInBothLanguages{QStringLiteral("WhatsApp")};
@@ -113,32 +202,47 @@ private:
     void check(QWidget* page) {
         settle();
         const QPointer<QWidget> watched(page);
-        QPointer<QLineEdit> field = firstField(page);
-        const QString typedText = QStringLiteral("h178");
+        QPointer<QWidget> control = firstControl(page);
+        const bool found = control;
+        const QString name = describe(control);
         QString before;
-        const QString name = field ? field->objectName() : QString();
-        if (field) {
-            field->setFocus(Qt::MouseFocusReason);
-            QTest::keyClicks(field, typedText);
+        bool focused = false;
+        if (control) {
+            // A sheet closed by an earlier place may have left the window inactive.
+            if (QWidget* window = control->window(); !window->isActiveWindow()) {
+                window->activateWindow();
+                (void)QTest::qWaitForWindowActive(window);
+            }
+            control->setFocus(Qt::TabFocusReason);
+            typeInto(control, QStringLiteral("h178"));
             settle();
-            before = field ? field->text() : QString();
+            if (control) {
+                before = valueOf(control);
+                focused = holdsFocus(control);
+                if (!focused)
+                    problems << _place + QStringLiteral(": %1 took no focus (%2 has it)").arg(name, describe(control->window()->focusWidget()));
+            }
         }
-        const bool focused = field && field->hasFocus();
         const QSet<QString> textsBefore = textsOf(page);
         const qsizetype sent = _app.server().requests().size();
         const bool mayReload = reloadsInLanguage();
 
         switchLanguage();
 
-        if (field.isNull() && !before.isNull())
-            problems << _place + QStringLiteral(": the field typed into (%1) was made anew").arg(name);
-        else if (field) {
-            typed << _place;
-            if (field->text() != before)
-                problems << _place + QStringLiteral(": the typed text became \"%1\"").arg(field->text());
-            if (focused && !field->hasFocus())
-                problems << _place + QStringLiteral(": the field lost the focus to %1")
-                                         .arg(QApplication::focusWidget() ? QString::fromLatin1(QApplication::focusWidget()->metaObject()->className()) + u' ' + QApplication::focusWidget()->objectName() : QStringLiteral("nothing"));
+        if (found) {
+            if (control.isNull() && remadeFromTheAnswer.contains(_place))
+                stillRemade << _place;
+            else if (control.isNull())
+                problems << _place + QStringLiteral(": the control (%1) was made anew").arg(name);
+            else {
+                if (remadeFromTheAnswer.contains(_place))
+                    problems << _place + QStringLiteral(": keeps its control now; take it off the list");
+                typed << _place;
+                if (valueOf(control) != before)
+                    problems << _place + QStringLiteral(": %1 held \"%2\", now \"%3\"").arg(name, before, valueOf(control));
+                if (focused && !holdsFocus(control))
+                    problems << _place + QStringLiteral(": %1 lost the focus to %2").arg(name, describe(control->window()->focusWidget()));
+            }
         }
         if (!watched) {
             problems << _place + QStringLiteral(": the screen was made anew");

@@ -1,10 +1,13 @@
 // The sales report against the fake server: the refused-scope fallback and other loads, the
 // tree's figures and drill-downs, one period per load, stale and failed drill-downs, the
-// wide threshold and the receipt, the narrow pages, discounts, and the spreadsheet.
+// wide threshold and the receipt, the narrow pages, discounts, the spreadsheet, and a change of
+// language that sets the words again on the parts shown.
+#include "app_language.h"
 #include "sales_report_fixture.h"
 #include "test_main.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/screen_parts.h"
 #include "xlsx_reader.h"
 
 #include <QLabel>
@@ -495,6 +498,64 @@ private Q_SLOTS:
             hold.release();
             QVERIFY(allAnswered(*r.c().api().client()));
         }
+    }
+
+    // A new language re-words the page on the parts it shows: none is made anew, the focus
+    // stays, and nothing is asked again (the figures are no words).
+    void aLanguageSwitchKeepsTheParts_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("wide") << 1280 << QStringList{u"salesTitle"_s, u"salesNote"_s, u"salesMode"_s, u"salesTree"_s,
+                                                     u"salesPickOrder"_s};
+        QTest::newRow("narrow") << 420 << QStringList{u"salesTitle"_s, u"salesMode"_s, u"salesCrumb-0"_s,
+                                                      u"salesSummaryOrders"_s, u"sales-branch-r1"_s};
+    }
+    void aLanguageSwitchKeepsTheParts() {
+        QFETCH(int, width);
+        QFETCH(QStringList, parts);
+        Report r(width);
+        r.place(network());
+        r.open();
+        QVERIFY(r.loaded());
+        QTRY_VERIFY(visibleNamed(parts.last()));
+        QTRY_VERIFY(allAnswered(*r.c().api().client()));
+        QList<QPointer<QWidget>> shown;
+        QStringList before;
+        const auto words = [](QWidget* part) {
+            QStringList texts;
+            if (auto* label = qobject_cast<QLabel*>(part))
+                texts << label->text();
+            for (const QLabel* label : part->findChildren<QLabel*>())
+                texts << label->text();
+            if (auto* table = qobject_cast<TabroTable*>(part))
+                for (const TabroTableColumn& column : table->params().columns)
+                    texts << column.caption;
+            if (auto* modes = qobject_cast<TabroSegmented*>(part))
+                for (const TabroSegment& segment : modes->params().segments)
+                    texts << segment.label;
+            if (auto* button = qobject_cast<TabroButton*>(part))
+                texts << button->params().label;
+            return texts.join(u'|');
+        };
+        for (const QString& name : parts) {
+            QWidget* part = visibleNamed(name);
+            QVERIFY2(part, qPrintable(name));
+            shown << part;
+            before << words(part);
+        }
+        QWidget* focused = visibleNamed(u"salesMode"_s);
+        focused->setFocus(Qt::TabFocusReason);
+        const qsizetype sent = r.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QCoreApplication::processEvents();
+
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            QVERIFY2(shown[i] && visibleNamed(parts[i]) == shown[i].data(), qPrintable(parts[i] + u" was made anew"_s));
+            QVERIFY2(words(shown[i]) != before[i], qPrintable(parts[i] + u": "_s + before[i]));
+        }
+        QVERIFY(focused->hasFocus());
+        QCOMPARE(r.server().requests().size(), sent);
     }
 
     // The modes hand the place and the period to the breakdown.

@@ -336,9 +336,8 @@ QCoro::Task<void> BudgetScreen::_plan(QJsonObject row, QJsonObject cell) {
     });
 }
 
-QWidget* BudgetScreen::_bar() {
+TabroSelectParams BudgetScreen::_versionChoice() {
     const FinanceTexts& t = Strings::of(this).finance();
-    std::vector<QWidget*> extra;
     std::vector<std::pair<QVariant, QString>> options;
     bool known = false;
     for (const QJsonObject& v : _versions) {
@@ -348,27 +347,49 @@ QWidget* BudgetScreen::_bar() {
                                    u" · "_s +
                                    t.budgetVersionStatuses().value(v.value(u"status"_s).toString()).value_or(QString())});
     }
-    auto* picker = new TabroSelect({.value = known ? std::optional<QVariant>(*_versionId) : std::nullopt,
-                                    .options = options,
-                                    .onChanged = [this](const QVariant& value) { _selectVersion(value.toString()); },
-                                    .hint = t.planVersion(),
-                                    .label = t.planVersion()});
+    return {.value = known ? std::optional<QVariant>(*_versionId) : std::nullopt,
+            .options = options,
+            .onChanged = [this](const QVariant& value) { _selectVersion(value.toString()); },
+            .hint = t.planVersion(),
+            .label = t.planVersion()};
+}
+
+QString BudgetScreen::_barKey() const {
+    const auto& branch = controller().currentBranch();
+    return QStringList{_from.toString(Qt::ISODate), _to.toString(Qt::ISODate), _network ? u"1"_s : u"0"_s,
+                       branch ? branch->name : QString(), _manages() ? u"1"_s : u"0"_s,
+                       _shownVersion().value(u"status"_s).toString()}
+        .join(u'|');
+}
+
+QWidget* BudgetScreen::_bar() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    std::vector<QWidget*> extra;
+    auto* picker = new TabroSelect(_versionChoice());
     picker->setObjectName(u"versionPicker"_s);
+    _versionPicker = picker;
+    retextOnLanguage(picker, [this, picker] { picker->setParams(_versionChoice()); });
     picker->setMaximumWidth(kPickerWidth);
     picker->setMinimumWidth(240);
     extra.push_back(picker);
     if (_manages()) {
-        extra.push_back(new TabroButton({.label = t.newVersion(),
-                                         .action = [this] { spawn(_newVersion(), u"budget version"_s); },
-                                         .glyph = TabroIcon::named(u"add"),
-                                         .kind = TabroButtonKind::secondary,
-                                         .compact = true,
-                                         .key = u"newVersion"_s}));
-        if (_shownVersion().value(u"status"_s).toString() == u"DRAFT"_s)
-            extra.push_back(new TabroButton({.label = t.makeActive(),
-                                             .action = [this] { spawn(_activate(), u"budget activate"_s); },
-                                             .compact = true,
-                                             .key = u"activateVersion"_s}));
+        auto* add = new TabroButton({.label = t.newVersion(),
+                                     .action = [this] { spawn(_newVersion(), u"budget version"_s); },
+                                     .glyph = TabroIcon::named(u"add"),
+                                     .kind = TabroButtonKind::secondary,
+                                     .compact = true,
+                                     .key = u"newVersion"_s});
+        retextOnLanguage(add, [this, add] { add->setLabel(Strings::of(this).finance().newVersion()); });
+        extra.push_back(add);
+        if (_shownVersion().value(u"status"_s).toString() == u"DRAFT"_s) {
+            auto* activate = new TabroButton({.label = t.makeActive(),
+                                              .action = [this] { spawn(_activate(), u"budget activate"_s); },
+                                              .compact = true,
+                                              .key = u"activateVersion"_s});
+            retextOnLanguage(activate,
+                             [this, activate] { activate->setLabel(Strings::of(this).finance().makeActive()); });
+            extra.push_back(activate);
+        }
     }
     const auto& branch = controller().currentBranch();
     return new PeriodBar({.from = _from,
@@ -432,9 +453,16 @@ QWidget* BudgetScreen::_table() {
 void BudgetScreen::_redraw() {
     const FinanceTexts& t = Strings::of(this).finance();
     _root->setContentsMargins(pagePadding(this));
-    dropLater(_barHolder);
-    _barHolder = _bar();
-    _root->insertWidget(0, _barHolder);
+    // The bar stays while what it is made from does, so the version picker keeps the focus when
+    // a new answer (a new language) is drawn.
+    if (_barHolder && _versionPicker && _barKey() == _drawnBar) {
+        _versionPicker->setParams(_versionChoice());
+    } else {
+        dropLater(_barHolder);
+        _barHolder = _bar();
+        _drawnBar = _barKey();
+        _root->insertWidget(0, _barHolder);
+    }
     dropLater(_content);
     if (!_grid) {
         _content = new PageLoading(this);

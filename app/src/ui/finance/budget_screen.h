@@ -6,11 +6,13 @@
 // enter the plan of one category and month at a time.
 
 #include "ui/app_screen.h"
+#include "widgets/controls.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -59,6 +61,9 @@ protected:
 private:
     void _redraw();
     QWidget* _bar();
+    TabroSelectParams _versionChoice();
+    // What the bar is made from besides the versions: a change of it makes the bar anew.
+    QString _barKey() const;
     QWidget* _table();
     bool _manages() const;
     QJsonObject _shownVersion() const;
@@ -72,5 +77,7 @@ private:
 
     QVBoxLayout* _root;
     QWidget* _barHolder = nullptr;
+    QPointer<TabroSelect> _versionPicker;
+    QString _drawnBar;
     QWidget* _content = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/retext.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/budget_screen.h"
 #include "ui/finance/detail_sheet.h"
@@ -182,25 +183,45 @@ void CashflowScreen::_setGroupBy(const QString& groupBy) {
     spawn(_load(), u"cashflow"_s);
 }
 
-QWidget* CashflowScreen::_bar() {
+TabroSelectParams CashflowScreen::_accountChoice() {
     const FinanceTexts& t = Strings::of(this).finance();
     std::vector<std::pair<QVariant, QString>> options{{QString(), t.allAccounts()}};
     for (const QJsonObject& account : _accounts)
         options.push_back({account.value(u"id"_s).toString(), account.value(u"name"_s).toString()});
-    auto* accounts = new TabroSelect({.value = QVariant(_accountId.value_or(QString())),
-                                      .options = options,
-                                      .onChanged =
-                                          [this](const QVariant& value) {
-                                              const QString id = value.toString();
-                                              _setAccount(id.isEmpty() ? std::nullopt : std::optional(id));
-                                          },
-                                      .hint = t.allAccounts()});
+    return {.value = QVariant(_accountId.value_or(QString())),
+            .options = options,
+            .onChanged =
+                [this](const QVariant& value) {
+                    const QString id = value.toString();
+                    _setAccount(id.isEmpty() ? std::nullopt : std::optional(id));
+                },
+            .hint = t.allAccounts()};
+}
+
+QString CashflowScreen::_barKey() const {
+    const auto& branch = controller().currentBranch();
+    return QStringList{_from.toString(Qt::ISODate), _to.toString(Qt::ISODate), _network ? u"1"_s : u"0"_s,
+                       branch ? branch->name : QString()}
+        .join(u'|');
+}
+
+QWidget* CashflowScreen::_bar() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    auto* accounts = new TabroSelect(_accountChoice());
     accounts->setObjectName(u"accountFilter"_s);
+    _accountSelect = accounts;
+    retextOnLanguage(accounts, [this, accounts] { accounts->setParams(_accountChoice()); });
     accounts->setMinimumWidth(200);
     accounts->setMaximumWidth(320);
     auto* grouping = new FitSegmentedButton(
-        {.segments = {{.value = u"day"_s, .label = t.byDays(), .key = u"groupBy-day"_s},
-                      {.value = u"month"_s, .label = t.byMonths(), .key = u"groupBy-month"_s}},
+        {.segments = {{.value = u"day"_s,
+                       .label = t.byDays(),
+                       .key = u"groupBy-day"_s,
+                       .labelOf = [](const Strings& s) { return s.finance().byDays(); }},
+                      {.value = u"month"_s,
+                       .label = t.byMonths(),
+                       .key = u"groupBy-month"_s,
+                       .labelOf = [](const Strings& s) { return s.finance().byMonths(); }}},
          .selected = _groupBy,
          .onChanged = [this](const QVariant& value) { _setGroupBy(value.toString()); }});
     grouping->setObjectName(u"groupBy"_s);
@@ -356,9 +377,16 @@ void CashflowScreen::_redraw() {
     const FinanceTexts& t = Strings::of(this).finance();
     _laidWide = _wide();
     _root->setContentsMargins(pagePadding(this));
-    dropLater(_barHolder);
-    _barHolder = _bar();
-    _root->insertWidget(0, _barHolder);
+    // The bar stays while its period and scope do, so a choice in it keeps the focus when a
+    // new answer (another account, a new language) is drawn.
+    if (_barHolder && _accountSelect && _barKey() == _drawnBar) {
+        _accountSelect->setParams(_accountChoice());
+    } else {
+        dropLater(_barHolder);
+        _barHolder = _bar();
+        _drawnBar = _barKey();
+        _root->insertWidget(0, _barHolder);
+    }
     int scrolled = 0;
     if (auto* before = _content ? _content->findChild<QScrollArea*>(u"cfList"_s) : nullptr)
         scrolled = before->verticalScrollBar()->value();

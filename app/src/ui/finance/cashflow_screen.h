@@ -5,11 +5,13 @@
 // opens a window of its operations, and every operation its card. The figures are the server's.
 
 #include "ui/app_screen.h"
+#include "widgets/controls.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -68,6 +70,9 @@ private:
     bool _wide() const;
     void _redraw();
     QWidget* _bar();
+    TabroSelectParams _accountChoice();
+    // What the bar is made from besides the accounts: a change of it makes the bar anew.
+    QString _barKey() const;
     QWidget* _tiles();
     QWidget* _linesTable();
     QWidget* _periodsTable();
@@ -82,6 +87,8 @@ private:
 
     QVBoxLayout* _root;
     QWidget* _barHolder = nullptr;
+    QPointer<TabroSelect> _accountSelect;
+    QString _drawnBar;
     QWidget* _content = nullptr;
     bool _laidWide = false;
 };

@@ -16,6 +16,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/retext.h"
 #include "ui/finance/budget_screen.h"
 #include "ui/finance/detail_sheet.h"
 #include "ui/finance/finance_common.h"
@@ -454,17 +455,32 @@ QWidget* ClosingScreen::_checks(const std::optional<QJsonObject>& answer, const 
     return box;
 }
 
-QWidget* ClosingScreen::_monthRow() {
-    const FinanceTexts& t = Strings::of(this).finance();
+TabroSelectParams ClosingScreen::_monthChoice() {
     const TabroStrings& kit = Strings::of(this).common();
     const QStringList months = _months(financeNow().date());
     std::vector<std::pair<QVariant, QString>> options;
     for (const QString& m : months)
         options.push_back({m, budgetMonth(m, kit)});
-    auto* picker =
-        new TabroSelect({.value = QVariant(months.contains(_month) ? _month : months.first()),
-                         .options = options,
-                         .onChanged = [this](const QVariant& value) { _setMonth(value.toString()); }});
+    return {.value = QVariant(months.contains(_month) ? _month : months.first()),
+            .options = options,
+            .onChanged = [this](const QVariant& value) { _setMonth(value.toString()); }};
+}
+
+QString ClosingScreen::_monthStatusText() {
+    const Strings& strings = Strings::of(this);
+    return strings.finance().monthStatus(budgetMonth(_month, strings.common()),
+                                         label(strings.finance().periodStatuses(), statusOf(_monthChecks)));
+}
+
+QWidget* ClosingScreen::_monthRow() {
+    // The row outlives a redraw of the body around it: its month choice keeps the focus.
+    if (_monthBox) {
+        _monthPicker->setParams(_monthChoice());
+        _monthStatus->setText(_monthStatusText());
+        return _monthBox;
+    }
+    const FinanceTexts& t = Strings::of(this).finance();
+    auto* picker = new TabroSelect(_monthChoice());
     picker->setObjectName(u"monthPicker"_s);
     picker->setMinimumWidth(200);
     picker->setMaximumWidth(280);
@@ -473,14 +489,20 @@ QWidget* ClosingScreen::_monthRow() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     row->addWidget(picker);
-    row->addWidget(tabroPlainLabel(t.monthStatus(budgetMonth(_month, kit),
-                                                 label(t.periodStatuses(), statusOf(_monthChecks))),
-                                   15, 600, theme().neutrals.text, u"monthStatus"_s),
-                   1);
+    QLabel* status = tabroPlainLabel(_monthStatusText(), 15, 600, theme().neutrals.text, u"monthStatus"_s);
+    row->addWidget(status, 1);
     auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(theme().neutrals.icon),
                                          t.refresh(), [this] { spawn(_load(), u"closing"_s); });
     refresh->setObjectName(u"refresh"_s);
     row->addWidget(refresh);
+    retextOnLanguage(box, [this, picker, status, refresh] {
+        picker->setParams(_monthChoice());
+        status->setText(_monthStatusText());
+        refresh->setToolTip(Strings::of(this).finance().refresh());
+    });
+    _monthBox = box;
+    _monthPicker = picker;
+    _monthStatus = status;
     return box;
 }
 
@@ -657,10 +679,13 @@ QWidget* ClosingScreen::_weekBlock() {
 
 void ClosingScreen::_redraw() {
     const FinanceTexts& t = Strings::of(this).finance();
+    const KeepFocus keep(this);
     _root->setContentsMargins(pagePadding(this));
     int scrolled = 0;
     if (auto* before = _content ? _content->findChild<QScrollArea*>(u"closingList"_s) : nullptr)
         scrolled = before->verticalScrollBar()->value();
+    if (_monthBox)
+        parkPart(_monthBox, this);
     dropLater(_content);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);

@@ -5,17 +5,20 @@
 // server owns the periods and runs their checks; the page shows them and sends the steps.
 
 #include "ui/app_screen.h"
+#include "widgets/controls.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 class FinanceTexts;
+class QLabel;
 class QVBoxLayout;
 class TabroStrings;
 
@@ -74,6 +77,8 @@ protected:
 private:
     void _redraw();
     QWidget* _monthRow();
+    TabroSelectParams _monthChoice();
+    QString _monthStatusText();
     QWidget* _checks(const std::optional<QJsonObject>& answer, const QString& prefix);
     QWidget* _monthButtons();
     QWidget* _periodsTable();
@@ -95,4 +100,7 @@ private:
 
     QVBoxLayout* _root;
     QWidget* _content = nullptr;
+    QPointer<QWidget> _monthBox;
+    QPointer<TabroSelect> _monthPicker;
+    QPointer<QLabel> _monthStatus;
 };

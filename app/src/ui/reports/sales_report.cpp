@@ -13,6 +13,7 @@
 #include "theme/tabro_theme.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/reports/order_receipt.h"
@@ -675,16 +676,21 @@ QWidget* SalesReport::title(QWidget* parent) {
     row->setSpacing(0);
     const TabroTheme& theme = TabroTheme::of(this);
     const auto [from, to] = _range();
-    row->addWidget(tabroPlainLabel(texts().salesTitle(), 22, 700, theme.neutrals.text, u"salesTitle"_s), 0,
-                   Qt::AlignBaseline);
-    row->addWidget(
-        tabroPlainLabel(wholePeriod(from, to, texts()), 15, 500, theme.neutrals.muted, u"salesPeriod"_s), 1,
-        Qt::AlignBaseline);
+    QLabel* name = tabroPlainLabel(texts().salesTitle(), 22, 700, theme.neutrals.text, u"salesTitle"_s);
+    QLabel* period = tabroPlainLabel(wholePeriod(from, to, texts()), 15, 500, theme.neutrals.muted, u"salesPeriod"_s);
+    row->addWidget(name, 0, Qt::AlignBaseline);
+    row->addWidget(period, 1, Qt::AlignBaseline);
+    retextOnLanguage(box, [this, name, period, from, to] {
+        name->setText(texts().salesTitle());
+        period->setText(wholePeriod(from, to, texts()));
+    });
     return box;
 }
 
 QWidget* SalesReport::note(QWidget*) {
-    return tabroPlainLabel(texts().salesNote(), 13, 400, TabroTheme::of(this).neutrals.muted, u"salesNote"_s);
+    QLabel* label = tabroPlainLabel(texts().salesNote(), 13, 400, TabroTheme::of(this).neutrals.muted, u"salesNote"_s);
+    retextOnLanguage(label, [this, label] { label->setText(texts().salesNote()); });
+    return label;
 }
 
 QWidget* SalesReport::modeBar(QWidget* parent) {
@@ -692,15 +698,18 @@ QWidget* SalesReport::modeBar(QWidget* parent) {
     auto* row = new WrapLayout(bar, 10, true);
     row->setLineGap(10);
     row->setContentsMargins(0, 0, 0, 0);
-    std::vector<TabroSegment> segments;
-    for (const QString& mode : {u"tree"_s, u"product"_s, u"station"_s})
-        segments.push_back({.value = mode, .label = texts().salesMode(mode), .key = u"salesMode-"_s + mode});
-    auto* choice = new TabroSegmented({.segments = segments,
-                                       .selected = _s.mode,
-                                       .onChanged = [this](const QVariant& v) { setMode(v.toString()); },
-                                       .compact = true},
-                                      bar);
+    const auto params = [this] {
+        std::vector<TabroSegment> segments;
+        for (const QString& mode : {u"tree"_s, u"product"_s, u"station"_s})
+            segments.push_back({.value = mode, .label = texts().salesMode(mode), .key = u"salesMode-"_s + mode});
+        return TabroSegmented::Params{.segments = segments,
+                                      .selected = _s.mode,
+                                      .onChanged = [this](const QVariant& v) { setMode(v.toString()); },
+                                      .compact = true};
+    };
+    auto* choice = new TabroSegmented(params(), bar);
     choice->setObjectName(u"salesMode"_s);
+    retextOnLanguage(choice, [choice, params] { choice->setParams(params()); });
     row->addWidget(choice);
     if (_s.mode == u"tree") {
         const bool loaded = _s.pnl && _s.branches;
@@ -710,6 +719,7 @@ QWidget* SalesReport::modeBar(QWidget* parent) {
                                  .onTap = loaded ? std::function<void()>([this] { _treeExcel(); }) : nullptr,
                                  .key = u"salesTreeExcel"_s},
                                 bar);
+        retextOnLanguage(_excelButton, [this, button = _excelButton] { button->setLabel(texts().downloadExcel()); });
         row->addWidget(_excelButton);
     }
     return bar;
@@ -721,6 +731,7 @@ QWidget* SalesReport::side() {
             _receipt->deleteLater();
         auto* hint = tabroPlainLabel(texts().pickOrder(), 13, 400, TabroTheme::of(this).neutrals.muted,
                                      u"salesPickOrder"_s);
+        retextOnLanguage(hint, [this, hint] { hint->setText(texts().pickOrder()); });
         auto* panel = new TabroPanel({.child = hint});
         panel->setObjectName(u"salesHint"_s);
         return panel;
@@ -744,6 +755,16 @@ void SalesReport::placeSide() {
     if (shown == _receipt)
         _sideScroll->takeWidget();
     _sideScroll->setWidget(next);
+}
+
+void SalesReport::retranslate() {
+    if (_built == Form::wide && _tree)
+        showRows();
+    if (_built == Form::breakdown && _breakdown) {
+        SalesBreakdownInputs inputs = _breakdown->inputs();
+        inputs.placeName = _levelName();
+        _breakdown->setInputs(inputs);
+    }
 }
 
 void SalesReport::redraw(bool force) {
@@ -800,16 +821,17 @@ void SalesReport::redraw(bool force) {
     if (now == Form::error) {
         QVBoxLayout* column = pageColumn(true);
         column->addWidget(title(nullptr));
-        column->addWidget(new TabroNotice(TabroNoticeParams{.tone = TabroStatus::problem,
-                                                            .title = t.reportFailed(),
-                                                            .text = *_s.error,
-                                                            .key = u"salesError"_s}));
-        column->addWidget(new TabroButton(TabroButtonParams{.label = Strings::of(this).common().retry(),
-                                                            .action = [this] { _load(); },
-                                                            .glyph = TabroIcon::named(u"refresh"),
-                                                            .kind = TabroButtonKind::secondary,
-                                                            .key = u"salesRetry"_s}),
-                          0, Qt::AlignLeft);
+        auto* notice = new TabroNotice(TabroNoticeParams{
+            .tone = TabroStatus::problem, .title = t.reportFailed(), .text = *_s.error, .key = u"salesError"_s});
+        retextOnLanguage(notice, [this, notice, error = *_s.error] { notice->setTexts(texts().reportFailed(), error); });
+        column->addWidget(notice);
+        auto* retry = new TabroButton(TabroButtonParams{.label = Strings::of(this).common().retry(),
+                                                        .action = [this] { _load(); },
+                                                        .glyph = TabroIcon::named(u"refresh"),
+                                                        .kind = TabroButtonKind::secondary,
+                                                        .key = u"salesRetry"_s});
+        retextOnLanguage(retry, [this, retry] { retry->setLabel(Strings::of(this).common().retry()); });
+        column->addWidget(retry, 0, Qt::AlignLeft);
         column->addStretch(1);
     } else if (now == Form::loading) {
         QVBoxLayout* column = pageColumn(true);
@@ -878,24 +900,31 @@ void SalesReport::redraw(bool force) {
 
 // ---- Narrow layout -----------------------------------------------------------------------------
 
-QWidget* SalesReport::summary(QWidget* parent, const QString& label, const QJsonValue& net,
+QWidget* SalesReport::summary(QWidget* parent, std::function<QString()> label, const QJsonValue& net,
                               const QJsonValue& orders) {
     const TabroTheme& theme = TabroTheme::of(this);
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(tabroPlainLabel(label, 13, 400, theme.neutrals.muted, u"salesSummaryLabel"_s));
+    QLabel* name = tabroPlainLabel(label(), 13, 400, theme.neutrals.muted, u"salesSummaryLabel"_s);
+    column->addWidget(name);
     auto* amount = tabroPlainLabel(wholeOf(net), 30, 700, theme.neutrals.text, u"salesSummaryNet"_s);
     QFont font = amount->font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
     amount->setFont(font);
     amount->setWordWrap(false);
     column->addWidget(amount);
-    const qint64 n = countOf(orders);
-    column->addWidget(tabroPlainLabel(textOf(orders).value_or(u"0"_s) + u' ' + texts().ordersWord(n) +
-                                          u" · "_s + texts().avgCheckOf(_avg(net, orders)),
-                                      13, 400, theme.neutrals.muted, u"salesSummaryOrders"_s));
+    const auto ordersLine = [this, net, orders]() -> QString {
+        return textOf(orders).value_or(u"0"_s) + u' ' + texts().ordersWord(countOf(orders)) + u" · "_s +
+               texts().avgCheckOf(_avg(net, orders));
+    };
+    QLabel* count = tabroPlainLabel(ordersLine(), 13, 400, theme.neutrals.muted, u"salesSummaryOrders"_s);
+    column->addWidget(count);
+    retextOnLanguage(box, [name, count, label, ordersLine] {
+        name->setText(label());
+        count->setText(ordersLine());
+    });
     auto* card = new TabroCard({.child = box}, parent);
     card->setObjectName(u"salesSummary"_s);
     return card;
@@ -910,6 +939,7 @@ QWidget* SalesReport::_card(QWidget* parent, const std::vector<ListRow>& rows) {
         auto* empty =
             tabroPlainLabel(texts().noSales(), 14, 400, TabroTheme::of(this).neutrals.muted, u"salesEmpty"_s);
         empty->setContentsMargins(16, 14, 16, 14);
+        retextOnLanguage(empty, [this, empty] { empty->setText(texts().noSales()); });
         column->addWidget(empty);
     }
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -921,15 +951,22 @@ QWidget* SalesReport::_card(QWidget* parent, const std::vector<ListRow>& rows) {
                               .onTap = r.onTap,
                               .last = i + 1 == rows.size()});
         line->setObjectName(r.key);
+        if (r.retext)
+            retextOnLanguage(line, [line, row = ListRow(r)]() mutable {
+                row.retext(row);
+                line->setTexts(row.title, row.subtitle.isEmpty() ? std::nullopt : std::optional(row.subtitle),
+                               row.value.isEmpty() ? std::nullopt : std::optional(row.value));
+            });
         column->addWidget(line);
     }
     return new TabroCard({.child = box, .padding = QMargins()}, parent);
 }
 
-void SalesReport::waiting(QVBoxLayout* column, const std::optional<QString>& failure) {
+void SalesReport::waiting(QVBoxLayout* column, const std::function<QString()>& failure) {
     if (failure) {
-        column->addWidget(
-            tabroPlainLabel(*failure, 13, 400, TabroTheme::of(this).neutrals.muted, u"salesFailedLine"_s));
+        QLabel* line = tabroPlainLabel(failure(), 13, 400, TabroTheme::of(this).neutrals.muted, u"salesFailedLine"_s);
+        column->addWidget(line);
+        retextOnLanguage(line, [line, failure] { line->setText(failure()); });
         return;
     }
     auto* spinner = new TabroSpinner(28);
@@ -953,18 +990,18 @@ QWidget* SalesReport::_phone(QWidget* parent) {
 
     // Crumbs.
     struct Crumb {
-        QString label;
+        std::function<QString()> label;
         std::function<void()> onTap;
     };
     std::vector<Crumb> crumbs{
-        {_levelName(), b ? std::function<void()>([this] { setPhone(std::nullopt, std::nullopt); })
-                         : std::function<void()>()}};
+        {[this] { return _levelName(); },
+         b ? std::function<void()>([this] { setPhone(std::nullopt, std::nullopt); }) : std::function<void()>()}};
     if (b)
         crumbs.push_back(
-            {bName, day ? std::function<void()>([this, branchId] { setPhone(branchId, std::nullopt); })
-                        : std::function<void()>()});
+            {[bName] { return bName; },
+             day ? std::function<void()>([this, branchId] { setPhone(branchId, std::nullopt); }) : std::function<void()>()});
     if (day)
-        crumbs.push_back({_dayName(*day), {}});
+        crumbs.push_back({[this, shownDay = *day] { return _dayName(shownDay); }, {}});
     auto* crumbBox = new QWidget(page);
     auto* crumbRow = new WrapLayout(crumbBox, 8, true);
     crumbRow->setLineGap(8);
@@ -973,8 +1010,8 @@ QWidget* SalesReport::_phone(QWidget* parent) {
         const bool last = i + 1 == crumbs.size();
         const std::function<void()> tap = crumbs[i].onTap;
         // Every chip presses; one without an action does nothing.
-        crumbRow->addWidget(new TabroButton(
-            TabroButtonParams{.label = crumbs[i].label,
+        auto* crumb = new TabroButton(
+            TabroButtonParams{.label = crumbs[i].label(),
                               .action =
                                   [tap] {
                                       if (tap)
@@ -983,18 +1020,25 @@ QWidget* SalesReport::_phone(QWidget* parent) {
                               .kind = last ? TabroButtonKind::main : TabroButtonKind::secondary,
                               .compact = true,
                               .key = u"salesCrumb-"_s + QString::number(i)},
-            crumbBox));
+            crumbBox);
+        retextOnLanguage(crumb, [crumb, label = crumbs[i].label] { crumb->setLabel(label()); });
+        crumbRow->addWidget(crumb);
     }
     column->addWidget(crumbBox);
 
-    const auto ordersText = [&t](const QJsonValue& orders) -> QString {
-        return textOf(orders).value_or(u"0"_s) + u' ' + t.ordersWord(countOf(orders));
+    const auto ordersText = [this](const QJsonValue& orders) -> QString {
+        return textOf(orders).value_or(u"0"_s) + u' ' + texts().ordersWord(countOf(orders));
+    };
+    const auto section = [this, page](std::function<QString()> text) {
+        auto* label = new TabroSectionLabel(text(), page);
+        retextOnLanguage(label, [label, text] { label->setText(text()); });
+        return label;
     };
     if (!b) {
         const QJsonObject lines = _lines(*_s.pnl);
         column->addWidget(
-            summary(page, _levelName(), lines.value(u"NET_REVENUE"_s), _s.pnl->value(u"orders"_s)));
-        column->addWidget(new TabroSectionLabel(t.branchesLabel(), page));
+            summary(page, [this] { return _levelName(); }, lines.value(u"NET_REVENUE"_s), _s.pnl->value(u"orders"_s)));
+        column->addWidget(section([this] { return texts().branchesLabel(); }));
         std::vector<ListRow> rows;
         for (const QJsonObject& branch : *_s.branches) {
             const QString id = branch.value(u"restaurantId"_s).toString();
@@ -1008,16 +1052,20 @@ QWidget* SalesReport::_phone(QWidget* parent) {
                                     _s.open.remove(id);
                                     _toggleBranch(id);
                                 }
+                            },
+                            .retext = [ordersText, orders = branch.value(u"orders"_s)](ListRow& r) {
+                                r.subtitle = ordersText(orders);
                             }});
         }
         column->addWidget(_card(page, rows));
     } else if (!day) {
-        column->addWidget(summary(page, bName, b->value(u"lines"_s).toObject().value(u"NET_REVENUE"_s),
-                                  b->value(u"orders"_s)));
-        column->addWidget(new TabroSectionLabel(t.daysSection(), page));
+        column->addWidget(summary(page, [bName] { return bName; },
+                                  b->value(u"lines"_s).toObject().value(u"NET_REVENUE"_s), b->value(u"orders"_s)));
+        column->addWidget(section([this] { return texts().daysSection(); }));
         const auto days = _s.days.constFind(branchId);
         if (days == _s.days.cend()) {
-            waiting(column, _s.failed.contains(branchId) ? std::optional(t.salesFailed()) : std::nullopt);
+            waiting(column, _s.failed.contains(branchId) ? std::function<QString()>([this] { return texts().salesFailed(); })
+                                                         : std::function<QString()>());
         } else {
             std::vector<ListRow> rows;
             for (const QJsonObject& d : *days) {
@@ -1033,6 +1081,10 @@ QWidget* SalesReport::_phone(QWidget* parent) {
                                         _s.open.remove(dk);
                                         _toggleDay(branchId, key);
                                     }
+                                },
+                                .retext = [this, ordersText, key, orders = d.value(u"orders"_s)](ListRow& r) {
+                                    r.title = _dayName(key);
+                                    r.subtitle = ordersText(orders);
                                 }});
             }
             column->addWidget(_card(page, rows));
@@ -1045,12 +1097,13 @@ QWidget* SalesReport::_phone(QWidget* parent) {
                 dayRow = row;
                 break;
             }
-        column->addWidget(summary(page, bName + u" · "_s + _dayName(*day),
+        column->addWidget(summary(page, [this, bName, shownDay = *day]() -> QString { return bName + u" · "_s + _dayName(shownDay); },
                                   dayRow ? dayRow->value(u"netRevenue"_s) : QJsonValue(),
                                   dayRow ? dayRow->value(u"orders"_s) : QJsonValue()));
-        column->addWidget(new TabroSectionLabel(t.ordersNewest(), page));
+        column->addWidget(section([this] { return texts().ordersNewest(); }));
         if (!_s.orders.contains(d)) {
-            waiting(column, _s.failed.contains(d) ? std::optional(t.ordersFailed()) : std::nullopt);
+            waiting(column, _s.failed.contains(d) ? std::function<QString()>([this] { return texts().ordersFailed(); })
+                                                  : std::function<QString()>());
         } else {
             const QList<QJsonObject> items = orderItems(d);
             const int k = _s.shown.value(d, 5);
@@ -1080,13 +1133,21 @@ QWidget* SalesReport::_phone(QWidget* parent) {
                                 .onTap = [this, d, k] {
                                     _s.shown.insert(d, k + 20);
                                     redraw();
+                                },
+                                .retext = [this, more = items.size() - k](ListRow& r) {
+                                    r.title = texts().moreOrders(more);
+                                    r.subtitle = texts().show();
                                 }});
             } else if (_s.orders.value(d).value(u"truncated"_s).toBool(false)) {
                 const QString dayText = *day;
                 rows.push_back({.key = u"more-"_s + d,
                                 .title = t.firstShown(int(items.size())),
                                 .subtitle = t.showMore(),
-                                .onTap = [this, branchId, dayText] { _moreOrders(branchId, dayText); }});
+                                .onTap = [this, branchId, dayText] { _moreOrders(branchId, dayText); },
+                                .retext = [this, shown = int(items.size())](ListRow& r) {
+                                    r.title = texts().firstShown(shown);
+                                    r.subtitle = texts().showMore();
+                                }});
             }
             column->addWidget(_card(page, rows));
         }

@@ -94,7 +94,8 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void retranslate() override { redraw(true); }
+    // The parts set their own words again; the tree's rows and heads are drawn from the catalogue.
+    void retranslate() override;
     void restyle() override { redraw(true); }
 
 private:
@@ -108,15 +109,17 @@ private:
     void placeSide();
     void showRows();
     QWidget* _phone(QWidget* parent);
-    // A narrow page's progress indicator, or the muted line of its failed load.
-    void waiting(QVBoxLayout* column, const std::optional<QString>& failure);
-    QWidget* summary(QWidget* parent, const QString& label, const QJsonValue& net, const QJsonValue& orders);
+    // A narrow page's progress indicator, or the muted line of its failed load (none: loading).
+    void waiting(QVBoxLayout* column, const std::function<QString()>& failure);
+    QWidget* summary(QWidget* parent, std::function<QString()> label, const QJsonValue& net, const QJsonValue& orders);
     struct ListRow {
         QString key;
         QString title;
         QString subtitle;
         QString value;
         std::function<void()> onTap;
+        // Sets the words again in a new language.
+        std::function<void(ListRow&)> retext{};
     };
     QWidget* _card(QWidget* parent, const std::vector<ListRow>& rows);
     TabroTableRow _row(const QString& key, const QString& label, const QJsonValue& orders,

@@ -9,12 +9,14 @@
 #include "state/stock_api.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/stock/semi_recipe_window.h"
 #include "widgets/components.h"
 #include "widgets/states.h"
 #include "widgets/tabro_spinner.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -65,21 +67,45 @@ RecipesPage::RecipesPage(BusinessController& controller, QWidget* parent) : AppS
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     root->addWidget(_scroll, 1);
-    _field = new QLineEdit(this);
+    // The field and the frame around the lines are made once: typing and a new language keep
+    // the field, its text and its focus; only the lines under it follow the search.
+    auto* body = new QWidget;
+    _outer = new QHBoxLayout(body);
+    auto* inner = new QWidget(body);
+    inner->setObjectName(QStringLiteral("recipesList"));
+    inner->setMaximumWidth(960);
+    _outer->addWidget(inner, 1, Qt::AlignTop | Qt::AlignHCenter);
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    _field = new QLineEdit(inner);
     _field->setObjectName(QStringLiteral("recipesSearch"));
-    _field->hide();
+    column->addWidget(_field);
+    _wait = new QWidget(inner);
+    auto* waitBox = new QVBoxLayout(_wait);
+    waitBox->addStretch(1);
+    waitBox->addWidget(new TabroSpinner(36, _wait), 0, Qt::AlignCenter);
+    waitBox->addStretch(1);
+    _wait->setObjectName(QStringLiteral("recipesLoading"));
+    column->addWidget(_wait, 1);
+    _rows = new QWidget(inner);
+    _rowsBox = new QVBoxLayout(_rows);
+    _rowsBox->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_rows);
+    column->addStretch(1);
+    _scroll->setWidget(body);
     connect(_field, &QLineEdit::textChanged, this, [this](const QString& text) {
         _search = text;
         _rebuild();
     });
     retranslate();
+    _rebuild();
     spawn(load(), QStringLiteral("recipes load"));
 }
 
 void RecipesPage::retranslate() {
     _field->setPlaceholderText(Strings::of(this).goods().recipesSearch());
     _field->setAccessibleName(_field->placeholderText());
-    _rebuild();
 }
 
 QCoro::Task<void> RecipesPage::load() {
@@ -104,71 +130,55 @@ QCoro::Task<void> RecipesPage::load() {
 
 void RecipesPage::_rebuild() {
     const GoodsTexts& g = Strings::of(this).goods();
-    const bool focused = _field->hasFocus();
-    _field->setParent(this);
-    _field->hide();
-    if (QWidget* old = _scroll->takeWidget()) {
-        old->hide();
-        old->deleteLater();
+    _outer->setContentsMargins(pagePadding(this));
+    _wait->setVisible(!_lines);
+    _field->setVisible(_lines.has_value());
+    _rows->setVisible(_lines.has_value());
+    // The lines are the search's: a replaced list is hidden until it is deleted.
+    while (QLayoutItem* item = _rowsBox->takeAt(0)) {
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->deleteLater();
+        }
+        delete item;
     }
-    if (!_lines) {
-        auto* wait = new QWidget;
-        auto* box = new QVBoxLayout(wait);
-        box->addStretch(1);
-        box->addWidget(new TabroSpinner(36, wait), 0, Qt::AlignCenter);
-        box->addStretch(1);
-        wait->setObjectName(QStringLiteral("recipesLoading"));
-        _scroll->setWidget(wait);
+    if (!_lines)
         return;
-    }
-    // The rows are the page's; a replaced list is hidden until it is deleted.
-    auto* body = new QWidget;
-    auto* outer = new QHBoxLayout(body);
-    outer->setContentsMargins(pagePadding(this));
-    auto* inner = new QWidget(body);
-    inner->setObjectName(QStringLiteral("recipesList"));
-    inner->setMaximumWidth(960);
-    outer->addWidget(inner, 1, Qt::AlignTop | Qt::AlignHCenter);
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
-    _field->setParent(inner);
-    column->addWidget(_field);
-    _field->show();
-    if (focused)
-        _field->setFocus();
     const QString query = _search.trimmed().toLower();
     QList<RecipeLine> passing;
     for (const RecipeLine& line : *_lines)
         if (query.isEmpty() || line.name.toLower().contains(query))
             passing << line;
     if (passing.isEmpty()) {
-        auto* none = new TabroEmpty({.title = g.noRecipes()}, inner);
+        auto* none = new TabroEmpty({.title = g.noRecipes()}, _rows);
         none->setObjectName(QStringLiteral("recipesNone"));
-        column->addWidget(none);
-    } else {
-        auto* card = new QWidget(inner);
-        auto* box = new QVBoxLayout(card);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(0);
-        for (qsizetype i = 0; i < passing.size(); ++i) {
-            const RecipeLine line = passing[i];
-            auto* badge = new StatusBadge(line.active ? TabroStatus::success : TabroStatus::attention,
-                                          line.active ? g.recipeActive() : g.recipeNoActive());
-            auto* row =
-                new TabroListRow({.title = line.name,
-                                  .subtitle = line.dish ? g.kindDish() : g.kindSemi(),
-                                  .trailing = badge,
-                                  .onTap = [this, line] { spawn(open(line), QStringLiteral("recipe open")); },
-                                  .last = i == passing.size() - 1},
-                                 card);
-            row->setObjectName(QStringLiteral("recipe-") + line.targetId);
-            box->addWidget(row);
-        }
-        column->addWidget(card);
+        retextOnLanguage(none, [this, none] { none->titleLabel()->setText(Strings::of(this).goods().noRecipes()); });
+        _rowsBox->addWidget(none);
+        return;
     }
-    column->addStretch(1);
-    _scroll->setWidget(body);
+    auto* card = new QWidget(_rows);
+    auto* box = new QVBoxLayout(card);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    for (qsizetype i = 0; i < passing.size(); ++i) {
+        const RecipeLine line = passing[i];
+        auto* badge = new StatusBadge(line.active ? TabroStatus::success : TabroStatus::attention,
+                                      line.active ? g.recipeActive() : g.recipeNoActive());
+        auto* row = new TabroListRow({.title = line.name,
+                                      .subtitle = line.dish ? g.kindDish() : g.kindSemi(),
+                                      .trailing = badge,
+                                      .onTap = [this, line] { spawn(open(line), QStringLiteral("recipe open")); },
+                                      .last = i == passing.size() - 1},
+                                     card);
+        row->setObjectName(QStringLiteral("recipe-") + line.targetId);
+        retextOnLanguage(row, [this, row, badge, line] {
+            const GoodsTexts& words = Strings::of(this).goods();
+            row->setTexts(line.name, line.dish ? words.kindDish() : words.kindSemi());
+            badge->label()->setText(line.active ? words.recipeActive() : words.recipeNoActive());
+        });
+        box->addWidget(row);
+    }
+    _rowsBox->addWidget(card);
 }
 
 QCoro::Task<void> RecipesPage::open(RecipeLine line) {

@@ -13,8 +13,10 @@
 
 #include <optional>
 
+class QHBoxLayout;
 class QLineEdit;
 class QScrollArea;
+class QVBoxLayout;
 
 struct RecipeLine {
     bool active = false;
@@ -46,5 +48,9 @@ private:
     std::optional<QList<RecipeLine>> _lines;
     QString _search;
     QScrollArea* _scroll;
+    QHBoxLayout* _outer;
     QLineEdit* _field;
+    QWidget* _wait;
+    QWidget* _rows;
+    QVBoxLayout* _rowsBox;
 };
