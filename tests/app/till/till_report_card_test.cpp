@@ -459,7 +459,9 @@ private Q_SLOTS:
         QCOMPARE(rows->rows()[1].amount, QStringLiteral("500\u00a0₸"));
         QCOMPARE(rows->rows()[1].payer, QStringLiteral("Гость"));
         QCOMPARE(rows->rows()[0].time, QStringLiteral("13:00"));
-        // The head row stands only from 520.
+        // The head row stands only from 520. Asked once the rows are painted: before, a list in a
+        // layout tells the widths its layout tries from the rows measured at one of them.
+        QTRY_VERIFY(rows->lastPainted().first >= 0);
         QVERIFY(rows->heightForWidth(519) != rows->heightForWidth(520));
         for (const auto& [width, table] : {std::pair{519, false}, std::pair{520, true}}) {
             rows->resize(width, rows->heightForWidth(width));
