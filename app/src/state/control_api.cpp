@@ -153,6 +153,24 @@ QCoro::Task<QList<QJsonObject>> ControlApi::_items(BusinessController& c, QStrin
     co_return answerItems(co_await std::move(listCall));
 }
 
+QCoro::Task<QList<CatalogueSection>> ControlApi::_catalogue(BusinessController& c) {
+    auto listCall = _items(c, QStringLiteral("/control/reports"));
+    const QList<QJsonObject> items = co_await std::move(listCall);
+    QList<CatalogueSection> sections;
+    for (const QJsonObject& section : items)
+        sections << CatalogueSection::fromJson(section);
+    co_return sections;
+}
+
+QCoro::Task<QList<KpiEntry>> ControlApi::_kpis(BusinessController& c) {
+    auto listCall = _items(c, QStringLiteral("/control/kpis"));
+    const QList<QJsonObject> items = co_await std::move(listCall);
+    QList<KpiEntry> kpis;
+    for (const QJsonObject& kpi : items)
+        kpis << KpiEntry::fromJson(kpi);
+    co_return kpis;
+}
+
 QCoro::Task<std::optional<QJsonValue>> ControlApi::_corePath(BusinessController& c, QString path) {
     requireServerPath(path);
     SplitPath split = splitPath(path);

@@ -5,6 +5,7 @@
 // central state; their bodies live here, beside these calls.
 
 #include "state/business_controller.h"
+#include "state/control_records.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -95,8 +96,8 @@ public:
     }
     // What waits for the user, by kind, with at most rows first items of each and "total".
     QCoro::Task<QJsonObject> decisions(int rows = 20) { return _decisions(_c, rows); }
-    QCoro::Task<QList<QJsonObject>> reportNavigation() { return _items(_c, QStringLiteral("/control/reports")); }
-    QCoro::Task<QList<QJsonObject>> kpiDictionary() { return _items(_c, QStringLiteral("/control/kpis")); }
+    QCoro::Task<QList<CatalogueSection>> reportNavigation() { return _catalogue(_c); }
+    QCoro::Task<QList<KpiEntry>> kpiDictionary() { return _kpis(_c); }
     // A GET of a server path an answer gave, with its own query ("/drill?board=X&offset=0"):
     // the answer of whatever kind, none for an empty one. A path that is not a plain relative
     // path of this server (a scheme or host, an empty, "." or ".." segment, a backslash) is a
@@ -121,6 +122,8 @@ private:
                                                                  QString targetId);
     static QCoro::Task<QJsonObject> _decisions(BusinessController& c, int rows);
     static QCoro::Task<QList<QJsonObject>> _items(BusinessController& c, QString path);
+    static QCoro::Task<QList<CatalogueSection>> _catalogue(BusinessController& c);
+    static QCoro::Task<QList<KpiEntry>> _kpis(BusinessController& c);
     static QCoro::Task<std::optional<QJsonValue>> _corePath(BusinessController& c, QString path);
     BusinessController& _c;
 };

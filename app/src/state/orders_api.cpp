@@ -33,11 +33,11 @@ const QStringList& activeOrderStatuses() {
     return codes;
 }
 
-QCoro::Task<QJsonObject> OrdersApi::ordersPage(OrdersPageQuery query) const {
+QCoro::Task<OrderListPage> OrdersApi::ordersPage(OrdersPageQuery query) const {
     return _ordersPage(_c, std::move(query));
 }
 
-QCoro::Task<QJsonObject> OrdersApi::_ordersPage(BusinessController& c, OrdersPageQuery page) {
+QCoro::Task<OrderListPage> OrdersApi::_ordersPage(BusinessController& c, OrdersPageQuery page) {
     if (!c.currentBranch())
         throw NoBranchChosen();
     ApiQuery query{{u"restaurantId"_s, c.currentBranch()->id},
@@ -58,7 +58,7 @@ QCoro::Task<QJsonObject> OrdersApi::_ordersPage(BusinessController& c, OrdersPag
         query.append({u"counts"_s, u"true"_s});
     auto ordersCall = c.api().get(u"/orders"_s, query);
     const QJsonValue answer = co_await std::move(ordersCall);
-    co_return answerObject(answer);
+    co_return OrderListPage::fromJson(answerObject(answer));
 }
 
 QCoro::Task<QJsonObject> OrdersApi::doorPayments(QString courierUserId) const {
@@ -76,8 +76,11 @@ QCoro::Task<QByteArray> OrdersApi::paymentPhoto(QString slipPhotoId, int size) c
                              paymentPhotoLimit);
 }
 
-QCoro::Task<QJsonObject> OrdersApi::order(QString id) const {
-    return _read(_c, std::move(id), false);
+QCoro::Task<Order> OrdersApi::order(QString id) const {
+    return [](QCoro::Task<QJsonObject> read) -> QCoro::Task<Order> {
+        const QJsonObject answer = co_await std::move(read);
+        co_return Order::fromJson(answer);
+    }(_read(_c, std::move(id), false));
 }
 
 QCoro::Task<QJsonObject> OrdersApi::orderHistory(QString id) const {
@@ -248,14 +251,17 @@ QList<QJsonObject> correctablePayments(const QJsonObject& order) {
     return kept;
 }
 
-QCoro::Task<QList<QJsonObject>> OrdersApi::preorders() const {
+QCoro::Task<QList<Preorder>> OrdersApi::preorders() const {
     return _preorders(_c);
 }
 
-QCoro::Task<QList<QJsonObject>> OrdersApi::_preorders(BusinessController& c) {
+QCoro::Task<QList<Preorder>> OrdersApi::_preorders(BusinessController& c) {
     if (!c.currentBranch())
         throw NoBranchChosen();
     auto preordersCall = c.api().get(u"/preorders"_s, ApiQuery{{u"restaurantId"_s, c.currentBranch()->id}});
     const QJsonValue answer = co_await std::move(preordersCall);
-    co_return answerItems(answer);
+    QList<Preorder> preorders;
+    for (const QJsonObject& item : answerItems(answer))
+        preorders << Preorder::fromJson(item);
+    co_return preorders;
 }
