@@ -162,6 +162,19 @@ QCoro::Task<QList<CatalogueSection>> ControlApi::_catalogue(BusinessController& 
     co_return sections;
 }
 
+QCoro::Task<OnlinePauseState> ControlApi::_pause(QCoro::Task<QJsonObject> call) {
+    const QJsonObject answer = co_await std::move(call);
+    co_return OnlinePauseState::fromJson(answer);
+}
+
+QCoro::Task<QList<OnlinePauseState>> ControlApi::_pauses(QCoro::Task<QList<QJsonObject>> call) {
+    const QList<QJsonObject> items = co_await std::move(call);
+    QList<OnlinePauseState> pauses;
+    for (const QJsonObject& item : items)
+        pauses << OnlinePauseState::fromJson(item);
+    co_return pauses;
+}
+
 QCoro::Task<QList<KpiEntry>> ControlApi::_kpis(BusinessController& c) {
     auto listCall = _items(c, QStringLiteral("/control/kpis"));
     const QList<QJsonObject> items = co_await std::move(listCall);

@@ -94,6 +94,16 @@ public:
     QCoro::Task<QList<QJsonObject>> problemActionOptions(QString id, QString code, QString targetId) {
         return _problemActionOptions(_c, std::move(id), std::move(code), std::move(targetId));
     }
+    // A branch's online pause, its start and its end, each answered with the branch's pause; and
+    // the running pauses of the network. Through the central state's calls.
+    QCoro::Task<OnlinePauseState> pauseOf(QString restaurantId) { return _pause(_c.onlinePause(std::move(restaurantId))); }
+    QCoro::Task<OnlinePauseState> startPause(QString restaurantId, QString kind, QString option) {
+        return _pause(_c.startOnlinePause(std::move(restaurantId), std::move(kind), std::move(option)));
+    }
+    QCoro::Task<OnlinePauseState> endPause(QString restaurantId, QString kind) {
+        return _pause(_c.endOnlinePause(std::move(restaurantId), std::move(kind)));
+    }
+    QCoro::Task<QList<OnlinePauseState>> runningPauses() { return _pauses(_c.onlinePauses()); }
     // What waits for the user, by kind, with at most rows first items of each and "total".
     QCoro::Task<QJsonObject> decisions(int rows = 20) { return _decisions(_c, rows); }
     QCoro::Task<QList<CatalogueSection>> reportNavigation() { return _catalogue(_c); }
@@ -123,6 +133,8 @@ private:
     static QCoro::Task<QJsonObject> _decisions(BusinessController& c, int rows);
     static QCoro::Task<QList<QJsonObject>> _items(BusinessController& c, QString path);
     static QCoro::Task<QList<CatalogueSection>> _catalogue(BusinessController& c);
+    static QCoro::Task<OnlinePauseState> _pause(QCoro::Task<QJsonObject> call);
+    static QCoro::Task<QList<OnlinePauseState>> _pauses(QCoro::Task<QList<QJsonObject>> call);
     static QCoro::Task<QList<KpiEntry>> _kpis(BusinessController& c);
     static QCoro::Task<std::optional<QJsonValue>> _corePath(BusinessController& c, QString path);
     BusinessController& _c;
