@@ -162,6 +162,11 @@ QCoro::Task<QList<CatalogueSection>> ControlApi::_catalogue(BusinessController& 
     co_return sections;
 }
 
+QCoro::Task<LiveBranch> ControlApi::_liveBranch(QCoro::Task<QJsonObject> call) {
+    const QJsonObject answer = co_await std::move(call);
+    co_return LiveBranch::fromJson(answer);
+}
+
 QCoro::Task<OnlinePauseState> ControlApi::_pause(QCoro::Task<QJsonObject> call) {
     const QJsonObject answer = co_await std::move(call);
     co_return OnlinePauseState::fromJson(answer);

@@ -65,6 +65,8 @@ public:
         return _controlDashboard(_c, std::move(board), std::move(query));
     }
     QCoro::Task<QJsonObject> liveCard(QString restaurantId) { return _liveCard(_c, std::move(restaurantId)); }
+    // The same, read into the live card's record.
+    QCoro::Task<LiveBranch> liveBranch(QString restaurantId) { return _liveBranch(_liveCard(_c, std::move(restaurantId))); }
     QCoro::Task<QJsonObject> problems(ProblemsQuery query = {}) { return _problems(_c, std::move(query)); }
     QCoro::Task<QJsonObject> problem(QString id) { return _problem(_c, std::move(id)); }
     QCoro::Task<QJsonObject> sweepProblems() { return _sweepProblems(_c); }
@@ -134,6 +136,7 @@ private:
     static QCoro::Task<QList<QJsonObject>> _items(BusinessController& c, QString path);
     static QCoro::Task<QList<CatalogueSection>> _catalogue(BusinessController& c);
     static QCoro::Task<OnlinePauseState> _pause(QCoro::Task<QJsonObject> call);
+    static QCoro::Task<LiveBranch> _liveBranch(QCoro::Task<QJsonObject> call);
     static QCoro::Task<QList<OnlinePauseState>> _pauses(QCoro::Task<QList<QJsonObject>> call);
     static QCoro::Task<QList<KpiEntry>> _kpis(BusinessController& c);
     static QCoro::Task<std::optional<QJsonValue>> _corePath(BusinessController& c, QString path);

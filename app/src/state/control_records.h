@@ -1,6 +1,7 @@
 #pragma once
 // The control answers the screens show: the report catalogue by section, the dictionary of the
-// control indicators, and a branch's online pause with its channels and options. Each is read once; every
+// control indicators, a branch's online pause with its channels and options, and a branch's live
+// card. Each is read once; every
 // member reads as far as it can, as the pages always did: a member of another type reads as absent, codes
 // stay as they came.
 
@@ -51,9 +52,9 @@ struct KpiEntry {
     static KpiEntry fromJson(const QJsonObject& json);
 };
 
-// Minutes as the pause answers give them: a whole number, or a text of digits, clamped to int;
-// 0 for anything else.
-int pauseMinutes(const QJsonValue& value);
+// A count or minutes as the control answers give them: a whole number (a fraction cut toward
+// zero), or a text of digits, clamped to int; 0 for anything else.
+int controlCount(const QJsonValue& value);
 
 struct PauseChannel {
     QString integrationId;
@@ -99,4 +100,65 @@ struct OnlinePauseState {
     QList<PauseOption> extraOptions;
 
     static OnlinePauseState fromJson(const QJsonObject& json);
+};
+
+struct LiveDevice {
+    // Only a true "online" is online.
+    bool online = false;
+    QString kind;
+    QString name;
+};
+
+struct LiveOldestOrder {
+    QString number;
+    int ageMinutes = 0;
+    bool late = false;
+};
+
+struct LiveCouriers {
+    int available = 0;
+    int busy = 0;
+    int unavailable = 0;
+};
+
+struct LiveLateOrder {
+    QString number;
+    int lateMinutes = 0;
+};
+
+struct LivePerson {
+    QString name;
+    QString position;
+};
+
+struct LiveProblem {
+    QString id;
+    QString severity;
+    QString title;
+    QString typeName;
+    std::optional<QString> restaurantName;
+};
+
+// A branch's live card. Texts and counts read as the card always showed them: a number's digits or
+// a text as it came; counts through controlCount.
+struct LiveBranch {
+    QString name;
+    QString state;
+    QString businessDate;
+    QString ordersToday;
+    // None when null or absent (no right to see it, no till).
+    std::optional<QString> revenueToday;
+    std::optional<QString> cashRegister;
+    QString ordersInProgress;
+    int ordersInKitchen = 0;
+    int kitchenTasks = 0;
+    int lateOrders = 0;
+    std::optional<LiveOldestOrder> oldestOrder;
+    std::optional<LiveCouriers> couriers;
+    QList<LiveDevice> devices;
+    QList<LiveLateOrder> late;
+    QList<LivePerson> onShift;
+    QList<LiveProblem> problems;
+
+    static LiveBranch fromJson(const QJsonObject& json);
 };

@@ -1,6 +1,6 @@
-// The report catalogue's sections, the KPI dictionary's entries and a branch's online pause read
-// from the server's objects: a full object, members missing or of another type (read as none), unknown codes
-// kept.
+// The report catalogue's sections, the KPI dictionary's entries, a branch's online pause and its
+// live card read from the server's objects: a full object, members missing or of another type (read as none),
+// unknown codes kept.
 #include "state/control_records.h"
 #include "test_main.h"
 
@@ -116,7 +116,64 @@ private Q_SLOTS:
         const OnlinePauseState idle = OnlinePauseState::fromJson(
             QJsonObject{{"pause", QJsonValue::Null}, {"extra", 5}, {"channels", "Wolt"}});
         QVERIFY(!idle.pause && !idle.extra && idle.channels.isEmpty() && idle.pauseOptions.isEmpty());
-        QCOMPARE(pauseMinutes(QJsonValue(u"12 минут"_s)), 0);
+        QCOMPARE(controlCount(QJsonValue(u"12 минут"_s)), 0);
+    }
+
+    void liveBranch() {
+        const LiveBranch full = LiveBranch::fromJson(QJsonObject{
+            {"name", "Достык"},
+            {"state", "ON_THE_MOON"},
+            {"businessDate", "2024-03-15"},
+            {"ordersToday", 42},
+            {"revenueToday", "125000.50"},
+            {"cashRegister", 3000.5},
+            {"ordersInProgress", "7"},
+            {"ordersInKitchen", 3.9},
+            {"kitchenTasks", "12"},
+            {"lateOrders", 1e30},
+            {"oldestOrder", QJsonObject{{"number", 1041}, {"ageMinutes", 35}, {"late", true}}},
+            {"couriers", QJsonObject{{"available", 2}, {"busy", "1"}, {"unavailable", "x"}}},
+            {"devices", QJsonArray{QJsonObject{{"online", true}, {"kind", "BRANCH_EDGE"}, {"name", "Касса"}},
+                                   QJsonObject{{"online", "true"}, {"name", 2}}, "printer"}},
+            {"late", QJsonArray{QJsonObject{{"number", "A-7"}, {"lateMinutes", 12}}}},
+            {"onShift", QJsonArray{QJsonObject{{"name", "Ерлан"}, {"position", "Курьер"}}}},
+            {"problems", QJsonArray{QJsonObject{{"id", "p1"},
+                                                {"severity", "P7"},
+                                                {"title", "Недостача"},
+                                                {"typeName", "Касса"},
+                                                {"restaurantName", "Достык"}}}}});
+        QCOMPARE(full.name, u"Достык"_s);
+        QCOMPARE(full.state, u"ON_THE_MOON"_s);
+        QCOMPARE(full.ordersToday, u"42"_s);
+        QCOMPARE(full.revenueToday, std::optional(u"125000.50"_s));
+        QCOMPARE(full.cashRegister, std::optional(u"3000.5"_s));
+        QCOMPARE(full.ordersInProgress, u"7"_s);
+        QCOMPARE(full.ordersInKitchen, 3);
+        QCOMPARE(full.kitchenTasks, 12);
+        QCOMPARE(full.lateOrders, std::numeric_limits<int>::max());
+        QVERIFY(full.oldestOrder);
+        QCOMPARE(full.oldestOrder->number, u"1041"_s);
+        QVERIFY(full.oldestOrder->late);
+        QVERIFY(full.couriers);
+        QCOMPARE(full.couriers->busy, 1);
+        QCOMPARE(full.couriers->unavailable, 0);
+        QCOMPARE(full.devices.size(), 3);
+        QVERIFY(full.devices[0].online);
+        // Only a true "online" is online; a device that is no object is an offline one without a name.
+        QVERIFY(!full.devices[1].online);
+        QCOMPARE(full.devices[1].name, u"2"_s);
+        QVERIFY(!full.devices[2].online && full.devices[2].name.isNull());
+        QCOMPARE(full.late.first().number, u"A-7"_s);
+        QCOMPARE(full.onShift.first().position, u"Курьер"_s);
+        QCOMPARE(full.problems.first().severity, u"P7"_s);
+        QCOMPARE(full.problems.first().restaurantName, std::optional(u"Достык"_s));
+
+        // Money not given (no right, no till) is none; a missing count is 0.
+        const LiveBranch bare = LiveBranch::fromJson(
+            QJsonObject{{"revenueToday", QJsonValue::Null}, {"oldestOrder", "1041"}, {"couriers", 3}});
+        QVERIFY(!bare.revenueToday && !bare.cashRegister && !bare.oldestOrder && !bare.couriers);
+        QCOMPARE(bare.lateOrders, 0);
+        QVERIFY(bare.devices.isEmpty() && bare.problems.isEmpty());
     }
 };
 

@@ -277,7 +277,7 @@ QList<PauseOption> OnlinePauseDialog::offered(const OnlinePauseState& record, co
 
 QString OnlinePauseDialog::optionLabel(const ControlTexts& t, const QString& kind, const PauseOption& option) {
     const QString& code = option.option;
-    const QString label = code == u"END_OF_DAY" ? t.tillClosing() : t.minutes(pauseMinutes(code));
+    const QString label = code == u"END_OF_DAY" ? t.tillClosing() : t.minutes(controlCount(code));
     return kind == u"PAUSE" ? t.optionUntil(label, option.untilText) : label;
 }
 
