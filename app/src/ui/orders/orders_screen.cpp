@@ -360,7 +360,8 @@ void OrdersScreen::_load() {
         // A failure leaves the rows, counts and cursor of the last good page under the error.
         auto pageCall = OrdersApi(controller()).ordersPage(_page());
         OrderListPage answer = co_await ticket.step(pageCall);
-        _items = std::move(answer.items);
+        // The orders listed before may be thousands: they are let go once the new page is shown.
+        QTimer::singleShot(0, this, [gone = std::exchange(_items, std::move(answer.items))] { Q_UNUSED(gone); });
         _nextCursor = answer.nextCursor;
         _counts = answer.statusCounts;
         _ids.clear();
