@@ -153,42 +153,6 @@ QCoro::Task<QList<QJsonObject>> ControlApi::_items(BusinessController& c, QStrin
     co_return answerItems(co_await std::move(listCall));
 }
 
-QCoro::Task<QList<CatalogueSection>> ControlApi::_catalogue(BusinessController& c) {
-    auto listCall = _items(c, QStringLiteral("/control/reports"));
-    const QList<QJsonObject> items = co_await std::move(listCall);
-    QList<CatalogueSection> sections;
-    for (const QJsonObject& section : items)
-        sections << CatalogueSection::fromJson(section);
-    co_return sections;
-}
-
-QCoro::Task<LiveBranch> ControlApi::_liveBranch(QCoro::Task<QJsonObject> call) {
-    const QJsonObject answer = co_await std::move(call);
-    co_return LiveBranch::fromJson(answer);
-}
-
-QCoro::Task<OnlinePauseState> ControlApi::_pause(QCoro::Task<QJsonObject> call) {
-    const QJsonObject answer = co_await std::move(call);
-    co_return OnlinePauseState::fromJson(answer);
-}
-
-QCoro::Task<QList<OnlinePauseState>> ControlApi::_pauses(QCoro::Task<QList<QJsonObject>> call) {
-    const QList<QJsonObject> items = co_await std::move(call);
-    QList<OnlinePauseState> pauses;
-    for (const QJsonObject& item : items)
-        pauses << OnlinePauseState::fromJson(item);
-    co_return pauses;
-}
-
-QCoro::Task<QList<KpiEntry>> ControlApi::_kpis(BusinessController& c) {
-    auto listCall = _items(c, QStringLiteral("/control/kpis"));
-    const QList<QJsonObject> items = co_await std::move(listCall);
-    QList<KpiEntry> kpis;
-    for (const QJsonObject& kpi : items)
-        kpis << KpiEntry::fromJson(kpi);
-    co_return kpis;
-}
-
 QCoro::Task<std::optional<QJsonValue>> ControlApi::_corePath(BusinessController& c, QString path) {
     requireServerPath(path);
     SplitPath split = splitPath(path);

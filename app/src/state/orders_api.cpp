@@ -10,6 +10,7 @@
 #include "api/uuid.h"
 #include "format/display_forms.h"
 #include "state/answers.h"
+#include "state/record_calls.h"
 #include "state/refunds_in_flight.h"
 
 #include <QJsonArray>
@@ -77,10 +78,7 @@ QCoro::Task<QByteArray> OrdersApi::paymentPhoto(QString slipPhotoId, int size) c
 }
 
 QCoro::Task<Order> OrdersApi::order(QString id) const {
-    return [](QCoro::Task<QJsonObject> read) -> QCoro::Task<Order> {
-        const QJsonObject answer = co_await std::move(read);
-        co_return Order::fromJson(answer);
-    }(_read(_c, std::move(id), false));
+    return answerRecord<Order>(_read(_c, std::move(id), false));
 }
 
 QCoro::Task<QJsonObject> OrdersApi::orderHistory(QString id) const {
@@ -252,16 +250,13 @@ QList<QJsonObject> correctablePayments(const QJsonObject& order) {
 }
 
 QCoro::Task<QList<Preorder>> OrdersApi::preorders() const {
-    return _preorders(_c);
+    return answerRecords<Preorder>(_preorders(_c));
 }
 
-QCoro::Task<QList<Preorder>> OrdersApi::_preorders(BusinessController& c) {
+QCoro::Task<QList<QJsonObject>> OrdersApi::_preorders(BusinessController& c) {
     if (!c.currentBranch())
         throw NoBranchChosen();
     auto preordersCall = c.api().get(u"/preorders"_s, ApiQuery{{u"restaurantId"_s, c.currentBranch()->id}});
     const QJsonValue answer = co_await std::move(preordersCall);
-    QList<Preorder> preorders;
-    for (const QJsonObject& item : answerItems(answer))
-        preorders << Preorder::fromJson(item);
-    co_return preorders;
+    co_return answerItems(answer);
 }

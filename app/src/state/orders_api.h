@@ -102,7 +102,7 @@ private:
                                              QList<PaymentCorrectionLine> lines, QString operationName,
                                              QStringList paymentIds, QString reason);
 
-    static QCoro::Task<QList<Preorder>> _preorders(BusinessController& c);
+    static QCoro::Task<QList<QJsonObject>> _preorders(BusinessController& c);
 
     BusinessController& _c;
 };
