@@ -5,6 +5,8 @@
 // central state; their bodies live here, beside these calls.
 
 #include "state/business_controller.h"
+#include "state/control_records.h"
+#include "state/record_calls.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -64,6 +66,10 @@ public:
         return _controlDashboard(_c, std::move(board), std::move(query));
     }
     QCoro::Task<QJsonObject> liveCard(QString restaurantId) { return _liveCard(_c, std::move(restaurantId)); }
+    // The same, read into the live card's record.
+    QCoro::Task<LiveBranch> liveBranch(QString restaurantId) {
+        return answerRecord<LiveBranch>(_liveCard(_c, std::move(restaurantId)));
+    }
     QCoro::Task<QJsonObject> problems(ProblemsQuery query = {}) { return _problems(_c, std::move(query)); }
     QCoro::Task<QJsonObject> problem(QString id) { return _problem(_c, std::move(id)); }
     QCoro::Task<QJsonObject> sweepProblems() { return _sweepProblems(_c); }
@@ -93,10 +99,25 @@ public:
     QCoro::Task<QList<QJsonObject>> problemActionOptions(QString id, QString code, QString targetId) {
         return _problemActionOptions(_c, std::move(id), std::move(code), std::move(targetId));
     }
+    // A branch's online pause, its start and its end, each answered with the branch's pause; and
+    // the running pauses of the network. Through the central state's calls.
+    QCoro::Task<OnlinePauseState> pauseOf(QString restaurantId) {
+        return answerRecord<OnlinePauseState>(_c.onlinePause(std::move(restaurantId)));
+    }
+    QCoro::Task<OnlinePauseState> startPause(QString restaurantId, QString kind, QString option) {
+        return answerRecord<OnlinePauseState>(
+            _c.startOnlinePause(std::move(restaurantId), std::move(kind), std::move(option)));
+    }
+    QCoro::Task<OnlinePauseState> endPause(QString restaurantId, QString kind) {
+        return answerRecord<OnlinePauseState>(_c.endOnlinePause(std::move(restaurantId), std::move(kind)));
+    }
+    QCoro::Task<QList<OnlinePauseState>> runningPauses() { return answerRecords<OnlinePauseState>(_c.onlinePauses()); }
     // What waits for the user, by kind, with at most rows first items of each and "total".
     QCoro::Task<QJsonObject> decisions(int rows = 20) { return _decisions(_c, rows); }
-    QCoro::Task<QList<QJsonObject>> reportNavigation() { return _items(_c, QStringLiteral("/control/reports")); }
-    QCoro::Task<QList<QJsonObject>> kpiDictionary() { return _items(_c, QStringLiteral("/control/kpis")); }
+    QCoro::Task<QList<CatalogueSection>> reportNavigation() {
+        return answerRecords<CatalogueSection>(_items(_c, QStringLiteral("/control/reports")));
+    }
+    QCoro::Task<QList<KpiEntry>> kpiDictionary() { return answerRecords<KpiEntry>(_items(_c, QStringLiteral("/control/kpis"))); }
     // A GET of a server path an answer gave, with its own query ("/drill?board=X&offset=0"):
     // the answer of whatever kind, none for an empty one. A path that is not a plain relative
     // path of this server (a scheme or host, an empty, "." or ".." segment, a backslash) is a
@@ -121,6 +142,7 @@ private:
                                                                  QString targetId);
     static QCoro::Task<QJsonObject> _decisions(BusinessController& c, int rows);
     static QCoro::Task<QList<QJsonObject>> _items(BusinessController& c, QString path);
+
     static QCoro::Task<std::optional<QJsonValue>> _corePath(BusinessController& c, QString path);
     BusinessController& _c;
 };

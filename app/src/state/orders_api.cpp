@@ -10,6 +10,7 @@
 #include "api/uuid.h"
 #include "format/display_forms.h"
 #include "state/answers.h"
+#include "state/record_calls.h"
 #include "state/refunds_in_flight.h"
 
 #include <QJsonArray>
@@ -33,11 +34,11 @@ const QStringList& activeOrderStatuses() {
     return codes;
 }
 
-QCoro::Task<QJsonObject> OrdersApi::ordersPage(OrdersPageQuery query) const {
+QCoro::Task<OrderListPage> OrdersApi::ordersPage(OrdersPageQuery query) const {
     return _ordersPage(_c, std::move(query));
 }
 
-QCoro::Task<QJsonObject> OrdersApi::_ordersPage(BusinessController& c, OrdersPageQuery page) {
+QCoro::Task<OrderListPage> OrdersApi::_ordersPage(BusinessController& c, OrdersPageQuery page) {
     if (!c.currentBranch())
         throw NoBranchChosen();
     ApiQuery query{{u"restaurantId"_s, c.currentBranch()->id},
@@ -58,7 +59,7 @@ QCoro::Task<QJsonObject> OrdersApi::_ordersPage(BusinessController& c, OrdersPag
         query.append({u"counts"_s, u"true"_s});
     auto ordersCall = c.api().get(u"/orders"_s, query);
     const QJsonValue answer = co_await std::move(ordersCall);
-    co_return answerObject(answer);
+    co_return OrderListPage::fromJson(answerObject(answer));
 }
 
 QCoro::Task<QJsonObject> OrdersApi::doorPayments(QString courierUserId) const {
@@ -76,8 +77,8 @@ QCoro::Task<QByteArray> OrdersApi::paymentPhoto(QString slipPhotoId, int size) c
                              paymentPhotoLimit);
 }
 
-QCoro::Task<QJsonObject> OrdersApi::order(QString id) const {
-    return _read(_c, std::move(id), false);
+QCoro::Task<Order> OrdersApi::order(QString id) const {
+    return answerRecord<Order>(_read(_c, std::move(id), false));
 }
 
 QCoro::Task<QJsonObject> OrdersApi::orderHistory(QString id) const {
@@ -248,8 +249,8 @@ QList<QJsonObject> correctablePayments(const QJsonObject& order) {
     return kept;
 }
 
-QCoro::Task<QList<QJsonObject>> OrdersApi::preorders() const {
-    return _preorders(_c);
+QCoro::Task<QList<Preorder>> OrdersApi::preorders() const {
+    return answerRecords<Preorder>(_preorders(_c));
 }
 
 QCoro::Task<QList<QJsonObject>> OrdersApi::_preorders(BusinessController& c) {

@@ -3,6 +3,7 @@
 // refunds, preorders and order history.
 
 #include "state/business_controller.h"
+#include "state/order_records.h"
 #include "state/refund_plan.h"
 #include "state/rights.h"
 
@@ -65,9 +66,9 @@ public:
     }
 
     // GET /orders of the current branch; without one it fails before sending.
-    QCoro::Task<QJsonObject> ordersPage(OrdersPageQuery query) const;
+    QCoro::Task<OrderListPage> ordersPage(OrdersPageQuery query) const;
     // The full order a card shows.
-    QCoro::Task<QJsonObject> order(QString id) const;
+    QCoro::Task<Order> order(QString id) const;
     // What happened to the order: {itemsRecordedSince, items}.
     QCoro::Task<QJsonObject> orderHistory(QString id) const;
 
@@ -90,10 +91,10 @@ public:
     static constexpr qint64 paymentPhotoLimit = 8 * 1024 * 1024;
     QCoro::Task<QByteArray> paymentPhoto(QString slipPhotoId, int size = 400) const;
     // GET /preorders of the current branch: its items; without a branch it fails before sending.
-    QCoro::Task<QList<QJsonObject>> preorders() const;
+    QCoro::Task<QList<Preorder>> preorders() const;
 
 private:
-    static QCoro::Task<QJsonObject> _ordersPage(BusinessController& c, OrdersPageQuery page);
+    static QCoro::Task<OrderListPage> _ordersPage(BusinessController& c, OrdersPageQuery page);
     static QCoro::Task<QJsonObject> _read(BusinessController& c, QString id, bool history);
     static QCoro::Task<QJsonObject> _refund(BusinessController& c, QString orderId, QString channel,
                                             QString operationNumber, QList<RefundRecord> records, QString reason);

@@ -22,6 +22,9 @@ template <typename T> QCoro::Task<QJsonValue> asJson(QCoro::Task<T> task) {
         for (const QJsonObject& o : value)
             list.append(o);
         co_return list;
+    } else if constexpr (std::is_same_v<T, QList<CatalogueSection>> || std::is_same_v<T, QList<KpiEntry>>) {
+        // Records keep no object: their count stands for the list.
+        co_return QJsonValue(qint64(value.size()));
     } else {
         co_return value.value_or(QJsonValue(u"none"_s));
     }
@@ -102,9 +105,9 @@ private Q_SLOTS:
         row("decisions, no rows", [](BusinessController& c) { return asJson(ControlApi(c).decisions(0)); }, "GET",
             "/me/decisions?rows=0", none, kRecord, kRecord);
         row("catalogue", [](BusinessController& c) { return asJson(ControlApi(c).reportNavigation()); }, "GET",
-            "/control/reports", none, kList, two);
+            "/control/reports", none, kList, QJsonValue(2));
         row("dictionary", [](BusinessController& c) { return asJson(ControlApi(c).kpiDictionary()); }, "GET",
-            "/control/kpis", none, kList, two);
+            "/control/kpis", none, kList, QJsonValue(2));
         row("core path, its query kept", [](BusinessController& c) {
                 return asJson(ControlApi(c).corePath("/control/drill?board=OPERATIONS&kpi=NET_REVENUE&offset=0"));
             }, "GET", "/control/drill?board=OPERATIONS&kpi=NET_REVENUE&offset=0", none, QJsonArray{1, 2},

@@ -56,9 +56,9 @@ private Q_SLOTS:
     void init() { setAppStrings(stringsFor(u"ru"_qs)); }
 
     void sections() {
-        QList<QJsonObject> list;
+        QList<CatalogueSection> list;
         for (const QJsonValue& s : catalogue().value("items").toArray())
-            list.append(s.toObject());
+            list.append(CatalogueSection::fromJson(s.toObject()));
         const QList<ReportsTab::Section> shown = ReportsTab::sectionsOf(list);
         QCOMPARE(shown.size(), 3);
         QCOMPARE(shown[0].code, u"A"_s);
@@ -175,14 +175,14 @@ private Q_SLOTS:
         QCOMPARE(headings, (QStringList{"Главное", "Кухня", "Доставка", "Склад", "Сотрудники", "Закуп", "Клиенты"}));
         QVERIFY(!tab.findChild<QWidget*>(u"dict-ODD"_s));
         const ControlTexts& t = stringsFor(u"ru"_s).control();
-        QCOMPARE(KpiDictionaryTab::titleOf(t, kpi("X_ONE", "KITCHEN", "ELSE", false)), u"Показатель X_ONE · "_s);
-        QCOMPARE(KpiDictionaryTab::titleOf(t, kpi("N", "KITCHEN", "NOW", false)), u"Показатель N · сейчас"_s);
-        QCOMPARE(KpiDictionaryTab::subtitleOf(t, kpi("NET_REVENUE", "EXECUTIVE", "NOW", false)),
+        QCOMPARE(KpiDictionaryTab::titleOf(t, KpiEntry::fromJson(kpi("X_ONE", "KITCHEN", "ELSE", false))), u"Показатель X_ONE · "_s);
+        QCOMPARE(KpiDictionaryTab::titleOf(t, KpiEntry::fromJson(kpi("N", "KITCHEN", "NOW", false))), u"Показатель N · сейчас"_s);
+        QCOMPARE(KpiDictionaryTab::subtitleOf(t, KpiEntry::fromJson(kpi("NET_REVENUE", "EXECUTIVE", "NOW", false))),
                  t.kpiAbout(u"NET_REVENUE"_s));
-        QCOMPARE(KpiDictionaryTab::subtitleOf(t, kpi("X_ONE", "KITCHEN", "NOW", false)), std::nullopt);
-        const auto plain = KpiDictionaryTab::detailLines(t, kpi("A", "KITCHEN", "NOW", false));
+        QCOMPARE(KpiDictionaryTab::subtitleOf(t, KpiEntry::fromJson(kpi("X_ONE", "KITCHEN", "NOW", false))), std::nullopt);
+        const auto plain = KpiDictionaryTab::detailLines(t, KpiEntry::fromJson(kpi("A", "KITCHEN", "NOW", false)));
         QCOMPARE(plain.size(), 4);
-        const auto withRed = KpiDictionaryTab::detailLines(t, kpi("A", "KITCHEN", "NOW", true));
+        const auto withRed = KpiDictionaryTab::detailLines(t, KpiEntry::fromJson(kpi("A", "KITCHEN", "NOW", true)));
         QCOMPARE(withRed.size(), 5);
         QCOMPARE(withRed[0], (QPair<QString, QString>{"Как считается", "Сумма / число"}));
         QCOMPARE(withRed[2], (QPair<QString, QString>{"Где смотреть",

@@ -73,7 +73,7 @@ private Q_SLOTS:
         auto* dialog = qobject_cast<OrderCardDialog*>(opened);
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->order().has_value());
-        QCOMPARE(dialog->order()->value("number").toInt(), 3122);
+        QCOMPARE(dialog->order()->number, u"3122"_s);
         delete opened;
     }
 

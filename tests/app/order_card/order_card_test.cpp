@@ -367,7 +367,7 @@ private Q_SLOTS:
         w.open();
         QVERIFY(refundWhole(w));
         QTRY_COMPARE(w.changes, 1);
-        QTRY_COMPARE(orders->items().first().value(u"status").toString(), u"REFUNDED"_s);
+        QTRY_COMPARE(orders->items().first().status, u"REFUNDED"_s);
         QVERIFY(w.f->server.count("GET", list) > listReads);
         QTRY_COMPARE(w.f->server.count("GET", u"/api/v1/dispatch/board"_s), 2);
         QTRY_COMPARE(mine->answer()->metrics.ordersCount, std::optional<QString>(u"4"_s));

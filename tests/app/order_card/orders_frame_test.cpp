@@ -22,10 +22,10 @@ QStringList ids(const QString& prefix, int first, int last) {
     return out;
 }
 
-QStringList idsOf(const QList<QJsonObject>& orders) {
+QStringList idsOf(const QList<Order>& orders) {
     QStringList out;
-    for (const QJsonObject& order : orders)
-        out << order.value("id").toString();
+    for (const Order& order : orders)
+        out << order.id;
     return out;
 }
 
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QTRY_VERIFY(p.find<OrderCard>(u"card-o1"_s));
         QCOMPARE(p.screen->masterDetail()->isSideBySide(), true);
         awaitTask(p.screen->_refresh());
-        QCOMPARE(p.screen->items().first().value("id").toString(), u"n1"_s);
+        QCOMPARE(p.screen->items().first().id, u"n1"_s);
         QCOMPARE(selected(p), std::optional(u"o1"_s));
         QVERIFY(p.find<OrderCard>(u"card-o1"_s));
 

@@ -336,7 +336,7 @@ private Q_SLOTS:
         QTRY_VERIFY(card->failed());
         QVERIFY(w.shows(u"orderCard"_s));
         QVERIFY(!w.find(u"orderRetry"_s));
-        QCOMPARE(card->order()->value("number").toInt(), 1041);
+        QCOMPARE(card->order()->number, u"1041"_s);
         QVERIFY(!visibleNamed(u"errorText"_s));
     }
 

@@ -52,7 +52,10 @@ private Q_SLOTS:
         const QJsonObject answer{{"items", QJsonArray{QJsonObject{{"id", "o1"}}}}, {"nextCursor", "n"}};
         f->server.on("GET", kOrders, FakeResponse::json(answer));
         f->server.clearLog();
-        QCOMPARE(awaitTask(OrdersApi(*f->controller).ordersPage(page)), answer);
+        const OrderListPage read = awaitTask(OrdersApi(*f->controller).ordersPage(page));
+        QCOMPARE(read.items.size(), 1);
+        QCOMPARE(read.items.first().raw, answer.value("items").toArray().first().toObject());
+        QCOMPARE(read.nextCursor, std::optional(u"n"_s));
         const QList<FakeRequest> sent = f->server.requests("GET", kOrders);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sentQuery(sent.first()), query);
@@ -73,7 +76,7 @@ private Q_SLOTS:
         f->server.on("GET", kOrders + u"/ord-7"_s, FakeResponse::json(order));
         f->server.on("GET", kOrders + u"/ord-7/history"_s, FakeResponse::json(history));
         f->server.on("GET", kOrders + u"/ord-8/history"_s, FakeResponse::error(403, "FORBIDDEN", "Нет права"));
-        QCOMPARE(awaitTask(OrdersApi(*f->controller).order(u"ord-7"_s)), order);
+        QCOMPARE(awaitTask(OrdersApi(*f->controller).order(u"ord-7"_s)).raw, order);
         QCOMPARE(awaitTask(OrdersApi(*f->controller).orderHistory(u"ord-7"_s)), history);
         try {
             awaitTask(OrdersApi(*f->controller).orderHistory(u"ord-8"_s));

@@ -46,11 +46,11 @@ private Q_SLOTS:
         QCOMPARE(p.screen->items().size(), p.screen->activeSum());
         p.screen->setPaymentTypeId(u"pt-glovo"_s);
         QTRY_VERIFY(!p.screen->loading());
-        for (const QJsonObject& order : p.screen->items())
-            QCOMPARE(order.value("source").toString(), u"AGGREGATOR"_s);
+        for (const Order& order : p.screen->items())
+            QCOMPARE(order.source, u"AGGREGATOR"_s);
 
-        QJsonObject first = p.screen->items().first();
-        auto* dialog = new OrderHistoryDialog(*p.f->controller, first.value("id").toString(), first.value("number"),
+        const Order first = p.screen->items().first();
+        auto* dialog = new OrderHistoryDialog(*p.f->controller, first.id, QJsonValue(first.number),
                                               u"Asia/Almaty"_s, p.window.get());
         QTRY_VERIFY(dialog->history());
         QCOMPARE(dialog->history()->value("items").toArray().size(), 20);

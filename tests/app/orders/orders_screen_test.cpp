@@ -14,10 +14,10 @@
 
 namespace {
 
-QStringList idsOf(const QList<QJsonObject>& orders) {
+QStringList idsOf(const QList<Order>& orders) {
     QStringList ids;
-    for (const QJsonObject& order : orders)
-        ids << order.value("id").toString();
+    for (const Order& order : orders)
+        ids << order.id;
     return ids;
 }
 
@@ -152,7 +152,7 @@ private Q_SLOTS:
                                         QJsonObject{{"status", "RETURNED"}, {"count", 2.5}},
                                         QJsonObject{{"status", "ACCEPTED"}, {"count", "7"}},
                                         QJsonObject{{"count", 9}}}}};
-        const QHash<QString, qint64> read = OrdersScreen::_countsOf(counts);
+        const QHash<QString, qint64> read = OrderListPage::fromJson(counts).statusCounts;
         QCOMPARE(read, (QHash<QString, qint64>{{u"NEW"_s, 2}, {u"COOKING"_s, 1200}, {u"CANCELLED"_s, 3}}));
     }
 

@@ -283,7 +283,7 @@ private Q_SLOTS:
         QFETCH(bool, red);
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         auto f = controlFixture(kPausing);
-        LiveCard card(liveAnswer(change), *f->controller, {});
+        LiveCard card(LiveBranch::fromJson(liveAnswer(change)), *f->controller, {});
         card.resize(800, 600);
         auto* label = card.findChild<QLabel*>(key);
         QVERIFY(label);
@@ -300,7 +300,7 @@ private Q_SLOTS:
             QJsonObject{{"kind", "BRANCH_EDGE"}, {"name", "Сервер"}, {"online", QJsonValue::Null}},
             QJsonObject{{"kind", "PRINT"}, {"name", "Зал"}, {"online", false}},
             QJsonObject{{"kind", "PRINT"}, {"name", "Бар"}, {"online", true}}};
-        LiveCard card(liveAnswer({{"devices", devices}, {"problems", QJsonArray{}}}), *f->controller, {});
+        LiveCard card(LiveBranch::fromJson(liveAnswer({{"devices", devices}, {"problems", QJsonArray{}}})), *f->controller, {});
         const QList<TabroNotice*> notices = card.findChildren<TabroNotice*>();
         QCOMPARE(notices.size(), 2);
         QCOMPARE(notices[0]->objectName(), u"deviceOffline-Сервер"_s);
@@ -309,7 +309,7 @@ private Q_SLOTS:
         QVERIFY(!card.findChild<QWidget*>(u"liveProblemsHeading"_s));
         QCOMPARE(card.findChild<QLabel*>(u"deviceOnline-0"_s)->text(), u"Агент печати «Бар»: на связи"_s);
 
-        LiveCard withProblems(liveAnswer(), *f->controller, {});
+        LiveCard withProblems(LiveBranch::fromJson(liveAnswer()), *f->controller, {});
         QVERIFY(withProblems.findChild<QWidget*>(u"liveDivider"_s));
         QVERIFY(withProblems.findChild<QWidget*>(u"liveProblem-pb3"_s));
     }
@@ -321,7 +321,7 @@ private Q_SLOTS:
         KitScope kit({.theme = kitTheme(dark ? TabroBrightness::dark : TabroBrightness::light),
                       .reducedMotion = true});
         auto f = controlFixture(kPausing);
-        LiveCard card(liveAnswer(), *f->controller, {});
+        LiveCard card(LiveBranch::fromJson(liveAnswer()), *f->controller, {});
         const TabroTheme& theme = TabroTheme::of(&card);
         const struct {
             const char* id;
@@ -355,7 +355,7 @@ private Q_SLOTS:
         QWidget holder;
         auto* box = new QVBoxLayout(&holder);
         box->setContentsMargins(0, 0, 0, 0);
-        auto* card = new LiveCard(liveAnswer(), *f->controller, {});
+        auto* card = new LiveCard(LiveBranch::fromJson(liveAnswer()), *f->controller, {});
         box->addWidget(card);
         holder.show();
         QVERIFY(QTest::qWaitForWindowExposed(&holder));

@@ -25,8 +25,8 @@ QJsonObject pauseWith(QJsonObject more) {
 
 QStringList offeredCodes(const QJsonObject& record, const QString& kind) {
     QStringList codes;
-    for (const QJsonObject& o : OnlinePauseDialog::offered(record, kind))
-        codes << o.value("option").toString();
+    for (const PauseOption& o : OnlinePauseDialog::offered(OnlinePauseState::fromJson(record), kind))
+        codes << o.option;
     return codes;
 }
 
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QFETCH(QString, option);
         QFETCH(QString, label);
         const QJsonObject o{{"option", option}, {"untilText", "23:00"}};
-        QCOMPARE(OnlinePauseDialog::optionLabel(appStrings().control(), kind, o), label);
+        QCOMPARE(OnlinePauseDialog::optionLabel(appStrings().control(), kind, PauseOption::fromJson(o)), label);
     }
 
     // Titles, prompts, the callout after a choice naming the unsupported channels, and the confirm.
@@ -173,7 +173,7 @@ private Q_SLOTS:
             QJsonObject{{"integrationId", "c"}, {"name", "Яндекс"}, {"supported", false}},
             QJsonObject{{"integrationId", "d"}, {"name", "Чоко"}}};
         std::optional<std::optional<QString>> closed;
-        OnlinePauseDialog pause(pauseRecord({{"channels", channels}}), u"PAUSE"_s,
+        OnlinePauseDialog pause(OnlinePauseState::fromJson(pauseRecord({{"channels", channels}})), u"PAUSE"_s,
                                 [&closed](std::optional<QString> o) { closed = o; });
         pause.resize(440, 700);
         pause.show();
@@ -198,10 +198,10 @@ private Q_SLOTS:
         QVERIFY(closed && *closed == u"60"_s);
         QVERIFY(pause.maximumWidth() <= 440);
 
-        OnlinePauseDialog extend(pauseRecord({{"pause", kPauseOn}}), u"PAUSE"_s, {});
+        OnlinePauseDialog extend(OnlinePauseState::fromJson(pauseRecord({{"pause", kPauseOn}})), u"PAUSE"_s, {});
         QCOMPARE(extend.findChild<TabroDialogFrame*>()->titleLabel()->text(), u"Продлить паузу"_s);
 
-        OnlinePauseDialog extra(pauseRecord({{"channels", channels}}), u"EXTRA"_s, {});
+        OnlinePauseDialog extra(OnlinePauseState::fromJson(pauseRecord({{"channels", channels}})), u"EXTRA"_s, {});
         extra.show();
         ScreenHarness e(&extra);
         QCOMPARE(extra.findChild<TabroDialogFrame*>()->titleLabel()->text(), u"Прибавить к времени"_s);

@@ -106,7 +106,7 @@ private Q_SLOTS:
         QTRY_VERIFY(w.f->server.count("GET", u"/api/v1/orders/"_s + kOrder) > reads);
         // The stand-in answers the correction without touching the order.
         QTRY_VERIFY(w.card->order().has_value() && !w.card->loading());
-        QCOMPARE(w.card->order()->value("number").toInt(), 3126);
+        QCOMPARE(w.card->order()->number, u"3126"_s);
         w.f->controller->setFileDialogs(nullptr);
     }
 

@@ -316,7 +316,7 @@ private Q_SLOTS:
         late.release();
         QVERIFY(allAnswered(*b.f->controller->api().client()));
         QCOMPARE(b.banner->soon().size(), 1);
-        QCOMPARE(b.banner->soon().first().value(u"orderId").toString(), u"o9"_s);
+        QCOMPARE(b.banner->soon().first().orderId, u"o9"_s);
         // 13:00 Almaty for r2.
         QTRY_COMPARE(b.shown(), u"Пора начинать: № 9 к 13:00, кухня начнёт через 30 мин"_s);
     }

@@ -35,9 +35,9 @@ private Q_SLOTS:
     void samples() {
         auto f = standInFixture(_dev);
         OrdersApi api(*f->controller);
-        const QJsonObject two = awaitTask(api.order(u"ord-a130"_s));
-        const QJsonObject one = awaitTask(api.order(u"ord-a129"_s));
-        const QJsonObject done = awaitTask(api.order(u"ord-a127"_s));
+        const QJsonObject two = awaitTask(api.order(u"ord-a130"_s)).raw;
+        const QJsonObject one = awaitTask(api.order(u"ord-a129"_s)).raw;
+        const QJsonObject done = awaitTask(api.order(u"ord-a127"_s)).raw;
         QWidget window;
         window.resize(900, 860);
         window.show();
@@ -73,7 +73,7 @@ private Q_SLOTS:
             const QString size = width > 900 ? u"wide"_s : u"narrow"_s;
             Gallery gallery(dark, QColor("#1F6FEB"));
             auto f = standInFixture(_dev);
-            const QJsonObject order = awaitTask(OrdersApi(*f->controller).order(u"ord-a130"_s));
+            const QJsonObject order = awaitTask(OrdersApi(*f->controller).order(u"ord-a130"_s)).raw;
             QWidget window;
             window.resize(width, 900);
             window.show();

@@ -42,31 +42,6 @@ namespace {
 
 const QString kLoad = u"load"_s;
 
-// A number or text of the answer as text; none reads empty.
-QString asText(const QJsonValue& value) {
-    return jsonDecimalText(value);
-}
-
-std::optional<QString> decimalOrNull(const QJsonValue& value) {
-    if (value.isNull() || value.isUndefined())
-        return std::nullopt;
-    return jsonDecimalText(value);
-}
-
-// A count of the answer, range-checked; a whole number written as text counts too.
-int whole(const QJsonValue& value) {
-    if (value.isString())
-        return clampedInt(value.toString().toLongLong());
-    return clampedInt(jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp).value_or(0));
-}
-
-QList<QJsonObject> objects(const QJsonValue& value) {
-    QList<QJsonObject> list;
-    for (const QJsonValue& v : value.toArray())
-        list.append(v.toObject());
-    return list;
-}
-
 // The round mark beside the card's title.
 QWidget* stateDot(QColor colour) {
     auto* dot = new TabroColourDot(colour);
@@ -152,7 +127,7 @@ QWidget* divider() {
 
 // ---- Live card ---------------------------------------------------------------------------------
 
-LiveCard::LiveCard(QJsonObject answer, BusinessController& controller,
+LiveCard::LiveCard(LiveBranch answer, BusinessController& controller,
                    std::function<void(WindowSpec)> openWindowFor, QWidget* parent)
     : TabroControl(parent), _answer(std::move(answer)), _controller(controller),
       _openWindowFor(std::move(openWindowFor)) {
@@ -178,40 +153,31 @@ QColor LiveCard::letterColour(const QColor& background) {
     return readableOn(background);
 }
 
-QList<LiveCard::Fact> LiveCard::facts(const ControlTexts& t, const TabroStrings& kit, const QJsonObject& a) {
+QList<LiveCard::Fact> LiveCard::facts(const ControlTexts& t, const TabroStrings& kit, const LiveBranch& a) {
     QList<Fact> list;
-    list.append(
-        {u"liveOrdersToday"_s, t.ordersToday(), asText(a.value(u"ordersToday"_s)), t.ordersTodayHint()});
-    const std::optional<QString> revenue = decimalOrNull(a.value(u"revenueToday"_s));
+    list.append({u"liveOrdersToday"_s, t.ordersToday(), a.ordersToday, t.ordersTodayHint()});
+    const std::optional<QString>& revenue = a.revenueToday;
     list.append({u"liveRevenue"_s, t.revenueToday(),
                  revenue ? kpiValue(t, u"MONEY"_s, revenue) : t.noAccess(), t.revenueTodayHint()});
-    const std::optional<QString> till = decimalOrNull(a.value(u"cashRegister"_s));
+    const std::optional<QString>& till = a.cashRegister;
     list.append(
         {u"liveTill"_s, t.tillNow(), till ? kpiValue(t, u"MONEY"_s, till) : t.kpiNoData(), t.tillNowHint()});
-    list.append(
-        {u"liveInProgress"_s, t.inProgress(), asText(a.value(u"ordersInProgress"_s)), t.inProgressHint()});
-    list.append({u"liveKitchen"_s, t.inKitchen(),
-                 t.kitchenValue(whole(a.value(u"ordersInKitchen"_s)), whole(a.value(u"kitchenTasks"_s))),
+    list.append({u"liveInProgress"_s, t.inProgress(), a.ordersInProgress, t.inProgressHint()});
+    list.append({u"liveKitchen"_s, t.inKitchen(), t.kitchenValue(a.ordersInKitchen, a.kitchenTasks),
                  t.inKitchenHint()});
-    const QJsonValue oldest = a.value(u"oldestOrder"_s);
-    if (oldest.isObject()) {
-        const QJsonObject o = oldest.toObject();
-        list.append({u"liveOldest"_s, t.oldest(),
-                     u"№ "_s + asText(o.value(u"number"_s)) + u" · "_s +
-                         kit.duration(whole(o.value(u"ageMinutes"_s))),
-                     t.oldestHint(), o.value(u"late"_s) == QJsonValue(true)});
+    if (const std::optional<LiveOldestOrder>& o = a.oldestOrder) {
+        list.append({u"liveOldest"_s, t.oldest(), u"№ "_s + o->number + u" · "_s + kit.duration(o->ageMinutes),
+                     t.oldestHint(), o->late});
     } else {
         list.append({u"liveOldest"_s, t.oldest(), t.valueNone(), t.oldestHint()});
     }
-    const int late = whole(a.value(u"lateOrders"_s));
+    const int late = a.lateOrders;
     list.append({u"liveLate"_s, t.late(), QString::number(late), t.lateHint(), late > 0});
-    const QJsonValue couriers = a.value(u"couriers"_s);
-    if (couriers.isObject()) {
-        const QJsonObject c = couriers.toObject();
-        const int available = whole(c.value(u"available"_s));
-        const int busy = whole(c.value(u"busy"_s));
-        list.append({u"liveCouriers"_s, t.couriersFact(),
-                     t.couriersValue(available, busy, whole(c.value(u"unavailable"_s))), t.couriersHint(),
+    if (const std::optional<LiveCouriers>& c = a.couriers) {
+        const int available = c->available;
+        const int busy = c->busy;
+        list.append({u"liveCouriers"_s, t.couriersFact(), t.couriersValue(available, busy, c->unavailable),
+                     t.couriersHint(),
                      available == 0 && busy != 0});
     } else {
         list.append({u"liveCouriers"_s, t.couriersFact(), t.noAccess(), t.couriersHint()});
@@ -219,13 +185,9 @@ QList<LiveCard::Fact> LiveCard::facts(const ControlTexts& t, const TabroStrings&
     return list;
 }
 
-void LiveCard::openProblem(const QJsonObject& problem) {
-    const QString id = problem.value(u"id"_s).toString();
-    const QString type = problem.value(u"typeName"_s).toString();
-    const QString name = type.isEmpty() ? problem.value(u"title"_s).toString() : type;
-    const QJsonValue place = problem.value(u"restaurantName"_s);
-    WindowSpec window = problemWindow(_controller, id, name,
-                                      place.isString() ? std::optional(place.toString()) : std::nullopt);
+void LiveCard::openProblem(const LiveProblem& problem) {
+    const QString name = problem.typeName.isEmpty() ? problem.title : problem.typeName;
+    WindowSpec window = problemWindow(_controller, problem.id, name, problem.restaurantName);
     if (_openWindowFor)
         _openWindowFor(std::move(window));
     else
@@ -237,7 +199,7 @@ void LiveCard::_build() {
     const ControlTexts& t = Strings::of(this).control();
     const TabroStrings& kit = Strings::of(this).common();
     const TabroTheme& theme = TabroTheme::of(this);
-    const QJsonObject& a = _answer;
+    const LiveBranch& a = _answer;
 
     auto* inner = new QWidget;
     auto* box = new QVBoxLayout(inner);
@@ -245,7 +207,7 @@ void LiveCard::_build() {
     box->setSpacing(12);
 
     // Header.
-    const bool working = a.value(u"state"_s).toString() == u"WORKING";
+    const bool working = a.state == u"WORKING";
     const QColor brand = theme.isDark() ? theme.palette.darkAccent : theme.palette.color;
     auto* header = new QWidget;
     auto* headerRow = new QHBoxLayout(header);
@@ -253,19 +215,18 @@ void LiveCard::_build() {
     headerRow->setSpacing(8);
     headerRow->addWidget(stateDot(working ? brand : theme.neutrals.outline), 0, Qt::AlignVCenter);
     headerRow->addWidget(
-        tabroPlainLabel(t.liveTitle(asText(a.value(u"name"_s)), t.liveState(a.value(u"state"_s).toString()),
-                                    dmy(a.value(u"businessDate"_s).toString())),
+        tabroPlainLabel(t.liveTitle(a.name, t.liveState(a.state), dmy(a.businessDate)),
                         16, 600, theme.neutrals.text, u"liveTitle"_s),
         1);
     box->addWidget(header);
 
     // A notice per device that is not plainly online.
-    const QList<QJsonObject> devices = objects(a.value(u"devices"_s));
-    for (const QJsonObject& device : devices) {
-        if (device.value(u"online"_s) == QJsonValue(true))
+    const QList<LiveDevice>& devices = a.devices;
+    for (const LiveDevice& device : devices) {
+        if (device.online)
             continue;
-        const bool edge = device.value(u"kind"_s).toString() == u"BRANCH_EDGE";
-        const QString name = asText(device.value(u"name"_s));
+        const bool edge = device.kind == u"BRANCH_EDGE";
+        const QString& name = device.name;
         box->addWidget(new TabroNotice({.tone = TabroStatus::problem,
                                         .title = t.device(edge, name, false),
                                         .text = t.deviceOfflineText(edge),
@@ -296,61 +257,58 @@ void LiveCard::_build() {
     box->addWidget(factsBlock);
 
     // Late orders.
-    const QList<QJsonObject> late = objects(a.value(u"late"_s));
-    if (!late.isEmpty()) {
+    if (!a.late.isEmpty()) {
         QStringList parts;
-        for (const QJsonObject& order : late)
-            parts << t.lateOrder(asText(order.value(u"number"_s)),
-                                 kit.duration(whole(order.value(u"lateMinutes"_s))));
+        for (const LiveLateOrder& order : a.late)
+            parts << t.lateOrder(order.number, kit.duration(order.lateMinutes));
         box->addWidget(tabroPlainLabel(t.lateList(parts.join(u", "_s)), 12, 400, theme.neutrals.text,
                                        u"liveLateList"_s));
     }
 
     // People on shift.
-    const QList<QJsonObject> onShift = objects(a.value(u"onShift"_s));
     QStringList people;
-    for (const QJsonObject& person : onShift)
-        people << asText(person.value(u"name"_s)) + u" ("_s + asText(person.value(u"position"_s)) + u')';
+    for (const LivePerson& person : a.onShift)
+        people << person.name + u" ("_s + person.position + u')';
     box->addWidget(tabroPlainLabel(people.isEmpty() ? t.nobodyOnShift() : t.onShift(people.join(u", "_s)), 12,
                                    400, theme.neutrals.text, u"liveOnShift"_s));
 
     // Devices online.
     int onlineIndex = 0;
-    for (const QJsonObject& device : devices) {
-        if (device.value(u"online"_s) != QJsonValue(true))
+    for (const LiveDevice& device : devices) {
+        if (!device.online)
             continue;
-        const bool edge = device.value(u"kind"_s).toString() == u"BRANCH_EDGE";
-        box->addWidget(tabroPlainLabel(t.device(edge, asText(device.value(u"name"_s)), true), 12, 400,
+        const bool edge = device.kind == u"BRANCH_EDGE";
+        box->addWidget(tabroPlainLabel(t.device(edge, device.name, true), 12, 400,
                                        theme.neutrals.muted,
                                        u"deviceOnline-"_s + QString::number(onlineIndex++)));
     }
 
     // Critical problems.
-    const QList<QJsonObject> problems = objects(a.value(u"problems"_s));
+    const QList<LiveProblem>& problems = a.problems;
     if (!problems.isEmpty()) {
         box->addWidget(divider());
         box->addWidget(
             tabroPlainLabel(t.criticalProblems(), 14, 600, theme.neutrals.text, u"liveProblemsHeading"_s));
-        for (const QJsonObject& problem : problems) {
-            const QString severity = problem.value(u"severity"_s).toString();
+        for (const LiveProblem& problem : problems) {
+            const QString& severity = problem.severity;
             const QString label = t.severity(severity);
             auto* row = new QWidget;
             auto* rowBox = new QHBoxLayout(row);
             rowBox->setContentsMargins(4, 4, 4, 4);
             rowBox->setSpacing(12);
             auto* badge = new SeverityBadge(label.left(1), badgeBackground(theme, severity));
-            badge->setObjectName(u"liveBadge-"_s + problem.value(u"id"_s).toString());
+            badge->setObjectName(u"liveBadge-"_s + problem.id);
             rowBox->addWidget(badge, 0, Qt::AlignVCenter);
             auto* texts = new QVBoxLayout;
             texts->setContentsMargins(0, 0, 0, 0);
             texts->setSpacing(0);
             texts->addWidget(
-                tabroPlainLabel(asText(problem.value(u"title"_s)), 14, 500, theme.neutrals.text));
+                tabroPlainLabel(problem.title, 14, 500, theme.neutrals.text));
             texts->addWidget(tabroPlainLabel(label, 12, 400, theme.neutrals.muted));
             rowBox->addLayout(texts, 1);
             auto* pressable = new TabroPressable(
                 row, [this, problem] { openProblem(problem); }, 8);
-            pressable->setObjectName(u"liveProblem-"_s + problem.value(u"id"_s).toString());
+            pressable->setObjectName(u"liveProblem-"_s + problem.id);
             box->addWidget(pressable);
         }
     }
@@ -405,7 +363,7 @@ QString BranchView::periodLine(const ControlTexts& t, const QJsonObject& dashboa
     const QString from = period.value(u"from"_s).toString();
     const QString to = period.value(u"to"_s).toString();
     const QString days = from == to ? dmy(from) : t.range(dmy(from), dmy(to));
-    return days + u" · "_s + t.comparison(asText(period.value(u"comparison"_s)));
+    return days + u" · "_s + t.comparison(jsonDecimalText(period.value(u"comparison"_s)));
 }
 
 void BranchView::_openProblemWindow(WindowSpec window) {
@@ -423,8 +381,8 @@ void BranchView::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QString id = _branchId;
-        auto liveCall = guard(this, [c, id] { return ControlApi(*c).liveCard(id); });
-        const std::optional<QJsonObject> live = co_await ticket.step(liveCall);
+        auto liveCall = guard(this, [c, id] { return ControlApi(*c).liveBranch(id); });
+        const std::optional<LiveBranch> live = co_await ticket.step(liveCall);
         const ControlPeriodWords words = controlPeriod(c->period(), c->viewToday());
         const DashboardQuery query{
             .restaurantId = id, .period = words.period, .from = words.from, .to = words.to};

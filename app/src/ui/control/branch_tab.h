@@ -2,6 +2,7 @@
 // One branch at a glance: its live card (what happens there now), the online orders panel for
 // users who may pause them, and the branch's KPI tiles for the view period.
 
+#include "state/control_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/kit_control.h"
@@ -28,7 +29,7 @@ class QVBoxLayout;
 class LiveCard : public TabroControl {
     Q_OBJECT
 public:
-    LiveCard(QJsonObject answer, BusinessController& controller,
+    LiveCard(LiveBranch answer, BusinessController& controller,
              std::function<void(WindowSpec)> openWindowFor, QWidget* parent = nullptr);
 
     // One fact of the card: its key, label, value, hint and whether it is marked red.
@@ -39,14 +40,14 @@ public:
         QString hint;
         bool red = false;
     };
-    static QList<Fact> facts(const ControlTexts& t, const TabroStrings& kit, const QJsonObject& answer);
+    static QList<Fact> facts(const ControlTexts& t, const TabroStrings& kit, const LiveBranch& answer);
     // A fact's width for the width the card offers the facts.
     static int factWidth(int offered);
     // The colour of a severity letter: white or near-black, whichever reads better on the badge.
     static QColor badgeBackground(const TabroTheme& theme, const QString& severity);
     static QColor letterColour(const QColor& background);
 
-    void openProblem(const QJsonObject& problem);
+    void openProblem(const LiveProblem& problem);
 
 protected:
     void retranslate() override { _build(); }
@@ -54,7 +55,7 @@ protected:
 
 private:
     void _build();
-    QJsonObject _answer;
+    LiveBranch _answer;
     BusinessController& _controller;
     std::function<void(WindowSpec)> _openWindowFor;
     QVBoxLayout* _root;
@@ -69,7 +70,7 @@ class BranchView : public AppScreen {
 public:
     BranchView(BusinessController& controller, QString branchId, QWidget* parent = nullptr);
     const QString& branchId() const { return _branchId; }
-    const std::optional<QJsonObject>& live() const { return _live; }
+    const std::optional<LiveBranch>& live() const { return _live; }
     const std::optional<QJsonObject>& dashboard() const { return _dashboard; }
     LiveCard* liveCard() const { return _liveCard; }
     OnlinePausePanel* pausePanel() const { return _pausePanel; }
@@ -94,7 +95,7 @@ private:
     int _windowsOpened = 0;
     void _rebuild();
     QString _branchId;
-    std::optional<QJsonObject> _live;
+    std::optional<LiveBranch> _live;
     std::optional<QJsonObject> _dashboard;
     QScrollArea* _scroll;
     QVBoxLayout* _column;

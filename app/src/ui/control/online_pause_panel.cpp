@@ -6,6 +6,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/control_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "widgets/charts.h"
@@ -16,7 +17,6 @@
 
 #include <QDateTime>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -54,29 +54,6 @@ QWidget* buttonRow(const std::vector<QWidget*>& buttons, bool alignEnd = false) 
     return row;
 }
 
-// Minutes of a record or an option, range-checked; 0 when they are no whole number.
-int wholeMinutes(const QJsonValue& value) {
-    if (value.isString()) {
-        bool ok = false;
-        const qint64 n = value.toString().toLongLong(&ok);
-        return ok ? clampedInt(n) : 0;
-    }
-    return clampedInt(jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp).value_or(0));
-}
-
-// An ISO date-time with its offset as an instant; none when it is no date-time.
-std::optional<QDateTime> instant(const QJsonValue& value) {
-    const QDateTime at = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    return at.isValid() ? std::optional(at) : std::nullopt;
-}
-
-QList<QJsonObject> objects(const QJsonValue& value) {
-    QList<QJsonObject> list;
-    for (const QJsonValue& v : value.toArray())
-        list.append(v.toObject());
-    return list;
-}
-
 // Remembers a button with what it does, so that apply() can hold it back while an action runs.
 TabroButton* held(QList<TabroButton*>& buttons, QList<std::function<void()>>& actions, TabroButtonParams p) {
     actions.append(p.action);
@@ -106,11 +83,11 @@ OnlinePausePanel::OnlinePausePanel(BusinessController& controller, QString resta
     _load();
 }
 
-QString OnlinePausePanel::channelLine(const ControlTexts& t, const QJsonObject& channel) {
-    const QString name = channel.value(u"name"_s).toString();
-    if (channel.value(u"supported"_s) != QJsonValue(true))
+QString OnlinePausePanel::channelLine(const ControlTexts& t, const PauseChannel& channel) {
+    const QString& name = channel.name;
+    if (!channel.supported)
         return t.aggregatorUnsupported(name);
-    const QString status = channel.value(u"status"_s).toString();
+    const QString& status = channel.status;
     if (status == u"SENT")
         return t.aggregatorPaused(name);
     if (status == u"FAILED")
@@ -122,14 +99,14 @@ void OnlinePausePanel::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QString id = _restaurantId;
-        auto readCall = guard(this, [c, id] { return c->onlinePause(id); });
-        const std::optional<QJsonObject> record = co_await ticket.step(readCall);
+        auto readCall = guard(this, [c, id] { return ControlApi(*c).pauseOf(id); });
+        const std::optional<OnlinePauseState> record = co_await ticket.step(readCall);
         if (record)
             _take(*record);
     });
 }
 
-void OnlinePausePanel::_take(const QJsonObject& record) {
+void OnlinePausePanel::_take(const OnlinePauseState& record) {
     _record = record;
     _redraw();
     Q_EMIT recordChanged();
@@ -146,8 +123,8 @@ void OnlinePausePanel::start(const QString& kind) {
         BusinessController* c = &controller();
         const QString id = _restaurantId;
         auto startCall =
-            guard(this, [c, id, kind, choice = *option] { return c->startOnlinePause(id, kind, choice); });
-        const std::optional<QJsonObject> record = co_await ticket.step(startCall);
+            guard(this, [c, id, kind, choice = *option] { return ControlApi(*c).startPause(id, kind, choice); });
+        const std::optional<OnlinePauseState> record = co_await ticket.step(startCall);
         if (record)
             _take(*record);
     });
@@ -159,8 +136,8 @@ void OnlinePausePanel::end(const QString& kind) {
     calls().run(kAction, [this, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QString id = _restaurantId;
-        auto endCall = guard(this, [c, id, kind] { return c->endOnlinePause(id, kind); });
-        const std::optional<QJsonObject> record = co_await ticket.step(endCall);
+        auto endCall = guard(this, [c, id, kind] { return ControlApi(*c).endPause(id, kind); });
+        const std::optional<OnlinePauseState> record = co_await ticket.step(endCall);
         if (record)
             _take(*record);
     });
@@ -178,9 +155,9 @@ void OnlinePausePanel::_redraw() {
         return;
     const ControlTexts& t = texts(this);
     const TabroTheme& theme = TabroTheme::of(this);
-    const QJsonObject& r = *_record;
-    const bool paused = r.value(u"pause"_s).isObject();
-    const bool extra = r.value(u"extra"_s).isObject();
+    const OnlinePauseState& r = *_record;
+    const bool paused = r.pause.has_value();
+    const bool extra = r.extra.has_value();
     QWidget* body = column(12);
     auto* box = static_cast<QVBoxLayout*>(body->layout());
     const auto button = [this](QString label, QString key, TabroButtonKind kind, std::function<void()> action,
@@ -197,27 +174,26 @@ void OnlinePausePanel::_redraw() {
         box->addWidget(
             tabroPlainLabel(t.acceptingAsUsual(), 14, 400, theme.neutrals.muted, u"acceptingAsUsual"_s));
     if (paused) {
-        const QJsonObject pause = r.value(u"pause"_s).toObject();
+        const RunningPause& pause = *r.pause;
         std::vector<QWidget*> buttons{
             button(t.endPause(), u"endPause"_s, TabroButtonKind::main, [this] { end(u"PAUSE"_s); })};
-        if (pause.value(u"untilEndOfDay"_s) != QJsonValue(true))
+        if (!pause.untilEndOfDay)
             buttons.push_back(button(t.extend(), u"extendPause"_s, TabroButtonKind::secondary,
                                      [this] { start(u"PAUSE"_s); }));
         auto* callout = new TabroCallout(
             {.tone = TabroStatus::attention,
-             .caption = t.pausedUntil(pause.value(u"untilText"_s).toString()),
+             .caption = t.pausedUntil(pause.untilText),
              .lines = {TabroCallout::textLine(t.notAcceptingNew()),
-                       TabroCallout::textLine(t.pauseWhoStarted(pause.value(u"startedByName"_s).toString())),
+                       TabroCallout::textLine(t.pauseWhoStarted(pause.startedByName)),
                        buttonRow(buttons)}});
         callout->setObjectName(u"pauseCallout"_s);
         box->addWidget(callout);
     }
     if (extra) {
-        const QJsonObject on = r.value(u"extra"_s).toObject();
-        const int m = wholeMinutes(on.value(u"extraMinutes"_s));
+        const int m = r.extra->extraMinutes;
         auto* callout = new TabroCallout(
             {.tone = TabroStatus::info,
-             .caption = t.extraUntil(m, on.value(u"untilText"_s).toString()),
+             .caption = t.extraUntil(m, r.extra->untilText),
              .lines = {TabroCallout::textLine(t.extraWhat(m)),
                        buttonRow({button(t.endExtra(), u"endExtra"_s, TabroButtonKind::secondary,
                                          [this] { end(u"EXTRA"_s); })})}});
@@ -225,11 +201,11 @@ void OnlinePausePanel::_redraw() {
         box->addWidget(callout);
     }
     if (paused) {
-        for (const QJsonObject& channel : objects(r.value(u"channels"_s))) {
-            const bool failed = channel.value(u"status"_s).toString() == u"FAILED";
+        for (const PauseChannel& channel : r.channels) {
+            const bool failed = channel.status == u"FAILED";
             box->addWidget(tabroPlainLabel(channelLine(t, channel), 13, failed ? 600 : 400,
                                            failed ? theme.problem.foreground : theme.neutrals.muted,
-                                           u"channel-"_s + channel.value(u"integrationId"_s).toString()));
+                                           u"channel-"_s + channel.integrationId));
         }
     }
     if (!paused || !extra) {
@@ -252,7 +228,7 @@ void OnlinePausePanel::_redraw() {
 
 // ---- Dialog ------------------------------------------------------------------------------------
 
-OnlinePauseDialog::OnlinePauseDialog(QJsonObject record, QString kind,
+OnlinePauseDialog::OnlinePauseDialog(OnlinePauseState record, QString kind,
                                      std::function<void(std::optional<QString>)> done, QWidget* parent)
     : TabroControl(parent), _record(std::move(record)), _kind(std::move(kind)), _done(std::move(done)) {
     setObjectName(u"onlinePauseDialog"_s);
@@ -262,7 +238,7 @@ OnlinePauseDialog::OnlinePauseDialog(QJsonObject record, QString kind,
     _redraw();
 }
 
-QCoro::Task<std::optional<QString>> OnlinePauseDialog::ask(QWidget* context, QJsonObject record,
+QCoro::Task<std::optional<QString>> OnlinePauseDialog::ask(QWidget* context, OnlinePauseState record,
                                                            QString kind) {
     const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
@@ -283,35 +259,33 @@ QCoro::Task<std::optional<QString>> OnlinePauseDialog::ask(QWidget* context, QJs
     co_return answer->toString();
 }
 
-QList<QJsonObject> OnlinePauseDialog::offered(const QJsonObject& record, const QString& kind) {
+QList<PauseOption> OnlinePauseDialog::offered(const OnlinePauseState& record, const QString& kind) {
     const bool pause = kind == u"PAUSE";
-    QList<QJsonObject> all = objects(record.value(pause ? u"pauseOptions"_s : u"extraOptions"_s));
-    if (!pause || !record.value(u"pause"_s).isObject())
+    const QList<PauseOption>& all = pause ? record.pauseOptions : record.extraOptions;
+    if (!pause || !record.pause)
         return all;
     // Later as instants: the texts may carry different offsets.
-    const std::optional<QDateTime> running = instant(record.value(u"pause"_s).toObject().value(u"until"_s));
+    const std::optional<QDateTime>& running = record.pause->until;
     if (!running)
         return all;
-    QList<QJsonObject> later;
-    for (const QJsonObject& option : all)
-        if (const std::optional<QDateTime> until = instant(option.value(u"until"_s));
-            until && *until > *running)
+    QList<PauseOption> later;
+    for (const PauseOption& option : all)
+        if (option.until && *option.until > *running)
             later.append(option);
     return later;
 }
 
-QString OnlinePauseDialog::optionLabel(const ControlTexts& t, const QString& kind,
-                                       const QJsonObject& option) {
-    const QString code = option.value(u"option"_s).toString();
-    const QString label = code == u"END_OF_DAY" ? t.tillClosing() : t.minutes(wholeMinutes(code));
-    return kind == u"PAUSE" ? t.optionUntil(label, option.value(u"untilText"_s).toString()) : label;
+QString OnlinePauseDialog::optionLabel(const ControlTexts& t, const QString& kind, const PauseOption& option) {
+    const QString& code = option.option;
+    const QString label = code == u"END_OF_DAY" ? t.tillClosing() : t.minutes(controlCount(code));
+    return kind == u"PAUSE" ? t.optionUntil(label, option.untilText) : label;
 }
 
-std::optional<QJsonObject> OnlinePauseDialog::_chosenOption() const {
+std::optional<PauseOption> OnlinePauseDialog::_chosenOption() const {
     if (!_chosen)
         return std::nullopt;
-    for (const QJsonObject& option : offered(_record, _kind))
-        if (option.value(u"option"_s).toString() == *_chosen)
+    for (const PauseOption& option : offered(_record, _kind))
+        if (option.option == *_chosen)
             return option;
     return std::nullopt;
 }
@@ -326,15 +300,15 @@ void OnlinePauseDialog::_redraw() {
     const ControlTexts& t = texts(this);
     const TabroTheme& theme = TabroTheme::of(this);
     const bool pause = _kind == u"PAUSE";
-    const bool running = _record.value(u"pause"_s).isObject();
-    const std::optional<QJsonObject> picked = _chosenOption();
+    const bool running = _record.pause.has_value();
+    const std::optional<PauseOption> picked = _chosenOption();
 
     QWidget* content = column(12);
     auto* box = static_cast<QVBoxLayout*>(content->layout());
     box->addWidget(tabroPlainLabel(pause ? t.howLong() : t.howManyMinutes(), 14, 600, theme.neutrals.text,
                                    u"pausePrompt"_s));
-    for (const QJsonObject& option : offered(_record, _kind)) {
-        const QString code = option.value(u"option"_s).toString();
+    for (const PauseOption& option : offered(_record, _kind)) {
+        const QString code = option.option;
         auto* tile = new TabroRadioTile({.title = optionLabel(t, _kind, option),
                                          .selected = picked && code == *_chosen,
                                          .onTap = [this, code] { choose(code); }});
@@ -345,20 +319,20 @@ void OnlinePauseDialog::_redraw() {
         box->addWidget(
             tabroPlainLabel(t.chooseThenConfirm(), 13, 400, theme.neutrals.muted, u"chooseThenConfirm"_s));
     } else {
-        const QString untilText = picked->value(u"untilText"_s).toString();
+        const QString untilText = picked->untilText;
         std::vector<QWidget*> lines{TabroCallout::textLine(pause ? t.pauseNote() : t.extraNote())};
         if (pause) {
             QStringList unsupported;
-            for (const QJsonObject& channel : objects(_record.value(u"channels"_s)))
-                if (channel.value(u"supported"_s) != QJsonValue(true))
-                    unsupported << channel.value(u"name"_s).toString();
+            for (const PauseChannel& channel : _record.channels)
+                if (!channel.supported)
+                    unsupported << channel.name;
             if (!unsupported.isEmpty())
                 lines.push_back(TabroCallout::textLine(t.unsupportedFor(unsupported.join(u", "_s))));
         }
         auto* callout = new TabroCallout(
             {.tone = pause ? TabroStatus::attention : TabroStatus::info,
              .caption = pause ? t.notAcceptingUntil(untilText)
-                              : t.extraWhatUntil(wholeMinutes(picked->value(u"minutes"_s)), untilText),
+                              : t.extraWhatUntil(picked->minutes, untilText),
              .lines = lines});
         callout->setObjectName(u"chosenCallout"_s);
         box->addWidget(callout);
@@ -366,8 +340,7 @@ void OnlinePauseDialog::_redraw() {
 
     QString confirmLabel = pause ? t.turnOnPause() : t.add();
     if (picked)
-        confirmLabel = pause ? t.turnOnPauseUntil(picked->value(u"untilText"_s).toString())
-                             : t.addMinutes(wholeMinutes(picked->value(u"minutes"_s)));
+        confirmLabel = pause ? t.turnOnPauseUntil(picked->untilText) : t.addMinutes(picked->minutes);
     std::function<void()> confirm;
     if (picked)
         confirm = [this, code = *_chosen] {
@@ -409,8 +382,8 @@ OnlinePauseBanner::OnlinePauseBanner(BusinessController& controller, QWidget* pa
 void OnlinePauseBanner::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto listCall = guard(this, [c] { return c->onlinePauses(); });
-        const std::optional<QList<QJsonObject>> items = co_await ticket.step(listCall);
+        auto listCall = guard(this, [c] { return ControlApi(*c).runningPauses(); });
+        const std::optional<QList<OnlinePauseState>> items = co_await ticket.step(listCall);
         if (!items)
             co_return;
         _items = *items;
@@ -424,8 +397,8 @@ void OnlinePauseBanner::end(const QString& restaurantId, const QString& kind) {
         return;
     calls().run(kAction, [this, restaurantId, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto endCall = guard(this, [c, restaurantId, kind] { return c->endOnlinePause(restaurantId, kind); });
-        const std::optional<QJsonObject> ended = co_await ticket.step(endCall);
+        auto endCall = guard(this, [c, restaurantId, kind] { return ControlApi(*c).endPause(restaurantId, kind); });
+        const std::optional<OnlinePauseState> ended = co_await ticket.step(endCall);
         // A failed end leaves the list as it was.
         if (ended)
             _load();
@@ -462,15 +435,13 @@ void OnlinePauseBanner::_redraw() {
         box->addWidget(lift, 0, Qt::AlignVCenter);
         rows.push_back(line);
     };
-    for (const QJsonObject& item : _items) {
-        const QString id = item.value(u"restaurantId"_s).toString();
-        const QString name = item.value(u"restaurantName"_s).toString();
-        if (const QJsonValue pause = item.value(u"pause"_s); pause.isObject())
-            row(id, u"PAUSE"_s, t.branchPausedUntil(name, pause.toObject().value(u"untilText"_s).toString()));
-        if (const QJsonValue extra = item.value(u"extra"_s); extra.isObject())
-            row(id, u"EXTRA"_s,
-                t.branchExtraUntil(name, wholeMinutes(extra.toObject().value(u"extraMinutes"_s)),
-                                   extra.toObject().value(u"untilText"_s).toString()));
+    for (const OnlinePauseState& item : _items) {
+        const QString& id = item.restaurantId;
+        const QString& name = item.restaurantName;
+        if (item.pause)
+            row(id, u"PAUSE"_s, t.branchPausedUntil(name, item.pause->untilText));
+        if (item.extra)
+            row(id, u"EXTRA"_s, t.branchExtraUntil(name, item.extra->extraMinutes, item.extra->untilText));
     }
     _shown = new TabroCallout({.tone = TabroStatus::attention, .caption = t.onlineOrders(), .lines = rows});
     _shown->setObjectName(u"onlinePauses"_s);

@@ -3,10 +3,10 @@
 // and the buttons that start and end them, the dialog that picks how long, and the banner of
 // every running pause and extra time in the network.
 
+#include "state/control_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -23,13 +23,13 @@ class OnlinePausePanel : public AppScreen {
     Q_OBJECT
 public:
     OnlinePausePanel(BusinessController& controller, QString restaurantId, QWidget* parent = nullptr);
-    const std::optional<QJsonObject>& record() const { return _record; }
+    const std::optional<OnlinePauseState>& record() const { return _record; }
     // Opens the dialog for the kind ("PAUSE" or "EXTRA") and starts what was chosen.
     void start(const QString& kind);
     void end(const QString& kind);
 
     // The line of one aggregator channel under a running pause.
-    static QString channelLine(const ControlTexts& t, const QJsonObject& channel);
+    static QString channelLine(const ControlTexts& t, const PauseChannel& channel);
 
 Q_SIGNALS:
     void recordChanged();
@@ -42,9 +42,9 @@ protected:
 private:
     void _load();
     void _redraw();
-    void _take(const QJsonObject& record);
+    void _take(const OnlinePauseState& record);
     QString _restaurantId;
-    std::optional<QJsonObject> _record;
+    std::optional<OnlinePauseState> _record;
     QVBoxLayout* _root;
     QWidget* _shown = nullptr;
     QList<TabroButton*> _buttons;
@@ -56,14 +56,14 @@ private:
 class OnlinePauseDialog : public TabroControl {
     Q_OBJECT
 public:
-    OnlinePauseDialog(QJsonObject record, QString kind, std::function<void(std::optional<QString>)> done,
+    OnlinePauseDialog(OnlinePauseState record, QString kind, std::function<void(std::optional<QString>)> done,
                       QWidget* parent = nullptr);
     // Opens the dialog over the context and gives the chosen option, none when cancelled.
-    static QCoro::Task<std::optional<QString>> ask(QWidget* context, QJsonObject record, QString kind);
+    static QCoro::Task<std::optional<QString>> ask(QWidget* context, OnlinePauseState record, QString kind);
 
     // The options offered: for a pause while one is on, only those that end later than it.
-    static QList<QJsonObject> offered(const QJsonObject& record, const QString& kind);
-    static QString optionLabel(const ControlTexts& t, const QString& kind, const QJsonObject& option);
+    static QList<PauseOption> offered(const OnlinePauseState& record, const QString& kind);
+    static QString optionLabel(const ControlTexts& t, const QString& kind, const PauseOption& option);
     const std::optional<QString>& chosen() const { return _chosen; }
     void choose(const QString& option);
 
@@ -73,8 +73,8 @@ protected:
 
 private:
     void _redraw();
-    std::optional<QJsonObject> _chosenOption() const;
-    QJsonObject _record;
+    std::optional<PauseOption> _chosenOption() const;
+    OnlinePauseState _record;
     QString _kind;
     std::function<void(std::optional<QString>)> _done;
     std::optional<QString> _chosen;
@@ -88,7 +88,7 @@ class OnlinePauseBanner : public AppScreen {
     Q_OBJECT
 public:
     explicit OnlinePauseBanner(BusinessController& controller, QWidget* parent = nullptr);
-    const QList<QJsonObject>& items() const { return _items; }
+    const QList<OnlinePauseState>& items() const { return _items; }
     void end(const QString& restaurantId, const QString& kind);
 
 Q_SIGNALS:
@@ -102,7 +102,7 @@ protected:
 private:
     void _load();
     void _redraw();
-    QList<QJsonObject> _items;
+    QList<OnlinePauseState> _items;
     QVBoxLayout* _root;
     QWidget* _shown = nullptr;
     QList<TabroButton*> _buttons;

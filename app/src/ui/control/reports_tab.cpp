@@ -14,7 +14,6 @@
 #include "widgets/kit_widget.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -41,13 +40,13 @@ QScrollArea* scrollingBody(QWidget* page, const QString& key, PageLoading*& load
 }
 
 // A page's load: through guard; a reload keeps what is shown until the new list arrives.
-template <typename Page, typename Call>
+template <typename Page, typename Call, typename Entry>
 void loadList(Page* page, TabroScreenCalls& calls, BusinessController& c, Call call,
-              std::optional<QList<QJsonObject>>& into, std::function<void()> rebuild) {
+              std::optional<QList<Entry>>& into, std::function<void()> rebuild) {
     BusinessController* controller = &c;
     calls.run(kLoad, [page, controller, call, &into, rebuild](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto listCall = guard(page, [controller, call] { return call(ControlApi(*controller)); });
-        const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
+        const std::optional<QList<Entry>> list = co_await ticket.step(listCall);
         if (!list)
             co_return;
         into = *list;
@@ -100,11 +99,10 @@ QLabel* iconLabel(const TabroIcon& glyph, const QColor& color, int size) {
     return icon;
 }
 
-QWidget* reportRow(const ControlTexts& t, const TabroTheme& theme, const QJsonObject& report) {
+QWidget* reportRow(const ControlTexts& t, const TabroTheme& theme, const CatalogueReport& report) {
     auto* row = new QWidget;
-    const QString code = report.value(u"code"_s).toString();
-    const QString title = report.value(u"title"_s).toString();
-    row->setObjectName(u"report-"_s + (report.contains(u"code"_s) ? code : title));
+    const QString& title = report.title;
+    row->setObjectName(u"report-"_s + report.code.value_or(title));
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(12);
@@ -112,7 +110,7 @@ QWidget* reportRow(const ControlTexts& t, const TabroTheme& theme, const QJsonOb
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(tabroPlainLabel(title, 15, 500, theme.neutrals.text, u"reportTitle"_s));
-    texts->addWidget(tabroPlainLabel(ReportsTab::where(t, report.value(u"screen"_s).toString()), 14, 400,
+    texts->addWidget(tabroPlainLabel(ReportsTab::where(t, report.screen.value_or(QString())), 14, 400,
                                      theme.neutrals.muted, u"reportWhere"_s));
     line->addLayout(texts, 1);
     return row;
@@ -166,26 +164,19 @@ ReportsTab::ReportsTab(BusinessController& controller, QWidget* parent) : AppScr
     load();
 }
 
-QList<ReportsTab::Section> ReportsTab::sectionsOf(const QList<QJsonObject>& catalogue) {
+QList<ReportsTab::Section> ReportsTab::sectionsOf(const QList<CatalogueSection>& catalogue) {
     QList<Section> out;
-    for (const QJsonObject& section : catalogue) {
-        Section shown{.code = section.value(u"code"_s).toString(),
-                      .title = section.value(u"title"_s).toString(),
-                      .reports = {},
-                      .withoutScreen = {}};
-        for (const QJsonValue& entry : section.value(u"reports"_s).toArray()) {
-            const QJsonObject report = entry.toObject();
-            if (report.value(u"allowed"_s) != QJsonValue(true))
+    for (const CatalogueSection& section : catalogue) {
+        Section shown{.code = section.code, .title = section.title, .reports = {}, .withoutScreen = {}};
+        for (const CatalogueReport& report : section.reports) {
+            if (!report.allowed)
                 continue;
-            const QJsonValue screen = report.value(u"screen"_s);
-            if (screen.isString())
+            if (report.screen)
                 shown.reports.append(report);
             else
-                shown.withoutScreen.append(report.value(u"title"_s).toString());
+                shown.withoutScreen.append(report.title);
         }
-        for (const QJsonValue& name : section.value(u"missing"_s).toArray())
-            if (name.isString())
-                shown.withoutScreen.append(name.toString());
+        shown.withoutScreen.append(section.missing);
         if (!shown.reports.isEmpty() || !shown.withoutScreen.isEmpty())
             out.append(shown);
     }
@@ -339,31 +330,28 @@ const QStringList& KpiDictionaryTab::areas() {
     return order;
 }
 
-QString KpiDictionaryTab::titleOf(const ControlTexts& t, const QJsonObject& kpi) {
-    return kpi.value(u"name"_s).toString() + u" · "_s + t.kpiPeriod(kpi.value(u"period"_s).toString());
+QString KpiDictionaryTab::titleOf(const ControlTexts& t, const KpiEntry& kpi) {
+    return kpi.name + u" · "_s + t.kpiPeriod(kpi.period);
 }
 
-std::optional<QString> KpiDictionaryTab::subtitleOf(const ControlTexts& t, const QJsonObject& kpi) {
-    const QJsonValue description = kpi.value(u"description"_s);
-    if (description.isString())
-        return description.toString();
-    return t.kpiAbout(kpi.value(u"code"_s).toString());
+std::optional<QString> KpiDictionaryTab::subtitleOf(const ControlTexts& t, const KpiEntry& kpi) {
+    if (kpi.description)
+        return kpi.description;
+    return t.kpiAbout(kpi.code);
 }
 
-QList<QPair<QString, QString>> KpiDictionaryTab::detailLines(const ControlTexts& t, const QJsonObject& kpi) {
+QList<QPair<QString, QString>> KpiDictionaryTab::detailLines(const ControlTexts& t, const KpiEntry& kpi) {
     QStringList levels;
-    for (const QJsonValue& level : kpi.value(u"levels"_s).toArray())
-        levels.append(t.level(level.toString()));
-    const QJsonObject filters = kpi.value(u"filters"_s).toObject();
+    for (const QString& level : kpi.levels)
+        levels.append(t.level(level));
     QList<QPair<QString, QString>> lines{
-        {t.formulaTitle(), kpi.value(u"formula"_s).toString()},
-        {t.fromWhichData(), kpi.value(u"source"_s).toString()},
-        {t.whereToSee(), t.whereValue(levels.join(u", "_s), filters.value(u"channel"_s) == QJsonValue(true),
-                                      filters.value(u"zone"_s) == QJsonValue(true))},
+        {t.formulaTitle(), kpi.formula},
+        {t.fromWhichData(), kpi.source},
+        {t.whereToSee(), t.whereValue(levels.join(u", "_s), kpi.byChannel, kpi.byZone)},
     };
-    if (const QJsonValue red = kpi.value(u"red"_s); red.isString())
-        lines.append({t.redIf(), red.toString()});
-    lines.append({t.madeOf(), kpi.value(u"drillDown"_s).toString().replace(u" › "_s, u", "_s)});
+    if (kpi.red)
+        lines.append({t.redIf(), *kpi.red});
+    lines.append({t.madeOf(), QString(kpi.drillDown).replace(u" › "_s, u", "_s)});
     return lines;
 }
 
@@ -393,10 +381,10 @@ void KpiDictionaryTab::rebuild() {
         QLabel* heading = tabroPlainLabel(t.kpiGroup(area), 17, 600, th.neutrals.text, u"kpiGroup-"_s + area);
         heading->setContentsMargins(12, 8, 12, 4);
         column->addWidget(heading);
-        for (const QJsonObject& kpi : *_list) {
-            if (kpi.value(u"group"_s).toString() != area)
+        for (const KpiEntry& kpi : *_list) {
+            if (kpi.group != area)
                 continue;
-            const QString code = kpi.value(u"code"_s).toString();
+            const QString code = kpi.code;
             column->addWidget(new DictEntry(u"dict-"_s + code, titleOf(t, kpi), subtitleOf(t, kpi), detailLines(t, kpi),
                                             _open.contains(code), [this, code](bool open) {
                                                 if (open)

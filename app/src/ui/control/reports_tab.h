@@ -4,9 +4,9 @@
 // indicators by area. Both load when they open and again on a language switch, keeping what
 // they show until the new list arrives.
 
+#include "state/control_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -28,18 +28,18 @@ public:
     struct Section {
         QString code;
         QString title;
-        QList<QJsonObject> reports;
+        QList<CatalogueReport> reports;
         QStringList withoutScreen;
     };
     // The sections that show anything, in the answer's order.
-    static QList<Section> sectionsOf(const QList<QJsonObject>& catalogue);
+    static QList<Section> sectionsOf(const QList<CatalogueSection>& catalogue);
     // The line that tells where a report lives, from its screen path "Section › Tab".
     static QString where(const ControlTexts& t, const QString& screen);
     // Two columns from 1100 px times the text scale, with at least two panels.
     static bool twoColumns(double width, double textScale, int panels);
 
     bool shownInTwoColumns() const { return _two; }
-    const std::optional<QList<QJsonObject>>& list() const { return _list; }
+    const std::optional<QList<CatalogueSection>>& list() const { return _list; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -52,7 +52,7 @@ protected:
 private:
     void load();
     void rebuild();
-    std::optional<QList<QJsonObject>> _list;
+    std::optional<QList<CatalogueSection>> _list;
     PageLoading* _loading;
     QScrollArea* _scroll;
     QWidget* _content = nullptr;
@@ -67,12 +67,12 @@ public:
     // The areas in the order they show.
     static const QStringList& areas();
     // The expanded lines of an indicator: label and value.
-    static QList<QPair<QString, QString>> detailLines(const ControlTexts& t, const QJsonObject& kpi);
+    static QList<QPair<QString, QString>> detailLines(const ControlTexts& t, const KpiEntry& kpi);
     // "Name · за период".
-    static QString titleOf(const ControlTexts& t, const QJsonObject& kpi);
-    static std::optional<QString> subtitleOf(const ControlTexts& t, const QJsonObject& kpi);
+    static QString titleOf(const ControlTexts& t, const KpiEntry& kpi);
+    static std::optional<QString> subtitleOf(const ControlTexts& t, const KpiEntry& kpi);
 
-    const std::optional<QList<QJsonObject>>& list() const { return _list; }
+    const std::optional<QList<KpiEntry>>& list() const { return _list; }
 
 protected:
     void retranslate() override;
@@ -85,7 +85,7 @@ protected:
 private:
     void load();
     void rebuild();
-    std::optional<QList<QJsonObject>> _list;
+    std::optional<QList<KpiEntry>> _list;
     PageLoading* _loading;
     QScrollArea* _scroll;
     QWidget* _content = nullptr;

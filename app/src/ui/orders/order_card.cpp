@@ -61,53 +61,22 @@ const QString kRefund = u"refund"_s;
 const QString kCorrect = u"correct"_s;
 const QString kGuest = u"guest"_s;
 
-QString textOf(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-QList<QJsonObject> listOf(const QJsonObject& object, QStringView key) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& value : object.value(key).toArray())
-        if (value.isObject())
-            out.append(value.toObject());
-    return out;
-}
-
-// A money member in tiyn; none when it is no sum.
-std::optional<qint64> tiynOf(const QJsonValue& value) {
-    try {
-        return tiyn(value);
-    } catch (const DecimalFormatError&) {
-        return std::nullopt;
-    }
-}
-
-bool positive(const QJsonValue& value) {
-    const std::optional<qint64> amount = tiynOf(value);
-    return amount && *amount > 0;
-}
-
 // A sum the server wrote, shown as it was when it cannot be read.
-QString tengeOf(const QJsonValue& value) {
-    const QString text = jsonDecimalText(value);
-    if (!tiynOf(value))
-        return text;
-    return tenge(text.isEmpty() ? u"0"_s : text);
+QString tengeOf(const OrderSum& sum) {
+    if (!sum.tiyn)
+        return sum.text;
+    return tenge(sum.text.isEmpty() ? u"0"_s : sum.text);
 }
 
-QString paymentName(const DeliveryTexts& d, const QJsonObject& payment) {
-    const QString name = textOf(payment, u"paymentTypeName");
-    return name.isEmpty() ? d.paymentMethod(textOf(payment, u"method")) : name;
+template <typename Way> QString paymentName(const DeliveryTexts& d, const Way& way) {
+    return way.paymentTypeName.isEmpty() ? d.paymentMethod(way.method) : way.paymentTypeName;
 }
 
 // A correction's side: its ways joined with ", ".
-QString waysOf(const DeliveryTexts& d, const QJsonValue& side) {
+QString waysOf(const DeliveryTexts& d, const QList<OrderCorrectionWay>& side) {
     QStringList ways;
-    for (const QJsonValue& value : side.toArray()) {
-        const QJsonObject way = value.toObject();
-        ways << paymentName(d, way) + u' ' + tengeOf(way.value(u"amount"));
-    }
+    for (const OrderCorrectionWay& way : side)
+        ways << paymentName(d, way) + u' ' + tengeOf(way.amount);
     return ways.join(u", "_s);
 }
 
@@ -167,16 +136,14 @@ template <typename Part, typename Set> void retextPart(const QWidget* context, P
 
 } // namespace
 
-QString historyWords(const DeliveryTexts& d, const QJsonObject& order, const QJsonObject& entry) {
-    const QJsonValue from = entry.value(u"from");
-    if (from.isUndefined() || from.isNull())
-        return d.createdVia(textOf(order, u"source"));
-    const QString to = textOf(entry, u"to");
-    const QString words = d.orderStatus(to);
-    const QString reason = textOf(entry, u"reason").trimmed();
+QString historyWords(const DeliveryTexts& d, const Order& order, const OrderHistoryEntry& entry) {
+    if (entry.created)
+        return d.createdVia(order.source);
+    const QString words = d.orderStatus(entry.to);
+    const QString reason = entry.reason.trimmed();
     if (reason.isEmpty())
         return words;
-    return words + u": "_s + (to == u"RETURNED" ? d.returnReason(reason) : reason);
+    return words + u": "_s + (entry.to == u"RETURNED" ? d.returnReason(reason) : reason);
 }
 
 OrderCard::OrderCard(BusinessController& controller, Params params, QWidget* parent)
@@ -200,8 +167,8 @@ bool OrderCard::loading() const {
 QCoro::Task<void> OrderCard::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto orderCall = OrdersApi(controller()).order(_params.orderId);
-        const QJsonObject order = co_await ticket.step(orderCall);
-        _order = order;
+        Order order = co_await ticket.step(orderCall);
+        _order = std::move(order);
         _show(true);
     });
 }
@@ -257,10 +224,10 @@ void OrderCard::_show(bool force) {
 }
 
 QWidget* OrderCard::_body() {
-    const QJsonObject& order = *_order;
-    _zone = zoneOf(controller().branches(), textOf(order, u"restaurantId"));
+    const Order& order = *_order;
+    _zone = zoneOf(controller().branches(), order.restaurantId);
     std::vector<QWidget*> sections{_head(order), _money(order)};
-    if (!listOf(order, u"paymentCorrections").isEmpty())
+    if (!order.paymentCorrections.isEmpty())
         sections.push_back(_corrections(order));
     sections.push_back(_history(order));
     auto* body = new CardBody({.sections = std::move(sections), .listKey = u"orderCardScroll"_s}, this);
@@ -268,24 +235,24 @@ QWidget* OrderCard::_body() {
     return body;
 }
 
-QString OrderCard::_clock(const QJsonValue& at) const {
-    const std::optional<QDateTime> time = branchTime(at.toVariant(), _zone);
+QString OrderCard::_clock(const std::optional<QString>& at) const {
+    const std::optional<QDateTime> time = at ? branchTime(*at, _zone) : std::nullopt;
     return time ? TabroFormat::time(*time) : QString();
 }
 
-QString OrderCard::_when(const QJsonValue& at) const {
-    const std::optional<QDateTime> time = branchTime(at.toVariant(), _zone);
+QString OrderCard::_when(const std::optional<QString>& at) const {
+    const std::optional<QDateTime> time = at ? branchTime(*at, _zone) : std::nullopt;
     return time ? TabroFormat::date(*time) + u' ' + TabroFormat::time(*time) : QString();
 }
 
 bool OrderCard::canCorrectPayment() const {
     if (!_order || !RightsTable::allowsAction(controller(), u"order/paymentCorrection"_s))
         return false;
-    const QString status = textOf(*_order, u"status");
-    if ((status != u"COMPLETED" && status != u"DELIVERED") || _order->value(u"training").toBool())
+    const QString& status = _order->status;
+    if ((status != u"COMPLETED" && status != u"DELIVERED") || _order->training)
         return false;
     try {
-        return !correctablePayments(*_order).isEmpty();
+        return !correctablePayments(_order->raw).isEmpty();
     } catch (const DecimalFormatError&) {
         return false;
     }
@@ -294,13 +261,13 @@ bool OrderCard::canCorrectPayment() const {
 bool OrderCard::canRefund() const {
     if (!_order || !OrdersApi::canRefund(controller()))
         return false;
-    const QString status = textOf(*_order, u"status");
+    const QString& status = _order->status;
     if (status == u"DRAFT" || status == u"NEW")
         return false;
     qint64 left = 0;
-    for (const QJsonObject& payment : listOf(*_order, u"payments")) {
+    for (const OrderPayment& payment : _order->payments) {
         try {
-            left += std::max<qint64>(paymentRefundable(payment), 0);
+            left += std::max<qint64>(paymentRefundable(payment.raw), 0);
         } catch (const DecimalFormatError&) {
             // A payment whose sums cannot be read gives nothing back from here.
         }
@@ -308,7 +275,7 @@ bool OrderCard::canRefund() const {
     return left > 0;
 }
 
-QWidget* OrderCard::_head(const QJsonObject& order) {
+QWidget* OrderCard::_head(const Order& order) {
     const DeliveryTexts& d = Strings::of(this).delivery();
     const TabroTheme& t = theme();
     QWidget* head = column(this, 10);
@@ -323,17 +290,17 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
     QLabel* title = line(
         this,
         [order](const DeliveryTexts& d) -> QString {
-            return d.order() + u' ' + d.numberMark(orderNumberText(order.value(u"number")));
+            return d.order() + u' ' + d.numberMark(order.number);
         },
         20, QFont::Bold, t.neutrals.text, u"orderNumber"_s);
     title->setWordWrap(false);
     wrap->addWidget(title);
-    const QString status = textOf(order, u"status");
+    const QString status = order.status;
     auto* chip = new TabroChip(d.orderStatus(status), orderStatusTone(status), flow);
     chip->setObjectName(u"orderStatus"_s);
     retextPart(this, chip, [status](TabroChip* c, const DeliveryTexts& d) { c->setText(d.orderStatus(status)); });
     wrap->addWidget(chip);
-    if (order.value(u"training").toBool()) {
+    if (order.training) {
         auto* training = new TabroChip(d.training(), TabroStatus::attention, flow);
         training->setObjectName(u"orderTraining"_s);
         retextPart(this, training, [](TabroChip* c, const DeliveryTexts& d) { c->setText(d.training()); });
@@ -358,22 +325,18 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
     box->addLayout(top);
 
     const auto facts = [this, order](const DeliveryTexts& d) -> QString {
-        QStringList facts{d.common().orderSource(textOf(order, u"source")), d.orderType(textOf(order, u"orderType"))};
-        if (order.contains(u"createdAt") && !order.value(u"createdAt").isNull())
-            facts << d.orderCreatedAt(_when(order.value(u"createdAt")));
-        if (order.contains(u"promisedAt") && !order.value(u"promisedAt").isNull())
-            facts << d.promisedBy(_when(order.value(u"promisedAt")));
+        QStringList facts{d.common().orderSource(order.source), d.orderType(order.orderType)};
+        if (order.createdAt)
+            facts << d.orderCreatedAt(_when(order.createdAt));
+        if (order.promisedAt)
+            facts << d.promisedBy(_when(order.promisedAt));
         return facts.join(u" · "_s);
     };
     box->addWidget(line(this, facts, 13, QFont::Normal, t.neutrals.muted, u"orderFacts"_s));
 
     std::vector<QWidget*> fields;
-    const QJsonObject customer = order.value(u"customer").toObject();
-    // Older records carry the guest at the top of the order.
-    const QString name = customer.value(u"name").isString() ? customer.value(u"name").toString()
-                                                            : textOf(order, u"customerName");
-    const QString phone = customer.value(u"phone").isString() ? customer.value(u"phone").toString()
-                                                              : textOf(order, u"customerPhone");
+    const QString name = order.guestName();
+    const QString phone = order.guestPhone();
     QStringList guest;
     if (!name.isEmpty())
         guest << name;
@@ -383,9 +346,8 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
         QWidget* value = column(head, 2);
         boxOf(value)->addWidget(
             line(guest.join(u" · "_s), 14, QFont::DemiBold, t.neutrals.text, u"orderGuest"_s));
-        const QJsonValue guestId = customer.value(u"id");
-        if (guestId.isString() && controller().canSeeCrm()) {
-            const QString id = guestId.toString();
+        if (order.customer.id && controller().canSeeCrm()) {
+            const QString id = *order.customer.id;
             boxOf(value)->addWidget(
                 smallButton(
                     this, [](const DeliveryTexts& d) -> QString { return d.guestCard(); }, [this, id] { _openGuest(id); },
@@ -395,41 +357,37 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
         fields.push_back(
             captioned(this, [](const DeliveryTexts& d) -> QString { return d.guestLabel(); }, value, t.neutrals.muted, head));
     }
-    const QJsonValue addressValue = order.value(u"deliveryAddress");
-    if (addressValue.isObject()) {
-        const QJsonObject address = addressValue.toObject();
+    if (order.deliveryAddress) {
+        const OrderAddress& address = *order.deliveryAddress;
         QStringList parts;
-        for (const QStringView key : {u"street", u"house", u"apartment"}) {
-            const QString part = textOf(address, key).trimmed();
+        for (const QString& given : {address.street, address.house, address.apartment}) {
+            const QString part = given.trimmed();
             if (!part.isEmpty())
                 parts << part;
         }
         QWidget* value = column(head, 4);
         boxOf(value)->addWidget(
             line(parts.join(u", "_s), 14, QFont::Normal, t.neutrals.text, u"orderAddress"_s));
-        if (address.value(u"intercomStatus").isString())
-            boxOf(value)->addWidget(
-                new IntercomStatusLine(address.value(u"intercomStatus").toString(), value));
+        if (address.intercomStatus)
+            boxOf(value)->addWidget(new IntercomStatusLine(*address.intercomStatus, value));
         fields.push_back(captioned(
             this, [](const DeliveryTexts& d) -> QString { return d.orderAddressLabel(); }, value, t.neutrals.muted, head));
     }
     const auto paid = [order](const DeliveryTexts& d) -> QString {
         QStringList live;
-        for (const QJsonObject& payment : listOf(order, u"payments")) {
-            if (payment.contains(u"correctedBy") && !payment.value(u"correctedBy").isNull())
+        for (const OrderPayment& payment : order.payments) {
+            if (payment.corrected)
                 continue;
-            const QString amount = jsonDecimalText(payment.value(u"amount"));
-            live << paymentName(d, payment) + u' ' +
-                        (tiynOf(payment.value(u"amount")) ? TabroFormat::money(amount) : amount);
+            const QString& amount = payment.amount.text;
+            live << paymentName(d, payment) + u' ' + (payment.amount.tiyn ? TabroFormat::money(amount) : amount);
         }
         QString paid;
         if (!live.isEmpty()) {
             paid = live.join(u" · "_s);
-        } else if (order.value(u"intendedPaymentMethod").isString()) {
-            paid = d.paymentMethod(textOf(order, u"intendedPaymentMethod"));
-            const QJsonValue change = order.value(u"cashChangeFrom");
-            if (!change.isUndefined() && !change.isNull() && tiynOf(change))
-                paid += d.changeFrom(TabroFormat::moneyWhole(jsonDecimalText(change)));
+        } else if (order.intendedPaymentMethod) {
+            paid = d.paymentMethod(*order.intendedPaymentMethod);
+            if (order.cashChangeFrom && order.cashChangeFrom->tiyn)
+                paid += d.changeFrom(TabroFormat::moneyWhole(order.cashChangeFrom->text));
         }
         return paid;
     };
@@ -440,8 +398,8 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
     if (!fields.empty())
         box->addWidget(new FieldGrid(std::move(fields), 200, head));
 
-    if (order.value(u"returnReason").isString()) {
-        const QString reason = textOf(order, u"returnReason");
+    if (order.returnReason) {
+        const QString reason = *order.returnReason;
         auto* notice = new TabroNotice({.tone = TabroStatus::problem,
                                         .title = d.notDeliveredWhy(d.returnReason(reason)),
                                         .key = u"orderNotDelivered"_s},
@@ -451,8 +409,8 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
         });
         box->addWidget(notice);
     }
-    if (order.value(u"cancelReason").isString()) {
-        const QString reason = textOf(order, u"cancelReason");
+    if (order.cancelReason) {
+        const QString reason = *order.cancelReason;
         auto* notice = new TabroNotice(
             {.tone = TabroStatus::problem, .title = d.cancelReasonLine(reason), .key = u"orderCancelReason"_s}, head);
         retextPart(this, notice,
@@ -462,95 +420,81 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
     return head;
 }
 
-QWidget* OrderCard::_money(const QJsonObject& order) {
+QWidget* OrderCard::_money(const Order& order) {
     const TabroTheme& t = theme();
     QWidget* money = column(this, 8);
     QVBoxLayout* box = boxOf(money);
 
-    for (const QJsonObject& item : listOf(order, u"items")) {
+    for (const OrderItem& item : order.items) {
         auto* row = new QHBoxLayout;
-        QString quantity = jsonDecimalText(item.value(u"quantity"));
+        QString quantity = item.quantity;
         quantity.replace(u'.', u',');
-        row->addWidget(line(quantity + u" × "_s + textOf(item, u"name"), 14, QFont::Normal, t.neutrals.text),
-                       1);
+        row->addWidget(line(quantity + u" × "_s + item.name, 14, QFont::Normal, t.neutrals.text), 1);
         const auto sums = [item](const DeliveryTexts& d) -> QString {
-            QStringList sums{tengeOf(item.value(u"lineTotal"))};
-            const QJsonValue paidTotal = item.value(u"paidTotal");
-            if (!paidTotal.isUndefined() && !paidTotal.isNull()) {
+            QStringList sums{tengeOf(item.lineTotal)};
+            if (const std::optional<OrderSum>& paid = item.paidTotal) {
                 // Equal sums written apart ("1500" and "1500.00") are one sum.
-                const std::optional<qint64> paid = tiynOf(paidTotal);
-                const std::optional<qint64> whole = tiynOf(item.value(u"lineTotal"));
-                const bool same = paid && whole
-                                      ? *paid == *whole
-                                      : jsonDecimalText(paidTotal) == jsonDecimalText(item.value(u"lineTotal"));
+                const std::optional<qint64>& whole = item.lineTotal.tiyn;
+                const bool same = paid->tiyn && whole ? *paid->tiyn == *whole : paid->text == item.lineTotal.text;
                 if (!same)
-                    sums << d.paidAmount(tengeOf(paidTotal));
+                    sums << d.paidAmount(tengeOf(*paid));
             }
-            if (positive(item.value(u"refunded")))
-                sums << d.refundedAmount(tengeOf(item.value(u"refunded")));
+            if (item.refunded.positive())
+                sums << d.refundedAmount(tengeOf(item.refunded));
             return sums.join(u'\n');
         };
-        QLabel* right = line(this, sums, 14, QFont::Normal, t.neutrals.text, u"itemMoney-"_s + textOf(item, u"id"));
+        QLabel* right = line(this, sums, 14, QFont::Normal, t.neutrals.text, u"itemMoney-"_s + item.id);
         right->setAlignment(Qt::AlignRight | Qt::AlignTop);
         row->addWidget(right, 0, Qt::AlignTop);
         box->addLayout(row);
     }
     box->addWidget(new TabroDivider(Qt::Horizontal, money));
 
-    if (positive(order.value(u"discountTotal")))
+    if (order.discountTotal.positive())
         box->addWidget(line(
-            this, [order](const DeliveryTexts& d) -> QString { return d.discountLine(tengeOf(order.value(u"discountTotal"))); },
+            this, [sum = order.discountTotal](const DeliveryTexts& d) -> QString { return d.discountLine(tengeOf(sum)); },
             13, QFont::Normal, t.neutrals.muted, u"discountLine"_s));
-    const QJsonValue manual = order.value(u"deliveryFeeManual");
-    if (manual.isObject())
+    if (const std::optional<OrderManualFee>& manual = order.deliveryFeeManual)
         box->addWidget(line(
             this,
-            [fee = manual.toObject()](const DeliveryTexts& d) -> QString {
-                return d.manualFeeLine(tengeOf(fee.value(u"amount")), textOf(fee, u"reason"));
-            },
+            [fee = *manual](const DeliveryTexts& d) -> QString { return d.manualFeeLine(tengeOf(fee.amount), fee.reason); },
             13, QFont::Normal, t.neutrals.muted, u"manualFeeLine"_s));
-    else if (positive(order.value(u"deliveryFee")))
+    else if (order.deliveryFee.positive())
         box->addWidget(line(
-            this, [order](const DeliveryTexts& d) -> QString { return d.deliveryFeeLine(tengeOf(order.value(u"deliveryFee"))); },
+            this, [sum = order.deliveryFee](const DeliveryTexts& d) -> QString { return d.deliveryFeeLine(tengeOf(sum)); },
             13, QFont::Normal, t.neutrals.muted, u"deliveryFeeLine"_s));
     box->addWidget(line(
-        this, [order](const DeliveryTexts& d) -> QString { return d.totalLine(tengeOf(order.value(u"total"))); }, 17,
+        this, [sum = order.total](const DeliveryTexts& d) -> QString { return d.totalLine(tengeOf(sum)); }, 17,
         QFont::Bold, t.neutrals.text, u"orderTotal"_s));
 
-    const QString number = orderNumberText(order.value(u"number"));
-    for (const QJsonObject& payment : listOf(order, u"payments")) {
-        const QString id = textOf(payment, u"id");
+    const QString number = order.number;
+    for (const OrderPayment& payment : order.payments) {
         const auto parts = [payment](const DeliveryTexts& d) -> QString {
-            QStringList parts{paymentName(d, payment) + u' ' + tengeOf(payment.value(u"amount"))};
-            if (positive(payment.value(u"refunded")))
-                parts << d.refundedAmount(tengeOf(payment.value(u"refunded")));
-            if (payment.contains(u"correctedBy") && !payment.value(u"correctedBy").isNull())
-                parts << d.correctedMark(orderNumberText(payment.value(u"correctedByNo")));
-            if (payment.contains(u"correctionId") && !payment.value(u"correctionId").isNull())
-                parts << d.correctionMark(orderNumberText(payment.value(u"correctionNo")));
+            QStringList parts{paymentName(d, payment) + u' ' + tengeOf(payment.amount)};
+            if (payment.refunded.positive())
+                parts << d.refundedAmount(tengeOf(payment.refunded));
+            if (payment.corrected)
+                parts << d.correctedMark(payment.correctedByNo);
+            if (payment.fromCorrection)
+                parts << d.correctionMark(payment.correctionNo);
             return parts.join(u" · "_s);
         };
-        box->addWidget(line(this, parts, 13, QFont::Normal, t.neutrals.muted, u"payment-"_s + id));
-        // Taken at the door by a courier; older records name only the courier.
-        const bool door = (payment.contains(u"collectedBy") && !payment.value(u"collectedBy").isNull()) ||
-                          !textOf(payment, u"collectedByName").isEmpty();
-        if (!door)
+        box->addWidget(line(this, parts, 13, QFont::Normal, t.neutrals.muted, u"payment-"_s + payment.id));
+        if (!payment.atDoor())
             continue;
-        const QJsonValue completed = payment.value(u"completedAt");
-        const QString at =
-            _when(completed.isUndefined() || completed.isNull() ? payment.value(u"createdAt") : completed);
-        auto* doorRow = new DoorPaymentLine(controller(), payment, at, number, money);
+        // A door payment not completed yet shows when it was made.
+        const QString at = _when(payment.completedAt ? payment.completedAt : payment.createdAt);
+        auto* doorRow = new DoorPaymentLine(controller(), payment.raw, at, number, money);
         doorRow->setContentsMargins(16, 0, 0, 0);
         box->addWidget(doorRow);
     }
-    for (const QJsonObject& refund : listOf(order, u"refunds"))
+    for (const OrderRefund& refund : order.refunds)
         box->addWidget(line(
             this,
             [refund](const DeliveryTexts& d) -> QString {
-                return d.refundLine(tengeOf(refund.value(u"amount")), d.refundChannel(textOf(refund, u"channel")),
-                                    textOf(refund, u"reason"));
+                return d.refundLine(tengeOf(refund.amount), d.refundChannel(refund.channel), refund.reason);
             },
-            13, QFont::Normal, t.neutrals.muted, u"refund-"_s + textOf(refund, u"id")));
+            13, QFont::Normal, t.neutrals.muted, u"refund-"_s + refund.id));
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
@@ -567,32 +511,32 @@ QWidget* OrderCard::_money(const QJsonObject& order) {
     return money;
 }
 
-QWidget* OrderCard::_corrections(const QJsonObject& order) {
+QWidget* OrderCard::_corrections(const Order& order) {
     const DeliveryTexts& d = Strings::of(this).delivery();
     const TabroTheme& t = theme();
     QWidget* list = column(this, 12);
-    for (const QJsonObject& correction : listOf(order, u"paymentCorrections")) {
-        const QString number = orderNumberText(correction.value(u"number"));
+    for (const OrderCorrection& correction : order.paymentCorrections) {
+        const QString number = correction.number;
         QWidget* one = column(list, 2);
         one->setObjectName(u"correction-"_s + number);
         QVBoxLayout* box = boxOf(one);
-        const QString when = _when(correction.value(u"createdAt"));
+        const QString when = _when(correction.createdAt);
         box->addWidget(line(
             this,
             [correction, number, when](const DeliveryTexts& d) -> QString {
-                return d.correctionTitle(number, when, textOf(correction, u"createdByName"));
+                return d.correctionTitle(number, when, correction.createdByName);
             },
             14, QFont::DemiBold, t.neutrals.text));
         box->addWidget(line(
             this,
-            [correction](const DeliveryTexts& d) -> QString { return d.correctionBefore(waysOf(d, correction.value(u"before"))); },
+            [correction](const DeliveryTexts& d) -> QString { return d.correctionBefore(waysOf(d, correction.before)); },
             13, QFont::Normal, t.neutrals.text));
         box->addWidget(line(
             this,
-            [correction](const DeliveryTexts& d) -> QString { return d.correctionAfter(waysOf(d, correction.value(u"after"))); },
+            [correction](const DeliveryTexts& d) -> QString { return d.correctionAfter(waysOf(d, correction.after)); },
             13, QFont::Normal, t.neutrals.text));
         box->addWidget(line(
-            this, [correction](const DeliveryTexts& d) -> QString { return d.orderReasonLine(textOf(correction, u"reason")); },
+            this, [correction](const DeliveryTexts& d) -> QString { return d.orderReasonLine(correction.reason); },
             13, QFont::Normal, t.neutrals.muted));
         boxOf(list)->addWidget(one);
     }
@@ -602,13 +546,13 @@ QWidget* OrderCard::_corrections(const QJsonObject& order) {
     return section;
 }
 
-QWidget* OrderCard::_history(const QJsonObject& order) {
+QWidget* OrderCard::_history(const Order& order) {
     const DeliveryTexts& d = Strings::of(this).delivery();
     const TabroTheme& t = theme();
     QWidget* list = column(this, 4);
     int n = 0;
-    for (const QJsonObject& entry : listOf(order, u"history")) {
-        const QString at = _clock(entry.value(u"at"));
+    for (const OrderHistoryEntry& entry : order.history) {
+        const QString at = _clock(entry.at);
         boxOf(list)->addWidget(line(
             this, [order, entry, at](const DeliveryTexts& d) -> QString { return at + u"  "_s + historyWords(d, order, entry); },
             13, QFont::Normal, t.neutrals.text, u"historyLine-"_s + QString::number(n++)));
@@ -651,7 +595,8 @@ void OrderCard::_openCounted() {
 void OrderCard::_openHistory() {
     if (!_order)
         return;
-    OrderHistoryDialog::show(this, controller(), _params.orderId, _order->value(u"number"), _zone);
+    OrderHistoryDialog::show(this, controller(), _params.orderId,
+                             _order->number.isEmpty() ? QJsonValue() : QJsonValue(_order->number), _zone);
 }
 
 void OrderCard::_refund() {
@@ -667,7 +612,7 @@ void OrderCard::_refund() {
         if (!_order)
             co_return;
         auto end = std::make_shared<RefundDialogEnd>();
-        TabroRoute* route = RefundDialog::show(this, controller(), *_order, end);
+        TabroRoute* route = RefundDialog::show(this, controller(), _order->raw, end);
         // A refund that may be booked without an answer: the card reads its order again.
         auto resultCall =
             bookedDialogResult(this, route, end, whileOwnerLives(this, [this] { return _load(); }));
@@ -681,7 +626,7 @@ void OrderCard::_refund() {
             co_return;
         }
         showInfo(this, Strings::of(this).delivery().refundPosted());
-        _order = *result;
+        _order = Order::fromJson(*result);
         _show(true);
         _tellChanged();
     });
@@ -690,13 +635,14 @@ void OrderCard::_refund() {
 void OrderCard::_tellChanged() {
     if (_params.onChanged)
         _params.onChanged();
-    OrderChanges::of(controller()).raise(_params.orderId, _order ? orderGuestId(*_order) : QString());
+    OrderChanges::of(controller()).raise(_params.orderId,
+                                         _order ? _order->customer.id.value_or(QString()) : QString());
 }
 
 void OrderCard::_correct() {
     if (!_order)
         return;
-    const QJsonObject order = *_order;
+    const QJsonObject order = _order->raw;
     calls().run(kCorrect, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto correctionCall = openPaymentCorrection(this, controller(), order,
                                                     whileOwnerLives(this, [this] { return _load(); }));

@@ -4,6 +4,7 @@
 // the status history. Times are the order's branch's. A reload keeps the order on screen until
 // the new one arrives; a failed reload says nothing.
 
+#include "state/order_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -18,7 +19,7 @@ class QVBoxLayout;
 
 // One entry of an order's status history in words: its creation by the order's channel, else
 // the status it went to with the entry's reason (a return's reason decoded).
-QString historyWords(const DeliveryTexts& d, const QJsonObject& order, const QJsonObject& entry);
+QString historyWords(const DeliveryTexts& d, const Order& order, const OrderHistoryEntry& entry);
 
 class OrderCard : public AppScreen {
     Q_OBJECT
@@ -33,7 +34,7 @@ public:
     OrderCard(BusinessController& controller, Params params, QWidget* parent = nullptr);
 
     const QString& orderId() const { return _params.orderId; }
-    const std::optional<QJsonObject>& order() const { return _order; }
+    const std::optional<Order>& order() const { return _order; }
     bool failed() const;
     bool loading() const;
     // Reads the order again; the task ends with the read, however it ended.
@@ -59,18 +60,18 @@ protected:
 private:
     void _show(bool force);
     QWidget* _body();
-    QWidget* _head(const QJsonObject& order);
-    QWidget* _money(const QJsonObject& order);
-    QWidget* _corrections(const QJsonObject& order);
-    QWidget* _history(const QJsonObject& order);
-    QString _when(const QJsonValue& at) const;
-    QString _clock(const QJsonValue& at) const;
+    QWidget* _head(const Order& order);
+    QWidget* _money(const Order& order);
+    QWidget* _corrections(const Order& order);
+    QWidget* _history(const Order& order);
+    QString _when(const std::optional<QString>& at) const;
+    QString _clock(const std::optional<QString>& at) const;
     void _openGuest(const QString& id);
     void _openCounted();
     void _openHistory();
 
     Params _params;
-    std::optional<QJsonObject> _order;
+    std::optional<Order> _order;
     std::optional<QString> _zone;
     bool _wasLoading = false;
     QString _shownKey;

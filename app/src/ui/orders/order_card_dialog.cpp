@@ -27,7 +27,7 @@ OrderCardDialog::OrderCardDialog(BusinessController& controller, QString id, QWi
     box->addWidget(_card, 1);
 }
 
-const std::optional<QJsonObject>& OrderCardDialog::order() const {
+const std::optional<Order>& OrderCardDialog::order() const {
     return _card->order();
 }
 

@@ -2,6 +2,7 @@
 // An order's card on its own: in a kit dialog at most 680 wide and 90 % of the window high,
 // in a window or as a page; the card's close button closes whatever holds it.
 
+#include "state/order_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -21,7 +22,7 @@ public:
 
     const QString& orderId() const { return _id; }
     OrderCard* card() const { return _card; }
-    const std::optional<QJsonObject>& order() const;
+    const std::optional<Order>& order() const;
     bool failed() const;
     bool loading() const;
     bool canCorrectPayment() const;

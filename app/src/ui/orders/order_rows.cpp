@@ -22,11 +22,6 @@ QFont amountFont() {
     return tabroKitFont(14, 600);
 }
 
-QString textOf(const QJsonObject& order, QStringView key) {
-    const QJsonValue value = order.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
 } // namespace
 
 TabroStatus orderStatusTone(const QString& status) {
@@ -42,46 +37,42 @@ TabroStatus orderStatusTone(const QString& status) {
 }
 
 QString orderNumberText(const QJsonValue& number) {
-    if (number.isDouble())
-        return QString::number(number.toInteger());
-    return number.isString() ? number.toString() : QString();
+    return orderNumberOf(number);
 }
 
 OrderRowMaker::OrderRowMaker(const BusinessController& controller, const Strings& strings, const QWidget* context,
                              bool oneDay)
     : _c(controller), _s(strings), _context(context), _oneDay(oneDay) {}
 
-OrderRow OrderRowMaker::operator()(const QJsonObject& order) {
+OrderRow OrderRowMaker::operator()(const Order& order) {
     const DeliveryTexts& d = _s.delivery();
     OrderRow row;
-    row.id = textOf(order, u"id");
-    const QString branchId = textOf(order, u"restaurantId");
-    auto zone = _zoneOfBranch.constFind(branchId);
+    row.id = order.id;
+    auto zone = _zoneOfBranch.constFind(order.restaurantId);
     if (zone == _zoneOfBranch.cend())
-        zone = _zoneOfBranch.insert(branchId, zoneOf(_c.branches(), branchId));
+        zone = _zoneOfBranch.insert(order.restaurantId, zoneOf(_c.branches(), order.restaurantId));
     QString time;
-    if (const std::optional<QDateTime> at = branchTime(order.value(u"createdAt").toVariant(), *zone)) {
-        time = _oneDay ? TabroFormat::time(*at)
-                       : TabroFormat::dayMonth(_context, at->date()) + u", "_s + TabroFormat::time(*at);
+    if (order.createdAt) {
+        if (const std::optional<QDateTime> at = branchTime(*order.createdAt, *zone))
+            time = _oneDay ? TabroFormat::time(*at)
+                           : TabroFormat::dayMonth(_context, at->date()) + u", "_s + TabroFormat::time(*at);
     }
-    row.title = d.numberMark(orderNumberText(order.value(u"number")));
+    row.title = d.numberMark(order.number);
     if (!time.isEmpty())
         row.title += kDot + time;
-    QStringList subtitle{d.common().orderSource(textOf(order, u"source")), d.orderType(textOf(order, u"orderType"))};
-    if (const QString name = textOf(order, u"customerName"); !name.isEmpty())
-        subtitle << name;
-    if (const QString phone = textOf(order, u"customerPhone"); !phone.isEmpty())
-        subtitle << TabroFormat::phone(phone);
+    QStringList subtitle{d.common().orderSource(order.source), d.orderType(order.orderType)};
+    if (!order.customerName.isEmpty())
+        subtitle << order.customerName;
+    if (!order.customerPhone.isEmpty())
+        subtitle << TabroFormat::phone(order.customerPhone);
     row.subtitle = subtitle.join(kDot);
-    const QString total = jsonDecimalText(order.value(u"total"));
-    row.amount = TabroFormat::money(total.isNull() ? u"0"_s : total);
-    if (order.value(u"training").toBool()) {
+    row.amount = TabroFormat::money(order.total.text.isNull() ? u"0"_s : order.total.text);
+    if (order.training) {
         row.chip = d.training();
         row.tone = TabroStatus::attention;
     } else {
-        const QString status = textOf(order, u"status");
-        row.chip = d.orderStatus(status);
-        row.tone = orderStatusTone(status);
+        row.chip = d.orderStatus(order.status);
+        row.tone = orderStatusTone(order.status);
     }
     return row;
 }

@@ -2,6 +2,7 @@
 // The rows of the orders list painted in one widget: number and time, channel, type and guest,
 // the amount and the status chip at the right. The rows' texts are made once per page.
 
+#include "state/order_records.h"
 #include "widgets/painted_list.h"
 
 #include <QHash>
@@ -43,7 +44,7 @@ class OrderRowMaker {
 public:
     OrderRowMaker(const BusinessController& controller, const Strings& strings, const QWidget* context,
                   bool oneDay);
-    OrderRow operator()(const QJsonObject& order);
+    OrderRow operator()(const Order& order);
 
 private:
     const BusinessController& _c;

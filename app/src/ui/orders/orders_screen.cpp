@@ -68,24 +68,6 @@ private:
     QTimer* _timer;
 };
 
-QList<QJsonObject> itemsOf(const QJsonObject& answer) {
-    QList<QJsonObject> items;
-    for (const QJsonValue& value : answer.value(u"items").toArray())
-        if (value.isObject())
-            items.append(value.toObject());
-    return items;
-}
-
-std::optional<QString> cursorOf(const QJsonObject& answer) {
-    const QJsonValue next = answer.value(u"nextCursor");
-    return next.isString() && !next.toString().isEmpty() ? std::optional(next.toString()) : std::nullopt;
-}
-
-QString idOf(const QJsonObject& order) {
-    const QJsonValue id = order.value(u"id");
-    return id.isString() ? id.toString() : QString();
-}
-
 // A holder whose one block is made again when what it says changes.
 void replaceBlock(QWidget* holder, QWidget* block) {
     QLayout* box = holder->layout();
@@ -268,7 +250,7 @@ void OrdersScreen::_autoPick() {
     QTimer::singleShot(0, this, [this] {
         if (!isVisible() || _selectedId || _items.isEmpty())
             return;
-        select(idOf(_items.first()));
+        select(_items.first().id);
     });
 }
 
@@ -279,7 +261,7 @@ QCoro::Task<void> OrdersScreen::_refresh() {
     // A load drops the refresh, so the step ends one that a load overtook.
     return calls().runAwaited(kRefresh, [this, limit](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pageCall = OrdersApi(controller()).ordersPage(_page(std::nullopt, limit));
-        QJsonObject answer;
+        OrderListPage answer;
         try {
             answer = co_await ticket.step(pageCall);
         } catch (const TabroFlowEnded&) {
@@ -290,30 +272,30 @@ QCoro::Task<void> OrdersScreen::_refresh() {
         }
         if (loading())
             co_return;
-        const QList<QJsonObject> fetched = itemsOf(answer);
+        const QList<Order>& fetched = answer.items;
         QSet<QString> fetchedIds;
-        for (const QJsonObject& order : fetched)
-            fetchedIds.insert(idOf(order));
+        for (const Order& order : fetched)
+            fetchedIds.insert(order.id);
         // The orders listed after the last one the page holds again stay (all of them when it
         // holds none), so that no order read further on is lost.
         qsizetype lastHeld = -1;
         for (qsizetype i = _items.size() - 1; i >= 0; --i)
-            if (fetchedIds.contains(idOf(_items.at(i)))) {
+            if (fetchedIds.contains(_items.at(i).id)) {
                 lastHeld = i;
                 break;
             }
-        QList<QJsonObject> merged = fetched;
+        QList<Order> merged = fetched;
         QSet<QString> ids = fetchedIds;
         // The kept orders' rows are made already: only the page's are made anew.
         OrderRowMaker make(controller(), Strings::of(this), this, _oneDay());
         std::vector<OrderRow> rows;
         rows.reserve(size_t(fetched.size() + _items.size() - lastHeld - 1));
-        for (const QJsonObject& order : fetched)
+        for (const Order& order : fetched)
             rows.push_back(make(order));
         const std::vector<OrderRow>& shown = _rows->rows();
         const bool parallel = qsizetype(shown.size()) == _items.size();
         for (qsizetype i = lastHeld + 1; i < _items.size(); ++i) {
-            const QString id = idOf(_items.at(i));
+            const QString id = _items.at(i).id;
             if (ids.contains(id))
                 continue;
             ids.insert(id);
@@ -324,10 +306,10 @@ QCoro::Task<void> OrdersScreen::_refresh() {
             row.selected = _selectedId && row.id == *_selectedId;
         // The answer's cursor reads on after its own last order: right only when nothing older stayed.
         if (merged.size() == fetched.size())
-            _nextCursor = cursorOf(answer);
+            _nextCursor = answer.nextCursor;
         _items = std::move(merged);
         _ids = std::move(ids);
-        _counts = _countsOf(answer);
+        _counts = answer.statusCounts;
         _rows->setRows(std::move(rows));
         _setFilters();
         apply();
@@ -371,32 +353,20 @@ OrdersPageQuery OrdersScreen::_page(std::optional<QString> cursor, int limit) co
                            .counts = counts};
 }
 
-QHash<QString, qint64> OrdersScreen::_countsOf(const QJsonObject& answer) {
-    QHash<QString, qint64> counts;
-    for (const QJsonValue& entry : answer.value(u"statusCounts").toArray()) {
-        const QJsonObject pair = entry.toObject();
-        const QJsonValue status = pair.value(u"status");
-        // A count that is no whole number in range counts nothing.
-        const std::optional<qint64> count = jsonInteger(pair.value(u"count"));
-        if (status.isString() && count && *count >= 0)
-            counts.insert(status.toString(), *count);
-    }
-    return counts;
-}
-
 void OrdersScreen::_load() {
     calls().drop(kMore);
     calls().drop(kRefresh);
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         // A failure leaves the rows, counts and cursor of the last good page under the error.
         auto pageCall = OrdersApi(controller()).ordersPage(_page());
-        const QJsonObject answer = co_await ticket.step(pageCall);
-        _items = itemsOf(answer);
-        _nextCursor = cursorOf(answer);
-        _counts = _countsOf(answer);
+        OrderListPage answer = co_await ticket.step(pageCall);
+        // The orders listed before may be thousands: they are let go once the new page is shown.
+        QTimer::singleShot(0, this, [gone = std::exchange(_items, std::move(answer.items))] { Q_UNUSED(gone); });
+        _nextCursor = answer.nextCursor;
+        _counts = answer.statusCounts;
         _ids.clear();
-        for (const QJsonObject& order : _items)
-            _ids.insert(idOf(order));
+        for (const Order& order : _items)
+            _ids.insert(order.id);
         _rebuildRows();
         // Another first page begins at its top, and a scroll down reads on from there.
         _scroll->verticalScrollBar()->setValue(0);
@@ -410,17 +380,17 @@ void OrdersScreen::_more() {
     calls().drop(kRefresh);
     calls().run(kMore, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pageCall = OrdersApi(controller()).ordersPage(_page(_nextCursor));
-        const QJsonObject answer = co_await ticket.step(pageCall);
-        QList<QJsonObject> added;
-        for (const QJsonObject& order : itemsOf(answer)) {
-            const QString id = idOf(order);
+        const OrderListPage answer = co_await ticket.step(pageCall);
+        QList<Order> added;
+        for (const Order& order : answer.items) {
+            const QString id = order.id;
             if (_ids.contains(id))
                 continue;
             _ids.insert(id);
             added.append(order);
         }
         _items.append(added);
-        _nextCursor = cursorOf(answer);
+        _nextCursor = answer.nextCursor;
         _appendRows(added);
     });
 }
@@ -548,7 +518,7 @@ void OrdersScreen::_rebuildRows() {
     OrderRowMaker make(controller(), Strings::of(this), this, _oneDay());
     std::vector<OrderRow> rows;
     rows.reserve(size_t(_items.size()));
-    for (const QJsonObject& order : _items) {
+    for (const Order& order : _items) {
         rows.push_back(make(order));
         rows.back().selected = _selectedId && rows.back().id == *_selectedId;
     }
@@ -557,11 +527,11 @@ void OrdersScreen::_rebuildRows() {
     apply();
 }
 
-void OrdersScreen::_appendRows(const QList<QJsonObject>& orders) {
+void OrdersScreen::_appendRows(const QList<Order>& orders) {
     OrderRowMaker make(controller(), Strings::of(this), this, _oneDay());
     std::vector<OrderRow> rows;
     rows.reserve(size_t(orders.size()));
-    for (const QJsonObject& order : orders) {
+    for (const Order& order : orders) {
         rows.push_back(make(order));
         rows.back().selected = _selectedId && rows.back().id == *_selectedId;
     }

@@ -65,8 +65,6 @@ public:
     void _more();
     // The page request of the current filters; counts exactly for the first page.
     OrdersPageQuery _page(std::optional<QString> cursor = std::nullopt, int limit = kPageSize) const;
-    // status → count of an answer's statusCounts.
-    static QHash<QString, qint64> _countsOf(const QJsonObject& answer);
     // The list half, built once.
     QWidget* _list() const { return _listHalf; }
     // Reads the first page again quietly with as many orders as are listed (50 to 200) and
@@ -85,7 +83,7 @@ public:
     void setPaymentTypeId(std::optional<QString> id);
     void setSearchWait(std::unique_ptr<OrdersSearchWait> wait);
 
-    const QList<QJsonObject>& items() const { return _items; }
+    const QList<Order>& items() const { return _items; }
     const QHash<QString, qint64>& counts() const { return _counts; }
     const std::optional<QString>& nextCursor() const { return _nextCursor; }
     const QString& q() const { return _q; }
@@ -125,7 +123,7 @@ private:
     void _viewChanged();
     void _fitMaster();
     void _rebuildRows();
-    void _appendRows(const QList<QJsonObject>& orders);
+    void _appendRows(const QList<Order>& orders);
     void _setFilters();
     bool _oneDay() const;
 
@@ -135,7 +133,7 @@ private:
     std::optional<QString> _source;
     std::optional<QString> _paymentTypeId;
     QList<QJsonObject> _paymentTypes;
-    QList<QJsonObject> _items;
+    QList<Order> _items;
     QSet<QString> _ids;
     QHash<QString, qint64> _counts;
     std::optional<QString> _nextCursor;

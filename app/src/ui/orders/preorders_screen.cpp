@@ -40,24 +40,18 @@ BranchClock clockOf(const BusinessController& c) {
     return BranchClock(c.currentBranch() ? c.currentBranch()->timezone : std::nullopt);
 }
 
-QList<QJsonObject> soonOf(const QList<QJsonObject>& preorders) {
-    QList<QJsonObject> soon;
-    for (const QJsonObject& preorder : preorders)
-        if (preorderSoon(preorder))
+QList<Preorder> soonOf(const QList<Preorder>& preorders) {
+    QList<Preorder> soon;
+    for (const Preorder& preorder : preorders)
+        if (preorder.soon())
             soon.append(preorder);
     return soon;
 }
 
-QString itemLine(const QJsonObject& item) {
-    const QJsonValue qty = item.value(u"qty");
-    QString line = (qty.isDouble() ? QString::number(qty.toDouble()) : qty.toString()) + u" × "_s +
-                   item.value(u"name").toString();
-    QStringList modifiers;
-    for (const QJsonValue& modifier : item.value(u"modifiers").toArray())
-        if (modifier.isString())
-            modifiers << modifier.toString();
-    if (!modifiers.isEmpty())
-        line += u" ("_s + modifiers.join(u", "_s) + u')';
+QString itemLine(const PreorderItem& item) {
+    QString line = item.qty + u" × "_s + item.name;
+    if (!item.modifiers.isEmpty())
+        line += u" ("_s + item.modifiers.join(u", "_s) + u')';
     return line;
 }
 
@@ -79,19 +73,14 @@ private:
 
 } // namespace
 
-bool preorderSoon(const QJsonObject& preorder) {
-    return preorder.value(u"startsSoon").toBool() && !preorder.value(u"training").toBool();
-}
-
-QString preorderTime(const QJsonObject& preorder, const BranchClock& clock) {
-    const QString when = clock.format(preorder.value(u"promisedAt").toVariant());
+QString preorderTime(const Preorder& preorder, const BranchClock& clock) {
+    const QString when = preorder.promisedAt ? clock.format(*preorder.promisedAt) : QString();
     const qsizetype space = when.indexOf(u' ');
     return space < 0 ? QString() : when.mid(space + 1);
 }
 
-QString preorderStartMessage(const GoodsTexts& texts, const QJsonObject& preorder, const BranchClock& clock) {
-    return texts.startsSoon(preorder.value(u"number").toInt(), preorderTime(preorder, clock),
-                            preorder.value(u"startsInMinutes").toInt(0));
+QString preorderStartMessage(const GoodsTexts& texts, const Preorder& preorder, const BranchClock& clock) {
+    return texts.startsSoon(preorder.number, preorderTime(preorder, clock), preorder.startsInMinutes);
 }
 
 // ---- the page
@@ -125,8 +114,8 @@ PreordersScreen::PreordersScreen(BusinessController& controller, QWidget* parent
 void PreordersScreen::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto preordersCall = OrdersApi(controller()).preorders();
-        const QList<QJsonObject> preorders = co_await ticket.step(preordersCall);
-        _preorders = preorders;
+        QList<Preorder> preorders = co_await ticket.step(preordersCall);
+        _preorders = std::move(preorders);
         _show();
     });
 }
@@ -167,28 +156,27 @@ void PreordersScreen::_open(const QString& orderId) {
     spawn(openOrderCard(this, controller(), orderId), u"order card"_s);
 }
 
-QWidget* PreordersScreen::_row(const QJsonObject& preorder, bool last) {
+QWidget* PreordersScreen::_row(const Preorder& preorder, bool last) {
     const GoodsTexts& g = Strings::of(this).goods();
-    const QString id = preorder.value(u"orderId").toString();
-    const QString day = preorder.value(u"day").toString();
-    QString title = g.preorderTitle(preorder.value(u"number").toInt(),
+    const QString id = preorder.orderId;
+    const QString day = preorder.day;
+    QString title = g.preorderTitle(preorder.number,
                                     (day.isEmpty() ? QString() : _dayLabel(day, true) + u' ') +
                                         preorderTime(preorder, _clock()));
-    if (const QString type = g.orderType(preorder.value(u"orderType").toString()); !type.isEmpty())
+    if (const QString type = g.orderType(preorder.orderType); !type.isEmpty())
         title += u" · "_s + type;
     QStringList lines;
-    for (const QJsonValue& item : preorder.value(u"items").toArray())
-        lines << itemLine(item.toObject());
+    for (const PreorderItem& item : preorder.items)
+        lines << itemLine(item);
     QStringList guest;
-    const QString name = preorder.value(u"customerName").toString().trimmed();
+    const QString name = preorder.customerName.trimmed();
     guest << (name.isEmpty() ? g.noGuest() : name);
-    guest << TabroFormat::phone(preorder.value(u"customerPhone").toString())
-          << g.source(preorder.value(u"source").toString());
+    guest << TabroFormat::phone(preorder.customerPhone) << g.source(preorder.source);
     guest.removeAll(QString());
     lines << guest.join(u" · "_s);
     std::optional<QString> value;
-    if (const QJsonValue total = preorder.value(u"total"); total.isString())
-        value = tengeWhole(total.toString());
+    if (preorder.total)
+        value = tengeWhole(*preorder.total);
     auto* row = new TabroListRow({.title = title,
                                   .subtitle = lines.join(u'\n'),
                                   .value = value,
@@ -230,16 +218,16 @@ void PreordersScreen::_show() {
         return;
     }
 
-    for (const QJsonObject& preorder : soonOf(*_preorders))
+    for (const Preorder& preorder : soonOf(*_preorders))
         _box->addWidget(new TabroNotice({.tone = TabroStatus::attention,
                                          .title = preorderStartMessage(g, preorder, _clock()),
                                          .icon = TabroIcon::named(u"alarm"),
-                                         .key = u"preorderSoon-"_s + preorder.value(u"orderId").toString()},
+                                         .key = u"preorderSoon-"_s + preorder.orderId},
                                         _body));
 
     QStringList days;
-    for (const QJsonObject& preorder : *_preorders)
-        if (const QString day = preorder.value(u"day").toString(); !day.isEmpty() && !days.contains(day))
+    for (const Preorder& preorder : *_preorders)
+        if (const QString& day = preorder.day; !day.isEmpty() && !days.contains(day))
             days << day;
     std::sort(days.begin(), days.end());
     if (_day && !days.contains(*_day))
@@ -266,9 +254,9 @@ void PreordersScreen::_show() {
         _box->addWidget(chips, 0, Qt::AlignLeft);
     }
 
-    QList<QJsonObject> shown;
-    for (const QJsonObject& preorder : *_preorders)
-        if (!_day || preorder.value(u"day").toString() == *_day)
+    QList<Preorder> shown;
+    for (const Preorder& preorder : *_preorders)
+        if (!_day || preorder.day == *_day)
             shown << preorder;
     if (shown.isEmpty()) {
         auto* empty =
@@ -348,7 +336,7 @@ void PreorderSoonBanner::_load() {
     const QString forBranch = *_branchId;
     calls().run(kSoon, [this, forBranch](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto preordersCall = OrdersApi(controller()).preorders();
-        const QList<QJsonObject> preorders = co_await ticket.step(preordersCall);
+        const QList<Preorder> preorders = co_await ticket.step(preordersCall);
         // An answer for a branch no longer current is dropped.
         if (_branchId != forBranch || branchIdOf(controller()) != forBranch)
             co_return;

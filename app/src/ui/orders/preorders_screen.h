@@ -3,10 +3,10 @@
 // one-line warning the home screen shows above its other pages while one must start soon.
 // Whether a preorder starts soon, and in how many minutes, is the server's word.
 
+#include "state/order_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QMargins>
 #include <QString>
@@ -21,12 +21,10 @@ class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 
-// Soon and not a training order.
-bool preorderSoon(const QJsonObject& preorder);
 // Hours and minutes of the promised time in the clock's zone; "" when missing or unreadable.
-QString preorderTime(const QJsonObject& preorder, const BranchClock& clock);
+QString preorderTime(const Preorder& preorder, const BranchClock& clock);
 // The start message of a soon preorder; absent minutes count as none.
-QString preorderStartMessage(const GoodsTexts& texts, const QJsonObject& preorder, const BranchClock& clock);
+QString preorderStartMessage(const GoodsTexts& texts, const Preorder& preorder, const BranchClock& clock);
 
 class PreordersScreen : public AppScreen {
     Q_OBJECT
@@ -40,7 +38,7 @@ public:
     // The clock of the current branch's zone, made at its first use.
     const BranchClock& _clock();
 
-    const std::optional<QList<QJsonObject>>& preorders() const { return _preorders; }
+    const std::optional<QList<Preorder>>& preorders() const { return _preorders; }
     const std::optional<QString>& day() const { return _day; }
     // None: every day.
     void setDay(std::optional<QString> day);
@@ -61,9 +59,9 @@ protected:
 private:
     void _show();
     void _open(const QString& orderId);
-    QWidget* _row(const QJsonObject& preorder, bool last);
+    QWidget* _row(const Preorder& preorder, bool last);
 
-    std::optional<QList<QJsonObject>> _preorders;
+    std::optional<QList<Preorder>> _preorders;
     std::optional<QString> _day;
     std::optional<BranchClock> _branchClock;
     QScrollArea* _scroll = nullptr;
@@ -96,7 +94,7 @@ public:
     void setHiddenFlag(bool hidden);
     bool hiddenFlag() const { return _hidden; }
 
-    const QList<QJsonObject>& soon() const { return _soon; }
+    const QList<Preorder>& soon() const { return _soon; }
     const std::optional<QString>& branchId() const { return _branchId; }
     bool loading() const;
 
@@ -119,7 +117,7 @@ private:
     bool _hidden;
     QMargins _padding;
     std::unique_ptr<PreorderBannerTicks> _ticks;
-    QList<QJsonObject> _soon;
+    QList<Preorder> _soon;
     std::optional<QString> _branchId;
     QVBoxLayout* _box = nullptr;
     QString _shownKey;

@@ -350,27 +350,23 @@ QCoro::Task<QList<SearchHit>> lookDishes(LookupContext x, TabroSharedTask<Record
 QCoro::Task<QList<SearchHit>> lookOrders(LookupContext x) {
     const QDate today = x.c->viewToday().date();
     auto ordersCall = OrdersApi(*x.c).ordersPage({.from = today.addDays(-29), .to = today, .limit = 5, .q = x.q});
-    const QJsonObject page = co_await std::move(ordersCall);
+    const OrderListPage page = co_await std::move(ordersCall);
     const Strings& s = appStrings();
     QList<SearchHit> hits;
-    for (const QJsonValue& value : page.value(u"items").toArray()) {
-        const QJsonObject order = value.toObject();
-        const QString id = textOf(order, u"id");
+    for (const Order& order : page.items) {
+        const QString id = order.id;
         QStringList subtitle;
-        if (const auto when = localTime(order.value(u"createdAt"), *x.c))
+        if (const auto when = localTime(QJsonValue(order.createdAt.value_or(QString())), *x.c))
             subtitle.append(TabroStrings::of(nullptr).dayMonth(when->date().day(), when->date().month()) +
                             QStringLiteral(", ") + when->toString(QStringLiteral("HH:mm")));
-        subtitle.append(TabroFormat::money(
-            textOf(order, u"total").isEmpty()
-                ? QString::number(order.value(u"total").toDouble(), 'f', QLocale::FloatingPointShortest)
-                : textOf(order, u"total")));
-        if (order.value(u"customerName").isString())
-            subtitle.append(order.value(u"customerName").toString());
+        subtitle.append(TabroFormat::money(order.total.text.isEmpty() ? QStringLiteral("0") : order.total.text));
+        if (!order.customerName.isEmpty())
+            subtitle.append(order.customerName);
         BusinessController* c = x.c;
         hits.append(
             SearchHit{.key = QStringLiteral("orders-") + id,
                       .icon = TabroIcon::named(u"receipt").toIcon(),
-                      .title = s.delivery().order() + QStringLiteral(" № ") + textOf(order, u"number"),
+                      .title = s.delivery().order() + QStringLiteral(" № ") + order.number,
                       .subtitle = subtitle.join(QStringLiteral(", ")),
                       .open = [c, id](QWidget* context) {
                           return openFullPageOf(context, QStringLiteral("orderCardDialog"),

@@ -1,0 +1,164 @@
+#pragma once
+// The control answers the screens show: the report catalogue by section, the dictionary of the
+// control indicators, a branch's online pause with its channels and options, and a branch's live
+// card. Each is read once; every
+// member reads as far as it can, as the pages always did: a member of another type reads as absent, codes
+// stay as they came.
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct CatalogueReport {
+    // None when the report has no text code (the page then names it by its title).
+    std::optional<QString> code;
+    QString title;
+    // Where the report lives, "Section › Tab"; none: it has no screen yet.
+    std::optional<QString> screen;
+    // Only a true "allowed" lets the user see it.
+    bool allowed = false;
+};
+
+struct CatalogueSection {
+    QString code;
+    QString title;
+    QList<CatalogueReport> reports;
+    // Names of reports the program has no screen for.
+    QStringList missing;
+
+    static CatalogueSection fromJson(const QJsonObject& json);
+};
+
+struct KpiEntry {
+    QString code;
+    QString name;
+    QString group;
+    QString period;
+    std::optional<QString> description;
+    QString formula;
+    QString source;
+    QStringList levels;
+    // Only a true filter counts.
+    bool byChannel = false;
+    bool byZone = false;
+    std::optional<QString> red;
+    QString drillDown;
+
+    static KpiEntry fromJson(const QJsonObject& json);
+};
+
+// A count or minutes as the control answers give them: a whole number (a fraction cut toward
+// zero), or a text of digits, clamped to int; 0 for anything else.
+int controlCount(const QJsonValue& value);
+
+struct PauseChannel {
+    QString integrationId;
+    QString name;
+    // Only a true "supported" can pause the channel.
+    bool supported = false;
+    // "SENT", "FAILED", or anything else (still waiting), as it came.
+    QString status;
+};
+
+struct PauseOption {
+    // "END_OF_DAY" or a number of minutes as text, as it came.
+    QString option;
+    QString untilText;
+    // None when "until" is no date-time with its offset.
+    std::optional<QDateTime> until;
+    int minutes = 0;
+
+    static PauseOption fromJson(const QJsonObject& json);
+};
+
+struct RunningPause {
+    QString untilText;
+    std::optional<QDateTime> until;
+    bool untilEndOfDay = false;
+    QString startedByName;
+};
+
+struct RunningExtra {
+    int extraMinutes = 0;
+    QString untilText;
+};
+
+// One branch's online pause, or an entry of the running pauses of the network.
+struct OnlinePauseState {
+    QString restaurantId;
+    QString restaurantName;
+    // Present only when the answer holds an object.
+    std::optional<RunningPause> pause;
+    std::optional<RunningExtra> extra;
+    QList<PauseChannel> channels;
+    QList<PauseOption> pauseOptions;
+    QList<PauseOption> extraOptions;
+
+    static OnlinePauseState fromJson(const QJsonObject& json);
+};
+
+struct LiveDevice {
+    // Only a true "online" is online.
+    bool online = false;
+    QString kind;
+    QString name;
+};
+
+struct LiveOldestOrder {
+    QString number;
+    int ageMinutes = 0;
+    bool late = false;
+};
+
+struct LiveCouriers {
+    int available = 0;
+    int busy = 0;
+    int unavailable = 0;
+};
+
+struct LiveLateOrder {
+    QString number;
+    int lateMinutes = 0;
+};
+
+struct LivePerson {
+    QString name;
+    QString position;
+};
+
+struct LiveProblem {
+    QString id;
+    QString severity;
+    QString title;
+    QString typeName;
+    std::optional<QString> restaurantName;
+};
+
+// A branch's live card. Texts and counts read as the card always showed them: a number's digits or
+// a text as it came; counts through controlCount.
+struct LiveBranch {
+    QString name;
+    QString state;
+    QString businessDate;
+    QString ordersToday;
+    // None when null or absent (no right to see it, no till).
+    std::optional<QString> revenueToday;
+    std::optional<QString> cashRegister;
+    QString ordersInProgress;
+    int ordersInKitchen = 0;
+    int kitchenTasks = 0;
+    int lateOrders = 0;
+    std::optional<LiveOldestOrder> oldestOrder;
+    std::optional<LiveCouriers> couriers;
+    QList<LiveDevice> devices;
+    QList<LiveLateOrder> late;
+    QList<LivePerson> onShift;
+    QList<LiveProblem> problems;
+
+    static LiveBranch fromJson(const QJsonObject& json);
+};

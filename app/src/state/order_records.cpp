@@ -1,0 +1,195 @@
+#include "state/order_records.h"
+
+#include "format/json_number.h"
+#include "state/loose_fields.h"
+#include "state/money.h"
+#include "state/orders_api.h"
+
+#include <QJsonArray>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Given: present and not null, whatever its type.
+bool given(const QJsonValue& value) {
+    return !value.isUndefined() && !value.isNull();
+}
+
+std::optional<OrderSum> givenSum(const QJsonValue& value) {
+    return given(value) ? std::optional(OrderSum::of(value)) : std::nullopt;
+}
+
+// The objects of a list member, other entries left out.
+template <typename Read> auto objectsOf(const QJsonValue& list, Read read) {
+    QList<decltype(read(QJsonObject()))> out;
+    for (const QJsonValue& entry : list.toArray())
+        if (entry.isObject())
+            out << read(entry.toObject());
+    return out;
+}
+
+OrderItem itemOf(const QJsonObject& json) {
+    return {.id = looseString(json, "id"_L1),
+            .name = looseString(json, "name"_L1),
+            .quantity = jsonDecimalText(json.value("quantity"_L1)),
+            .lineTotal = OrderSum::of(json.value("lineTotal"_L1)),
+            .paidTotal = givenSum(json.value("paidTotal"_L1)),
+            .refunded = OrderSum::of(json.value("refunded"_L1))};
+}
+
+OrderPayment paymentOf(const QJsonObject& json) {
+    return {.id = looseString(json, "id"_L1),
+            .paymentTypeName = looseString(json, "paymentTypeName"_L1),
+            .method = looseString(json, "method"_L1),
+            .amount = OrderSum::of(json.value("amount"_L1)),
+            .refunded = OrderSum::of(json.value("refunded"_L1)),
+            .corrected = given(json.value("correctedBy"_L1)),
+            .correctedByNo = orderNumberOf(json.value("correctedByNo"_L1)),
+            .fromCorrection = given(json.value("correctionId"_L1)),
+            .correctionNo = orderNumberOf(json.value("correctionNo"_L1)),
+            .collected = given(json.value("collectedBy"_L1)),
+            .collectedByName = looseString(json, "collectedByName"_L1),
+            .completedAt = looseOptString(json, "completedAt"_L1),
+            .createdAt = looseOptString(json, "createdAt"_L1),
+            .raw = json};
+}
+
+OrderCorrectionWay wayOf(const QJsonObject& json) {
+    return {.paymentTypeName = looseString(json, "paymentTypeName"_L1),
+            .method = looseString(json, "method"_L1),
+            .amount = OrderSum::of(json.value("amount"_L1))};
+}
+
+OrderCorrection correctionOf(const QJsonObject& json) {
+    // A side's ways were read whatever they were: an entry that is no object is a way with nothing.
+    const auto ways = [](const QJsonValue& side) {
+        QList<OrderCorrectionWay> out;
+        for (const QJsonValue& entry : side.toArray())
+            out << wayOf(entry.toObject());
+        return out;
+    };
+    return {.number = orderNumberOf(json.value("number"_L1)),
+            .createdAt = looseOptString(json, "createdAt"_L1),
+            .createdByName = looseString(json, "createdByName"_L1),
+            .reason = looseString(json, "reason"_L1),
+            .before = ways(json.value("before"_L1)),
+            .after = ways(json.value("after"_L1))};
+}
+
+} // namespace
+
+OrderSum OrderSum::of(const QJsonValue& value) {
+    OrderSum sum{.text = jsonDecimalText(value), .tiyn = std::nullopt};
+    try {
+        sum.tiyn = ::tiyn(value);
+    } catch (const DecimalFormatError&) {
+    }
+    return sum;
+}
+
+QString orderNumberOf(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    if (const std::optional<qint64> whole = jsonInteger(value))
+        return QString::number(*whole);
+    return {};
+}
+
+Order Order::fromJson(const QJsonObject& json) {
+    Order order;
+    order.id = looseString(json, "id"_L1);
+    order.number = orderNumberOf(json.value("number"_L1));
+    order.status = looseString(json, "status"_L1);
+    order.source = looseString(json, "source"_L1);
+    order.orderType = looseString(json, "orderType"_L1);
+    order.restaurantId = looseString(json, "restaurantId"_L1);
+    order.training = json.value("training"_L1).toBool();
+    order.createdAt = looseOptString(json, "createdAt"_L1);
+    order.promisedAt = looseOptString(json, "promisedAt"_L1);
+    const QJsonObject customer = json.value("customer"_L1).toObject();
+    order.customer = {.id = looseOptString(customer, "id"_L1),
+                      .name = looseOptString(customer, "name"_L1),
+                      .phone = looseOptString(customer, "phone"_L1)};
+    order.customerName = looseString(json, "customerName"_L1);
+    order.customerPhone = looseString(json, "customerPhone"_L1);
+    if (const QJsonValue address = json.value("deliveryAddress"_L1); address.isObject()) {
+        const QJsonObject a = address.toObject();
+        order.deliveryAddress = OrderAddress{.street = looseString(a, "street"_L1),
+                                             .house = looseString(a, "house"_L1),
+                                             .apartment = looseString(a, "apartment"_L1),
+                                             .intercomStatus = looseOptString(a, "intercomStatus"_L1)};
+    }
+    order.intendedPaymentMethod = looseOptString(json, "intendedPaymentMethod"_L1);
+    order.cashChangeFrom = givenSum(json.value("cashChangeFrom"_L1));
+    order.returnReason = looseOptString(json, "returnReason"_L1);
+    order.cancelReason = looseOptString(json, "cancelReason"_L1);
+    order.total = OrderSum::of(json.value("total"_L1));
+    order.discountTotal = OrderSum::of(json.value("discountTotal"_L1));
+    order.deliveryFee = OrderSum::of(json.value("deliveryFee"_L1));
+    if (const QJsonValue manual = json.value("deliveryFeeManual"_L1); manual.isObject())
+        order.deliveryFeeManual = OrderManualFee{.amount = OrderSum::of(manual.toObject().value("amount"_L1)),
+                                                 .reason = looseString(manual.toObject(), "reason"_L1)};
+    order.items = objectsOf(json.value("items"_L1), itemOf);
+    order.payments = objectsOf(json.value("payments"_L1), paymentOf);
+    order.refunds = objectsOf(json.value("refunds"_L1), [](const QJsonObject& r) {
+        return OrderRefund{.id = looseString(r, "id"_L1),
+                           .amount = OrderSum::of(r.value("amount"_L1)),
+                           .channel = looseString(r, "channel"_L1),
+                           .reason = looseString(r, "reason"_L1)};
+    });
+    order.paymentCorrections = objectsOf(json.value("paymentCorrections"_L1), correctionOf);
+    order.history = objectsOf(json.value("history"_L1), [](const QJsonObject& h) {
+        return OrderHistoryEntry{.created = !given(h.value("from"_L1)),
+                                 .to = looseString(h, "to"_L1),
+                                 .reason = looseString(h, "reason"_L1),
+                                 .at = looseOptString(h, "at"_L1)};
+    });
+    order.raw = json;
+    return order;
+}
+
+OrderListPage OrderListPage::fromJson(const QJsonObject& json) {
+    OrderListPage page;
+    page.items = objectsOf(json.value("items"_L1), Order::fromJson);
+    if (const std::optional<QString> next = looseOptString(json, "nextCursor"_L1); next && !next->isEmpty())
+        page.nextCursor = next;
+    for (const QJsonValue& entry : json.value("statusCounts"_L1).toArray()) {
+        const QJsonObject pair = entry.toObject();
+        const std::optional<QString> status = looseOptString(pair, "status"_L1);
+        const std::optional<qint64> count = jsonInteger(pair.value("count"_L1));
+        if (status && count && *count >= 0)
+            page.statusCounts.insert(*status, *count);
+    }
+    return page;
+}
+
+Preorder Preorder::fromJson(const QJsonObject& json) {
+    const auto smallWhole = [](const QJsonValue& value) {
+        const std::optional<qint64> whole = jsonInteger(value);
+        return whole && *whole >= std::numeric_limits<int>::min() && *whole <= std::numeric_limits<int>::max()
+                   ? int(*whole)
+                   : 0;
+    };
+    Preorder preorder;
+    preorder.orderId = looseString(json, "orderId"_L1);
+    preorder.number = smallWhole(json.value("number"_L1));
+    preorder.day = looseString(json, "day"_L1);
+    preorder.promisedAt = looseOptString(json, "promisedAt"_L1);
+    preorder.orderType = looseString(json, "orderType"_L1);
+    preorder.source = looseString(json, "source"_L1);
+    preorder.customerName = looseString(json, "customerName"_L1);
+    preorder.customerPhone = looseString(json, "customerPhone"_L1);
+    preorder.total = looseOptString(json, "total"_L1);
+    preorder.items = looseList(json, "items"_L1, [](const QJsonObject& item) {
+        return PreorderItem{.qty = looseText(item, u"qty"_s),
+                            .name = looseString(item, "name"_L1),
+                            .modifiers = looseTexts(item.value("modifiers"_L1))};
+    });
+    preorder.startsSoon = json.value("startsSoon"_L1).toBool();
+    preorder.training = json.value("training"_L1).toBool();
+    preorder.startsInMinutes = smallWhole(json.value("startsInMinutes"_L1));
+    return preorder;
+}

@@ -1,0 +1,181 @@
+// The report catalogue's sections, the KPI dictionary's entries, a branch's online pause and its
+// live card read from the server's objects: a full object, members missing or of another type (read as none),
+// unknown codes kept.
+#include "state/control_records.h"
+#include "test_main.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+class ControlRecordsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void catalogueSections() {
+        const CatalogueSection full = CatalogueSection::fromJson(QJsonObject{
+            {"code", "SALES"},
+            {"title", "Продажи"},
+            {"reports",
+             QJsonArray{
+                 QJsonObject{
+                     {"code", "R1"}, {"title", "Выручка"}, {"screen", "Отчёты › Продажи"}, {"allowed", true}},
+                 QJsonObject{{"code", 7}, {"title", "Без кода"}, {"screen", 3}, {"allowed", "true"}},
+                 "junk"}},
+            {"missing", QJsonArray{"Отток", 5, "Когорты"}}});
+        QCOMPARE(full.code, u"SALES"_s);
+        QCOMPARE(full.title, u"Продажи"_s);
+        QCOMPARE(full.reports.size(), 3);
+        QCOMPARE(full.reports[0].code, std::optional(u"R1"_s));
+        QCOMPARE(full.reports[0].screen, std::optional(u"Отчёты › Продажи"_s));
+        QVERIFY(full.reports[0].allowed);
+        // A code, screen or allowed of another type reads as none: only a true allowed shows.
+        QCOMPARE(full.reports[1].code, std::nullopt);
+        QCOMPARE(full.reports[1].screen, std::nullopt);
+        QVERIFY(!full.reports[1].allowed);
+        // An entry that is no object is a report nobody may see.
+        QVERIFY(!full.reports[2].allowed && full.reports[2].title.isEmpty());
+        QCOMPARE(full.missing, (QStringList{u"Отток"_s, u"Когорты"_s}));
+
+        const CatalogueSection empty =
+            CatalogueSection::fromJson(QJsonObject{{"reports", "R1"}, {"missing", "x"}});
+        QVERIFY(empty.code.isEmpty() && empty.reports.isEmpty() && empty.missing.isEmpty());
+    }
+
+    void kpiEntries() {
+        const KpiEntry full =
+            KpiEntry::fromJson(QJsonObject{{"code", "NEW_KPI_NOBODY_KNOWS"},
+                                           {"name", "Выручка"},
+                                           {"group", "LAB"},
+                                           {"period", "FORTNIGHT"},
+                                           {"description", "Сумма"},
+                                           {"formula", "Σ"},
+                                           {"source", "Заказы"},
+                                           {"levels", QJsonArray{"NETWORK", 2, "GALAXY"}},
+                                           {"filters", QJsonObject{{"channel", true}, {"zone", "true"}}},
+                                           {"red", "ниже 85 %"},
+                                           {"drillDown", "Заказы › Оплаты"}});
+        QCOMPARE(full.code, u"NEW_KPI_NOBODY_KNOWS"_s);
+        QCOMPARE(full.group, u"LAB"_s);
+        QCOMPARE(full.period, u"FORTNIGHT"_s);
+        QCOMPARE(full.description, std::optional(u"Сумма"_s));
+        QCOMPARE(full.levels, (QStringList{u"NETWORK"_s, u"GALAXY"_s}));
+        QVERIFY(full.byChannel);
+        QVERIFY(!full.byZone);
+        QCOMPARE(full.red, std::optional(u"ниже 85 %"_s));
+        QCOMPARE(full.drillDown, u"Заказы › Оплаты"_s);
+
+        const KpiEntry odd = KpiEntry::fromJson(
+            QJsonObject{{"name", 5}, {"description", QJsonValue::Null}, {"filters", "channel"}, {"red", 85}});
+        QVERIFY(odd.code.isEmpty() && odd.name.isEmpty());
+        QVERIFY(!odd.description && !odd.red && !odd.byChannel && odd.levels.isEmpty());
+    }
+
+    void onlinePauses() {
+        const OnlinePauseState full = OnlinePauseState::fromJson(QJsonObject{
+            {"restaurantId", "r1"},
+            {"restaurantName", "Достык"},
+            {"pause", QJsonObject{{"untilText", "12:30"},
+                                  {"until", "2024-03-15T12:30:00+05:00"},
+                                  {"untilEndOfDay", false},
+                                  {"startedByName", "Айгерим"}}},
+            {"extra", QJsonObject{{"extraMinutes", "21"}, {"untilText", "13:00"}}},
+            {"channels", QJsonArray{QJsonObject{{"integrationId", "a"},
+                                                {"name", "Wolt"},
+                                                {"supported", true},
+                                                {"status", "TELEPORTED"}},
+                                    QJsonObject{{"integrationId", "b"}, {"supported", "yes"}}}},
+            {"pauseOptions", QJsonArray{QJsonObject{{"option", "END_OF_DAY"},
+                                                    {"untilText", "23:00"},
+                                                    {"until", "2024-03-15T23:00:00+05:00"}},
+                                        QJsonObject{{"option", "15"}, {"until", "soon"}, {"minutes", 15}}}},
+            {"extraOptions", QJsonArray{QJsonObject{{"option", "10"}, {"minutes", 1e30}},
+                                        QJsonObject{{"option", "x"}, {"minutes", -7.9}}}}});
+        QCOMPARE(full.restaurantName, u"Достык"_s);
+        QVERIFY(full.pause);
+        QCOMPARE(full.pause->startedByName, u"Айгерим"_s);
+        QCOMPARE(full.pause->until, std::optional(QDateTime(QDate(2024, 3, 15), QTime(7, 30), Qt::UTC)));
+        QVERIFY(!full.pause->untilEndOfDay);
+        QVERIFY(full.extra);
+        // Minutes as digits of a text, or a number clamped to int and cut toward zero.
+        QCOMPARE(full.extra->extraMinutes, 21);
+        QCOMPARE(full.channels.size(), 2);
+        QCOMPARE(full.channels[0].status, u"TELEPORTED"_s);
+        QVERIFY(full.channels[0].supported);
+        QVERIFY(!full.channels[1].supported);
+        QCOMPARE(full.pauseOptions.size(), 2);
+        QVERIFY(full.pauseOptions[0].until);
+        QVERIFY(!full.pauseOptions[1].until);
+        QCOMPARE(full.pauseOptions[1].minutes, 15);
+        QCOMPARE(full.extraOptions[0].minutes, std::numeric_limits<int>::max());
+        QCOMPARE(full.extraOptions[1].minutes, -7);
+
+        // Nothing running: a pause or extra that is no object is none.
+        const OnlinePauseState idle = OnlinePauseState::fromJson(
+            QJsonObject{{"pause", QJsonValue::Null}, {"extra", 5}, {"channels", "Wolt"}});
+        QVERIFY(!idle.pause && !idle.extra && idle.channels.isEmpty() && idle.pauseOptions.isEmpty());
+        QCOMPARE(controlCount(QJsonValue(u"12 минут"_s)), 0);
+    }
+
+    void liveBranch() {
+        const LiveBranch full = LiveBranch::fromJson(QJsonObject{
+            {"name", "Достык"},
+            {"state", "ON_THE_MOON"},
+            {"businessDate", "2024-03-15"},
+            {"ordersToday", 42},
+            {"revenueToday", "125000.50"},
+            {"cashRegister", 3000.5},
+            {"ordersInProgress", "7"},
+            {"ordersInKitchen", 3.9},
+            {"kitchenTasks", "12"},
+            {"lateOrders", 1e30},
+            {"oldestOrder", QJsonObject{{"number", 1041}, {"ageMinutes", 35}, {"late", true}}},
+            {"couriers", QJsonObject{{"available", 2}, {"busy", "1"}, {"unavailable", "x"}}},
+            {"devices", QJsonArray{QJsonObject{{"online", true}, {"kind", "BRANCH_EDGE"}, {"name", "Касса"}},
+                                   QJsonObject{{"online", "true"}, {"name", 2}}, "printer"}},
+            {"late", QJsonArray{QJsonObject{{"number", "A-7"}, {"lateMinutes", 12}}}},
+            {"onShift", QJsonArray{QJsonObject{{"name", "Ерлан"}, {"position", "Курьер"}}}},
+            {"problems", QJsonArray{QJsonObject{{"id", "p1"},
+                                                {"severity", "P7"},
+                                                {"title", "Недостача"},
+                                                {"typeName", "Касса"},
+                                                {"restaurantName", "Достык"}}}}});
+        QCOMPARE(full.name, u"Достык"_s);
+        QCOMPARE(full.state, u"ON_THE_MOON"_s);
+        QCOMPARE(full.ordersToday, u"42"_s);
+        QCOMPARE(full.revenueToday, std::optional(u"125000.50"_s));
+        QCOMPARE(full.cashRegister, std::optional(u"3000.5"_s));
+        QCOMPARE(full.ordersInProgress, u"7"_s);
+        QCOMPARE(full.ordersInKitchen, 3);
+        QCOMPARE(full.kitchenTasks, 12);
+        QCOMPARE(full.lateOrders, std::numeric_limits<int>::max());
+        QVERIFY(full.oldestOrder);
+        QCOMPARE(full.oldestOrder->number, u"1041"_s);
+        QVERIFY(full.oldestOrder->late);
+        QVERIFY(full.couriers);
+        QCOMPARE(full.couriers->busy, 1);
+        QCOMPARE(full.couriers->unavailable, 0);
+        QCOMPARE(full.devices.size(), 3);
+        QVERIFY(full.devices[0].online);
+        // Only a true "online" is online; a device that is no object is an offline one without a name.
+        QVERIFY(!full.devices[1].online);
+        QCOMPARE(full.devices[1].name, u"2"_s);
+        QVERIFY(!full.devices[2].online && full.devices[2].name.isNull());
+        QCOMPARE(full.late.first().number, u"A-7"_s);
+        QCOMPARE(full.onShift.first().position, u"Курьер"_s);
+        QCOMPARE(full.problems.first().severity, u"P7"_s);
+        QCOMPARE(full.problems.first().restaurantName, std::optional(u"Достык"_s));
+
+        // Money not given (no right, no till) is none; a missing count is 0.
+        const LiveBranch bare = LiveBranch::fromJson(
+            QJsonObject{{"revenueToday", QJsonValue::Null}, {"oldestOrder", "1041"}, {"couriers", 3}});
+        QVERIFY(!bare.revenueToday && !bare.cashRegister && !bare.oldestOrder && !bare.couriers);
+        QCOMPARE(bare.lateOrders, 0);
+        QVERIFY(bare.devices.isEmpty() && bare.problems.isEmpty());
+    }
+};
+
+TABRO_TEST(ControlRecordsTest)
+#include "control_records_test.moc"

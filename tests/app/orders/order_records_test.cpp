@@ -1,0 +1,330 @@
+// The order records read from the server's objects: what a full order, a list page and a preorder give, and
+// how missing members, members of another type, numbers out of range and unknown codes read (as
+// the list and the card always showed them: none, or the text as it came).
+#include "state/order_records.h"
+#include "test_main.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+using Obj = QJsonObject;
+using Arr = QJsonArray;
+
+Obj fullOrder() {
+    return Obj{
+        {"id", "o1"},
+        {"number", 1041},
+        {"status", "DELIVERED"},
+        {"source", "WEB"},
+        {"orderType", "DELIVERY"},
+        {"restaurantId", "r1"},
+        {"training", true},
+        {"createdAt", "2026-03-01T07:00:00Z"},
+        {"promisedAt", "2026-03-01T08:00:00Z"},
+        {"customer", Obj{{"id", "g1"}, {"name", "Аружан"}, {"phone", "+77010000001"}}},
+        {"customerName", "Старое имя"},
+        {"customerPhone", "+77019999999"},
+        {"deliveryAddress",
+         Obj{{"street", "Абая"}, {"house", "10"}, {"apartment", "5"}, {"intercomStatus", "OK"}}},
+        {"intendedPaymentMethod", "CASH"},
+        {"cashChangeFrom", "5000"},
+        {"returnReason", "NO_ANSWER"},
+        {"cancelReason", "Гость передумал"},
+        {"total", "3500.50"},
+        {"discountTotal", "100"},
+        {"deliveryFee", "500.00"},
+        {"deliveryFeeManual", Obj{{"amount", "700"}, {"reason", "Далеко"}}},
+        {"items", Arr{Obj{{"id", "i1"},
+                          {"name", "Плов"},
+                          {"quantity", 1.5},
+                          {"lineTotal", "3000"},
+                          {"paidTotal", "2900.00"},
+                          {"refunded", "10.5"}}}},
+        {"payments", Arr{Obj{{"id", "p1"},
+                             {"paymentTypeName", "Наличные"},
+                             {"method", "CASH"},
+                             {"amount", "3500.50"},
+                             {"refunded", "0"},
+                             {"correctedBy", "c9"},
+                             {"correctedByNo", 12},
+                             {"correctionId", "c8"},
+                             {"correctionNo", "11"},
+                             {"collectedBy", "u5"},
+                             {"collectedByName", "Ерлан"},
+                             {"completedAt", "2026-03-01T08:10:00Z"},
+                             {"createdAt", "2026-03-01T08:05:00Z"}}}},
+        {"refunds", Arr{Obj{{"id", "rf1"}, {"amount", "10.50"}, {"channel", "CASH"}, {"reason", "Остыл"}}}},
+        {"paymentCorrections",
+         Arr{Obj{
+             {"number", 12},
+             {"createdAt", "2026-03-02T07:00:00Z"},
+             {"createdByName", "Мира"},
+             {"reason", "Ошибка"},
+             {"before", Arr{Obj{{"paymentTypeName", "Наличные"}, {"method", "CASH"}, {"amount", "3500.50"}}}},
+             {"after", Arr{Obj{{"method", "CARD"}, {"amount", "3500.50"}}}}}}},
+        {"history",
+         Arr{Obj{{"to", "NEW"}, {"at", "2026-03-01T07:00:00Z"}}, Obj{{"from", "NEW"},
+                                                                     {"to", "RETURNED"},
+                                                                     {"reason", "NO_ANSWER"},
+                                                                     {"at", "2026-03-01T09:00:00Z"}}}}};
+}
+
+Order withChanged(const std::function<void(Obj&)>& change) {
+    Obj json = fullOrder();
+    change(json);
+    return Order::fromJson(json);
+}
+
+using Check = std::function<void(const Order&)>;
+using Counts = QHash<QString, qint64>;
+} // namespace
+
+Q_DECLARE_METATYPE(Check)
+Q_DECLARE_METATYPE(Order)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+class OrderRecordsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aFullOrderReadsEveryMember() {
+        const Order o = Order::fromJson(fullOrder());
+        QCOMPARE(o.id, u"o1"_s);
+        QCOMPARE(o.number, u"1041"_s);
+        QCOMPARE(o.status, u"DELIVERED"_s);
+        QCOMPARE(o.source, u"WEB"_s);
+        QCOMPARE(o.orderType, u"DELIVERY"_s);
+        QCOMPARE(o.restaurantId, u"r1"_s);
+        QVERIFY(o.training);
+        QCOMPARE(o.createdAt, std::optional(u"2026-03-01T07:00:00Z"_s));
+        QCOMPARE(o.promisedAt, std::optional(u"2026-03-01T08:00:00Z"_s));
+        QCOMPARE(o.customer.id, std::optional(u"g1"_s));
+        QCOMPARE(o.guestName(), u"Аружан"_s);
+        QCOMPARE(o.guestPhone(), u"+77010000001"_s);
+        QCOMPARE(o.customerName, u"Старое имя"_s);
+        QVERIFY(o.deliveryAddress);
+        QCOMPARE(o.deliveryAddress->apartment, u"5"_s);
+        QCOMPARE(o.deliveryAddress->intercomStatus, std::optional(u"OK"_s));
+        QCOMPARE(o.intendedPaymentMethod, std::optional(u"CASH"_s));
+        QVERIFY(o.cashChangeFrom);
+        QCOMPARE(o.cashChangeFrom->tiyn, std::optional<qint64>(500000));
+        QCOMPARE(o.returnReason, std::optional(u"NO_ANSWER"_s));
+        QCOMPARE(o.cancelReason, std::optional(u"Гость передумал"_s));
+        QCOMPARE(o.total.text, u"3500.50"_s);
+        QCOMPARE(o.total.tiyn, std::optional<qint64>(350050));
+        QCOMPARE(o.discountTotal.tiyn, std::optional<qint64>(10000));
+        QVERIFY(o.deliveryFeeManual);
+        QCOMPARE(o.deliveryFeeManual->reason, u"Далеко"_s);
+        QCOMPARE(o.deliveryFeeManual->amount.tiyn, std::optional<qint64>(70000));
+
+        QCOMPARE(o.items.size(), 1);
+        const OrderItem& item = o.items.first();
+        QCOMPARE(item.quantity, u"1.5"_s);
+        QCOMPARE(item.lineTotal.tiyn, std::optional<qint64>(300000));
+        QVERIFY(item.paidTotal);
+        QCOMPARE(item.paidTotal->text, u"2900.00"_s);
+        QCOMPARE(item.refunded.tiyn, std::optional<qint64>(1050));
+
+        QCOMPARE(o.payments.size(), 1);
+        const OrderPayment& p = o.payments.first();
+        QCOMPARE(p.paymentTypeName, u"Наличные"_s);
+        QVERIFY(p.corrected);
+        QCOMPARE(p.correctedByNo, u"12"_s);
+        QVERIFY(p.fromCorrection);
+        QCOMPARE(p.correctionNo, u"11"_s);
+        QVERIFY(p.atDoor());
+        QCOMPARE(p.completedAt, std::optional(u"2026-03-01T08:10:00Z"_s));
+        QCOMPARE(p.raw.value("collectedBy").toString(), u"u5"_s);
+
+        QCOMPARE(o.refunds.size(), 1);
+        QCOMPARE(o.refunds.first().channel, u"CASH"_s);
+        QCOMPARE(o.paymentCorrections.size(), 1);
+        const OrderCorrection& c = o.paymentCorrections.first();
+        QCOMPARE(c.number, u"12"_s);
+        QCOMPARE(c.before.first().paymentTypeName, u"Наличные"_s);
+        QCOMPARE(c.after.first().method, u"CARD"_s);
+        QCOMPARE(o.history.size(), 2);
+        QVERIFY(o.history.at(0).created);
+        QVERIFY(!o.history.at(1).created);
+        QCOMPARE(o.history.at(1).to, u"RETURNED"_s);
+        QCOMPARE(o.raw, fullOrder());
+    }
+
+    void membersMissingOrOfAnotherType_data() {
+        QTest::addColumn<Order>("order");
+        QTest::addColumn<Check>("check");
+        QTest::newRow("an empty object") << Order::fromJson(Obj{}) << Check([](const Order& o) {
+            QVERIFY(o.id.isEmpty() && o.number.isEmpty() && o.status.isEmpty());
+            QVERIFY(!o.training && !o.createdAt && !o.deliveryAddress && !o.cashChangeFrom &&
+                    !o.deliveryFeeManual);
+            // An absent sum is 0, written as nothing.
+            QVERIFY(o.total.text.isNull());
+            QCOMPARE(o.total.tiyn, std::optional<qint64>(0));
+            QVERIFY(o.items.isEmpty() && o.payments.isEmpty() && o.history.isEmpty());
+        });
+        QTest::newRow("top members of other types") << withChanged([](Obj& j) {
+            j["id"] = 7;
+            j["status"] = Arr{};
+            j["training"] = "true";
+            j["createdAt"] = 1700000000;
+            j["customer"] = "g1";
+            j["deliveryAddress"] = "Абая 10";
+            j["deliveryFeeManual"] = 700;
+            j["returnReason"] = QJsonValue::Null;
+        }) << Check([](const Order& o) {
+            QVERIFY(o.id.isEmpty() && o.status.isEmpty() && !o.training && !o.createdAt);
+            QVERIFY(!o.customer.id && !o.customer.name);
+            // The guest falls back to the name at the top.
+            QCOMPARE(o.guestName(), u"Старое имя"_s);
+            QVERIFY(!o.deliveryAddress && !o.deliveryFeeManual && !o.returnReason);
+        });
+        QTest::newRow("a sum as a JSON number is shown as written, never counted") << withChanged([](Obj& j) {
+            j["total"] = 3500.5;
+            j["cashChangeFrom"] = "5 000";
+        }) << Check([](const Order& o) {
+            QCOMPARE(o.total.text, u"3500.5"_s);
+            QVERIFY(!o.total.tiyn && !o.total.positive());
+            QVERIFY(o.cashChangeFrom);
+            QVERIFY(!o.cashChangeFrom->tiyn);
+        });
+        QTest::newRow("a null paid total and change are none") << withChanged([](Obj& j) {
+            Arr items = j["items"].toArray();
+            Obj item = items.first().toObject();
+            item["paidTotal"] = QJsonValue::Null;
+            items[0] = item;
+            j["items"] = items;
+            j["cashChangeFrom"] = QJsonValue::Null;
+        }) << Check([](const Order& o) { QVERIFY(!o.items.first().paidTotal && !o.cashChangeFrom); });
+        QTest::newRow("list entries that are no objects are left out") << withChanged([](Obj& j) {
+            j["payments"] = Arr{"p1", 5, Obj{{"id", "p2"}}};
+            j["items"] = "Плов";
+            j["history"] = Arr{QJsonValue::Null, Obj{{"from", QJsonValue::Null}, {"to", "NEW"}}};
+        }) << Check([](const Order& o) {
+            QCOMPARE(o.payments.size(), 1);
+            QCOMPARE(o.payments.first().id, u"p2"_s);
+            QVERIFY(!o.payments.first().atDoor() && !o.payments.first().corrected);
+            QVERIFY(o.items.isEmpty());
+            QCOMPARE(o.history.size(), 1);
+            QVERIFY(o.history.first().created);
+        });
+        QTest::newRow("numbers out of range or with a fraction are no number") << withChanged([](Obj& j) {
+            j["number"] = 1e30;
+            Arr payments = j["payments"].toArray();
+            Obj payment = payments.first().toObject();
+            payment["correctedByNo"] = 12.5;
+            payment["amount"] = "99999999999999999999";
+            payments[0] = payment;
+            j["payments"] = payments;
+        }) << Check([](const Order& o) {
+            QVERIFY(o.number.isEmpty());
+            QVERIFY(o.payments.first().correctedByNo.isEmpty());
+            QCOMPARE(o.payments.first().amount.text, u"99999999999999999999"_s);
+            QVERIFY(!o.payments.first().amount.tiyn);
+        });
+        QTest::newRow("an older record's number as text")
+            << withChanged([](Obj& j) { j["number"] = "A-17"; })
+            << Check([](const Order& o) { QCOMPARE(o.number, u"A-17"_s); });
+        QTest::newRow("unknown codes are kept as they came") << withChanged([](Obj& j) {
+            j["status"] = "LOST_IN_SPACE";
+            j["source"] = "PIGEON";
+            j["orderType"] = "TELEPORT";
+        }) << Check([](const Order& o) {
+            QCOMPARE(o.status, u"LOST_IN_SPACE"_s);
+            QCOMPARE(o.source, u"PIGEON"_s);
+            QCOMPARE(o.orderType, u"TELEPORT"_s);
+        });
+    }
+    void membersMissingOrOfAnotherType() {
+        QFETCH(Order, order);
+        QFETCH(Check, check);
+        check(order);
+    }
+
+    void aPageReadsItsOrdersCursorAndCounts_data() {
+        QTest::addColumn<Obj>("json");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<std::optional<QString>>("cursor");
+        QTest::addColumn<Counts>("counts");
+        QTest::newRow("full") << Obj{{"items", Arr{Obj{{"id", "a"}}, "junk", Obj{{"id", "b"}}}},
+                                     {"nextCursor", "c2"},
+                                     {"statusCounts",
+                                      Arr{Obj{{"status", "NEW"}, {"count", 2}},
+                                          Obj{{"status", "COOKING"}, {"count", 1200}},
+                                          Obj{{"status", "COMPLETED"}, {"count", 1e30}}, "x"}}}
+                              << QStringList{u"a"_s, u"b"_s} << std::optional(u"c2"_s)
+                              << Counts{{u"NEW"_s, 2}, {u"COOKING"_s, 1200}};
+        QTest::newRow("last page") << Obj{{"items", Arr{}}, {"nextCursor", ""}} << QStringList{}
+                                   << std::optional<QString>() << Counts{};
+        QTest::newRow("of other types") << Obj{{"items", Obj{}}, {"nextCursor", 5}, {"statusCounts", "NEW"}}
+                                        << QStringList{} << std::optional<QString>() << Counts{};
+    }
+    void aPageReadsItsOrdersCursorAndCounts() {
+        QFETCH(Obj, json);
+        QFETCH(QStringList, ids);
+        QFETCH(std::optional<QString>, cursor);
+        QFETCH(Counts, counts);
+        const OrderListPage page = OrderListPage::fromJson(json);
+        QStringList read;
+        for (const Order& order : page.items)
+            read << order.id;
+        QCOMPARE(read, ids);
+        QCOMPARE(page.nextCursor, cursor);
+        QCOMPARE(page.statusCounts, counts);
+    }
+
+    void preorders() {
+        const Obj full{
+            {"orderId", "o1"},
+            {"number", 77},
+            {"day", "2026-03-02"},
+            {"promisedAt", "2026-03-02T06:30:00Z"},
+            {"orderType", "PICKUP"},
+            {"source", "ROBOT"},
+            {"customerName", "Дана"},
+            {"customerPhone", "+77010000001"},
+            {"total", "4500.00"},
+            {"items", Arr{Obj{{"qty", 1.5}, {"name", "Плов"}, {"modifiers", Arr{"Острый", 3, "Без лука"}}},
+                          Obj{{"qty", "2"}, {"name", "Чай"}}}},
+            {"startsSoon", true},
+            {"startsInMinutes", 15}};
+        const Preorder p = Preorder::fromJson(full);
+        QCOMPARE(p.orderId, u"o1"_s);
+        QCOMPARE(p.number, 77);
+        QCOMPARE(p.day, u"2026-03-02"_s);
+        QCOMPARE(p.promisedAt, std::optional(u"2026-03-02T06:30:00Z"_s));
+        QCOMPARE(p.source, u"ROBOT"_s);
+        QCOMPARE(p.total, std::optional(u"4500.00"_s));
+        QCOMPARE(p.items.size(), 2);
+        QCOMPARE(p.items.at(0).qty, u"1.5"_s);
+        QCOMPARE(p.items.at(0).modifiers, (QStringList{u"Острый"_s, u"Без лука"_s}));
+        QCOMPARE(p.items.at(1).qty, u"2"_s);
+        QVERIFY(p.soon());
+        QCOMPARE(p.startsInMinutes, 15);
+
+        Obj odd = full;
+        odd["number"] = 1e12;
+        odd["startsInMinutes"] = 2.5;
+        odd["total"] = 4500;
+        odd["promisedAt"] = QJsonValue::Null;
+        odd["training"] = true;
+        odd["items"] = Arr{"Плов"};
+        const Preorder q = Preorder::fromJson(odd);
+        QCOMPARE(q.number, 0);
+        QCOMPARE(q.startsInMinutes, 0);
+        QVERIFY(!q.total && !q.promisedAt);
+        // A training order never starts soon.
+        QVERIFY(q.startsSoon && !q.soon());
+        QCOMPARE(q.items.size(), 1);
+        QVERIFY(q.items.first().name.isEmpty());
+
+        const Preorder none = Preorder::fromJson(Obj{});
+        QVERIFY(none.orderId.isEmpty() && none.number == 0 && !none.soon() && none.items.isEmpty());
+    }
+};
+
+TABRO_TEST(OrderRecordsTest)
+#include "order_records_test.moc"
