@@ -67,6 +67,7 @@ private:
     QWidget* _table();
     bool _manages() const;
     QJsonObject _shownVersion() const;
+    bool _shownDraft() const;
 
     QDateTime _from;
     QDateTime _to;
