@@ -51,7 +51,7 @@ private Q_SLOTS:
             walk.walkSection(section);
         qInfo("typed into: %s", qPrintable(walk.typed.join(u", ")));
         if (!walk.stillRemade.isEmpty())
-            qInfo("still made anew from the answer: %s", qPrintable(walk.stillRemade.join(u", ")));
+            qInfo("still drawn anew: %s", qPrintable(walk.stillRemade.join(u", ")));
         for (const QString& problem : std::as_const(walk.problems))
             qWarning("%s", qPrintable(problem));
         QVERIFY2(walk.problems.isEmpty(), "a language switch broke a screen (the warnings above say where)");

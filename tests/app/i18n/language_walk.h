@@ -164,15 +164,15 @@ private:
         return w ? QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName() : QStringLiteral("nothing");
     }
 
-    // Places whose body is still drawn anew from the answer that comes again in the new
-    // language, their first control with it. A place that keeps its control is reported, so
-    // that it leaves the list.
-    static inline const QSet<QString> remadeFromTheAnswer{
+    // Places whose body is still drawn anew on a switch (from the answer that comes again in
+    // the new language, or by the screen's own retranslate), their first control with it. A
+    // place that keeps its control is reported, so that it leaves the list.
+    static inline const QSet<QString> stillDrawnAnew{
         QStringLiteral("menu"),                   // the dish card's aggregators block
         QStringLiteral("overview"),               // the control board's period choice
         QStringLiteral("branch/tab2"),            // the branch's settings tab
         QStringLiteral("settings/onlinePayment"), // the connection cards
-        QStringLiteral("settings/receipts"),      // the receipt settings
+        QStringLiteral("settings/receipts"),      // the receipt editor (retranslate rebuilds it)
     };
 
     // Names that read the same in both languages: a page showing only these has nothing to change.
@@ -230,12 +230,12 @@ private:
         switchLanguage();
 
         if (found) {
-            if (control.isNull() && remadeFromTheAnswer.contains(_place))
+            if (control.isNull() && stillDrawnAnew.contains(_place))
                 stillRemade << _place;
             else if (control.isNull())
                 problems << _place + QStringLiteral(": the control (%1) was made anew").arg(name);
             else {
-                if (remadeFromTheAnswer.contains(_place))
+                if (stillDrawnAnew.contains(_place))
                     problems << _place + QStringLiteral(": keeps its control now; take it off the list");
                 typed << _place;
                 if (valueOf(control) != before)

@@ -336,6 +336,10 @@ QCoro::Task<void> BudgetScreen::_plan(QJsonObject row, QJsonObject cell) {
     });
 }
 
+bool BudgetScreen::_shownDraft() const {
+    return _shownVersion().value(u"status"_s).toString() == u"DRAFT"_s;
+}
+
 TabroSelectParams BudgetScreen::_versionChoice() {
     const FinanceTexts& t = Strings::of(this).finance();
     std::vector<std::pair<QVariant, QString>> options;
@@ -358,7 +362,7 @@ QString BudgetScreen::_barKey() const {
     const auto& branch = controller().currentBranch();
     return QStringList{_from.toString(Qt::ISODate), _to.toString(Qt::ISODate), _network ? u"1"_s : u"0"_s,
                        branch ? branch->name : QString(), _manages() ? u"1"_s : u"0"_s,
-                       _shownVersion().value(u"status"_s).toString()}
+                       _shownDraft() ? u"draft"_s : QString()}
         .join(u'|');
 }
 
@@ -381,7 +385,7 @@ QWidget* BudgetScreen::_bar() {
                                      .key = u"newVersion"_s});
         retextOnLanguage(add, [this, add] { add->setLabel(Strings::of(this).finance().newVersion()); });
         extra.push_back(add);
-        if (_shownVersion().value(u"status"_s).toString() == u"DRAFT"_s) {
+        if (_shownDraft()) {
             auto* activate = new TabroButton({.label = t.makeActive(),
                                               .action = [this] { spawn(_activate(), u"budget activate"_s); },
                                               .compact = true,

@@ -56,7 +56,11 @@ Q_SIGNALS:
 protected:
     // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
     void retranslate() override {}
-    void restyle() override { _redraw(); }
+    // A new theme draws the bar anew too, in its colours.
+    void restyle() override {
+        _drawnBar.clear();
+        _redraw();
+    }
 
 private:
     void _redraw();
@@ -67,6 +71,7 @@ private:
     QWidget* _table();
     bool _manages() const;
     QJsonObject _shownVersion() const;
+    bool _shownDraft() const;
 
     QDateTime _from;
     QDateTime _to;

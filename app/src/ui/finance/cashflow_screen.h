@@ -63,7 +63,11 @@ Q_SIGNALS:
 protected:
     // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
     void retranslate() override {}
-    void restyle() override { _redraw(); }
+    // A new theme draws the bar anew too, in its colours.
+    void restyle() override {
+        _drawnBar.clear();
+        _redraw();
+    }
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -72,7 +72,13 @@ Q_SIGNALS:
 protected:
     // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
     void retranslate() override {}
-    void restyle() override { _redraw(); }
+    // A new theme draws the month row anew too: its label and icon take their colours when made.
+    void restyle() override {
+        if (_monthBox)
+            _monthBox->deleteLater();
+        _monthBox = nullptr;
+        _redraw();
+    }
 
 private:
     void _redraw();

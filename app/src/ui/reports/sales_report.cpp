@@ -1042,9 +1042,10 @@ QWidget* SalesReport::_phone(QWidget* parent) {
         std::vector<ListRow> rows;
         for (const QJsonObject& branch : *_s.branches) {
             const QString id = branch.value(u"restaurantId"_s).toString();
+            const QJsonValue orders = branch.value(u"orders"_s);
             rows.push_back({.key = u"sales-branch-"_s + id,
                             .title = textOf(branch.value(u"name"_s)).value_or(QString()),
-                            .subtitle = ordersText(branch.value(u"orders"_s)),
+                            .subtitle = ordersText(orders),
                             .value = wholeOf(branch.value(u"lines"_s).toObject().value(u"NET_REVENUE"_s)),
                             .onTap = [this, id] {
                                 setPhone(id, std::nullopt);
@@ -1053,7 +1054,7 @@ QWidget* SalesReport::_phone(QWidget* parent) {
                                     _toggleBranch(id);
                                 }
                             },
-                            .retext = [ordersText, orders = branch.value(u"orders"_s)](ListRow& r) {
+                            .retext = [ordersText, orders](ListRow& r) {
                                 r.subtitle = ordersText(orders);
                             }});
         }
@@ -1070,9 +1071,10 @@ QWidget* SalesReport::_phone(QWidget* parent) {
             std::vector<ListRow> rows;
             for (const QJsonObject& d : *days) {
                 const QString key = d.value(u"key"_s).toString();
+                const QJsonValue orders = d.value(u"orders"_s);
                 rows.push_back({.key = u"sales-day-"_s + dayKey(branchId, key),
                                 .title = _dayName(key),
-                                .subtitle = ordersText(d.value(u"orders"_s)),
+                                .subtitle = ordersText(orders),
                                 .value = moneyWhole(textOf(d.value(u"netRevenue"_s))),
                                 .onTap = [this, branchId, key] {
                                     setPhone(branchId, key);
@@ -1082,7 +1084,7 @@ QWidget* SalesReport::_phone(QWidget* parent) {
                                         _toggleDay(branchId, key);
                                     }
                                 },
-                                .retext = [this, ordersText, key, orders = d.value(u"orders"_s)](ListRow& r) {
+                                .retext = [this, ordersText, key, orders](ListRow& r) {
                                     r.title = _dayName(key);
                                     r.subtitle = ordersText(orders);
                                 }});
