@@ -4,15 +4,24 @@
 
 #include <QLocale>
 
-#include <boost/multiprecision/cpp_int.hpp>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-using BigInt = boost::multiprecision::cpp_int;
+// Decimal digits plus one, carried by hand: the wide integer's header brings <iostream>, whose
+// start-up object sets up the standard streams and their locales whenever the library loads.
+QString plusOne(QString digits) {
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits[i] != u'9') {
+            digits[i] = QChar(digits[i].unicode() + 1);
+            return digits;
+        }
+        digits[i] = u'0';
+    }
+    return QChar(u'1') + digits;
+}
 
 // Digits in groups of three with no-break spaces. Characters are moved, never read as a number.
 QString groups(const QString& digits) {
@@ -72,15 +81,15 @@ QString tengeWhole(const QString& money) {
         const bool minus = negative && value != 0;
         return TabroFormat::moneyText(minus ? u"-" : u"", QString::number(value), {});
     }
-    BigInt value = 0;
-    if (asciiDigits(whole)) {
-        for (QChar c : whole)
-            value = value * 10 + (c.unicode() - u'0');
-    }
+    QString value = asciiDigits(whole) ? QString(whole) : QString();
+    const qsizetype zeros = std::find_if(value.cbegin(), value.cend(), [](QChar c) { return c != u'0'; }) - value.cbegin();
+    value.remove(0, zeros);
+    if (value.isEmpty())
+        value = QStringLiteral("0");
     if (up)
-        value += 1;
-    const bool minus = negative && value != 0;
-    return TabroFormat::moneyText(minus ? u"-" : u"", QString::fromStdString(value.str()), {});
+        value = plusOne(value);
+    const bool minus = negative && value != u"0";
+    return TabroFormat::moneyText(minus ? u"-" : u"", value, {});
 }
 
 QString grouped(std::optional<qint64> value) {

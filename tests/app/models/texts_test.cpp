@@ -60,6 +60,8 @@ private Q_SLOTS:
             << u"999999999999999999.5"_s << nb(u"1_000_000_000_000_000_000"_s) + sign;
         QTest::newRow("19 digits") << u"1234567890123456789"_s << nb(u"1_234_567_890_123_456_789"_s) + sign;
         QTest::newRow("leading zeros, no whole part") << u"007.5"_s << u"8"_s + sign;
+        QTest::newRow("leading zeros beyond 18 digits") << u"0000000000000000000012.5"_s << u"13"_s + sign;
+        QTest::newRow("zero beyond 18 digits has no minus") << u"-0000000000000000000000.4"_s << u"0"_s + sign;
         // A fraction that is not digits is refused (null), never rounded up as if it were 5 or more.
         QTest::newRow("letter fraction") << u"1.x"_s << QString();
         QTest::newRow("exponent fraction") << u"1.e2"_s << QString();

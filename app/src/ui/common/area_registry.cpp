@@ -2,13 +2,47 @@
 
 namespace {
 
+// The areas add themselves while the library loads; their names are looked up only once the
+// user has signed in. Added names are only kept in order until then: hashing them as they come
+// read every area's name from wherever its file put it, which had the loader map most of the
+// library's constant data before the sign-in screen's first frame.
+template <typename Value> class Named {
+public:
+    void add(const QString& name, Value value) { _added.append({name, std::move(value)}); }
+
+    const QHash<QString, Value>& byName() {
+        if (!_added.isEmpty()) {
+            _byName.reserve(_byName.size() + _added.size());
+            for (auto& [name, value] : _added) {
+                // A second area under one name would silently take the first one's place.
+                Q_ASSERT_X(!_byName.contains(name), "AreaRegistry", qPrintable(name));
+                _byName.insert(name, std::move(value));
+            }
+            _added.clear();
+        }
+        return _byName;
+    }
+
+    std::optional<Value> find(const QString& name) {
+        const QHash<QString, Value>& map = byName();
+        const auto found = map.constFind(name);
+        if (found == map.cend())
+            return std::nullopt;
+        return *found;
+    }
+
+private:
+    QList<QPair<QString, Value>> _added;
+    QHash<QString, Value> _byName;
+};
+
 struct Registry {
-    QHash<QString, AreaRegistry::SectionPage> sections;
-    QHash<QString, AreaRegistry::WindowKind> windowKinds;
-    QHash<QString, AreaRegistry::RefPage> pages;
-    QHash<QString, AreaRegistry::RecordLabel> labels;
-    QHash<QString, AreaRegistry::SectionPages> sectionPages;
-    QHash<QString, AreaRegistry::PageLabel> pageLabels;
+    Named<AreaRegistry::SectionPage> sections;
+    Named<AreaRegistry::WindowKind> windowKinds;
+    Named<AreaRegistry::RefPage> pages;
+    Named<AreaRegistry::RecordLabel> labels;
+    Named<AreaRegistry::SectionPages> sectionPages;
+    Named<AreaRegistry::PageLabel> pageLabels;
 };
 
 // Made on first use: the areas add themselves while the library's files are initialised, in
@@ -18,18 +52,13 @@ Registry& registry() {
     return instance;
 }
 
-template <typename Value> bool add(QHash<QString, Value>& map, const QString& name, Value value) {
-    // A second area under one name would silently take the first one's place.
-    Q_ASSERT_X(!map.contains(name), "AreaRegistry", qPrintable(name));
-    map.insert(name, std::move(value));
+template <typename Value> bool add(Named<Value>& map, const QString& name, Value value) {
+    map.add(name, std::move(value));
     return true;
 }
 
-template <typename Value> std::optional<Value> find(const QHash<QString, Value>& map, const QString& name) {
-    const auto found = map.constFind(name);
-    if (found == map.cend())
-        return std::nullopt;
-    return *found;
+template <typename Value> std::optional<Value> find(Named<Value>& map, const QString& name) {
+    return map.find(name);
 }
 
 } // namespace
@@ -87,7 +116,8 @@ std::optional<QString> AreaRegistry::pageLabel(const QString& section, const Str
 WindowKinds windowKinds(BusinessController& controller) {
     WindowKinds kinds;
     BusinessController* c = &controller;
-    for (auto kind = registry().windowKinds.cbegin(); kind != registry().windowKinds.cend(); ++kind)
+    const QHash<QString, AreaRegistry::WindowKind>& all = registry().windowKinds.byName();
+    for (auto kind = all.cbegin(); kind != all.cend(); ++kind)
         kinds.insert(kind.key(), [c, build = kind.value()](const QJsonObject& ref) { return build(*c, ref); });
     return kinds;
 }
