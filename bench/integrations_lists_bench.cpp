@@ -122,7 +122,8 @@ template <typename Tab>
 void ourList(benchmark::State& state, const std::string& name, const QString& pageKey, int rows,
              const std::function<bool(Tab*)>& loaded) {
     BenchSignedIn& bench = signedIn();
-    double open = 0, scroll = 0;
+    std::vector<double> opens, scrolls;
+    std::vector<double> chips;
     for (auto _ : state) {
         QWidget window;
         window.resize(kSize);
@@ -136,12 +137,12 @@ void ourList(benchmark::State& state, const std::string& name, const QString& pa
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
-        open += msSince(start);
+        opens.push_back(msSince(start));
         benchSettle();
         gHeight[name] = area->widget()->height();
         const auto scrolled = std::chrono::steady_clock::now();
         scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
+        scrolls.push_back(msSince(scrolled));
         if constexpr (std::is_same_v<Tab, ExternalOrdersTab>) {
             // A chip's new answer, to its first painted frame.
             bench.server.on("GET", kApi + "/external-orders", FakeResponse::json(orders(kOrders, QStringLiteral("x"))));
@@ -151,12 +152,17 @@ void ourList(benchmark::State& state, const std::string& name, const QString& pa
                 QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
             QCoreApplication::processEvents();
             benchPaintFrame(&window);
-            gOpen[name + "Chip"] = msSince(chosen);
+            chips.push_back(msSince(chosen));
             bench.server.on("GET", kApi + "/external-orders", FakeResponse::json(orders(kOrders, QString())));
         }
     }
-    keepLeast(gOpen, name, open / double(state.iterations()));
-    keepLeast(gScroll, name, scroll / double(state.iterations()));
+    // Medians of the iterations, as for the plain view: the first of a process also pays for
+    // the fonts and caches every later one finds made.
+    keepLeast(gOpen, name, median(opens));
+    keepLeast(gScroll, name, median(scrolls));
+    // The chip's answer of every iteration, not of the last one alone.
+    if (!chips.empty())
+        keepLeast(gOpen, name + "Chip", median(chips));
     state.counters["open_ms"] = gOpen[name];
     state.counters["scroll_ms"] = gScroll[name];
 }
@@ -177,7 +183,7 @@ void BM_Mapping(benchmark::State& state) {
 // The same texts, as a newcomer would show them.
 void plain(benchmark::State& state, const std::string& name, const QString& path,
            const std::function<QList<QStringList>(const QJsonObject&)>& texts, bool table, const std::string& ours) {
-    double open = 0, scroll = 0;
+    std::vector<double> opens, scrolls;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const QJsonObject read = fetch(path);
@@ -213,14 +219,14 @@ void plain(benchmark::State& state, const std::string& name, const QString& path
         view->show();
         QCoreApplication::processEvents();
         benchPaintFrame(view.get());
-        open += msSince(start);
+        opens.push_back(msSince(start));
         benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
         scrollEndToEnd(view->verticalScrollBar(), view->viewport());
-        scroll += msSince(scrolled);
+        scrolls.push_back(msSince(scrolled));
     }
-    keepLeast(gOpen, name, open / double(state.iterations()));
-    keepLeast(gScroll, name, scroll / double(state.iterations()));
+    keepLeast(gOpen, name, median(opens));
+    keepLeast(gScroll, name, median(scrolls));
     state.counters["open_ms"] = gOpen[name];
     state.counters["scroll_ms"] = gScroll[name];
 }

@@ -3,6 +3,7 @@
 #include "api/api_exception.h"
 #include "api/api_paths.h"
 #include "api/core_api.h"
+#include "async/off_thread.h"
 #include "state/answers.h"
 #include "state/loose_fields.h"
 #include "state/menu_api.h"
@@ -47,9 +48,24 @@ std::optional<ApiVersion> wholeVersion(std::optional<qint64> version, const char
 }
 
 template <typename Record> QList<Record> recordsOf(const QJsonValue& answer, Record (*read)(const QJsonObject&)) {
+    const QList<QJsonObject> items = answerItems(answer);
     QList<Record> records;
-    for (const QJsonObject& item : answerItems(answer))
+    records.reserve(items.size());
+    for (const QJsonObject& item : items)
         records.append(read(item));
+    return records;
+}
+
+// A long list's parsed answer, once read into records, is freed on the work pool: freeing its
+// tens of thousands of values would hold up the frame that shows the records. The records
+// share nothing with it.
+void freeAside(QJsonValue&& answer) {
+    tabroWorkPool().start([gone = std::move(answer)] {});
+}
+
+template <typename Record> QList<Record> recordsFreeing(QJsonValue&& answer, Record (*read)(const QJsonObject&)) {
+    QList<Record> records = recordsOf(answer, read);
+    freeAside(std::move(answer));
     return records;
 }
 
@@ -302,11 +318,15 @@ QCoro::Task<IntegrationEvents> IntegrationsApi::_events(BusinessController& c, s
     if (status)
         query = ApiQuery{{QStringLiteral("status"), *status}};
     auto call = c.api().get(QStringLiteral("/integration-events"), std::move(query));
-    const QJsonValue answer = co_await std::move(call);
-    const QJsonObject counts = answerObject(answer);
-    co_return IntegrationEvents{.items = recordsOf(answer, &eventOf),
-                                .dead = whole(counts, QStringLiteral("dead")),
-                                .pending = whole(counts, QStringLiteral("pending"))};
+    QJsonValue answer = co_await std::move(call);
+    IntegrationEvents events;
+    {
+        const QJsonObject counts = answerObject(answer);
+        events.dead = whole(counts, QStringLiteral("dead"));
+        events.pending = whole(counts, QStringLiteral("pending"));
+    }
+    events.items = recordsFreeing(std::move(answer), &eventOf);
+    co_return events;
 }
 
 QCoro::Task<IntegrationEvent> IntegrationsApi::_retry(BusinessController& c, QString eventId) {
@@ -323,7 +343,7 @@ QCoro::Task<void> IntegrationsApi::_post(BusinessController& c, QString collecti
 
 QCoro::Task<QList<IntegrationMapping>> IntegrationsApi::_mappings(BusinessController& c, QString integrationId) {
     auto call = c.api().get(apiPath({QStringLiteral("integrations"), integrationId, QStringLiteral("mappings")}));
-    co_return recordsOf(co_await std::move(call), &IntegrationMapping::fromJson);
+    co_return recordsFreeing(co_await std::move(call), &IntegrationMapping::fromJson);
 }
 
 QCoro::Task<QList<IntegrationMapping>> IntegrationsApi::_exceptions(BusinessController& c) {
@@ -380,7 +400,7 @@ QCoro::Task<QList<ExternalOrder>> IntegrationsApi::_orders(BusinessController& c
     if (status)
         query = ApiQuery{{QStringLiteral("status"), *status}};
     auto call = c.api().get(QStringLiteral("/external-orders"), std::move(query));
-    co_return recordsOf(co_await std::move(call), &ExternalOrder::fromJson);
+    co_return recordsFreeing(co_await std::move(call), &ExternalOrder::fromJson);
 }
 
 QCoro::Task<QList<PartnerConnection>> IntegrationsApi::_connections(BusinessController& c, QString base) {

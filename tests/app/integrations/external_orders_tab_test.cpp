@@ -8,9 +8,11 @@
 #include "ui/integrations/card_list.h"
 #include "ui/integrations/external_orders_tab.h"
 #include "widgets/controls.h"
+#include "widgets/kit_control.h"
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -207,6 +209,20 @@ private Q_SLOTS:
         QCOMPARE(t.f->server.count("POST", path), 1);
         QTRY_COMPARE(t.message(), message);
         QTRY_COMPARE(t.loads(), loads + 1);
+    }
+
+    // The cards are laid out once per answer; a new language writes them anew all the same.
+    void aNewLanguageRewritesTheCards() {
+        const KitScope kit({.reducedMotion = true});
+        Tab t;
+        t.open();
+        QVERIFY(t.line(u"o1"_s, u"extState"_s).startsWith(u"Ждёт подтверждения · "_s));
+        setAppStrings(stringsFor(u"kk"_s));
+        const auto back = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
+        tabroAnnounceLanguage();
+        const QString kk = stringsFor(u"kk"_s).sites().externalStatus(u"MAPPED"_s);
+        QVERIFY(kk != u"Ждёт подтверждения"_s);
+        QVERIFY2(t.line(u"o1"_s, u"extState"_s).startsWith(kk + u" · "_s), qPrintable(t.line(u"o1"_s, u"extState"_s)));
     }
 
     void closedMidLoadAndMidAction() {

@@ -8,9 +8,11 @@
 #include "ui/integrations/card_list.h"
 #include "ui/integrations/integration_problems_tab.h"
 #include "ui/integrations/integration_words.h"
+#include "widgets/kit_control.h"
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -152,6 +154,21 @@ private Q_SLOTS:
         QCOMPARE(sent[0].json(), QJsonValue(Obj{{"reason", "Решили по телефону"}}));
         QTRY_COMPARE(t.message(), u"Закрыто вручную"_s);
         QTRY_COMPARE(t.loads(), loads + 1);
+    }
+
+    // The cards are laid out once per answer; a new language writes them anew all the same.
+    void aNewLanguageRewritesTheCards() {
+        const KitScope kit({.reducedMotion = true});
+        Tab t(kAllIntegrationRights, Arr{eventJson("e1", "DEAD")});
+        t.open();
+        const auto subtitle = [&] { return t.list()->lineText(u"event-e1"_s, u"eventSubtitle"_s); };
+        QVERIFY(subtitle().startsWith(u"Не отправлено · "_s));
+        setAppStrings(stringsFor(u"kk"_s));
+        const auto back = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
+        tabroAnnounceLanguage();
+        const QString kk = stringsFor(u"kk"_s).sites().eventStatus(u"DEAD"_s);
+        QVERIFY(kk != u"Не отправлено"_s);
+        QVERIFY2(subtitle().startsWith(kk + u" · "_s), qPrintable(subtitle()));
     }
 
     void closedMidLoadAndMidRetry() {

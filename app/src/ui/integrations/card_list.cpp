@@ -57,6 +57,12 @@ void IntegrationCardList::setCards(int count, std::function<IntegrationCard(int 
         _freeReplaced(); // no frame to wait for
 }
 
+void IntegrationCardList::refreshParts(std::function<IntegrationCard(int index)> make) {
+    _make = std::move(make);
+    ++_partsMade;
+    update();
+}
+
 void IntegrationCardList::_freeReplaced() {
     _freeing = false;
     _replaced.reset();
@@ -71,7 +77,11 @@ void IntegrationCardList::paintEvent(QPaintEvent* event) {
 IntegrationCardList::Made& IntegrationCardList::_made(int index) const {
     auto found = _cards.find(index);
     if (found == _cards.end())
-        found = _cards.emplace(index, Made{.card = _make(index)}).first;
+        found = _cards.emplace(index, Made{.card = _make(index), .partsMade = _partsMade}).first;
+    else if (found->second.partsMade != _partsMade) {
+        found->second.card.parts = _make(index).parts;
+        found->second.partsMade = _partsMade;
+    }
     return found->second;
 }
 

@@ -41,6 +41,9 @@ class IntegrationCardList : public TabroPaintedList {
 public:
     explicit IntegrationCardList(QWidget* parent = nullptr);
     void setCards(int count, std::function<IntegrationCard(int index)> make);
+    // The same cards with other presses on their parts (an action began or ended): texts and
+    // heights stay; a card's parts are made anew when it is next painted or read.
+    void refreshParts(std::function<IntegrationCard(int index)> make);
     const IntegrationCard& card(int index) const;
     int indexOf(const QString& key) const;
     // The text of a card's line of that key; empty when none.
@@ -64,6 +67,7 @@ private:
     };
     struct Made {
         IntegrationCard card;
+        quint64 partsMade = 0; // the refreshParts they were made at
         // A layout pass asks at a few widths, each more than once: the last few are kept.
         std::array<Heights, 3> heights{};
         size_t next = 0;
@@ -84,6 +88,7 @@ private:
     const std::vector<std::vector<QStaticText>>& _laid(int index, int textWidth);
     int _count = 0;
     std::function<IntegrationCard(int)> _make;
+    quint64 _partsMade = 0;
     mutable std::unordered_map<int, Made> _cards;
     // One set of metrics per text style: every card's lines share a handful of them.
     mutable std::map<std::pair<double, int>, QFontMetrics> _fontMetrics;

@@ -52,11 +52,13 @@ void ExternalOrdersTab::showEvent(QShowEvent* event) {
 void ExternalOrdersTab::retranslate() {
     _none->setText(Strings::of(this).sites().noExternalOrders());
     tabroStyleLabel(_none, 14, 400, theme().neutrals.muted);
+    _showChips();
+    _shownFresh = false; // the cards' texts are in the old language
     apply();
 }
 
+// Runs at every call's start and end: the chips change only with the filter or the language.
 void ExternalOrdersTab::apply() {
-    _showChips();
     _showOrders();
 }
 
@@ -92,7 +94,18 @@ void ExternalOrdersTab::_showOrders() {
     _none->setVisible(_orders && _orders->isEmpty());
     _list->setVisible(_orders && !_orders->isEmpty());
     const QList<ExternalOrder> orders = _orders.value_or(QList<ExternalOrder>());
-    _list->setCards(int(orders.size()), [this, orders, rights = _rights()](int at) { return _card(orders[at], rights); });
+    const Rights rights = _rights();
+    auto make = [this, orders, rights](int at) { return _card(orders[at], rights); };
+    // The same answer under the same rights: only the buttons' presses follow the busy flags.
+    // Laying thousands of cards out anew would hold up the frame, and freeing them at once more.
+    if (_shownFresh && orders.isSharedWith(_shown) && orders.size() == _shown.size() && rights == _shownRights) {
+        _list->refreshParts(std::move(make));
+        return;
+    }
+    _shown = orders;
+    _shownRights = rights;
+    _shownFresh = true;
+    _list->setCards(int(orders.size()), std::move(make));
 }
 
 ExternalOrdersTab::Rights ExternalOrdersTab::_rights() const {

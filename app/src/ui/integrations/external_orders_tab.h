@@ -33,6 +33,7 @@ public:
         bool accept = false;
         bool cancel = false;
         bool manage = false;
+        bool operator==(const Rights&) const = default;
     };
     Rights _rights() const;
     IntegrationCard _card(const ExternalOrder& order, const Rights& rights) const;
@@ -52,6 +53,10 @@ private:
     std::optional<QList<ExternalOrder>> _orders;
     std::optional<QString> _filter;
     bool _loaded = false;
+    // What the cards were last laid out from: a call's start or end changes only their presses.
+    QList<ExternalOrder> _shown;
+    Rights _shownRights;
+    bool _shownFresh = false;
 
     QHBoxLayout* _chips;
     QProgressBar* _progress;

@@ -61,11 +61,13 @@ void IntegrationProblemsTab::retranslate() {
     _none->setText(Strings::of(this).sites().noIntegrationProblems());
     tabroStyleLabel(_none, 14, 400, theme().neutrals.muted);
     tabroStyleLabel(_counts, 13, 400, theme().neutrals.muted);
+    _showChips();
+    _shownFresh = false; // the cards' texts are in the old language
     apply();
 }
 
+// Runs at every call's start and end: the chips change only with the filter or the language.
 void IntegrationProblemsTab::apply() {
-    _showChips();
     _showEvents();
 }
 
@@ -106,9 +108,18 @@ void IntegrationProblemsTab::_showEvents() {
     _none->setVisible(_answer && empty);
     _list->setVisible(!empty);
     const QList<IntegrationEvent> events = _answer ? _answer->items : QList<IntegrationEvent>();
-    _list->setCards(int(events.size()), [this, events, manage = IntegrationsApi::canManageIntegrations(controller())](int at) {
-        return _card(events[at], manage);
-    });
+    const bool manage = IntegrationsApi::canManageIntegrations(controller());
+    auto make = [this, events, manage](int at) { return _card(events[at], manage); };
+    // The same answer under the same right: only the buttons' presses follow the busy flags.
+    // Laying thousands of cards out anew would hold up the frame, and freeing them at once more.
+    if (_shownFresh && events.isSharedWith(_shown) && events.size() == _shown.size() && manage == _shownManage) {
+        _list->refreshParts(std::move(make));
+        return;
+    }
+    _shown = events;
+    _shownManage = manage;
+    _shownFresh = true;
+    _list->setCards(int(events.size()), std::move(make));
 }
 
 QString IntegrationProblemsTab::_title(const IntegrationEvent& event) const {

@@ -44,6 +44,10 @@ private:
     std::optional<IntegrationEvents> _answer;
     std::optional<QString> _filter;
     bool _loaded = false;
+    // What the cards were last laid out from: a call's start or end changes only their presses.
+    QList<IntegrationEvent> _shown;
+    bool _shownManage = false;
+    bool _shownFresh = false;
 
     QHBoxLayout* _chips;
     QLabel* _counts;

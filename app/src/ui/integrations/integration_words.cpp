@@ -6,8 +6,10 @@
 #include "state/money.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/chosen_branch_zone.h"
 
 #include <QHBoxLayout>
+#include <QJsonValue>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -189,10 +191,21 @@ QString decimalTextOf(const QJsonValue& value) {
 QString integrations::dmyHm(const std::optional<QString>& timestamp, const SitesTexts& texts) {
     if (!timestamp)
         return texts.noneWord();
-    const std::optional<QDateTime> time = branchTime(*timestamp);
+    // Thousands of cards show one or two each: the zone's offset is found once per stretch
+    // between its transitions, and the text is made from the wall date and time, not through
+    // the zone again. The clock follows the chosen branch.
+    static std::optional<QString> zoneOfClock;
+    static std::optional<BranchWallClock> wall;
+    const auto& chosen = chosenBranchZone();
+    const std::optional<QString> zone = chosen ? chosen() : std::nullopt;
+    if (!wall || zone != zoneOfClock) {
+        wall.emplace(BranchClock(zone));
+        zoneOfClock = zone;
+    }
+    const std::optional<BranchWallClock::Wall> time = wall->of(QJsonValue(*timestamp));
     if (!time)
         return *timestamp;
-    return time->toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    return time->date.toString(u"dd.MM.yyyy") + u' ' + time->time.toString(u"HH:mm");
 }
 
 ErrorDetails::ErrorDetails(QString lastError, QWidget* parent) : TabroControl(parent), _lastError(std::move(lastError)) {
