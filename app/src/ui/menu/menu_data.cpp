@@ -236,10 +236,9 @@ QList<QJsonObject> MenuData::manualStops(const QJsonObject& product) const {
 }
 
 bool MenuData::stoppedByHand(const QJsonObject& product) const {
-    for (const QJsonValue& size : product.value(u"variants").toArray())
-        if (_s->stopsAt.contains(idOf(size.toObject())))
-            return true;
-    return false;
+    const QList<QJsonObject> sizes = variantsOf(product);
+    return std::any_of(sizes.begin(), sizes.end(),
+                       [this](const QJsonObject& size) { return _s->stopsAt.contains(idOf(size)); });
 }
 
 bool MenuData::modifierStopped(const QString& modifierId) const {
