@@ -399,7 +399,7 @@ private Q_SLOTS:
         if (!category.isEmpty())
             v.category = category;
         QCOMPARE(idsOf(MenuRules::byFilter(v, data)), shown);
-        QCOMPARE(MenuRules::count(v, data, Filter(filter)), count);
+        QCOMPARE(MenuRules::counts(v, data).of(Filter(filter)), count);
         // Counting leaves the view as it was.
         QCOMPARE(v.search, search.trimmed().toLower());
     }
@@ -773,6 +773,41 @@ private Q_SLOTS:
         QCOMPARE(watch.removed, 0);
         for (const QWidget* row : list->madeRows())
             QCOMPARE(row, page.find("menuTop"));
+    }
+
+    // The filter chips count again when the snapshot or the place's summary changes, and a
+    // refresh that changes neither leaves the chips standing.
+    void filterChipsFollowWhatTheyCount() {
+        MenuFixture m;
+        Page page(m.c(), 1280);
+        QTRY_VERIFY(page.screen->prices());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        const auto chip = [&page](const QString& key) { return page.find<TabroButton>("filter-" + key); };
+        page.screen->publishScope(MenuScopeSnapshot::of(std::nullopt, std::nullopt));
+        page.screen->publish(oneCategory({dish("a", "Борщ", "c1"), dish("b", "Лагман", "c1", false)}), {});
+        QVERIFY(queuedWorkDone());
+        QPointer<TabroButton> hidden = chip("hidden");
+        QVERIFY(hidden);
+        QVERIFY2(hidden->params().label.endsWith(u" 1"), qPrintable(hidden->params().label));
+        QVERIFY(!chip("notOnWeb"));
+
+        page.screen->setCategory(std::nullopt);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(chip("hidden"), hidden.data());
+
+        page.screen->publish(oneCategory({dish("a", "Борщ", "c1", false), dish("b", "Лагман", "c1", false)}), {});
+        QVERIFY(queuedWorkDone());
+        QTRY_VERIFY(!hidden);
+        QVERIFY2(chip("hidden")->params().label.endsWith(u" 2"), qPrintable(chip("hidden")->params().label));
+
+        page.screen->publish(oneCategory({dish("a", "Борщ", "c1")}), {});
+        page.screen->publishScope(MenuScopeSnapshot::of(
+            QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "a"}, {"channels", QJsonObject{{"WEB", QJsonObject{{"off", 1}}}}}}}}},
+            std::nullopt));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(!chip("hidden"));
+        QVERIFY(chip("notOnWeb"));
+        QVERIFY(chip("notOnWeb")->params().label.endsWith(u" 1"));
     }
 
     void pickAllIsTriState() {

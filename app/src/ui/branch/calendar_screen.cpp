@@ -92,25 +92,112 @@ QLabel* line(QWidget* parent, const QString& text, double size, int weight, cons
 }
 
 // The event sign: the megaphone when wide, the dot when narrow, in the info tone.
-class EventSign : public TabroControl {
+void paintEventSign(QPainter& p, const QRectF& box, bool wide, const QColor& colour) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (wide) {
+        TabroIcon::named(u"campaign").paint(p, box, colour);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(QRectF(box.left() + 5, box.top() + 5, 6, 6));
+    }
+    p.restore();
+}
+
+// The legend under the month: a chip per day kind and the event sign with its words, wrapped
+// to the width 8 px apart and centred on their line. One widget that paints them all: it is on
+// screen in every frame of the page.
+class CalendarLegend : public TabroControl {
 public:
-    EventSign(bool wide, QWidget* parent) : TabroControl(parent), _wide(wide) { setFixedSize(16, 16); }
+    struct Chip {
+        QString text;
+        TabroStatus tone;
+    };
+    CalendarLegend(QList<Chip> chips, QString event, bool wide, QWidget* parent = nullptr)
+        : TabroControl(parent), _chips(std::move(chips)), _event(std::move(event)), _wide(wide) {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        QStringList names;
+        for (const Chip& chip : std::as_const(_chips))
+            names.append(chip.text);
+        setAccessibleName((names << _event).join(u", "));
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return place(width).second; }
+    QSize sizeHint() const override {
+        int width = 0;
+        for (const QSize& size : sizes())
+            width += size.width() + (width > 0 ? kGap : 0);
+        return QSize(width, place(width).second);
+    }
+    QSize minimumSizeHint() const override {
+        QSize size;
+        for (const QSize& item : sizes())
+            size = size.expandedTo(item);
+        return size;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor colour = theme().info.foreground;
-        if (_wide) {
-            TabroIcon::named(u"campaign").paint(p, QRectF(rect()), colour);
-            return;
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
-        p.drawEllipse(QRectF(5, 5, 6, 6));
+        const QList<QRect> boxes = place(width()).first;
+        for (qsizetype i = 0; i < _chips.size(); ++i)
+            TabroChip::paintChip(p, QRectF(boxes[i]), _chips[i].text, theme().status(_chips[i].tone));
+        const QRect sign = boxes.last();
+        paintEventSign(p, QRectF(sign.left(), sign.top() + (sign.height() - 16) / 2, 16, 16), _wide,
+                         theme().info.foreground);
+        p.setFont(eventFont());
+        p.setPen(theme().neutrals.muted);
+        p.drawText(sign.adjusted(16 + kSignGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, _event);
     }
 
 private:
+    static constexpr int kGap = 8;
+    static constexpr int kSignGap = 6;
+
+    static QFont eventFont() { return tabroFont(12, 600); }
+    // The chips', then the event sign's with its words.
+    QList<QSize> sizes() const {
+        QList<QSize> sizes;
+        for (const Chip& chip : _chips)
+            sizes.append(TabroChip::chipSize(chip.text));
+        // Measured as a label measures its line.
+        const QSize words = QFontMetrics(eventFont())
+                                .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::TextSingleLine, _event)
+                                .size();
+        sizes.append(QSize(16 + kSignGap + words.width(), std::max(16, words.height())));
+        return sizes;
+    }
+    // As the wrap layout places items: the boxes and the height they take.
+    QPair<QList<QRect>, int> place(int width) const {
+        QList<QRect> boxes;
+        int x = 0, y = 0, line = 0;
+        qsizetype first = 0;
+        const auto centre = [&] {
+            for (qsizetype i = first; i < boxes.size(); ++i)
+                boxes[i].moveTop(y + (line - boxes[i].height()) / 2);
+        };
+        for (const QSize& size : sizes()) {
+            if (x > 0 && x + size.width() > width) {
+                centre();
+                first = boxes.size();
+                x = 0;
+                y += line + kGap;
+                line = 0;
+            }
+            boxes.append(QRect(QPoint(x, y), size));
+            x += size.width() + kGap;
+            line = std::max(line, size.height());
+        }
+        centre();
+        return {boxes, y + line};
+    }
+
+    QList<Chip> _chips;
+    QString _event;
     bool _wide;
 };
 
@@ -1304,22 +1391,11 @@ QWidget* WorkCalendarScreen::_gridBox() {
 
 QWidget* WorkCalendarScreen::_legend() {
     const SettingsTexts& t = Strings::of(this).settings();
-    auto* legend = new QWidget;
+    QList<CalendarLegend::Chip> chips;
+    for (const QString& kind : {u"HOLIDAY"_s, u"SHORT"_s, u"CLOSED"_s, u"REGULAR"_s})
+        chips.append({t.dayKind(kind), calendarTone(kind)});
+    auto* legend = new CalendarLegend(std::move(chips), t.forecastEvent(), _wide);
     legend->setObjectName(u"calendarLegend"_s);
-    auto* wrap = new WrapLayout(legend, 8, true);
-    for (const QString& kind : {u"HOLIDAY"_s, u"SHORT"_s, u"CLOSED"_s, u"REGULAR"_s}) {
-        auto* chip = new TabroChip(t.dayKind(kind), calendarTone(kind), legend);
-        chip->setObjectName(u"legend-"_s + kind);
-        wrap->addWidget(chip);
-    }
-    auto* sign = new QWidget(legend);
-    sign->setObjectName(u"legendEvent"_s);
-    auto* row = new QHBoxLayout(sign);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
-    row->addWidget(new EventSign(_wide, sign));
-    row->addWidget(line(sign, t.forecastEvent(), 12, 600, theme().neutrals.muted));
-    wrap->addWidget(sign);
     return legend;
 }
 

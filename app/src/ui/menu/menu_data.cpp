@@ -235,6 +235,12 @@ QList<QJsonObject> MenuData::manualStops(const QJsonObject& product) const {
     return _s->pick(_s->f.variantStops, at);
 }
 
+bool MenuData::stoppedByHand(const QJsonObject& product) const {
+    const QList<QJsonObject> sizes = variantsOf(product);
+    return std::any_of(sizes.begin(), sizes.end(),
+                       [this](const QJsonObject& size) { return _s->stopsAt.contains(idOf(size)); });
+}
+
 bool MenuData::modifierStopped(const QString& modifierId) const {
     return _s->stoppedModifiers.contains(modifierId);
 }
@@ -249,10 +255,13 @@ QList<QJsonObject> MenuData::groupModifiers(const QString& groupId) const {
 
 QList<QPair<QString, QList<QJsonObject>>> MenuData::orphanFlags() const {
     QSet<QString> sizeIds;
+    QList<QPair<QString, QList<QJsonObject>>> groups;
+    // The chips ask on every count; without flags there is no size to gather.
+    if (_s->f.flags.isEmpty())
+        return groups;
     for (const QJsonObject& product : _s->f.products)
         for (const QJsonObject& size : variantsOf(product))
             sizeIds.insert(idOf(size));
-    QList<QPair<QString, QList<QJsonObject>>> groups;
     QHash<QString, qsizetype> groupAt;
     for (const QJsonObject& flag : _s->f.flags) {
         const bool onDish = !flag.contains(u"outputItemId") || absent(flag.value(u"outputItemId"));
@@ -307,7 +316,7 @@ DishMark dishMark(const MenuData& data, const QJsonObject& product) {
     const QList<QJsonObject> sizes = MenuData::variantsOf(product);
     if (sizes.isEmpty())
         return DishMark::noSizes;
-    if (!data.manualStops(product).isEmpty())
+    if (data.stoppedByHand(product))
         return DishMark::stop;
     if (data.lacksRecipe(product))
         return DishMark::noRecipe;

@@ -63,6 +63,8 @@ public:
     bool lacksRecipe(const QJsonObject& product) const;
     std::optional<QJsonObject> autoStopped(const QJsonObject& product) const;
     QList<QJsonObject> manualStops(const QJsonObject& product) const;
+    // Some size of the dish is on the stop list by hand (manualStops is not empty).
+    bool stoppedByHand(const QJsonObject& product) const;
     bool modifierStopped(const QString& modifierId) const;
     // The group's add-ons of kind "ADD", in snapshot order.
     QList<QJsonObject> modifiersOf(const QString& groupId) const;
@@ -77,6 +79,8 @@ public:
     std::optional<QJsonObject> product(const QString& id) const;
     std::optional<QJsonObject> group(const QString& id) const;
     std::optional<QJsonObject> modifier(const QString& id) const;
+    // Both are copies of one snapshot.
+    bool sameAs(const MenuData& other) const { return _s == other._s; }
     // A new snapshot with one more stock item (made inside a card).
     MenuData withItem(const QJsonObject& item) const;
 

@@ -161,16 +161,27 @@ void MenuListHead::show(const MenuHeadState& state) {
 }
 
 void MenuListHead::showFilters(const MenuHeadState& state) {
-    QLayout* layout = _filters->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget())
-            item->widget()->deleteLater();
-        delete item;
-    }
     if (!state.data) {
+        tabroEmptyLayout(_filters->layout());
+        _chips.clear();
+        _counted.reset();
         _filters->setVisible(false);
         return;
     }
+    // Counted again only when what the counts read changed: the snapshot, the chosen category,
+    // the place's summary or the add-on links.
+    const bool same = _counted && _counted->data.sameAs(*state.data) &&
+                      _counted->category == state.view.category &&
+                      _counted->summary == state.view.scope.summary.has_value() &&
+                      _counted->summaryItems == state.view.scope.summaryItems &&
+                      _counted->withAddons == state.view.withAddons;
+    if (!same)
+        _counted = Counted{.data = *state.data,
+                           .category = state.view.category,
+                           .summary = state.view.scope.summary.has_value(),
+                           .summaryItems = state.view.scope.summaryItems,
+                           .withAddons = state.view.withAddons,
+                           .counts = MenuRules::counts(state.view, *state.data)};
     const MenuTexts& m = menuTexts(_page);
     QList<MenuFilter> offered{MenuFilter::noPhoto};
     if (state.seesRecipes)
@@ -184,19 +195,31 @@ void MenuListHead::showFilters(const MenuHeadState& state) {
     offered.append(MenuFilter::untranslated);
     if (state.seesLabels)
         offered.append(MenuFilter::chef);
+    QList<Chip> chips;
     for (MenuFilter filter : std::as_const(offered)) {
-        const int count = MenuRules::count(state.view, *state.data, filter);
+        const int count = _counted->counts.of(filter);
         const bool selected = filter == state.view.filter;
-        if (!selected && count <= 0)
-            continue;
+        if (selected || count > 0)
+            chips.append(Chip{filter, m.filterName(MenuRules::filterKey(filter)) + u' ' + QString::number(count),
+                              selected});
+    }
+    // The same chips stay as they are.
+    if (chips == _chips)
+        return;
+    _chips = chips;
+    QLayout* layout = _filters->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget())
+            item->widget()->deleteLater();
+        delete item;
+    }
+    for (const Chip& chip : std::as_const(chips))
         layout->addWidget(menuCompactButton(
-            _filters, m.filterName(MenuRules::filterKey(filter)) + u' ' + QString::number(count),
-            QStringLiteral("filter-") + MenuRules::filterKey(filter),
-            [page = _page, choose = _actions.filter, filter, selected] {
+            _filters, chip.text, QStringLiteral("filter-") + MenuRules::filterKey(chip.filter),
+            [page = _page, choose = _actions.filter, filter = chip.filter, selected = chip.selected] {
                 QTimer::singleShot(0, page, [choose, filter, selected] { choose(selected ? MenuFilter::all : filter); });
             },
-            selected ? TabroButtonKind::main : TabroButtonKind::secondary));
-    }
+            chip.selected ? TabroButtonKind::main : TabroButtonKind::secondary));
     _filters->setVisible(layout->count() > 0);
 }
 

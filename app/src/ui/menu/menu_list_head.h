@@ -8,6 +8,10 @@
 #include "ui/menu/menu_data.h"
 #include "ui/menu/menu_rules.h"
 
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -66,6 +70,23 @@ public:
 private:
     void showFilters(const MenuHeadState& state);
 
+    // The last counts and what they were counted from.
+    struct Counted {
+        MenuData data;
+        std::optional<QString> category;
+        bool summary = false;
+        QHash<QString, QJsonObject> summaryItems;
+        std::optional<QSet<QString>> withAddons;
+        MenuFilterCounts counts;
+    };
+    // The chips last drawn.
+    struct Chip {
+        MenuFilter filter;
+        QString text;
+        bool selected;
+        bool operator==(const Chip&) const = default;
+    };
+
     QWidget* _page;
     MenuBulk& _bulk;
     MenuHeadActions _actions;
@@ -79,4 +100,6 @@ private:
     QWidget* _bulkBox;
     QWidget* _bottom;
     bool _bandBusy = false;
+    std::optional<Counted> _counted;
+    QList<Chip> _chips;
 };

@@ -19,7 +19,8 @@ QStringList menuIdsOf(const QList<QJsonObject>& records) {
 }
 
 bool menuActive(const QJsonObject& record) {
-    return record.value(u"active").toBool(false) && record.value(u"active").isBool();
+    const QJsonValue active = record.value(u"active");
+    return active.isBool() && active.toBool();
 }
 
 bool menuGroupInactive(const QJsonObject& group) {
@@ -60,22 +61,12 @@ bool MenuRules::matches(const MenuView& view, const QString& text) {
     return view.search.isEmpty() || text.toLower().contains(view.search);
 }
 
-bool MenuRules::dishShown(const MenuView& view, const MenuData& data, const QJsonObject& dish) {
-    if (!view.search.isEmpty()) {
-        bool found = matches(view, menuValueText(dish.value(u"name")));
-        if (!found)
-            for (const QJsonObject& size : MenuData::variantsOf(dish))
-                if (matches(view, menuValueText(size.value(u"name")))) {
-                    found = true;
-                    break;
-                }
-        if (!found)
-            return false;
-    }
-    if (view.category && menuValueText(dish.value(u"categoryId")) != *view.category)
-        return false;
-    const bool active = menuActive(dish);
-    switch (view.filter) {
+namespace {
+
+// Whether the filter keeps the dish, its search and category already passed.
+bool dishKept(const MenuView& view, const MenuData& data, const QJsonObject& dish, MenuFilter filter,
+              bool active) {
+    switch (filter) {
     case MenuFilter::all:
         return active;
     case MenuFilter::noPhoto: {
@@ -103,11 +94,8 @@ bool MenuRules::dishShown(const MenuView& view, const MenuData& data, const QJso
     return false;
 }
 
-bool MenuRules::addonShown(const MenuView& view, const MenuData& data, const QJsonObject& addon) {
-    if (!matches(view, menuValueText(addon.value(u"name"))))
-        return false;
-    const bool active = menuActive(addon);
-    switch (view.filter) {
+bool addonKept(const MenuData& data, const QJsonObject& addon, MenuFilter filter, bool active) {
+    switch (filter) {
     case MenuFilter::all:
         return active;
     case MenuFilter::stop:
@@ -119,20 +107,50 @@ bool MenuRules::addonShown(const MenuView& view, const MenuData& data, const QJs
     }
 }
 
-int MenuRules::count(const MenuView& view, const MenuData& data, MenuFilter filter) {
-    MenuView counted = view;
-    counted.filter = filter;
-    counted.search.clear();
-    int count = 0;
-    for (const QJsonObject& dish : data.products())
-        if (dishShown(counted, data, dish))
-            ++count;
-    for (const QJsonObject& addon : data.modifiers())
-        if (addonShown(counted, data, addon))
-            ++count;
-    if (filter == MenuFilter::chef)
-        count += int(data.orphanFlags().size());
-    return count;
+} // namespace
+
+bool MenuRules::dishShown(const MenuView& view, const MenuData& data, const QJsonObject& dish) {
+    if (!view.search.isEmpty()) {
+        bool found = matches(view, menuValueText(dish.value(u"name")));
+        if (!found)
+            for (const QJsonObject& size : MenuData::variantsOf(dish))
+                if (matches(view, menuValueText(size.value(u"name")))) {
+                    found = true;
+                    break;
+                }
+        if (!found)
+            return false;
+    }
+    if (view.category && menuValueText(dish.value(u"categoryId")) != *view.category)
+        return false;
+    return dishKept(view, data, dish, view.filter, menuActive(dish));
+}
+
+bool MenuRules::addonShown(const MenuView& view, const MenuData& data, const QJsonObject& addon) {
+    if (!matches(view, menuValueText(addon.value(u"name"))))
+        return false;
+    return addonKept(data, addon, view.filter, menuActive(addon));
+}
+
+MenuFilterCounts MenuRules::counts(const MenuView& view, const MenuData& data) {
+    // One walk for every filter: the chips above the list ask for all of them at once.
+    MenuFilterCounts counts;
+    for (const QJsonObject& dish : data.products()) {
+        if (view.category && menuValueText(dish.value(u"categoryId")) != *view.category)
+            continue;
+        const bool active = menuActive(dish);
+        for (MenuFilter filter : MenuFilterCounts::filters)
+            if (dishKept(view, data, dish, filter, active))
+                ++counts.of(filter);
+    }
+    for (const QJsonObject& addon : data.modifiers()) {
+        const bool active = menuActive(addon);
+        for (MenuFilter filter : MenuFilterCounts::filters)
+            if (addonKept(data, addon, filter, active))
+                ++counts.of(filter);
+    }
+    counts.of(MenuFilter::chef) += int(data.orphanFlags().size());
+    return counts;
 }
 
 QList<QJsonObject> MenuRules::byFilter(const MenuView& view, const MenuData& data) {

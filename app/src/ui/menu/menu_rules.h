@@ -14,9 +14,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 enum class MenuFilter { all, noPhoto, noRecipe, stop, noAddons, hidden, notOnWeb, untranslated, chef };
+
+// What each filter would show.
+struct MenuFilterCounts {
+    static constexpr std::array filters{MenuFilter::all,      MenuFilter::noPhoto,  MenuFilter::noRecipe,
+                                        MenuFilter::stop,     MenuFilter::noAddons, MenuFilter::hidden,
+                                        MenuFilter::notOnWeb, MenuFilter::untranslated, MenuFilter::chef};
+    std::array<int, filters.size()> counts{};
+    int of(MenuFilter filter) const { return counts[std::size_t(filter)]; }
+    int& of(MenuFilter filter) { return counts[std::size_t(filter)]; }
+    bool operator==(const MenuFilterCounts&) const = default;
+};
 
 // What the list rules read of the screen.
 struct MenuView {
@@ -37,8 +49,8 @@ public:
     static bool matches(const MenuView& view, const QString& text);
     static bool dishShown(const MenuView& view, const MenuData& data, const QJsonObject& dish);
     static bool addonShown(const MenuView& view, const MenuData& data, const QJsonObject& addon);
-    // What the filter would show, the search left aside and the chosen category kept.
-    static int count(const MenuView& view, const MenuData& data, MenuFilter filter);
+    // What every filter would show, the search left aside and the chosen category kept.
+    static MenuFilterCounts counts(const MenuView& view, const MenuData& data);
     // The shown dishes in menu order; onScreen leaves out those of folded categories unless
     // the view narrows.
     static QList<QJsonObject> byFilter(const MenuView& view, const MenuData& data);
