@@ -73,6 +73,11 @@ public:
     QCoro::Task<QJsonObject> problems(ProblemsQuery query = {}) { return _problems(_c, std::move(query)); }
     QCoro::Task<QJsonObject> problem(QString id) { return _problem(_c, std::move(id)); }
     QCoro::Task<QJsonObject> sweepProblems() { return _sweepProblems(_c); }
+    // The problems list and a check of every rule, read into their records.
+    QCoro::Task<ProblemList> problemList(ProblemsQuery query = {}) {
+        return answerRecord<ProblemList>(_problems(_c, std::move(query)));
+    }
+    QCoro::Task<ProblemSweep> problemSweep() { return answerRecord<ProblemSweep>(_sweepProblems(_c)); }
     QCoro::Task<QJsonObject> takeProblem(QString id) { return _onProblem(_c, std::move(id), QStringLiteral("take"), {}); }
     QCoro::Task<QJsonObject> assignProblem(QString id, QString userId) {
         return _onProblem(_c, std::move(id), QStringLiteral("assign"), QJsonObject{{QStringLiteral("userId"), userId}});

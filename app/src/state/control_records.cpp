@@ -6,6 +6,8 @@
 
 #include <QJsonValue>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -147,4 +149,51 @@ LiveBranch LiveBranch::fromJson(const QJsonObject& json) {
                            .restaurantName = looseOptString(p, "restaurantName"_L1)};
     });
     return live;
+}
+
+namespace {
+int clampedNumber(const QJsonValue& value) {
+    return value.isDouble() ? int(std::clamp(value.toDouble(), 0.0, 1e9)) : 0;
+}
+} // namespace
+
+ProblemSummary ProblemSummary::fromJson(const QJsonObject& json) {
+    return {.id = looseString(json, "id"_L1),
+            .severity = looseString(json, "severity"_L1),
+            .status = looseString(json, "status"_L1),
+            .typeName = looseString(json, "typeName"_L1),
+            .title = looseString(json, "title"_L1),
+            .summary = looseOptString(json, "summary"_L1),
+            .restaurantName = looseString(json, "restaurantName"_L1),
+            .ownerName = looseString(json, "ownerName"_L1),
+            .detectedAt = instant(json.value("detectedAt"_L1)),
+            .dueAt = instant(json.value("dueAt"_L1)),
+            .overdue = isTrue(json.value("overdue"_L1))};
+}
+
+int ProblemCounts::of(const QString& severity) const {
+    if (severity == "P1"_L1)
+        return p1;
+    if (severity == "P2"_L1)
+        return p2;
+    if (severity == "P3"_L1)
+        return p3;
+    return 0;
+}
+
+ProblemList ProblemList::fromJson(const QJsonObject& json) {
+    const QJsonObject counts = json.value("counts"_L1).toObject();
+    return {.items = looseList(json, "items"_L1, ProblemSummary::fromJson),
+            .counts = {.p1 = clampedNumber(counts.value("P1"_L1)),
+                       .p2 = clampedNumber(counts.value("P2"_L1)),
+                       .p3 = clampedNumber(counts.value("P3"_L1)),
+                       .overdue = clampedNumber(counts.value("overdue"_L1))}};
+}
+
+ProblemSweep ProblemSweep::fromJson(const QJsonObject& json) {
+    const int failed = clampedNumber(json.value("failed"_L1));
+    return {.created = clampedNumber(json.value("created"_L1)),
+            .updated = clampedNumber(json.value("updated"_L1)),
+            .autoResolved = clampedNumber(json.value("autoResolved"_L1)),
+            .failed = failed != 0 ? std::optional(failed) : std::nullopt};
 }

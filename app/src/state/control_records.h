@@ -162,3 +162,49 @@ struct LiveBranch {
 
     static LiveBranch fromJson(const QJsonObject& json);
 };
+
+// One problem of the problems list. Texts only as texts; times as instants, none when unreadable;
+// only a true "overdue" counts.
+struct ProblemSummary {
+    QString id;
+    QString severity;
+    QString status;
+    QString typeName;
+    QString title;
+    std::optional<QString> summary;
+    QString restaurantName;
+    QString ownerName;
+    std::optional<QDateTime> detectedAt;
+    std::optional<QDateTime> dueAt;
+    bool overdue = false;
+
+    static ProblemSummary fromJson(const QJsonObject& json);
+};
+
+// The open counts beside the list: numbers only, clamped to 0…1e9; 0 for anything else.
+struct ProblemCounts {
+    int p1 = 0;
+    int p2 = 0;
+    int p3 = 0;
+    int overdue = 0;
+
+    // The count of a severity code; 0 for an unknown one.
+    int of(const QString& severity) const;
+};
+
+struct ProblemList {
+    QList<ProblemSummary> items;
+    ProblemCounts counts;
+
+    static ProblemList fromJson(const QJsonObject& json);
+};
+
+// What a check of every rule found: numbers clamped to 0…1e9; failed only when a number not 0.
+struct ProblemSweep {
+    int created = 0;
+    int updated = 0;
+    int autoResolved = 0;
+    std::optional<int> failed;
+
+    static ProblemSweep fromJson(const QJsonObject& json);
+};

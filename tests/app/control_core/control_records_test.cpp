@@ -175,6 +175,87 @@ private Q_SLOTS:
         QCOMPARE(bare.lateOrders, 0);
         QVERIFY(bare.devices.isEmpty() && bare.problems.isEmpty());
     }
+
+    void problemList() {
+        const ProblemList list = ProblemList::fromJson(QJsonObject{
+            {"items",
+             QJsonArray{QJsonObject{{"id", "p1"},
+                                    {"severity", "P1"},
+                                    {"status", "SOMETHING_NEW"},
+                                    {"typeName", "Расхождение кассы"},
+                                    {"title", "Касса"},
+                                    {"summary", "Недостача 1 200 ₸"},
+                                    {"restaurantName", "Абая"},
+                                    {"ownerName", "Алия"},
+                                    {"detectedAt", "2024-03-15T08:05:00.250+05:00"},
+                                    {"dueAt", "2024-03-15T18:30:00Z"},
+                                    {"overdue", true}},
+                        QJsonObject{{"id", 7},
+                                    {"severity", 1},
+                                    {"title", "Только заголовок"},
+                                    {"summary", 5},
+                                    {"restaurantName", QJsonValue()},
+                                    {"detectedAt", "вчера"},
+                                    {"dueAt", 1710000000},
+                                    {"overdue", "true"}},
+                        "junk"}},
+            {"counts", QJsonObject{{"P1", 3}, {"P2", 2.9}, {"P3", "4"}, {"overdue", -2}, {"P4", 9}}}});
+        QCOMPARE(list.items.size(), 3);
+        const ProblemSummary& full = list.items[0];
+        QCOMPARE(full.id, u"p1"_s);
+        QCOMPARE(full.status, u"SOMETHING_NEW"_s);
+        QCOMPARE(full.summary, std::optional(u"Недостача 1 200 ₸"_s));
+        QCOMPARE(full.restaurantName, u"Абая"_s);
+        QCOMPARE(full.ownerName, u"Алия"_s);
+        QCOMPARE(full.detectedAt->toUTC(), QDateTime(QDate(2024, 3, 15), QTime(3, 5, 0, 250), Qt::UTC));
+        QCOMPARE(full.dueAt->toUTC(), QDateTime(QDate(2024, 3, 15), QTime(18, 30), Qt::UTC));
+        QVERIFY(full.overdue);
+        // Members of another type read as none; only a true overdue counts.
+        const ProblemSummary& odd = list.items[1];
+        QVERIFY(odd.id.isEmpty() && odd.severity.isEmpty() && odd.restaurantName.isEmpty());
+        QCOMPARE(odd.title, u"Только заголовок"_s);
+        QCOMPARE(odd.summary, std::nullopt);
+        QCOMPARE(odd.detectedAt, std::nullopt);
+        QCOMPARE(odd.dueAt, std::nullopt);
+        QVERIFY(!odd.overdue);
+        QVERIFY(list.items[2].id.isEmpty() && !list.items[2].dueAt);
+        // Counts: numbers cut toward zero and clamped at 0; a text and an unknown code count for nothing.
+        QCOMPARE(list.counts.p1, 3);
+        QCOMPARE(list.counts.p2, 2);
+        QCOMPARE(list.counts.p3, 0);
+        QCOMPARE(list.counts.overdue, 0);
+        QCOMPARE(list.counts.of(u"P1"_s), 3);
+        QCOMPARE(list.counts.of(u"P4"_s), 0);
+
+        const ProblemList huge = ProblemList::fromJson(QJsonObject{{"counts", QJsonObject{{"P1", 1e12}}}});
+        QCOMPARE(huge.counts.p1, 1000000000);
+        const ProblemList none = ProblemList::fromJson(QJsonObject{{"items", "p1"}, {"counts", 3}});
+        QVERIFY(none.items.isEmpty());
+        QCOMPARE(none.counts.p1 + none.counts.p2 + none.counts.p3 + none.counts.overdue, 0);
+    }
+
+    void problemSweep_data() {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QList<int>>("counts"); // created, updated, autoResolved
+        QTest::addColumn<std::optional<int>>("failed");
+        QTest::newRow("full") << QJsonObject{{"created", 2}, {"updated", 5}, {"autoResolved", 1}, {"failed", 3}}
+                              << QList<int>{2, 5, 1} << std::optional(3);
+        QTest::newRow("none failed") << QJsonObject{{"created", 1}, {"failed", 0}} << QList<int>{1, 0, 0}
+                                     << std::optional<int>();
+        QTest::newRow("wrong types") << QJsonObject{{"created", "2"}, {"updated", true}, {"failed", "1"}}
+                                     << QList<int>{0, 0, 0} << std::optional<int>();
+        QTest::newRow("out of range") << QJsonObject{{"created", -4}, {"updated", 1e15}, {"failed", 2e10}}
+                                      << QList<int>{0, 1000000000, 0} << std::optional(1000000000);
+        QTest::newRow("empty") << QJsonObject{} << QList<int>{0, 0, 0} << std::optional<int>();
+    }
+    void problemSweep() {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QList<int>, counts);
+        QFETCH(std::optional<int>, failed);
+        const ProblemSweep sweep = ProblemSweep::fromJson(answer);
+        QCOMPARE((QList<int>{sweep.created, sweep.updated, sweep.autoResolved}), counts);
+        QCOMPARE(sweep.failed, failed);
+    }
 };
 
 TABRO_TEST(ControlRecordsTest)

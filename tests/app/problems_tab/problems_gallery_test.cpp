@@ -36,7 +36,7 @@ private Q_SLOTS:
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QTRY_VERIFY(tab->answer());
-            QCOMPARE(tab->answer()->value("items").toArray().size(), 100);
+            QCOMPARE(tab->answer()->items.size(), 100);
             auto* shown = tab->findChild<QWidget*>(QString::fromLatin1(shot.shows));
             QTRY_VERIFY(shown && shown->isVisibleTo(&window));
             if (tab->wide()) {

@@ -75,7 +75,7 @@ private Q_SLOTS:
             QVERIFY(w.loaded(1 + press));
             QCOMPARE(item(w.lastQuery(), "limit"), QString::number(100 + 100 * press));
         }
-        QCOMPARE(w.tab->answer()->value("items").toArray().size(), 500);
+        QCOMPARE(w.tab->answer()->items.size(), 500);
         QVERIFY(!w.shows(u"showMore"_s));
         QVERIFY(w.shows(u"problemsCapped"_s));
         QCOMPARE(w.text(u"problemsCapped"_s), u"Показаны первые 500. Сузьте отбор: раздел или срочность"_s);
@@ -166,8 +166,8 @@ private Q_SLOTS:
         QFETCH(QJsonObject, problem);
         QFETCH(QString, due);
         QWidget context;
-        QCOMPARE(ProblemsTab::_due(&context, problem, cardNow()), due);
-        QCOMPARE(ProblemsTab::_hm(&context, QJsonValue(), cardNow()), QString());
+        QCOMPARE(ProblemsTab::_due(&context, ProblemSummary::fromJson(problem), cardNow()), due);
+        QCOMPARE(ProblemsTab::_hm(&context, std::nullopt, cardNow()), QString());
     }
 
     void next_data() {
@@ -187,9 +187,9 @@ private Q_SLOTS:
         QFETCH(QStringList, ids);
         QFETCH(QString, resolved);
         QFETCH(QString, next);
-        QJsonArray items;
+        QList<ProblemSummary> items;
         for (const QString& id : ids)
-            items.append(QJsonObject{{"id", id}});
+            items << ProblemSummary::fromJson(QJsonObject{{"id", id}});
         QCOMPARE(ProblemsTab::_next(items, resolved).value_or(resolved), next);
     }
 
@@ -358,7 +358,7 @@ private Q_SLOTS:
         w.press(u"showMore"_s);
         QVERIFY(w.f->server.waitForRequest("GET", "/api/v1/problems", 4));
         QTRY_COMPARE(w.message(), u"Сервер устал"_s);
-        QCOMPARE(w.tab->answer()->value("items").toArray().size(), 30);
+        QCOMPARE(w.tab->answer()->items.size(), 30);
         QCOMPARE(item(w.f->server.requests("GET", "/api/v1/problems").last().query, "domain"), u"STOCK"_s);
         QVERIFY(w.shows(u"problemsTable"_s));
     }
@@ -379,7 +379,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!w.tab->loading());
         older.release();
         QVERIFY(queuedWorkDone());
-        QCOMPARE(w.tab->answer()->value("items").toArray().size(), 30);
+        QCOMPARE(w.tab->answer()->items.size(), 30);
         awaitTask(w.f->controller->language().choose(u"kk"_s));
         QVERIFY(w.loaded(5));
     }

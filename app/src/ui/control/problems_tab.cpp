@@ -59,18 +59,12 @@ TabroStatus severityTone(const QString& severity) {
     return TabroStatus::neutral;
 }
 
-QString text(const QJsonObject& o, const QString& key) {
-    const QJsonValue v = o.value(key);
-    return v.isString() ? v.toString() : QString();
+QString summaryOf(const ProblemSummary& p) {
+    return unbrokenNumbers(p.summary.value_or(p.title));
 }
 
-QString summaryOf(const QJsonObject& p) {
-    return unbrokenNumbers(p.value(u"summary"_s).isString() ? text(p, u"summary"_s) : text(p, u"title"_s));
-}
-
-QString placeOf(const ControlTexts& t, const QJsonObject& p) {
-    const QString place = text(p, u"restaurantName"_s);
-    return place.isEmpty() ? t.networkScope() : place;
+QString placeOf(const ControlTexts& t, const ProblemSummary& p) {
+    return p.restaurantName.isEmpty() ? t.networkScope() : p.restaurantName;
 }
 
 // The saved panel width; a store that cannot be read counts as none saved.
@@ -81,11 +75,6 @@ QCoro::Task<std::optional<QString>> readWidth(std::shared_ptr<SettingsStore> sto
     } catch (const std::exception&) {
         co_return std::nullopt;
     }
-}
-
-int countOf(const QJsonObject& answer, const QString& key) {
-    const QJsonValue v = answer.value(u"counts"_s).toObject().value(key);
-    return v.isDouble() ? int(std::clamp(v.toDouble(), 0.0, 1e9)) : 0;
 }
 
 QFont rowFont(double size, int weight) {
@@ -283,23 +272,21 @@ ProblemsWidths ProblemsTab::_widths(double available, double scale, std::optiona
     return w;
 }
 
-QString ProblemsTab::_hm(const QWidget* context, const QJsonValue& at, const QDateTime& now) {
-    if (!at.isString())
+QString ProblemsTab::_hm(const QWidget* context, const std::optional<QDateTime>& at, const QDateTime& now) {
+    if (!at)
         return {};
-    const QDateTime when = QDateTime::fromString(at.toString(), Qt::ISODateWithMs).toLocalTime();
-    if (!when.isValid())
-        return {};
+    const QDateTime when = at->toLocalTime();
     const QString hm = when.toString(u"HH:mm"_s);
     if (when.date() == now.toLocalTime().date())
         return hm;
     return Strings::of(context).control().dayShort(when.date().day(), when.date().month()) + u" · "_s + hm;
 }
 
-QString ProblemsTab::_due(const QWidget* context, const QJsonObject& problem, const QDateTime& now) {
-    return _dueText(context, problem.value(u"overdue"_s).toBool(), problem.value(u"dueAt"_s), now);
+QString ProblemsTab::_due(const QWidget* context, const ProblemSummary& problem, const QDateTime& now) {
+    return _dueText(context, problem.overdue, problem.dueAt, now);
 }
 
-QString ProblemsTab::_dueText(const QWidget* context, bool overdue, const QJsonValue& dueAt,
+QString ProblemsTab::_dueText(const QWidget* context, bool overdue, const std::optional<QDateTime>& dueAt,
                               const QDateTime& now) {
     const ControlTexts& t = Strings::of(context).control();
     if (overdue)
@@ -308,14 +295,14 @@ QString ProblemsTab::_dueText(const QWidget* context, bool overdue, const QJsonV
     return time.isEmpty() ? t.noDeadline() : t.dueBy(time);
 }
 
-std::optional<QString> ProblemsTab::_next(const QJsonArray& items, const QString& resolved) {
+std::optional<QString> ProblemsTab::_next(const QList<ProblemSummary>& items, const QString& resolved) {
     qsizetype at = -1;
     for (qsizetype i = 0; i < items.size(); ++i)
-        if (items[i].toObject().value(u"id"_s).toString() == resolved) {
+        if (items[i].id == resolved) {
             at = i;
             break;
         }
-    QJsonArray order;
+    QList<ProblemSummary> order;
     if (at < 0) {
         order = items;
     } else {
@@ -324,11 +311,9 @@ std::optional<QString> ProblemsTab::_next(const QJsonArray& items, const QString
         for (qsizetype i = 0; i < at; ++i)
             order.append(items[i]);
     }
-    for (const QJsonValue& v : order) {
-        const QString id = v.toObject().value(u"id"_s).toString();
-        if (id != resolved)
-            return id;
-    }
+    for (const ProblemSummary& p : order)
+        if (p.id != resolved)
+            return p.id;
     return std::nullopt;
 }
 
@@ -400,9 +385,9 @@ ProblemsTab::ProblemsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     _table->setObjectName(u"problemsTable"_s);
     list->addWidget(_table);
     const auto open = [this](const QString& id) {
-        for (const QJsonValue& v : _drawn)
-            if (v.toObject().value(u"id"_s).toString() == id)
-                _open(v.toObject());
+        for (const ProblemSummary& p : _drawn)
+            if (p.id == id)
+                _open(p);
     };
     _rows = new ProblemRows(false, open, listBody);
     _rows->setObjectName(u"problemsRows"_s);
@@ -493,13 +478,13 @@ std::optional<QString> ProblemsTab::effectiveSelection() const {
     if (!_selection) {
         if (_drawn.isEmpty())
             return std::nullopt;
-        return _drawn.first().toObject().value(u"id"_s).toString();
+        return _drawn.first().id;
     }
     return _selection;
 }
 
-QJsonArray ProblemsTab::_items() const {
-    return _answer ? _answer->value(u"items"_s).toArray() : QJsonArray();
+QList<ProblemSummary> ProblemsTab::_items() const {
+    return _answer ? _answer->items : QList<ProblemSummary>();
 }
 
 void ProblemsTab::_reload() {
@@ -512,8 +497,8 @@ QCoro::Task<void> ProblemsTab::_load() {
         BusinessController* c = &_c;
         const ProblemsQuery query{
             .status = _status, .severity = _severity, .domain = _domain, .mine = _mine, .limit = _limit};
-        auto listCall = guard(this, [c, query] { return ControlApi(*c).problems(query); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(listCall);
+        auto listCall = guard(this, [c, query] { return ControlApi(*c).problemList(query); });
+        const std::optional<ProblemList> answer = co_await ticket.step(listCall);
         if (!answer)
             co_return;
         _answer = *answer;
@@ -622,7 +607,7 @@ void ProblemsTab::_counts() {
     const bool openView = _status == u"ACTIVE" && !_mine;
     std::optional<int> open;
     if (_answer && openView)
-        open = countOf(*_answer, u"P1"_s) + countOf(*_answer, u"P2"_s) + countOf(*_answer, u"P3"_s);
+        open = _answer->counts.p1 + _answer->counts.p2 + _answer->counts.p3;
     TabroSegmented::Params vp = _view->params();
     vp.segments = {{.value = u"open"_s, .label = t.openCount(open), .key = u"view-open"_s},
                    {.value = u"mine"_s, .label = t.mineFilter(), .key = u"view-mine"_s},
@@ -635,7 +620,7 @@ void ProblemsTab::_counts() {
     for (const QString& code : kSeverities)
         chips.push_back(
             {.value = code,
-             .label = t.severity(code) + u": "_s + QString::number(_answer ? countOf(*_answer, code) : 0),
+             .label = t.severity(code) + u": "_s + QString::number(_answer ? _answer->counts.of(code) : 0),
              .key = u"severity-"_s + code});
     TabroSegmented::Params sp = _severities->params();
     sp.segments = chips;
@@ -650,7 +635,7 @@ void ProblemsTab::_counts() {
     tabroStyleLabel(_subtitle, 13, 400, theme.neutrals.muted);
     _overdue->setVisible(_answer.has_value());
     if (_answer) {
-        const int overdue = countOf(*_answer, u"overdue"_s);
+        const int overdue = _answer->counts.overdue;
         _overdue->setText(t.overdueLower(overdue));
         tabroStyleLabel(_overdue, 14, 600, overdue >= 1 ? theme.problem.foreground : theme.neutrals.text);
     }
@@ -672,7 +657,7 @@ void ProblemsTab::_list() {
     // Local once: every row's time is told against today's local date.
     const QDateTime now = problemsNow()().toLocalTime();
     const std::optional<QString> chosen = effectiveSelection();
-    const QJsonArray items = _drawn;
+    const QList<ProblemSummary> items = _drawn;
     _noProblems->setVisible(items.isEmpty());
     const bool full = items.size() >= _limit;
     _more->setVisible(full && _limit < 500);
@@ -680,20 +665,19 @@ void ProblemsTab::_list() {
 
     std::vector<ProblemRow> rows;
     rows.reserve(size_t(items.size()));
-    for (const QJsonValue& v : items) {
-        const QJsonObject p = v.toObject();
-        const QString id = text(p, u"id"_s);
-        const QString owner = text(p, u"ownerName"_s);
+    for (const ProblemSummary& p : items) {
+        const QString& id = p.id;
+        const QString& owner = p.ownerName;
         rows.push_back({.key = u"problem-"_s + id,
                         .id = id,
-                        .severity = text(p, u"severity"_s),
-                        .severityLabel = t.severity(text(p, u"severity"_s)),
-                        .typeName = text(p, u"typeName"_s),
+                        .severity = p.severity,
+                        .severityLabel = t.severity(p.severity),
+                        .typeName = p.typeName,
                         .summary = summaryOf(p),
                         .place = placeOf(t, p),
-                        .dueAt = p.value(u"dueAt"_s),
+                        .dueAt = p.dueAt,
                         .now = now,
-                        .overdue = p.value(u"overdue"_s).toBool(),
+                        .overdue = p.overdue,
                         .owner = owner.isEmpty() ? t.nobodyTook() : t.handledBy(owner),
                         .selected = isWide && chosen == id});
     }
@@ -712,7 +696,7 @@ void ProblemsTab::_list() {
         {.caption = t.branchColumn(), .share = 1.2},   {.caption = t.columnDetected(), .share = 1.1},
         {.caption = t.colDeadline(), .share = 1.1},    {.caption = t.columnOwner(), .share = 1.2},
         {.caption = t.colStatus(), .share = 1.0}};
-    const QJsonArray drawn = items;
+    const QList<ProblemSummary> drawn = items;
     const QString selected = chosen.value_or(QString());
     _table->setParams(
         {.columns = std::move(columns),
@@ -721,16 +705,16 @@ void ProblemsTab::_list() {
          .makeRow =
              [this, drawn, now, selected, theme](int i) {
                  const ControlTexts& s = Strings::of(this).control();
-                 const QJsonObject p = drawn[i].toObject();
-                 const QString id = text(p, u"id"_s);
-                 const QString severity = text(p, u"severity"_s);
-                 const QString status = text(p, u"status"_s);
-                 const QString owner = text(p, u"ownerName"_s);
-                 const bool overdue = p.value(u"overdue"_s).toBool();
-                 QString detected = _hm(this, p.value(u"detectedAt"_s), now);
+                 const ProblemSummary& p = drawn[i];
+                 const QString& id = p.id;
+                 const QString& severity = p.severity;
+                 const QString& status = p.status;
+                 const QString& owner = p.ownerName;
+                 const bool overdue = p.overdue;
+                 QString detected = _hm(this, p.detectedAt, now);
                  detected.replace(u' ', QChar(0x00A0));
                  TabroTableRow row{
-                     .cells = {s.severity(severity), text(p, u"typeName"_s), placeOf(s, p), detected,
+                     .cells = {s.severity(severity), p.typeName, placeOf(s, p), detected,
                                _due(this, p, now), owner.isEmpty() ? s.notAssigned() : owner,
                                s.problemStatus(status)},
                      .onTap = [this, p] { _open(p); },
@@ -821,24 +805,24 @@ void ProblemsTab::_panel() {
 }
 
 void ProblemsTab::_resolved(const QString& id) {
-    const QJsonArray before = _beforeChange.isEmpty() ? _drawn : _beforeChange;
-    _beforeChange = QJsonArray();
+    const QList<ProblemSummary> before = _beforeChange.isEmpty() ? _drawn : _beforeChange;
+    _beforeChange.clear();
     const std::optional<QString> next = _next(before, id);
     _selection = next.value_or(id);
     _list();
     _split();
 }
 
-void ProblemsTab::_open(const QJsonObject& problem) {
-    const QString id = text(problem, u"id"_s);
+void ProblemsTab::_open(const ProblemSummary& problem) {
+    const QString id = problem.id;
     if (wide()) {
         _selection = id;
         _list();
         _split();
         return;
     }
-    const QString type = text(problem, u"typeName"_s);
-    const QString place = text(problem, u"restaurantName"_s);
+    const QString type = problem.typeName;
+    const QString place = problem.restaurantName;
     calls().run(u"window-"_s + id, [this, id, type, place](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto windowCall =
             openWindow(this, problemWindow(_c, id, type,
@@ -852,18 +836,12 @@ void ProblemsTab::_open(const QJsonObject& problem) {
 void ProblemsTab::_sweep() {
     calls().run(u"sweep"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &_c;
-        auto sweepCall = guard(this, [c] { return ControlApi(*c).sweepProblems(); });
-        const std::optional<QJsonObject> done = co_await ticket.step(sweepCall);
+        auto sweepCall = guard(this, [c] { return ControlApi(*c).problemSweep(); });
+        const std::optional<ProblemSweep> done = co_await ticket.step(sweepCall);
         if (!done)
             co_return;
-        const auto number = [&](const QString& key) {
-            return int(std::clamp(done->value(key).toDouble(), 0.0, 1e9));
-        };
-        std::optional<int> failed;
-        if (done->value(u"failed"_s).isDouble() && number(u"failed"_s) != 0)
-            failed = number(u"failed"_s);
-        showInfo(this, Strings::of(this).control().sweepResult(number(u"created"_s), number(u"updated"_s),
-                                                               number(u"autoResolved"_s), failed));
+        showInfo(this, Strings::of(this).control().sweepResult(done->created, done->updated, done->autoResolved,
+                                                               done->failed));
         _reload();
     });
 }

@@ -4,14 +4,13 @@
 // card on a wide window, as cards that open the problem in a window on a narrow one; and the
 // server's checks run on demand.
 
+#include "state/control_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QJsonValue>
+#include <QList>
 #include <QPointer>
 
 #include <optional>
@@ -37,7 +36,7 @@ struct ProblemRow {
     QString typeName;
     QString summary;
     QString place;
-    QJsonValue dueAt;
+    std::optional<QDateTime> dueAt;
     QDateTime now;
     mutable std::optional<QString> due;
     bool overdue = false;
@@ -77,15 +76,15 @@ public:
     explicit ProblemsTab(BusinessController& controller, QWidget* parent = nullptr);
 
     static ProblemsWidths _widths(double available, double scale, std::optional<double> saved);
-    static QString _hm(const QWidget* context, const QJsonValue& at, const QDateTime& now);
-    static QString _due(const QWidget* context, const QJsonObject& problem, const QDateTime& now);
-    static QString _dueText(const QWidget* context, bool overdue, const QJsonValue& dueAt,
+    static QString _hm(const QWidget* context, const std::optional<QDateTime>& at, const QDateTime& now);
+    static QString _due(const QWidget* context, const ProblemSummary& problem, const QDateTime& now);
+    static QString _dueText(const QWidget* context, bool overdue, const std::optional<QDateTime>& dueAt,
                             const QDateTime& now);
     // The problem to move to once `resolved` is closed, in the items as drawn; none keeps it.
-    static std::optional<QString> _next(const QJsonArray& items, const QString& resolved);
+    static std::optional<QString> _next(const QList<ProblemSummary>& items, const QString& resolved);
 
     // Read by tests.
-    const std::optional<QJsonObject>& answer() const { return _answer; }
+    const std::optional<ProblemList>& answer() const { return _answer; }
     int limit() const { return _limit; }
     const std::optional<QString>& selection() const { return _selection; }
     std::optional<QString> effectiveSelection() const;
@@ -114,15 +113,15 @@ private:
     void _list();
     void _split();
     void _panel();
-    void _open(const QJsonObject& problem);
+    void _open(const ProblemSummary& problem);
     void _resolved(const QString& id);
     void _sweep();
     void _setFilter(const std::function<void()>& change);
-    QJsonArray _items() const;
+    QList<ProblemSummary> _items() const;
     void _drag(int dx, bool done);
 
     BusinessController& _c;
-    std::optional<QJsonObject> _answer;
+    std::optional<ProblemList> _answer;
     QString _status = QStringLiteral("ACTIVE");
     bool _mine = false;
     std::optional<QString> _domain;
@@ -131,8 +130,8 @@ private:
     std::optional<QString> _selection;
     std::optional<QDateTime> _updated;
     std::optional<double> _panelWidth;
-    QJsonArray _drawn; // the items of the list as last drawn
-    QJsonArray _beforeChange;
+    QList<ProblemSummary> _drawn; // the items of the list as last drawn
+    QList<ProblemSummary> _beforeChange;
     std::optional<bool> _wasWide;
     double _shownWidth = 0;
     std::optional<double> _dragFrom;
