@@ -171,8 +171,6 @@ private:
         QStringLiteral("menu"),                   // the dish card's aggregators block
         QStringLiteral("overview"),               // the control board's period choice
         QStringLiteral("branch/tab2"),            // the branch's settings tab
-        QStringLiteral("settings/onlinePayment"), // the connection cards
-        QStringLiteral("settings/receipts"),      // the receipt editor (retranslate rebuilds it)
     };
 
     // Names that read the same in both languages: a page showing only these has nothing to change.

@@ -1,6 +1,7 @@
 // The online payment page over the fake server: notices, tiles and what their actions send,
 // the branches' choices, the creation form's code check and body, rights, and closing the page
 // while its calls are under way.
+#include "app_language.h"
 #include "payment_pages.h"
 #include "screen_harness.h"
 #include "test_main.h"
@@ -153,6 +154,42 @@ private Q_SLOTS:
         QCOMPARE(f->server.requests("PUT", kBase + "/restaurants/r2/payment-connection").last().json().toObject(),
                  (Obj{{"connectionId", QJsonValue()}}));
         QTRY_COMPARE(page->find<TabroSelect>("branchConnection-r2")->shownText(), QStringLiteral("Halyk pc3"));
+    }
+
+    // The page is drawn again from the answer in the new language; the drop-down a user is on
+    // stays, with its focus, and offers its choices in the new words.
+    void aLanguageSwitchKeepsTheDropDowns() {
+        auto f = fixture();
+        auto page = opened(*f);
+        page->window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page->window));
+        const QPointer<TabroSelect> account = page->find<TabroSelect>("account-pc1");
+        const QPointer<TabroSelect> branch = page->find<TabroSelect>("branchConnection-r1");
+        QVERIFY(account && branch);
+        account->combo()->setFocus(Qt::TabFocusReason);
+        const QString asNetwork = offered(branch).first();
+        const int loads = f->server.count("GET", kBase + "/payment-connections");
+
+        setAppStrings(stringsFor(QStringLiteral("kk")));
+        awaitTask(f->controller->language().choose(QStringLiteral("kk")));
+        tabroAnnounceLanguage();
+        const auto russianAgain = qScopeGuard([&] {
+            setAppStrings(stringsFor(QStringLiteral("ru")));
+            awaitTask(f->controller->language().choose(QStringLiteral("ru")));
+            tabroAnnounceLanguage();
+        });
+        QVERIFY(f->server.waitForRequest("GET", kBase + "/payment-connections", loads + 1));
+        QTRY_VERIFY(page->screen->loaded() && !page->screen->loading());
+        QCoreApplication::processEvents();
+
+        QVERIFY2(account && page->find<TabroSelect>("account-pc1") == account.data(), "the account choice was made anew");
+        QVERIFY2(branch && page->find<TabroSelect>("branchConnection-r1") == branch.data(), "the branch choice was made anew");
+        QTRY_VERIFY(account->combo()->hasFocus());
+        QCOMPARE(account->shownText(), QStringLiteral("Счёт a-bank"));
+        QCOMPARE(branch->shownText(), offered(branch).first());
+        QVERIFY(offered(branch).first() != asNetwork);
+        for (const FakeRequest& r : f->server.requests())
+            QVERIFY2(r.method == "GET" || r.path.endsWith(u"/me/language"), qPrintable(r.path));
     }
 
     void creationCodes_data() {

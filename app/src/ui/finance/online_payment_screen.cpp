@@ -21,9 +21,11 @@
 
 #include <QHBoxLayout>
 #include <QJsonArray>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTimer>
@@ -166,7 +168,8 @@ void Notice::restyle() {
 // ---- a connection
 
 ConnectionTile::ConnectionTile(QJsonObject connection, QList<QJsonObject> accounts, bool mayEdit,
-                               std::function<void(QJsonObject)> onChange, QWidget* parent)
+                               std::function<void(QJsonObject)> onChange, const SelectMaker& makeSelect,
+                               QWidget* parent)
     : TabroControl(parent) {
     const OnlinePaymentTexts& t = Strings::of(parent).onlinePayment();
     const QString id = textOf(connection, u"id");
@@ -221,8 +224,7 @@ ConnectionTile::ConnectionTile(QJsonObject connection, QList<QJsonObject> accoun
                 return;
             onChange(QJsonObject{{u"accountId"_s, chosen}});
         };
-        auto* select = new TabroSelect(std::move(choice), this);
-        select->setObjectName(u"account-"_s + id);
+        TabroSelect* select = makeSelect(u"account-"_s + id, std::move(choice), this);
         auto* caption = _styles.make(this, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
         caption->setText(t.account());
         column->addWidget(caption);
@@ -271,7 +273,7 @@ void ConnectionTile::restyle() {
 OnlinePaymentBranchRow::OnlinePaymentBranchRow(QString branchName, QJsonObject row,
                                                QList<QJsonObject> connections, bool mayEdit,
                                                std::function<void(std::optional<QString>)> onChoose,
-                                               QWidget* parent)
+                                               const SelectMaker& makeSelect, QWidget* parent)
     : TabroControl(parent) {
     const OnlinePaymentTexts& t = Strings::of(parent).onlinePayment();
     const QString branchId = textOf(row, u"restaurantId");
@@ -292,8 +294,7 @@ OnlinePaymentBranchRow::OnlinePaymentBranchRow(QString branchName, QJsonObject r
             return;
         onChoose(chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen));
     };
-    auto* select = new TabroSelect(std::move(choice), this);
-    select->setObjectName(u"branchConnection-"_s + branchId);
+    TabroSelect* select = makeSelect(u"branchConnection-"_s + branchId, std::move(choice), this);
     select->setEnabled(mayEdit);
     column->addWidget(select);
 
@@ -516,9 +517,27 @@ void OnlinePaymentScreen::restyle() {
 }
 
 void OnlinePaymentScreen::_show() {
-    // The old content may hold the drop-down whose choice runs this.
-    if (_content)
+    const KeepFocus focus(_content);
+    // The old content's drop-downs go into the new one under the same key; the rest goes later
+    // (it may hold the button whose action runs this).
+    QHash<QString, QPointer<TabroSelect>> former;
+    if (_content) {
+        for (TabroSelect* select : _content->findChildren<TabroSelect*>())
+            former.insert(select->objectName(), select);
         tabroDropLater(_content);
+    }
+    const SelectMaker makeSelect = [&former](const QString& key, TabroSelectParams params, QWidget* parent) {
+        if (TabroSelect* kept = former.take(key)) {
+            kept->setParent(parent);
+            kept->setParams(std::move(params));
+            // Not hidden: it shows with the new content.
+            kept->show();
+            return kept;
+        }
+        auto* made = new TabroSelect(std::move(params), parent);
+        made->setObjectName(key);
+        return made;
+    };
     _content = new QWidget(_intro->parentWidget());
     _content->setObjectName(u"onlinePaymentContent"_s);
     auto* column = new QVBoxLayout(_content);
@@ -553,7 +572,7 @@ void OnlinePaymentScreen::_show() {
     for (const QJsonObject& connection : connections) {
         const QString id = textOf(connection, u"id");
         tileColumn->addWidget(new ConnectionTile(
-            connection, _accounts, mayEdit, [this, id](QJsonObject body) { _change(id, body); }, tiles));
+            connection, _accounts, mayEdit, [this, id](QJsonObject body) { _change(id, body); }, makeSelect, tiles));
     }
     if (connections.isEmpty()) {
         auto* none = new QLabel(t.noConnections(), tiles);
@@ -589,7 +608,7 @@ void OnlinePaymentScreen::_show() {
             [this, branchId](std::optional<QString> connectionId) {
                 _choose(branchId, std::move(connectionId));
             },
-            rows));
+            makeSelect, rows));
     }
     auto* branchesCard = new TabroCard(
         {.child = new CardSection({.title = t.branches(), .body = rows, .note = t.branchesNote()})}, _content);

@@ -17,6 +17,12 @@
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
+class TabroSelect;
+struct TabroSelectParams;
+
+// Makes a drop-down under its key, or hands back the one a former drawing made with it, set to
+// the new params: a redraw from a new answer keeps the drop-down a user is on.
+using SelectMaker = std::function<TabroSelect*(const QString& key, TabroSelectParams params, QWidget* parent)>;
 
 // An information box: an information icon beside the text.
 class Notice : public TabroControl {
@@ -37,7 +43,8 @@ private:
 class ConnectionTile : public TabroControl {
 public:
     ConnectionTile(QJsonObject connection, QList<QJsonObject> accounts, bool mayEdit,
-                   std::function<void(QJsonObject)> onChange, QWidget* parent = nullptr);
+                   std::function<void(QJsonObject)> onChange, const SelectMaker& makeSelect,
+                   QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,7 +58,8 @@ private:
 class OnlinePaymentBranchRow : public TabroControl {
 public:
     OnlinePaymentBranchRow(QString branchName, QJsonObject row, QList<QJsonObject> connections, bool mayEdit,
-                           std::function<void(std::optional<QString>)> onChoose, QWidget* parent = nullptr);
+                           std::function<void(std::optional<QString>)> onChoose, const SelectMaker& makeSelect,
+                           QWidget* parent = nullptr);
 
 protected:
     void restyle() override;
@@ -86,7 +94,7 @@ private:
     QCoro::Task<void> _create();
     void _change(const QString& id, const QJsonObject& body);
     void _choose(const QString& branchId, std::optional<QString> connectionId);
-    // Builds the content anew from the data (no inputs live there).
+    // Builds the content anew from the data; its drop-downs are carried over.
     void _show();
 
     std::optional<QJsonObject> _data;

@@ -108,6 +108,16 @@ FitSegmentedButton* choice(const QStringList& codes, const QString& selected,
     return segmented;
 }
 
+QString documentName(const ReceiptTexts& r, const QString& code) {
+    return code == u"RECEIPT"_s ? r.guest() : code == u"KITCHEN_NOTICE"_s ? r.notice() : r.kitchen();
+}
+
+QString documentNote(const ReceiptTexts& r, const QString& code) {
+    return code == u"RECEIPT"_s          ? r.guestReceiptNote()
+           : code == u"KITCHEN_NOTICE"_s ? r.noticeNote()
+                                         : r.kitchenNote();
+}
+
 // The handle a block is dragged by: the drop lands where the pointer is let go.
 class BlockHandle : public TabroControl {
 public:
@@ -607,7 +617,8 @@ void ReceiptsScreen::_reset() {
 // ---- building
 
 void ReceiptsScreen::retranslate() {
-    _rebuild();
+    // The head's choices stay (a focused drop-down keeps its focus); the form below is drawn again.
+    _rebuild(_retextHead());
 }
 
 void ReceiptsScreen::restyle() {
@@ -648,14 +659,14 @@ void ReceiptsScreen::_placePreview() {
     _previewBox->setVisible(shown);
 }
 
-void ReceiptsScreen::_rebuild() {
+void ReceiptsScreen::_rebuild(bool keepHead) {
     // The preview column survives every rebuild of the form.
     if (_previewBox->parent() == _form && _form) {
         _form->layout()->removeWidget(_previewBox);
         _previewBox->setParent(nullptr);
     }
     _saveButton = nullptr;
-    if (_head)
+    if (_head && !keepHead)
         dropLater(_head);
     if (_form)
         dropLater(_form);
@@ -667,9 +678,11 @@ void ReceiptsScreen::_rebuild() {
         _placePreview();
         return;
     }
-    _head = column(_content, 12);
+    if (!keepHead) {
+        _head = column(_content, 12);
+        _rebuildHead();
+    }
     _contentLayout->addWidget(_head);
-    _rebuildHead();
     _form = column(_content, 16);
     _form->setMaximumWidth(720);
     auto* formLayout = static_cast<QVBoxLayout*>(_form->layout());
@@ -703,15 +716,16 @@ void ReceiptsScreen::_rebuildHead() {
     tabroEmptyLayout(layout);
     const ReceiptTexts& r = Strings::of(this).receipts();
     layout->addWidget(mutedLabel(_head, r.intro(), u"receiptsIntro"_s));
-    const auto documentName = [&r](const QString& code) {
-        return code == u"RECEIPT"_s ? r.guest() : code == u"KITCHEN_NOTICE"_s ? r.notice() : r.kitchen();
-    };
-    layout->addWidget(choice(kDocuments, _document, documentName, u"receiptDocument"_s,
-                             [this](const QString& code) { _switch(code, std::nullopt); }));
-    const QString note = _document == u"RECEIPT"_s          ? r.guestReceiptNote()
-                         : _document == u"KITCHEN_NOTICE"_s ? r.noticeNote()
-                                                            : r.kitchenNote();
-    layout->addWidget(mutedLabel(_head, note, u"documentNote"_s));
+    layout->addWidget(choice(kDocuments, _document, [&r](const QString& code) { return documentName(r, code); },
+                             u"receiptDocument"_s, [this](const QString& code) { _switch(code, std::nullopt); }));
+    layout->addWidget(mutedLabel(_head, documentNote(r, _document), u"documentNote"_s));
+    auto* levels = new TabroSelect(_levelParams(), _head);
+    levels->setObjectName(u"receiptLevel"_s);
+    levels->setMaximumWidth(400);
+    layout->addWidget(levels);
+}
+
+TabroSelectParams ReceiptsScreen::_levelParams() {
     const QList<ReceiptLevelChoice> offered = _levelsOf(_document);
     std::vector<std::pair<QVariant, QString>> options;
     int selected = 0;
@@ -720,19 +734,34 @@ void ReceiptsScreen::_rebuildHead() {
         if (_level && offered[i].level == *_level)
             selected = i;
     }
-    auto* levels = new TabroSelect({.value = QVariant(selected),
-                                    .options = options,
-                                    .onChanged =
-                                        [this, offered](const QVariant& value) {
-                                            const int at = value.toInt();
-                                            if (at >= 0 && at < offered.size())
-                                                _switch(std::nullopt, offered[at].level);
-                                        },
-                                    .label = r.forWhom()},
-                                   _head);
-    levels->setObjectName(u"receiptLevel"_s);
-    levels->setMaximumWidth(400);
-    layout->addWidget(levels);
+    return {.value = QVariant(selected),
+            .options = options,
+            .onChanged =
+                [this, offered](const QVariant& value) {
+                    const int at = value.toInt();
+                    if (at >= 0 && at < offered.size())
+                        _switch(std::nullopt, offered[at].level);
+                },
+            .label = Strings::of(this).receipts().forWhom()};
+}
+
+bool ReceiptsScreen::_retextHead() {
+    auto* levels = _head && _levels ? _head->findChild<TabroSelect*>(u"receiptLevel"_s) : nullptr;
+    if (!levels)
+        return false;
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    if (auto* intro = _head->findChild<QLabel*>(u"receiptsIntro"_s))
+        intro->setText(r.intro());
+    if (auto* note = _head->findChild<QLabel*>(u"documentNote"_s))
+        note->setText(documentNote(r, _document));
+    if (auto* documents = _head->findChild<FitSegmentedButton*>(u"receiptDocument"_s)) {
+        QStringList names;
+        for (const QString& code : kDocuments)
+            names << documentName(r, code);
+        documents->setLabels(names);
+    }
+    levels->setParams(_levelParams());
+    return true;
 }
 
 QWidget* ReceiptsScreen::_whose() {

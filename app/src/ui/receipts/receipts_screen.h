@@ -23,6 +23,7 @@ class QTimer;
 class QVBoxLayout;
 class ReceiptPaper;
 class TabroButton;
+struct TabroSelectParams;
 
 // One entry of the "for whom" choice.
 struct ReceiptLevelChoice {
@@ -83,8 +84,12 @@ private:
     bool _guestWriter() const;
     QString _label(const ReceiptLevelChoice& choice) const;
 
-    void _rebuild();
+    // keepHead: the head stays as it is (its words set again by _retextHead).
+    void _rebuild(bool keepHead = false);
     void _rebuildHead();
+    // Sets the head's words in the current language; false when there is no head to keep.
+    bool _retextHead();
+    TabroSelectParams _levelParams();
     QWidget* _whose();
     QWidget* _sellerNotice();
     QWidget* _lines();
