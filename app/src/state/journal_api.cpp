@@ -160,9 +160,11 @@ QCoro::Task<JournalImportanceItem> JournalApi::_setJournalImportance(BusinessCon
 QCoro::Task<QList<JournalEntry>> JournalApi::_journalObject(BusinessController& c, QString type, QString id) {
     auto historyCall = c.api().get(apiPath({u"journal"_s, u"objects"_s, type, id}));
     const QJsonValue answer = co_await std::move(historyCall);
+    const QList<QJsonObject> items = answerItems(answer);
     QList<JournalEntry> entries;
-    for (const QJsonObject& entry : answerItems(answer))
-        entries << JournalEntry::fromJson(entry);
+    entries.reserve(items.size());
+    for (const QJsonObject& entry : items)
+        entries.append(JournalEntry::fromJson(entry));
     co_return entries;
 }
 
