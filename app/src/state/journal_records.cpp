@@ -150,6 +150,26 @@ JournalEntry JournalEntry::fromJson(const QJsonObject& o) {
     return e;
 }
 
+JournalEntries::JournalEntries(QList<QJsonObject> items) : _d(std::make_shared<Data>()) {
+    _d->read.resize(size_t(items.size()));
+    _d->items = std::move(items);
+}
+
+const JournalEntry& JournalEntries::at(qsizetype i) const {
+    std::optional<JournalEntry>& made = _d->read[size_t(i)];
+    if (!made)
+        made = JournalEntry::fromJson(_d->items[i]);
+    return *made;
+}
+
+QList<JournalEntry> JournalEntries::toList() const {
+    QList<JournalEntry> list;
+    list.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        list.append(at(i));
+    return list;
+}
+
 JournalEntryPage JournalEntryPage::fromJson(const QJsonObject& o) {
     JournalEntryPage page;
     for (const QJsonValue& item : o.value("items"_L1).toArray())
