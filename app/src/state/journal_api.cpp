@@ -157,13 +157,10 @@ QCoro::Task<JournalImportanceItem> JournalApi::_setJournalImportance(BusinessCon
     co_return JournalImportanceItem::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QList<JournalEntry>> JournalApi::_journalObject(BusinessController& c, QString type, QString id) {
+QCoro::Task<JournalEntries> JournalApi::_journalObject(BusinessController& c, QString type, QString id) {
     auto historyCall = c.api().get(apiPath({u"journal"_s, u"objects"_s, type, id}));
     const QJsonValue answer = co_await std::move(historyCall);
-    QList<JournalEntry> entries;
-    for (const QJsonObject& entry : answerItems(answer))
-        entries << JournalEntry::fromJson(entry);
-    co_return entries;
+    co_return JournalEntries(answerItems(answer));
 }
 
 QCoro::Task<QList<QJsonObject>> JournalApi::_journalOrder(BusinessController& c, QString orderId) {

@@ -77,7 +77,7 @@ public:
         return _setJournalImportance(_c, std::move(eventType), std::move(importance));
     }
     // One object's history, oldest first.
-    QCoro::Task<QList<JournalEntry>> journalObject(QString type, QString id) {
+    QCoro::Task<JournalEntries> journalObject(QString type, QString id) {
         return _journalObject(_c, std::move(type), std::move(id));
     }
     QCoro::Task<QList<QJsonObject>> journalOrder(QString orderId) {
@@ -102,7 +102,7 @@ private:
     static QCoro::Task<QList<JournalImportanceItem>> _journalImportance(BusinessController& c);
     static QCoro::Task<JournalImportanceItem> _setJournalImportance(BusinessController& c, QString eventType,
                                                           std::optional<QString> importance);
-    static QCoro::Task<QList<JournalEntry>> _journalObject(BusinessController& c, QString type, QString id);
+    static QCoro::Task<JournalEntries> _journalObject(BusinessController& c, QString type, QString id);
     static QCoro::Task<QList<QJsonObject>> _journalOrder(BusinessController& c, QString orderId);
     static QCoro::Task<JournalEntry> _journalEntry(BusinessController& c, QString source, QString id);
     BusinessController& _c;

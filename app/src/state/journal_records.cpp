@@ -72,46 +72,102 @@ JournalActor JournalActor::fromJson(const QJsonValue& value) {
 }
 
 JournalEntry JournalEntry::fromJson(const QJsonObject& o) {
+    // One pass over the members present: a history of thousands of entries is read when its
+    // answer comes, and most entries carry few of the members an entry may have.
     JournalEntry e;
-    e.id = keyText(o.value("id"_L1));
-    e.source = keyText(o.value("source"_L1));
-    e.date = looseString(o, "date"_L1);
-    e.time = looseString(o, "time"_L1);
-    e.actor = JournalActor::fromJson(o.value("actor"_L1));
-    e.roles = looseTexts(o.value("roles"_L1));
-    if (const QJsonValue restaurant = o.value("restaurant"_L1); restaurant.isObject())
-        e.restaurantName = looseOptString(restaurant.toObject(), "name"_L1);
-    e.section = JournalCode::fromJson(o.value("section"_L1));
-    e.eventType = JournalCode::fromJson(o.value("eventType"_L1));
-    e.result = JournalCode::fromJson(o.value("result"_L1));
-    e.origin = JournalCode::fromJson(o.value("origin"_L1));
-    if (const QJsonValue importance = o.value("importance"_L1); importance.isObject())
-        e.importance = JournalCode::fromJson(importance);
-    e.description = looseString(o, "description"_L1);
-    e.reason = looseString(o, "reason"_L1);
-    const QJsonObject object = o.value("object"_L1).toObject();
-    e.object = {.type = looseString(object, "type"_L1),
-                .id = keyText(object.value("id"_L1)),
-                .name = looseString(object, "name"_L1),
-                .number = looseString(object, "number"_L1)};
-    if (const QJsonValue device = o.value("device"_L1); device.isObject()) {
-        const QJsonObject d = device.toObject();
-        e.device = JournalDevice{.name = looseOptString(d, "name"_L1),
-                                 .station = looseOptString(d, "station"_L1),
-                                 .address = looseOptString(d, "address"_L1),
-                                 .signedInAt = looseOptString(d, "signedInAt"_L1)};
+    const auto text = [](const QJsonValue& v) { return v.isString() ? v.toString() : QString(); };
+    const auto optText = [](const QJsonValue& v) {
+        return v.isString() ? std::optional(v.toString()) : std::nullopt;
+    };
+    for (auto it = o.constBegin(), end = o.constEnd(); it != end; ++it) {
+        const QString key = it.key();
+        const QJsonValue v = it.value();
+        if (key == "id"_L1) {
+            e.id = keyText(v);
+        } else if (key == "source"_L1) {
+            e.source = keyText(v);
+        } else if (key == "date"_L1) {
+            e.date = text(v);
+        } else if (key == "time"_L1) {
+            e.time = text(v);
+        } else if (key == "actor"_L1) {
+            e.actor = JournalActor::fromJson(v);
+        } else if (key == "roles"_L1) {
+            e.roles = looseTexts(v);
+        } else if (key == "restaurant"_L1) {
+            if (v.isObject())
+                e.restaurantName = looseOptString(v.toObject(), "name"_L1);
+        } else if (key == "section"_L1) {
+            e.section = JournalCode::fromJson(v);
+        } else if (key == "eventType"_L1) {
+            e.eventType = JournalCode::fromJson(v);
+        } else if (key == "result"_L1) {
+            e.result = JournalCode::fromJson(v);
+        } else if (key == "origin"_L1) {
+            e.origin = JournalCode::fromJson(v);
+        } else if (key == "importance"_L1) {
+            if (v.isObject())
+                e.importance = JournalCode::fromJson(v);
+        } else if (key == "description"_L1) {
+            e.description = text(v);
+        } else if (key == "reason"_L1) {
+            e.reason = text(v);
+        } else if (key == "object"_L1) {
+            const QJsonObject object = v.toObject();
+            e.object = {.type = looseString(object, "type"_L1),
+                        .id = keyText(object.value("id"_L1)),
+                        .name = looseString(object, "name"_L1),
+                        .number = looseString(object, "number"_L1)};
+        } else if (key == "device"_L1) {
+            if (v.isObject()) {
+                const QJsonObject d = v.toObject();
+                e.device = JournalDevice{.name = looseOptString(d, "name"_L1),
+                                         .station = looseOptString(d, "station"_L1),
+                                         .address = looseOptString(d, "address"_L1),
+                                         .signedInAt = looseOptString(d, "signedInAt"_L1)};
+            }
+        } else if (key == "service"_L1) {
+            e.service = text(v);
+        } else if (key == "changes"_L1) {
+            const QJsonArray changes = v.toArray();
+            e.changes.reserve(changes.size());
+            for (const QJsonValue& item : changes) {
+                const QJsonObject change = item.toObject();
+                e.changes.append(JournalChange{.name = shownValue(change.value("name"_L1)),
+                                               .before = shownValue(change.value("before"_L1)),
+                                               .after = shownValue(change.value("after"_L1))});
+            }
+        } else if (key == "otherChanges"_L1) {
+            e.otherChanges = countOf(v);
+        } else if (key == "related"_L1) {
+            e.related = countOf(v);
+        } else if (key == "correlationId"_L1) {
+            e.correlationId = optText(v);
+        } else if (key == "orderId"_L1) {
+            e.orderId = keyText(v);
+        }
     }
-    e.service = looseString(o, "service"_L1);
-    e.changes = looseList(o, "changes"_L1, [](const QJsonObject& change) {
-        return JournalChange{.name = shownValue(change.value("name"_L1)),
-                             .before = shownValue(change.value("before"_L1)),
-                             .after = shownValue(change.value("after"_L1))};
-    });
-    e.otherChanges = countOf(o.value("otherChanges"_L1));
-    e.related = countOf(o.value("related"_L1));
-    e.correlationId = looseOptString(o, "correlationId"_L1);
-    e.orderId = keyText(o.value("orderId"_L1));
     return e;
+}
+
+JournalEntries::JournalEntries(QList<QJsonObject> items) : _d(std::make_shared<Data>()) {
+    _d->read.resize(size_t(items.size()));
+    _d->items = std::move(items);
+}
+
+const JournalEntry& JournalEntries::at(qsizetype i) const {
+    std::optional<JournalEntry>& made = _d->read[size_t(i)];
+    if (!made)
+        made = JournalEntry::fromJson(_d->items[i]);
+    return *made;
+}
+
+QList<JournalEntry> JournalEntries::toList() const {
+    QList<JournalEntry> list;
+    list.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        list.append(at(i));
+    return list;
 }
 
 JournalEntryPage JournalEntryPage::fromJson(const QJsonObject& o) {

@@ -11,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 // A code object ("section", "result" ...): its code and the name in the user's language.
 struct JournalCode {
@@ -90,6 +92,25 @@ struct JournalEntry {
     bool operator==(const JournalEntry&) const = default;
     bool high() const { return importance && importance->code == u"HIGH"; }
     static JournalEntry fromJson(const QJsonObject& json);
+};
+
+// An answer's entries, each read into its record when first asked for and kept: a history of
+// thousands shows its first rows without reading every entry first. Copies share the reads.
+class JournalEntries {
+public:
+    JournalEntries() = default;
+    explicit JournalEntries(QList<QJsonObject> items);
+    qsizetype size() const { return _d ? _d->items.size() : 0; }
+    bool isEmpty() const { return size() == 0; }
+    const JournalEntry& at(qsizetype i) const;
+    QList<JournalEntry> toList() const;
+
+private:
+    struct Data {
+        QList<QJsonObject> items;
+        std::vector<std::optional<JournalEntry>> read;
+    };
+    std::shared_ptr<Data> _d;
 };
 
 // A page of entries, newest first, and the cursor of the next (none: the last).

@@ -110,6 +110,24 @@ private Q_SLOTS:
         QVERIFY(JournalEntryPage::fromJson(QJsonObject()).items.isEmpty());
     }
 
+    void historyReadAsShown() {
+        // Each entry reads to the same record as alone, in order, and copies share what was read.
+        QJsonObject odd = entry(u"b"_s);
+        odd.insert("description", 7);
+        const JournalEntries entries({entry(u"a"_s), odd, entry(u"c"_s)});
+        const JournalEntries copy = entries;
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(copy.at(1), JournalEntry::fromJson(odd));
+        QCOMPARE(&entries.at(1), &copy.at(1));
+        QCOMPARE(entries.at(1).description, QString());
+        const QList<JournalEntry> all = entries.toList();
+        QCOMPARE(all.size(), 3);
+        QCOMPARE(all.at(0).id, u"a"_s);
+        QCOMPARE(all.at(2), JournalEntry::fromJson(entry(u"c"_s)));
+        QVERIFY(JournalEntries().isEmpty());
+        QVERIFY(JournalEntries(QList<QJsonObject>()).isEmpty());
+    }
+
     void dictionary() {
         QJsonObject d = jr::dictionary();
         d.insert("sections", QJsonArray{code(u"STOCK"_s, u"Склад"_s), u"TILL"_s, code(u"NEW"_s, u"Новый"_s)});

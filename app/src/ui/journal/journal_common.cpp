@@ -179,7 +179,7 @@ QString journalRoles(const JournalEntry& entry, const std::optional<JournalWords
 
 JournalTileTexts journalTileTexts(const JournalTile& tile, const Strings& strings) {
     const JournalTexts& t = strings.journal();
-    const JournalEntry& e = tile.entry;
+    const JournalEntry& e = tile.record();
     JournalTileTexts out;
     const QString& id = e.id;
     out.key = u"journalEntry-"_s + id;
@@ -305,7 +305,7 @@ void JournalTiles::retranslate() {
 
 int JournalTiles::indexOf(const QString& key) const {
     for (size_t i = 0; i < _tiles.size(); ++i)
-        if ((_texts[i] ? _texts[i]->key : u"journalEntry-"_s + _tiles[i].entry.id) == key)
+        if ((_texts[i] ? _texts[i]->key : u"journalEntry-"_s + _tiles[i].record().id) == key)
             return int(i);
     return -1;
 }
@@ -538,6 +538,30 @@ std::vector<JournalTile> tilesOf(QWidget* context, BusinessController& controlle
     return tiles;
 }
 
+// The same for a history whose entries are read as their rows are first shown.
+std::vector<JournalTile> tilesOf(QWidget* context, BusinessController& controller, const JournalEntries& entries,
+                                 const std::optional<JournalWords>& words, bool compact, bool lastMarked) {
+    std::vector<JournalTile> tiles;
+    tiles.reserve(size_t(entries.size()));
+    BusinessController* c = &controller;
+    QPointer<QWidget> from(context);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        tiles.push_back(JournalTile{.words = words,
+                                    .onTap =
+                                        [from, c, entries, i] {
+                                            if (!from)
+                                                return;
+                                            const JournalEntry& entry = entries.at(i);
+                                            showJournalEntry(from, *c, entry.source, entry.id);
+                                        },
+                                    .last = lastMarked && i + 1 == entries.size(),
+                                    .compact = compact,
+                                    .from = entries,
+                                    .at = i});
+    }
+    return tiles;
+}
+
 } // namespace
 
 JournalHistorySection::JournalHistorySection(BusinessController& controller, QString objectType,
@@ -624,10 +648,10 @@ void JournalHistorySection::_load(bool quiet) {
             _show();
         }
         BusinessController* c = &controller();
-        auto historyCall = journalReadWithWords<QList<JournalEntry>>(
+        auto historyCall = journalReadWithWords<JournalEntries>(
             *c, [c, type = _type, id = _id] { return JournalApi(*c).journalObject(type, id); });
         try {
-            const JournalRead<QList<JournalEntry>> history = co_await ticket.step(historyCall);
+            const JournalRead<JournalEntries> history = co_await ticket.step(historyCall);
             _entries = history.value;
             _words = history.words;
         } catch (const TabroFlowEnded&) {
@@ -803,7 +827,7 @@ void showObjectHistory(QWidget* context, BusinessController& controller, const Q
     BusinessController* c = &controller;
     JournalPageLoader loader = [c, objectType, objectId](std::optional<QString>) -> QCoro::Task<JournalPage> {
         auto historyCall = JournalApi(*c).journalObject(objectType, objectId);
-        QList<JournalEntry> entries = co_await std::move(historyCall);
+        QList<JournalEntry> entries = (co_await std::move(historyCall)).toList();
         co_return JournalPage{.entries = std::move(entries)};
     };
     showJournalList(context, controller, std::move(loader), t.history(), t.historyNote());

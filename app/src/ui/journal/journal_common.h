@@ -59,6 +59,10 @@ struct JournalTile {
     std::function<void()> onTap{};
     bool last = false;
     bool compact = false;
+    // A row of a long history: its record is read from there when the row is first shown.
+    JournalEntries from{};
+    qsizetype at = -1;
+    const JournalEntry& record() const { return at >= 0 ? from.at(at) : entry; }
 };
 
 // What a tile shows, made from the catalogue in force.
@@ -159,7 +163,7 @@ private:
     QString _type;
     QString _id;
     bool _started = false;
-    std::optional<QList<JournalEntry>> _entries;
+    std::optional<JournalEntries> _entries;
     std::optional<JournalWords> _words;
     std::exception_ptr _error;
     QLabel* _title;

@@ -303,7 +303,7 @@ QWidget* JournalEntryCard::_actions(const JournalEntry& e) {
                 this, *controller,
                 [controller, type, objectId](std::optional<QString>) -> QCoro::Task<JournalPage> {
                     auto historyCall = JournalApi(*controller).journalObject(type, objectId);
-                    QList<JournalEntry> entries = co_await std::move(historyCall);
+                    QList<JournalEntry> entries = (co_await std::move(historyCall)).toList();
                     co_return JournalPage{.entries = std::move(entries)};
                 },
                 title);
