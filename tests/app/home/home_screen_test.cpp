@@ -40,7 +40,7 @@ namespace {
 
 const QStringList kOwnerTree{"today",  "overview",  "problems", "reports",   "money", "payroll", "purchase",
                              "orders", "delivery",  "couriers", "preorders", "staff", "stock",   "menu",
-                             "branch", "customers", "messages", "ratings",   "promo", "banners", "settings"};
+                             "branch", "customers", "messages", "ratings",   "promo", "banners", "settings", "integrations"};
 
 // A leave check that answers as told.
 LeaveCheck answering(bool allow, int* asked = nullptr) {
