@@ -244,7 +244,7 @@ DocActs stockDocActs(const Strings& s, BusinessController& c, const QJsonObject&
     const FinanceApi finance(c);
     if (type == u"RECEIPT" && status == u"POSTED" && !reversed && present(d.value(u"supplierId")) &&
         finance.has(QStringLiteral("supplier.debt.view")))
-        add(u"pay", RightsTable::allowsAction(c, u"money/createOperation"_s)
+        add(u"pay", RightsTable::allowsAction(c, QStringLiteral("money/createOperation"))
                         ? std::nullopt
                         : std::optional(s.suppliers().noRightPay()));
     if (reversed && !deleted)
