@@ -333,6 +333,31 @@ const std::vector<Kind>& actionTable() {
         {u"campaign/send"_s, [](BusinessController& c) { return LoyaltyApi(c).canSendCampaigns(); }},
         // Opening a new branch belongs to the network's settings.
         {u"branch/new"_s, [](BusinessController& c) { return c.networkSettings(); }},
+        // Money operations entered by hand: new operations, accounts, statement uploads, line
+        // explanations, payments from documents, a till's types confirmed.
+        {u"money/createOperation"_s, holding("finance.transaction.create")},
+        // Corrections of posted money: reversals, revisions, counts, a session's cancellation.
+        {u"money/adjust"_s, holding("finance.adjust")},
+        // Accepting a till's cash and its shortages.
+        {u"till/accept"_s, holding("till.accept")},
+        // Accepting a whole till report, its cash with the shift.
+        {u"till/acceptFull"_s, holding("till.accept_full")},
+        // Correcting what a till holder keeps in custody.
+        {u"custody/adjust"_s, holding("till.custody.adjust")},
+        // Recording and settling employees' debts.
+        {u"employeeDebt/manage"_s, holding("employee.debt.manage")},
+        // Closing a reconciliation.
+        {u"reconciliation/close"_s, holding("reconciliation.close")},
+        // Budget versions and the money categories' tree.
+        {u"budget/manage"_s, holding("budget.manage")},
+        // Calculating, approving and paying a payroll period.
+        {u"payroll/manage"_s, holding("payroll.manage")},
+        // Bonuses and deductions in a payroll period.
+        {u"payroll/adjust"_s, holding("payroll.adjust")},
+        // Closing and reopening a money period.
+        {u"period/close"_s, holding("period.close")},
+        // Entering and revising suppliers' opening debts.
+        {u"supplierOpeningDebt/manage"_s, holding("supplier.opening_debt.manage")},
     };
     return table;
 }

@@ -2,6 +2,7 @@
 // and the types decide is shown, enabled and sent; the allocations of a type; the keys of its
 // confirmation; bulk confirmation; split lines; receipts; an acceptance already recorded; and
 // the card closed while its requests run.
+#include "state/rights_table.h"
 #include "test_main.h"
 #include "till_fixture.h"
 #include "ui/finance/till_report_card.h"
@@ -155,7 +156,8 @@ private Q_SLOTS:
         QFETCH(QString, footer);
         QFETCH(QJsonObject, sent);
         Card c(rights, shift);
-        const TillCardFlags f = tillCardFlags(shift, [&](const QString& r) { return rights.contains(r); });
+        const TillCardFlags f = tillCardFlags(
+            shift, [&](const QString& action) { return RightsTable::allowsAction(c.s.c(), action); });
         QCOMPARE(f.stepped, stepped);
         QCOMPARE(f.mayAccept, mayAccept);
         QCOMPARE(c.card->flags().mayAccept, mayAccept);

@@ -9,13 +9,15 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
-#include "ui/common/form_helpers.h"
+#include "ui/common/wrap_layout.h"
 #include "ui/finance/accounts_screen.h"
 #include "ui/finance/arrivals_panel.h"
 #include "ui/finance/finance_common.h"
@@ -29,7 +31,6 @@
 #include "widgets/controls.h"
 #include "widgets/painted_list.h"
 #include "widgets/tabro_spinner.h"
-#include "ui/common/wrap_layout.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -46,7 +47,6 @@ const QString kLoad = u"load"_s;
 const QString kRecount = u"recount"_s;
 const QString kWindow = u"register"_s;
 const QString kSalary = u"salary"_s;
-const QString kCreate = u"finance.transaction.create"_s;
 
 // Text or a number as its decimal text; the money forms read members so.
 QString textOf(const QJsonObject& object, QStringView key) {
@@ -182,7 +182,7 @@ AccountCard::AccountCard(BusinessController& controller, AccountCardParams param
 
     // Arrivals, for money on its way to the bank.
     if (oneOf(type, {u"ACQUIRING_CLEARING", u"AGGREGATOR_CLEARING", u"MONEY_IN_TRANSIT"}) &&
-        FinanceApi(controller).has(kCreate)) {
+        RightsTable::allowsAction(controller, u"money/createOperation"_s)) {
         const QPointer<AccountCard> card(this);
         _arrivals = new ArrivalsPanel(controller, ArrivalsPanelParams{.account = a,
                                                                       .bankAccounts = _params.bankAccounts,
@@ -249,21 +249,22 @@ QWidget* AccountCard::_host() {
 
 bool AccountCard::_canCount() const {
     const QJsonObject& a = _params.account;
-    return FinanceApi(controller()).has(u"finance.adjust"_s) && textOf(a, u"status") == u"ACTIVE" &&
+    return RightsTable::allowsAction(controller(), u"money/adjust"_s) && textOf(a, u"status") == u"ACTIVE" &&
            oneOf(textOf(a, u"type"), {u"CASH_REGISTER", u"SAFE", u"PETTY_CASH", u"BANK"});
 }
 
 bool AccountCard::_mayPaySalary() const {
     const QJsonObject& a = _params.account;
-    return FinanceApi(controller()).has(kCreate) && textOf(a, u"status") == u"ACTIVE" &&
-           oneOf(textOf(a, u"type"), {u"SAFE", u"PETTY_CASH", u"BANK"});
+    return RightsTable::allowsAction(controller(), u"money/createOperation"_s) &&
+           textOf(a, u"status") == u"ACTIVE" && oneOf(textOf(a, u"type"), {u"SAFE", u"PETTY_CASH", u"BANK"});
 }
 
 bool AccountCard::_seesChecks() const {
     const FinanceApi finance(controller());
     return oneOf(textOf(_params.account, u"type"),
                  {u"BANK", u"ACQUIRING_CLEARING", u"AGGREGATOR_CLEARING", u"MONEY_IN_TRANSIT"}) &&
-           (finance.has(kCreate) || finance.has(u"dds.view"_s));
+           (RightsTable::allowsAction(controller(), u"money/createOperation"_s) ||
+            finance.has(u"dds.view"_s));
 }
 
 QCoro::Task<void> AccountCard::_load() {

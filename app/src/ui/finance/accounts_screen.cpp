@@ -7,6 +7,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -518,7 +519,7 @@ void AccountsScreen::_firstPick() {
 
 void AccountsScreen::apply() {
     _rebuildHead();
-    _newAccount->setVisible(FinanceApi(controller()).has(u"finance.transaction.create"_s));
+    _newAccount->setVisible(RightsTable::allowsAction(controller(), u"money/createOperation"_s));
     const bool loaded = _dashboard.has_value();
     _note->setVisible(_pettyCash);
     for (QLabel* label : {_totalCaption, _total, _totalHint})

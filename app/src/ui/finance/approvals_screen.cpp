@@ -11,6 +11,7 @@
 #include "state/menu_api.h"
 #include "state/payroll_records.h"
 #include "state/recipe_api.h"
+#include "state/rights_table.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
@@ -174,7 +175,7 @@ QCoro::Task<QList<Approval>> payrollSource(BusinessController* c) {
 
 QCoro::Task<QList<Approval>> expenseSource(BusinessController* c) {
     QList<Approval> out;
-    if (!FinanceApi(*c).has(u"finance.transaction.create"_s))
+    if (!RightsTable::allowsAction(*c, u"money/createOperation"_s))
         co_return out;
     const auto pending = [c](bool network) {
         return FinanceApi(*c).transactions(
@@ -190,7 +191,7 @@ QCoro::Task<QList<Approval>> expenseSource(BusinessController* c) {
 QCoro::Task<QList<Approval>> paymentSource(BusinessController* c) {
     QList<Approval> out;
     const FinanceApi finance(*c);
-    if (!finance.has(u"dds.view"_s) || !finance.has(u"finance.transaction.create"_s))
+    if (!finance.has(u"dds.view"_s) || !RightsTable::allowsAction(*c, u"money/createOperation"_s))
         co_return out;
     const auto planned = [c](bool network) {
         return FinanceApi(*c).obligations({.status = u"PLANNED"_s, .network = network});
@@ -277,7 +278,7 @@ QCoro::Task<QList<Approval>> transferSource(BusinessController* c) {
 
 QCoro::Task<QList<Approval>> tillSource(BusinessController* c) {
     QList<Approval> out;
-    if (!FinanceApi(*c).has(u"till.accept"_s))
+    if (!RightsTable::allowsAction(*c, u"till/accept"_s))
         co_return out;
     auto shiftsCall = _quiet([c] { return FinanceApi(*c).tillSessions(); });
     const std::optional<QList<QJsonObject>> shifts = co_await std::move(shiftsCall);
@@ -581,7 +582,7 @@ Approval payrollApproval(BusinessController& controller, const QJsonObject& peri
     };
     if (problems > 0)
         item.obstacle = [problems](const FinanceTexts& t) { return t.shiftsWithProblem(problems); };
-    if (FinanceApi(controller).canManagePayroll())
+    if (RightsTable::allowsAction(controller, u"payroll/manage"_s))
         item.approve = [c, id](QWidget*) { return doneAfter(FinanceApi(*c).approvePayroll(id)); };
     return item;
 }

@@ -9,6 +9,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -149,7 +150,6 @@ namespace {
 const QString kLoad = u"load"_s;
 const QString kOpen = u"open"_s;
 const QString kUpload = u"upload"_s;
-const QString kCreate = u"finance.transaction.create"_s;
 
 QString textOf(const QJsonValue& v) {
     return v.isString() ? v.toString() : shown(v);
@@ -402,7 +402,7 @@ void StatementsScreen::retranslate() {
 }
 
 void StatementsScreen::apply() {
-    const bool upload = FinanceApi(controller()).has(kCreate);
+    const bool upload = RightsTable::allowsAction(controller(), u"money/createOperation"_s);
     _uploadButton->setVisible(upload);
 }
 

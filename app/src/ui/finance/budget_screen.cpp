@@ -7,6 +7,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
@@ -123,7 +124,7 @@ BudgetScreen::BudgetScreen(BusinessController& controller, QWidget* parent) : Ap
 }
 
 bool BudgetScreen::_manages() const {
-    return FinanceApi(controller()).has(u"budget.manage"_s);
+    return RightsTable::allowsAction(controller(), u"budget/manage"_s);
 }
 
 QJsonObject BudgetScreen::_shownVersion() const {

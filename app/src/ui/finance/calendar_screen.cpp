@@ -9,6 +9,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/form_helpers.h"
@@ -181,7 +182,7 @@ QDate CalendarScreen::today() const {
 }
 
 bool CalendarScreen::_acts() const {
-    return FinanceApi(controller()).has(u"finance.transaction.create"_s);
+    return RightsTable::allowsAction(controller(), u"money/createOperation"_s);
 }
 
 std::optional<QString> CalendarScreen::_branchId() const {

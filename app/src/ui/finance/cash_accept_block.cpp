@@ -4,6 +4,7 @@
 #include "i18n/strings.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/message_area.h"
 #include "ui/common/value_texts.h"
@@ -336,7 +337,7 @@ void CashAcceptBlock::apply() {
         face = Face::accepted;
     else if (waiting && !shift.value(u"cashRequired").toBool())
         face = Face::noCash;
-    else if (waiting && !_params.count && !FinanceApi(controller()).has(u"till.accept"_s))
+    else if (waiting && !_params.count && !RightsTable::allowsAction(controller(), u"till/accept"_s))
         face = Face::notYours;
     else if (waiting)
         face = Face::form;
@@ -357,7 +358,8 @@ void CashAcceptBlock::apply() {
     _noCash->setVisible(face == Face::noCash);
     _noCash->setText(t.trNoCash());
     _waitingLine->setVisible(face == Face::notYours);
-    _waitingLine->setText(FinanceApi(controller()).has(u"till.accept_full"_s) ? t.trCashInShift() : t.trCashWaiting());
+    _waitingLine->setText(RightsTable::allowsAction(controller(), u"till/acceptFull"_s) ? t.trCashInShift()
+                                                                                        : t.trCashWaiting());
 
     _form->setVisible(face == Face::form);
     if (face != Face::form)

@@ -9,6 +9,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/rights_table.h"
 #include "state/till_changes.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/branch_clock.h"
@@ -551,14 +552,13 @@ void CashJournalScreen::_refresh() {
 
 void CashJournalScreen::_refreshFilters() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const FinanceApi finance(controller());
     _period->setLabel(periodText(_from, _to, &t));
     if (_withoutPhotoChip->params().selected != _withoutPhoto) {
         TabroFilterChipParams chip = _withoutPhotoChip->params();
         chip.selected = _withoutPhoto;
         _withoutPhotoChip->setParams(std::move(chip));
     }
-    _safeDeposit->setVisible(finance.has(u"finance.transaction.create"_s));
+    _safeDeposit->setVisible(RightsTable::allowsAction(controller(), u"money/createOperation"_s));
     _excel->setAction(_items && !_items->isEmpty()
                           ? std::function<void()>([this] { spawn(exportExcel(), u"cash journal excel"_s); })
                           : std::function<void()>());

@@ -11,6 +11,7 @@
 #include "native/tabro_file_dialogs.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/rights_table.h"
 #include "state/till_changes.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/card_parts.h"
@@ -364,7 +365,6 @@ QWidget* CashJournalCard::_head() {
     const CashDeskTexts& cd = Strings::of(this).cashDesk();
     const TabroTheme& th = theme();
     const QJsonObject& op = _params.operation;
-    const FinanceApi finance(controller());
     const QString status = textOf(op, u"status"_s);
     const QString direction = textOf(op, u"direction"_s);
     const bool reversed = status == u"REVERSED";
@@ -438,8 +438,8 @@ QWidget* CashJournalCard::_head() {
     if (status != u"TRAINING") {
         const DocsTexts& docs = Strings::of(this).docs();
         std::vector<QWidget*> actions;
-        if (finance.has(u"finance.transaction.create"_s) && textOf(op, u"transactionType"_s) == u"EXPENSE" &&
-            !reversed)
+        if (RightsTable::allowsAction(controller(), u"money/createOperation"_s) &&
+            textOf(op, u"transactionType"_s) == u"EXPENSE" && !reversed)
             actions.push_back(
                 _callButton(new TabroButton(TabroButtonParams{.label = cd.changeCategory(),
                                                               .action = [this] { changeCategory(); },
@@ -447,7 +447,7 @@ QWidget* CashJournalCard::_head() {
                                                               .kind = TabroButtonKind::secondary,
                                                               .compact = true,
                                                               .key = u"cjChangeCategory"_s})));
-        if (finance.has(u"finance.adjust"_s) && status == u"POSTED") {
+        if (RightsTable::allowsAction(controller(), u"money/adjust"_s) && status == u"POSTED") {
             actions.push_back(
                 _callButton(new TabroButton(TabroButtonParams{.label = docs.edit(),
                                                               .action = [this] { version(true); },
@@ -553,7 +553,7 @@ QWidget* CashJournalCard::_marksSection() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    if (FinanceApi(controller()).has(u"till.accept"_s) && textOf(op, u"status"_s) != u"TRAINING") {
+    if (RightsTable::allowsAction(controller(), u"till/accept"_s) && textOf(op, u"status"_s) != u"TRAINING") {
         std::vector<QWidget*> buttons{
             _callButton(new TabroButton(TabroButtonParams{.label = t.cjMarkChecked(),
                                                           .action = [this] { mark(u"CHECKED"_s); },

@@ -7,6 +7,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -283,7 +284,7 @@ CashTypesScreen::CashTypesScreen(BusinessController& controller, QWidget* parent
 }
 
 bool CashTypesScreen::_creates() const {
-    return FinanceApi(controller()).has(u"finance.transaction.create"_s);
+    return RightsTable::allowsAction(controller(), u"money/createOperation"_s);
 }
 
 QList<QJsonObject> CashTypesScreen::_categoriesFor(const QString& direction, bool smallPurchase) const {

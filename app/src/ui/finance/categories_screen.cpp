@@ -5,6 +5,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/rights_table.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -268,7 +269,7 @@ CategoriesScreen::CategoriesScreen(BusinessController& controller, QWidget* pare
 }
 
 bool CategoriesScreen::_manages() const {
-    return FinanceApi(controller()).has(u"budget.manage"_s);
+    return RightsTable::allowsAction(controller(), u"budget/manage"_s);
 }
 
 QList<CategoryRow> CategoriesScreen::_rows() const {

@@ -9,6 +9,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/rights_table.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -237,7 +238,7 @@ bool ClosingScreen::_weekOn() const {
 }
 
 bool ClosingScreen::_closes() const {
-    return FinanceApi(controller()).canClosePeriod();
+    return RightsTable::allowsAction(controller(), u"period/close"_s);
 }
 
 QCoro::Task<void> ClosingScreen::_load() {

@@ -1,7 +1,7 @@
 #include "ui/finance/custody_card.h"
 
-#include "api/uuid.h"
 #include "api/api_exception.h"
+#include "api/uuid.h"
 #include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/journal_texts.h"
@@ -9,6 +9,8 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/rights_table.h"
+#include "theme/tabro_pressable.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
@@ -24,7 +26,6 @@
 #include "ui/finance/till_common.h"
 #include "ui/finance/till_report_card.h"
 #include "ui/journal/journal_common.h"
-#include "theme/tabro_pressable.h"
 #include "widgets/components.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/screen_parts.h"
@@ -480,7 +481,7 @@ QCoro::Task<void> CustodyCard::load() {
             _failed = true;
             _refreshEntries();
         }
-        if (FinanceApi(*c).has(u"finance.transaction.create"_s) && _accounts.isEmpty()) {
+        if (RightsTable::allowsAction(*c, u"money/createOperation"_s) && _accounts.isEmpty()) {
             try {
                 auto accountsCall = FinanceApi(*c).accounts(true);
                 const QList<QJsonObject> accounts = co_await ticket.step(accountsCall);
@@ -624,7 +625,7 @@ QWidget* CustodyCard::_head() {
         badges.push_back(chip);
     }
     QWidget* fix = nullptr;
-    if (FinanceApi(controller()).canAdjustCustody() && !_fixing)
+    if (RightsTable::allowsAction(controller(), u"custody/adjust"_s) && !_fixing)
         fix = new TabroButton(TabroButtonParams{.label = t.cuFix(),
                                                 .action = [this] { openForm(); },
                                                 .glyph = TabroIcon::named(u"edit"),

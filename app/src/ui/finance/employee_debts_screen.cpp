@@ -9,6 +9,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "state/staff_api.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/guard.h"
@@ -44,7 +45,6 @@ namespace {
 
 const QString kLoad = u"load"_s;
 const QString kAction = u"action"_s;
-const QString kManage = u"employee.debt.manage"_s;
 constexpr int kWideFrom = 1000;
 constexpr int kMaxWidth = 960;
 constexpr int kOperationsWidth = 520;
@@ -312,7 +312,7 @@ bool EmployeeDebtsScreen::loading() const {
 }
 
 bool EmployeeDebtsScreen::_manages() const {
-    return FinanceApi(controller()).has(kManage);
+    return RightsTable::allowsAction(controller(), u"employeeDebt/manage"_s);
 }
 
 bool EmployeeDebtsScreen::_wideWindow() const {

@@ -5,14 +5,15 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/message_area.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/list_dialog.h"
-#include "ui/common/retext.h"
 #include "ui/finance/money_form_parts.h"
 #include "ui/finance/pick_field.h"
 #include "ui/suppliers/pick_day.h"
@@ -30,7 +31,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kAdjust = u"finance.adjust"_s;
 
 const auto textOf = jsonText;
 QString textOr(const QJsonObject& o, const QString& key) {
@@ -40,7 +40,7 @@ bool isTrue(const QJsonObject& o, const QString& key) {
     return o.value(key).toBool(false);
 }
 bool adjusts(const BusinessController& c) {
-    return FinanceApi(const_cast<BusinessController&>(c)).has(kAdjust);
+    return RightsTable::allowsAction(const_cast<BusinessController&>(c), u"money/adjust"_s);
 }
 int revisionNo(const QJsonObject& o) {
     const QJsonValue v = o.value(u"revisionNo");

@@ -3,6 +3,7 @@
 // page again where its change shows there.
 
 #include "async/owner_watch.h"
+#include "state/rights_table.h"
 #include "ui/finance/payroll_screen.h"
 
 #include "api/uuid.h"
@@ -324,7 +325,7 @@ QList<QWidget*> PayrollScreen::_sourceParts(const PayrollComponent& component,
     for (const PayrollReturn& returned : component.returns)
         parts << textLine(t.deductionReturned(returned.withheldIn, dayOf(returned.cancelledOn), returned.reason),
                           u"return-"_s + returned.deductionId);
-    if (kind == u"TILL_SHORTAGE"_s && FinanceApi(controller()).has(u"till.accept"_s)) {
+    if (kind == u"TILL_SHORTAGE"_s && RightsTable::allowsAction(controller(), u"till/accept"_s)) {
         for (const PayrollTillSession& session : component.sessions) {
             const QString id = session.tillSessionId;
             if (id.isEmpty())
@@ -494,7 +495,7 @@ QCoro::Task<void> PayrollScreen::_waive(PayrollComponent component, PayrollSourc
             const FinanceTexts& texts = Strings::of(this).finance();
             const std::optional<QString> periodId = _id();
             // The line changes only when the period is calculated again.
-            if (!FinanceApi(*c).has(u"payroll.manage"_s) || !periodId) {
+            if (!RightsTable::allowsAction(*c, u"payroll/manage"_s) || !periodId) {
                 showInfo(this, texts.fineWaived());
                 co_return;
             }

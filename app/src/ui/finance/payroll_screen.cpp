@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/form_helpers.h"
@@ -622,7 +623,7 @@ void PayrollScreen::resizeEvent(QResizeEvent* event) {
 
 QWidget* PayrollScreen::_actions(bool wide) {
     const FinanceTexts& t = Strings::of(this).finance();
-    const bool manage = FinanceApi(controller()).has(u"payroll.manage"_s);
+    const bool manage = RightsTable::allowsAction(controller(), u"payroll/manage"_s);
     const QString status = _status();
     const bool open = isOpenStatus(status);
     auto* row = new QWidget;
@@ -757,7 +758,7 @@ QWidget* PayrollScreen::_periodsRow(bool wide) {
     layout->setSpacing(10);
     for (const PayrollPeriod& period : *_periods)
         layout->addWidget(_periodCard(period, shown && period.id == *shown));
-    if (FinanceApi(controller()).has(u"payroll.manage"_s)) {
+    if (RightsTable::allowsAction(controller(), u"payroll/manage"_s)) {
         auto* add = new TabroButton({.label = Strings::of(this).finance().newPeriod(),
                                      .action = [this] { spawn(_newPeriod(), u"payroll"_s); },
                                      .glyph = TabroIcon::named(u"add"),
@@ -1104,7 +1105,7 @@ QWidget* PayrollScreen::_breakdownRows(const PayrollLine& line) {
         caption->setText(t.payable());
         sum->setText(wholeOf(total, t));
     });
-    if (FinanceApi(controller()).canAdjustPayroll() && _open()) {
+    if (RightsTable::allowsAction(controller(), u"payroll/adjust"_s) && _open()) {
         const QString id = line.id;
         auto* adjust = new TabroButton({.label = t.addOrWithhold(),
                                         .action =

@@ -2,23 +2,24 @@
 
 #include "async/awaiters.h"
 #include "async/spawn.h"
+#include "format/display_forms.h"
 #include "i18n/strings.h"
 #include "i18n/text_map.h"
 #include "state/answers.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
-#include "format/display_forms.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/form_dialog.h"
-#include "ui/common/retext.h"
 #include "ui/finance/money_form_parts.h"
 #include "ui/finance/period_bar.h"
 #include "ui/finance/stat_tile.h"
@@ -67,8 +68,6 @@ const QString kMore = u"more"_s;
 const QString kActual = u"actual"_s;
 const QString kInvestigate = u"investigate"_s;
 const QString kExplain = u"explain"_s;
-const QString kCreateRight = u"finance.transaction.create"_s;
-const QString kCloseRight = u"reconciliation.close"_s;
 const QString kClosed = u"CLOSED"_s;
 const QString kIssue = u"ISSUE"_s;
 
@@ -337,9 +336,9 @@ void ReconciliationScreen::apply() {
 
 QString ReconciliationScreen::_centralInputs() const {
     const std::optional<Branch>& branch = controller().currentBranch();
-    const FinanceApi finance(controller());
     return (branch ? branch->id + u'\x1f' + branch->name : QString()) + u'|' +
-           QString::number(finance.has(kCreateRight)) + QString::number(finance.has(kCloseRight));
+           QString::number(RightsTable::allowsAction(controller(), u"money/createOperation"_s)) +
+           QString::number(RightsTable::allowsAction(controller(), u"reconciliation/close"_s));
 }
 
 void ReconciliationScreen::resizeEvent(QResizeEvent* event) {
@@ -734,7 +733,8 @@ QWidget* ReconciliationScreen::_findings(const QJsonObject& lineRecord, const QJ
     }
     if (_shown && textOf(*_shown, u"status") != kClosed) {
         box->addSpacing(12);
-        if (FinanceApi(controller()).has(kCreateRight) && !lineRecord.value(u"settled").toBool(false)) {
+        if (RightsTable::allowsAction(controller(), u"money/createOperation"_s) &&
+            !lineRecord.value(u"settled").toBool(false)) {
             const QPointer<ReconciliationScreen> page(this);
             const QPointer<TabroRoute> route(bare ? sheet : nullptr);
             auto* save = new TabroButton({.label = f.saveExplanation(),
@@ -1260,15 +1260,14 @@ QWidget* ReconciliationScreen::_headerControls(bool isWide) {
                                     .compact = true,
                                     .key = u"openReconciliation"_s}));
     if (_shown && !_closed()) {
-        const FinanceApi finance(controller());
-        if (finance.has(kCreateRight))
+        if (RightsTable::allowsAction(controller(), u"money/createOperation"_s))
             box->addWidget(new TabroButton({.label = f.takeSystemAgain(),
                                             .action = [this] { _refresh(); },
                                             .glyph = TabroIcon::named(u"refresh"),
                                             .kind = TabroButtonKind::secondary,
                                             .compact = true,
                                             .key = u"refreshSystem"_s}));
-        if (finance.has(kCloseRight))
+        if (RightsTable::allowsAction(controller(), u"reconciliation/close"_s))
             box->addWidget(new TabroButton({.label = f.closeReconciliation(),
                                             .action = [this] { _close(); },
                                             .glyph = TabroIcon::named(u"lock"),
@@ -1397,7 +1396,7 @@ QStringList ReconciliationScreen::_lineNotes(const QJsonObject& l, const Finance
 
 QWidget* ReconciliationScreen::_linesOf(const QList<QJsonObject>& lines, bool closed, bool cards) {
     const FinanceTexts& f = _s();
-    const bool explains = !closed && FinanceApi(controller()).has(kCreateRight);
+    const bool explains = !closed && RightsTable::allowsAction(controller(), u"money/createOperation"_s);
     const QPointer<ReconciliationScreen> page(this);
     std::vector<ReconciliationLine> rows;
     for (const QJsonObject& l : lines) {

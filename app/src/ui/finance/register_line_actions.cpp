@@ -5,6 +5,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/rights_table.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/message_area.h"
 #include "ui/common/value_texts.h"
@@ -60,12 +61,12 @@ QCoro::Task<void> classifyEach(BusinessController* c, QStringList ids, QString c
 
 bool AccountRegisterScreen::_classifiable(const QJsonObject& entry) const {
     return entry.value(u"classifiable").toBool() && registerText(entry.value(u"status")) == u"POSTED" &&
-           FinanceApi(controller()).has(u"finance.transaction.create"_s);
+           RightsTable::allowsAction(controller(), u"money/createOperation"_s);
 }
 
 bool AccountRegisterScreen::_reversible(const QJsonObject& entry) const {
     return entry.value(u"reversible").toBool() && registerText(entry.value(u"status")) == u"POSTED" &&
-           FinanceApi(controller()).has(u"finance.adjust"_s);
+           RightsTable::allowsAction(controller(), u"money/adjust"_s);
 }
 
 std::optional<QJsonObject> AccountRegisterScreen::entryById(const QString& entryId) const {
@@ -107,7 +108,7 @@ std::vector<TabroMenuItem> AccountRegisterScreen::_menuItems(const QJsonObject& 
                      .label = a.showPostings(),
                      .glyph = TabroIcon::named(u"account_tree"),
                      .action = [this, entry] { _postings(entry); }});
-    if (FinanceApi(controller()).has(u"finance.transaction.create"_s) && _sideOf(entry))
+    if (RightsTable::allowsAction(controller(), u"money/createOperation"_s) && _sideOf(entry))
         items.push_back({.id = u"repeat"_s,
                          .label = a.repeatLine(),
                          .glyph = TabroIcon::named(u"content_copy"),

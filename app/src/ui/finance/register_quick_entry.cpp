@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/models.h"
+#include "state/rights_table.h"
 #include "state/supplier_debts_api.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/message_area.h"
@@ -124,7 +125,7 @@ void TapField::paintSurface(QPainter& p) {
 // ---- The form
 
 bool AccountRegisterScreen::quickAllowed() const {
-    return FinanceApi(controller()).has(u"finance.transaction.create"_s) &&
+    return RightsTable::allowsAction(controller(), u"money/createOperation"_s) &&
            registerText(_account.value(u"status")) != u"ARCHIVED";
 }
 

@@ -4,6 +4,7 @@
 // line, answered with the whole statement.
 #include "ui/finance/statement_line_actions.h"
 #include "async/owner_watch.h"
+#include "state/rights_table.h"
 #include "ui/finance/line_debt_dialog.h"
 
 #include "async/spawn.h"
@@ -45,7 +46,6 @@ LineToEmployeeDebt lineToEmployeeDebtDialog = lineDebtDialog;
 
 namespace {
 const QString kAction = u"lineAction"_s;
-const QString kCreate = u"finance.transaction.create"_s;
 constexpr int kViewWidth = 460;
 
 QString textOf(const QJsonValue& v) {
@@ -154,7 +154,7 @@ QCoro::Task<void> StatementScreen::_line(QJsonObject line) {
         const Strings& s = Strings::of(this);
         const AccountantTexts& a = s.accountant();
         const bool write = _write();
-        const bool debts = FinanceApi(controller()).has(u"employee.debt.manage"_s);
+        const bool debts = RightsTable::allowsAction(controller(), u"employeeDebt/manage"_s);
         const bool open = textOf(line.value(u"status")) == u"OPEN";
         const QList<QJsonObject> hints = hintsOf(line);
         const TabroTheme& t = theme();

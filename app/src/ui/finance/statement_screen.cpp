@@ -6,6 +6,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
@@ -16,8 +17,8 @@
 #include "ui/common/value_texts.h"
 #include "ui/finance/bank_statements_screen.h"
 #include "ui/finance/statement_formats.h"
-#include "ui/suppliers/supplier_common.h"
 #include "ui/suppliers/bar_button.h"
+#include "ui/suppliers/supplier_common.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -336,7 +337,7 @@ QString StatementScreen::_accountId() const {
 }
 
 bool StatementScreen::_write() const {
-    return FinanceApi(controller()).has(u"finance.transaction.create"_s);
+    return RightsTable::allowsAction(controller(), u"money/createOperation"_s);
 }
 
 QList<QJsonObject> StatementScreen::_lines() const {

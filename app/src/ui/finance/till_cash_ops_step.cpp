@@ -1,13 +1,14 @@
 #include "ui/finance/till_cash_ops_step.h"
 
 #include "api/uuid.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/till_changes.h"
-#include "state/finance_api.h"
-#include "state/money.h"
 #include "async/awaiters.h"
 #include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "state/rights_table.h"
+#include "state/till_changes.h"
 #include "ui/common/guard.h"
 #include "ui/common/inline_edit.h"
 #include "ui/common/message_area.h"
@@ -181,7 +182,7 @@ bool TillCashOpsStep::checked(const QJsonObject& operation) {
 }
 
 bool TillCashOpsStep::_mayMark() const {
-    return FinanceApi(controller()).has(u"till.accept"_s);
+    return RightsTable::allowsAction(controller(), u"till/accept"_s);
 }
 
 std::optional<QJsonObject> TillCashOpsStep::_operation(const QString& id) const {

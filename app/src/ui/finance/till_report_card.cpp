@@ -7,9 +7,10 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/answers.h"
-#include "state/till_changes.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/rights_table.h"
+#include "state/till_changes.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/message_area.h"
@@ -176,14 +177,14 @@ std::optional<QJsonObject> tillTypeCheck(const QJsonObject& record, const QStrin
     return std::nullopt;
 }
 
-TillCardFlags tillCardFlags(const QJsonObject& record, const std::function<bool(const QString&)>& has,
+TillCardFlags tillCardFlags(const QJsonObject& record, const std::function<bool(const QString&)>& allows,
                             const std::function<std::optional<Money>(const QString& typeId)>& splitLaid,
                             bool accepting) {
     TillCardFlags f;
     const QString status = record.value(u"status").toString();
     f.reviewable = reviewableStatus(status);
-    f.fullAcceptor = has(u"till.accept_full"_s);
-    f.mayWorkTypes = f.fullAcceptor || has(u"finance.transaction.create"_s);
+    f.fullAcceptor = allows(u"till/acceptFull"_s);
+    f.mayWorkTypes = f.fullAcceptor || allows(u"money/createOperation"_s);
     const bool cashRequired = record.value(u"cashRequired").toBool();
     f.cashWithShift = f.fullAcceptor && (status == u"CLOSED" || status == u"NEEDS_REVIEW") && cashRequired &&
                       !tillText(record, u"cashAcceptedAt"_s);
@@ -409,10 +410,6 @@ void TillReportCard::reloadInLanguage() {
     }
 }
 
-bool TillReportCard::_has(const QString& right) const {
-    return FinanceApi(controller()).has(right);
-}
-
 bool TillReportCard::accepting() const {
     return calls().busy(kAccept);
 }
@@ -421,7 +418,7 @@ TillCardFlags TillReportCard::flags() const {
     if (!_report)
         return {};
     return tillCardFlags(
-        *_report, [this](const QString& right) { return _has(right); },
+        *_report, [this](const QString& action) { return RightsTable::allowsAction(controller(), action); },
         [this](const QString& id) { return _splitLaid(id); }, accepting());
 }
 
@@ -1176,7 +1173,7 @@ QWidget* TillReportCard::_typesSection(const FinanceTexts& t, const TillCardFlag
     const QJsonObject& record = *_report;
     const QString status = record.value(u"status").toString();
     const QList<QJsonObject> types = _types();
-    const bool creates = _has(u"finance.transaction.create"_s);
+    const bool creates = RightsTable::allowsAction(controller(), u"money/createOperation"_s);
     QList<QWidget*> parts;
     if (const std::optional<QString> salesNet = tillText(record.value(u"report").toObject(), u"salesNet"_s)) {
         qint64 payments = 0;
@@ -1227,7 +1224,7 @@ QWidget* TillReportCard::_group(const FinanceTexts& t, const TillCardFlags& f, c
     const QString id = idOf(type);
     TypeDraft& d = _draft(type);
     const std::optional<QJsonObject> check = tillTypeCheck(record, id);
-    const bool creates = _has(u"finance.transaction.create"_s);
+    const bool creates = RightsTable::allowsAction(controller(), u"money/createOperation"_s);
     const bool editable = f.reviewable && !check && f.mayWorkTypes;
     const bool choosable = movableType(type) && creates;
     const QList<QJsonObject> accounts = objectsIn(type.value(u"accounts"));

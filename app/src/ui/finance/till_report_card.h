@@ -89,9 +89,10 @@ struct TillCardFlags {
     bool mayAccept = false;
 };
 
-// has: whether the user holds a right; splitLaid: the laid amount of a type split over accounts
-// (none: not split); accepting: the acceptance is on its way.
-TillCardFlags tillCardFlags(const QJsonObject& record, const std::function<bool(const QString&)>& has,
+// allows: whether the table of rights offers the user an action ("till/acceptFull");
+// splitLaid: the laid amount of a type split over accounts (none: not split); accepting: the
+// acceptance is on its way.
+TillCardFlags tillCardFlags(const QJsonObject& record, const std::function<bool(const QString&)>& allows,
                             const std::function<std::optional<Money>(const QString& typeId)>& splitLaid = {},
                             bool accepting = false);
 
@@ -188,7 +189,6 @@ private:
     std::optional<Money> _splitLaid(const QString& typeId) const;
     Money _laid(const QJsonObject& type) const;
     QList<QJsonObject> _movable() const;
-    bool _has(const QString& right) const;
     CashCount& _count();
     QString _typeName(const QJsonObject& type) const;
 

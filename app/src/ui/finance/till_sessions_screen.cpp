@@ -5,15 +5,16 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
-#include "state/till_changes.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
+#include "state/till_changes.h"
 #include "ui/common/announcers.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
-#include "ui/common/retext.h"
 #include "ui/common/no_rights_page.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/cash_accept_block.h"
@@ -567,7 +568,7 @@ QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
         });
         line->addWidget(badge, 0, Qt::AlignVCenter);
         QList<QWidget*> rows{row};
-        if (!cancelled && FinanceApi(controller()).has(u"finance.adjust"_s)) {
+        if (!cancelled && RightsTable::allowsAction(controller(), u"money/adjust"_s)) {
             auto* cancel = new TabroButton(TabroButtonParams{.label = t.cancelDeduction(),
                                                              .action = [this] { _cancelDeduction(); },
                                                              .kind = TabroButtonKind::secondary,
@@ -585,7 +586,7 @@ QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
     }
 
     if (closed && tiynOf(text(u"closingDifference").value_or(QString())) < 0 &&
-        FinanceApi(controller()).has(u"employee.debt.manage"_s)) {
+        RightsTable::allowsAction(controller(), u"employeeDebt/manage"_s)) {
         auto* decide = new TabroButton(TabroButtonParams{.label = Strings::of(this).employeeDebts().shortage(),
                                                          .action = [this] { _decideShortage(); },
                                                          .kind = TabroButtonKind::secondary,
@@ -756,7 +757,7 @@ QList<QWidget*> TillSessionPage::_acceptBlock() {
         return {};
     QList<QWidget*> rows;
     if (status == u"NEEDS_REVIEW" && !textOf(shift, u"cashAcceptedAt") &&
-        FinanceApi(controller()).has(u"till.accept"_s))
+        RightsTable::allowsAction(controller(), u"till/accept"_s))
         rows << wordsLabel(&FinanceTexts::reviewNote, 14, 400, theme.neutrals.text, u"tillReviewNote"_s);
     if (!_cash) {
         _cash = new CashAcceptBlock(

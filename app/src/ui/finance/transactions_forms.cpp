@@ -7,6 +7,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/finance/form_dialog.h"
@@ -75,7 +76,7 @@ bool settlementValid(const QString& gross, const QString& commission) {
 void TransactionsScreen::_newOperation() {
     calls().run(kForm, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const FinanceTexts& f = Strings::of(this).finance();
-        const bool adjusts = FinanceApi(controller()).has(u"finance.adjust"_s);
+        const bool adjusts = RightsTable::allowsAction(controller(), u"money/adjust"_s);
         struct Row {
             QString key;
             TabroIcon icon;

@@ -6,6 +6,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/value_texts.h"
@@ -32,8 +33,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kLoad = u"load"_s;
-const QString kCreate = u"finance.transaction.create"_s;
-const QString kAdjust = u"finance.adjust"_s;
 
 const auto textOf = jsonText;
 
@@ -556,7 +555,7 @@ void TransactionsScreen::_rebuildBar() {
         _note->setObjectName(u"transfersNote"_s);
         _column->insertWidget(at++, _note);
     }
-    if (api.has(kCreate)) {
+    if (RightsTable::allowsAction(controller(), u"money/createOperation"_s)) {
         _newButton = _transfersOnly ? new TabroButton(TabroButtonParams{.action = [this] { _transfer(); },
                                                                         .glyph = TabroIcon::named(u"swap_horiz"),
                                                                         .key = u"newTransfer"_s})
@@ -667,9 +666,8 @@ TransactionsScreen::RowContext TransactionsScreen::_rowContext() const {
     for (const QJsonObject& c : _categories)
         if (const QString id = c.value(u"id").toString(); !id.isEmpty())
             context.categories.insert(id, c.value(u"name").toString());
-    const FinanceApi api(controller());
-    context.creates = api.has(kCreate);
-    context.adjusts = api.has(kAdjust);
+    context.creates = RightsTable::allowsAction(controller(), u"money/createOperation"_s);
+    context.adjusts = RightsTable::allowsAction(controller(), u"money/adjust"_s);
     return context;
 }
 

@@ -10,6 +10,7 @@
 #include "state/finance_api.h"
 #include "state/money.h"
 #include "state/pay_rules_api.h"
+#include "state/rights_table.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -554,7 +555,7 @@ void SettlementsTab::_drill(SettlementRow row) {
         return;
     }
     if (kind == u"SHORTAGE") {
-        if (!FinanceApi(*c).has(u"till.accept"_s)) {
+        if (!RightsTable::allowsAction(*c, u"till/accept"_s)) {
             showInfo(this, Strings::of(this).staff().tillOpenerOnly());
             return;
         }

@@ -6,6 +6,7 @@
 #include "i18n/strings.h"
 #include "state/finance_api.h"
 #include "state/models.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "state/stock_queue.h"
 #include "store/store_failure.h"
@@ -243,7 +244,7 @@ DocActs stockDocActs(const Strings& s, BusinessController& c, const QJsonObject&
     const FinanceApi finance(c);
     if (type == u"RECEIPT" && status == u"POSTED" && !reversed && present(d.value(u"supplierId")) &&
         finance.has(QStringLiteral("supplier.debt.view")))
-        add(u"pay", finance.has(QStringLiteral("finance.transaction.create"))
+        add(u"pay", RightsTable::allowsAction(c, QStringLiteral("money/createOperation"))
                         ? std::nullopt
                         : std::optional(s.suppliers().noRightPay()));
     if (reversed && !deleted)

@@ -9,8 +9,8 @@
 #include "i18n/strings.h"
 #include "i18n/suppliers.h"
 #include "state/business_controller.h"
-#include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "state/supplier_debts_api.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
@@ -46,7 +46,6 @@ const QString kLoad = u"load"_s;
 const QString kSave = u"save"_s;
 const QString kAction = u"action"_s;
 const QString kHistory = u"history"_s;
-const QString kManage = u"supplier.opening_debt.manage"_s;
 
 QWidget* fixedWidth(QWidget* widget, int width) {
     widget->setFixedWidth(width);
@@ -124,7 +123,8 @@ bool OpeningDebtPage::_draft() const {
 }
 
 bool OpeningDebtPage::editable() const {
-    return (_draft() || _revising) && FinanceApi(controller()).has(kManage);
+    return (_draft() || _revising) &&
+           RightsTable::allowsAction(controller(), u"supplierOpeningDebt/manage"_s);
 }
 
 // ---- Loading and showing -------------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include "i18n/strings.h"
 #include "i18n/suppliers.h"
 #include "state/business_controller.h"
-#include "state/finance_api.h"
+#include "state/rights_table.h"
 #include "state/supplier_debts_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
@@ -35,7 +35,6 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kLoad = u"load"_s;
 const QString kAction = u"action"_s;
-const QString kManage = u"supplier.opening_debt.manage"_s;
 
 QString titleOf(const SupplierTexts& t, const OpeningDebt& d) {
     return t.openingTitle(int(d.number));
@@ -55,8 +54,9 @@ DocState openingState(const OpeningDebt& d) {
 }
 
 OpeningActs openingActs(BusinessController& c, const SupplierTexts& t, const OpeningDebt& d) {
-    const std::optional<QString> r =
-        FinanceApi(c).has(kManage) ? std::nullopt : std::optional<QString>(t.noRightOpening());
+    const std::optional<QString> r = RightsTable::allowsAction(c, u"supplierOpeningDebt/manage"_s)
+                                         ? std::nullopt
+                                         : std::optional<QString>(t.noRightOpening());
     const bool draft = d.status == u"DRAFT";
     const bool posted = d.status == u"POSTED";
     const bool changeable = posted && !d.reversalOf && !d.reversedBy && !d.deleted && d.current();
@@ -211,7 +211,7 @@ OpeningDebtsScreen::OpeningDebtsScreen(BusinessController& controller, QWidget* 
     _note->setObjectName(u"openingNote"_s);
     _column->addWidget(_note);
     _column->addSpacing(12);
-    if (FinanceApi(controller).has(kManage)) {
+    if (RightsTable::allowsAction(controller, u"supplierOpeningDebt/manage"_s)) {
         _newButton = new TabroButton({.glyph = TabroIcon::named(u"add"), .key = u"newOpeningDebt"_s}, page);
         _newButton->setAction([this] { _open(std::nullopt); });
         _column->addWidget(_newButton, 0, Qt::AlignLeft);

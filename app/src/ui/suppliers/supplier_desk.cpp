@@ -12,6 +12,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "state/staff_api.h"
 #include "state/supplier_debts_api.h"
 #include "state/supply_changes.h"
@@ -192,7 +193,7 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
     if (!accounts)
         co_return false;
     QList<QJsonObject> employees;
-    if (FinanceApi(controller).canManageEmployeeDebts()) {
+    if (RightsTable::allowsAction(controller, u"employeeDebt/manage"_s)) {
         auto staffCall = [c]() -> QCoro::Task<std::optional<QList<QJsonObject>>> {
             try {
                 auto call = StaffApi(*c).staffEmployees();
