@@ -333,6 +333,14 @@ const std::vector<Kind>& actionTable() {
         {u"campaign/send"_s, [](BusinessController& c) { return LoyaltyApi(c).canSendCampaigns(); }},
         // Opening a new branch belongs to the network's settings.
         {u"branch/new"_s, [](BusinessController& c) { return c.networkSettings(); }},
+        // Editing dishes, add-ons, groups, categories, menu checks and stock items and their recipes.
+        {u"recipe/edit"_s, holding("recipe.edit")},
+        // Putting a dish, an add-on or a category on the stop list.
+        {u"stopList/manage"_s, holding("stoplist.manage")},
+        // A dish's prices.
+        {u"price/manage"_s, holding("price.manage")},
+        // Changing the warehouses.
+        {u"inventory/post"_s, holding("inventory.post")},
         // Money operations entered by hand: new operations, accounts, statement uploads, line
         // explanations, payments from documents, a till's types confirmed.
         {u"money/createOperation"_s, holding("finance.transaction.create")},

@@ -214,7 +214,7 @@ QList<QJsonObject> AddonCard::_variantItems() const {
 }
 
 bool AddonCard::_deltasEditable() const {
-    return has(QStringLiteral("recipe.edit")) && _draft.itemsKnown(_data);
+    return allows(QStringLiteral("recipe/edit")) && _draft.itemsKnown(_data);
 }
 
 bool AddonCard::fieldsDiffer() const {

@@ -89,7 +89,7 @@ void AddonCard::retranslate() {
 void AddonCard::redraw() {
     const Strings& s = Strings::of(this);
     const MenuTexts& m = s.menu();
-    const bool edit = has(QStringLiteral("recipe.edit"));
+    const bool edit = allows(QStringLiteral("recipe/edit"));
     const bool existing = _record.has_value();
     const QString name = _nameField->text().trimmed();
     QStringList subtitle{existing ? s.goods().modifierKindName(menuText(_record->value(u"kind")))
@@ -135,7 +135,7 @@ void AddonCard::redraw() {
 
 void AddonCard::redrawSwitch() {
     const bool shown =
-        _record && has(QStringLiteral("stoplist.manage")) && _record->value(u"active") == QJsonValue(true);
+        _record && allows(QStringLiteral("stopList/manage")) && _record->value(u"active") == QJsonValue(true);
     const bool stopped = shown && !_stopsHere().isEmpty();
     const QString shape = shown ? (stopped ? QStringLiteral("stop") : QStringLiteral("sale")) : QString();
     if (shape == _switchShape)
@@ -539,7 +539,7 @@ void AddonCard::redrawStops() {
     _stopsSection = nullptr;
     const MenuTexts& m = Strings::of(this).menu();
     const QPointer<AddonCard> card(this);
-    const bool canStop = has(QStringLiteral("stoplist.manage"));
+    const bool canStop = allows(QStringLiteral("stopList/manage"));
     const StoppedRow stopped = [&](const Branch& b, const QList<QJsonObject>& list, QWidget* parent) {
         // The first record speaks for the branch; a return gives back all of them.
         const QJsonObject& first = list.first();

@@ -267,7 +267,7 @@ void CategoryCard::retranslate() {
 void CategoryCard::redraw() {
     const Strings& s = Strings::of(this);
     const MenuTexts& m = s.menu();
-    const bool edit = has(QStringLiteral("recipe.edit"));
+    const bool edit = allows(QStringLiteral("recipe/edit"));
     const bool existing = _record.has_value();
     const QList<QJsonObject> ownDishes = dishes();
     const QString name = _name->text().trimmed();
@@ -290,7 +290,7 @@ void CategoryCard::redraw() {
 
     const std::optional<Branch>& branch = controller().currentBranch();
     const bool stopShown =
-        existing && has(QStringLiteral("stoplist.manage")) && branch && !ownDishes.isEmpty();
+        existing && allows(QStringLiteral("stopList/manage")) && branch && !ownDishes.isEmpty();
     if (stopShown) {
         const StopState state = stopState(_data, id());
         _stopLine->setText(state.stopped > 0

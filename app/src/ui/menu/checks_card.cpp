@@ -5,6 +5,7 @@
 #include "i18n/strings.h"
 #include "state/finance_api.h"
 #include "state/import_api.h"
+#include "state/rights_table.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
@@ -119,7 +120,7 @@ QWidget* ChecksCard::flagBlock(const QJsonObject& flag, bool history) {
         lines->addWidget(decision);
     }
     row->addWidget(text, 1);
-    if (!history && FinanceApi(controller()).has(QStringLiteral("recipe.edit"))) {
+    if (!history && RightsTable::allowsAction(controller(), QStringLiteral("recipe/edit"))) {
         auto* resolve = new TabroButton(
             {.label = m.checked(),
              .action = [this, flag] { spawn(this->resolve(flag), QStringLiteral("chef flag resolve")); },
@@ -140,7 +141,7 @@ void ChecksCard::apply() {
     // What shows only changes with these; rebuilding on every state change would drop focus.
     const QString shown = QString::number(loading) + QString::number(bool(failure)) +
                           QString::number(_history ? _history->size() : -1) +
-                          QString::number(FinanceApi(controller()).has(QStringLiteral("recipe.edit")));
+                          QString::number(RightsTable::allowsAction(controller(), QStringLiteral("recipe/edit")));
     if (shown == _shown && _content)
         return;
     _shown = shown;

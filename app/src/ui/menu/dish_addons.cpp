@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/menu_api.h"
+#include "state/rights_table.h"
 #include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
@@ -140,7 +141,7 @@ QString DishAddons::_productId() const {
 }
 
 bool DishAddons::canEdit() const {
-    return FinanceApi(controller()).has(QStringLiteral("recipe.edit"));
+    return RightsTable::allowsAction(controller(), QStringLiteral("recipe/edit"));
 }
 
 // ---- rules -------------------------------------------------------------------------------------

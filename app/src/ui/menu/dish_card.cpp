@@ -723,7 +723,7 @@ QCoro::Task<void> DishCard::_save() {
     redraw();
     const DishSave save = draft.save(
         _record, _createKey,
-        {.prices = has(QStringLiteral("price.manage")), .recipes = has(QStringLiteral("recipe.edit"))});
+        {.prices = allows(QStringLiteral("price/manage")), .recipes = allows(QStringLiteral("recipe/edit"))});
     return calls().runAwaited(
         QStringLiteral("save"), [this, save](TabroCallTicket& ticket) -> QCoro::Task<void> {
             auto progress = std::make_shared<DishSaveProgress>();

@@ -216,7 +216,7 @@ void DishCard::rebuildNewMark() {
     if (!_newMarkHolder)
         return;
     const MenuTexts& m = Strings::of(this).menu();
-    const bool canEdit = has(QStringLiteral("recipe.edit"));
+    const bool canEdit = allows(QStringLiteral("recipe/edit"));
     const QPointer<DishCard> card(this);
     auto* box = column();
     auto* sw = new TabroSwitchRow({.title = m.newMark(),
@@ -277,8 +277,8 @@ void DishCard::rebuildNewMark() {
 QWidget* DishCard::makeHeader() {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
-    const bool canEdit = has(QStringLiteral("recipe.edit"));
-    const bool canStop = has(QStringLiteral("stoplist.manage"));
+    const bool canEdit = allows(QStringLiteral("recipe/edit"));
+    const bool canStop = allows(QStringLiteral("stopList/manage"));
     const QPointer<DishCard> card(this);
     const std::optional<QJsonObject>& p = _record;
 
@@ -540,7 +540,7 @@ QWidget* DishCard::makePhotoRow() {
     box->setObjectName(QStringLiteral("dishPhoto"));
     box->layout()->addWidget(
         label(box, has ? m.photoFromSite() : m.photoNone(), 14, QFont::Normal, t.neutrals.text));
-    if (!this->has(QStringLiteral("recipe.edit")))
+    if (!this->allows(QStringLiteral("recipe/edit")))
         return box;
     for (const QString& line : m.photoHelpLines())
         box->layout()->addWidget(label(box, line, 12, QFont::Normal, t.neutrals.muted));
@@ -576,7 +576,7 @@ QWidget* DishCard::makePhotoRow() {
 QWidget* DishCard::makeStops() {
     const MenuTexts& m = Strings::of(this).menu();
     const QPointer<DishCard> card(this);
-    const bool canStop = has(QStringLiteral("stoplist.manage"));
+    const bool canStop = allows(QStringLiteral("stopList/manage"));
     QHash<QString, QString> titles;
     for (const QJsonObject& s : sizes())
         titles.insert(menuText(s.value(u"id")), sizeTitle(s));
@@ -688,7 +688,7 @@ void DishCard::rebuildRecipe() {
     }
     const QPointer<DishCard> card(this);
     std::function<QCoro::Task<void>(QString)> putOnSale;
-    if (!isTrue(*size, u"active") && has(QStringLiteral("recipe.edit")))
+    if (!isTrue(*size, u"active") && allows(QStringLiteral("recipe/edit")))
         putOnSale = [c = &controller(), id](QString reason) -> QCoro::Task<void> {
             auto saleCall = MenuApi(*c).setVariantOnSale(id, true, reason);
             co_await std::move(saleCall);
@@ -775,7 +775,7 @@ void DishCard::rebuildSizes() {
         return;
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
-    const bool canEdit = has(QStringLiteral("recipe.edit"));
+    const bool canEdit = allows(QStringLiteral("recipe/edit"));
     const bool wide = _wideSizes;
     const QPointer<DishCard> card(this);
     const KeepFocus focus(this);
@@ -896,7 +896,7 @@ QWidget* DishCard::makeSizeRow(int index, bool wide) {
         leftLayout->addStretch(1);
         lineLayout->addWidget(left, 1);
     }
-    if (has(QStringLiteral("price.manage"))) {
+    if (allows(QStringLiteral("price/manage"))) {
         NumField* price = _priceFields.value(part);
         if (price && price->isEnabled() == !row.priceFailed) {
             // The draft holds what the row shows: what was typed, or a reloaded price.
@@ -987,7 +987,7 @@ QWidget* DishCard::makeSizeDetails(int index, bool wide) {
     const QJsonObject size = *row.variant;
     const QString id = row.id();
     const QString rowKey = row.rowKey;
-    const bool canEdit = has(QStringLiteral("recipe.edit"));
+    const bool canEdit = allows(QStringLiteral("recipe/edit"));
     auto* box = column(nullptr, 10);
     box->setObjectName(QStringLiteral("sizeDetails-") + id);
     if (!wide) {
@@ -1165,7 +1165,7 @@ QWidget* DishCard::makeNewSizeDetails(int index) {
 void DishCard::redraw() {
     const Strings& s = Strings::of(this);
     const MenuTexts& m = s.menu();
-    const bool canEdit = has(QStringLiteral("recipe.edit"));
+    const bool canEdit = allows(QStringLiteral("recipe/edit"));
     const bool existing = _record.has_value();
     for (MenuTextField* f : {_name, _nameKk, _description, _descriptionKk})
         f->setEditable(canEdit);

@@ -123,7 +123,7 @@ void GroupCard::retranslate() {
 
 void GroupCard::rebuildAddons() {
     const MenuTexts& m = Strings::of(this).menu();
-    const bool edit = has(QStringLiteral("recipe.edit"));
+    const bool edit = allows(QStringLiteral("recipe/edit"));
     const bool hidden = _record && hiddenGroup(*_record);
     const QList<QJsonObject> addons = _record ? _data.groupModifiers(id()) : QList<QJsonObject>();
     // Rows only change with the add-ons themselves.
@@ -202,7 +202,7 @@ void GroupCard::rebuildAddons() {
 void GroupCard::redraw() {
     const Strings& s = Strings::of(this);
     const MenuTexts& m = s.menu();
-    const bool edit = has(QStringLiteral("recipe.edit"));
+    const bool edit = allows(QStringLiteral("recipe/edit"));
     const bool existing = _record.has_value();
     const QString name = _name->text().trimmed();
     header()->setTitle(name.isEmpty() ? m.newAddonGroup() : name, m.addonGroupWord());

@@ -6,6 +6,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/rights_table.h"
 #include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "widgets/components.h"
@@ -195,6 +196,10 @@ MenuEditCard::MenuEditCard(BusinessController& controller, MenuData data, std::o
 
 bool MenuEditCard::has(const QString& right) const {
     return FinanceApi(controller()).has(right);
+}
+
+bool MenuEditCard::allows(const QString& action) const {
+    return RightsTable::allowsAction(controller(), action);
 }
 
 void MenuEditCard::addSection(QWidget* section) {

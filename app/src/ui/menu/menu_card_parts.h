@@ -139,6 +139,8 @@ protected:
     void addSection(QWidget* section);
     CardHeader* header() const { return _header; }
     bool has(const QString& right) const;
+    // Whether the table of rights offers the card's action of that kind.
+    bool allows(const QString& action) const;
 
     // After each keystroke: the dirty flag, stored and reported.
     void changed();

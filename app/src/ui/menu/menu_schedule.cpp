@@ -5,6 +5,7 @@
 #include "i18n/strings.h"
 #include "state/finance_api.h"
 #include "state/menu_schedule_api.h"
+#include "state/rights_table.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/wrap_layout.h"
@@ -433,7 +434,7 @@ QWidget* MenuScheduleBlock::build() {
             box->layout()->addWidget(line);
         }
     }
-    if (FinanceApi(controller()).has(QStringLiteral("recipe.edit"))) {
+    if (RightsTable::allowsAction(controller(), QStringLiteral("recipe/edit"))) {
         auto* buttons = row(box, 8);
         const QString editLabel = own ? m.edit() : (dish() && inherited ? m.ownSchedule() : m.setSchedule());
         buttons->layout()->addWidget(
@@ -507,7 +508,7 @@ QWidget* CategoryScheduleSection::build() {
     if (!_outOfSchedule)
         return nullptr;
     const MenuTexts& m = Strings::of(this).menu();
-    if (!FinanceApi(controller()).has(QStringLiteral("recipe.edit")))
+    if (!RightsTable::allowsAction(controller(), QStringLiteral("recipe/edit")))
         return label(nullptr, *_outOfSchedule == u"SHOW" ? m.outShown() : m.outHidden(), 14, QFont::Normal,
                      theme().neutrals.text, QStringLiteral("outOfScheduleText"));
     auto* choice = new ChoiceList(

@@ -10,6 +10,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/menu_api.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_clock.h"
@@ -398,7 +399,7 @@ ItemCard::ItemCard(BusinessController& controller, ItemCardParams params, QWidge
 }
 
 bool ItemCard::_mayEdit() const {
-    return FinanceApi(controller()).has(QStringLiteral("recipe.edit"));
+    return RightsTable::allowsAction(controller(), QStringLiteral("recipe/edit"));
 }
 
 bool ItemCard::_mayMin() const {

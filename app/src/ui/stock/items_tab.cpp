@@ -7,6 +7,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
@@ -454,7 +455,7 @@ void ItemsTab::_autoPick() {
 void ItemsTab::apply() {
     const Strings& s = Strings::of(this);
     const ItemsTexts& t = s.items();
-    const bool canEdit = FinanceApi(controller()).has(QStringLiteral("recipe.edit"));
+    const bool canEdit = RightsTable::allowsAction(controller(), QStringLiteral("recipe/edit"));
 
     // The not-found notice, with creation for those who may make items.
     // Later: the notice's own button may be what runs this.
@@ -532,7 +533,7 @@ void ItemsTab::apply() {
 void ItemsTab::_rebuildRows() {
     const Strings& s = Strings::of(this);
     const ItemsTexts& t = s.items();
-    const bool canEdit = FinanceApi(controller()).has(QStringLiteral("recipe.edit"));
+    const bool canEdit = RightsTable::allowsAction(controller(), QStringLiteral("recipe/edit"));
     // Later: a tap on the new item's row may be what runs this.
     for (const QPointer<QWidget>& extra : std::exchange(_listExtras, {})) {
         if (extra) {

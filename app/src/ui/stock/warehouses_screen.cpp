@@ -7,6 +7,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/finance_api.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -71,7 +72,7 @@ WarehousesScreen::WarehousesScreen(BusinessController& controller, QWidget* pare
     spawn(load(), QStringLiteral("warehouses load"));
 }
 
-bool WarehousesScreen::_mayChange() const { return FinanceApi(controller()).has(QStringLiteral("inventory.post")); }
+bool WarehousesScreen::_mayChange() const { return RightsTable::allowsAction(controller(), QStringLiteral("inventory/post")); }
 
 void WarehousesScreen::retranslate() {
     _title->setText(Strings::of(this).stock().branchWarehouses());
