@@ -339,8 +339,16 @@ const std::vector<Kind>& actionTable() {
         {u"stopList/manage"_s, holding("stoplist.manage")},
         // A dish's prices.
         {u"price/manage"_s, holding("price.manage")},
-        // Changing the warehouses.
+        // Changing the warehouses, and counting stock.
         {u"inventory/post"_s, holding("inventory.post")},
+        // Approving recipes an import brings.
+        {u"recipe/approve"_s, holding("recipe.approve")},
+        // Posting and fixing receipts, returns and transfers.
+        {u"receipt/post"_s, holding("receipt.post")},
+        // Changing a posted write-off's category.
+        {u"writeOff/changeCategory"_s, holding("writeoff.category.change")},
+        // Inviting guests to review and managing the invitations.
+        {u"reviewInvite/manage"_s, holding("crm.manage")},
         // Money operations entered by hand: new operations, accounts, statement uploads, line
         // explanations, payments from documents, a till's types confirmed.
         {u"money/createOperation"_s, holding("finance.transaction.create")},

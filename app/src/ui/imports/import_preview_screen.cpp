@@ -12,6 +12,7 @@
 #include "state/finance_api.h"
 #include "state/menu_api.h"
 #include "state/recipe_api.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/form_helpers.h"
@@ -394,7 +395,7 @@ bool ImportPreviewScreen::offersApproval() const {
     if (!_loaded || _loaded->kind != u"RECIPES")
         return false;
     return _loaded->summary.create + _loaded->summary.update > 0 &&
-           FinanceApi(const_cast<BusinessController&>(controller())).has(u"recipe.approve"_s);
+           RightsTable::allowsAction(const_cast<BusinessController&>(controller()), u"recipe/approve"_s);
 }
 
 void ImportPreviewScreen::postDraft(const QString& id) {

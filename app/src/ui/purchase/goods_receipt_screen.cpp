@@ -11,6 +11,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "state/stock_decimal.h"
 #include "state/supply_changes.h"
@@ -181,7 +182,7 @@ QStringList GoodsReceiptScreen::actionKeys(const GoodsReceiptRecord& receipt, Bu
     QStringList keys;
     if (s == u"DRAFT" && draft)
         keys << u"checkReceipt"_s;
-    if (s == u"CHECKING" && FinanceApi(business).has(u"receipt.post"_s))
+    if (s == u"CHECKING" && RightsTable::allowsAction(business, u"receipt/post"_s))
         keys << u"readyReceipt"_s;
     if (s == u"READY_TO_POST" && PurchaseApi::canPostGoodsReceipt(business))
         keys << u"postReceipt"_s;

@@ -4,6 +4,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/guest_care_api.h"
+#include "state/rights_table.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -139,7 +140,7 @@ ReviewInviteTab::ReviewInviteTab(BusinessController& controller, QWidget* parent
 }
 
 bool ReviewInviteTab::_canManage() const {
-    return controller().permissions().contains(u"crm.manage"_s);
+    return RightsTable::allowsAction(controller(), u"reviewInvite/manage"_s);
 }
 
 QLineEdit* ReviewInviteTab::_linkField(const QString& key) {

@@ -9,6 +9,7 @@
 #include "state/models.h"
 #include "state/money.h"
 #include "state/opening_balance.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "state/stock_queue.h"
 #include "theme/tabro_style.h"
@@ -176,7 +177,7 @@ QWidget* DocumentScreen::_header(const QJsonObject& d, bool wideCard) {
         add(st.reasonLabel(), name);
     }
     if (type == u"WRITE_OFF" &&
-        (status != u"DRAFT" || FinanceApi(controller()).has(u"writeoff.category.change"_s)) &&
+        (status != u"DRAFT" || RightsTable::allowsAction(controller(), u"writeOff/changeCategory"_s)) &&
         _categoryNames.contains(text(u"expenseCategoryId")))
         add(g.expenseCategory(), _categoryNames.value(text(u"expenseCategoryId")));
     add(st.createdBy(), has(u"createdByName") ? text(u"createdByName") : st.notSpecified());

@@ -5,6 +5,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
@@ -107,7 +108,7 @@ QJsonArray TransferReceipt::body() const {
 DocumentScreen::ActionSet DocumentScreen::_transferActions(const QJsonObject& d) {
     const StockTexts& st = Strings::of(this).stock();
     const QString status = d.value(u"status").toString();
-    const bool may = FinanceApi(controller()).has(u"receipt.post"_s);
+    const bool may = RightsTable::allowsAction(controller(), u"receipt/post"_s);
     const bool reversed = present(d.value(u"reversedByDocumentId"));
     const bool settled = present(d.value(u"settlementDocumentId"));
     const bool draft = status == u"DRAFT";

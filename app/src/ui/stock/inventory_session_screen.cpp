@@ -12,6 +12,7 @@
 #include "state/answers.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
@@ -724,7 +725,7 @@ QString InventorySessionScreen::momentText(const QJsonValue& value) {
 }
 
 bool InventorySessionScreen::_canRun() const {
-    return FinanceApi(controller()).has(u"inventory.post"_s);
+    return RightsTable::allowsAction(controller(), u"inventory/post"_s);
 }
 
 bool InventorySessionScreen::_canCount() const {

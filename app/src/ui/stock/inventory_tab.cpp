@@ -7,6 +7,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
@@ -130,7 +131,7 @@ void InventoryTab::_refreshList() {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
     const DocsTexts& d = s.docs();
-    const bool runs = FinanceApi(controller()).has(u"inventory.post"_s);
+    const bool runs = RightsTable::allowsAction(controller(), u"inventory/post"_s);
     std::optional<QList<DocRow>> rows;
     int open = 0;
     if (_counts) {

@@ -6,6 +6,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
@@ -228,7 +229,7 @@ void ReturnScreen::_build() {
     const QJsonObject& r = *_return;
     const QString status = r.value(u"status").toString();
     const bool mayReturn = StockApi(controller()).canReturnToSupplier();
-    const bool mayFix = FinanceApi(controller()).has(u"receipt.post"_s);
+    const bool mayFix = RightsTable::allowsAction(controller(), u"receipt/post"_s);
     // The buttons and the frame are the card's: they never outlive it.
     std::vector<QWidget*> buttons;
     const auto button = [&](const QString& label, const QString& key, std::function<void()> run,

@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "state/supplier_debts_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
@@ -199,7 +200,7 @@ void PaymentOrdersScreen::menu(const QJsonObject& order, const QPoint& globalPos
          .label = t.printEntry(),
          .glyph = TabroIcon::named(u"print"),
          .action = [this, order] { spawn(printPaymentOrder(this, controller(), order), u"print order"_s); }}};
-    if (isOpen(order) && FinanceApi(controller()).has(u"finance.transaction.create"_s)) {
+    if (isOpen(order) && RightsTable::allowsAction(controller(), u"money/createOperation"_s)) {
         items.push_back({.id = u"paid"_s,
                          .label = t.orderPaid(),
                          .glyph = TabroIcon::named(u"task_alt"),

@@ -7,6 +7,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "state/supplier_debts_api.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -410,7 +411,7 @@ QWidget* SupplierInvoicesScreen::_selectionCard() {
     _selectedText = tabroPlainLabel(_selection.isEmpty() ? QString() : _selectedLine(), 14, 600,
                                     theme().neutrals.text, u"invoicesSelectedText"_s);
     wrap->addWidget(_selectedText);
-    if (FinanceApi(controller()).has(u"finance.transaction.create"_s)) {
+    if (RightsTable::allowsAction(controller(), u"money/createOperation"_s)) {
         wrap->addWidget(new TabroButton(
             {.label = t.paySelected(), .action = [this] { pay(); }, .key = u"invoicesPay"_s}));
         wrap->addWidget(new TabroButton({.label = t.ordersLabel(),
