@@ -349,6 +349,16 @@ const std::vector<Kind>& actionTable() {
         {u"writeOff/changeCategory"_s, holding("writeoff.category.change")},
         // Inviting guests to review and managing the invitations.
         {u"reviewInvite/manage"_s, holding("crm.manage")},
+        // The network's site contacts, edited from the settings' branches.
+        {u"siteContacts/edit"_s, holding("site.document.manage")},
+        // A new branch from the settings' branches: the network's settings and a device right.
+        {u"settingsBranch/new"_s,
+         [](BusinessController& c) {
+             return c.networkSettings() &&
+                    (c.permissions().contains(u"device.manage"_s) || c.permissions().contains(u"ert.manage"_s));
+         }},
+        // Offering a promotion from a guest's chat.
+        {u"chat/offerPromotion"_s, holding("loyalty.manage")},
         // Money operations entered by hand: new operations, accounts, statement uploads, line
         // explanations, payments from documents, a till's types confirmed.
         {u"money/createOperation"_s, holding("finance.transaction.create")},

@@ -6,6 +6,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/loyalty_api.h"
+#include "state/rights_table.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
@@ -223,7 +224,7 @@ void ChatsScreen::loadList(bool quiet) {
         } catch (...) {
             // The composer keeps the replies it had.
         }
-        if (!c->permissions().contains(u"loyalty.manage"_s))
+        if (!RightsTable::allowsAction(*c, u"chat/offerPromotion"_s))
             co_return;
         try {
             auto promotionsCall = LoyaltyApi(*c).promotions();

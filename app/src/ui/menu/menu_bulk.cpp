@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/menu_api.h"
 #include "state/recipe_api.h"
+#include "state/rights_table.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
@@ -58,8 +59,8 @@ QCoro::Task<QStringList> draftVersions(BusinessController& c, QStringList recipe
 
 } // namespace
 
-bool MenuBulk::has(const char* right) const {
-    return _host.business().permissions().contains(QLatin1String(right));
+bool MenuBulk::allows(const char* action) const {
+    return RightsTable::allowsAction(_host.business(), QLatin1String(action));
 }
 
 bool MenuBulk::busy() const {
@@ -201,20 +202,20 @@ QWidget* MenuBulk::actions(QWidget* band, const QColor& ink) {
                              .key = key};
     };
 
-    if (has("recipe.edit")) {
+    if (allows("recipe/edit")) {
         add(m.bulkHide(), QStringLiteral("bulkHide"), BulkIcon::eyeOff,
             some ? run([this] { setActive(selectedDishes(), false); }) : std::function<void()>());
         add(m.bulkReturn(), QStringLiteral("bulkReturn"), BulkIcon::eye,
             some ? run([this] { setActive(selectedDishes(), true); }) : std::function<void()>());
     }
-    if (has("stoplist.manage"))
+    if (allows("stopList/manage"))
         listButton(m.colStop(), QStringLiteral("bulkStop"), BulkIcon::block, [this, entry] {
             const MenuTexts& t = menuTexts(_host.page());
             return std::vector<TabroMenuItem>{
                 entry(t.bulkStopOn(), QStringLiteral("bulkStopOn"), [this] { stop(selectedDishes(), false); }),
                 entry(t.bulkStopOff(), QStringLiteral("bulkStopOff"), [this] { stop(selectedDishes(), true); })};
         });
-    if (has("recipe.edit")) {
+    if (allows("recipe/edit")) {
         listButton(m.bulkChannels(), QStringLiteral("bulkChannels"), BulkIcon::globe, [this, entry] {
             const MenuTexts& t = menuTexts(_host.page());
             std::vector<TabroMenuItem> items;
@@ -250,7 +251,7 @@ QWidget* MenuBulk::actions(QWidget* band, const QColor& ink) {
             return items;
         });
     }
-    if (has("recipe.approve")) {
+    if (allows("recipe/approve")) {
         const ControlTexts& ct = Strings::of(page).control();
         add(ct.approveSelected(), QStringLiteral("bulkApprove"), std::nullopt,
             idle && !_picked.isEmpty() ? run([this] { spawn(approve(false), QStringLiteral("menu approve")); })

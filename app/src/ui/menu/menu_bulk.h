@@ -65,7 +65,7 @@ private:
     using Message = std::function<QString()>;
     QWidget* actions(QWidget* band, const QColor& ink);
     void openMenu(QWidget* anchor, std::vector<TabroMenuItem> items);
-    bool has(const char* right) const;
+    bool allows(const char* action) const;
     // The bulk request; after it the quiet reload and the message.
     void send(Send request, Message message);
 

@@ -10,6 +10,7 @@
 #include "state/models.h"
 #include "state/production_api.h"
 #include "state/recipe_api.h"
+#include "state/rights_table.h"
 #include "store/settings_store.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/card_parts.h"
@@ -135,7 +136,7 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent)
             .newGroup = [this] { spawn(select(MenuPick{.kind = MenuKind::group}), QStringLiteral("new group")); },
             .excel = [this] { exportTable(kExcel, &MenuExport::excel); },
             .print = [this] { exportTable(kPrint, &MenuExport::print); }},
-        has("recipe.edit"), has("recipe.approve"));
+        allows("recipe/edit"), allows("recipe/approve"));
     _toolbar = _head->toolbar();
     _top = _head->top();
     _columnLayout->addWidget(_top);
@@ -225,8 +226,8 @@ MenuScreen::~MenuScreen() {
     }
 }
 
-bool MenuScreen::has(const char* right) const {
-    return controller().permissions().contains(QLatin1String(right));
+bool MenuScreen::allows(const char* action) const {
+    return RightsTable::allowsAction(controller(), QLatin1String(action));
 }
 
 bool MenuScreen::headerWide() const {
@@ -339,8 +340,8 @@ MenuHeadState MenuScreen::headState() const {
                          .view = view(),
                          .headerWide = headerWide(),
                          .narrow = narrowList(),
-                         .editor = has("recipe.edit"),
-                         .approver = has("recipe.approve"),
+                         .editor = allows("recipe/edit"),
+                         .approver = allows("recipe/approve"),
                          .seesRecipes = RecipeApi::canSeeRecipes(controller()),
                          .seesLabels = ProductionApi::canSeeLabels(controller())};
 }
@@ -366,7 +367,7 @@ void MenuScreen::refreshTop() {
         note->setVisible(!loaded);
     _list->setVisible(loaded);
     // In a narrow column the band stands at the bottom.
-    const bool bottomBand = loaded && narrow && (has("recipe.edit") || has("recipe.approve")) &&
+    const bool bottomBand = loaded && narrow && (allows("recipe/edit") || allows("recipe/approve")) &&
                             (_bulk.selecting() || !_bulk.picked().isEmpty());
     _head->bottom()->setVisible(bottomBand);
 }
@@ -383,8 +384,8 @@ MenuListState MenuScreen::listState(bool wide) const {
                          .notAddons = _notAddons,
                          .level = c.place().scope,
                          .wide = wide,
-                         .editor = has("recipe.edit"),
-                         .approver = has("recipe.approve"),
+                         .editor = allows("recipe/edit"),
+                         .approver = allows("recipe/approve"),
                          .seesRecipes = RecipeApi::canSeeRecipes(c),
                          .managesPrices = MenuApi::canManagePrices(c),
                          .managesStops = MenuApi::canManageStopList(c)};
@@ -440,7 +441,7 @@ void MenuScreen::refreshList() {
         const MenuTexts& m = menuTexts(this);
         QString text = m.menuEmpty();
         if (_data->categories().isEmpty())
-            text = has("recipe.edit") ? m.menuEmptyStart() : m.menuEmpty();
+            text = allows("recipe/edit") ? m.menuEmptyStart() : m.menuEmpty();
         else if (view().narrowing())
             text = m.nothingFound();
         entries.push_back({.make =
@@ -710,5 +711,5 @@ void MenuScreen::refreshCard() {
                   .scope = _scope,
                   .dirty = _dirty,
                   .pinnedKey = _pinnedKey,
-                  .editor = has("recipe.edit")});
+                  .editor = allows("recipe/edit")});
 }

@@ -90,7 +90,7 @@ private:
     void refresh() override;
     void holdsDishes(const QString& categoryId) override;
 
-    bool has(const char* right) const;
+    bool allows(const char* action) const;
     bool headerWide() const;
     int columnWidth() const;
     bool narrowList() const;

@@ -6,6 +6,7 @@
 #include "i18n/strings.h"
 #include "state/answers.h"
 #include "state/business_controller.h"
+#include "state/rights_table.h"
 #include "theme/tabro_style.h"
 #include "ui/common/contents.h"
 #include "ui/common/message_area.h"
@@ -83,7 +84,7 @@ QCoro::Task<void> BranchesTab::reload() {
         BusinessController* c = &controller();
         CoreApi* api = &c->api();
         // Each request fails quietly; the page shows what it got.
-        auto contactsCall = c->permissions().contains(QStringLiteral("site.document.manage"))
+        auto contactsCall = RightsTable::allowsAction(*c, QStringLiteral("siteContacts/edit"))
                                 ? quietly(api->get(QStringLiteral("/site-contacts")))
                                 : noRead();
         auto branchesCall =
@@ -226,10 +227,7 @@ void BranchesTab::_rebuild() {
     buttonRow->setSpacing(8);
     const bool onboardingDue = c.onboarding() && c.onboarding()->due;
     BusinessController* controller = &c;
-    if (c.networkSettings() && !onboardingDue &&
-        (c.permissions().contains(QStringLiteral("device.manage")) ||
-         c.permissions().contains(QStringLiteral("ert.manage"))) &&
-        c.openPlace) {
+    if (RightsTable::allowsAction(c, QStringLiteral("settingsBranch/new")) && !onboardingDue && c.openPlace) {
         TabroButtonParams p{.label = b.newBranch(),
                             .kind = TabroButtonKind::secondary,
                             .compact = true,
@@ -243,7 +241,7 @@ void BranchesTab::_rebuild() {
         retext([this, button](const ById&) { button->setLabel(Strings::of(this).branches().newBranch()); });
         buttonRow->addWidget(button);
     }
-    if (c.permissions().contains(QStringLiteral("site.document.manage"))) {
+    if (RightsTable::allowsAction(c, QStringLiteral("siteContacts/edit"))) {
         TabroButtonParams p{.label = Strings::of(this).sites().contacts(),
                             .kind = TabroButtonKind::secondary,
                             .compact = true,
