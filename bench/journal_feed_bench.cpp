@@ -96,7 +96,7 @@ void feed(benchmark::State& state, bool wide) {
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* shown = new JournalFeed(bench.controller(), QJsonObject(), nullptr);
+        auto* shown = new JournalFeed(bench.controller(), JournalWords{}, nullptr);
         layout->addWidget(shown);
         window.resize(wide ? QSize(1280, 800) : QSize(560, 800));
         window.show();
