@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QVariantAnimation>
 
@@ -23,7 +24,22 @@ class TabroSelectCombo : public QComboBox {
 public:
     using QComboBox::QComboBox;
 
+    // A select its screen caps in width shows its longest option elided, and does not ask the
+    // layout for more than the cap.
+    QSize minimumSizeHint() const override {
+        QSize least = QComboBox::minimumSizeHint();
+        if (const QWidget* holder = parentWidget(); holder && holder->maximumWidth() < QWIDGETSIZE_MAX)
+            least.setWidth(std::min(least.width(), holder->maximumWidth()));
+        return least;
+    }
+
 protected:
+    void initStyleOption(QStyleOptionComboBox* option) const override {
+        QComboBox::initStyleOption(option);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, option, QStyle::SC_ComboBoxEditField, this);
+        if (field.width() > 0)
+            option->currentText = fontMetrics().elidedText(option->currentText, Qt::ElideRight, field.width());
+    }
     void paintEvent(QPaintEvent* event) override {
         QComboBox::paintEvent(event);
         const TabroTheme& t = TabroTheme::of(this);

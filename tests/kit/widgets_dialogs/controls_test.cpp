@@ -1,6 +1,7 @@
 // Form controls and the kit button, driven through real widgets.
 #include "test_main.h"
 #include "widget_fixture.h"
+#include "layout_check.h"
 
 #include "theme/tabro_theme.h"
 #include "widgets/components.h"
@@ -115,6 +116,24 @@ private Q_SLOTS:
         QTest::keyClick(select->combo(), Qt::Key_Down);
         QCOMPARE(picks.back(), QVariant(1));
         QCOMPARE(select->shownText(), QStringLiteral("Алматы"));
+    }
+
+    // A screen caps a select whose options may be long (a category name): the field keeps the cap
+    // and shows the option cut with an ellipsis, without the layout being squeezed below its need.
+    void aCappedSelectFitsItsCap() {
+        KitWindow w(600, 300);
+        auto* layout = new QHBoxLayout(w.get());
+        const QString longest = QStringLiteral("Сезонное меню для летних веранд и террас");
+        auto* select = new TabroSelect({.value = QVariant(1), .options = {{1, longest}}, .onChanged = [](const QVariant&) {}}, w.get());
+        select->setMaximumWidth(220);
+        layout->addWidget(select);
+        layout->addStretch();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(select->combo()->sizeHint().width() > 220);
+        QTRY_COMPARE(select->width(), 220);
+        QVERIFY2(layoutFaults(w.get()).isEmpty(), qPrintable(describeFaults(layoutFaults(w.get()))));
+        QCOMPARE(select->shownText(), longest);  // the value itself stays whole
     }
 
     void buttonRowStacksBelowTheScaledBreakpoint_data() {

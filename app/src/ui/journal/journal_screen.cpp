@@ -745,7 +745,7 @@ void JournalFeed::setWords(JournalWords words) {
 void JournalFeed::_reload() {
     _loading = true;
     _error.reset();
-    _items.clear();
+    _items = std::make_shared<QList<JournalEntry>>();
     _cursor.reset();
     _redraw();
     _page();
@@ -766,12 +766,12 @@ void JournalFeed::_page() {
     calls().run(kPage, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pageCall = JournalApi(controller()).journalPage(_query(), _cursor);
         try {
-            const JournalEntryPage page = co_await ticket.step(pageCall);
-            const qsizetype before = _items.size();
-            for (const JournalEntry& entry : page.items) {
-                _items << entry;
+            JournalEntryPage page = co_await ticket.step(pageCall);
+            const qsizetype before = _items->size();
+            for (JournalEntry& entry : page.items) {
                 if (entry.actor.id)
                     _people.insert(*entry.actor.id, entry.actor.name);
+                _items->append(std::move(entry));
             }
             _cursor = page.nextCursor;
             _loading = false;
@@ -1038,7 +1038,7 @@ void JournalFeed::retranslate() {
 void JournalFeed::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
     _search->setFixedWidth(reportWide(this) ? 320 : std::max(200, width() - 48));
-    if (!_items.isEmpty() && reportWide(this) != _wideShown)
+    if (!_items->isEmpty() && reportWide(this) != _wideShown)
         _redrawList();
 }
 
@@ -1066,7 +1066,7 @@ void JournalFeed::_redrawBar() {
          .onTap = [this] { _openViews(); },
          .icon = TabroIcon::named(u"bookmarks").toIcon(),
          .label = t.templates()});
-    _excelButton->setOnTap(_items.isEmpty() ? std::function<void()>() : [this] { _excel(); });
+    _excelButton->setOnTap(_items->isEmpty() ? std::function<void()>() : [this] { _excel(); });
 }
 
 void JournalFeed::_redrawChips() {
@@ -1122,11 +1122,11 @@ void JournalFeed::_redrawList() {
         _listBox->addWidget(retry, 0, Qt::AlignLeft);
         return;
     }
-    if (_items.isEmpty() && _loading) {
+    if (_items->isEmpty() && _loading) {
         _listBox->addWidget(journalSpinner(u"journalLoading"_s));
         return;
     }
-    if (_items.isEmpty()) {
+    if (_items->isEmpty()) {
         _listBox->addWidget(tabroPlainLabel(_filters.any() ? t.emptyFiltered() : t.empty(), 14, 400,
                                             theme().neutrals.muted, u"journalEmpty"_s));
         return;
@@ -1157,15 +1157,15 @@ std::vector<JournalTile> JournalFeed::_tilesFrom(qsizetype from) const {
     BusinessController* c = &controller();
     const TabroOwnerWatch self(this);
     std::vector<JournalTile> tiles;
-    tiles.reserve(size_t(_items.size() - from));
-    for (qsizetype i = from; i < _items.size(); ++i) {
-        const JournalEntry& entry = _items[i];
+    tiles.reserve(size_t(_items->size() - from));
+    for (qsizetype i = from; i < _items->size(); ++i) {
+        const JournalEntry& entry = (*_items)[i];
         tiles.push_back(JournalTile{.entry = entry,
                                     .words = _words,
                                     .onTap = [self, c, source = entry.source, id = entry.id] {
                                         journalOpenFromFeed(self, *c, source, id);
                                     },
-                                    .last = i + 1 == _items.size()});
+                                    .last = i + 1 == _items->size()});
     }
     return tiles;
 }
@@ -1178,10 +1178,10 @@ void JournalFeed::_appendList(qsizetype from) {
         // page keeps the rows made so far.
         BusinessController* c = &controller();
         const TabroOwnerWatch self(this);
-        const QList<JournalEntry> items = _items;
+        const std::shared_ptr<const QList<JournalEntry>> items = _items;
         const std::optional<JournalWords> words = _words;
         auto makeRow = [self, c, items, words](int row) {
-            const JournalEntry& entry = items[row];
+            const JournalEntry& entry = (*items)[row];
             return journalTableRow(self, entry, words, [self, c, source = entry.source, id = entry.id] {
                 journalOpenFromFeed(self, *c, source, id);
             });
@@ -1190,11 +1190,11 @@ void JournalFeed::_appendList(qsizetype from) {
             // The table grows to its new rows at once, before it marks its lines in view as kept
             // for that resize: marked here first, they are not painted again.
             _table->viewport()->setAttribute(Qt::WA_StaticContents);
-            _table->appendRows(int(items.size()), std::move(makeRow));
+            _table->appendRows(int(items->size()), std::move(makeRow));
         } else {
             _table->setParams({.columns = journalColumns(Strings::of(this).journal()),
                                .fitRows = true,
-                               .rowCount = int(items.size()),
+                               .rowCount = int(items->size()),
                                .makeRow = std::move(makeRow),
                                .twoLines = true});
         }

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -215,7 +216,7 @@ public:
                 QWidget* parent = nullptr);
 
     const JournalFilters& filters() const { return _filters; }
-    const QList<JournalEntry>& items() const { return _items; }
+    const QList<JournalEntry>& items() const { return *_items; }
     const std::optional<QString>& cursor() const { return _cursor; }
     bool loading() const { return _loading; }
     const QMap<QString, QString>& people() const { return _people; }
@@ -262,7 +263,9 @@ private:
     JournalWords _words;
     QPointer<JournalPending> _pending;
     JournalFilters _filters;
-    QList<JournalEntry> _items;
+    // Held through a pointer so that the table's row maker shares the list as it grows: a copy
+    // taken per page would copy every entry again when the next page is appended.
+    std::shared_ptr<QList<JournalEntry>> _items = std::make_shared<QList<JournalEntry>>();
     std::optional<QString> _cursor;
     bool _loading = true;
     std::optional<QString> _error;
