@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -61,6 +62,50 @@ QList<std::pair<QString, QString>> valuesOf(const QJsonObject& answer) {
     return out;
 }
 
+// A row's tick box, drawn once per look and reused: its antialiased outline and mark cost more
+// per row than the rest of the row when the list scrolls.
+const QPixmap& checkBox(bool ticked, const TabroTheme& t, qreal dpr) {
+    struct Kept {
+        QRgb action = 0, onAction = 0, border = 0;
+        qreal dpr = 0;
+        QPixmap on, off;
+    };
+    static Kept kept;
+    const QRgb action = t.action().rgba(), onAction = t.onAction().rgba(), border = t.neutrals.fieldBorder.rgba();
+    if (kept.on.isNull() || kept.action != action || kept.onAction != onAction || kept.border != border ||
+        kept.dpr != dpr) {
+        kept = {action, onAction, border, dpr, {}, {}};
+        const auto draw = [&](bool on) {
+            QPixmap pixmap(QSize(18, 18) * dpr);
+            pixmap.setDevicePixelRatio(dpr);
+            pixmap.fill(Qt::transparent);
+            QPainter p(&pixmap);
+            p.setRenderHint(QPainter::Antialiasing);
+            const QRectF check(0, 0, 18, 18);
+            if (on) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(t.action());
+                p.drawRoundedRect(check, 4, 4);
+                QPainterPath mark;
+                mark.moveTo(check.left() + 4, check.center().y());
+                mark.lineTo(check.left() + 7.5, check.bottom() - 5);
+                mark.lineTo(check.right() - 4, check.top() + 5);
+                p.setPen(QPen(t.onAction(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.setBrush(Qt::NoBrush);
+                p.drawPath(mark);
+            } else {
+                p.setPen(QPen(t.neutrals.fieldBorder, 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawRoundedRect(check.adjusted(0.75, 0.75, -0.75, -0.75), 4, 4);
+            }
+            return pixmap;
+        };
+        kept.on = draw(true);
+        kept.off = draw(false);
+    }
+    return ticked ? kept.on : kept.off;
+}
+
 } // namespace
 
 ValueList::ValueList(std::function<void(const QString&)> onTap, QWidget* parent)
@@ -94,24 +139,7 @@ void ValueList::paintRow(QPainter& p, int row, const QRect& box, const TabroRowS
     const TabroTheme& t = theme();
     if (state.hovered || state.focused)
         TabroPressable::paintTint(p, box, 8, t, state.hovered, state.focused);
-    const QRectF check(box.left() + 2, box.center().y() - 9, 18, 18);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (value.ticked) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(t.action());
-        p.drawRoundedRect(check, 4, 4);
-        QPainterPath mark;
-        mark.moveTo(check.left() + 4, check.center().y());
-        mark.lineTo(check.left() + 7.5, check.bottom() - 5);
-        mark.lineTo(check.right() - 4, check.top() + 5);
-        p.setPen(QPen(t.onAction(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(mark);
-    } else {
-        p.setPen(QPen(t.neutrals.fieldBorder, 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(check.adjusted(0.75, 0.75, -0.75, -0.75), 4, 4);
-    }
+    p.drawPixmap(QPoint(box.left() + 2, box.center().y() - 9), checkBox(value.ticked, t, p.device()->devicePixelRatioF()));
     static const QFont font = tabroFont(15, 400);
     static const QFontMetricsF metrics(font);
     p.setFont(font);
