@@ -48,7 +48,7 @@ int WrapLayout::place(const QRect& rect, bool apply) const {
     for (QLayoutItem* item : _items) {
         if (item->isEmpty())
             continue;
-        const QSize hint = item->sizeHint();
+        QSize hint = item->sizeHint();
         if (x > rect.x() && x + hint.width() > rect.right() + 1) {
             if (apply)
                 flush();
@@ -56,6 +56,10 @@ int WrapLayout::place(const QRect& rect, bool apply) const {
             y += line + (_lineGap >= 0 ? _lineGap : _gap);
             line = 0;
         }
+        // Wider than the whole row (a long period at a large text size): it takes the row, down to
+        // its own minimum, and shortens its text, rather than standing past the row's edge.
+        if (hint.width() > rect.width())
+            hint.setWidth(std::max(rect.width(), item->minimumSize().width()));
         if (apply)
             placed.append({item, QRect(QPoint(x, y), hint)});
         x += hint.width() + _gap;

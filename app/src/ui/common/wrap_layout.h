@@ -1,6 +1,7 @@
 #pragma once
 // A row that wraps its items onto further lines when they do not fit, each item at its size
-// hint; optionally centred vertically within its line.
+// hint (one wider than the whole row at the row's width, down to its minimum); optionally
+// centred vertically within its line.
 
 #include <QLayout>
 #include <QList>
