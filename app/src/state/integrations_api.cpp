@@ -69,10 +69,6 @@ template <typename Record> QList<Record> recordsFreeing(QJsonValue&& answer, Rec
     return records;
 }
 
-IntegrationEvent eventOf(const QJsonObject& json) {
-    return IntegrationEvent::fromJson(json);
-}
-
 PartnerKey keyOf(const QJsonObject& json) {
     return PartnerKey{.id = looseText(json, QStringLiteral("id")),
                       .mode = looseOptText(json, QStringLiteral("mode")),
@@ -325,7 +321,7 @@ QCoro::Task<IntegrationEvents> IntegrationsApi::_events(BusinessController& c, s
         events.dead = whole(counts, QStringLiteral("dead"));
         events.pending = whole(counts, QStringLiteral("pending"));
     }
-    events.items = recordsFreeing(std::move(answer), &eventOf);
+    events.items = LazyRecords<IntegrationEvent>(answerItems(answer), &IntegrationEvent::fromJson, "integration event");
     co_return events;
 }
 
@@ -395,12 +391,12 @@ QCoro::Task<QList<MenuSizeOption>> IntegrationsApi::_menuSizes(BusinessControlle
     co_return sizes;
 }
 
-QCoro::Task<QList<ExternalOrder>> IntegrationsApi::_orders(BusinessController& c, std::optional<QString> status) {
+QCoro::Task<ExternalOrders> IntegrationsApi::_orders(BusinessController& c, std::optional<QString> status) {
     std::optional<ApiQuery> query;
     if (status)
         query = ApiQuery{{QStringLiteral("status"), *status}};
     auto call = c.api().get(QStringLiteral("/external-orders"), std::move(query));
-    co_return recordsFreeing(co_await std::move(call), &ExternalOrder::fromJson);
+    co_return ExternalOrders(answerItems(co_await std::move(call)), &ExternalOrder::fromJson, "external order");
 }
 
 QCoro::Task<QList<PartnerConnection>> IntegrationsApi::_connections(BusinessController& c, QString base) {

@@ -5,6 +5,7 @@
 // records travel with their version in "If-Match".
 
 #include "state/business_controller.h"
+#include "state/lazy_records.h"
 #include "state/rights.h"
 
 #include <QCoro/QCoroTask>
@@ -86,7 +87,7 @@ struct IntegrationEvent {
 
 // The events answer whole: the events and the server's counts.
 struct IntegrationEvents {
-    QList<IntegrationEvent> items;
+    LazyRecords<IntegrationEvent> items; // read when first shown
     std::optional<qint64> dead;
     std::optional<qint64> pending;
     bool operator==(const IntegrationEvents&) const = default;
@@ -175,6 +176,9 @@ struct ExternalOrder {
     bool operator==(const ExternalOrder&) const = default;
     static ExternalOrder fromJson(const QJsonObject& json);
 };
+
+// An answer's orders, read when first shown.
+using ExternalOrders = LazyRecords<ExternalOrder>;
 
 // A key of a connection: only its prefix is ever shown again.
 struct PartnerKey {
@@ -328,7 +332,7 @@ public:
     QCoro::Task<QList<MenuSizeOption>> aggregatorMenuSizes() { return _menuSizes(_c); }
 
     // Orders sent by aggregators.
-    QCoro::Task<QList<ExternalOrder>> externalOrders(std::optional<QString> status = std::nullopt) {
+    QCoro::Task<ExternalOrders> externalOrders(std::optional<QString> status = std::nullopt) {
         return _orders(_c, std::move(status));
     }
     QCoro::Task<void> acceptExternalOrder(QString orderId) {
@@ -386,7 +390,7 @@ private:
     static QCoro::Task<void> _setMapping(BusinessController& c, QString mappingId, MappingTarget target);
     static QCoro::Task<QList<MenuModifier>> _modifiers(BusinessController& c);
     static QCoro::Task<QList<MenuSizeOption>> _menuSizes(BusinessController& c);
-    static QCoro::Task<QList<ExternalOrder>> _orders(BusinessController& c, std::optional<QString> status);
+    static QCoro::Task<ExternalOrders> _orders(BusinessController& c, std::optional<QString> status);
     static QCoro::Task<QList<PartnerConnection>> _connections(BusinessController& c, QString base);
     static QCoro::Task<NewPartnerConnection> _createConnection(BusinessController& c, QString name,
                                                                QString sandboxRestaurantId, QString base);

@@ -8,6 +8,7 @@
 #include "ui/integrations/card_list.h"
 #include "ui/integrations/integration_problems_tab.h"
 #include "ui/integrations/integration_words.h"
+#include "theme/tabro_theme.h"
 #include "widgets/kit_control.h"
 
 #include <QLineEdit>
@@ -118,6 +119,30 @@ private Q_SLOTS:
         const QList<FakeRequest> sent = t.f->server.requests("GET", kBase + "/integration-events");
         QCOMPARE(sent.size(), 3);
         QCOMPARE(sent[2].query.toString(), u"status=DEAD"_s);
+    }
+
+    // Lines that repeat from card to card are copied from the pixels drawn the first time: the
+    // copy must stand exactly where the drawing did, in its colours.
+    void aRepeatedCardPaintsAsDrawn() {
+        const KitScope kit({.reducedMotion = true});
+        IntegrationCardList list;
+        list.setCards(2, [&list](int) {
+            const TabroTheme& t = TabroTheme::of(&list);
+            return IntegrationCard{.key = u"same"_s,
+                                   .icon = TabroIcon::named(u"error"),
+                                   .iconColor = t.problem.foreground,
+                                   .lines = {{.text = u"Wolt: не доставлено · заказ W-1"_s, .size = 15, .weight = 600,
+                                              .color = t.neutrals.text},
+                                             {.text = u"Не отправлено · попыток 2 из 8\nПричина: Wolt не ответил"_s}}};
+        });
+        list.resize(600, list.heightForWidth(600));
+        const QRect first = list.rowRect(0);
+        const QRect second = list.rowRect(1);
+        QCOMPARE(first.size(), second.size());
+        const QImage painted = list.grab().toImage();
+        // The first card drew its lines, the second copied them. (The last line of pixels is left
+        // out: the second card's outline reaches into the first's.)
+        QCOMPARE(painted.copy(second.adjusted(0, 0, 0, -1)), painted.copy(first.adjusted(0, 0, 0, -1)));
     }
 
     void aRetryStillFailing() {

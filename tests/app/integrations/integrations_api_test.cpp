@@ -273,9 +273,13 @@ private Q_SLOTS:
         IntegrationsApi api(*f->controller);
         f->server.on("GET", kBase + "/integrations", FakeResponse::json(Obj{{"items", Arr{}}}));
         QVERIFY(awaitTask(api.integrations()).isEmpty());
-        for (const Obj& wrong : {Obj{}, Obj{{"items", Obj{}}}, Obj{{"items", Arr{Obj{{"id", "a"}}, 3}}}}) {
+        for (const Obj& wrong : {Obj{}, Obj{{"items", Obj{}}}, Obj{{"items", Arr{Obj{{"id", "a"}}, 3}}},
+                                 Obj{{"items", Arr{Obj{{"id", "a"}}, Obj{{"status", "DEAD"}}}}}}) {
             f->server.on("GET", kBase + "/external-orders", FakeResponse::json(wrong));
             QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(api.externalOrders()));
+            // The records are read when shown, but an answer with one that has no id fails whole.
+            f->server.on("GET", kBase + "/integration-events", FakeResponse::json(wrong));
+            QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(api.integrationEvents()));
         }
         // A record without its id cannot be acted on: the list fails rather than hide it.
         f->server.on("GET", kBase + "/integrations", FakeResponse::json(Obj{{"items", Arr{Obj{{"code", "WOLT"}}}}}));

@@ -19,6 +19,7 @@ constexpr int kGap = 8;
 constexpr int kIcon = 22;
 constexpr int kLineGap = 4;
 constexpr int kPartsHeight = 34;
+constexpr int kBleed = 2;
 
 } // namespace
 
@@ -210,7 +211,7 @@ void IntegrationCardList::paintRow(QPainter& p, int row, const QRect& box, const
         if (laid[i].empty()) {
             p.drawText(QRect(left, y, width, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.text);
         } else if (laid[i].size() == 1) {
-            p.drawStaticText(QPointF(left, y), laid[i].front());
+            _drawPiece(p, QPointF(left, y), laid[i].front(), p.pen().color(), t.neutrals.surface);
         } else {
             // Each piece on whole pixels under the one before, as the wrapping pass puts its lines.
             const QFontMetricsF metrics(p.font());
@@ -218,12 +219,59 @@ void IntegrationCardList::paintRow(QPainter& p, int row, const QRect& box, const
             for (size_t k = 0; k < laid[i].size(); ++k) {
                 if (k)
                     top = std::ceil(top + metrics.height() + metrics.leading());
-                p.drawStaticText(QPointF(left, y + top), laid[i][k]);
+                _drawPiece(p, QPointF(left, y + top), laid[i][k], p.pen().color(), t.neutrals.surface);
             }
         }
         y += h;
     }
     paintParts(p, rowParts(row, box), state, 13);
+}
+
+size_t qHash(const IntegrationCardList::PieceKey& key, size_t seed) {
+    return qHashMulti(seed, key.text, key.font.pointSizeF(), key.font.weight(), key.ink, key.ground);
+}
+
+void IntegrationCardList::_drawPiece(QPainter& p, const QPointF& at, const QStaticText& piece, const QColor& ink,
+                                     const QColor& ground) {
+    // Copied pixels are the drawn ones only at whole device pixels on a ground of one colour.
+    const QTransform& m = p.transform();
+    const QPointF device = m.map(at);
+    const bool copyable = m.type() <= QTransform::TxTranslate && p.device() && p.device()->devicePixelRatioF() == 1 &&
+                          p.opacity() == 1 && ground.alpha() == 255 && device.x() == std::round(device.x()) &&
+                          device.y() == std::round(device.y());
+    if (!copyable) {
+        p.drawStaticText(at, piece);
+        return;
+    }
+    PieceKey key{.text = piece.text(), .font = p.font(), .ink = ink.rgba(), .ground = ground.rgba()};
+    auto found = _pieces.constFind(key);
+    if (found == _pieces.cend()) {
+        if (_piecesSeen.size() > 4000)
+            _piecesSeen.clear();
+        if (!std::exchange(_piecesSeen[key], true)) {
+            p.drawStaticText(at, piece);
+            return;
+        }
+        if (_piecesBytes > 8 * 1024 * 1024) {
+            _pieces.clear();
+            _piecesBytes = 0;
+        }
+        // A little ground either side for the glyphs that reach past their advance; none above
+        // or below, where the pieces of a line stand one on another.
+        const QSizeF size = piece.size();
+        QImage pixels(int(std::ceil(size.width())) + 2 * kBleed, std::max(1, int(std::ceil(size.height()))),
+                      QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(ground);
+        QPainter on(&pixels);
+        on.setFont(p.font());
+        on.setPen(ink);
+        on.drawStaticText(QPointF(kBleed, 0), piece);
+        on.end();
+        _piecesBytes += pixels.sizeInBytes();
+        _piecesSeen.remove(key);
+        found = _pieces.insert(key, std::move(pixels));
+    }
+    p.drawImage(QPointF(at.x() - kBleed, at.y()), *found);
 }
 
 std::vector<TabroPlacedPart> IntegrationCardList::rowParts(int row, const QRect& box) const {

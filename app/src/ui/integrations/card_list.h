@@ -7,7 +7,10 @@
 #include "widgets/painted_list.h"
 
 #include <QColor>
+#include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QStaticText>
 #include <QString>
 
@@ -86,6 +89,9 @@ private:
     // Whether the text fits on one line of the width.
     bool _fits(const IntegrationCardLine& line, const QString& text, int width) const;
     const std::vector<std::vector<QStaticText>>& _laid(int index, int textWidth);
+    // A laid-out piece at a whole pixel on the card's ground; one drawn before is copied from
+    // its pixels (see _pieces).
+    void _drawPiece(QPainter& p, const QPointF& at, const QStaticText& piece, const QColor& ink, const QColor& ground);
     int _count = 0;
     std::function<IntegrationCard(int)> _make;
     quint64 _partsMade = 0;
@@ -102,6 +108,19 @@ private:
         std::unordered_map<int, Made> cards;
     };
     std::unique_ptr<Replaced> _replaced;
+    // The pieces that repeat from card to card (a status, a reason, a guest), as pixels on the
+    // card's ground: blending their glyphs anew on every card is most of what a scroll paints.
+    // A piece is kept from its second drawing on: one that each card has alone is drawn as it is.
+    struct PieceKey {
+        QString text;
+        QFont font;
+        QRgb ink, ground;
+        bool operator==(const PieceKey&) const = default;
+    };
+    friend size_t qHash(const PieceKey& key, size_t seed);
+    QHash<PieceKey, QImage> _pieces;
+    QHash<PieceKey, bool> _piecesSeen;
+    qint64 _piecesBytes = 0;
     bool _freeing = false;
     void _freeReplaced();
 };

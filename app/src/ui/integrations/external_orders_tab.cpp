@@ -81,7 +81,7 @@ void ExternalOrdersTab::_load() {
         BusinessController* c = &controller();
         const std::optional<QString> status = _filter;
         auto ordersCall = guard(this, [c, status] { return IntegrationsApi(*c).externalOrders(status); });
-        const std::optional<QList<ExternalOrder>> orders = co_await ticket.step(ordersCall);
+        const std::optional<ExternalOrders> orders = co_await ticket.step(ordersCall);
         if (!orders)
             co_return;
         _orders = *orders;
@@ -93,7 +93,7 @@ void ExternalOrdersTab::_showOrders() {
     _progress->setVisible(!_orders);
     _none->setVisible(_orders && _orders->isEmpty());
     _list->setVisible(_orders && !_orders->isEmpty());
-    const QList<ExternalOrder> orders = _orders.value_or(QList<ExternalOrder>());
+    const ExternalOrders orders = _orders.value_or(ExternalOrders());
     const Rights rights = _rights();
     auto make = [this, orders, rights](int at) { return _card(orders[at], rights); };
     // The same answer under the same rights: only the buttons' presses follow the busy flags.

@@ -23,7 +23,7 @@ class ExternalOrdersTab : public AppScreen {
 public:
     explicit ExternalOrdersTab(BusinessController& controller, QWidget* parent = nullptr);
 
-    const std::optional<QList<ExternalOrder>>& orders() const { return _orders; }
+    const std::optional<ExternalOrders>& orders() const { return _orders; }
     const std::optional<QString>& filter() const { return _filter; }
     IntegrationCardList* list() const { return _list; }
 
@@ -50,11 +50,11 @@ private:
     void _showChips();
     void _showOrders();
 
-    std::optional<QList<ExternalOrder>> _orders;
+    std::optional<ExternalOrders> _orders;
     std::optional<QString> _filter;
     bool _loaded = false;
     // What the cards were last laid out from: a call's start or end changes only their presses.
-    QList<ExternalOrder> _shown;
+    ExternalOrders _shown;
     Rights _shownRights;
     bool _shownFresh = false;
 

@@ -107,7 +107,7 @@ void IntegrationProblemsTab::_showEvents() {
     const bool empty = !_answer || _answer->items.isEmpty();
     _none->setVisible(_answer && empty);
     _list->setVisible(!empty);
-    const QList<IntegrationEvent> events = _answer ? _answer->items : QList<IntegrationEvent>();
+    const LazyRecords<IntegrationEvent> events = _answer ? _answer->items : LazyRecords<IntegrationEvent>();
     const bool manage = IntegrationsApi::canManageIntegrations(controller());
     auto make = [this, events, manage](int at) { return _card(events[at], manage); };
     // The same answer under the same right: only the buttons' presses follow the busy flags.

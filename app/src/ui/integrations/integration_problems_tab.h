@@ -45,7 +45,7 @@ private:
     std::optional<QString> _filter;
     bool _loaded = false;
     // What the cards were last laid out from: a call's start or end changes only their presses.
-    QList<IntegrationEvent> _shown;
+    LazyRecords<IntegrationEvent> _shown;
     bool _shownManage = false;
     bool _shownFresh = false;
 

@@ -414,7 +414,7 @@ void AggregatorsTab::_showEvents() {
     };
     if (isWide) {
         const QColor muted = theme().neutrals.muted;
-        const QList<IntegrationEvent> all = _events->items;
+        const LazyRecords<IntegrationEvent> all = _events->items;
         const std::optional<QString> shownId = shown ? std::optional<QString>(shown->id) : std::nullopt;
         // Rows are made when first painted: the events come whole, thousands of them.
         _table->setParams({.columns = {{.caption = t.colTime(), .share = 0.8},
@@ -449,7 +449,7 @@ void AggregatorsTab::_showEvents() {
                            }});
     } else {
         // As the table's: rows are made when first measured or painted.
-        const QList<IntegrationEvent> all = _events->items;
+        const LazyRecords<IntegrationEvent> all = _events->items;
         _list->setRows(int(all.size()), [this, all, clock, partnerOf, tp = &t](int at) {
             const IntegrationEvent& event = all[at];
             const QString id = event.id;

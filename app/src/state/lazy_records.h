@@ -1,0 +1,75 @@
+#pragma once
+// An answer's records, each read from its object when first asked for and kept: a list of
+// thousands shows its first rows without reading every record first. Every object's id is read
+// at once, so an answer with a record the program could not act on still fails whole. Copies
+// share the reads.
+
+#include "state/loose_fields.h"
+
+#include <QJsonObject>
+#include <QList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+template <typename Record> class LazyRecords {
+public:
+    using Read = Record (*)(const QJsonObject&);
+
+    LazyRecords() = default;
+    // what: the record's name in the message of an object without an id.
+    LazyRecords(QList<QJsonObject> items, Read read, const char* what) {
+        for (const QJsonObject& item : items)
+            recordId(item, what);
+        _d = std::make_shared<Data>(Data{.items = std::move(items), .read = read, .made = {}});
+        _d->made.resize(size_t(_d->items.size()));
+    }
+
+    qsizetype size() const { return _d ? _d->items.size() : 0; }
+    bool isEmpty() const { return size() == 0; }
+    const Record& at(qsizetype i) const {
+        std::optional<Record>& made = _d->made[size_t(i)];
+        if (!made)
+            made = _d->read(_d->items[i]);
+        return *made;
+    }
+    const Record& operator[](qsizetype i) const { return at(i); }
+    const Record& first() const { return at(0); }
+    // The same answer, not an equal one.
+    bool isSharedWith(const LazyRecords& other) const { return _d == other._d; }
+    bool operator==(const LazyRecords& other) const {
+        if (size() != other.size())
+            return false;
+        for (qsizetype i = 0; i < size(); ++i)
+            if (!(at(i) == other.at(i)))
+                return false;
+        return true;
+    }
+
+    class const_iterator {
+    public:
+        const_iterator(const LazyRecords* list, qsizetype at) : _list(list), _at(at) {}
+        const Record& operator*() const { return _list->at(_at); }
+        const Record* operator->() const { return &_list->at(_at); }
+        const_iterator& operator++() {
+            ++_at;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return _at == other._at; }
+
+    private:
+        const LazyRecords* _list;
+        qsizetype _at;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    struct Data {
+        QList<QJsonObject> items;
+        Read read;
+        std::vector<std::optional<Record>> made;
+    };
+    std::shared_ptr<Data> _d;
+};
