@@ -84,7 +84,7 @@ private Q_SLOTS:
         QVERIFY(w.f->server.waitForRequest("GET", kBoard, 3));
         QVERIFY(title(w).endsWith(u" · обновляется"_s));
         second.release();
-        QTRY_VERIFY(w.board->answer()->value("scope").toObject().value("name") == u"Ресурсы сети"_s);
+        QTRY_VERIFY(w.board->answer()->scopeName == u"Ресурсы сети"_s);
         QVERIFY(w.f->server.waitForRequest("GET", kProblems, 2));
         first.release();
         QVERIFY(queuedWorkDone());
@@ -203,7 +203,7 @@ private Q_SLOTS:
         network.release();
         QTRY_COMPARE(network.waiting(), 0);
         QVERIFY(queuedWorkDone());
-        QCOMPARE(w.board->answer()->value("scope").toObject().value("name").toString(), u"Астана"_s);
+        QCOMPARE(w.board->answer()->scopeName, u"Астана"_s);
         QCOMPARE(w.board->cityId(), std::optional(u"c2"_s));
         QCOMPARE(w.lastQuery().queryItemValue(u"cityId"_s), u"c2"_s);
     }
@@ -267,7 +267,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         const QJsonObject answer =
             boardAnswer(u"Вся сеть"_s, true, {{"from", "2024-03-15"}, {"to", to}, {"comparison", "вчера"}});
-        QCOMPARE(BoardTab::titleLine(appStrings().control(), answer, loading), line);
+        QCOMPARE(BoardTab::titleLine(appStrings().control(), ControlDashboard::fromJson(answer), loading), line);
     }
 
     void tileWidth_data() {
@@ -293,7 +293,7 @@ private Q_SLOTS:
         QFETCH(double, tile);
         const QJsonArray kpis = longest > 0 ? QJsonArray{QJsonObject{{"name", "кор длинное"}}} : QJsonArray{};
         const auto measure = [longest](const QString& word) { return word == u"длинное" ? longest : 10.0; };
-        QCOMPARE(BoardTab::tileWidth(width, scale, wide, kpis, measure), tile);
+        QCOMPARE(BoardTab::tileWidth(width, scale, wide, ControlDashboard::fromJson({{"kpis", kpis}}).kpis, measure), tile);
     }
 
     void banner_data() {
@@ -313,7 +313,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, problems);
         QFETCH(QString, text);
         QFETCH(int, tone);
-        const auto shown = BoardTab::banner(appStrings().control(), problems);
+        const auto shown = BoardTab::banner(appStrings().control(), ProblemCounts::fromJson(problems));
         QCOMPARE(bool(shown), tone >= 0);
         if (shown) {
             QCOMPARE(shown->first, text);
