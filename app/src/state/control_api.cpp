@@ -4,6 +4,7 @@
 #include "api/api_paths.h"
 #include "state/answers.h"
 #include "state/finance_api.h"
+#include "state/loose_fields.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -88,11 +89,7 @@ QCoro::Task<QList<RevenueRow>> ControlApi::_revenueRows(BusinessController& c, Q
                                                         std::optional<QString> cityId) {
     auto breakdownCall = FinanceApi(c).pnlBreakdown({.by = by, .from = from, .to = to, .cityId = cityId});
     const QJsonObject answer = co_await std::move(breakdownCall);
-    QList<RevenueRow> rows;
-    for (const QJsonValue& row : answer.value(u"rows"_s).toArray())
-        if (row.isObject())
-            rows << RevenueRow::fromJson(row.toObject());
-    co_return rows;
+    co_return looseObjects(answer.value(u"rows"_s), RevenueRow::fromJson);
 }
 
 QCoro::Task<QJsonObject> ControlApi::_controlDashboard(BusinessController& c, QString board, DashboardQuery q) {

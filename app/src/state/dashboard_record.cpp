@@ -20,19 +20,7 @@ QString decimal(const QJsonValue& value) {
 }
 
 QList<DashboardKpi> kpisOf(const QJsonObject& json) {
-    QList<DashboardKpi> kpis;
-    for (const QJsonValue& kpi : json.value("kpis"_L1).toArray())
-        if (kpi.isObject())
-            kpis << DashboardKpi::fromJson(kpi.toObject());
-    return kpis;
-}
-
-template <typename Read> auto objectsOf(const QJsonValue& list, Read read) {
-    QList<decltype(read(QJsonObject()))> out;
-    for (const QJsonValue& entry : list.toArray())
-        if (entry.isObject())
-            out << read(entry.toObject());
-    return out;
+    return looseObjects(json.value("kpis"_L1), DashboardKpi::fromJson);
 }
 
 DashboardEffect effectOf(const QJsonObject& e) {
@@ -84,7 +72,7 @@ ControlDashboard ControlDashboard::fromJson(const QJsonObject& json) {
                    .previousFrom = looseOptString(period, "previousFrom"_L1),
                    .previousTo = looseOptString(period, "previousTo"_L1)},
         .kpis = kpisOf(json),
-        .children = objectsOf(json.value("children"_L1),
+        .children = looseObjects(json.value("children"_L1),
                               [](const QJsonObject& child) {
                                   return DashboardChild{
                                       .id = looseString(child, "id"_L1),
@@ -99,15 +87,15 @@ ControlDashboard ControlDashboard::fromJson(const QJsonObject& json) {
     if (json.contains("customers"_L1)) {
         const QJsonObject customers = json.value("customers"_L1).toObject();
         d.customers = DashboardCustomers{
-            .avgCheckBySegment = objectsOf(customers.value("avgCheckBySegment"_L1),
+            .avgCheckBySegment = looseObjects(customers.value("avgCheckBySegment"_L1),
                                            [](const QJsonObject& s) {
                                                return DashboardSegment{
                                                    .lifecycle = looseString(s, "lifecycle"_L1),
                                                    .avgCheck = looseOptText(s.value("avgCheck"_L1)),
                                                    .orders = decimal(s.value("orders"_L1))};
                                            }),
-            .campaigns = objectsOf(customers.value("campaigns"_L1), effectOf),
-            .audiences = objectsOf(customers.value("audiences"_L1), effectOf)};
+            .campaigns = looseObjects(customers.value("campaigns"_L1), effectOf),
+            .audiences = looseObjects(customers.value("audiences"_L1), effectOf)};
     }
     return d;
 }

@@ -2,6 +2,7 @@
 // the one silent fallback to the current branch's city after a refusal, the failed view and its
 // retry, a later failure that keeps the answer, a city chosen while a load is out, the board
 // closed mid-load; and the title line, the tile width rule and the problem banner.
+#include "app_language.h"
 #include "board_fixture.h"
 #include "test_main.h"
 
@@ -62,6 +63,36 @@ private Q_SLOTS:
         auto* channels = w.need<TabroSelect>(u"channel"_s);
         QCOMPARE(channels->combo()->count(), 8);
         QCOMPARE(channels->combo()->itemText(0), u"Все каналы"_s);
+    }
+
+    // A language switch reloads the answer (its words are the server's) but keeps the filters
+    // themselves: the same select with its choice and the focus, its words in the new language.
+    void languageSwitchKeepsTheFilters() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        BoardWindow w;
+        w.open();
+        QVERIFY(w.settled());
+        w.board->chooseBoard(u"RESOURCES"_s);
+        w.board->chooseChannel(u"APP"_s);
+        QVERIFY(w.settled());
+        const QPointer<TabroSelect> channels = w.need<TabroSelect>(u"channel"_s);
+        const QPointer<TabroSegmented> boards = w.need<TabroSegmented>(u"board"_s);
+        QCOMPARE(channels->combo()->currentText(), u"Приложение"_s);
+        channels->combo()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(channels->combo()->hasFocus());
+        const qsizetype loads = w.f->server.requests("GET", kBoard).size();
+        awaitTask(w.f->controller->language().choose(u"kk"_s));
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(w.settled());
+        QCOMPARE(w.f->server.requests("GET", kBoard).size(), loads + 1);
+        QTRY_COMPARE(channels->combo()->currentText(), stringsFor(u"kk"_s).control().channel(u"APP"_s));
+        QVERIFY(channels && boards);
+        QCOMPARE(channels->combo()->currentIndex(), 5);
+        QCOMPARE(channels->combo()->itemText(0), stringsFor(u"kk"_s).control().allChannels());
+        QVERIFY(channels->combo()->hasFocus());
+        QCOMPARE(boards->params().selected.toString(), u"RESOURCES"_s);
+        QCOMPARE(w.lastQuery().queryItemValue(u"channel"_s), u"APP"_s);
+        awaitTask(w.f->controller->language().choose(u"ru"_s));
     }
 
     // Two quick board choices show only the second, whatever order the answers come in;
