@@ -52,6 +52,11 @@ QJsonObject read(const QString& path) {
     return run(ControlApi(signedIn().controller()).corePath(path))->toObject();
 }
 
+// The same page as the page's own reads take it, into its record.
+DrillPage readPage(const QString& path) {
+    return *run(ControlApi(signedIn().controller()).drillPage(path));
+}
+
 const QJsonObject kKpi{{"code", "NET_REVENUE"}, {"name", "Выручка"}, {"unit", "MONEY"},
                        {"drillDown", QJsonObject{{"path", kPath}}}};
 
@@ -62,7 +67,9 @@ struct ShownPage {
     QScrollArea* scroll = nullptr;
     ShownPage() {
         window.resize(kSize);
-        drill = new DrillDownPage(signedIn().controller(), {.kpi = kKpi, .path = kPath, .answer = read(kPath)}, &window);
+        drill = new DrillDownPage(signedIn().controller(),
+                                  {.kpi = DashboardKpi::fromJson(kKpi), .path = kPath, .answer = readPage(kPath)},
+                                  &window);
         drill->resize(kSize);
         window.show();
         scroll = drill->findChild<QScrollArea*>(QStringLiteral("drillDown"));

@@ -3,6 +3,8 @@
 #include "api/api_exception.h"
 #include "api/api_paths.h"
 #include "state/answers.h"
+#include "state/finance_api.h"
+#include "state/loose_fields.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -71,6 +73,23 @@ QString ControlApi::withOffset(const QString& path, qint64 offset) {
     if (!set)
         query.append({u"offset"_s, text});
     return split.path + u'?' + apiQuery(query);
+}
+
+QCoro::Task<std::optional<DrillPage>> ControlApi::_drillPage(BusinessController& c, QString path) {
+    auto pageCall = _corePath(c, std::move(path));
+    const std::optional<QJsonValue> page = co_await std::move(pageCall);
+    if (!page)
+        co_return std::nullopt;
+    if (!page->isObject())
+        throw FormatException(u"the drill-down answer has no list of rows"_s);
+    co_return DrillPage::fromJson(page->toObject());
+}
+
+QCoro::Task<QList<RevenueRow>> ControlApi::_revenueRows(BusinessController& c, QString by, QDate from, QDate to,
+                                                        std::optional<QString> cityId) {
+    auto breakdownCall = FinanceApi(c).pnlBreakdown({.by = by, .from = from, .to = to, .cityId = cityId});
+    const QJsonObject answer = co_await std::move(breakdownCall);
+    co_return looseObjects(answer.value(u"rows"_s), RevenueRow::fromJson);
 }
 
 QCoro::Task<QJsonObject> ControlApi::_controlDashboard(BusinessController& c, QString board, DashboardQuery q) {

@@ -6,6 +6,8 @@
 
 #include "state/business_controller.h"
 #include "state/control_records.h"
+#include "state/dashboard_record.h"
+#include "state/problem_record.h"
 #include "state/record_calls.h"
 
 #include <QJsonObject>
@@ -15,6 +17,7 @@
 #include <QString>
 
 #include <QCoro/QCoroTask>
+#include <QDate>
 
 #include <optional>
 
@@ -65,6 +68,13 @@ public:
     QCoro::Task<QJsonObject> controlDashboard(QString board, DashboardQuery query = {}) {
         return _controlDashboard(_c, std::move(board), std::move(query));
     }
+    QCoro::Task<ControlDashboard> dashboard(QString board, DashboardQuery query = {}) {
+        return answerRecord<ControlDashboard>(_controlDashboard(_c, std::move(board), std::move(query)));
+    }
+    // The rows of the revenue breakdown (the P&L breakdown) by "hour", "day" or "channel".
+    QCoro::Task<QList<RevenueRow>> revenueRows(QString by, QDate from, QDate to, std::optional<QString> cityId) {
+        return _revenueRows(_c, std::move(by), from, to, std::move(cityId));
+    }
     QCoro::Task<QJsonObject> liveCard(QString restaurantId) { return _liveCard(_c, std::move(restaurantId)); }
     // The same, read into the live card's record.
     QCoro::Task<LiveBranch> liveBranch(QString restaurantId) {
@@ -78,27 +88,37 @@ public:
         return answerRecord<ProblemList>(_problems(_c, std::move(query)));
     }
     QCoro::Task<ProblemSweep> problemSweep() { return answerRecord<ProblemSweep>(_sweepProblems(_c)); }
-    QCoro::Task<QJsonObject> takeProblem(QString id) { return _onProblem(_c, std::move(id), QStringLiteral("take"), {}); }
+    QCoro::Task<QJsonObject> takeProblem(QString id) { return _work(_c, std::move(id), ProblemWork::take()); }
     QCoro::Task<QJsonObject> assignProblem(QString id, QString userId) {
-        return _onProblem(_c, std::move(id), QStringLiteral("assign"), QJsonObject{{QStringLiteral("userId"), userId}});
+        return _work(_c, std::move(id), ProblemWork::assign(userId));
     }
     // The active employees of the branch who can sign in, in the server's order.
     QCoro::Task<QList<QJsonObject>> problemAssignees(QString restaurantId) {
         return _problemAssignees(_c, std::move(restaurantId));
     }
     QCoro::Task<QJsonObject> commentProblem(QString id, QString comment) {
-        return _onProblem(_c, std::move(id), QStringLiteral("comments"),
-                          QJsonObject{{QStringLiteral("comment"), comment}});
+        return _work(_c, std::move(id), ProblemWork::comment(comment));
     }
     QCoro::Task<QJsonObject> problemTask(QString id, QString title) {
-        return _onProblem(_c, std::move(id), QStringLiteral("tasks"), QJsonObject{{QStringLiteral("title"), title}});
+        return _work(_c, std::move(id), ProblemWork::task(title));
     }
     QCoro::Task<QJsonObject> resolveProblem(QString id, QString result, QString resolution) {
-        return _onProblem(_c, std::move(id), QStringLiteral("resolve"),
-                          QJsonObject{{QStringLiteral("result"), result}, {QStringLiteral("resolution"), resolution}});
+        return _work(_c, std::move(id), ProblemWork::resolve(result, resolution));
     }
     QCoro::Task<QJsonObject> problemAction(QString id, QJsonObject body) {
         return _onProblem(_c, std::move(id), QStringLiteral("actions"), std::move(body));
+    }
+    // The problem card's record, and a work action on it answered with the problem.
+    QCoro::Task<Problem> problemRecord(QString id) { return answerRecord<Problem>(_problem(_c, std::move(id))); }
+    QCoro::Task<Problem> work(QString id, ProblemWork work) {
+        return answerRecord<Problem>(_work(_c, std::move(id), std::move(work)));
+    }
+    QCoro::Task<QList<ProblemAssignee>> assignees(QString restaurantId) {
+        return answerRecords<ProblemAssignee>(_problemAssignees(_c, std::move(restaurantId)));
+    }
+    QCoro::Task<QList<ProblemOption>> actionOptions(QString id, QString code, QString targetId) {
+        return answerRecords<ProblemOption>(
+            _problemActionOptions(_c, std::move(id), std::move(code), std::move(targetId)));
     }
     // The choices of a pick action.
     QCoro::Task<QList<QJsonObject>> problemActionOptions(QString id, QString code, QString targetId) {
@@ -128,6 +148,9 @@ public:
     // path of this server (a scheme or host, an empty, "." or ".." segment, a backslash) is a
     // malformed answer (FormatException): it would carry the token elsewhere.
     QCoro::Task<std::optional<QJsonValue>> corePath(QString path) { return _corePath(_c, std::move(path)); }
+    // A KPI drill-down page at such a path: none for an empty answer; an answer that is no
+    // object with a list of rows is malformed (FormatException).
+    QCoro::Task<std::optional<DrillPage>> drillPage(QString path) { return _drillPage(_c, std::move(path)); }
 
     // The checks corePath makes, for the callers that build on such a path.
     static void requireServerPath(const QString& path);
@@ -138,10 +161,15 @@ public:
 private:
     static QCoro::Task<QJsonObject> _controlDashboard(BusinessController& c, QString board, DashboardQuery query);
     static QCoro::Task<QJsonObject> _liveCard(BusinessController& c, QString restaurantId);
+    static QCoro::Task<QList<RevenueRow>> _revenueRows(BusinessController& c, QString by, QDate from, QDate to,
+                                                       std::optional<QString> cityId);
     static QCoro::Task<QJsonObject> _problems(BusinessController& c, ProblemsQuery query);
     static QCoro::Task<QJsonObject> _problem(BusinessController& c, QString id);
     static QCoro::Task<QJsonObject> _sweepProblems(BusinessController& c);
     static QCoro::Task<QJsonObject> _onProblem(BusinessController& c, QString id, QString what, QJsonObject body);
+    static QCoro::Task<QJsonObject> _work(BusinessController& c, QString id, ProblemWork work) {
+        return _onProblem(c, std::move(id), std::move(work.what), std::move(work.body));
+    }
     static QCoro::Task<QList<QJsonObject>> _problemAssignees(BusinessController& c, QString restaurantId);
     static QCoro::Task<QList<QJsonObject>> _problemActionOptions(BusinessController& c, QString id, QString code,
                                                                  QString targetId);
@@ -149,5 +177,6 @@ private:
     static QCoro::Task<QList<QJsonObject>> _items(BusinessController& c, QString path);
 
     static QCoro::Task<std::optional<QJsonValue>> _corePath(BusinessController& c, QString path);
+    static QCoro::Task<std::optional<DrillPage>> _drillPage(BusinessController& c, QString path);
     BusinessController& _c;
 };

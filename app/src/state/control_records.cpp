@@ -164,6 +164,7 @@ ProblemSummary ProblemSummary::fromJson(const QJsonObject& json) {
             .typeName = looseString(json, "typeName"_L1),
             .title = looseString(json, "title"_L1),
             .summary = looseOptString(json, "summary"_L1),
+            .restaurantId = looseString(json, "restaurantId"_L1),
             .restaurantName = looseString(json, "restaurantName"_L1),
             .ownerName = looseString(json, "ownerName"_L1),
             .detectedAt = instant(json.value("detectedAt"_L1)),
@@ -181,13 +182,16 @@ int ProblemCounts::of(const QString& severity) const {
     return 0;
 }
 
+ProblemCounts ProblemCounts::fromJson(const QJsonObject& counts) {
+    return {.p1 = clampedNumber(counts.value("P1"_L1)),
+            .p2 = clampedNumber(counts.value("P2"_L1)),
+            .p3 = clampedNumber(counts.value("P3"_L1)),
+            .overdue = clampedNumber(counts.value("overdue"_L1))};
+}
+
 ProblemList ProblemList::fromJson(const QJsonObject& json) {
-    const QJsonObject counts = json.value("counts"_L1).toObject();
     return {.items = looseList(json, "items"_L1, ProblemSummary::fromJson),
-            .counts = {.p1 = clampedNumber(counts.value("P1"_L1)),
-                       .p2 = clampedNumber(counts.value("P2"_L1)),
-                       .p3 = clampedNumber(counts.value("P3"_L1)),
-                       .overdue = clampedNumber(counts.value("overdue"_L1))}};
+            .counts = ProblemCounts::fromJson(json.value("counts"_L1).toObject())};
 }
 
 ProblemSweep ProblemSweep::fromJson(const QJsonObject& json) {

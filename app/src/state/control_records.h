@@ -172,6 +172,7 @@ struct ProblemSummary {
     QString typeName;
     QString title;
     std::optional<QString> summary;
+    QString restaurantId;
     QString restaurantName;
     QString ownerName;
     std::optional<QDateTime> detectedAt;
@@ -181,7 +182,7 @@ struct ProblemSummary {
     static ProblemSummary fromJson(const QJsonObject& json);
 };
 
-// The open counts beside the list: numbers only, clamped to 0…1e9; 0 for anything else.
+// The open counts beside the list (and the board's): numbers only, clamped to 0…1e9; 0 for anything else.
 struct ProblemCounts {
     int p1 = 0;
     int p2 = 0;
@@ -190,6 +191,7 @@ struct ProblemCounts {
 
     // The count of a severity code; 0 for an unknown one.
     int of(const QString& severity) const;
+    static ProblemCounts fromJson(const QJsonObject& json);
 };
 
 struct ProblemList {

@@ -32,6 +32,14 @@ auto looseList(const QJsonObject& json, QLatin1StringView key, Read read) {
         list << read(entry.toObject());
     return list;
 }
+// Each object of a list read by `read`, other entries left out.
+template <typename Read> auto looseObjects(const QJsonValue& list, Read read) {
+    QList<decltype(read(QJsonObject()))> out;
+    for (const QJsonValue& entry : list.toArray())
+        if (entry.isObject())
+            out << read(entry.toObject());
+    return out;
+}
 // An id or a code as text, also when the server sent a whole number; none for anything else.
 std::optional<QString> looseKey(const QJsonValue& value);
 // Any member present as the text a variant gives it (a number by its digits, a truth value as

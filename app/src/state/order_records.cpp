@@ -22,15 +22,6 @@ std::optional<OrderSum> givenSum(const QJsonValue& value) {
     return given(value) ? std::optional(OrderSum::of(value)) : std::nullopt;
 }
 
-// The objects of a list member, other entries left out.
-template <typename Read> auto objectsOf(const QJsonValue& list, Read read) {
-    QList<decltype(read(QJsonObject()))> out;
-    for (const QJsonValue& entry : list.toArray())
-        if (entry.isObject())
-            out << read(entry.toObject());
-    return out;
-}
-
 OrderItem itemOf(const QJsonObject& json) {
     return {.id = looseString(json, "id"_L1),
             .name = looseString(json, "name"_L1),
@@ -132,16 +123,16 @@ Order Order::fromJson(const QJsonObject& json) {
     if (const QJsonValue manual = json.value("deliveryFeeManual"_L1); manual.isObject())
         order.deliveryFeeManual = OrderManualFee{.amount = OrderSum::of(manual.toObject().value("amount"_L1)),
                                                  .reason = looseString(manual.toObject(), "reason"_L1)};
-    order.items = objectsOf(json.value("items"_L1), itemOf);
-    order.payments = objectsOf(json.value("payments"_L1), paymentOf);
-    order.refunds = objectsOf(json.value("refunds"_L1), [](const QJsonObject& r) {
+    order.items = looseObjects(json.value("items"_L1), itemOf);
+    order.payments = looseObjects(json.value("payments"_L1), paymentOf);
+    order.refunds = looseObjects(json.value("refunds"_L1), [](const QJsonObject& r) {
         return OrderRefund{.id = looseString(r, "id"_L1),
                            .amount = OrderSum::of(r.value("amount"_L1)),
                            .channel = looseString(r, "channel"_L1),
                            .reason = looseString(r, "reason"_L1)};
     });
-    order.paymentCorrections = objectsOf(json.value("paymentCorrections"_L1), correctionOf);
-    order.history = objectsOf(json.value("history"_L1), [](const QJsonObject& h) {
+    order.paymentCorrections = looseObjects(json.value("paymentCorrections"_L1), correctionOf);
+    order.history = looseObjects(json.value("history"_L1), [](const QJsonObject& h) {
         return OrderHistoryEntry{.created = !given(h.value("from"_L1)),
                                  .to = looseString(h, "to"_L1),
                                  .reason = looseString(h, "reason"_L1),
@@ -153,7 +144,7 @@ Order Order::fromJson(const QJsonObject& json) {
 
 OrderListPage OrderListPage::fromJson(const QJsonObject& json) {
     OrderListPage page;
-    page.items = objectsOf(json.value("items"_L1), Order::fromJson);
+    page.items = looseObjects(json.value("items"_L1), Order::fromJson);
     if (const std::optional<QString> next = looseOptString(json, "nextCursor"_L1); next && !next->isEmpty())
         page.nextCursor = next;
     for (const QJsonValue& entry : json.value("statusCounts"_L1).toArray()) {

@@ -71,12 +71,12 @@ private Q_SLOTS:
             for (const QString& kind : {u"OWNER"_s, u"OPERATIONS"_s, u"RESOURCES"_s, u"CUSTOMERS"_s}) {
                 board->chooseBoard(kind);
                 QVERIFY(ready(board));
-                QVERIFY(!board->answer()->value("kpis").toArray().isEmpty());
-                QVERIFY(!board->answer()->value("children").toArray().isEmpty());
+                QVERIFY(!board->answer()->kpis.isEmpty());
+                QVERIFY(!board->answer()->children.isEmpty());
                 QVERIFY(board->extra().chart && !board->extra().chart->first.isEmpty());
                 QVERIFY(board->extra().channels && !board->extra().channels->isEmpty());
                 QVERIFY(board->extra().problems);
-                QCOMPARE(board->answer()->value("scope").toObject().value("level").toString(),
+                QCOMPARE(board->answer()->scopeLevel,
                          place.scope == u"NETWORK" ? u"NETWORK"_s : u"CITY"_s);
             }
             QVERIFY(board->findChild<HintsPanel*>()->hints()->size() > 4);

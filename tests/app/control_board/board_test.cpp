@@ -2,6 +2,7 @@
 // the one silent fallback to the current branch's city after a refusal, the failed view and its
 // retry, a later failure that keeps the answer, a city chosen while a load is out, the board
 // closed mid-load; and the title line, the tile width rule and the problem banner.
+#include "app_language.h"
 #include "board_fixture.h"
 #include "test_main.h"
 
@@ -64,6 +65,36 @@ private Q_SLOTS:
         QCOMPARE(channels->combo()->itemText(0), u"Все каналы"_s);
     }
 
+    // A language switch reloads the answer (its words are the server's) but keeps the filters
+    // themselves: the same select with its choice and the focus, its words in the new language.
+    void languageSwitchKeepsTheFilters() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        BoardWindow w;
+        w.open();
+        QVERIFY(w.settled());
+        w.board->chooseBoard(u"RESOURCES"_s);
+        w.board->chooseChannel(u"APP"_s);
+        QVERIFY(w.settled());
+        const QPointer<TabroSelect> channels = w.need<TabroSelect>(u"channel"_s);
+        const QPointer<TabroSegmented> boards = w.need<TabroSegmented>(u"board"_s);
+        QCOMPARE(channels->combo()->currentText(), u"Приложение"_s);
+        channels->combo()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(channels->combo()->hasFocus());
+        const qsizetype loads = w.f->server.requests("GET", kBoard).size();
+        awaitTask(w.f->controller->language().choose(u"kk"_s));
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(w.settled());
+        QCOMPARE(w.f->server.requests("GET", kBoard).size(), loads + 1);
+        QTRY_COMPARE(channels->combo()->currentText(), stringsFor(u"kk"_s).control().channel(u"APP"_s));
+        QVERIFY(channels && boards);
+        QCOMPARE(channels->combo()->currentIndex(), 5);
+        QCOMPARE(channels->combo()->itemText(0), stringsFor(u"kk"_s).control().allChannels());
+        QVERIFY(channels->combo()->hasFocus());
+        QCOMPARE(boards->params().selected.toString(), u"RESOURCES"_s);
+        QCOMPARE(w.lastQuery().queryItemValue(u"channel"_s), u"APP"_s);
+        awaitTask(w.f->controller->language().choose(u"ru"_s));
+    }
+
     // Two quick board choices show only the second, whatever order the answers come in;
     // "обновляется" stays until the second load's side data are in.
     void quickChoices() {
@@ -84,7 +115,7 @@ private Q_SLOTS:
         QVERIFY(w.f->server.waitForRequest("GET", kBoard, 3));
         QVERIFY(title(w).endsWith(u" · обновляется"_s));
         second.release();
-        QTRY_VERIFY(w.board->answer()->value("scope").toObject().value("name") == u"Ресурсы сети"_s);
+        QTRY_VERIFY(w.board->answer()->scopeName == u"Ресурсы сети"_s);
         QVERIFY(w.f->server.waitForRequest("GET", kProblems, 2));
         first.release();
         QVERIFY(queuedWorkDone());
@@ -203,7 +234,7 @@ private Q_SLOTS:
         network.release();
         QTRY_COMPARE(network.waiting(), 0);
         QVERIFY(queuedWorkDone());
-        QCOMPARE(w.board->answer()->value("scope").toObject().value("name").toString(), u"Астана"_s);
+        QCOMPARE(w.board->answer()->scopeName, u"Астана"_s);
         QCOMPARE(w.board->cityId(), std::optional(u"c2"_s));
         QCOMPARE(w.lastQuery().queryItemValue(u"cityId"_s), u"c2"_s);
     }
@@ -267,7 +298,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         const QJsonObject answer =
             boardAnswer(u"Вся сеть"_s, true, {{"from", "2024-03-15"}, {"to", to}, {"comparison", "вчера"}});
-        QCOMPARE(BoardTab::titleLine(appStrings().control(), answer, loading), line);
+        QCOMPARE(BoardTab::titleLine(appStrings().control(), ControlDashboard::fromJson(answer), loading), line);
     }
 
     void tileWidth_data() {
@@ -293,7 +324,7 @@ private Q_SLOTS:
         QFETCH(double, tile);
         const QJsonArray kpis = longest > 0 ? QJsonArray{QJsonObject{{"name", "кор длинное"}}} : QJsonArray{};
         const auto measure = [longest](const QString& word) { return word == u"длинное" ? longest : 10.0; };
-        QCOMPARE(BoardTab::tileWidth(width, scale, wide, kpis, measure), tile);
+        QCOMPARE(BoardTab::tileWidth(width, scale, wide, ControlDashboard::fromJson({{"kpis", kpis}}).kpis, measure), tile);
     }
 
     void banner_data() {
@@ -313,7 +344,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, problems);
         QFETCH(QString, text);
         QFETCH(int, tone);
-        const auto shown = BoardTab::banner(appStrings().control(), problems);
+        const auto shown = BoardTab::banner(appStrings().control(), ProblemCounts::fromJson(problems));
         QCOMPARE(bool(shown), tone >= 0);
         if (shown) {
             QCOMPARE(shown->first, text);

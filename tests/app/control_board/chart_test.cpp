@@ -13,7 +13,7 @@
 using namespace board;
 
 namespace {
-QJsonObject row(const QString& key, const QJsonValue& revenue, const QString& label = {}) {
+QJsonObject rowJson(const QString& key, const QJsonValue& revenue, const QString& label = {}) {
     QJsonObject r{{"key", key}};
     if (!revenue.isUndefined())
         r.insert("netRevenue", revenue);
@@ -21,11 +21,20 @@ QJsonObject row(const QString& key, const QJsonValue& revenue, const QString& la
         r.insert("label", label);
     return r;
 }
-QJsonObject periodAnswer(const QString& from, const QString& to, const QString& previousFrom = {}) {
+RevenueRow row(const QString& key, const QJsonValue& revenue, const QString& label = {}) {
+    return RevenueRow::fromJson(rowJson(key, revenue, label));
+}
+QList<RevenueRow> rows(std::initializer_list<QJsonObject> objects) {
+    QList<RevenueRow> out;
+    for (const QJsonObject& o : objects)
+        out << RevenueRow::fromJson(o);
+    return out;
+}
+ControlDashboard periodAnswer(const QString& from, const QString& to, const QString& previousFrom = {}) {
     QJsonObject p{{"from", from}, {"to", to}, {"comparison", "неделя назад"}};
     if (!previousFrom.isEmpty())
         p.insert("previousFrom", previousFrom);
-    return QJsonObject{{"period", p}};
+    return ControlDashboard::fromJson({{"period", p}});
 }
 } // namespace
 
@@ -128,9 +137,9 @@ private Q_SLOTS:
         const FinanceTexts& f = appStrings().finance();
         const auto lines = BoardTab::channelLines(
             t, f,
-            {QJsonObject{{"key", "POS"}, {"netRevenue", "750.10"}, {"orders", 3}},
-             QJsonObject{{"key", "TELEGRAM"}, {"label", "Телеграм"}, {"netRevenue", "249.90"}, {"orders", 1}},
-             QJsonObject{{"key", "KIOSK"}, {"orders", 0}}});
+            rows({QJsonObject{{"key", "POS"}, {"netRevenue", "750.10"}, {"orders", 3}},
+                  QJsonObject{{"key", "TELEGRAM"}, {"label", "Телеграм"}, {"netRevenue", "249.90"}, {"orders", 1}},
+                  QJsonObject{{"key", "KIOSK"}, {"orders", 0}}}));
         QCOMPARE(lines[0].label, u"Касса"_s);
         QCOMPARE(lines[1].label, u"Телеграм"_s);
         QCOMPARE(lines[0].share, 0.75);
@@ -139,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(lines[2].amount, u"нет"_s);
         QCOMPARE(QString(lines[0].amount).replace(QChar(0xA0), u' '), u"750 ₸"_s);
         const auto zero =
-            BoardTab::channelLines(t, f, {QJsonObject{{"key", "POS"}, {"netRevenue", "0"}, {"orders", 2}}});
+            BoardTab::channelLines(t, f, rows({QJsonObject{{"key", "POS"}, {"netRevenue", "0"}, {"orders", 2}}}));
         QCOMPARE(zero[0].share, 0.0);
         QVERIFY(zero[0].detail.startsWith(u"0 % · "_s));
     }
@@ -162,7 +171,7 @@ private Q_SLOTS:
             [](ControllerFixture& f) {
                 f.server.on(
                     "GET", kBreakdown,
-                    FakeResponse::json(QJsonObject{{"rows", QJsonArray{row(u"APP"_s, u"100.00"_s)}}}));
+                    FakeResponse::json(QJsonObject{{"rows", QJsonArray{rowJson(u"APP"_s, u"100.00"_s)}}}));
                 f.server.on("GET", "/api/v1/control/kpis/NET_REVENUE/drill-down",
                             FakeResponse::json(QJsonObject{{"rows", QJsonArray{}}}));
             },

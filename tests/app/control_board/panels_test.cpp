@@ -140,7 +140,7 @@ private Q_SLOTS:
         old.release();
         QTRY_COMPARE(old.waiting(), 0);
         QVERIFY(queuedWorkDone());
-        QVERIFY(w.board->extra().problems->value("items").toArray().isEmpty());
+        QVERIFY(w.board->extra().problems->items.isEmpty());
         QVERIFY(!w.find(u"openProblem-old"_s));
     }
 
@@ -204,7 +204,7 @@ private Q_SLOTS:
         QJsonArray records;
         for (const QString& code : kpis)
             records.append(QJsonObject{{"code", code}});
-        QCOMPARE(BoardTab::columnCodes(boardKind, records), codes);
+        QCOMPARE(BoardTab::columnCodes(boardKind, ControlDashboard::fromJson({{"kpis", records}}).kpis), codes);
     }
 
     void kpiCell_data() {
@@ -233,7 +233,8 @@ private Q_SLOTS:
         QFETCH(bool, chip);
         QFETCH(bool, bold);
         const BoardCell cell =
-            BoardTab::kpiCell(appStrings().control(), kpi.isEmpty() ? std::nullopt : std::optional(kpi));
+            BoardTab::kpiCell(appStrings().control(),
+                              kpi.isEmpty() ? std::nullopt : std::optional(DashboardKpi::fromJson(kpi)));
         QCOMPARE(QString(cell.text).replace(QChar(0xA0), u' '), text);
         QCOMPARE(cell.tone ? int(*cell.tone) : -1, tone);
         QCOMPARE(cell.chip, chip);
@@ -275,7 +276,7 @@ private Q_SLOTS:
         QFETCH(QString, age);
         const QDateTime now(QDate(2024, 3, 15), QTime(12, 0), QTimeZone(5 * 3600));
         const QString shown =
-            BoardTab::_age(appStrings().control(), appStrings().common(), QJsonValue(detectedAt), now);
+            BoardTab::_age(appStrings().control(), appStrings().common(), problemMoment(QJsonValue(detectedAt)), now);
         QCOMPARE(QString(shown).replace(QChar(0xA0), u' '), age);
     }
 

@@ -63,11 +63,11 @@ private Q_SLOTS:
         grid->setSpacing(12);
         int i = 0;
         for (const QJsonObject& kpi : ::tiles()) {
-            grid->addWidget(new KpiTile({.kpi = kpi, .controller = f->controller.get()}), i / 4, i % 4,
+            grid->addWidget(new KpiTile({.kpi = DashboardKpi::fromJson(kpi), .controller = f->controller.get()}), i / 4, i % 4,
                             Qt::AlignTop | Qt::AlignLeft);
             ++i;
         }
-        grid->addWidget(new KpiTile({.kpi = ::tiles().first(), .controller = f->controller.get(), .compact = true}),
+        grid->addWidget(new KpiTile({.kpi = DashboardKpi::fromJson(::tiles().first()), .controller = f->controller.get(), .compact = true}),
                         2, 0, Qt::AlignTop | Qt::AlignLeft);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -83,9 +83,9 @@ private Q_SLOTS:
         first.insert("from", "2024-03-09");
         first.insert("to", "2024-03-15");
         {
-            DrillDownPage page(*f->controller, {.kpi = ::tiles().first(),
+            DrillDownPage page(*f->controller, {.kpi = DashboardKpi::fromJson(::tiles().first()),
                                                 .path = u"/control/drill-down?kpi=NET_REVENUE&offset=0"_s,
-                                                .answer = first,
+                                                .answer = DrillPage::fromJson(first),
                                                 .note = u"Выручка по выданным заказам"_s});
             page.setAutoFillBackground(true);
             page.resize(560, 620);

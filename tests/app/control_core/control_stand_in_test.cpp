@@ -56,7 +56,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QJsonObject kpi{{"code", "NET_REVENUE"}, {"name", "Выручка"}, {"unit", "MONEY"},
                               {"drillDown", QJsonObject{{"path", "/control/drill-down?kpi=NET_REVENUE&offset=0"}}}};
-        spawn(openDrillDown(&window, *f->controller, kpi), u"sample drill-down"_s);
+        spawn(openDrillDown(&window, *f->controller, DashboardKpi::fromJson(kpi)), u"sample drill-down"_s);
         DrillDownPage* page = nullptr;
         QTRY_VERIFY((page = qobject_cast<DrillDownPage*>(visibleNamed(u"drillDownPage"_s))));
         QCOMPARE(page->list()->count(), 4);

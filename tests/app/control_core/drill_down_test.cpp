@@ -36,7 +36,7 @@ struct DrillWindow {
         window.resize(900, 700);
         window.show();
         (void)QTest::qWaitForWindowExposed(&window);
-        spawn(openDrillDown(&window, c, std::move(kpi), std::move(note)), u"test drill-down"_s);
+        spawn(openDrillDown(&window, c, DashboardKpi::fromJson(kpi), std::move(note)), u"test drill-down"_s);
     }
     // The pages over the window close, so that their openers end before the test does.
     ~DrillWindow() {
@@ -92,7 +92,10 @@ private Q_SLOTS:
         QFETCH(QString, line);
         KitScope kit({.theme = kitTheme()});
         auto f = controlFixture();
-        DrillDownPage page(*f->controller, {.kpi = kKpi, .path = "/drill", .answer = answer, .note = u"Заметка"_s});
+        DrillDownPage page(*f->controller, {.kpi = DashboardKpi::fromJson(kKpi),
+                                            .path = "/drill",
+                                            .answer = DrillPage::fromJson(answer),
+                                            .note = u"Заметка"_s});
         page.resize(600, 600);
         page.show();
         QCOMPARE(periodOf(&page), line);
@@ -239,7 +242,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const int failures = spawnFailures();
         if (flow == u"drill")
-            spawn(openDrillDown(window.get(), *f->controller, kKpi, std::nullopt), u"test drill-down"_s);
+            spawn(openDrillDown(window.get(), *f->controller, DashboardKpi::fromJson(kKpi), std::nullopt),
+                  u"test drill-down"_s);
         else
             spawn(openCoreObject(window.get(), *f->controller, u"Заказ"_s, u"/orders/o7"_s),
                   u"test object"_s);

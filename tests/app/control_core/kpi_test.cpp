@@ -120,7 +120,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QJsonObject, kpi);
         QFETCH(QString, hint);
-        QCOMPARE(kpiHint(texts(language), kpi), hint);
+        QCOMPARE(kpiHint(texts(language), DashboardKpi::fromJson(kpi)), hint);
     }
 
     void tiles_data() {
@@ -176,13 +176,13 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(std::optional<TabroStatus>, captionTone);
         QFETCH(std::optional<TabroStatus>, tone);
-        const KpiTile::Parts parts = KpiTile::partsOf(texts(language), kpi, compact);
+        const KpiTile::Parts parts = KpiTile::partsOf(texts(language), DashboardKpi::fromJson(kpi), compact);
         QCOMPARE(parts.value, value);
         QCOMPARE(parts.caption, caption);
         QCOMPARE(parts.captionTone, captionTone);
         QCOMPARE(parts.tone, tone);
         QCOMPARE(parts.label, kpi.value("name").toString());
-        QCOMPARE(parts.hint, kpiHint(texts(language), kpi));
+        QCOMPARE(parts.hint, kpiHint(texts(language), DashboardKpi::fromJson(kpi)));
     }
 
     // The tile on screen: its keys, its hint on hover, its widths, and no tap without a drill-down.
@@ -197,9 +197,9 @@ private Q_SLOTS:
         QJsonObject opens = plain;
         opens.insert("code", "NET_REVENUE");
         opens.insert("drillDown", QJsonObject{{"path", "/control/drill?kpi=NET_REVENUE"}});
-        auto* first = new KpiTile({.kpi = plain, .controller = f->controller.get()});
-        auto* second = new KpiTile({.kpi = opens, .controller = f->controller.get(), .compact = true});
-        auto* third = new KpiTile({.kpi = opens, .controller = f->controller.get(), .width = 300.0});
+        auto* first = new KpiTile({.kpi = DashboardKpi::fromJson(plain), .controller = f->controller.get()});
+        auto* second = new KpiTile({.kpi = DashboardKpi::fromJson(opens), .controller = f->controller.get(), .compact = true});
+        auto* third = new KpiTile({.kpi = DashboardKpi::fromJson(opens), .controller = f->controller.get(), .width = 300.0});
         row->addWidget(first);
         row->addWidget(second);
         row->addWidget(third);
@@ -245,7 +245,7 @@ private Q_SLOTS:
         const QJsonObject kpi{{"code", "FOOD_COST"}, {"name", "Фудкост"}, {"unit", "PERCENT"}, {"status", "OK"},
                               {"period", "PERIOD"}, {"previous", "31.5"}, {"delta", "-1.5"},
                               {"drillDown", QJsonObject{{"path", "/control/drill?kpi=FOOD_COST"}}}};
-        auto* tile = new KpiTile({.kpi = kpi, .controller = f->controller.get()});
+        auto* tile = new KpiTile({.kpi = DashboardKpi::fromJson(kpi), .controller = f->controller.get()});
         row->addWidget(tile);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -265,7 +265,7 @@ private Q_SLOTS:
             return out;
         };
         const auto expected = [&](const QString& language) {
-            const KpiTile::Parts parts = KpiTile::partsOf(texts(language), kpi, false);
+            const KpiTile::Parts parts = KpiTile::partsOf(texts(language), DashboardKpi::fromJson(kpi), false);
             return QStringList{parts.label, parts.caption, parts.value, parts.hint};
         };
         QCOMPARE(shown(), expected(u"ru"_s));

@@ -169,7 +169,6 @@ private:
     // place that keeps its control is reported, so that it leaves the list.
     static inline const QSet<QString> stillDrawnAnew{
         QStringLiteral("menu"),                   // the dish card's aggregators block
-        QStringLiteral("overview"),               // the control board's period choice
         QStringLiteral("branch/tab2"),            // the branch's settings tab
     };
 

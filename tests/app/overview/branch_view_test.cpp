@@ -124,7 +124,7 @@ private Q_SLOTS:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QString, line);
-        QCOMPARE(BranchView::periodLine(appStrings().control(), dashboardAnswer(from, to)), line);
+        QCOMPARE(BranchView::periodLine(appStrings().control(), ControlDashboard::fromJson(dashboardAnswer(from, to))), line);
     }
 
     // A failure of either call in the first load shows in the loader; its retry runs that call

@@ -56,7 +56,7 @@ private Q_SLOTS:
             shot.window.show();
             QTRY_VERIFY2(view->live() && view->dashboard(), qPrintable(id));
             QTRY_VERIFY(view->pausePanel()->record());
-            QVERIFY(!view->dashboard()->value("kpis").toArray().isEmpty());
+            QVERIFY(!view->dashboard()->kpis.isEmpty());
         }
         Shot banner(1000);
         auto* pauses = new OnlinePauseBanner(*f->controller);

@@ -144,7 +144,7 @@ private Q_SLOTS:
         w.f->controller->problemsRevision().raise();
         QVERIFY(allAnswered(*w.f->controller->api().client()));
         QVERIFY(w.shows(u"problemStatement"_s));
-        QCOMPARE(w.card->problem()->value("id").toString(), u"p1"_s);
+        QCOMPARE(w.card->problem()->id, u"p1"_s);
     }
 
     // The timer redraws the notes from the clock without asking the server.
@@ -234,7 +234,7 @@ private Q_SLOTS:
         w.f->server.on("POST", "/api/v1/problems/p1/take",
                        FakeResponse::json(problemRecord({{"status", "IN_PROGRESS"}, {"ownerUserId", "u1"}})));
         w.press(u"take"_s);
-        QTRY_COMPARE(w.card->problem()->value("status").toString(), u"IN_PROGRESS"_s);
+        QTRY_COMPARE(w.card->problem()->status, u"IN_PROGRESS"_s);
         QCOMPARE(bodies(writes(w.f->server)), Bodies{QJsonObject{}});
         QCOMPARE(w.order, QStringList{u"changed"_s});
     }
@@ -392,10 +392,10 @@ private Q_SLOTS:
         w.f->server.on("POST", "/api/v1/problems/p1/take",
                        FakeResponse::json(problemRecord({{"status", "IN_PROGRESS"}})));
         w.press(u"take"_s);
-        QTRY_COMPARE(w.card->problem()->value("status").toString(), u"IN_PROGRESS"_s);
+        QTRY_COMPARE(w.card->problem()->status, u"IN_PROGRESS"_s);
         slow.release();
         QVERIFY(allAnswered(*w.f->controller->api().client()));
-        QCOMPARE(w.card->problem()->value("status").toString(), u"IN_PROGRESS"_s);
+        QCOMPARE(w.card->problem()->status, u"IN_PROGRESS"_s);
     }
 
     // The question: a reason answer asks first and sends the reason; a confirm answer asks and

@@ -129,7 +129,7 @@ private Q_SLOTS:
             [](QWidget* ctx, BusinessController& c, QJsonObject params,
                std::optional<bool>& out) -> QCoro::Task<void> {
                 auto openCall =
-                    openResolveScreen(ctx, c, QJsonObject{{"screen", "STAFF_EMPLOYEES"}, {"params", params}});
+                    openResolveScreen(ctx, c, ProblemScreenLink::fromJson({{"screen", "STAFF_EMPLOYEES"}, {"params", params}}));
                 out = co_await std::move(openCall);
             }(w.context, c, params, opened),
             u"test resolve"_s);
@@ -169,7 +169,7 @@ private Q_SLOTS:
             asked << place + (keep ? u" keep"_s : QString()) +
                          (visibleNamed(u"resolveScreenPage"_s) ? u" over"_s : QString());
         };
-        spawn(openResolveScreen(w.context, c, QJsonObject{{"screen", "STAFF_TIMESHEET"}}), u"test resolve"_s);
+        spawn(openResolveScreen(w.context, c, ProblemScreenLink{.screen = "STAFF_TIMESHEET"}), u"test resolve"_s);
         QWidget* page = shownPage();
         QVERIFY(page);
         // Narrow: the titled bar holds the way back.
@@ -200,9 +200,7 @@ private Q_SLOTS:
         spawn(
             [](QWidget* ctx, BusinessController& c, std::optional<bool>& out) -> QCoro::Task<void> {
                 auto openCall =
-                    openResolveScreen(ctx, c,
-                                      QJsonObject{{"screen", "STAFF_EMPLOYEES"},
-                                                  {"params", QJsonObject{{"restaurantId", "r3"}}}});
+                    openResolveScreen(ctx, c, ProblemScreenLink{.screen = "STAFF_EMPLOYEES", .restaurantId = "r3"});
                 out = co_await std::move(openCall);
             }(w.context, c, opened),
             u"test resolve"_s);

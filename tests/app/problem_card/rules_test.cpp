@@ -58,7 +58,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, problem);
         QFETCH(bool, offered);
         QFETCH(std::optional<QString>, main);
-        QCOMPARE(ProblemDetail::_mainOf(problem, offered, u"u1"_s), main);
+        QCOMPARE(ProblemDetail::_mainOf(Problem::fromJson(problem), offered, u"u1"_s), main);
     }
 
     // Room is the window less 24, 16 and 56 at scale 1; Беру and Назначить need 32 + 48 + 72 + 48.
@@ -126,12 +126,12 @@ private Q_SLOTS:
 
     void resolvers() {
         QWidget w;
-        QCOMPARE(ProblemDetail::_resolvers(&w, QJsonObject{}),
+        QCOMPARE(ProblemDetail::_resolvers(&w, ProblemResolvers{}),
                  u"Решить может тот, кому сеть дала право на этот экран"_s);
         const QJsonObject two{
             {"people", QJsonArray{QJsonObject{{"name", "Аружан"}}, QJsonObject{{"name", "Даулет"}}}},
             {"roles", QJsonArray{"Управляющий"}}};
-        QCOMPARE(ProblemDetail::_resolvers(&w, two), u"Решить может: Аружан, Даулет · Управляющий"_s);
+        QCOMPARE(ProblemDetail::_resolvers(&w, Problem::fromJson({{"resolveBy", two}}).resolveBy.value()), u"Решить может: Аружан, Даулет · Управляющий"_s);
     }
 
     void phoneLinks_data() {
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QFETCH(QJsonValue, value);
         QFETCH(QString, label);
         QWidget w;
-        QCOMPARE(problemTimeLabel(&w, value, cardNow()), label);
+        QCOMPARE(problemTimeLabel(&w, problemMoment(value), cardNow()), label);
     }
 };
 

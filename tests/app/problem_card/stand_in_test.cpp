@@ -39,14 +39,14 @@ private Q_SLOTS:
         ScreenHarness h(&window);
         QTRY_VERIFY(card->problem());
         h.press(u"take"_s);
-        QTRY_COMPARE(card->problem()->value("status").toString(), u"IN_PROGRESS"_s);
+        QTRY_COMPARE(card->problem()->status, u"IN_PROGRESS"_s);
         QTRY_VERIFY(h.find(u"resolve"_s));
         h.press(u"resolve"_s);
         QTRY_VERIFY(visibleNamed(u"problemTextField"_s));
         qobject_cast<QLineEdit*>(visibleNamed(u"problemTextField"_s))->insert(u"Пересчитали кассу"_s);
         pressControl(visibleNamed(u"problemTextConfirm"_s));
-        QTRY_COMPARE(card->problem()->value("status").toString(), u"RESOLVED"_s);
-        QCOMPARE(card->problem()->value("resolution").toString(), u"Пересчитали кассу"_s);
+        QTRY_COMPARE(card->problem()->status, u"RESOLVED"_s);
+        QCOMPARE(card->problem()->resolution, u"Пересчитали кассу"_s);
         QTRY_VERIFY(h.find(u"problemResolved"_s));
     }
 
@@ -66,7 +66,7 @@ private Q_SLOTS:
         QVERIFY(!h.find(u"choose-cr-2"_s));
         h.press(u"choose-cr-1"_s);
         QTRY_VERIFY(!h.find(u"problemPicker"_s));
-        QCOMPARE(card->problem()->value("id").toString(), u"pb-couriers"_s);
+        QCOMPARE(card->problem()->id, u"pb-couriers"_s);
         QVERIFY(h.find(u"row-o-101"_s));
 
         auto* asked = new ProblemDetail(*f->controller, {.id = u"pb-ask"_s}, &window);

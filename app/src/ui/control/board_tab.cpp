@@ -61,70 +61,40 @@ const QStringList kBoards{u"OWNER"_s, u"OPERATIONS"_s, u"RESOURCES"_s, u"CUSTOME
 const QStringList kChannels{u"POS"_s, u"OPERATOR"_s,   u"WEB"_s,  u"PARTNER_SITE"_s,
                             u"APP"_s, u"AGGREGATOR"_s, u"KIOSK"_s};
 
-QString text(const QJsonValue& value) {
-    return jsonDecimalText(value);
+std::optional<DashboardKpi> kpiOf(const QList<DashboardKpi>& kpis, const QString& code) {
+    const DashboardKpi* kpi = kpiOfCode(kpis, code);
+    return kpi ? std::optional(*kpi) : std::nullopt;
 }
 
-std::optional<QString> valueOf(const QJsonValue& value) {
-    if (value.isNull() || value.isUndefined())
-        return std::nullopt;
-    return jsonDecimalText(value);
-}
-
-int count(const QJsonValue& value) {
-    return clampedInt(jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp).value_or(0));
-}
-
-QList<QJsonObject> objects(const QJsonValue& value) {
-    QList<QJsonObject> list;
-    for (const QJsonValue& item : value.toArray())
-        if (item.isObject())
-            list.append(item.toObject());
-    return list;
-}
-
-std::optional<QJsonObject> kpiOf(const QJsonArray& kpis, const QString& code) {
-    for (const QJsonValue& kpi : kpis)
-        if (kpi.toObject().value(u"code"_s).toString() == code)
-            return kpi.toObject();
-    return std::nullopt;
-}
-
-double tenge(const QJsonObject& row) {
-    const QString amount = text(row.value(u"netRevenue"_s));
+double tenge(const std::optional<RevenueRow>& row) {
+    const QString amount = row ? row->netRevenue.value_or(QString()) : QString();
     return amount.isEmpty() ? 0.0 : chartTenge(amount);
 }
 
-QDate dayOf(const QJsonValue& value) {
-    return QDate::fromString(value.toString(), Qt::ISODate);
+QDate dayOf(const QString& text) {
+    return QDate::fromString(text, Qt::ISODate);
 }
 
 // A failure of one side request leaves its part empty.
-QCoro::Task<std::optional<QJsonObject>> orNone(QCoro::Task<QJsonObject> call) {
+template <typename T> QCoro::Task<std::optional<T>> orNone(QCoro::Task<T> call) {
     try {
-        QJsonObject answer = co_await std::move(call);
+        T answer = co_await std::move(call);
         co_return answer;
     } catch (...) {
         co_return std::nullopt;
     }
 }
 
-QCoro::Task<std::optional<QJsonObject>> none() {
+QCoro::Task<std::optional<QList<RevenueRow>>> none() {
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QJsonObject>> breakdown(BusinessController& c, bool allowed, QString by,
-                                                  std::optional<QDate> from, QDate to,
-                                                  std::optional<QString> cityId) {
+QCoro::Task<std::optional<QList<RevenueRow>>> breakdown(BusinessController& c, bool allowed, QString by,
+                                                        std::optional<QDate> from, QDate to,
+                                                        std::optional<QString> cityId) {
     if (!allowed || !from)
         return none();
-    return orNone(FinanceApi(c).pnlBreakdown({.by = by, .from = *from, .to = to, .cityId = cityId}));
-}
-
-std::optional<QList<QJsonObject>> rowsOf(const std::optional<QJsonObject>& answer) {
-    if (!answer)
-        return std::nullopt;
-    return objects(answer->value(u"rows"_s));
+    return orNone(ControlApi(c).revenueRows(by, *from, to, cityId));
 }
 
 TabroStatus severityTone(const QString& severity) {
@@ -255,11 +225,11 @@ DashboardQuery BoardTab::query(const std::optional<QString>& cityId, const std::
     return {.cityId = cityId, .period = words.period, .from = words.from, .to = words.to, .channel = channel};
 }
 
-double BoardTab::tileWidth(double width, double scale, bool wide, const QJsonArray& kpis,
+double BoardTab::tileWidth(double width, double scale, bool wide, const QList<DashboardKpi>& kpis,
                            const TextMeasure& measure) {
     double longest = 0;
-    for (const QJsonValue& kpi : kpis)
-        for (const QString& word : kpi.toObject().value(u"name"_s).toString().split(u' ', Qt::SkipEmptyParts))
+    for (const DashboardKpi& kpi : kpis)
+        for (const QString& word : kpi.name.split(u' ', Qt::SkipEmptyParts))
             longest = std::max(longest, measure(word));
     int n = wide ? 6 : (width / scale >= 560 ? 3 : 2);
     if (!wide)
@@ -268,45 +238,44 @@ double BoardTab::tileWidth(double width, double scale, bool wide, const QJsonArr
     return (width - 12.0 * (n - 1)) / n;
 }
 
-QString BoardTab::titleLine(const ControlTexts& t, const QJsonObject& answer, bool loading) {
-    const QJsonObject period = answer.value(u"period"_s).toObject();
-    const QString from = period.value(u"from"_s).toString();
-    const QString to = period.value(u"to"_s).toString();
-    QStringList parts{answer.value(u"scope"_s).toObject().value(u"name"_s).toString(),
-                      from == to ? dmy(from) : t.range(dmy(from), dmy(to)),
-                      t.comparison(text(period.value(u"comparison"_s)))};
+QString BoardTab::titleLine(const ControlTexts& t, const ControlDashboard& answer, bool loading) {
+    const QString& from = answer.period.from;
+    const QString& to = answer.period.to;
+    QStringList parts{answer.scopeName, from == to ? dmy(from) : t.range(dmy(from), dmy(to)),
+                      t.comparison(answer.period.comparison)};
     if (loading)
         parts.append(t.updating());
     return parts.join(u" · "_s);
 }
 
 std::optional<std::pair<QString, TabroStatus>> BoardTab::banner(const ControlTexts& t,
-                                                                const QJsonObject& problems) {
-    const int p1 = count(problems.value(u"P1"_s));
-    const int total = p1 + count(problems.value(u"P2"_s)) + count(problems.value(u"P3"_s));
+                                                                const ProblemCounts& problems) {
+    const int p1 = problems.p1;
+    const int total = p1 + problems.p2 + problems.p3;
     if (total <= 0)
         return std::nullopt;
     return std::pair{t.problemsBanner(total, p1), p1 >= 1 ? TabroStatus::problem : TabroStatus::attention};
 }
 
-QString BoardTab::_age(const ControlTexts& t, const TabroStrings& kit, const QJsonValue& detectedAt,
+QString BoardTab::_age(const ControlTexts& t, const TabroStrings& kit, const std::optional<QDateTime>& detectedAt,
                        const QDateTime& now) {
-    const QDateTime at = QDateTime::fromString(detectedAt.toString(), Qt::ISODateWithMs);
-    if (!at.isValid())
+    if (!detectedAt)
         return {};
-    const qint64 seconds = at.secsTo(now);
+    const qint64 seconds = detectedAt->secsTo(now);
+    // The day in the branch's zone for an instant; a local time as it was written.
     if (seconds >= 24 * 3600)
-        return t.since(dmy(detectedAt.toString()));
+        return t.since(detectedAt->timeSpec() == Qt::LocalTime ? dmyDate(detectedAt->date())
+                                                                : dmy(QVariant(detectedAt->toUTC())));
     return kit.duration(int(std::max<qint64>(0, seconds / 60)));
 }
 
-QStringList BoardTab::columnCodes(const QString& board, const QJsonArray& kpis) {
+QStringList BoardTab::columnCodes(const QString& board, const QList<DashboardKpi>& kpis) {
     QStringList codes;
     if (board == u"OWNER")
         codes = {u"NET_REVENUE"_s, u"ORDERS"_s, u"AVG_CHECK"_s, u"DELIVERY_SLA_PCT"_s, u"FOOD_COST_PCT"_s};
     else
         for (qsizetype i = 0; i < std::min<qsizetype>(5, kpis.size()); ++i)
-            codes.append(kpis[i].toObject().value(u"code"_s).toString());
+            codes.append(kpis[i].code);
     QStringList kept;
     for (const QString& code : codes)
         if (kpiOf(kpis, code) && !kept.contains(code))
@@ -314,14 +283,14 @@ QStringList BoardTab::columnCodes(const QString& board, const QJsonArray& kpis) 
     return kept;
 }
 
-BoardCell BoardTab::kpiCell(const ControlTexts& t, const std::optional<QJsonObject>& kpi) {
+BoardCell BoardTab::kpiCell(const ControlTexts& t, const std::optional<DashboardKpi>& kpi) {
     if (!kpi)
         return {};
-    const QString status = kpi->value(u"status"_s).toString();
-    const QString code = kpi->value(u"code"_s).toString();
+    const QString& status = kpi->status;
+    const QString& code = kpi->code;
     const QString note = t.statusNote(status);
-    const std::optional<QString> value = valueOf(kpi->value(u"value"_s));
-    BoardCell cell{.text = note.isEmpty() ? kpiValue(t, kpi->value(u"unit"_s).toString(), value) : note};
+    const std::optional<QString>& value = kpi->value;
+    BoardCell cell{.text = note.isEmpty() ? kpiValue(t, kpi->unit, value) : note};
     const std::optional<TabroStatus> tone = status == u"RED"    ? std::optional(TabroStatus::problem)
                                             : status == u"WARN" ? std::optional(TabroStatus::attention)
                                                                 : std::nullopt;
@@ -335,9 +304,9 @@ BoardCell BoardTab::kpiCell(const ControlTexts& t, const std::optional<QJsonObje
     return cell;
 }
 
-QList<QJsonObject> BoardTab::problemLines(const QJsonObject& problems, const std::optional<QString>& cityId,
-                                          const QList<Branch>& branches) {
-    const QList<QJsonObject> items = objects(problems.value(u"items"_s));
+QList<ProblemSummary> BoardTab::problemLines(const ProblemList& problems, const std::optional<QString>& cityId,
+                                             const QList<Branch>& branches) {
+    const QList<ProblemSummary>& items = problems.items;
     if (!cityId)
         return items;
     // The request carries no city: other cities' problems do not belong under this city's counts.
@@ -345,32 +314,36 @@ QList<QJsonObject> BoardTab::problemLines(const QJsonObject& problems, const std
     for (const Branch& branch : branches)
         if (branch.cityId == cityId)
             inCity.insert(branch.id);
-    QList<QJsonObject> kept;
-    for (const QJsonObject& item : items)
-        if (inCity.contains(item.value(u"restaurantId"_s).toString()))
+    QList<ProblemSummary> kept;
+    for (const ProblemSummary& item : items)
+        if (inCity.contains(item.restaurantId))
             kept.append(item);
     return kept;
 }
 
 std::vector<BoardBar> BoardTab::chartBars(const ControlTexts& t, const TabroStrings& kit,
-                                          const QJsonObject& answer, const QList<QJsonObject>& current,
-                                          const QList<QJsonObject>& comparison) {
-    const QJsonObject period = answer.value(u"period"_s).toObject();
-    const QString fromText = period.value(u"from"_s).toString();
-    const QString toText = period.value(u"to"_s).toString();
+                                          const ControlDashboard& answer, const QList<RevenueRow>& current,
+                                          const QList<RevenueRow>& comparison) {
+    const DashboardPeriod& period = answer.period;
+    const QString& fromText = period.from;
+    const QString& toText = period.to;
     std::vector<BoardBar> bars;
+    const auto rowOf = [](const QHash<QString, RevenueRow>& rows, const QString& key) {
+        const auto found = rows.constFind(key);
+        return found == rows.constEnd() ? std::nullopt : std::optional(*found);
+    };
     if (fromText == toText) {
-        QHash<QString, QJsonObject> now;
-        QHash<QString, QJsonObject> before;
+        QHash<QString, RevenueRow> now;
+        QHash<QString, RevenueRow> before;
         QStringList keys;
-        for (const QJsonObject& row : current) {
-            const QString key = text(row.value(u"key"_s));
+        for (const RevenueRow& row : current) {
+            const QString& key = row.key;
             now.insert(key, row);
             if (!keys.contains(key))
                 keys.append(key);
         }
-        for (const QJsonObject& row : comparison) {
-            const QString key = text(row.value(u"key"_s));
+        for (const RevenueRow& row : comparison) {
+            const QString& key = row.key;
             before.insert(key, row);
             if (!keys.contains(key))
                 keys.append(key);
@@ -383,11 +356,11 @@ std::vector<BoardBar> BoardTab::chartBars(const ControlTexts& t, const TabroStri
             return numbers ? a.toInt() < b.toInt() : a < b;
         });
         for (const QString& key : keys) {
-            const QJsonObject row = now.value(key);
-            const QString label = row.value(u"label"_s).toString();
+            const std::optional<RevenueRow> row = rowOf(now, key);
+            const QString label = row ? row->label : QString();
             bars.push_back({.label = key,
                             .value = tenge(row),
-                            .comparison = tenge(before.value(key)),
+                            .comparison = tenge(rowOf(before, key)),
                             .key = u"bar-"_s + key,
                             .spoken = t.revenueHourTap(key),
                             .drillName = t.revenueOn(dmy(fromText)),
@@ -397,19 +370,18 @@ std::vector<BoardBar> BoardTab::chartBars(const ControlTexts& t, const TabroStri
         }
         return bars;
     }
-    const QDate from = dayOf(period.value(u"from"_s));
-    const QDate to = dayOf(period.value(u"to"_s));
+    const QDate from = dayOf(period.from);
+    const QDate to = dayOf(period.to);
     if (!from.isValid() || !to.isValid() || to < from)
         return bars;
-    const std::optional<QDate> previousFrom = period.contains(u"previousFrom"_s)
-                                                  ? std::optional(dayOf(period.value(u"previousFrom"_s)))
-                                                  : std::nullopt;
-    QHash<QString, QJsonObject> now;
-    QHash<QString, QJsonObject> before;
-    for (const QJsonObject& row : current)
-        now.insert(text(row.value(u"key"_s)), row);
-    for (const QJsonObject& row : comparison)
-        before.insert(text(row.value(u"key"_s)), row);
+    const std::optional<QDate> previousFrom =
+        period.previousFrom ? std::optional(dayOf(*period.previousFrom)) : std::nullopt;
+    QHash<QString, RevenueRow> now;
+    QHash<QString, RevenueRow> before;
+    for (const RevenueRow& row : current)
+        now.insert(row.key, row);
+    for (const RevenueRow& row : comparison)
+        before.insert(row.key, row);
     const qint64 n = from.daysTo(to) + 1;
     for (qint64 i = 0; i < n; ++i) {
         const QDate day = from.addDays(i);
@@ -421,9 +393,9 @@ std::vector<BoardBar> BoardTab::chartBars(const ControlTexts& t, const TabroStri
             label = kit.weekdayShort(day.dayOfWeek()) + u' ' + QString::number(day.day());
         std::optional<double> second;
         if (previousFrom && previousFrom->isValid())
-            second = tenge(before.value(previousFrom->addDays(i).toString(Qt::ISODate)));
+            second = tenge(rowOf(before, previousFrom->addDays(i).toString(Qt::ISODate)));
         bars.push_back({.label = label,
-                        .value = tenge(now.value(ymd)),
+                        .value = tenge(rowOf(now, ymd)),
                         .comparison = second,
                         .key = u"bar-"_s + ymd,
                         .spoken = t.revenueDayTap(dmyDate(day)),
@@ -456,22 +428,21 @@ QString BoardTab::chartSpoken(const QString& heading, const std::vector<BoardBar
 }
 
 std::vector<BoardChannel> BoardTab::channelLines(const ControlTexts& t, const FinanceTexts& f,
-                                                 const QList<QJsonObject>& rows) {
+                                                 const QList<RevenueRow>& rows) {
     QStringList amounts;
-    for (const QJsonObject& row : rows)
-        if (const std::optional<QString> amount = valueOf(row.value(u"netRevenue"_s)))
-            amounts.append(*amount);
+    for (const RevenueRow& row : rows)
+        if (row.netRevenue)
+            amounts.append(*row.netRevenue);
     const QString total = addMoney(amounts);
     std::vector<BoardChannel> lines;
-    for (const QJsonObject& row : rows) {
-        const QString key = text(row.value(u"key"_s));
-        const std::optional<QString> amount = valueOf(row.value(u"netRevenue"_s));
+    for (const RevenueRow& row : rows) {
+        const QString& key = row.key;
+        const std::optional<QString>& amount = row.netRevenue;
         const QString part = amount.value_or(u"0"_s);
         lines.push_back({.key = key,
-                         .label = kChannels.contains(key) ? t.channel(key) : row.value(u"label"_s).toString(),
+                         .label = kChannels.contains(key) ? t.channel(key) : row.label,
                          .share = shareFraction(part, total),
-                         .detail = t.channelDetail(QString::number(sharePercent(part, total)),
-                                                   text(row.value(u"orders"_s))),
+                         .detail = t.channelDetail(QString::number(sharePercent(part, total)), row.orders),
                          .amount = amount ? tengeWhole(*amount) : f.none()});
     }
     return lines;
@@ -514,6 +485,11 @@ BoardTab::BoardTab(BusinessController& controller, QWidget* parent) : AppScreen(
     _hints->hide();
     const ViewPlace& place = controller.place();
     _cityId = place.scope == u"CITY" ? place.cityId : std::nullopt;
+    // The filters stand above the body for the board's life: a rebuild or a language switch
+    // keeps their choice and the focus.
+    _column->insertWidget(0, _filters());
+    _column->insertSpacing(1, 16);
+    _applyFilters();
     connect(&controller, &BusinessController::viewChanged, this, [this] { _follow(); });
     new ReloadOnLanguage(this, controller.language(), [this] { load(); });
     auto* f5 = new QShortcut(QKeySequence::Refresh, this);
@@ -540,12 +516,18 @@ bool BoardTab::wide() const {
 
 void BoardTab::chooseBoard(const QString& board) {
     _board = board;
+    TabroSegmented::Params boards = _boards->params();
+    boards.selected = _board;
+    _boards->setParams(boards);
     _rebuild();
     load();
 }
 
 void BoardTab::chooseChannel(const std::optional<QString>& channel) {
     _channel = channel;
+    // A choice made in the select shows there already; one made from outside is shown.
+    if (_channelSelect->combo()->currentIndex() != (channel ? int(kChannels.indexOf(*channel)) + 1 : 0))
+        _applyFilters();
     _rebuild();
     load();
 }
@@ -566,9 +548,9 @@ void BoardTab::load() {
         const std::optional<QString> cityId = _cityId;
         const DashboardQuery q = query(cityId, _channel, controlPeriod(c->period(), c->viewToday()));
         _rebuild();
-        std::optional<QJsonObject> answer;
+        std::optional<ControlDashboard> answer;
         try {
-            auto dashboardCall = ControlApi(*c).controlDashboard(_board, q);
+            auto dashboardCall = ControlApi(*c).dashboard(_board, q);
             answer = co_await ticket.step(dashboardCall);
         } catch (const TabroFlowEnded&) {
             throw;
@@ -595,28 +577,26 @@ void BoardTab::load() {
         _rebuild();
         Q_EMIT shown();
 
-        const QJsonObject period = answer->value(u"period"_s).toObject();
-        const QDate from = dayOf(period.value(u"from"_s));
-        const QDate to = dayOf(period.value(u"to"_s));
-        const QString kind = period.value(u"from"_s) == period.value(u"to"_s) ? u"hour"_s : u"day"_s;
+        const DashboardPeriod& period = answer->period;
+        const QDate from = dayOf(period.from);
+        const QDate to = dayOf(period.to);
+        const QString kind = period.oneDay() ? u"hour"_s : u"day"_s;
         const bool money = FinanceApi(*c).has(u"pnl.view"_s) && !_channel;
-        const std::optional<QDate> previousFrom = period.contains(u"previousFrom"_s)
-                                                      ? std::optional(dayOf(period.value(u"previousFrom"_s)))
-                                                      : std::nullopt;
+        const std::optional<QDate> previousFrom =
+            period.previousFrom ? std::optional(dayOf(*period.previousFrom)) : std::nullopt;
         // All four at once; each fails alone.
         auto currentCall = breakdown(*c, money, kind, from, to, cityId);
         auto comparisonCall =
-            breakdown(*c, money, kind, previousFrom, dayOf(period.value(u"previousTo"_s)), cityId);
+            breakdown(*c, money, kind, previousFrom, dayOf(period.previousTo.value_or(QString())), cityId);
         auto channelsCall = breakdown(*c, money, u"channel"_s, from, to, cityId);
-        auto problemsCall = orNone(ControlApi(*c).problems());
-        const std::optional<QJsonObject> current = co_await ticket.step(currentCall);
-        const std::optional<QJsonObject> comparison = co_await ticket.step(comparisonCall);
-        const std::optional<QJsonObject> channels = co_await ticket.step(channelsCall);
-        const std::optional<QJsonObject> problems = co_await ticket.step(problemsCall);
-        _extra = {.chart = current ? std::optional(std::pair{
-                                         *rowsOf(current), rowsOf(comparison).value_or(QList<QJsonObject>{})})
+        auto problemsCall = orNone(ControlApi(*c).problemList());
+        const std::optional<QList<RevenueRow>> current = co_await ticket.step(currentCall);
+        const std::optional<QList<RevenueRow>> comparison = co_await ticket.step(comparisonCall);
+        const std::optional<QList<RevenueRow>> channels = co_await ticket.step(channelsCall);
+        const std::optional<ProblemList> problems = co_await ticket.step(problemsCall);
+        _extra = {.chart = current ? std::optional(std::pair{*current, comparison.value_or(QList<RevenueRow>{})})
                                    : std::nullopt,
-                  .channels = rowsOf(channels),
+                  .channels = channels,
                   .problems = problems};
         _rebuild();
     });
@@ -644,69 +624,93 @@ void BoardTab::_rebuild() {
         _shown->setParent(nullptr);
         _shown->deleteLater();
     }
+    _syncToNetwork();
     _shown = column(0);
     _shown->setObjectName(u"boardBody"_s);
-    add(_shown, _filters());
-    _shown->layout()->addItem(new QSpacerItem(0, 16));
     add(_shown, _body());
-    _column->insertWidget(0, _shown);
+    _column->insertWidget(2, _shown);
     _shown->show();
     _wasWide = wide();
 }
 
 QWidget* BoardTab::_filters() {
-    const ControlTexts& t = Strings::of(this).control();
     auto* row = new QWidget;
     row->setObjectName(u"boardFilters"_s);
     auto* wrap = new WrapLayout(row, 12);
     wrap->setLineGap(10);
     wrap->setContentsMargins(0, 0, 0, 0);
+    _boards = new TabroSegmented({.onChanged = [this](const QVariant& v) { chooseBoard(v.toString()); },
+                                  .height = 32,
+                                  .compact = true});
+    _boards->setObjectName(u"board"_s);
+    wrap->addWidget(_boards);
+    _channelSelect = new TabroSelect({});
+    _channelSelect->setObjectName(u"channel"_s);
+    _channelSelect->setMinimumWidth(200);
+    wrap->addWidget(_channelSelect);
+    return row;
+}
+
+// The way back to the whole network, only while a city is shown to a user who sees the network.
+void BoardTab::_syncToNetwork() {
+    const bool wanted = controller().networkScope() && _cityId;
+    if (wanted == bool(_toNetwork))
+        return;
+    QLayout* wrap = _channelSelect->parentWidget()->layout();
+    if (!wanted) {
+        // Its own press may be what hides it: gone from the tree now, deleted once that returns.
+        _toNetwork->hide();
+        _toNetwork->setParent(nullptr);
+        _toNetwork->deleteLater();
+        _toNetwork = nullptr;
+        return;
+    }
+    BusinessController* c = &controller();
+    _toNetwork = new TabroButton({.label = Strings::of(this).control().wholeNetwork(),
+                                  .action =
+                                      [c, this] {
+                                          // After the fallback the place is the network already, so
+                                          // setting it changes nothing: clear the city and load here.
+                                          if (c->place().scope == u"NETWORK") {
+                                              _cityId.reset();
+                                              _rebuild();
+                                              load();
+                                              return;
+                                          }
+                                          spawn(c->setPlace(ViewPlace::network()), u"whole network"_s);
+                                      },
+                                  .glyph = TabroIcon::named(u"arrow_upward"),
+                                  .kind = TabroButtonKind::secondary,
+                                  .compact = true,
+                                  .key = u"toNetwork"_s});
+    // Between the board kinds and the channel; the channel select stays where it is in the tree.
+    wrap->removeWidget(_channelSelect);
+    wrap->addWidget(_toNetwork);
+    wrap->addWidget(_channelSelect);
+}
+
+void BoardTab::_applyFilters() {
+    const ControlTexts& t = Strings::of(this).control();
     std::vector<TabroSegment> segments;
     for (const QString& code : kBoards)
         segments.push_back({.value = code, .label = t.board(code), .key = u"board-"_s + code});
-    auto* boards = new TabroSegmented({.segments = segments,
-                                       .selected = _board,
-                                       .onChanged = [this](const QVariant& v) { chooseBoard(v.toString()); },
-                                       .height = 32,
-                                       .compact = true});
-    boards->setObjectName(u"board"_s);
-    wrap->addWidget(boards);
-    if (controller().networkScope() && _cityId) {
-        BusinessController* c = &controller();
-        wrap->addWidget(new TabroButton({.label = t.wholeNetwork(),
-                                         .action =
-                                             [c, this] {
-                                                 // After the fallback the place is the network already, so
-                                                 // setting it changes nothing: clear the city and load here.
-                                                 if (c->place().scope == u"NETWORK") {
-                                                     _cityId.reset();
-                                                     _rebuild();
-                                                     load();
-                                                     return;
-                                                 }
-                                                 spawn(c->setPlace(ViewPlace::network()), u"whole network"_s);
-                                             },
-                                         .glyph = TabroIcon::named(u"arrow_upward"),
-                                         .kind = TabroButtonKind::secondary,
-                                         .compact = true,
-                                         .key = u"toNetwork"_s}));
-    }
+    TabroSegmented::Params boards = _boards->params();
+    boards.segments = segments;
+    boards.selected = _board;
+    _boards->setParams(boards);
+    if (_toNetwork)
+        _toNetwork->setLabel(t.wholeNetwork());
     std::vector<std::pair<QVariant, QString>> options{{QVariant(QString()), t.allChannels()}};
     for (const QString& code : kChannels)
         options.emplace_back(code, t.channel(code));
-    auto* channel =
-        new TabroSelect({.value = QVariant(_channel.value_or(QString())),
-                         .options = options,
-                         .onChanged =
-                             [this](const QVariant& v) {
-                                 const QString code = v.toString();
-                                 chooseChannel(code.isEmpty() ? std::nullopt : std::optional(code));
-                             },
-                         .label = t.channelFilter()});
-    channel->setObjectName(u"channel"_s);
-    channel->setMinimumWidth(200);
-    wrap->addWidget(channel);
-    return row;
+    _channelSelect->setParams({.value = QVariant(_channel.value_or(QString())),
+                               .options = options,
+                               .onChanged =
+                                   [this](const QVariant& v) {
+                                       const QString code = v.toString();
+                                       chooseChannel(code.isEmpty() ? std::nullopt : std::optional(code));
+                                   },
+                               .label = t.channelFilter()});
 }
 
 QWidget* BoardTab::_body() {
@@ -752,7 +756,7 @@ QWidget* BoardTab::_body() {
     }
     body->layout()->addItem(new QSpacerItem(0, 14));
     add(body, pair(_children(), _problemsPanel(), isWide, 12));
-    if (_answer->contains(u"customers"_s)) {
+    if (_answer->customers) {
         body->layout()->addItem(new QSpacerItem(0, 14));
         add(body, _customers());
     }
@@ -767,18 +771,17 @@ QWidget* BoardTab::_tiles(double width) {
     wrap->setContentsMargins(0, 0, 0, 0);
     const double scale = TabroTextScale::factor();
     const QFontMetricsF metrics(tabroFont(13 * scale, 400));
-    const QJsonArray kpis = _answer->value(u"kpis"_s).toArray();
+    const QList<DashboardKpi>& kpis = _answer->kpis;
     const double w = tileWidth(width, scale, wide(), kpis,
                                [&metrics](const QString& word) { return metrics.horizontalAdvance(word); });
-    for (const QJsonValue& kpi : kpis)
-        wrap->addWidget(
-            new KpiTile({.kpi = kpi.toObject(), .controller = &controller(), .width = std::floor(w)}));
+    for (const DashboardKpi& kpi : kpis)
+        wrap->addWidget(new KpiTile({.kpi = kpi, .controller = &controller(), .width = std::floor(w)}));
     return tiles;
 }
 
 QWidget* BoardTab::_problemBanner() {
     const ControlTexts& t = Strings::of(this).control();
-    const auto shown = banner(t, _answer->value(u"problems"_s).toObject());
+    const auto shown = banner(t, _answer->problems);
     if (!shown)
         return nullptr;
     return new ProblemBanner(shown->first, t.bannerOpen(), shown->second, [this] { _openProblems(); });
@@ -789,21 +792,21 @@ void BoardTab::_openProblems() {
         scope->data().open(u"problems"_s);
 }
 
-void BoardTab::_openChild(const QJsonObject& child) {
-    const QString id = child.value(u"id"_s).toString();
-    if (child.value(u"level"_s).toString() == u"CITY") {
+void BoardTab::_openChild(const DashboardChild& child) {
+    const QString& id = child.id;
+    if (child.level == u"CITY") {
         spawn(controller().setPlace(ViewPlace::city(id)), u"board city"_s);
         return;
     }
-    spawn(openBranchPage(this, controller(), id, child.value(u"name"_s).toString()), u"branch view"_s);
+    spawn(openBranchPage(this, controller(), id, child.name), u"branch view"_s);
 }
 
 QWidget* BoardTab::_children() {
     const ControlTexts& t = Strings::of(this).control();
     const TabroTheme& th = TabroTheme::of(this);
-    const bool network = _answer->value(u"scope"_s).toObject().value(u"level"_s).toString() == u"NETWORK";
-    const QList<QJsonObject> children = objects(_answer->value(u"children"_s));
-    const QJsonArray kpis = _answer->value(u"kpis"_s).toArray();
+    const bool network = _answer->scopeLevel == u"NETWORK";
+    const QList<DashboardChild>& children = _answer->children;
+    const QList<DashboardKpi>& kpis = _answer->kpis;
     QWidget* content = column(0);
     if (children.isEmpty()) {
         add(content, tabroPlainLabel(network ? t.noDataCities() : t.noDataBranches(), 14, 400,
@@ -816,11 +819,11 @@ QWidget* BoardTab::_children() {
         for (const QString& code : codes) {
             const QString head = t.column(code);
             columns.push_back(
-                {.caption = head.isEmpty() ? kpiOf(kpis, code)->value(u"name"_s).toString() : head,
+                {.caption = head.isEmpty() ? kpiOf(kpis, code)->name : head,
                  .numeric = true});
         }
         columns.push_back({.width = 28});
-        auto cellsOf = [&](TabroTableRow& row, const QJsonArray& own) {
+        auto cellsOf = [&](TabroTableRow& row, const QList<DashboardKpi>& own) {
             for (const QString& code : codes) {
                 const BoardCell cell = kpiCell(t, kpiOf(own, code));
                 row.cells.append(cell.text);
@@ -833,22 +836,20 @@ QWidget* BoardTab::_children() {
             }
         };
         std::vector<TabroTableRow> rows;
-        for (const QJsonObject& child : children) {
-            const int p1 = count(child.value(u"openP1"_s));
-            TabroTableRow row{.cells = {child.value(u"name"_s).toString(), QString::number(p1)},
+        for (const DashboardChild& child : children) {
+            const int p1 = child.openP1;
+            TabroTableRow row{.cells = {child.name, QString::number(p1)},
                               .onTap = [this, child] { _openChild(child); },
-                              .key = u"child-"_s + child.value(u"id"_s).toString()};
+                              .key = u"child-"_s + child.id};
             row.styles = {{.weight = 600},
                           {.color = p1 >= 1 ? std::optional(th.status(TabroStatus::problem).foreground)
                                             : std::nullopt}};
-            cellsOf(row, child.value(u"kpis"_s).toArray());
+            cellsOf(row, child.kpis);
             row.cells.append(QString());
             row.styles.push_back({.mark = TabroIcon::named(u"open_in_new")});
             rows.push_back(row);
         }
-        const QJsonObject problems = _answer->value(u"problems"_s).toObject();
-        TabroTableRow summary{.cells = {_answer->value(u"scope"_s).toObject().value(u"name"_s).toString(),
-                                        QString::number(count(problems.value(u"P1"_s)))},
+        TabroTableRow summary{.cells = {_answer->scopeName, QString::number(_answer->problems.p1)},
                               .highlighted = true,
                               .key = u"childrenSummary"_s};
         summary.styles = {{.weight = 600}, {}};
@@ -860,33 +861,31 @@ QWidget* BoardTab::_children() {
         add(content, table);
     } else {
         for (qsizetype i = 0; i < children.size(); ++i) {
-            const QJsonObject& child = children[i];
-            const QJsonArray own = child.value(u"kpis"_s).toArray();
-            const int p1 = count(child.value(u"openP1"_s));
+            const DashboardChild& child = children[i];
+            const QList<DashboardKpi>& own = child.kpis;
+            const int p1 = child.openP1;
             QStringList second;
-            const std::optional<QJsonObject> orders = kpiOf(own, u"ORDERS"_s);
-            if (orders && valueOf(orders->value(u"value"_s)))
-                second.append(t.ordersShort(text(orders->value(u"value"_s))));
+            const DashboardKpi* orders = kpiOfCode(own, u"ORDERS"_s);
+            if (orders && orders->value)
+                second.append(t.ordersShort(*orders->value));
             if (p1 >= 1)
                 second.append(t.urgentCount(p1));
-            const std::optional<QJsonObject> revenue = kpiOf(own, u"NET_REVENUE"_s);
-            const std::optional<QJsonObject> sla = kpiOf(own, u"DELIVERY_SLA_PCT"_s);
+            const DashboardKpi* revenue = kpiOfCode(own, u"NET_REVENUE"_s);
+            const DashboardKpi* sla = kpiOfCode(own, u"DELIVERY_SLA_PCT"_s);
             QWidget* chip = nullptr;
-            if (sla && valueOf(sla->value(u"value"_s)))
-                chip = new TabroChip(t.onTime(kpiValue(t, u"PERCENT"_s, valueOf(sla->value(u"value"_s)))),
-                                     sla->value(u"status"_s).toString() == u"OK" ? TabroStatus::success
-                                                                                 : TabroStatus::attention);
+            if (sla && sla->value)
+                chip = new TabroChip(t.onTime(kpiValue(t, u"PERCENT"_s, sla->value)),
+                                     sla->status == u"OK" ? TabroStatus::success : TabroStatus::attention);
             auto* row = new TabroListRow(
-                {.title = child.value(u"name"_s).toString(),
+                {.title = child.name,
                  .subtitle = second.isEmpty() ? std::nullopt : std::optional(second.join(u" · "_s)),
                  .tone = p1 >= 1 ? std::optional(TabroStatus::problem) : std::nullopt,
-                 .value = revenue && valueOf(revenue->value(u"value"_s))
-                              ? std::optional(kpiValue(t, u"MONEY"_s, valueOf(revenue->value(u"value"_s))))
-                              : std::nullopt,
+                 .value = revenue && revenue->value ? std::optional(kpiValue(t, u"MONEY"_s, revenue->value))
+                                                    : std::nullopt,
                  .trailing = chip,
                  .onTap = [this, child] { _openChild(child); },
                  .last = i == children.size() - 1});
-            row->setObjectName(u"child-"_s + child.value(u"id"_s).toString());
+            row->setObjectName(u"child-"_s + child.id);
             add(content, row);
         }
     }
@@ -897,10 +896,10 @@ QWidget* BoardTab::_problemsPanel() {
     const ControlTexts& t = Strings::of(this).control();
     const TabroStrings& kit = Strings::of(this).common();
     const TabroTheme& th = TabroTheme::of(this);
-    const QJsonObject problems = _answer->value(u"problems"_s).toObject();
-    const int p1 = count(problems.value(u"P1"_s));
-    const int p2 = count(problems.value(u"P2"_s));
-    const int p3 = count(problems.value(u"P3"_s));
+    const ProblemCounts& problems = _answer->problems;
+    const int p1 = problems.p1;
+    const int p2 = problems.p2;
+    const int p3 = problems.p3;
     const PageScope* scope = PageScope::maybeOf(this);
     const bool opens = scope && scope->data().open;
     auto openAll = [this] { _openProblems(); };
@@ -921,16 +920,16 @@ QWidget* BoardTab::_problemsPanel() {
     for (const auto& [severity, n] : counts)
         wrap->addWidget(
             new TabroChip(t.severity(severity) + u": "_s + QString::number(n), severityTone(severity)));
-    wrap->addWidget(new TabroChip(t.overdueCount(count(problems.value(u"overdue"_s))), TabroStatus::neutral));
+    wrap->addWidget(new TabroChip(t.overdueCount(problems.overdue), TabroStatus::neutral));
     add(content, chips);
     if (_extra.problems) {
-        const QList<QJsonObject> items = problemLines(*_extra.problems, _cityId, controller().branches());
+        const QList<ProblemSummary> items = problemLines(*_extra.problems, _cityId, controller().branches());
         if (items.isEmpty())
             add(content,
                 tabroPlainLabel(t.noOpenProblems(), 14, 400, th.neutrals.muted, u"noOpenProblems"_s));
         const QDateTime now = controller().viewToday();
         for (qsizetype i = 0; i < std::min<qsizetype>(4, items.size()); ++i) {
-            const QJsonObject& item = items[i];
+            const ProblemSummary& item = items[i];
             auto* line = new QWidget;
             auto* box = new QVBoxLayout(line);
             box->setContentsMargins(0, 8, 0, 8);
@@ -938,15 +937,14 @@ QWidget* BoardTab::_problemsPanel() {
             auto* separator = new TabroDivider;
             QStringList details;
             for (const QString& part :
-                 {item.value(u"typeName"_s).toString(),
-                  ifBlank(item.value(u"restaurantName"_s).toString(), t.networkLower())})
+                 {item.typeName, ifBlank(item.restaurantName, t.networkLower())})
                 if (!part.isEmpty())
                     details.append(part);
-            const QString severity = item.value(u"severity"_s).toString();
+            const QString& severity = item.severity;
             auto* texts = column(2);
-            add(texts, tabroPlainLabel(item.value(u"title"_s).toString(), 14, 600, th.neutrals.text));
+            add(texts, tabroPlainLabel(item.title, 14, 600, th.neutrals.text));
             add(texts, tabroPlainLabel(details.join(u" · "_s), 12, 400, th.neutrals.muted));
-            auto* age = tabroPlainLabel(_age(t, kit, item.value(u"detectedAt"_s), now), 12, 400,
+            auto* age = tabroPlainLabel(_age(t, kit, item.detectedAt, now), 12, 400,
                                         th.neutrals.muted, u"age"_s);
             age->setWordWrap(false);
             auto* top = new QHBoxLayout;
@@ -967,7 +965,7 @@ QWidget* BoardTab::_problemsPanel() {
             if (opens)
                 shownLine = new TabroPressable(line, openAll, 8);
             add(holder, shownLine);
-            holder->setObjectName(u"openProblem-"_s + item.value(u"id"_s).toString());
+            holder->setObjectName(u"openProblem-"_s + item.id);
             add(content, holder);
         }
     }
@@ -978,47 +976,44 @@ QWidget* BoardTab::_customers() {
     const ControlTexts& t = Strings::of(this).control();
     const CrmTexts& crm = Strings::of(this).crm();
     const TabroTheme& th = TabroTheme::of(this);
-    const QJsonObject customers = _answer->value(u"customers"_s).toObject();
+    const DashboardCustomers customers = _answer->customers.value_or(DashboardCustomers{});
     QWidget* content = column(4);
     auto heading = [&](const QString& title) {
         add(content, tabroPlainLabel(title, 14, 600, th.neutrals.text));
     };
     auto gap = [&] { content->layout()->addItem(new QSpacerItem(0, 12)); };
     heading(t.segmentsAvgCheck());
-    for (const QJsonObject& entry : objects(customers.value(u"avgCheckBySegment"_s))) {
-        const QString code = entry.value(u"lifecycle"_s).toString();
+    for (const DashboardSegment& entry : customers.avgCheckBySegment) {
+        const QString& code = entry.lifecycle;
         QString label = crm.segment(code);
         static const QStringList known{u"NO_ORDERS"_s, u"NEW"_s, u"ACTIVE"_s,     u"SLEEPING"_s,
                                        u"LOST"_s,      u"VIP"_s, u"CHURN_RISK"_s, u"PROMO_DEPENDENT"_s};
         if (!known.contains(code))
             label = t.noSegment();
         add(content,
-            tabroPlainLabel(t.segmentLine(label, kpiValue(t, u"MONEY"_s, valueOf(entry.value(u"avgCheck"_s))),
-                                          text(entry.value(u"orders"_s))),
+            tabroPlainLabel(t.segmentLine(label, kpiValue(t, u"MONEY"_s, entry.avgCheck), entry.orders),
                             14, 400, th.neutrals.text));
     }
-    auto effect = [&](const QJsonObject& e, const QString& key) {
-        const std::optional<QString> uplift = valueOf(e.value(u"conversionUplift"_s));
+    auto effect = [&](const DashboardEffect& e, const QString& key) {
+        const std::optional<QString>& uplift = e.conversionUplift;
         add(content,
-            tabroPlainLabel(t.campaignEffect(e.value(u"name"_s).toString(), text(e.value(u"treatment"_s)),
-                                             text(e.value(u"control"_s)),
-                                             uplift ? std::optional(decimalText(*uplift)) : std::nullopt,
-                                             e.value(u"final"_s).toBool()),
+            tabroPlainLabel(t.campaignEffect(e.name, e.treatment, e.control,
+                                             uplift ? std::optional(decimalText(*uplift)) : std::nullopt, e.final),
                             14, 400, th.neutrals.text, key));
     };
     gap();
     heading(t.campaigns());
-    const QList<QJsonObject> campaigns = objects(customers.value(u"campaigns"_s));
+    const QList<DashboardEffect>& campaigns = customers.campaigns;
     if (campaigns.isEmpty())
         add(content, tabroPlainLabel(t.noCampaigns(), 14, 400, th.neutrals.muted));
-    for (const QJsonObject& c : campaigns)
-        effect(c, u"campaign-"_s + c.value(u"id"_s).toString());
+    for (const DashboardEffect& c : campaigns)
+        effect(c, u"campaign-"_s + c.id);
     gap();
     heading(t.audiences());
-    const QList<QJsonObject> audiences = objects(customers.value(u"audiences"_s));
+    const QList<DashboardEffect>& audiences = customers.audiences;
     if (audiences.isEmpty())
         add(content, tabroPlainLabel(t.noAudiences(), 14, 400, th.neutrals.muted));
-    for (const QJsonObject& a : audiences)
+    for (const DashboardEffect& a : audiences)
         effect(a, QString());
     return panel(u"customers"_s, t.board(u"CUSTOMERS"_s), QString(), content);
 }
@@ -1028,8 +1023,8 @@ QWidget* BoardTab::_chart() {
         return nullptr;
     const ControlTexts& t = Strings::of(this).control();
     const Strings& s = Strings::of(this);
-    const QJsonObject period = _answer->value(u"period"_s).toObject();
-    const bool oneDay = period.value(u"from"_s) == period.value(u"to"_s);
+    const DashboardPeriod& period = _answer->period;
+    const bool oneDay = period.oneDay();
     const QString heading = oneDay ? t.revenueByHours() : t.revenueByDays();
     const std::vector<BoardBar> bars =
         chartBars(t, s.common(), *_answer, _extra.chart->first, _extra.chart->second);
@@ -1051,7 +1046,7 @@ QWidget* BoardTab::_chart() {
     QWidget* content = column(8);
     add(content, chart);
     add(content, new TabroLegend(s.periodName(controller().period().preset),
-                                 t.legendComparison(text(period.value(u"comparison"_s)))));
+                                 t.legendComparison(period.comparison)));
     return panel(u"revenueChart"_s, heading, QString(), content);
 }
 
@@ -1060,9 +1055,8 @@ QWidget* BoardTab::_channelsPanel() {
         return nullptr;
     const ControlTexts& t = Strings::of(this).control();
     const TabroTheme& th = TabroTheme::of(this);
-    const QJsonObject period = _answer->value(u"period"_s).toObject();
-    const QString from = period.value(u"from"_s).toString();
-    const QString to = period.value(u"to"_s).toString();
+    const QString from = _answer->period.from;
+    const QString to = _answer->period.to;
     QWidget* content = column(16);
     const std::vector<BoardChannel> lines = channelLines(t, Strings::of(this).finance(), *_extra.channels);
     if (lines.empty())
@@ -1078,12 +1072,10 @@ QWidget* BoardTab::_channelsPanel() {
         bar->setObjectName(u"channel-"_s + line.key);
         add(content, bar);
     }
-    const std::optional<QJsonObject> own =
-        kpiOf(_answer->value(u"kpis"_s).toArray(), u"OWN_CHANNELS_SHARE"_s);
-    if (own && valueOf(own->value(u"value"_s))) {
-        auto* label =
-            tabroPlainLabel(t.ownChannels(kpiValue(t, u"PERCENT"_s, valueOf(own->value(u"value"_s)))), 13,
-                            400, th.neutrals.muted, u"ownChannels"_s);
+    const DashboardKpi* own = kpiOfCode(_answer->kpis, u"OWN_CHANNELS_SHARE"_s);
+    if (own && own->value) {
+        auto* label = tabroPlainLabel(t.ownChannels(kpiValue(t, u"PERCENT"_s, own->value)), 13, 400,
+                                      th.neutrals.muted, u"ownChannels"_s);
         auto* box = new TabroCard({.child = label, .padding = QMargins(12, 10, 12, 10)});
         box->setObjectName(u"ownChannelsBox"_s);
         add(content, box);
@@ -1093,8 +1085,6 @@ QWidget* BoardTab::_channelsPanel() {
 
 void BoardTab::_drill(const QString& name, const QString& from, const QString& to,
                       const std::optional<QString>& channel, const std::optional<QString>& note) {
-    const QJsonObject kpi{{u"name"_s, name},
-                          {u"unit"_s, u"MONEY"_s},
-                          {u"drillDown"_s, QJsonObject{{u"path"_s, _drillPath(from, to, _cityId, channel)}}}};
+    const DashboardKpi kpi{.name = name, .unit = u"MONEY"_s, .drillPath = _drillPath(from, to, _cityId, channel)};
     spawn(openDrillDown(this, controller(), kpi, note), u"revenue drill-down"_s);
 }

@@ -12,8 +12,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -27,14 +25,17 @@ class ControlTexts;
 class FinanceTexts;
 class QScrollArea;
 class QVBoxLayout;
+class TabroButton;
+class TabroSegmented;
+class TabroSelect;
 class TabroStrings;
 
 // The side data of the board, each none until loaded or after its request failed.
 struct BoardExtra {
     // The current and the comparison series rows (empty without a comparison).
-    std::optional<std::pair<QList<QJsonObject>, QList<QJsonObject>>> chart{};
-    std::optional<QList<QJsonObject>> channels{};
-    std::optional<QJsonObject> problems{};
+    std::optional<std::pair<QList<RevenueRow>, QList<RevenueRow>>> chart{};
+    std::optional<QList<RevenueRow>> channels{};
+    std::optional<ProblemList> problems{};
 };
 
 // One bar of the revenue chart, before its press is bound.
@@ -76,7 +77,7 @@ public:
     const QString& board() const { return _board; }
     const std::optional<QString>& channel() const { return _channel; }
     const std::optional<QString>& cityId() const { return _cityId; }
-    const std::optional<QJsonObject>& answer() const { return _answer; }
+    const std::optional<ControlDashboard>& answer() const { return _answer; }
     const BoardExtra& extra() const { return _extra; }
     bool loading() const;
     bool failed() const { return bool(_error); }
@@ -92,30 +93,30 @@ public:
     using TextMeasure = std::function<double(const QString& word)>;
     // The common tile width for the board's width less its margins, the text scale, the layout
     // and the widest word of the KPI names as the measure gives it.
-    static double tileWidth(double width, double scale, bool wide, const QJsonArray& kpis,
+    static double tileWidth(double width, double scale, bool wide, const QList<DashboardKpi>& kpis,
                             const TextMeasure& measure);
-    static QString titleLine(const ControlTexts& t, const QJsonObject& answer, bool loading);
+    static QString titleLine(const ControlTexts& t, const ControlDashboard& answer, bool loading);
     // The banner's text and tone; none when there are no open problems.
     static std::optional<std::pair<QString, TabroStatus>> banner(const ControlTexts& t,
-                                                                 const QJsonObject& problems);
+                                                                 const ProblemCounts& problems);
     // The age of a problem at the moment.
-    static QString _age(const ControlTexts& t, const TabroStrings& kit, const QJsonValue& detectedAt,
+    static QString _age(const ControlTexts& t, const TabroStrings& kit, const std::optional<QDateTime>& detectedAt,
                         const QDateTime& now);
     // The KPI codes of the children table's columns.
-    static QStringList columnCodes(const QString& board, const QJsonArray& kpis);
-    static BoardCell kpiCell(const ControlTexts& t, const std::optional<QJsonObject>& kpi);
+    static QStringList columnCodes(const QString& board, const QList<DashboardKpi>& kpis);
+    static BoardCell kpiCell(const ControlTexts& t, const std::optional<DashboardKpi>& kpi);
     // The open problems of the answer that belong on a board of the city (all without a city).
-    static QList<QJsonObject> problemLines(const QJsonObject& problems, const std::optional<QString>& cityId,
-                                           const QList<Branch>& branches);
+    static QList<ProblemSummary> problemLines(const ProblemList& problems, const std::optional<QString>& cityId,
+                                              const QList<Branch>& branches);
 
     // The revenue chart's bars for the answer's period, the heading aside.
     static std::vector<BoardBar> chartBars(const ControlTexts& t, const TabroStrings& kit,
-                                           const QJsonObject& answer, const QList<QJsonObject>& current,
-                                           const QList<QJsonObject>& comparison);
+                                           const ControlDashboard& answer, const QList<RevenueRow>& current,
+                                           const QList<RevenueRow>& comparison);
     static QString axisLabel(const ControlTexts& t, double value);
     static QString chartSpoken(const QString& heading, const std::vector<BoardBar>& bars);
     static std::vector<BoardChannel> channelLines(const ControlTexts& t, const FinanceTexts& f,
-                                                  const QList<QJsonObject>& rows);
+                                                  const QList<RevenueRow>& rows);
     // The revenue drill-down's relative address.
     static QString _drillPath(const QString& from, const QString& to, const std::optional<QString>& cityId,
                               const std::optional<QString>& channel);
@@ -125,8 +126,12 @@ Q_SIGNALS:
     void shown();
 
 protected:
-    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
-    void retranslate() override {}
+    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it; the
+    // filters take their words in place.
+    void retranslate() override {
+        if (_boards)
+            _applyFilters();
+    }
     void restyle() override { _rebuild(); }
     void resizeEvent(QResizeEvent* event) override;
 
@@ -134,10 +139,12 @@ private:
     void _follow();
     void _rebuild();
     void _openProblems();
-    void _openChild(const QJsonObject& child);
+    void _openChild(const DashboardChild& child);
     void _drill(const QString& name, const QString& from, const QString& to,
                 const std::optional<QString>& channel, const std::optional<QString>& note);
     QWidget* _filters();
+    void _applyFilters();
+    void _syncToNetwork();
     QWidget* _body();
     QWidget* _tiles(double width);
     QWidget* _problemBanner();
@@ -150,7 +157,7 @@ private:
     QString _board = QStringLiteral("OWNER");
     std::optional<QString> _channel;
     std::optional<QString> _cityId;
-    std::optional<QJsonObject> _answer;
+    std::optional<ControlDashboard> _answer;
     std::exception_ptr _error;
     BoardExtra _extra;
     QScrollArea* _scroll;
@@ -159,4 +166,7 @@ private:
     QWidget* _pauseBanner = nullptr;
     QWidget* _hints = nullptr;
     bool _wasWide = false;
+    TabroSegmented* _boards = nullptr;
+    TabroButton* _toNetwork = nullptr;
+    TabroSelect* _channelSelect = nullptr;
 };

@@ -358,12 +358,11 @@ void BranchView::refresh() {
     _load();
 }
 
-QString BranchView::periodLine(const ControlTexts& t, const QJsonObject& dashboard) {
-    const QJsonObject period = dashboard.value(u"period"_s).toObject();
-    const QString from = period.value(u"from"_s).toString();
-    const QString to = period.value(u"to"_s).toString();
+QString BranchView::periodLine(const ControlTexts& t, const ControlDashboard& dashboard) {
+    const QString& from = dashboard.period.from;
+    const QString& to = dashboard.period.to;
     const QString days = from == to ? dmy(from) : t.range(dmy(from), dmy(to));
-    return days + u" · "_s + t.comparison(jsonDecimalText(period.value(u"comparison"_s)));
+    return days + u" · "_s + t.comparison(dashboard.period.comparison);
 }
 
 void BranchView::_openProblemWindow(WindowSpec window) {
@@ -387,8 +386,8 @@ void BranchView::_load() {
         const DashboardQuery query{
             .restaurantId = id, .period = words.period, .from = words.from, .to = words.to};
         auto dashboardCall =
-            guard(this, [c, query] { return ControlApi(*c).controlDashboard(u"BRANCH"_s, query); });
-        const std::optional<QJsonObject> dashboard = co_await ticket.step(dashboardCall);
+            guard(this, [c, query] { return ControlApi(*c).dashboard(u"BRANCH"_s, query); });
+        const std::optional<ControlDashboard> dashboard = co_await ticket.step(dashboardCall);
         if (live)
             _live = *live;
         if (dashboard)
@@ -428,8 +427,8 @@ void BranchView::_rebuild() {
         auto* wrap = new WrapLayout(tiles, 8);
         wrap->setLineGap(8);
         wrap->setContentsMargins(0, 0, 0, 0);
-        for (const QJsonValue& kpi : _dashboard->value(u"kpis"_s).toArray())
-            wrap->addWidget(new KpiTile({.kpi = kpi.toObject(), .controller = &controller()}));
+        for (const DashboardKpi& kpi : _dashboard->kpis)
+            wrap->addWidget(new KpiTile({.kpi = kpi, .controller = &controller()}));
         box->addWidget(tiles);
         // After the live card and the online orders panel.
         _column->insertWidget(_column->count() - 1, _kpis);

@@ -2,7 +2,7 @@
 // One branch at a glance: its live card (what happens there now), the online orders panel for
 // users who may pause them, and the branch's KPI tiles for the view period.
 
-#include "state/control_records.h"
+#include "state/dashboard_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/kit_control.h"
@@ -71,7 +71,7 @@ public:
     BranchView(BusinessController& controller, QString branchId, QWidget* parent = nullptr);
     const QString& branchId() const { return _branchId; }
     const std::optional<LiveBranch>& live() const { return _live; }
-    const std::optional<QJsonObject>& dashboard() const { return _dashboard; }
+    const std::optional<ControlDashboard>& dashboard() const { return _dashboard; }
     LiveCard* liveCard() const { return _liveCard; }
     OnlinePausePanel* pausePanel() const { return _pausePanel; }
     bool loading() const;
@@ -79,7 +79,7 @@ public:
     void refresh();
 
     // The period line of the dashboard answer: the period, " · " and the comparison.
-    static QString periodLine(const ControlTexts& t, const QJsonObject& dashboard);
+    static QString periodLine(const ControlTexts& t, const ControlDashboard& dashboard);
 
 Q_SIGNALS:
     void loaded();
@@ -96,7 +96,7 @@ private:
     void _rebuild();
     QString _branchId;
     std::optional<LiveBranch> _live;
-    std::optional<QJsonObject> _dashboard;
+    std::optional<ControlDashboard> _dashboard;
     QScrollArea* _scroll;
     QVBoxLayout* _column;
     QWidget* _livePlace = nullptr;

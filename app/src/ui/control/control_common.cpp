@@ -15,14 +15,12 @@
 #include "ui/common/guard.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/finance_common.h"
-#include "ui/reports/report_cells.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/states.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
-#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -218,18 +216,16 @@ const QRegularExpression& coreCode() {
     return pattern;
 }
 
-QString kpiHint(const ControlTexts& t, const QJsonObject& kpi) {
+QString kpiHint(const ControlTexts& t, const DashboardKpi& kpi) {
     QStringList parts;
-    const QJsonValue description = kpi.value(u"description"_s);
-    if (description.isString())
-        parts.append(description.toString());
-    else if (const std::optional<QString> about = t.kpiAbout(kpi.value(u"code"_s).toString()))
+    if (kpi.description)
+        parts.append(*kpi.description);
+    else if (const std::optional<QString> about = t.kpiAbout(kpi.code))
         parts.append(*about);
-    const QJsonValue formula = kpi.value(u"formula"_s);
-    if (formula.isString() && !coreCode().match(formula.toString()).hasMatch())
-        parts.append(t.howCounted(formula.toString()));
-    if (const QJsonValue note = kpi.value(u"note"_s); note.isString())
-        parts.append(note.toString());
+    if (kpi.formula && !coreCode().match(*kpi.formula).hasMatch())
+        parts.append(t.howCounted(*kpi.formula));
+    if (kpi.note)
+        parts.append(*kpi.note);
     const QString hint = parts.join(u"\n\n"_s);
     return hint.trimmed().isEmpty() ? t.kpiHintDefault() : hint;
 }
@@ -250,31 +246,25 @@ std::optional<QString> ifBlankNull(const QString& text) {
 
 // ---- KpiTile ------------------------------------------------------------------------------------
 
-namespace {
-std::optional<QString> textAt(const QJsonObject& kpi, const QString& key) {
-    return report::valueText(kpi.value(key));
-}
-} // namespace
-
-std::optional<QString> KpiTile::changeText(const ControlTexts& t, const QJsonObject& kpi) {
-    const std::optional<QString> delta = textAt(kpi, u"delta"_s);
+std::optional<QString> KpiTile::changeText(const ControlTexts& t, const DashboardKpi& kpi) {
+    const std::optional<QString>& delta = kpi.delta;
     if (!delta)
         return std::nullopt;
     QString text = delta->startsWith(u'-') ? QString() : u"+"_s;
-    text += kpiValue(t, kpi.value(u"unit"_s).toString(), delta);
-    if (const std::optional<QString> pctText = textAt(kpi, u"deltaPct"_s))
+    text += kpiValue(t, kpi.unit, delta);
+    if (const std::optional<QString>& pctText = kpi.deltaPct)
         text += u" ("_s + QString(*pctText).replace(u'.', u',') + u" %)"_s;
     return text;
 }
 
-KpiTile::Parts KpiTile::partsOf(const ControlTexts& t, const QJsonObject& kpi, bool compact) {
+KpiTile::Parts KpiTile::partsOf(const ControlTexts& t, const DashboardKpi& kpi, bool compact) {
     Parts parts;
-    const QString unit = kpi.value(u"unit"_s).toString();
-    const QString status = kpi.value(u"status"_s).toString();
+    const QString& unit = kpi.unit;
+    const QString& status = kpi.status;
     const std::optional<QString> change = changeText(t, kpi);
     std::optional<QString> previousLine;
-    const std::optional<QString> previous = textAt(kpi, u"previous"_s);
-    if (!compact && kpi.value(u"period"_s).toString() == u"PERIOD" && previous) {
+    const std::optional<QString>& previous = kpi.previous;
+    if (!compact && kpi.period == u"PERIOD" && previous) {
         QString line = t.previousValue(kpiValue(t, unit, previous));
         if (change)
             line += u" · "_s + *change;
@@ -284,9 +274,9 @@ KpiTile::Parts KpiTile::partsOf(const ControlTexts& t, const QJsonObject& kpi, b
     const bool statusNoted = noted.contains(status);
     std::optional<QString> noteLine;
     if (!compact && !statusNoted)
-        noteLine = textAt(kpi, u"note"_s);
-    parts.label = kpi.value(u"name"_s).toString();
-    parts.value = statusNoted ? t.statusNote(status) : kpiValue(t, unit, textAt(kpi, u"value"_s));
+        noteLine = kpi.note;
+    parts.label = kpi.name;
+    parts.value = statusNoted ? t.statusNote(status) : kpiValue(t, unit, kpi.value);
     QStringList caption;
     if (previousLine)
         caption.append(*previousLine);
@@ -296,7 +286,7 @@ KpiTile::Parts KpiTile::partsOf(const ControlTexts& t, const QJsonObject& kpi, b
     if (parts.caption.trimmed().isEmpty())
         parts.caption.clear();
     if (previousLine) {
-        const QString trend = kpi.value(u"trend"_s).toString();
+        const QString& trend = kpi.trend;
         if (trend == u"WORSE")
             parts.captionTone = TabroStatus::problem;
         else if (trend == u"BETTER")
@@ -307,12 +297,12 @@ KpiTile::Parts KpiTile::partsOf(const ControlTexts& t, const QJsonObject& kpi, b
     else if (status == u"WARN")
         parts.tone = TabroStatus::attention;
     parts.hint = kpiHint(t, kpi);
-    parts.opens = kpi.value(u"drillDown"_s).isObject();
+    parts.opens = kpi.drillPath.has_value();
     return parts;
 }
 
 KpiTile::KpiTile(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
-    const QString code = _params.kpi.value(u"code"_s).toString();
+    const QString code = _params.kpi.code;
     setObjectName(u"kpi-"_s + code);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,7 @@
 // panel (ui/common) and a text that never breaks inside a word. Server objects and their
 // code labels are in core_object.h.
 
+#include "state/dashboard_record.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/load_failed.h"
 #include "ui/control/core_object.h"
@@ -12,7 +13,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -49,7 +49,7 @@ ControlPeriodWords controlPeriod(const ViewPeriod& period, const QDateTime& toda
 QString kpiValue(const ControlTexts& t, const QString& unit, const std::optional<QString>& value);
 // The hint of a KPI record: its description (or the built-in one of its code), its formula
 // unless written in codes, and its note, an empty line apart; the default hint when none.
-QString kpiHint(const ControlTexts& t, const QJsonObject& kpi);
+QString kpiHint(const ControlTexts& t, const DashboardKpi& kpi);
 // A code word such as NET_REVENUE; made once.
 const QRegularExpression& coreCode();
 QString severityLabel(const QWidget* context, const QString& severity);
@@ -65,7 +65,7 @@ class KpiTile : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
-        QJsonObject kpi;
+        DashboardKpi kpi;
         BusinessController* controller = nullptr;
         bool compact = false;
         std::optional<double> width{};
@@ -82,9 +82,9 @@ public:
         QString hint;
         bool opens = false;
     };
-    static Parts partsOf(const ControlTexts& t, const QJsonObject& kpi, bool compact);
+    static Parts partsOf(const ControlTexts& t, const DashboardKpi& kpi, bool compact);
     // "+5 ₸ (2,5 %)": none without a delta.
-    static std::optional<QString> changeText(const ControlTexts& t, const QJsonObject& kpi);
+    static std::optional<QString> changeText(const ControlTexts& t, const DashboardKpi& kpi);
 
     TabroMetricCard* card() const { return _card; }
     double tileWidth() const;

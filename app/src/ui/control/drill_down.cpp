@@ -14,7 +14,6 @@
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/control/core_object.h"
-#include "ui/reports/report_cells.h"
 #include "widgets/kit_widget.h"
 #include "widgets/controls.h"
 
@@ -54,28 +53,6 @@ QFont subtitleFont(const QWidget* widget) {
     return font;
 }
 
-// The answer's next offset; none when absent, null or not a whole number.
-std::optional<qint64> nextOffsetOf(const QJsonObject& answer) {
-    const QJsonValue next = answer.value(u"nextOffset"_s);
-    if (!next.isDouble())
-        return std::nullopt;
-    const double d = next.toDouble();
-    if (d < 0 || d > 9.0e15 || double(next.toInteger()) != d)
-        return std::nullopt;
-    return next.toInteger();
-}
-
-// One page of the drill-down: none for an empty answer; an answer that is no object with a
-// list of rows is malformed.
-QCoro::Task<std::optional<QJsonObject>> drillPage(BusinessController* c, QString path) {
-    auto pageCall = ControlApi(*c).corePath(path);
-    const std::optional<QJsonValue> page = co_await std::move(pageCall);
-    if (!page)
-        co_return std::nullopt;
-    if (!page->isObject() || !page->toObject().value(u"rows"_s).isArray())
-        throw FormatException(u"the drill-down answer has no list of rows"_s);
-    co_return page->toObject();
-}
 } // namespace
 
 QString drillRowValue(const ControlTexts& t, const QString& unit, const QString& type, const QString& value) {
@@ -89,9 +66,9 @@ QString drillRowValue(const ControlTexts& t, const QString& unit, const QString&
     return QString(value).replace(u'.', u',');
 }
 
-QString drillPeriodText(const ControlTexts& t, const QJsonObject& answer) {
-    const std::optional<QString> from = report::valueText(answer.value(u"from"_s));
-    const std::optional<QString> to = report::valueText(answer.value(u"to"_s));
+QString drillPeriodText(const ControlTexts& t, const DrillPage& answer) {
+    const std::optional<QString>& from = answer.from;
+    const std::optional<QString>& to = answer.to;
     if (!from)
         return t.period();
     if (from == to)
@@ -99,16 +76,16 @@ QString drillPeriodText(const ControlTexts& t, const QJsonObject& answer) {
     return t.fromTo(dmy(*from), dmy(to.value_or(QString())));
 }
 
-QCoro::Task<void> openDrillDown(QWidget* context, BusinessController& c, QJsonObject kpi, std::optional<QString> note) {
+QCoro::Task<void> openDrillDown(QWidget* context, BusinessController& c, DashboardKpi kpi, std::optional<QString> note) {
     const TabroOwnerWatch<QWidget> page(context);
-    const QString path = kpi.value(u"drillDown"_s).toObject().value(u"path"_s).toString();
+    const QString path = kpi.drillPath.value_or(QString());
     BusinessController* controller = &c;
-    auto firstCall = guard(context, [controller, path] { return drillPage(controller, path); });
-    const std::optional<std::optional<QJsonObject>> first = co_await page.step(firstCall);
+    auto firstCall = guard(context, [controller, path] { return ControlApi(*controller).drillPage(path); });
+    const std::optional<std::optional<DrillPage>> first = co_await page.step(firstCall);
     // guard gives none when the context went away; an empty answer opens nothing.
     if (!first || !*first)
         co_return;
-    const QJsonObject answer = **first;
+    const DrillPage answer = **first;
     auto pageCall = openFullPage(context, u"drillDownFull"_s, [controller, kpi, path, answer, note](QWidget* holder) {
         return new DrillDownPage(*controller, {.kpi = kpi, .path = path, .answer = answer, .note = note}, holder);
     });
@@ -211,9 +188,9 @@ void DrillRows::pressRow(int index, int) {
 DrillDownPage::DrillDownPage(BusinessController& controller, Params params, QWidget* parent)
     : AppScreen(controller, parent), _params(std::move(params)) {
     setObjectName(u"drillDownPage"_s);
-    _unit = _params.kpi.value(u"unit"_s).toString();
-    _next = nextOffsetOf(_params.answer);
-    _raw = _params.answer.value(u"rows"_s).toArray();
+    _unit = _params.kpi.unit;
+    _next = _params.answer.nextOffset;
+    _raw = _params.answer.rows;
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -228,7 +205,7 @@ DrillDownPage::DrillDownPage(BusinessController& controller, Params params, QWid
     auto* lines = new QVBoxLayout(body);
     lines->setContentsMargins(16, 8, 16, 16);
     lines->setSpacing(8);
-    _formula = tabroMakeLabel(body, _params.answer.value(u"formula"_s).toString());
+    _formula = tabroMakeLabel(body, _params.answer.formula);
     _formula->setObjectName(u"drillFormula"_s);
     lines->addWidget(_formula);
     _period = tabroMakeLabel(body, QString());
@@ -258,22 +235,19 @@ DrillDownPage::DrillDownPage(BusinessController& controller, Params params, QWid
     apply();
 }
 
-std::vector<DrillRow> DrillDownPage::rowsOf(const QJsonArray& rows) const {
+std::vector<DrillRow> DrillDownPage::rowsOf(const QList<DrillItem>& rows) const {
     const ControlTexts& t = Strings::of(this).control();
     std::vector<DrillRow> out;
     out.reserve(size_t(rows.size()));
-    for (const QJsonValue& entry : rows) {
-        const QJsonObject row = entry.toObject();
-        const QString type = row.value(u"type"_s).toString();
-        QString subtitle = t.refType(type);
-        if (const std::optional<QString> value = report::valueText(row.value(u"value"_s)))
-            subtitle += u" · "_s + drillRowValue(t, _unit, type, *value);
-        const QString label = row.value(u"label"_s).toString();
-        out.push_back({.key = u"drillRow-"_s + report::valueText(row.value(u"id"_s)).value_or(QString()),
-                       .title = label,
+    for (const DrillItem& row : rows) {
+        QString subtitle = t.refType(row.type);
+        if (row.value)
+            subtitle += u" · "_s + drillRowValue(t, _unit, row.type, *row.value);
+        out.push_back({.key = u"drillRow-"_s + row.id,
+                       .title = row.label,
                        .subtitle = subtitle,
-                       .label = label,
-                       .path = row.value(u"path"_s).toString()});
+                       .label = row.label,
+                       .path = row.path});
     }
     return out;
 }
@@ -294,7 +268,7 @@ void DrillDownPage::restyle() {
 
 void DrillDownPage::retranslate() {
     const ControlTexts& t = Strings::of(this).control();
-    _bar->title()->setText(t.drillTitle(_params.kpi.value(u"name"_s).toString()));
+    _bar->title()->setText(t.drillTitle(_params.kpi.name));
     _formula->setVisible(!_formula->text().isEmpty());
     _empty->setText(t.noOperations());
     _more->setLabel(t.showMore());
@@ -317,16 +291,15 @@ void DrillDownPage::showMore() {
     calls().run(kMore, [this, path = _params.path, next = *_next](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         // Always from the page's own path, never the last page's address.
-        auto pageCall = guard(this, [c, path, next] { return drillPage(c, ControlApi::withOffset(path, next)); });
-        const std::optional<std::optional<QJsonObject>> page = co_await ticket.step(pageCall);
+        auto pageCall =
+            guard(this, [c, path, next] { return ControlApi(*c).drillPage(ControlApi::withOffset(path, next)); });
+        const std::optional<std::optional<DrillPage>> page = co_await ticket.step(pageCall);
         if (!page || !*page)
             co_return;
-        const QJsonObject& answer = **page;
-        const QJsonArray rows = answer.value(u"rows"_s).toArray();
-        for (const QJsonValue& row : rows)
-            _raw.append(row);
-        _next = nextOffsetOf(answer);
-        _rows->append(rowsOf(rows));
+        const DrillPage& answer = **page;
+        _raw.append(answer.rows);
+        _next = answer.nextOffset;
+        _rows->append(rowsOf(answer.rows));
         apply();
     });
     apply();

@@ -2,12 +2,11 @@
 // What a KPI's number is made of: the drill-down page with its rows, paged by the server's
 // offsets. Rows are painted; a row with a path opens its server object.
 
+#include "state/dashboard_record.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -21,13 +20,13 @@ class TitledBar;
 
 // Loads the KPI record's drill-down path and opens its page over the current one; a failure is
 // shown on the context and opens nothing. Completes when the page closes.
-QCoro::Task<void> openDrillDown(QWidget* context, BusinessController& c, QJsonObject kpi,
+QCoro::Task<void> openDrillDown(QWidget* context, BusinessController& c, DashboardKpi kpi,
                                 std::optional<QString> note = std::nullopt);
 
 // The value of a drill-down row in the KPI's unit.
 QString drillRowValue(const ControlTexts& t, const QString& unit, const QString& type, const QString& value);
 // "За 01.05.2024", "С … по …" or "Период", from the answer's from and to.
-QString drillPeriodText(const ControlTexts& t, const QJsonObject& answer);
+QString drillPeriodText(const ControlTexts& t, const DrillPage& answer);
 
 // One painted row: its label over the kind of its object and its value.
 struct DrillRow {
@@ -67,9 +66,9 @@ class DrillDownPage : public AppScreen {
     Q_OBJECT
 public:
     struct Params {
-        QJsonObject kpi;
+        DashboardKpi kpi;
         QString path;
-        QJsonObject answer;
+        DrillPage answer;
         std::optional<QString> note{};
     };
     DrillDownPage(BusinessController& controller, Params params, QWidget* parent = nullptr);
@@ -86,7 +85,7 @@ protected:
     void apply() override;
 
 private:
-    std::vector<DrillRow> rowsOf(const QJsonArray& rows) const;
+    std::vector<DrillRow> rowsOf(const QList<DrillItem>& rows) const;
     void openRow(const DrillRow& row);
     Params _params;
     QString _unit;
@@ -98,7 +97,7 @@ private:
     DrillRows* _rows;
     TabroButton* _more;
     TitledBar* _bar;
-    // The row objects shown so far, as the answers gave them: the texts are made again in
-    // another language.
-    QJsonArray _raw;
+    // The rows shown so far, as the answers gave them: the texts are made again in another
+    // language.
+    QList<DrillItem> _raw;
 };

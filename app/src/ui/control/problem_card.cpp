@@ -54,38 +54,9 @@ const QString kAct = u"act"_s;
 const QString kRecord = u"record"_s;
 const QString kOptions = u"options"_s;
 
-QString textOf(const QJsonValue& v) {
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        return d == double(v.toInteger()) ? QString::number(v.toInteger())
-                                          : QString::number(d, 'f', QLocale::FloatingPointShortest);
-    }
-    if (v.isBool())
-        return v.toBool() ? u"true"_s : u"false"_s;
-    return {};
-}
-
-std::optional<QDateTime> timeOf(const QJsonValue& v) {
-    if (!v.isString())
-        return std::nullopt;
-    const QDateTime t = QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
-    if (!t.isValid())
-        return std::nullopt;
-    return t.toLocalTime();
-}
-
 // Whole minutes between two moments, never negative.
 int minutesBetween(const QDateTime& a, const QDateTime& b) {
     return int(std::abs(a.msecsTo(b) * 1000 / 60'000'000));
-}
-
-QStringList texts(const QJsonValue& list) {
-    QStringList out;
-    for (const QJsonValue& v : list.toArray())
-        out << textOf(v);
-    return out;
 }
 
 QLabel* label(const QString& text, double size = 14, int weight = 400, bool muted = false) {
@@ -272,10 +243,6 @@ QCoro::Task<std::optional<TextAnswer>> askText(QWidget* context, TextAsk ask) {
     co_return TextAnswer{.result = parts[0], .text = parts[1]};
 }
 
-QJsonArray arrayOf(const QJsonObject& o, QStringView key) {
-    return o.value(key).toArray();
-}
-
 } // namespace
 
 std::function<QDateTime()>& problemsNow() {
@@ -299,8 +266,7 @@ std::optional<QUrl> phoneLink(const QString& phone) {
     return QUrl(u"tel:"_s + digits);
 }
 
-QString problemTimeLabel(const QWidget* context, const QJsonValue& at, const QDateTime& now) {
-    const std::optional<QDateTime> t = timeOf(at);
+QString problemTimeLabel(const QWidget* context, const std::optional<QDateTime>& t, const QDateTime& now) {
     if (!t)
         return {};
     const ControlTexts& s = Strings::of(context).control();
@@ -315,20 +281,18 @@ QString problemTimeLabel(const QWidget* context, const QJsonValue& at, const QDa
 
 // ---- Rules -------------------------------------------------------------------------------------
 
-std::optional<QString> ProblemDetail::_mainOf(const QJsonObject& p, bool resolveOffered,
+std::optional<QString> ProblemDetail::_mainOf(const Problem& p, bool resolveOffered,
                                               const std::optional<QString>& userId) {
-    if (p.value(u"status"_s).toString() == u"RESOLVED" || p.value(u"ask"_s).isObject())
+    if (p.resolved() || p.ask)
         return std::nullopt;
-    const QStringList actions = texts(p.value(u"actions"_s));
+    const QStringList& actions = p.actions;
     if (resolveOffered)
         return u"resolveAction"_s;
-    const bool cleared = p.value(u"clearedAt"_s).isString();
-    if (cleared && actions.contains(u"RESOLVE"))
+    if (p.clearedAt && actions.contains(u"RESOLVE"))
         return u"resolve"_s;
     if (actions.contains(u"TAKE"))
         return u"take"_s;
-    const QJsonValue owner = p.value(u"ownerUserId"_s);
-    if (userId && !owner.isNull() && textOf(owner) == *userId && actions.contains(u"RESOLVE"))
+    if (userId && p.ownerUserId == *userId && actions.contains(u"RESOLVE"))
         return u"resolve"_s;
     return std::nullopt;
 }
@@ -403,12 +367,10 @@ std::optional<ProblemBar> ProblemDetail::_bottomBar(const QList<ProblemButton>& 
     return bar;
 }
 
-QString ProblemDetail::_resolvers(const QWidget* context, const QJsonObject& resolveBy) {
+QString ProblemDetail::_resolvers(const QWidget* context, const ProblemResolvers& resolveBy) {
     const ControlTexts& s = Strings::of(context).control();
-    QStringList names;
-    for (const QJsonValue& person : resolveBy.value(u"people"_s).toArray())
-        names << textOf(person.toObject().value(u"name"_s));
-    const QStringList roles = texts(resolveBy.value(u"roles"_s));
+    const QStringList& names = resolveBy.people;
+    const QStringList& roles = resolveBy.roles;
     QStringList parts;
     if (!names.isEmpty())
         parts << names.join(u", "_s);
@@ -509,8 +471,8 @@ void ProblemDetail::_load() {
         const QString id = _params.id;
         // Before the first answer a failure shows in the loading frame with its retry; later
         // as a message over the record that stays.
-        auto loadCall = guard(this, [c, id] { return ControlApi(*c).problem(id); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        auto loadCall = guard(this, [c, id] { return ControlApi(*c).problemRecord(id); });
+        const std::optional<Problem> answer = co_await ticket.step(loadCall);
         if (!answer || !asked.newest())
             co_return;
         asked.finish();
@@ -547,7 +509,7 @@ void ProblemDetail::_rebuild() {
         _loading = nullptr;
     }
     _shownLayout = _layoutKey();
-    const QJsonObject& p = *_problem;
+    const Problem& p = *_problem;
     const double scale = tabroTextScale(this);
     const bool two = !_params.page && width() >= 720 * scale;
     const int mainWidth = (two ? width() - int(250 * scale) - 16 : width()) - 32;
@@ -610,8 +572,8 @@ void ProblemDetail::_rebuild() {
     _body->show();
     if (searchFocused || (_open && !_options && !_optionsFailed))
         _search->setFocus();
-    const QString typeName = p.value(u"typeName"_s).toString();
-    const QString place = p.value(u"restaurantName"_s).toString();
+    const QString& typeName = p.typeName;
+    const QString& place = p.restaurantName;
     const QString windowTitle = place.isEmpty() ? typeName : typeName + u" · "_s + place;
     const std::optional<QString> second = place.isEmpty() ? std::nullopt : std::optional<QString>(place);
     if (!_title)
@@ -623,21 +585,21 @@ void ProblemDetail::_rebuild() {
 
 // ---- Header, times, history ---------------------------------------------------------------------
 
-QWidget* ProblemDetail::_head(const QJsonObject& p) {
+QWidget* ProblemDetail::_head(const Problem& p) {
     const ControlTexts& s = Strings::of(this).control();
     const QDateTime now = problemsNow()();
-    const QString status = p.value(u"status"_s).toString();
-    const bool resolved = status == u"RESOLVED";
-    const QString severity = p.value(u"severity"_s).toString();
+    const QString& status = p.status;
+    const bool resolved = p.resolved();
+    const QString& severity = p.severity;
     QList<QWidget*> first;
     auto* chip = new TabroChip(s.severity(severity), severityTone(severity));
     chip->setObjectName(u"problemSeverity"_s);
     first << chip;
-    QLabel* type = label(p.value(u"typeName"_s).toString(), 14, 600, true);
+    QLabel* type = label(p.typeName, 14, 600, true);
     type->setObjectName(u"problemType"_s);
     type->setWordWrap(false);
     first << type;
-    const QString domain = s.domain(p.value(u"domain"_s).toString());
+    const QString domain = s.domain(p.domain);
     if (!domain.isEmpty()) {
         QLabel* d = label(u"· "_s + domain, 14, 400, true);
         d->setWordWrap(false);
@@ -662,35 +624,28 @@ QWidget* ProblemDetail::_head(const QJsonObject& p) {
         connect(close, &QToolButton::clicked, this, [this] { _params.onClose(); });
         topRow->addWidget(close, 0, Qt::AlignTop);
     }
-    const QString statement =
-        p.value(u"summary"_s).isString() ? p.value(u"summary"_s).toString() : p.value(u"title"_s).toString();
+    const QString statement = p.summary.value_or(p.title);
     QLabel* headline = label(unbrokenNumbers(statement), 21, 700);
     headline->setObjectName(u"problemStatement"_s);
-    QLabel* place = label(p.value(u"restaurantId"_s).isNull() || !p.contains(u"restaurantId"_s)
-                              ? s.networkScope()
-                              : p.value(u"restaurantName"_s).toString(),
-                          14, 400, true);
+    QLabel* place = label(p.restaurantId ? p.restaurantName : s.networkScope(), 14, 400, true);
     place->setObjectName(u"problemPlace"_s);
     QList<QWidget*> parts{top, headline, place, _times(p, width() - 32)};
 
-    const int recent = p.contains(u"recentCount"_s) ? int(p.value(u"recentCount"_s).toInteger(1)) : 1;
+    const int recent = p.recentCount;
     if (!resolved || recent > 1) {
         QList<QWidget*> facts;
         if (!resolved) {
             QString who;
-            const QJsonValue owner = p.value(u"ownerUserId"_s);
-            if (owner.isNull() || owner.isUndefined()) {
+            if (!p.ownerUserId) {
                 who = s.nobody();
-            } else if (_c.userId() && textOf(owner) == *_c.userId()) {
-                QJsonValue takenAt;
-                for (const QJsonValue& e : arrayOf(p, u"events")) {
-                    const QString kind = e.toObject().value(u"kind"_s).toString();
-                    if (kind == u"TAKEN" || kind == u"ASSIGNED")
-                        takenAt = e.toObject().value(u"at"_s);
-                }
+            } else if (_c.userId() && *p.ownerUserId == *_c.userId()) {
+                std::optional<QDateTime> takenAt;
+                for (const ProblemEvent& e : p.events)
+                    if (e.kind == u"TAKEN" || e.kind == u"ASSIGNED")
+                        takenAt = e.at;
                 who = s.youSince(problemTimeLabel(this, takenAt, now));
             } else {
-                who = p.value(u"ownerName"_s).toString();
+                who = p.ownerName;
             }
             QLabel* ownerLine = label(s.ownerLine(who));
             ownerLine->setObjectName(u"problemOwner"_s);
@@ -699,7 +654,7 @@ QWidget* ProblemDetail::_head(const QJsonObject& p) {
             facts << ownerLine;
         }
         if (recent > 1) {
-            const bool network = p.value(u"restaurantId"_s).isNull() || !p.contains(u"restaurantId"_s);
+            const bool network = !p.restaurantId;
             QLabel* again = label(s.recentTimes(recent, network), 14, 600);
             again->setObjectName(u"problemRecent"_s);
             tabroSetTextColor(again, TabroTheme::of(this).success.foreground);
@@ -707,15 +662,14 @@ QWidget* ProblemDetail::_head(const QJsonObject& p) {
         }
         parts << wrapRow(facts, 12);
     }
-    if (!resolved && p.value(u"clearedAt"_s).isString())
-        parts << banner(TabroStatus::info, u"problemCleared"_s,
-                        s.clearedNote(problemTimeLabel(this, p.value(u"clearedAt"_s), now)));
+    if (!resolved && p.clearedAt)
+        parts << banner(TabroStatus::info, u"problemCleared"_s, s.clearedNote(problemTimeLabel(this, p.clearedAt, now)));
     if (resolved) {
-        const QString result = s.result(p.value(u"result"_s).toString()).value_or(s.closedMark());
+        const QString result = s.result(p.result).value_or(s.closedMark());
         QString text;
-        const QString resolution = p.value(u"resolution"_s).toString();
-        const QString by = p.value(u"resolvedByName"_s).toString();
-        const QString at = problemTimeLabel(this, p.value(u"resolvedAt"_s), now);
+        const QString& resolution = p.resolution;
+        const QString& by = p.resolvedByName;
+        const QString at = problemTimeLabel(this, p.resolvedAt, now);
         if (!resolution.isEmpty() && !by.isEmpty() && !at.isEmpty())
             text = resolution + u" · "_s + by + u", "_s + at;
         parts << banner(TabroStatus::success, u"problemResolved"_s, result, text);
@@ -723,10 +677,10 @@ QWidget* ProblemDetail::_head(const QJsonObject& p) {
     return column(parts, 8);
 }
 
-QWidget* ProblemDetail::_times(const QJsonObject& p, int width) {
+QWidget* ProblemDetail::_times(const Problem& p, int width) {
     const ControlTexts& s = Strings::of(this).control();
     const QDateTime now = problemsNow()();
-    const bool resolved = p.value(u"status"_s).toString() == u"RESOLVED";
+    const bool resolved = p.resolved();
     const auto tile = [this](const QString& name, const QString& caption, const QString& value,
                              const QString& note, bool alarm) -> QWidget* {
         const TabroTheme& theme = TabroTheme::of(this);
@@ -758,19 +712,18 @@ QWidget* ProblemDetail::_times(const QJsonObject& p, int width) {
         return box;
     };
     QList<QWidget*> tiles;
-    const std::optional<QDateTime> detected = timeOf(p.value(u"detectedAt"_s));
-    tiles << tile(u"tileDetected"_s, s.columnDetected(),
-                  problemTimeLabel(this, p.value(u"detectedAt"_s), now),
+    const std::optional<QDateTime>& detected = p.detectedAt;
+    tiles << tile(u"tileDetected"_s, s.columnDetected(), problemTimeLabel(this, detected, now),
                   detected && !resolved ? s.ago(s.span(minutesBetween(*detected, now))) : QString(), false);
     if (!resolved) {
-        const std::optional<QDateTime> due = timeOf(p.value(u"dueAt"_s));
+        const std::optional<QDateTime>& due = p.dueAt;
         if (!due)
             tiles << tile(u"tileDue"_s, s.colDeadline(), s.noDeadline(), {}, false);
         else if (now > *due)
-            tiles << tile(u"tileDue"_s, s.colDeadline(), problemTimeLabel(this, p.value(u"dueAt"_s), now),
+            tiles << tile(u"tileDue"_s, s.colDeadline(), problemTimeLabel(this, due, now),
                           s.overdueBy(s.span(minutesBetween(*due, now))), true);
         else
-            tiles << tile(u"tileDue"_s, s.colDeadline(), problemTimeLabel(this, p.value(u"dueAt"_s), now),
+            tiles << tile(u"tileDue"_s, s.colDeadline(), problemTimeLabel(this, due, now),
                           s.left(s.span(minutesBetween(now, *due))), false);
     }
     auto* w = new QWidget;
@@ -785,10 +738,10 @@ QWidget* ProblemDetail::_times(const QJsonObject& p, int width) {
     return w;
 }
 
-QWidget* ProblemDetail::_history(const QJsonObject& p) {
+QWidget* ProblemDetail::_history(const Problem& p) {
     const ControlTexts& s = Strings::of(this).control();
     const QDateTime now = problemsNow()();
-    const QJsonArray events = arrayOf(p, u"events");
+    const QList<ProblemEvent>& events = p.events;
     QWidget* more = nullptr;
     if (events.size() >= 4 && !_allHistory) {
         auto* b = new TabroButton({.label = s.allHistory(int(events.size())),
@@ -806,21 +759,20 @@ QWidget* ProblemDetail::_history(const QJsonObject& p) {
     const qsizetype from = _allHistory || events.size() <= 3 ? 0 : events.size() - 3;
     QStringList times;
     for (qsizetype i = from; i < events.size(); ++i)
-        times
-            << problemTimeLabel(this, events[i].toObject().value(u"at"_s), now).replace(u' ', QChar(0x00A0));
+        times << problemTimeLabel(this, events[i].at, now).replace(u' ', QChar(0x00A0));
     int timeWidth = 0;
     const QFontMetrics fm(tabroKitFont(13, 600));
     for (const QString& t : times)
         timeWidth = std::max(timeWidth, fm.horizontalAdvance(t));
     for (qsizetype i = from; i < events.size(); ++i) {
-        const QJsonObject e = events[i].toObject();
-        QString text = s.problemEvent(e.value(u"kind"_s).toString());
-        if (e.value(u"actorName"_s).isString())
-            text += u" · "_s + e.value(u"actorName"_s).toString();
-        if (e.value(u"severity"_s).isString())
-            text += u" · "_s + s.severity(e.value(u"severity"_s).toString());
-        if (e.value(u"comment"_s).isString())
-            text += u": «"_s + e.value(u"comment"_s).toString() + u"»"_s;
+        const ProblemEvent& e = events[i];
+        QString text = s.problemEvent(e.kind);
+        if (e.actorName)
+            text += u" · "_s + *e.actorName;
+        if (e.severity)
+            text += u" · "_s + s.severity(*e.severity);
+        if (e.comment)
+            text += u": «"_s + *e.comment + u"»"_s;
         auto* row = new QWidget;
         row->setObjectName(u"event-%1"_s.arg(i));
         auto* l = new QHBoxLayout(row);
@@ -839,30 +791,30 @@ QWidget* ProblemDetail::_history(const QJsonObject& p) {
     return w;
 }
 
-QWidget* ProblemDetail::_related(const QJsonObject& p) {
+QWidget* ProblemDetail::_related(const Problem& p) {
     const ControlTexts& s = Strings::of(this).control();
     QSet<QString> hidden;
-    for (const QJsonValue& row : arrayOf(p.value(u"rows"_s).toObject(), u"items"))
-        hidden << textOf(row.toObject().value(u"targetId"_s));
-    if (p.value(u"ask"_s).isObject())
-        hidden << textOf(p.value(u"entityId"_s));
+    if (p.rows)
+        for (const ProblemActionRow& row : p.rows->items)
+            hidden << row.targetId;
+    if (p.ask)
+        hidden << p.entityId;
     QList<QWidget*> parts;
-    for (const QJsonValue& v : arrayOf(p, u"primary")) {
-        const QJsonObject ref = v.toObject();
-        const QString id = textOf(ref.value(u"id"_s));
+    for (const ProblemRef& ref : p.primary) {
+        const QString& id = ref.id;
         if (hidden.contains(id))
             continue;
-        const QString caption = textOf(ref.value(u"label"_s));
-        const QString path = ref.value(u"path"_s).toString();
-        const QJsonObject screen = ref.value(u"screen"_s).toObject();
-        const bool opens = !path.isEmpty() || !screen.isEmpty();
+        const QString caption = ref.label;
+        const QString path = ref.path;
+        const std::optional<ProblemScreenLink> screen = ref.screen;
+        const bool opens = !path.isEmpty() || screen;
         auto* row = new TabroListRow(
             {.title = caption,
-             .subtitle = s.refType(ref.value(u"type"_s).toString()),
+             .subtitle = s.refType(ref.type),
              .trailing = nullptr,
              .onTap = opens ? std::function<void()>([this, caption, path, screen] {
-                 if (!screen.isEmpty() && resolvePlace(_c, screen.value(u"screen"_s).toString()))
-                     _openScreen(screen);
+                 if (screen && resolvePlace(_c, screen->screen))
+                     _openScreen(*screen);
                  else if (!path.isEmpty())
                      spawn(openCoreObject(this, _c, caption, path), u"problem reference"_s);
              })
@@ -878,21 +830,19 @@ QWidget* ProblemDetail::_related(const QJsonObject& p) {
     return w;
 }
 
-QWidget* ProblemDetail::_tasks(const QJsonObject& p) {
+QWidget* ProblemDetail::_tasks(const Problem& p) {
     const ControlTexts& s = Strings::of(this).control();
-    const QJsonArray tasks = arrayOf(p, u"tasks");
-    if (tasks.isEmpty())
+    if (p.tasks.isEmpty())
         return nullptr;
     QList<QWidget*> parts{title(s.tasks())};
-    for (const QJsonValue& v : tasks) {
-        const QJsonObject t = v.toObject();
-        QString rest = u" · "_s + s.taskStatus(t.value(u"status"_s).toString());
-        if (t.value(u"assigneeName"_s).isString())
-            rest += u" · "_s + t.value(u"assigneeName"_s).toString();
+    for (const ProblemTask& t : p.tasks) {
+        QString rest = u" · "_s + s.taskStatus(t.status);
+        if (t.assigneeName)
+            rest += u" · "_s + *t.assigneeName;
         auto* row = new QWidget;
         auto* l = new QHBoxLayout(row);
         l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(label(textOf(t.value(u"title"_s)), 14, 600));
+        l->addWidget(label(t.title, 14, 600));
         l->addWidget(label(rest, 14, 400, true), 1);
         parts << row;
     }
@@ -903,11 +853,10 @@ QWidget* ProblemDetail::_tasks(const QJsonObject& p) {
 
 // ---- Work actions -------------------------------------------------------------------------------
 
-std::optional<QJsonObject> ProblemDetail::_screenOf(const QJsonObject& p) const {
-    const QJsonObject action = p.value(u"resolveAction"_s).toObject();
-    if (action.isEmpty() || !resolvePlace(_c, action.value(u"screen"_s).toString()))
+std::optional<ProblemScreenLink> ProblemDetail::_screenOf(const Problem& p) const {
+    if (!p.resolveAction || !resolvePlace(_c, p.resolveAction->screen))
         return std::nullopt;
-    return action;
+    return p.resolveAction;
 }
 
 QList<ProblemButton> ProblemDetail::_buttons() const {
@@ -915,9 +864,9 @@ QList<ProblemButton> ProblemDetail::_buttons() const {
     if (!_problem)
         return out;
     const ControlTexts& s = Strings::of(this).control();
-    const QStringList actions = texts(_problem->value(u"actions"_s));
+    const QStringList& actions = _problem->actions;
     auto* self = const_cast<ProblemDetail*>(this);
-    if (const std::optional<QJsonObject> screen = _screenOf(*_problem))
+    if (const std::optional<ProblemScreenLink> screen = _screenOf(*_problem))
         out << ProblemButton{TabroIcon::named(u"open_in_new"), u"resolveAction"_s, s.resolveButton(),
                              [self, screen = *screen] { self->_openScreen(screen); }};
     if (actions.contains(u"TAKE"))
@@ -949,7 +898,7 @@ void ProblemDetail::_act(Call call) {
 QCoro::Task<bool> ProblemDetail::_actIn(TabroCallTicket& ticket, Call call) {
     TabroCallTicket asked = calls().begin(kRecord);
     auto sendCall = guard(this, call);
-    const std::optional<QJsonObject> answer = co_await ticket.step(sendCall);
+    const std::optional<Problem> answer = co_await ticket.step(sendCall);
     if (!answer)
         co_return false;
     // An answer overtaken by a later load or action shows nothing; the follow-up still runs.
@@ -965,7 +914,7 @@ QCoro::Task<bool> ProblemDetail::_actIn(TabroCallTicket& ticket, Call call) {
         auto changedCall = _params.onChanged();
         co_await ticket.step(changedCall);
     }
-    if (answer->value(u"status"_s).toString() == u"RESOLVED" && _params.onResolved)
+    if (answer->resolved() && _params.onResolved)
         _params.onResolved();
     co_return true;
 }
@@ -973,24 +922,24 @@ QCoro::Task<bool> ProblemDetail::_actIn(TabroCallTicket& ticket, Call call) {
 void ProblemDetail::_take() {
     BusinessController* c = &_c;
     const QString id = _params.id;
-    _act([c, id] { return ControlApi(*c).takeProblem(id); });
+    _act([c, id] { return ControlApi(*c).work(id, ProblemWork::take()); });
 }
 
 void ProblemDetail::_assign() {
     if (calls().busy(kAct) || !_problem)
         return;
-    QString branch = textOf(_problem->value(u"restaurantId"_s));
+    QString branch = _problem->restaurantId.value_or(QString());
     if (branch.isEmpty() && _c.currentBranch())
         branch = _c.currentBranch()->id;
     if (branch.isEmpty())
         return;
     calls().run(kAct, [this, branch](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &_c;
-        auto peopleCall = guard(this, [c, branch] { return ControlApi(*c).problemAssignees(branch); });
-        const std::optional<QList<QJsonObject>> people = co_await ticket.step(peopleCall);
+        auto peopleCall = guard(this, [c, branch] { return ControlApi(*c).assignees(branch); });
+        const std::optional<QList<ProblemAssignee>> people = co_await ticket.step(peopleCall);
         if (!people)
             co_return;
-        const QList<QJsonObject> list = *people;
+        const QList<ProblemAssignee> list = *people;
         TabroRoute* sheet = showTabroSheet(this, [this, list](TabroRoute* route) -> QWidget* {
             const ControlTexts& s = Strings::of(this).control();
             QList<QWidget*> parts;
@@ -1001,11 +950,11 @@ void ProblemDetail::_assign() {
                 none->setObjectName(u"noAssignees"_s);
                 parts << none;
             }
-            for (const QJsonObject& person : list) {
-                const QString userId = textOf(person.value(u"userId"_s));
-                const QString position = person.value(u"position"_s).toObject().value(u"name"_s).toString();
+            for (const ProblemAssignee& person : list) {
+                const QString userId = person.userId;
+                const QString position = person.position.value_or(QString());
                 auto* row = new TabroListRow(
-                    {.title = textOf(person.value(u"fullName"_s)),
+                    {.title = person.fullName,
                      .subtitle = position.isEmpty() ? std::nullopt : std::optional<QString>(position),
                      .onTap = [route, userId] { route->pop(userId); }});
                 row->setObjectName(u"assignee-"_s + userId);
@@ -1022,7 +971,8 @@ void ProblemDetail::_assign() {
             co_return;
         const QString userId = chosen->toString();
         const QString id = _params.id;
-        auto actCall = _actIn(ticket, [c, id, userId] { return ControlApi(*c).assignProblem(id, userId); });
+        auto actCall =
+            _actIn(ticket, [c, id, userId] { return ControlApi(*c).work(id, ProblemWork::assign(userId)); });
         co_await ticket.step(actCall);
     });
 }
@@ -1045,8 +995,8 @@ void ProblemDetail::_text(bool task) {
         const QString id = _params.id;
         const QString text = given->text;
         (task ? _task : _comment) = Draft{.text = text};
-        Call call = task ? Call([c, id, text] { return ControlApi(*c).problemTask(id, text); })
-                         : Call([c, id, text] { return ControlApi(*c).commentProblem(id, text); });
+        const ProblemWork work = task ? ProblemWork::task(text) : ProblemWork::comment(text);
+        Call call = [c, id, work] { return ControlApi(*c).work(id, work); };
         auto actCall = _actIn(ticket, call);
         const bool sent = co_await ticket.step(actCall);
         if (sent)
@@ -1077,7 +1027,7 @@ void ProblemDetail::_resolve() {
         const QString id = _params.id;
         const TextAnswer answer = *given;
         auto actCall = _actIn(ticket, [c, id, answer] {
-            return ControlApi(*c).resolveProblem(id, answer.result, answer.text);
+            return ControlApi(*c).work(id, ProblemWork::resolve(answer.result, answer.text));
         });
         const bool sent = co_await ticket.step(actCall);
         if (sent)
@@ -1085,13 +1035,13 @@ void ProblemDetail::_resolve() {
     });
 }
 
-void ProblemDetail::_openScreen(QJsonObject screen) {
+void ProblemDetail::_openScreen(ProblemScreenLink screen) {
     BusinessController* c = &_c;
     const QString id = _params.id;
     c->focusRequest = qMakePair(u"problem"_s, id);
     // The switch may rebuild this card: the follow-up runs on the central state alone.
     spawn(
-        [](QWidget* context, BusinessController* c, QJsonObject screen) -> QCoro::Task<void> {
+        [](QWidget* context, BusinessController* c, ProblemScreenLink screen) -> QCoro::Task<void> {
             // The card may be gone by then: what follows touches the central state alone.
             const TabroOwnerWatch<QWidget> card(context);
             auto openCall = openResolveScreen(context, *c, std::move(screen));
@@ -1105,21 +1055,20 @@ void ProblemDetail::_openScreen(QJsonObject screen) {
 
 // ---- Question, rows, picker ---------------------------------------------------------------------
 
-QWidget* ProblemDetail::_ask(const QJsonObject& p) {
-    if (!p.value(u"ask"_s).isObject())
+QWidget* ProblemDetail::_ask(const Problem& p) {
+    if (!p.ask)
         return nullptr;
-    const QJsonObject ask = p.value(u"ask"_s).toObject();
+    const ProblemAsk& ask = *p.ask;
     const ControlTexts& s = Strings::of(this).control();
     QFrame* box = toneBox(TabroTheme::of(this).status(TabroStatus::attention), u"problemAsk"_s);
     auto* l = new QVBoxLayout(box);
     l->setContentsMargins(14, 12, 14, 12);
-    QLabel* q = label(textOf(ask.value(u"question"_s)), 15, 700);
+    QLabel* q = label(ask.question, 15, 700);
     q->setObjectName(u"askQuestion"_s);
     l->addWidget(q);
-    if (ask.value(u"text"_s).isString())
-        l->addWidget(label(ask.value(u"text"_s).toString()));
-    const QJsonArray details = ask.value(u"details"_s).toArray();
-    if (!details.isEmpty()) {
+    if (ask.text)
+        l->addWidget(label(*ask.text));
+    if (!ask.details.isEmpty()) {
         auto* toggle = new TabroButton(
             {.label = s.detailsButton(),
              .action =
@@ -1133,24 +1082,19 @@ QWidget* ProblemDetail::_ask(const QJsonObject& p) {
         toggle->setObjectName(u"askDetails"_s);
         l->addWidget(toggle, 0, Qt::AlignLeft);
         if (_detailsOpen)
-            for (const QJsonValue& d : details) {
-                QLabel* line = label(textOf(d.toObject().value(u"label"_s)) + u": "_s +
-                                         textOf(d.toObject().value(u"value"_s)),
-                                     13, 400, true);
+            for (const ProblemDetailLine& d : ask.details) {
+                QLabel* line = label(d.label + u": "_s + d.value, 13, 400, true);
                 line->setObjectName(u"askDetail"_s);
                 l->addWidget(line);
             }
     }
     QList<QWidget*> answers;
-    for (const QJsonValue& v : ask.value(u"answers"_s).toArray()) {
-        const QJsonObject a = v.toObject();
-        auto* b =
-            new TabroButton({.label = textOf(a.value(u"label"_s)),
-                             .action = [this, a] { _answer(a); },
-                             .kind = a.value(u"tone"_s).toString() == u"DANGER" ? TabroButtonKind::danger
-                                                                                : TabroButtonKind::secondary,
-                             .compact = true});
-        b->setObjectName(u"answer-"_s + textOf(a.value(u"code"_s)));
+    for (const ProblemAnswer& a : ask.answers) {
+        auto* b = new TabroButton({.label = a.label,
+                                   .action = [this, a] { _answer(a); },
+                                   .kind = a.danger ? TabroButtonKind::danger : TabroButtonKind::secondary,
+                                   .compact = true});
+        b->setObjectName(u"answer-"_s + a.code);
         answers << b;
     }
     QWidget* row = wrapRow(answers);
@@ -1159,54 +1103,50 @@ QWidget* ProblemDetail::_ask(const QJsonObject& p) {
     return box;
 }
 
-void ProblemDetail::_answer(const QJsonObject& answer) {
+void ProblemDetail::_answer(const ProblemAnswer& answer) {
     if (calls().busy(kAct))
         return;
     calls().run(kAct, [this, answer](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const ControlTexts& s = Strings::of(this).control();
-        const QString code = textOf(answer.value(u"code"_s));
-        const QString name = textOf(answer.value(u"label"_s));
+        const QString code = answer.code;
+        const QString name = answer.label;
         std::optional<QString> reason;
-        if (answer.contains(u"reason"_s)) {
+        if (answer.reason) {
             auto askCall = askText(this, {.title = name,
                                           .fieldLabel = s.reasonLabel(),
-                                          .start = textOf(answer.value(u"reason"_s)),
+                                          .start = *answer.reason,
                                           .confirm = s.resolveWithResult(),
                                           .missing = s.reasonNeeded()});
             const std::optional<TextAnswer> given = co_await ticket.step(askCall);
             if (!given)
                 co_return;
             reason = given->text;
-        } else if (answer.value(u"confirm"_s).isObject()) {
-            const QJsonObject confirm = answer.value(u"confirm"_s).toObject();
-            auto askCall = askText(this, {.title = textOf(confirm.value(u"title"_s)),
-                                          .body = textOf(confirm.value(u"body"_s)),
+        } else if (answer.confirm) {
+            auto askCall = askText(this, {.title = answer.confirm->title,
+                                          .body = answer.confirm->body,
                                           .confirm = name,
                                           .confirmKind = TabroButtonKind::danger});
             const std::optional<TextAnswer> given = co_await ticket.step(askCall);
             if (!given)
                 co_return;
         }
-        QJsonObject body{{u"code"_s, code}};
-        if (reason)
-            body.insert(u"reason"_s, *reason);
+        const ProblemWork work = ProblemWork::action(code, std::nullopt, QJsonValue::Undefined, reason);
         BusinessController* c = &_c;
         const QString id = _params.id;
-        auto actCall = _actIn(ticket, [c, id, body] { return ControlApi(*c).problemAction(id, body); });
+        auto actCall = _actIn(ticket, [c, id, work] { return ControlApi(*c).work(id, work); });
         co_await ticket.step(actCall);
     });
 }
 
-QWidget* ProblemDetail::_rows(const QJsonObject& p) {
-    const QJsonObject rows = p.value(u"rows"_s).toObject();
-    const QJsonArray items = rows.value(u"items"_s).toArray();
-    if (items.isEmpty())
+QWidget* ProblemDetail::_rows(const Problem& p) {
+    if (!p.rows || p.rows->items.isEmpty())
         return nullptr;
+    const QList<ProblemActionRow>& items = p.rows->items;
     auto* head = new QLabel;
     head->setTextFormat(Qt::RichText);
     head->setText(
         u"<b>%1</b>&nbsp;&nbsp;<span style=\"color:%2\">%3</span>"_s
-            .arg(textOf(rows.value(u"title"_s)).toHtmlEscaped(), TabroTheme::of(this).neutrals.muted.name())
+            .arg(p.rows->title.toHtmlEscaped(), TabroTheme::of(this).neutrals.muted.name())
             .arg(items.size()));
     head->setObjectName(u"rowsTitle"_s);
     QFrame* box = toneBox({.foreground = TabroTheme::of(this).neutrals.border,
@@ -1216,18 +1156,18 @@ QWidget* ProblemDetail::_rows(const QJsonObject& p) {
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
     bool first = true;
-    for (const QJsonValue& v : items) {
+    for (const ProblemActionRow& row : items) {
         if (!first) {
             l->addWidget(new TabroDivider);
         }
         first = false;
-        l->addWidget(_row(v.toObject()));
+        l->addWidget(_row(row));
     }
     return column({head, box}, 6);
 }
 
-QWidget* ProblemDetail::_row(const QJsonObject& row) {
-    const QString target = textOf(row.value(u"targetId"_s));
+QWidget* ProblemDetail::_row(const ProblemActionRow& row) {
+    const QString target = row.targetId;
     const bool picked = _open && _open->target == target;
     auto* w = new QFrame;
     w->setObjectName(u"row-"_s + target);
@@ -1235,16 +1175,16 @@ QWidget* ProblemDetail::_row(const QJsonObject& row) {
         tabroSetFill(w, TabroTheme::of(this).palette.soft);
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(12, 10, 12, 10);
-    const QStringList lines = texts(row.value(u"lines"_s));
+    const QStringList& lines = row.lines;
     auto* top = new QWidget;
     auto* tl = new QHBoxLayout(top);
     tl->setContentsMargins(0, 0, 0, 0);
     tl->setSpacing(0);
-    tl->addWidget(label(textOf(row.value(u"label"_s)), 14, 700));
+    tl->addWidget(label(row.label, 14, 700));
     if (!lines.isEmpty()) {
         QLabel* firstLine = label(u" · "_s + lines.first(), 14, 600);
         firstLine->setObjectName(u"rowFirstLine"_s);
-        if (row.value(u"urgent"_s).toBool())
+        if (row.urgent)
             tabroSetTextColor(firstLine, TabroTheme::of(this).problem.foreground);
         tl->addWidget(firstLine, 1);
     } else {
@@ -1254,25 +1194,21 @@ QWidget* ProblemDetail::_row(const QJsonObject& row) {
     for (qsizetype i = 1; i < lines.size(); ++i)
         l->addWidget(label(lines[i], 13, 400, true));
     QList<QWidget*> buttons;
-    for (const QJsonValue& v : row.value(u"actions"_s).toArray()) {
-        const QJsonObject a = v.toObject();
-        const QString kind = a.value(u"kind"_s).toString();
-        const QString code = textOf(a.value(u"code"_s));
+    for (const ProblemRowAction& a : row.actions) {
+        const QString& kind = a.kind;
+        const QString code = a.code;
         std::function<void()> press;
         if (kind == u"CALL")
-            press = [this, phone = textOf(a.value(u"phone"_s))] { _call(phone); };
+            press = [this, phone = a.phone] { _call(phone); };
         else if (kind == u"PICK")
             press = [this, target, a] { _pick(target, a); };
         else
             press = [this, code, target] {
                 BusinessController* c = &_c;
                 const QString id = _params.id;
-                _act([c, id, code, target] {
-                    return ControlApi(*c).problemAction(
-                        id, QJsonObject{{u"code"_s, code}, {u"targetId"_s, target}});
-                });
+                _act([c, id, code, target] { return ControlApi(*c).work(id, ProblemWork::action(code, target)); });
             };
-        auto* b = new TabroButton({.label = textOf(a.value(u"label"_s)),
+        auto* b = new TabroButton({.label = a.label,
                                    .action = press,
                                    .glyph = kind == u"CALL"   ? TabroIcon::named(u"phone")
                                             : kind == u"PICK" ? TabroIcon::named(u"arrow_drop_down")
@@ -1291,8 +1227,8 @@ QWidget* ProblemDetail::_row(const QJsonObject& row) {
     return w;
 }
 
-void ProblemDetail::_pick(const QString& target, const QJsonObject& action) {
-    const QString code = textOf(action.value(u"code"_s));
+void ProblemDetail::_pick(const QString& target, const ProblemRowAction& action) {
+    const QString code = action.code;
     if (_open && _open->target == target && _open->code == code) {
         _open.reset();
         _options.reset();
@@ -1300,7 +1236,7 @@ void ProblemDetail::_pick(const QString& target, const QJsonObject& action) {
         _rebuild();
         return;
     }
-    _open = Pick{.code = code, .needsReason = action.value(u"needsReason"_s).toBool(), .target = target};
+    _open = Pick{.code = code, .needsReason = action.needsReason, .target = target};
     _options.reset();
     _optionsFailed = false;
     _filter.clear();
@@ -1312,9 +1248,9 @@ void ProblemDetail::_pick(const QString& target, const QJsonObject& action) {
     calls().run(kOptions, [this, code, target](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &_c;
         const QString id = _params.id;
-        auto optionsCall = guard(
-            this, [c, id, code, target] { return ControlApi(*c).problemActionOptions(id, code, target); });
-        const std::optional<QList<QJsonObject>> options = co_await ticket.step(optionsCall);
+        auto optionsCall =
+            guard(this, [c, id, code, target] { return ControlApi(*c).actionOptions(id, code, target); });
+        const std::optional<QList<ProblemOption>> options = co_await ticket.step(optionsCall);
         if (!_open || _open->code != code || _open->target != target)
             co_return;
         if (options)
@@ -1348,8 +1284,8 @@ QWidget* ProblemDetail::_picker() {
                                  [this] {
                                      const Pick open = *_open;
                                      _open.reset();
-                                     _pick(open.target, QJsonObject{{u"code"_s, open.code},
-                                                                    {u"needsReason"_s, open.needsReason}});
+                                     _pick(open.target, ProblemRowAction{.code = open.code,
+                                                                         .needsReason = open.needsReason});
                                  },
                              .kind = TabroButtonKind::row,
                              .compact = true});
@@ -1367,18 +1303,18 @@ QWidget* ProblemDetail::_picker() {
         return w;
     }
     const QString filter = _filter.toLower();
-    for (const QJsonObject& o : *_options) {
-        const QString name = textOf(o.value(u"label"_s));
+    for (const ProblemOption& o : *_options) {
+        const QString& name = o.label;
         if (!filter.isEmpty() && !name.toLower().contains(filter))
             continue;
-        const bool enabled = o.value(u"enabled"_s).toBool();
+        const bool enabled = o.enabled;
         auto* row = new QWidget;
-        row->setObjectName(u"option-"_s + textOf(o.value(u"id"_s)));
+        row->setObjectName(u"option-"_s + o.id);
         auto* rl = new QHBoxLayout(row);
         rl->setContentsMargins(0, 2, 0, 2);
         QList<QWidget*> text{label(name, 14, 600)};
-        if (o.value(u"note"_s).isString())
-            text << label(o.value(u"note"_s).toString(), 13, 400, true);
+        if (o.note)
+            text << label(*o.note, 13, 400, true);
         QWidget* texts = column(text, 0);
         if (!enabled) {
             auto* fade = new QGraphicsOpacityEffect(texts);
@@ -1391,7 +1327,7 @@ QWidget* ProblemDetail::_picker() {
                                             .action = [this, o] { _choose(o); },
                                             .kind = TabroButtonKind::row,
                                             .compact = true});
-            choose->setObjectName(u"choose-"_s + textOf(o.value(u"id"_s)));
+            choose->setObjectName(u"choose-"_s + o.id);
             auto* holder = new QWidget;
             auto* hl = new QHBoxLayout(holder);
             hl->setContentsMargins(0, 0, 0, 0);
@@ -1405,7 +1341,7 @@ QWidget* ProblemDetail::_picker() {
     return w;
 }
 
-void ProblemDetail::_choose(const QJsonObject& option) {
+void ProblemDetail::_choose(const ProblemOption& option) {
     if (!_open)
         return;
     const QString reason = _reason->text().trimmed();
@@ -1413,13 +1349,11 @@ void ProblemDetail::_choose(const QJsonObject& option) {
         showInfo(this, Strings::of(this).control().reasonNeeded());
         return;
     }
-    QJsonObject body{
-        {u"code"_s, _open->code}, {u"targetId"_s, _open->target}, {u"value"_s, option.value(u"id"_s)}};
-    if (_open->needsReason)
-        body.insert(u"reason"_s, reason);
+    const ProblemWork work = ProblemWork::action(_open->code, _open->target, option.value,
+                                                 _open->needsReason ? std::optional(reason) : std::nullopt);
     BusinessController* c = &_c;
     const QString id = _params.id;
-    _act([c, id, body] { return ControlApi(*c).problemAction(id, body); });
+    _act([c, id, work] { return ControlApi(*c).work(id, work); });
 }
 
 void ProblemDetail::_call(const QString& phone) {
@@ -1463,9 +1397,9 @@ void ProblemDetail::_call(const QString& phone) {
 
 // ---- Action box, one line, menu, bar ------------------------------------------------------------
 
-QString ProblemDetail::_whereTo(const QJsonObject& p) const {
+QString ProblemDetail::_whereTo(const Problem& p) const {
     const std::optional<ResolvedPlace> place =
-        resolvePlace(_c, p.value(u"resolveAction"_s).toObject().value(u"screen"_s).toString());
+        resolvePlace(_c, p.resolveAction ? p.resolveAction->screen : QString());
     if (!place)
         return {};
     QString name = place->section.title;
@@ -1473,7 +1407,7 @@ QString ProblemDetail::_whereTo(const QJsonObject& p) const {
         for (const auto& page : place->section.contents(Strings::of(this)))
             if (page.first == *place->page)
                 name = page.second;
-    const QString branch = p.value(u"restaurantName"_s).toString();
+    const QString& branch = p.restaurantName;
     return branch.isEmpty() ? name : name + u" · "_s + branch;
 }
 
@@ -1540,15 +1474,15 @@ QWidget* ProblemDetail::_oneLineWidget(const QList<ProblemButton>& buttons, int 
     return w;
 }
 
-QWidget* ProblemDetail::_actionBox(const QJsonObject& p, int width) {
+QWidget* ProblemDetail::_actionBox(const Problem& p, int width) {
     const ControlTexts& s = Strings::of(this).control();
     const double scale = tabroTextScale(this);
-    const QStringList steps = texts(p.value(u"recommendation"_s));
+    const QStringList& steps = p.recommendation;
     QWidget* stepsBlock = nullptr;
-    if (!steps.isEmpty() || p.value(u"resolveBy"_s).isObject()) {
+    if (!steps.isEmpty() || p.resolveBy) {
         QList<QWidget*> parts;
         if (!steps.isEmpty()) {
-            parts << label(p.value(u"onSite"_s).toBool() ? s.onSiteToDo() : s.whatToDo(), 13, 700);
+            parts << label(p.onSite ? s.onSiteToDo() : s.whatToDo(), 13, 700);
             for (qsizetype i = 0; i < steps.size(); ++i) {
                 auto* row = new QWidget;
                 auto* l = new QHBoxLayout(row);
@@ -1560,8 +1494,8 @@ QWidget* ProblemDetail::_actionBox(const QJsonObject& p, int width) {
                 parts << row;
             }
         }
-        if (p.value(u"resolveBy"_s).isObject()) {
-            QLabel* who = label(_resolvers(this, p.value(u"resolveBy"_s).toObject()), 12, 400, true);
+        if (p.resolveBy) {
+            QLabel* who = label(_resolvers(this, *p.resolveBy), 12, 400, true);
             who->setObjectName(u"problemResolvers"_s);
             parts << who;
         }
@@ -1590,7 +1524,7 @@ QWidget* ProblemDetail::_actionBox(const QJsonObject& p, int width) {
             others << b;
         }
     }
-    const bool assignNote = texts(p.value(u"actions"_s)).contains(u"ASSIGN") && !StaffApi::canSeeStaff(_c);
+    const bool assignNote = p.actions.contains(u"ASSIGN") && !StaffApi::canSeeStaff(_c);
     if (!stepsBlock && !mainBlock && (_params.page || others.isEmpty()) && !assignNote)
         return nullptr;
     QFrame* box = softBox(u"problemActionBox"_s);
@@ -1631,11 +1565,10 @@ QWidget* ProblemDetail::_actionBox(const QJsonObject& p, int width) {
     return box;
 }
 
-QWidget* ProblemDetail::_bar(const QJsonObject& p) {
+QWidget* ProblemDetail::_bar(const Problem& p) {
     const QList<ProblemButton> buttons = _buttons();
     const std::optional<ProblemBar> plan =
-        _bottomBar(buttons, _mainOf(p, _screenOf(p).has_value(), _c.userId()),
-                   p.value(u"status"_s).toString(), window()->width(), tabroTextScale(this), _measure);
+        _bottomBar(buttons, _mainOf(p, _screenOf(p).has_value(), _c.userId()), p.status, window()->width(), tabroTextScale(this), _measure);
     if (!plan)
         return nullptr;
     auto* bar = new QFrame;

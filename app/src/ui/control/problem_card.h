@@ -5,6 +5,7 @@
 
 #include "theme/tabro_icon.h"
 #include "ui/app_screen.h"
+#include "state/problem_record.h"
 #include "ui/common/windows/floating_windows.h"
 
 #include <QCoro/QCoroTask>
@@ -37,7 +38,7 @@ std::function<bool(const QUrl& link)>& callPhone();
 std::optional<QUrl> phoneLink(const QString& phone);
 
 // A date-time as the card writes it against now: HH:MM today, "вчера HH:MM", else the day.
-QString problemTimeLabel(const QWidget* context, const QJsonValue& at, const QDateTime& now);
+QString problemTimeLabel(const QWidget* context, const std::optional<QDateTime>& at, const QDateTime& now);
 
 struct ProblemButton {
     TabroIcon icon{};
@@ -75,13 +76,13 @@ public:
     ProblemDetail(BusinessController& controller, ProblemDetailParams params, QWidget* parent = nullptr);
     ~ProblemDetail() override;
 
-    const std::optional<QJsonObject>& problem() const { return _problem; }
+    const std::optional<Problem>& problem() const { return _problem; }
     QTimer* redrawTimer() const { return _redraw; }
     void setTextMeasure(ProblemTextMeasure measure);
     void reload();
 
     // The rules of the work actions, read by the card and its tests.
-    static std::optional<QString> _mainOf(const QJsonObject& problem, bool resolveOffered,
+    static std::optional<QString> _mainOf(const Problem& problem, bool resolveOffered,
                                           const std::optional<QString>& userId);
     static ProblemOneLine OneLine(const QList<ProblemButton>& buttons, const QString& label, int width,
                                   double scale, const ProblemTextMeasure& measure);
@@ -90,7 +91,7 @@ public:
                                                 int windowWidth, double scale,
                                                 const ProblemTextMeasure& measure);
     // Who may resolve, as the action box reads it.
-    static QString _resolvers(const QWidget* context, const QJsonObject& resolveBy);
+    static QString _resolvers(const QWidget* context, const ProblemResolvers& resolveBy);
 
     QList<ProblemButton> _buttons() const;
 
@@ -112,26 +113,26 @@ private:
         QString result;
         QString text;
     };
-    using Call = std::function<QCoro::Task<QJsonObject>()>;
+    using Call = std::function<QCoro::Task<Problem>()>;
 
     void _load();
     void _rebuild();
     QString _layoutKey() const;
-    QWidget* _head(const QJsonObject& p);
-    QWidget* _times(const QJsonObject& p, int width);
-    QWidget* _history(const QJsonObject& p);
-    QWidget* _related(const QJsonObject& p);
-    QWidget* _tasks(const QJsonObject& p);
-    QWidget* _ask(const QJsonObject& p);
-    QWidget* _rows(const QJsonObject& p);
-    QWidget* _row(const QJsonObject& row);
+    QWidget* _head(const Problem& p);
+    QWidget* _times(const Problem& p, int width);
+    QWidget* _history(const Problem& p);
+    QWidget* _related(const Problem& p);
+    QWidget* _tasks(const Problem& p);
+    QWidget* _ask(const Problem& p);
+    QWidget* _rows(const Problem& p);
+    QWidget* _row(const ProblemActionRow& row);
     QWidget* _picker();
-    QWidget* _actionBox(const QJsonObject& p, int width);
+    QWidget* _actionBox(const Problem& p, int width);
     QWidget* _oneLineWidget(const QList<ProblemButton>& buttons, int width);
     QWidget* _moreMenu(const QList<ProblemButton>& buttons, bool bordered);
-    QWidget* _bar(const QJsonObject& p);
-    QString _whereTo(const QJsonObject& p) const;
-    std::optional<QJsonObject> _screenOf(const QJsonObject& p) const;
+    QWidget* _bar(const Problem& p);
+    QString _whereTo(const Problem& p) const;
+    std::optional<ProblemScreenLink> _screenOf(const Problem& p) const;
 
     void _act(Call call);
     QCoro::Task<bool> _actIn(TabroCallTicket& ticket, Call call);
@@ -139,15 +140,15 @@ private:
     void _assign();
     void _text(bool task);
     void _resolve();
-    void _openScreen(QJsonObject screen);
-    void _pick(const QString& target, const QJsonObject& action);
-    void _choose(const QJsonObject& option);
+    void _openScreen(ProblemScreenLink screen);
+    void _pick(const QString& target, const ProblemRowAction& action);
+    void _choose(const ProblemOption& option);
     void _call(const QString& phone);
-    void _answer(const QJsonObject& answer);
+    void _answer(const ProblemAnswer& answer);
 
     BusinessController& _c;
     ProblemDetailParams _params;
-    std::optional<QJsonObject> _problem;
+    std::optional<Problem> _problem;
     QTimer* _redraw;
     PageLoading* _loading = nullptr;
     QWidget* _body = nullptr;
@@ -158,7 +159,7 @@ private:
     bool _allHistory = false;
     bool _detailsOpen = false;
     std::optional<Pick> _open;
-    std::optional<QList<QJsonObject>> _options;
+    std::optional<QList<ProblemOption>> _options;
     bool _optionsFailed = false;
     QString _filter;
     QLineEdit* _search;

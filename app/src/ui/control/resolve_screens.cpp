@@ -49,14 +49,6 @@ const QHash<QString, ResolveCode>& codes() {
     return table;
 }
 
-QString textOf(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toInteger());
-    return {};
-}
-
 bool wideAt(const QWidget* w) {
     return w->window()->width() >= 900;
 }
@@ -94,14 +86,13 @@ std::optional<ResolvedPlace> resolvePlace(BusinessController& c, const QString& 
     return std::nullopt;
 }
 
-QCoro::Task<bool> openResolveScreen(QWidget* context, BusinessController& c, QJsonObject action) {
-    const QString code = action.value(u"screen"_s).toString();
-    const QJsonObject params = action.value(u"params"_s).toObject();
+QCoro::Task<bool> openResolveScreen(QWidget* context, BusinessController& c, ProblemScreenLink action) {
+    const QString code = action.screen;
     if (!resolvePlace(c, code))
         co_return false;
     // A branch switch may rebuild the caller's screen, so the page stands on the window.
     const TabroOwnerWatch<QWidget> window(context->window());
-    const QString branchId = textOf(params.value(u"restaurantId"_s));
+    const QString branchId = action.restaurantId.value_or(QString());
     for (const Branch& branch : c.branches()) {
         if (branch.id != branchId || (c.currentBranch() && c.currentBranch()->id == branchId))
             continue;
@@ -110,9 +101,8 @@ QCoro::Task<bool> openResolveScreen(QWidget* context, BusinessController& c, QJs
         break;
     }
     const ResolveCode entry = *resolveCode(code);
-    const QString objectId = textOf(params.value(u"objectId"_s));
-    if (entry.focusKind && params.value(u"objectType"_s).toString() == *entry.focusKind &&
-        !objectId.isEmpty())
+    const QString objectId = action.objectId.value_or(QString());
+    if (entry.focusKind && action.objectType == *entry.focusKind && !objectId.isEmpty())
         c.focusRequest = qMakePair(*entry.focusKind, objectId);
     if (!window->isVisible())
         co_return false;

@@ -2,10 +2,10 @@
 // From a problem to the screen where it is fixed: the resolve codes, the place a code names
 // for this user and branch, and the page that shows that section over the problem.
 
+#include "state/problem_record.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -46,7 +46,7 @@ struct ResolvedPlace {
 std::optional<ResolvedPlace> resolvePlace(BusinessController& c, const QString& code);
 
 // Opens the action's screen over the window and answers, once it is closed, whether it opened.
-QCoro::Task<bool> openResolveScreen(QWidget* context, BusinessController& c, QJsonObject action);
+QCoro::Task<bool> openResolveScreen(QWidget* context, BusinessController& c, ProblemScreenLink action);
 
 class ResolveScreenPage : public AppScreen {
     Q_OBJECT

@@ -683,7 +683,10 @@ void TodayScreen::_redraw() {
         column->addWidget(_kept(u"today.numbers"_s, look, [&] {
             QList<QWidget*> tiles;
             for (const QJsonObject& kpi : std::as_const(*_kpis))
-                tiles << new KpiTile({.kpi = kpi, .controller = &controller(), .compact = true, .width = tileWidth});
+                tiles << new KpiTile({.kpi = DashboardKpi::fromJson(kpi),
+                                      .controller = &controller(),
+                                      .compact = true,
+                                      .width = tileWidth});
             return _block(u"today.numbers"_s, s.todayNumbers(), 0, {}, tilesRow(tiles), true);
         }));
     }
