@@ -131,8 +131,13 @@ QCoro::Task<void> WriteOffReasonsPage::_load() {
 void WriteOffReasonsPage::_rebuild() {
     const GoodsTexts& g = Strings::of(this).goods();
     delete _body;
+    const auto goods = [this]() -> const GoodsTexts& { return Strings::of(this).goods(); };
     if (!_reasons) {
         _body = emptyNote(Strings::of(this).stock().loadingItems(), u"loadingReasons"_s, this);
+        retextOnLanguage(_body, [this, note = _body] {
+            if (auto* label = note->findChild<QLabel*>())
+                label->setText(Strings::of(this).stock().loadingItems());
+        });
         _layout->addWidget(_body);
         return;
     }
@@ -154,12 +159,16 @@ void WriteOffReasonsPage::_rebuild() {
     tabroStyleLabel(intro, 14, 400, theme().neutrals.muted);
     wrap->addWidget(intro, 1, Qt::AlignVCenter);
     wrap->addStretch(0);
-    wrap->addWidget(new TabroButton({.label = g.newReason(),
-                                     .action = [this] { spawn(_edit(), u"new reason"_s); },
-                                     .glyph = TabroIcon::named(u"add"),
-                                     .key = u"newReason"_s},
-                                    top),
-                    0, Qt::AlignRight | Qt::AlignVCenter);
+    auto* add = new TabroButton({.label = g.newReason(),
+                                 .action = [this] { spawn(_edit(), u"new reason"_s); },
+                                 .glyph = TabroIcon::named(u"add"),
+                                 .key = u"newReason"_s},
+                                top);
+    wrap->addWidget(add, 0, Qt::AlignRight | Qt::AlignVCenter);
+    retextOnLanguage(top, [intro, add, goods] {
+        intro->setText(goods().reasonsIntro());
+        add->setLabel(goods().newReason());
+    });
     column->addWidget(top);
     auto* rows = new QWidget;
     auto* rowsLayout = new QVBoxLayout(rows);
@@ -167,17 +176,23 @@ void WriteOffReasonsPage::_rebuild() {
     rowsLayout->setSpacing(0);
     for (qsizetype i = 0; i < _reasons->size(); ++i) {
         const QJsonObject reason = _reasons->at(i);
-        QWidget* chip = nullptr;
+        TabroChip* chip = nullptr;
         if (reason.value(u"active"_s) != QJsonValue(true))
             chip = new TabroChip(g.reasonOff(), TabroStatus::neutral);
         const QString category = reason.value(u"categoryName"_s).toString();
-        auto* row = new TabroListRow({.title = reason.value(u"title"_s).toString(),
+        const QString title = reason.value(u"title"_s).toString();
+        auto* row = new TabroListRow({.title = title,
                                       .subtitle = category.isEmpty() ? g.categoryDefault() : category,
                                       .trailing = chip,
                                       .onTap = [this, reason] { spawn(_edit(reason), u"edit reason"_s); },
                                       .last = i == _reasons->size() - 1},
                                      rows);
         row->setObjectName(u"reason-"_s + reason.value(u"code"_s).toString());
+        retextOnLanguage(row, [row, chip, goods, title, category] {
+            row->setTexts(title, category.isEmpty() ? goods().categoryDefault() : category);
+            if (chip)
+                chip->setText(goods().reasonOff());
+        });
         rowsLayout->addWidget(row);
     }
     column->addWidget(new TabroCard({.child = rows, .padding = QMargins(0, 4, 0, 4)}, content));

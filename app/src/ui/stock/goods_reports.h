@@ -25,10 +25,8 @@ public:
     const std::optional<QList<QJsonObject>>& reasons() const { return _reasons; }
     const QList<QJsonObject>& categories() const { return _categories; }
 
-protected:
-    void retranslate() override { _rebuild(); }
-
 private:
+    // Its parts word themselves on a language change.
     void _rebuild();
 
     std::optional<QList<QJsonObject>> _reasons;
