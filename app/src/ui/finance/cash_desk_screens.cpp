@@ -469,7 +469,8 @@ QWidget* CashBookScreen::_sheet(const QJsonObject& day) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     // Short lines: laid out once, not wrapped at each width a layout pass asks.
-    QLabel* title = tabroMakeLabel(inside, cd.dayOf(dmy(day.value(u"day").toVariant())), false);
+    const QString dayShown = dmy(day.value(u"day").toVariant());
+    QLabel* title = tabroMakeLabel(inside, cd.dayOf(dayShown), false);
     title->setTextFormat(Qt::PlainText);
     tabroStyleLabel(title, 17, 600, theme().neutrals.text);
     column->addWidget(title);
@@ -493,10 +494,10 @@ QWidget* CashBookScreen::_sheet(const QJsonObject& day) {
     total->setObjectName(u"cbDayTotal-"_s + date);
     tabroStyleLabel(total, 14, 600, theme().neutrals.text);
     column->addWidget(total);
-    retextOnLanguage(inside, [this, title, opening, total, day, dayTotal] {
+    retextOnLanguage(inside, [this, title, opening, total, day, dayShown, dayTotal] {
         const CashDeskTexts& texts = Strings::of(this).cashDesk();
         const FinanceTexts& finance = Strings::of(this).finance();
-        title->setText(texts.dayOf(dmy(day.value(u"day").toVariant())));
+        title->setText(texts.dayOf(dayShown));
         opening->setText(labelled(texts.opening(), day, u"opening"_s, finance));
         total->setText(dayTotal(texts, finance));
     });
