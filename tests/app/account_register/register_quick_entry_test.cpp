@@ -320,9 +320,11 @@ private Q_SLOTS:
         QCOMPARE(sidePicker->list()->rows()[0].id, u"sup1"_s);
         QCOMPARE(sidePicker->list()->rows()[0].note, u"Поставщик, недавние"_s);
         SideRows* rows = sidePicker->list();
+        // The picker goes with the choice: what it offered is read before.
+        const QString picked = rows->rows()[2].id;
         QTest::mouseClick(rows, Qt::LeftButton, {}, rows->rowRect(2).center());
         QTRY_VERIFY(page.screen->quickSide().has_value());
-        QCOMPARE(page.screen->quickSide()->id, sidePicker->list()->rows()[2].id);
+        QCOMPARE(page.screen->quickSide()->id, picked);
     }
 
     void whoSeesTheForm_data() {

@@ -2,6 +2,7 @@
 // warehouses, the day's end it asks for, its layouts by width, the spreadsheet and the printed
 // sheet read back from real files, and the unused items report.
 #include "../stock_api/stock_fixture.h"
+#include "app_language.h"
 #include "i18n/goods.h"
 #include "i18n/stock.h"
 #include "i18n/strings.h"
@@ -591,6 +592,45 @@ private Q_SLOTS:
         awaitTask(page->_load());
         QTRY_VERIFY(b.find("unusedNone"));
         QVERIFY(!b.find("unusedExcel"));
+    }
+
+    // A new language words the usage page where it stands: the search keeps what was typed and
+    // its focus, the matches, the unused rows and the button stay and read in the new words.
+    void aLanguageSwitchKeepsTheUsageSearch() {
+        Bal b({"stock.view"});
+        b.server().on("GET", kBase + "/inventory-items",
+                      FakeResponse::json(QJsonObject{
+                          {"items", QJsonArray{QJsonObject{{"id", "m1"}, {"name", "Milk 3.2"}, {"type", "RAW"}}}}}));
+        b.server().on("GET", kBase + "/stock/unused-items",
+                      FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{
+                                                                  {"id", "u1"}, {"name", "Соль"}, {"type", "RAW"}}}}}));
+        b.window->layout()->addWidget(new UsageReportPage(b.c()));
+        b.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(b.window.get()));
+        auto* page = b.find<UsageReportPage>("usageReportPage");
+        QTRY_VERIFY(page->activeItems().has_value());
+        QTRY_VERIFY(b.find("unused-u1"));
+        const QPointer<QLineEdit> field = b.find<SearchField>("usageSearch")->field();
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(field, u"mil"_s);
+        QTRY_VERIFY(b.find("usagePick-m1"));
+        const QPointer<QWidget> pick = b.find("usagePick-m1");
+        const QPointer<QWidget> unused = b.find("unused-u1");
+        const QPointer<QWidget> excel = b.find("unusedExcel");
+        const qsizetype asked = b.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        const StockTexts& kk = appStrings().stock();
+        QVERIFY(field && field->hasFocus());
+        QCOMPARE(field->text(), u"mil"_s);
+        QVERIFY(pick && pick == b.find("usagePick-m1"));
+        QVERIFY(unused && unused == b.find("unused-u1") && excel && excel == b.find("unusedExcel"));
+        QStringList shown;
+        for (QLabel* label : unused->findChildren<QLabel*>())
+            shown << label->text();
+        QVERIFY2(shown.contains(kk.itemType(u"RAW"_s)), qPrintable(shown.join(u'|')));
+        QCOMPARE(qobject_cast<TabroButton*>(excel.data())->params().label, appStrings().goods().excel());
+        QCOMPARE(b.server().requests().size(), asked);
     }
 
     void gallery_data() { Gallery::rows(); }

@@ -1,7 +1,10 @@
 // Statement formats: who may edit them, how a new one starts and what a save sends, and the
 // checks of the column numbers and header rows.
+#include "app_language.h"
 #include "statements_fixture.h"
 #include "test_main.h"
+
+#include "i18n/accountant.h"
 
 #include <QLineEdit>
 
@@ -72,6 +75,32 @@ private Q_SLOTS:
         QVERIFY(!page.find<QWidget>(u"format-f1"_s)->isEnabled());
         QCOMPARE(page.summary(u"format-f1"_s), u"Колонка даты 1, Колонка прихода 5, Колонка расхода 6"_s);
         QCOMPARE(page.summary(u"format-f2"_s), u"Колонка даты 2, Колонка суммы 4, выключен"_s);
+    }
+
+    // A new language words the cards where they stand: the same cards, their summaries and the
+    // page's button in the new words, nothing asked again.
+    void aLanguageSwitchKeepsTheCards() {
+        FormatsPage page(true);
+        QVERIFY(page.loaded());
+        QTRY_VERIFY(page.shows(u"format-f2"_s));
+        const QStringList keys{u"format-ONEC"_s, u"format-f1"_s, u"format-f2"_s};
+        QList<QPointer<QWidget>> cards;
+        for (const QString& key : keys)
+            cards << page.find<QWidget>(key);
+        const qsizetype sent = page.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        const AccountantTexts& kk = appStrings().accountant();
+        for (int i = 0; i < keys.size(); ++i)
+            QVERIFY2(cards[i] && cards[i] == page.find<QWidget>(keys[i]), qPrintable(keys[i]));
+        QCOMPARE(page.summary(u"format-ONEC"_s), kk.formatBuiltIn());
+        const QJsonArray items = formats(true).value("items").toArray();
+        QCOMPARE(page.summary(u"format-f1"_s), statementColumns(kk, items[1].toObject().value("table").toObject()));
+        QCOMPARE(page.summary(u"format-f2"_s),
+                 statementColumns(kk, items[2].toObject().value("table").toObject()) + u", "_s + kk.formatOff());
+        QVERIFY(page.summary(u"format-f1"_s) != u"Колонка даты 1, Колонка прихода 5, Колонка расхода 6"_s);
+        QCOMPARE(page.find<TabroButton>(u"formatNew"_s)->params().label, kk.formatNew());
+        QCOMPARE(page.server().requests().size(), sent);
     }
 
     void theBuiltInFormatIsNeverEdited() {

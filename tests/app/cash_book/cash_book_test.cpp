@@ -1,8 +1,10 @@
 // The cash book page over the fake server: which branch it reads and when, the period, the totals
 // and the sheets at both widths, a failed load and its retry, the newest load winning, what a
 // line opens, the spreadsheet read back and the printed page.
+#include "app_language.h"
 #include "cash_book_fixture.h"
 #include "async/spawn.h"
+#include "i18n/cash_desk.h"
 #include "i18n/strings.h"
 #include "test_main.h"
 #include "ui/common/load_failed.h"
@@ -139,6 +141,39 @@ private Q_SLOTS:
         QTRY_COMPARE(p.page->wide(), width < 1000);
         QTRY_VERIFY(width >= 1000 ? p.s.ui.find<CashBookRows>(u"cbRows-2026-12-15"_s) != nullptr
                                   : p.s.ui.find<TabroTable>(u"cbTable-2026-12-15"_s) != nullptr);
+    }
+
+    // A new language words the book where it stands, as tables or as painted rows: the same
+    // body, sheets and lists, their heads, totals and lines in the new words, nothing asked again.
+    void aLanguageSwitchKeepsTheSheets_data() { linesByWidth_data(); }
+    void aLanguageSwitchKeepsTheSheets() {
+        QFETCH(int, width);
+        BookPage p(kReads, [](FakeServer& s) { s.on("GET", bookPath("r2"), FakeResponse::json(twoDays())); }, width);
+        QVERIFY(p.loaded());
+        QTRY_VERIFY(p.s.ui.find(u"cbDay-2026-12-15"_s));
+        const QString listKey = width >= 1000 ? u"cbTable-2026-12-15"_s : u"cbRows-2026-12-15"_s;
+        const QPointer<QWidget> body = p.s.ui.find(u"cbBody"_s);
+        const QPointer<QWidget> sheet = p.s.ui.find(u"cbDay-2026-12-15"_s);
+        const QPointer<QWidget> list = p.s.ui.find(listKey);
+        QVERIFY(body && sheet && list);
+        const qsizetype asked = p.s.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        const CashDeskTexts& kk = appStrings().cashDesk();
+        QVERIFY(body && body == p.s.ui.find(u"cbBody"_s));
+        QVERIFY(sheet && sheet == p.s.ui.find(u"cbDay-2026-12-15"_s));
+        QVERIFY(list && list == p.s.ui.find(listKey));
+        QVERIFY(p.s.ui.text(u"cbOpening-2026-12-15"_s).startsWith(kk.opening()));
+        QVERIFY(p.s.ui.text(u"cbDayTotal-2026-12-16"_s).startsWith(kk.totalIn()));
+        QVERIFY(chipText(p.s.ui, u"cbTotal-closing"_s).startsWith(kk.closing()));
+        if (auto* table = qobject_cast<TabroTable*>(list.data())) {
+            QCOMPARE(table->params().columns.at(1).caption, kk.colOperation());
+            QVERIFY(table->row(0).cells.at(1) != u"Продажи, смена № 12, оплат: 48"_s);
+        } else {
+            const CashBookRow* first = qobject_cast<CashBookRows*>(list.data())->made(u"cbLine-2026-12-15-0"_s);
+            QVERIFY(first && first->title != u"№ 1 · Продажи, смена № 12, оплат: 48"_s);
+        }
+        QCOMPARE(p.s.server().requests().size(), asked);
     }
 
     // Two branch changes answered out of order: the book of the second stays.

@@ -1,8 +1,10 @@
 // The category changes card over the fake server: its period by the finance clock, the items it
 // shows and how, the suggestion handed to the host, a failed load said as such, the newest
 // period's answer winning, and the card closed mid-load.
+#include "app_language.h"
 #include "cash_book_fixture.h"
 #include "test_main.h"
+#include "i18n/cash_desk.h"
 #include "widgets/components.h"
 
 using namespace cb;
@@ -73,6 +75,40 @@ private Q_SLOTS:
         QTRY_COMPARE(c.s.server().count("GET", kChanges), 2);
         QCOMPARE(c.lastQuery(), u"from=2026-12-14&to=2026-12-20"_s);
         QCOMPARE(c.card->days(), 7);
+    }
+
+    // A new language words the items where they stand: the same blocks, their lines, chips
+    // and buttons (or the "nothing changed" line) in the new words, nothing asked again.
+    void aLanguageSwitchKeepsTheItems_data() {
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("an item with a suggestion") << true;
+        QTest::newRow("nothing changed") << false;
+    }
+    void aLanguageSwitchKeepsTheItems() {
+        QFETCH(bool, changes);
+        const QJsonArray sent{item("t1", {{"changed", changes ? 3 : 0},
+                                          {"operations", 10},
+                                          {"categories", QJsonArray{QJsonObject{{"name", "A"}, {"count", 2}}}},
+                                          {"suggestion", QJsonObject{{"categoryId", "mc-a"}, {"categoryName", "A"},
+                                                                     {"count", 2}}}})};
+        Card c([&](FakeServer& s) { s.on("GET", kChanges, FakeResponse::json(list(sent))); });
+        QVERIFY(c.loaded());
+        const QString key = changes ? u"ctChange-t1"_s : u"ctNoChanges"_s;
+        QTRY_VERIFY(c.s.ui.find(key));
+        const QPointer<QWidget> shown = c.s.ui.find(key);
+        const qsizetype asked = c.s.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        const CashDeskTexts& kk = appStrings().cashDesk();
+        QVERIFY(shown && shown == c.s.ui.find(key));
+        if (changes) {
+            QCOMPARE(c.s.ui.text(u"ctChangeLine-t1"_s), kk.changesOf(3, 10) + u" · A: 2"_s);
+            QCOMPARE(shown->findChild<TabroChip*>()->text(), kk.suggestion(u"A"_s, 2));
+            QCOMPARE(c.s.ui.find<TabroButton>(u"ctCreate-t1"_s)->params().label, kk.createType());
+        } else {
+            QCOMPARE(c.s.ui.text(key), kk.noChanges());
+        }
+        QCOMPARE(c.s.server().requests().size(), asked);
     }
 
     // Only items without changes: the card says nothing changed.

@@ -1,8 +1,10 @@
 // The couriers page over the fake server: what each call sends, the cash key kept only across a
 // lost answer, loads quiet and not, which of overlapping loads wins, the cash check, the buttons
 // by status and right, the subtitles, and closing the page with a request in flight.
+#include "app_language.h"
 #include "couriers_fixture.h"
 #include "test_main.h"
+#include "i18n/delivery_texts.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/form_helpers.h"
 #include "widgets/controls.h"
@@ -513,6 +515,29 @@ private Q_SLOTS:
         awaitTask(p.screen->_load(false));
         QVERIFY(!p.find(u"awaitingConfirmation"_s));
         QVERIFY(!p.find(u"settlementsDivider"_s));
+    }
+
+    // A new language words the lists where they stand: the same lists, their titles and cards in
+    // the new words, nothing asked again.
+    void aLanguageSwitchKeepsTheLists() {
+        CouriersPage p;
+        openLoaded(p, twoCouriers(), {settlementJson(u"s1"_s, u"Асет"_s, u"KASPI_GOLD_TRANSFER"_s, u"4150.50"_s)});
+        const QPointer<QWidget> lists = p.find(u"couriersLists"_s);
+        const QPointer<QWidget> settlements = p.find(u"settlements"_s);
+        const QPointer<QWidget> couriers = p.find(u"couriers"_s);
+        QVERIFY(lists && settlements && couriers);
+        const QString before = p.labels(u"courier-u2"_s).value(1);
+        const qsizetype asked = p.f->server.requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        const DeliveryTexts& kk = appStrings().delivery();
+        QVERIFY(lists && lists == p.find(u"couriersLists"_s));
+        QVERIFY(settlements && settlements == p.find(u"settlements"_s));
+        QVERIFY(couriers && couriers == p.find(u"couriers"_s));
+        QCOMPARE(p.text(u"awaitingConfirmation"_s), kk.awaitingConfirmation());
+        QVERIFY(p.labels(u"courier-u2"_s).value(1) != before);
+        QVERIFY(p.labels(u"courier-u2"_s).value(1).startsWith(kk.courierStatus(u"AVAILABLE"_s)));
+        QCOMPARE(p.f->server.requests().size(), asked);
     }
 
     // The vehicle dialog starts at the courier's type, or CAR; a cleared plate sends none.

@@ -1,11 +1,13 @@
 // The dish card's self-loading blocks against a scripted server: packaging, aggregator
 // visibility and bundle composition; what each loads, checks, sends and how a failed first
 // load is retried.
+#include "app_language.h"
 #include "block_host.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 
 #include "i18n/strings.h"
+#include "ui/common/card_parts.h"
 #include "state/menu_api.h"
 #include "ui/menu/dish_aggregators.h"
 #include "ui/menu/dish_bundle.h"
@@ -39,6 +41,24 @@ MenuData snapshot() {
 }
 
 using requestlog::writes;
+
+// One aggregator and two cities; wolt's own rows on the network, the city c1 and the branch r1.
+void aggregatorRoutes(MenuFixture& m) {
+    m.server().on("GET", m.path("/aggregators"),
+                  FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"code", "wolt"}, {"title", "Wolt"}}}}}));
+    m.server().on("GET", m.path("/cities"),
+                  FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "c1"}, {"name", "Алматы"}},
+                                                                      QJsonObject{{"id", "c2"}, {"name", "Астана"}}}}}));
+    m.server().on(
+        "GET", m.path("/products/p1/aggregator-visibility"),
+        FakeResponse::json(QJsonObject{
+            {"items", QJsonArray{QJsonObject{{"aggregator", "wolt"}, {"scopeType", "NETWORK"}, {"visible", false}},
+                                 QJsonObject{{"aggregator", "wolt"}, {"scopeType", "CITY"}, {"cityId", "c1"}},
+                                 QJsonObject{{"aggregator", "wolt"},
+                                             {"scopeType", "RESTAURANT"},
+                                             {"restaurantId", "r1"},
+                                             {"visible", false}}}}}));
+}
 
 // An editable block: 0 the plov size's packaging, 1 the set's composition.
 QWidget* editable(MenuFixture& m, int block) {
@@ -266,20 +286,7 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QFETCH(bool, reset);
         MenuFixture m;
-        m.server().on("GET", m.path("/aggregators"),
-                      FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"code", "wolt"}, {"title", "Wolt"}}}}}));
-        m.server().on("GET", m.path("/cities"),
-                      FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "c1"}, {"name", "Алматы"}},
-                                                                          QJsonObject{{"id", "c2"}, {"name", "Астана"}}}}}));
-        m.server().on(
-            "GET", m.path("/products/p1/aggregator-visibility"),
-            FakeResponse::json(QJsonObject{
-                {"items", QJsonArray{QJsonObject{{"aggregator", "wolt"}, {"scopeType", "NETWORK"}, {"visible", false}},
-                                     QJsonObject{{"aggregator", "wolt"}, {"scopeType", "CITY"}, {"cityId", "c1"}},
-                                     QJsonObject{{"aggregator", "wolt"},
-                                                 {"scopeType", "RESTAURANT"},
-                                                 {"restaurantId", "r1"},
-                                                 {"visible", false}}}}}));
+        aggregatorRoutes(m);
         CardHost h;
         h.show(new DishAggregators(m.c(), "p1"));
         QTRY_COMPARE(h.find<QComboBox>("aggregatorsLevel") ? h.find<QComboBox>("aggregatorsLevel")->count() : 0, 6);
@@ -289,6 +296,53 @@ private Q_SLOTS:
         QCOMPARE(h.find("showAtReset-wolt") != nullptr, reset);
         QCOMPARE(h.find("showAt-wolt")->property("on").toBool(), shown);
         // Looking at another level asks nothing.
+        QVERIFY(m.server().requests().isEmpty());
+    }
+
+    // A new language words the block where it stands: the level drop-down keeps its choice and
+    // the focus, the switch and the reset button stay, and nothing is asked again.
+    void aLanguageSwitchKeepsTheLevelChoice_data() {
+        QTest::addColumn<int>("level");
+        QTest::newRow("a branch's own row, with its reset") << 3;
+        QTest::newRow("a branch as its city") << 4;
+    }
+    void aLanguageSwitchKeepsTheLevelChoice() {
+        QFETCH(int, level);
+        MenuFixture m;
+        aggregatorRoutes(m);
+        CardHost h;
+        h.show(new DishAggregators(m.c(), "p1"));
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        QTRY_COMPARE(h.find<QComboBox>("aggregatorsLevel") ? h.find<QComboBox>("aggregatorsLevel")->count() : 0, 6);
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        choose(h.find<QComboBox>("aggregatorsLevel"), level);
+        const QPointer<QComboBox> box = h.find<QComboBox>("aggregatorsLevel");
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        const QPointer<QWidget> showAt = h.find("showAt-wolt");
+        const QPointer<QLabel> source = h.find<QLabel>("showAtSource-wolt");
+        const QPointer<TabroButton> reset = h.find<TabroButton>("showAtReset-wolt");
+        QCOMPARE(bool(reset), level == 3);
+        const QString branchName = box->itemText(level);
+        m.server().clearLog();
+
+        const auto russianAgain = switchAppLanguage(QStringLiteral("kk"));
+        const MenuTexts& kk = appStrings().menu();
+        QVERIFY(box && box == h.find<QComboBox>("aggregatorsLevel"));
+        QCOMPARE(box->currentIndex(), level);
+        QVERIFY(box->hasFocus());
+        QVERIFY(showAt && showAt == h.find("showAt-wolt") && source == h.find<QLabel>("showAtSource-wolt"));
+        QCOMPARE(box->itemText(0), kk.wholeNetwork());
+        QCOMPARE(box->itemText(1), kk.cityNamed(QStringLiteral("Алматы")));
+        QVERIFY(box->itemText(level) != branchName);
+        QCOMPARE(source->text(), level == 3 ? kk.setHere() : kk.asAbove(kk.cityNamed(QStringLiteral("Алматы"))));
+        QCOMPARE(showAt->accessibleName(), kk.showAt(QStringLiteral("Wolt")));
+        if (reset) {
+            QCOMPARE(reset, h.find<TabroButton>("showAtReset-wolt"));
+            QCOMPARE(reset->params().label, kk.resetToAbove());
+        }
+        QCOMPARE(h.find<CardSection>("dishAggregators")->title(), kk.aggregatorsTitle());
+        QVERIFY(says(h, kk.aggregatorsLevelHelp()));
         QVERIFY(m.server().requests().isEmpty());
     }
 

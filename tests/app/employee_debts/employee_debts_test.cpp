@@ -2,12 +2,14 @@
 // over older lists, the table and the rows by the window's width, the cells as the server sent
 // them, the offset buttons, the operations window's range and lines, and a page closed while a
 // read or a send waits.
+#include "app_language.h"
 #include "debts_fixture.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 
 #include "async/spawn.h"
 #include "format/display_forms.h"
+#include "i18n/employee_debts.h"
 #include "ui/common/load_failed.h"
 #include "widgets/table.h"
 
@@ -106,6 +108,37 @@ private Q_SLOTS:
         // Crossing the width switches the form.
         p.window->resize(asTable ? 999 : 1000, 900);
         QTRY_COMPARE(table() != nullptr, !asTable);
+    }
+
+    // A new language words both cards where they stand, as a table or as painted rows: the same
+    // parts, heads, lines, totals and buttons in the new words, nothing asked again.
+    void aLanguageSwitchKeepsTheCards_data() { tableFromAThousandPixels_data(); }
+    void aLanguageSwitchKeepsTheCards() {
+        QFETCH(int, width);
+        QFETCH(bool, asTable);
+        DebtsPage p({kManage}, width, [](FakeServer& s) {
+            s.on("GET", kSurpluses, items({surplus("s1", {{"employeeId", "e1"}, {"cashierDebt", "10.00"}})}));
+        });
+        QVERIFY(p.loaded());
+        QTRY_VERIFY(asTable ? table() != nullptr : rows() != nullptr);
+        const QPointer<QWidget> list = asTable ? static_cast<QWidget*>(table()) : rows();
+        const QPointer<QWidget> block = visibleNamed("edSurplus-s1");
+        const QPointer<QWidget> keep = visibleNamed("edKeep-s1");
+        QVERIFY(block && keep);
+        const qsizetype asked = p.f->server.requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        const EmployeeDebtTexts& kk = appStrings().employeeDebts();
+        QVERIFY(list && list == (asTable ? static_cast<QWidget*>(table()) : rows()));
+        QVERIFY(block && block == visibleNamed("edSurplus-s1") && keep && keep == visibleNamed("edKeep-s1"));
+        if (asTable)
+            QCOMPARE(table()->params().columns.front().caption, kk.colEmployee());
+        else
+            QVERIFY(rows()->rows()[0].subtitle.startsWith(kk.colToWithhold()));
+        QVERIFY(Hosted::textAnywhere("edTotals").startsWith(kk.colDebt()));
+        QCOMPARE(qobject_cast<TabroButton*>(keep.data())->params().label, kk.keep());
+        QCOMPARE(qobject_cast<TabroButton*>(visibleNamed("edOffset-s1"))->params().label, kk.offset());
+        QCOMPARE(p.f->server.requests().size(), asked);
     }
 
     // Cells as the server sent them: the old mark, a row without an age, missing amounts and

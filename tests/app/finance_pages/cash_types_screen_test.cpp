@@ -2,12 +2,16 @@
 // to, the bodies its dialog sends, the save rule, the dialog's choices as the user changes
 // them, the table and the cards, the right, the category changes block, and the page closed
 // while its calls run.
+#include "app_language.h"
 #include "pages_fixture.h"
 #include "test_main.h"
 #include "ui/finance/cash_type_changes.h"
 #include "ui/finance/cash_types_screen.h"
 #include "ui/finance/finance_common.h"
+#include "i18n/cash_desk.h"
+#include "i18n/finance.h"
 #include "ui/common/branch_clock.h"
+#include "widgets/components.h"
 #include "widgets/table.h"
 
 #include <QComboBox>
@@ -318,6 +322,45 @@ private Q_SLOTS:
         QCOMPARE(table->row(4).cells[7], u"отключён"_s);
         QVERIFY(table->row(0).onTap);
         QVERIFY(p.x.find(u"cashTypeChanges"_s));
+    }
+
+    // A new language words the list where it stands, as a table or as cards: the same parts,
+    // heads, cells, facts and status in the new words, nothing asked again.
+    void aLanguageSwitchKeepsTheList_data() { tableFromThousandPixels_data(); }
+    void aLanguageSwitchKeepsTheList() {
+        QFETCH(int, width);
+        QFETCH(bool, table);
+        PageFixture x(kRight, [](FakeServer& s) { routes(s); });
+        auto* screen = x.open<CashTypesScreen>(width);
+        QTRY_VERIFY(!screen->accounts().isEmpty());
+        const QString listKey = table ? u"cashTypesTable"_s : u"cashTypesCards"_s;
+        const QPointer<QWidget> list = x.find(listKey);
+        QVERIFY(list);
+        const QPointer<QWidget> deposit = table ? nullptr : x.find(u"cashType-deposit"_s);
+        const auto depositFacts = [&] {
+            return deposit ? deposit->findChildren<QLabel*>().value(1)->text() : QString();
+        };
+        const QString factsBefore = depositFacts();
+        const qsizetype sent = x.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        const FinanceTexts& kk = appStrings().finance();
+        const CashTypeTexts depositTexts = cashTypeTexts(typeNamed("deposit"), kk, appStrings().cashDesk());
+        QVERIFY(list && list == x.find(listKey));
+        if (table) {
+            auto* t = qobject_cast<TabroTable*>(list.data());
+            QCOMPARE(t->rowCount(), 5);
+            QCOMPARE(t->params().columns.front().caption, kk.ctHead().value(0));
+            QCOMPARE(t->row(4).cells[1], depositTexts.operation);
+            QCOMPARE(t->row(4).cells[7], kk.switchedOff());
+            QVERIFY(t->row(4).onTap);
+        } else {
+            QVERIFY(deposit && deposit == x.find(u"cashType-deposit"_s));
+            QVERIFY(depositFacts() != factsBefore);
+            QVERIFY(depositFacts().contains(kk.branchSafe()));
+            QCOMPARE(deposit->findChild<StatusBadge*>()->label()->text(), kk.switchedOff());
+        }
+        QCOMPARE(x.server().requests().size(), sent);
     }
 
     void withoutTheRightOnlyTheList() {

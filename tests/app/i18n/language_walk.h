@@ -168,7 +168,6 @@ private:
     // the new language, or by the screen's own retranslate), their first control with it. A
     // place that keeps its control is reported, so that it leaves the list.
     static inline const QSet<QString> stillDrawnAnew{
-        QStringLiteral("menu"),                   // the dish card's aggregators block
         QStringLiteral("branch/tab2"),            // the branch's settings tab
     };
 

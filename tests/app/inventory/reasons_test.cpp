@@ -1,7 +1,9 @@
 // The write-off reasons page against the fake server: the list, the editor's checks and
 // bodies, the category choice, and a save that fails inside the open editor.
+#include "app_language.h"
 #include "inventory_fixture.h"
 #include "test_main.h"
+#include "i18n/goods.h"
 #include "ui/stock/goods_reports.h"
 #include "widgets/components.h"
 
@@ -70,6 +72,32 @@ private Q_SLOTS:
             defaultCategory = defaultCategory || label->text() == u"Статья «Списания»"_s;
         QVERIFY(defaultCategory);
         QCOMPARE(r.page->categories().size(), 1);
+    }
+
+    // A new language words the list where it stands: the same rows, the default category and
+    // the switched-off chip in the new words, nothing asked again.
+    void aLanguageSwitchKeepsTheRows() {
+        Reasons r;
+        const QPointer<QWidget> spoil = r.x.find(u"reason-SPOIL"_s);
+        const QPointer<QWidget> off = r.x.find(u"reason-OLD"_s);
+        QVERIFY(spoil && off);
+        const qsizetype asked = r.x.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        const GoodsTexts& kk = appStrings().goods();
+        QVERIFY(spoil && spoil == r.x.find(u"reason-SPOIL"_s));
+        QVERIFY(off && off == r.x.find(u"reason-OLD"_s));
+        QCOMPARE(off->findChild<TabroChip*>()->text(), kk.reasonOff());
+        QStringList offTexts;
+        for (QLabel* label : off->findChildren<QLabel*>())
+            offTexts << label->text();
+        QVERIFY2(offTexts.contains(kk.categoryDefault()), qPrintable(offTexts.join(u'|')));
+        QStringList spoilTexts;
+        for (QLabel* label : spoil->findChildren<QLabel*>())
+            spoilTexts << label->text();
+        QVERIFY(spoilTexts.contains(u"Списание порчи"_s));
+        QCOMPARE(r.x.find<TabroButton>(u"newReason"_s)->params().label, kk.newReason());
+        QCOMPARE(r.x.server().requests().size(), asked);
     }
 
     void newReasonNeedsTwoCharactersAndSendsNulls() {

@@ -1,11 +1,13 @@
 // The branch's warehouses over the fake server: the defaults' save body, the notes that follow
 // the choices, a switched-off saved choice, adding exactly once across a lost answer, the blank
 // rename, the read-only view and overlapping reloads.
+#include "app_language.h"
 #include "kit_test_theme.h"
 #include "nomen_helpers.h"
 #include "screen_harness.h"
 #include "test_main.h"
 
+#include "i18n/stock.h"
 #include "ui/stock/warehouses_screen.h"
 #include "widgets/controls.h"
 
@@ -103,6 +105,45 @@ private Q_SLOTS:
         QTRY_COMPARE(sent(m.server(), "GET", kSettings).size(), 2);
         // The reload puts the saved receipt choice back.
         QTRY_COMPARE(s.note("w-bar"), QStringLiteral("Включён"));
+    }
+
+    // A new language words the page where it stands: a choice not yet saved, the focus on its
+    // drop-down, the switches and the drop-downs themselves stay; notes, options and captions
+    // read in the new words; nothing is sent.
+    void aLanguageSwitchKeepsTheChoices() {
+        MenuFixture m(QStringList{"inventory.post"});
+        m.server().on("GET", MenuFixture::path(kSettings), FakeResponse::json(settings()));
+        m.server().on("PUT", MenuFixture::path(kSettings), FakeResponse::json(settings()));
+        Screen s(m.c());
+        QTRY_VERIFY(s.find("warehouseList"));
+        choose(s.find<TabroSelect>("receiptWarehouse"), QStringLiteral("Бар"));
+        QTRY_COMPARE(s.note("w-bar"), QStringLiteral("Включён · сюда приходят поставки"));
+        const QPointer<TabroSelect> receipt = s.find<TabroSelect>("receiptWarehouse");
+        const QPointer<TabroSelect> station = s.find<TabroSelect>("stationWarehouse-st-hot");
+        const QPointer<TabroSwitchRow> bar = s.find<TabroSwitchRow>("warehouseActive-w-bar");
+        QVERIFY(QTest::qWaitForWindowActive(receipt->window()));
+        receipt->combo()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(receipt->combo()->hasFocus());
+        const qsizetype asked = m.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(QStringLiteral("kk"));
+        const StockTexts& kk = appStrings().stock();
+        QVERIFY(receipt && receipt == s.find<TabroSelect>("receiptWarehouse"));
+        QVERIFY(station && station == s.find<TabroSelect>("stationWarehouse-st-hot"));
+        QVERIFY(bar && bar == s.find<TabroSwitchRow>("warehouseActive-w-bar"));
+        QVERIFY(receipt->combo()->hasFocus());
+        QCOMPARE(receipt->shownText(), QStringLiteral("Бар"));
+        QCOMPARE(s.note("w-bar"), kk.warehouseOn() + QStringLiteral(" · ") + kk.receiptsHere());
+        QCOMPARE(optionTexts(station),
+                 (QStringList{kk.mainWarehouse(), "Основной", "Бар",
+                              QStringLiteral("Старый (") + kk.warehouseOff().toLower() + u')'}));
+        QCOMPARE(station->shownText(), QStringLiteral("Старый (") + kk.warehouseOff().toLower() + u')');
+        QCOMPARE(m.server().requests().size(), asked);
+        // What is saved is what was chosen before the switch.
+        press(QStringLiteral("saveWarehouseDefaults"));
+        QTRY_COMPARE(sent(m.server(), "PUT", kSettings).size(), 1);
+        QCOMPARE(sent(m.server(), "PUT", kSettings).first().json().toObject().value("receiptWarehouseId"),
+                 QJsonValue("w-bar"));
     }
 
     // A lost answer keeps the dialog and its name; the retry goes under the same key, and a new

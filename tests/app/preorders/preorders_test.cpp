@@ -3,7 +3,9 @@
 // panel loading; and the courier statistics items request.
 #include "../reports/reports_fixture.h"
 #include "api/api_exception.h"
+#include "app_language.h"
 #include "format/display_forms.h"
+#include "i18n/goods.h"
 #include "kit_test_theme.h"
 #include "screen_harness.h"
 #include "state/courier_stats_api.h"
@@ -216,6 +218,42 @@ private Q_SLOTS:
         QVERIFY(p.find(u"preorder-o17"_s));
         QVERIFY(p.find(u"preorderSoon-o1"_s) && p.find(u"preorderSoon-o3"_s));
         QCOMPARE(p.find<TabroSegmented>(u"preorderDays"_s)->params().selected.toString(), u"2025-03-06"_s);
+    }
+
+    // A new language words the page where it stands: the day chosen, its chip and the focus on
+    // it, the rows and notices stay and read in the new words; nothing is asked again.
+    void aLanguageSwitchKeepsTheDayAndTheRows() {
+        Page p;
+        p.f->server.on("GET", kPreorders, FakeResponse::json(twoDays()));
+        p.open();
+        QTRY_VERIFY(p.find(u"preorderDay-2025-03-06"_s));
+        pressControl(p.find(u"preorderDay-2025-03-06"_s));
+        QTRY_COMPARE(p.screen->day(), std::optional<QString>(u"2025-03-06"_s));
+        QTRY_VERIFY(!p.find(u"preorder-o1"_s));
+        const QPointer<TabroSegmented> days = p.find<TabroSegmented>(u"preorderDays"_s);
+        const QPointer<QWidget> row = p.find(u"preorder-o17"_s);
+        const QPointer<QWidget> notice = p.find(u"preorderSoon-o1"_s);
+        QVERIFY(QTest::qWaitForWindowActive(p.window.get()));
+        const QPointer<QWidget> chip = p.find(u"preorderDay-2025-03-06"_s);
+        chip->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(chip->hasFocus());
+        const QStringList noticeBefore = labelsOf(notice);
+        const qsizetype asked = p.f->server.requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        const GoodsTexts& kk = appStrings().goods();
+        QVERIFY(days && days == p.find<TabroSegmented>(u"preorderDays"_s));
+        QVERIFY(row && row == p.find(u"preorder-o17"_s));
+        QVERIFY(notice && notice == p.find(u"preorderSoon-o1"_s));
+        QVERIFY(chip && chip->hasFocus());
+        QCOMPARE(days->params().selected.toString(), u"2025-03-06"_s);
+        QCOMPARE(days->params().segments.front().label, kk.allDays());
+        QCOMPARE(days->params().segments.back().label, p.screen->_dayLabel(u"2025-03-06"_s));
+        QVERIFY(labelsOf(row).contains(kk.preorderTitle(17, p.screen->_dayLabel(u"2025-03-06"_s, true) + u" 18:30"_s) +
+                                       u" · "_s + kk.orderType(u"DELIVERY"_s)));
+        QVERIFY(labelsOf(notice) != noticeBefore);
+        QCOMPARE(p.find<QLabel>(u"preordersHint"_s)->text(), kk.preordersHint());
+        QCOMPARE(p.f->server.requests().size(), asked);
     }
 
     // One day gives no chips; a failed refresh keeps the list; a row opens the order.

@@ -280,6 +280,11 @@ QString CardSection::title() const {
     return _title->text();
 }
 
+void CardSection::setNote(const QString& note) {
+    if (_note)
+        _note->setText(note);
+}
+
 void CardSection::restyle() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_title, 17, 600, t.neutrals.text);

@@ -103,6 +103,8 @@ public:
     // The title again, after a change of language.
     void setTitle(const QString& title);
     QString title() const;
+    // The note again (a section made without one has none to set).
+    void setNote(const QString& note);
 
 protected:
     void restyle() override;

@@ -400,7 +400,39 @@ QColor CouriersScreen::_color(const QString& status, const TabroTheme& theme) {
 void CouriersScreen::retranslate() {
     if (auto* refresh = findChild<TabroRoundButton*>(u"couriersRefresh"_s))
         refresh->setToolTip(Strings::of(this).delivery().refresh());
-    _rebuild();
+    if (!_retext())
+        _rebuild();
+}
+
+bool CouriersScreen::_retext() {
+    if (!_lists || !_couriers)
+        return false;
+    auto* settlements = _lists->findChild<TabroCardColumn*>(u"settlements"_s);
+    auto* couriers = _lists->findChild<TabroCardColumn*>(u"couriers"_s);
+    auto* noCouriers = _lists->findChild<QLabel*>(u"noCouriers"_s);
+    if (bool(settlements) != !_settlements.isEmpty() || bool(couriers) != !_couriers->isEmpty() ||
+        bool(noCouriers) != _couriers->isEmpty())
+        return false;
+    // The same lists take the new words: a card under the pointer or the focus stays.
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    if (settlements) {
+        if (auto* title = _lists->findChild<QLabel*>(u"awaitingConfirmation"_s))
+            title->setText(d.awaitingConfirmation());
+        std::vector<TabroCardValues> values;
+        for (const CourierSettlement& settlement : _settlements)
+            values.push_back(_settlementCard(settlement));
+        settlements->setCards(std::move(values));
+    }
+    if (noCouriers)
+        noCouriers->setText(d.noCouriers());
+    if (couriers) {
+        std::vector<TabroCardValues> values;
+        values.reserve(size_t(_couriers->size()));
+        for (const Courier& courier : *_couriers)
+            values.push_back(_courierCard(courier));
+        couriers->setCards(std::move(values));
+    }
+    return true;
 }
 
 void CouriersScreen::restyle() {

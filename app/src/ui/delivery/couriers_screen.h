@@ -56,6 +56,8 @@ protected:
 
 private:
     void _rebuild();
+    // The lists shown take the words of a new language; false when they are not those of the state.
+    bool _retext();
     TabroCardValues _settlementCard(const CourierSettlement& settlement);
     TabroCardValues _courierCard(const Courier& courier);
     QString _subtitle(const Courier& courier) const;

@@ -14,6 +14,7 @@
 #include "ui/common/load_failed.h"
 #include "ui/common/page.h"
 #include "ui/common/print_document.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -332,7 +333,9 @@ void CashBookScreen::retranslate() {
     _note->setText(cd.cashBookNote());
     _excelButton->setLabel(Strings::of(this).accountant().excel());
     _printButton->setLabel(Strings::of(this).finance().print());
-    restyle();
+    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
+    // The period and the branch choice take the new words; the sheets word themselves.
+    _refreshBar();
 }
 
 void CashBookScreen::restyle() {
@@ -403,6 +406,7 @@ void CashBookScreen::_redraw() {
         QLabel* pick = tabroMakeLabel(_body, cd.pickBranch());
         pick->setObjectName(u"cbPickBranch"_s);
         tabroStyleLabel(pick, 14, 400, theme().neutrals.muted);
+        retextOnLanguage(pick, [this, pick] { pick->setText(Strings::of(this).cashDesk().pickBranch()); });
         column->addWidget(pick);
     } else if (_error) {
         column->addWidget(new LoadFailed(_error, [this] { spawn(_load(), u"cash book"_s); }, _body));
@@ -420,6 +424,7 @@ void CashBookScreen::_redraw() {
             QLabel* none = tabroMakeLabel(_body, cd.noDays());
             none->setObjectName(u"cbEmpty"_s);
             tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
+            retextOnLanguage(none, [this, none] { none->setText(Strings::of(this).cashDesk().noDays()); });
             column->addWidget(none);
         }
         for (const QJsonObject& day : days) {
@@ -437,15 +442,19 @@ QWidget* CashBookScreen::_totals(const QJsonObject& book) {
     totals->setObjectName(u"cbTotals"_s);
     auto* wrap = new WrapLayout(totals, 8, true);
     wrap->setContentsMargins(0, 0, 0, 0);
-    const std::pair<QString, QString> parts[] = {{u"opening"_s, cd.opening()},
-                                                 {u"totalIn"_s, cd.totalIn()},
-                                                 {u"totalOut"_s, cd.totalOut()},
-                                                 {u"closing"_s, cd.closing()}};
+    const std::pair<QString, QString (CashDeskTexts::*)() const> parts[] = {{u"opening"_s, &CashDeskTexts::opening},
+                                                                          {u"totalIn"_s, &CashDeskTexts::totalIn},
+                                                                          {u"totalOut"_s, &CashDeskTexts::totalOut},
+                                                                          {u"closing"_s, &CashDeskTexts::closing}};
     for (const auto& [key, label] : parts) {
         const bool negative = key == u"closing" && textOf(book, key).startsWith(u'-');
-        auto* chip = new TabroChip(labelled(label, book, key, f),
+        auto* chip = new TabroChip(labelled((cd.*label)(), book, key, f),
                                    negative ? TabroStatus::problem : TabroStatus::neutral, totals);
         chip->setObjectName(u"cbTotal-"_s + key);
+        retextOnLanguage(chip, [this, chip, book, key, label] {
+            const Strings& words = Strings::of(this);
+            chip->setText(labelled((words.cashDesk().*label)(), book, key, words.finance()));
+        });
         wrap->addWidget(chip);
     }
     return totals;
@@ -460,7 +469,8 @@ QWidget* CashBookScreen::_sheet(const QJsonObject& day) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     // Short lines: laid out once, not wrapped at each width a layout pass asks.
-    QLabel* title = tabroMakeLabel(inside, cd.dayOf(dmy(day.value(u"day").toVariant())), false);
+    const QString dayShown = dmy(day.value(u"day").toVariant());
+    QLabel* title = tabroMakeLabel(inside, cd.dayOf(dayShown), false);
     title->setTextFormat(Qt::PlainText);
     tabroStyleLabel(title, 17, 600, theme().neutrals.text);
     column->addWidget(title);
@@ -469,18 +479,28 @@ QWidget* CashBookScreen::_sheet(const QJsonObject& day) {
     opening->setObjectName(u"cbOpening-"_s + date);
     tabroStyleLabel(opening, 13, 400, theme().neutrals.muted);
     column->addWidget(opening);
+    const auto dayTotal = [day](const CashDeskTexts& texts, const FinanceTexts& finance) {
+        return QStringList{labelled(texts.totalIn(), day, u"totalIn"_s, finance),
+                           labelled(texts.totalOut(), day, u"totalOut"_s, finance),
+                           labelled(texts.closing(), day, u"closing"_s, finance)}
+            .join(u" · "_s);
+    };
     column->addSpacing(8);
     const QList<QJsonObject> lines = objectsOf(day.value(u"lines"));
     if (!lines.isEmpty())
         column->addWidget(_wide ? _table(date, lines) : _rows(date, lines));
     column->addSpacing(8);
-    QLabel* total = tabroMakeLabel(inside, QStringList{labelled(cd.totalIn(), day, u"totalIn"_s, f),
-                                                       labelled(cd.totalOut(), day, u"totalOut"_s, f),
-                                                       labelled(cd.closing(), day, u"closing"_s, f)}
-                                               .join(u" · "_s));
+    QLabel* total = tabroMakeLabel(inside, dayTotal(cd, f));
     total->setObjectName(u"cbDayTotal-"_s + date);
     tabroStyleLabel(total, 14, 600, theme().neutrals.text);
     column->addWidget(total);
+    retextOnLanguage(inside, [this, title, opening, total, day, dayShown, dayTotal] {
+        const CashDeskTexts& texts = Strings::of(this).cashDesk();
+        const FinanceTexts& finance = Strings::of(this).finance();
+        title->setText(texts.dayOf(dayShown));
+        opening->setText(labelled(texts.opening(), day, u"opening"_s, finance));
+        total->setText(dayTotal(texts, finance));
+    });
     auto* card = new TabroCard({.child = inside});
     card->setObjectName(u"cbDay-"_s + date);
     return card;
@@ -521,6 +541,16 @@ QWidget* CashBookScreen::_table(const QString& day, const QList<QJsonObject>& li
                                   .makeRow = makeRow,
                                   .twoLines = comments});
     table->setObjectName(u"cbTable-"_s + day);
+    // New heads, and the rows made again in the new words as they come into view.
+    retextOnLanguage(table, [this, table] {
+        const CashDeskTexts& texts = Strings::of(this).cashDesk();
+        TabroTable::Params again = table->params();
+        const QString captions[] = {texts.colNo(), texts.colOperation(), texts.colWho(),
+                                    texts.colCorresponding(), texts.colIn(), texts.colOut()};
+        for (size_t i = 0; i < again.columns.size() && i < std::size(captions); ++i)
+            again.columns[i].caption = captions[i];
+        table->setParams(std::move(again));
+    });
     return table;
 }
 
@@ -551,6 +581,8 @@ QWidget* CashBookScreen::_rows(const QString& day, const QList<QJsonObject>& lin
             spawn(_open(lines[index]), u"cash book line"_s);
     });
     list->setObjectName(u"cbRows-"_s + day);
+    // The rows' texts are made again from their lines in the new words.
+    retextOnLanguage(list, [list, rows, trailing] { list->setLines(rows, trailing); });
     list->setLines(std::move(rows), trailing);
     return list;
 }

@@ -6,6 +6,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "ui/common/error_message.h"
+#include "ui/common/retext.h"
 #include "ui/finance/finance_common.h"
 #include "ui/common/wrap_layout.h"
 #include "widgets/components.h"
@@ -72,7 +73,7 @@ void CashTypeChanges::retranslate() {
                        {.value = 30, .label = t.month(), .key = u"ctChanges30"_s}};
     period.selected = _days;
     _period->setParams(std::move(period));
-    _redraw();
+    // The items word themselves.
 }
 
 void CashTypeChanges::setDays(int days) {
@@ -134,11 +135,15 @@ void CashTypeChanges::_redraw() {
         failed->setObjectName(u"ctError"_s);
         failed->setTextFormat(Qt::PlainText);
         tabroStyleLabel(failed, 14, 400, theme().problem.foreground);
+        retextOnLanguage(failed, [this, failed, error = _error] {
+            failed->setText(errorMessage(error, Strings::of(this)));
+        });
         list->addWidget(failed);
     } else if (!any) {
         QLabel* none = tabroMakeLabel(_items, t.noChanges());
         none->setObjectName(u"ctNoChanges"_s);
         tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
+        retextOnLanguage(none, [this, none] { none->setText(Strings::of(this).cashDesk().noChanges()); });
         list->addWidget(none);
     }
     _column->addWidget(_items);
@@ -156,13 +161,18 @@ QWidget* CashTypeChanges::_item(const QJsonObject& item) {
     name->setTextFormat(Qt::PlainText);
     tabroStyleLabel(name, 15, 600, theme().neutrals.text);
     column->addWidget(name);
-    QStringList parts{t.changesOf(countOf(item.value(u"changed"_s)), countOf(item.value(u"operations"_s)))};
-    for (const QJsonValue& moved : item.value(u"categories"_s).toArray())
-        parts << moved[u"name"_s].toString() + u": "_s + QString::number(countOf(moved[u"count"_s]));
-    QLabel* line = tabroMakeLabel(block, parts.join(u" · "_s));
+    const auto summary = [this, item] {
+        QStringList parts{Strings::of(this).cashDesk().changesOf(countOf(item.value(u"changed"_s)),
+                                                                 countOf(item.value(u"operations"_s)))};
+        for (const QJsonValue& moved : item.value(u"categories"_s).toArray())
+            parts << moved[u"name"_s].toString() + u": "_s + QString::number(countOf(moved[u"count"_s]));
+        return parts.join(u" · "_s);
+    };
+    QLabel* line = tabroMakeLabel(block, summary());
     line->setObjectName(u"ctChangeLine-"_s + typeId);
     line->setTextFormat(Qt::PlainText);
     tabroStyleLabel(line, 13, 400, theme().neutrals.muted);
+    retextOnLanguage(line, [line, summary] { line->setText(summary()); });
     column->addWidget(line);
     const QJsonValue suggestion = item.value(u"suggestion"_s);
     if (suggestion.isObject()) {
@@ -172,21 +182,28 @@ QWidget* CashTypeChanges::_item(const QJsonObject& item) {
         auto* wrap = new WrapLayout(row, 8, true);
         wrap->setContentsMargins(0, 0, 0, 0);
         const QString categoryName = offer.value(u"categoryName"_s).toString();
-        wrap->addWidget(new TabroChip(t.suggestion(categoryName, countOf(offer.value(u"count"_s))),
-                                      TabroStatus::attention, row));
+        const int count = countOf(offer.value(u"count"_s));
+        auto* chip = new TabroChip(t.suggestion(categoryName, count), TabroStatus::attention, row);
+        wrap->addWidget(chip);
         const QJsonObject filled{{u"name"_s, categoryName},
                                  {u"direction"_s, u"OUT"_s},
                                  {u"categoryId"_s, offer.value(u"categoryId"_s).toString()}};
-        wrap->addWidget(new TabroButton({.label = t.createType(),
-                                         .action = [this, filled] {
-                                             if (_onCreate)
-                                                 _onCreate(filled);
-                                         },
-                                         .glyph = TabroIcon::named(u"add"),
-                                         .kind = TabroButtonKind::secondary,
-                                         .compact = true,
-                                         .key = u"ctCreate-"_s + typeId},
-                                        row));
+        auto* create = new TabroButton({.label = t.createType(),
+                                        .action = [this, filled] {
+                                            if (_onCreate)
+                                                _onCreate(filled);
+                                        },
+                                        .glyph = TabroIcon::named(u"add"),
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = u"ctCreate-"_s + typeId},
+                                       row);
+        wrap->addWidget(create);
+        retextOnLanguage(row, [this, chip, create, categoryName, count] {
+            const CashDeskTexts& words = Strings::of(this).cashDesk();
+            chip->setText(words.suggestion(categoryName, count));
+            create->setLabel(words.createType());
+        });
         column->addWidget(row);
     }
     return block;

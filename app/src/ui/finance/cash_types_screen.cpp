@@ -13,6 +13,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "ui/common/when_empty.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/cash_type_changes.h"
@@ -296,7 +297,7 @@ void CashTypesScreen::retranslate() {
     _note->setText(f.cashTypesNote());
     tabroStyleLabel(_note, 14, 400, theme().neutrals.muted);
     _newButton->setLabel(f.newType());
-    _redraw();
+    // The list words itself: a table its heads and cells, a card its facts and status.
 }
 
 void CashTypesScreen::apply() {
@@ -380,6 +381,13 @@ void CashTypesScreen::_redraw() {
 }
 
 QWidget* CashTypesScreen::_tableOf(const QList<QJsonObject>& types) {
+    auto* table = new TabroTable(_tableParams(types));
+    table->setObjectName(u"cashTypesTable"_s);
+    retextOnLanguage(table, [this, table, types] { table->setParams(_tableParams(types)); });
+    return table;
+}
+
+TabroTable::Params CashTypesScreen::_tableParams(const QList<QJsonObject>& types) {
     const FinanceTexts& f = Strings::of(this).finance();
     const CashDeskTexts& d = Strings::of(this).cashDesk();
     const QStringList heads = f.ctHead();
@@ -402,9 +410,7 @@ QWidget* CashTypesScreen::_tableOf(const QList<QJsonObject>& types) {
             row.onTap = [this, type] { spawn(_edit(type), u"edit cash type"_s); };
         rows.push_back(std::move(row));
     }
-    auto* table = new TabroTable({.columns = columns, .rows = rows, .spacing = 10, .fitRows = true});
-    table->setObjectName(u"cashTypesTable"_s);
-    return table;
+    return {.columns = columns, .rows = rows, .spacing = 10, .fitRows = true};
 }
 
 QWidget* CashTypesScreen::_cardsOf(const QList<QJsonObject>& types) {
@@ -434,29 +440,40 @@ QWidget* CashTypesScreen::_cardsOf(const QList<QJsonObject>& types) {
             tabroStyleLabel(about, 14, 400, theme().neutrals.text);
             lines->addWidget(about);
         }
-        QStringList facts{label(f.directions(), type.value(u"direction"_s).toString()),
-                          label(f.typeEffects(), type.value(u"effect"_s).toString()), texts.counterparty};
-        if (flag(type, u"branchSafe"_s))
-            facts << f.branchSafe();
-        if (const auto category = textOf(type, u"categoryName"_s))
-            facts << f.categoryOf(*category);
-        if (const auto account = textOf(type, u"accountName"_s))
-            facts << f.accountNamed(*account);
-        if (!texts.limit.isEmpty())
-            facts << f.limitOf(texts.limit);
-        facts << requirementWords(type, f, d);
-        const qsizetype branches = branchIds(type).size();
-        if (branches > 0)
-            facts << f.branchesCount(int(branches));
-        facts.removeAll(QString());
-        QLabel* small = tabroMakeLabel(inside, facts.join(u" · "_s));
+        const auto factsLine = [this, type] {
+            const FinanceTexts& words = Strings::of(this).finance();
+            const CashDeskTexts& desk = Strings::of(this).cashDesk();
+            const CashTypeTexts typeTexts = cashTypeTexts(type, words, desk);
+            QStringList facts{label(words.directions(), type.value(u"direction"_s).toString()),
+                              label(words.typeEffects(), type.value(u"effect"_s).toString()), typeTexts.counterparty};
+            if (flag(type, u"branchSafe"_s))
+                facts << words.branchSafe();
+            if (const auto category = textOf(type, u"categoryName"_s))
+                facts << words.categoryOf(*category);
+            if (const auto account = textOf(type, u"accountName"_s))
+                facts << words.accountNamed(*account);
+            if (!typeTexts.limit.isEmpty())
+                facts << words.limitOf(typeTexts.limit);
+            facts << requirementWords(type, words, desk);
+            const qsizetype branches = branchIds(type).size();
+            if (branches > 0)
+                facts << words.branchesCount(int(branches));
+            facts.removeAll(QString());
+            return facts.join(u" · "_s);
+        };
+        QLabel* small = tabroMakeLabel(inside, factsLine());
         small->setTextFormat(Qt::PlainText);
         tabroStyleLabel(small, 13, 400, theme().neutrals.muted);
         lines->addWidget(small);
         row->addLayout(lines, 1);
-        row->addWidget(new StatusBadge(texts.active ? TabroStatus::success : TabroStatus::neutral, texts.status, {},
-                                       inside),
-                       0, Qt::AlignTop);
+        auto* status =
+            new StatusBadge(texts.active ? TabroStatus::success : TabroStatus::neutral, texts.status, {}, inside);
+        row->addWidget(status, 0, Qt::AlignTop);
+        retextOnLanguage(inside, [this, small, status, factsLine, type] {
+            small->setText(factsLine());
+            status->label()->setText(
+                cashTypeTexts(type, Strings::of(this).finance(), Strings::of(this).cashDesk()).status);
+        });
         auto* card = new TabroCard({.child = inside}, cards);
         card->setObjectName(u"cashType-"_s + type.value(u"id"_s).toString());
         if (creates)

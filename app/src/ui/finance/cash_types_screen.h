@@ -6,6 +6,7 @@
 // changes under the list.
 
 #include "ui/app_screen.h"
+#include "widgets/table.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -99,6 +100,7 @@ private:
     bool _creates() const;
     void _redraw();
     QWidget* _tableOf(const QList<QJsonObject>& types);
+    TabroTable::Params _tableParams(const QList<QJsonObject>& types);
     QWidget* _cardsOf(const QList<QJsonObject>& types);
 
     std::optional<QList<QJsonObject>> _types;

@@ -16,6 +16,7 @@
 #include "ui/common/load_failed.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/money_form_parts.h"
@@ -68,6 +69,14 @@ QLabel* line(const QString& text, double size, int weight, const QColor& color, 
     QLabel* label = moneyLine(text, size, weight, color);
     if (!key.isEmpty())
         label->setObjectName(key);
+    return label;
+}
+
+// A line that words itself again when the language changes.
+QLabel* wordedLine(const std::function<QString()>& text, double size, int weight, const QColor& color,
+                   const QString& key = {}) {
+    QLabel* label = line(text(), size, weight, color, key);
+    retextOnLanguage(label, [label, text] { label->setText(text()); });
     return label;
 }
 
@@ -328,8 +337,7 @@ void EmployeeDebtsScreen::retranslate() {
     record->setVisible(_manages());
     _note->setText(t.note());
     tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
-    if (_started)
-        _redraw();
+    // The cards word themselves.
 }
 
 void EmployeeDebtsScreen::showEvent(QShowEvent* event) {
@@ -414,89 +422,108 @@ void EmployeeDebtsScreen::_redraw() {
 }
 
 QWidget* EmployeeDebtsScreen::_debtsCard() {
-    const EmployeeDebtTexts& t = Strings::of(this).employeeDebts();
+    const auto words = [this]() -> const EmployeeDebtTexts& { return Strings::of(this).employeeDebts(); };
     const TabroTheme& th = theme();
     auto* inside = new QWidget;
     auto* column = new QVBoxLayout(inside);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(line(t.tabDebts(), 16, 600, th.neutrals.text));
+    column->addWidget(wordedLine([words] { return words().tabDebts(); }, 16, 600, th.neutrals.text));
     const QList<QJsonObject> rows = debtItems(_debts);
     const QString colon = u": "_s;
     if (rows.isEmpty()) {
-        column->addWidget(line(t.noDebts(), 14, 400, th.neutrals.muted, u"edEmpty"_s));
+        column->addWidget(wordedLine([words] { return words().noDebts(); }, 14, 400, th.neutrals.muted, u"edEmpty"_s));
     } else if (_wide) {
-        std::vector<TabroTableRow> lines;
-        lines.reserve(size_t(rows.size()));
-        for (const QJsonObject& row : rows) {
-            const QString id = textOf(row, u"employeeId");
-            const QJsonValue age = row.value(u"ageDays");
-            const bool hasAge = age.isDouble();
-            TabroTableRow tableRow{.cells = {textOf(row, u"name"), amountOf(row, u"debt"),
-                                             amountOf(row, u"toWithhold"), amountOf(row, u"open"),
-                                             hasAge ? t.ageDays(age.toInt()) : QString()},
-                                   .onTap = [this, id] { spawn(_operations(id), u"debt operations"_s); },
-                                   .key = u"edRow-"_s + id};
-            tableRow.styles.resize(5);
-            if (hasAge)
-                tableRow.styles[4].badge =
-                    row.value(u"old") == QJsonValue(true) ? TabroStatus::problem : TabroStatus::neutral;
-            lines.push_back(std::move(tableRow));
-        }
-        auto* table =
-            new TabroTable({.columns = {{.caption = t.colEmployee(), .share = 1.6},
-                                        {.caption = t.colDebt(), .share = 0.9, .numeric = true},
-                                        {.caption = t.colToWithhold(), .share = 0.9, .numeric = true},
-                                        {.caption = t.colOpen(), .share = 0.9, .numeric = true},
-                                        {.caption = t.colAge(), .share = 0.8}},
-                            .rows = std::move(lines),
-                            .fitRows = true});
+        const auto params = [this, words, rows]() -> TabroTable::Params {
+            const EmployeeDebtTexts& t = words();
+            std::vector<TabroTableRow> lines;
+            lines.reserve(size_t(rows.size()));
+            for (const QJsonObject& row : rows) {
+                const QString id = textOf(row, u"employeeId");
+                const QJsonValue age = row.value(u"ageDays");
+                const bool hasAge = age.isDouble();
+                TabroTableRow tableRow{.cells = {textOf(row, u"name"), amountOf(row, u"debt"),
+                                                 amountOf(row, u"toWithhold"), amountOf(row, u"open"),
+                                                 hasAge ? t.ageDays(age.toInt()) : QString()},
+                                       .onTap = [this, id] { spawn(_operations(id), u"debt operations"_s); },
+                                       .key = u"edRow-"_s + id};
+                tableRow.styles.resize(5);
+                if (hasAge)
+                    tableRow.styles[4].badge =
+                        row.value(u"old") == QJsonValue(true) ? TabroStatus::problem : TabroStatus::neutral;
+                lines.push_back(std::move(tableRow));
+            }
+            return {.columns = {{.caption = t.colEmployee(), .share = 1.6},
+                                {.caption = t.colDebt(), .share = 0.9, .numeric = true},
+                                {.caption = t.colToWithhold(), .share = 0.9, .numeric = true},
+                                {.caption = t.colOpen(), .share = 0.9, .numeric = true},
+                                {.caption = t.colAge(), .share = 0.8}},
+                    .rows = std::move(lines),
+                    .fitRows = true};
+        };
+        auto* table = new TabroTable(params());
         table->setObjectName(u"edTable"_s);
+        retextOnLanguage(table, [table, params] { table->setParams(params()); });
         column->addWidget(table);
     } else {
-        QList<EmployeeDebtRow> list;
-        list.reserve(rows.size());
-        for (const QJsonObject& row : rows) {
-            const QString id = textOf(row, u"employeeId");
-            QStringList parts{t.colToWithhold() + colon + amountOf(row, u"toWithhold"),
-                              t.colOpen() + colon + amountOf(row, u"open")};
-            if (const QJsonValue age = row.value(u"ageDays"); age.isDouble())
-                parts << t.ageDays(age.toInt());
-            list.append({.key = u"edRow-"_s + id,
-                         .id = id,
-                         .title = textOf(row, u"name"),
-                         .subtitle = parts.join(kJoin),
-                         .debt = amountOf(row, u"debt"),
-                         .old = row.value(u"old") == QJsonValue(true)});
-        }
+        const auto list = [words, rows, colon] {
+            const EmployeeDebtTexts& t = words();
+            QList<EmployeeDebtRow> out;
+            out.reserve(rows.size());
+            for (const QJsonObject& row : rows) {
+                const QString id = textOf(row, u"employeeId");
+                QStringList parts{t.colToWithhold() + colon + amountOf(row, u"toWithhold"),
+                                  t.colOpen() + colon + amountOf(row, u"open")};
+                if (const QJsonValue age = row.value(u"ageDays"); age.isDouble())
+                    parts << t.ageDays(age.toInt());
+                out.append({.key = u"edRow-"_s + id,
+                            .id = id,
+                            .title = textOf(row, u"name"),
+                            .subtitle = parts.join(kJoin),
+                            .debt = amountOf(row, u"debt"),
+                            .old = row.value(u"old") == QJsonValue(true)});
+            }
+            return out;
+        };
         auto* painted =
             new EmployeeDebtRows([this](const QString& id) { spawn(_operations(id), u"debt operations"_s); });
         painted->setObjectName(u"edRows"_s);
-        painted->setDebts(std::move(list));
+        painted->setDebts(list());
+        retextOnLanguage(painted, [painted, list] { painted->setDebts(list()); });
         column->addWidget(painted);
     }
     const QJsonObject totals = _debts->value(u"totals").toObject();
-    auto total = [&totals](const QString& key) { return money(jsonText(totals, key).value_or(u"0.00"_s)); };
-    column->addWidget(line(t.colDebt() + colon + total(u"debt"_s) + kJoin + t.colToWithhold() + colon +
-                               total(u"toWithhold"_s) + kJoin + t.colOpen() + colon + total(u"open"_s),
-                           14, 600, th.neutrals.text, u"edTotals"_s));
+    column->addWidget(wordedLine(
+        [words, totals, colon]() -> QString {
+            const EmployeeDebtTexts& t = words();
+            const auto total = [&totals](const QString& key) {
+                return money(jsonText(totals, key).value_or(u"0.00"_s));
+            };
+            return t.colDebt() + colon + total(u"debt"_s) + kJoin + t.colToWithhold() + colon +
+                   total(u"toWithhold"_s) + kJoin + t.colOpen() + colon + total(u"open"_s);
+        },
+        14, 600, th.neutrals.text, u"edTotals"_s));
     auto* card = new TabroCard({.child = inside});
     card->setObjectName(u"edDebts"_s);
     return card;
 }
 
 QWidget* EmployeeDebtsScreen::_surplusCard() {
-    const EmployeeDebtTexts& t = Strings::of(this).employeeDebts();
+    const auto words = [this]() -> const EmployeeDebtTexts& { return Strings::of(this).employeeDebts(); };
+    const EmployeeDebtTexts& t = words();
     const TabroTheme& th = theme();
     auto* inside = new QWidget;
     auto* column = new QVBoxLayout(inside);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(line(t.tabSurpluses(), 16, 600, th.neutrals.text));
-    column->addWidget(debtNote(t.surplusNote()));
+    column->addWidget(wordedLine([words] { return words().tabSurpluses(); }, 16, 600, th.neutrals.text));
+    QLabel* note = debtNote(t.surplusNote());
+    retextOnLanguage(note, [note, words] { note->setText(words().surplusNote()); });
+    column->addWidget(note);
     const QList<QJsonObject> surpluses = debtItems(_surpluses);
     if (surpluses.isEmpty())
-        column->addWidget(line(t.noSurpluses(), 14, 400, th.neutrals.muted, u"edNoSurpluses"_s));
+        column->addWidget(
+            wordedLine([words] { return words().noSurpluses(); }, 14, 400, th.neutrals.muted, u"edNoSurpluses"_s));
     const bool manages = _manages();
     const QString colon = u": "_s;
     for (const QJsonObject& surplus : surpluses) {
@@ -506,43 +533,59 @@ QWidget* EmployeeDebtsScreen::_surplusCard() {
         auto* lines = new QVBoxLayout(block);
         lines->setContentsMargins(0, 4, 0, 4);
         lines->setSpacing(4);
-        QStringList head{
-            t.shiftOf(surplus.value(u"number").toInt(), dmy(surplus.value(u"businessDate").toVariant())),
-            textOf(surplus, u"restaurantName")};
-        if (const QString cashier = textOf(surplus, u"cashierName"); !cashier.isEmpty())
-            head << cashier;
-        lines->addWidget(line(head.join(kJoin), 14, 600, th.neutrals.text));
-        QStringList sums{t.surplusOf(amountOf(surplus, u"surplus")),
-                         t.surplusOpen() + colon + amountOf(surplus, u"left")};
-        if (jsonText(surplus, u"cashierDebt"_s))
-            sums << t.cashierDebt() + colon + amountOf(surplus, u"cashierDebt");
-        lines->addWidget(line(sums.join(kJoin), 13, 400, th.neutrals.muted));
+        lines->addWidget(wordedLine(
+            [words, surplus] {
+                QStringList head{words().shiftOf(surplus.value(u"number").toInt(),
+                                                 dmy(surplus.value(u"businessDate").toVariant())),
+                                 textOf(surplus, u"restaurantName")};
+                if (const QString cashier = textOf(surplus, u"cashierName"); !cashier.isEmpty())
+                    head << cashier;
+                return head.join(kJoin);
+            },
+            14, 600, th.neutrals.text));
+        lines->addWidget(wordedLine(
+            [words, surplus, colon] {
+                const EmployeeDebtTexts& w = words();
+                QStringList sums{w.surplusOf(amountOf(surplus, u"surplus")),
+                                 w.surplusOpen() + colon + amountOf(surplus, u"left")};
+                if (jsonText(surplus, u"cashierDebt"_s))
+                    sums << w.cashierDebt() + colon + amountOf(surplus, u"cashierDebt");
+                return sums.join(kJoin);
+            },
+            13, 400, th.neutrals.muted));
         if (manages) {
             auto* buttons = new QWidget;
             auto* row = new QHBoxLayout(buttons);
             row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(8);
+            TabroButton* offset = nullptr;
             if (offersOffset(surplus)) {
                 const QString employee = textOf(surplus, u"employeeId");
-                row->addWidget(new TabroButton({.label = t.offset(),
-                                                .action =
-                                                    [this, employee, id] {
-                                                        // Without the cashier's debt row there is nothing to
-                                                        // settle.
-                                                        if (_row(employee))
-                                                            spawn(_resolve(employee, id),
-                                                                  u"employee debt offset"_s);
-                                                    },
-                                                .kind = TabroButtonKind::row,
-                                                .compact = true,
-                                                .key = u"edOffset-"_s + id}));
+                offset = new TabroButton({.label = t.offset(),
+                                          .action =
+                                              [this, employee, id] {
+                                                  // Without the cashier's debt row there is nothing to
+                                                  // settle.
+                                                  if (_row(employee))
+                                                      spawn(_resolve(employee, id), u"employee debt offset"_s);
+                                              },
+                                          .kind = TabroButtonKind::row,
+                                          .compact = true,
+                                          .key = u"edOffset-"_s + id});
+                row->addWidget(offset);
             }
-            row->addWidget(new TabroButton({.label = t.keep(),
-                                            .action = [this, id] { spawn(_keep(id), u"surplus keep"_s); },
-                                            .kind = TabroButtonKind::row,
-                                            .compact = true,
-                                            .key = u"edKeep-"_s + id}));
+            auto* keep = new TabroButton({.label = t.keep(),
+                                          .action = [this, id] { spawn(_keep(id), u"surplus keep"_s); },
+                                          .kind = TabroButtonKind::row,
+                                          .compact = true,
+                                          .key = u"edKeep-"_s + id});
+            row->addWidget(keep);
             row->addStretch(1);
+            retextOnLanguage(buttons, [words, offset, keep] {
+                if (offset)
+                    offset->setLabel(words().offset());
+                keep->setLabel(words().keep());
+            });
             lines->addWidget(buttons);
         }
         column->addWidget(block);

@@ -10,6 +10,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/money_form_parts.h"
 #include "widgets/components.h"
@@ -318,7 +319,7 @@ void StatementFormatsScreen::retranslate() {
     _newButton->setLabel(a.formatNew());
     _hint->setText(a.formatColumnsHint());
     tabroStyleLabel(_hint, 12, 400, theme().neutrals.muted);
-    _redraw();
+    // The cards word their summaries themselves.
 }
 
 void StatementFormatsScreen::resizeEvent(QResizeEvent* event) {
@@ -352,7 +353,6 @@ QCoro::Task<void> StatementFormatsScreen::_edit(std::optional<QJsonObject> forma
 void StatementFormatsScreen::_redraw() {
     if (!_answer)
         return;
-    const AccountantTexts& a = Strings::of(this).accountant();
     const bool canEdit = _answer->value(u"canEdit") == QJsonValue(true);
     _newButton->setVisible(canEdit);
     _hint->show();
@@ -372,15 +372,19 @@ void StatementFormatsScreen::_redraw() {
         QLabel* name = tabroMakeLabel(content, textOf(format.value(u"name")));
         name->setObjectName(u"formatName"_s);
         tabroStyleLabel(name, 15, QFont::DemiBold, theme().neutrals.text);
-        QString note = a.formatBuiltIn();
-        if (!builtIn) {
-            note = statementColumns(a, format.value(u"table").toObject());
+        const auto note = [this, format, builtIn] {
+            const AccountantTexts& words = Strings::of(this).accountant();
+            if (builtIn)
+                return words.formatBuiltIn();
+            QString columns = statementColumns(words, format.value(u"table").toObject());
             if (format.value(u"active") == QJsonValue(false))
-                note += u", "_s + a.formatOff();
-        }
-        QLabel* summary = tabroMakeLabel(content, note);
+                columns += u", "_s + words.formatOff();
+            return columns;
+        };
+        QLabel* summary = tabroMakeLabel(content, note());
         summary->setObjectName(u"formatSummary"_s);
         tabroStyleLabel(summary, 12, 400, theme().neutrals.muted);
+        retextOnLanguage(summary, [summary, note] { summary->setText(note()); });
         lines->addWidget(name);
         lines->addWidget(summary);
         std::function<void()> tap;

@@ -6,6 +6,7 @@
 #include "state/menu_api.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
+#include "ui/common/retext.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 
@@ -170,6 +171,7 @@ QWidget* DishAggregators::_line(const QJsonObject& aggregator) {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
     const QString code = text(aggregator.value(u"code"));
+    const QString title = text(aggregator.value(u"title"));
     const std::optional<QJsonObject> own = _row(_visibleRows, _levelChoice, code);
     std::optional<std::pair<AggregatorLevel, QJsonObject>> inherited;
     if (!own)
@@ -180,40 +182,52 @@ QWidget* DishAggregators::_line(const QJsonObject& aggregator) {
             }
     const QJsonObject* rule = own ? &*own : inherited ? &inherited->second : nullptr;
     const bool shown = !rule || rule->value(u"visible").toBool(true);
-    const QString source = own         ? m.setHere()
-                           : inherited ? m.asAbove(_levelName(inherited->first))
-                                       : m.shownByDefault();
+    const std::optional<AggregatorLevel> from =
+        inherited ? std::optional(inherited->first) : std::nullopt;
+    const bool isOwn = own.has_value();
+    const auto source = [this, isOwn, from] {
+        const MenuTexts& words = Strings::of(this).menu();
+        return isOwn ? words.setHere() : from ? words.asAbove(_levelName(*from)) : words.shownByDefault();
+    };
     const bool can = canManage();
     auto* box = column(nullptr, 2);
     box->setObjectName(QStringLiteral("aggregator-") + code);
     auto* line = row(box, 8);
     auto* lineLayout = static_cast<QHBoxLayout*>(line->layout());
-    auto* sw =
-        new TabroSwitchRow({.title = m.showAt(text(aggregator.value(u"title"))),
-                            .value = shown,
-                            .onChanged = can && !_saving ? std::function<void(bool)>([this, code](bool on) {
-                                spawn(_set(code, on), QStringLiteral("aggregator visibility"));
-                            })
-                                                         : std::function<void(bool)>()},
-                           line);
+    const TabroSwitchRowParams switchParams{
+        .title = m.showAt(title),
+        .value = shown,
+        .onChanged = can && !_saving ? std::function<void(bool)>([this, code](bool on) {
+            spawn(_set(code, on), QStringLiteral("aggregator visibility"));
+        })
+                                     : std::function<void(bool)>()};
+    auto* sw = new TabroSwitchRow(switchParams, line);
     sw->setObjectName(QStringLiteral("showAt-") + code);
     sw->setProperty("on", shown);
     sw->setEnabled(can && !_saving);
     tabroStyleLabel(sw->titleLabel(), 14, QFont::DemiBold, t.neutrals.text);
+    retextOnLanguage(sw, [this, sw, switchParams, title] {
+        TabroSwitchRowParams again = switchParams;
+        again.title = Strings::of(this).menu().showAt(title);
+        sw->setParams(again);
+    });
     lineLayout->addWidget(sw, 1);
     if (can && own) {
-        lineLayout->addWidget(new TabroButton(
+        auto* reset = new TabroButton(
             {.label = m.resetToAbove(),
              .action = _saving ? std::function<void()>()
                                : [this, code] { spawn(_reset(code), QStringLiteral("aggregator reset")); },
              .kind = TabroButtonKind::secondary,
              .compact = true,
-             .key = QStringLiteral("showAtReset-") + code}));
+             .key = QStringLiteral("showAtReset-") + code});
+        retextOnLanguage(reset, [this, reset] { reset->setLabel(Strings::of(this).menu().resetToAbove()); });
+        lineLayout->addWidget(reset);
     }
     box->layout()->addWidget(line);
     QLabel* sourceLabel =
-        label(box, source, 13, QFont::Normal, t.neutrals.muted, QStringLiteral("showAtSource-") + code);
+        label(box, source(), 13, QFont::Normal, t.neutrals.muted, QStringLiteral("showAtSource-") + code);
     sourceLabel->setContentsMargins(56, 0, 0, 0);
+    retextOnLanguage(sourceLabel, [sourceLabel, source] { sourceLabel->setText(source()); });
     box->layout()->addWidget(sourceLabel);
     return box;
 }
@@ -226,7 +240,8 @@ QWidget* DishAggregators::build() {
     auto* body = column(nullptr, 10);
     auto* levelBox = column(body, 4);
     levelBox->setMaximumWidth(360);
-    levelBox->layout()->addWidget(label(levelBox, m.aggregatorsLevel(), 13, QFont::Medium, t.neutrals.muted));
+    QLabel* caption = label(levelBox, m.aggregatorsLevel(), 13, QFont::Medium, t.neutrals.muted);
+    levelBox->layout()->addWidget(caption);
     auto* level = new QComboBox(levelBox);
     // Long names must not widen the card: the list shows them whole when open.
     level->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -257,14 +272,31 @@ QWidget* DishAggregators::build() {
         rebuild();
     });
     levelBox->layout()->addWidget(level);
-    levelBox->layout()->addWidget(label(levelBox, m.aggregatorsLevelHelp(), 12, QFont::Normal, t.neutrals.muted));
+    QLabel* help = label(levelBox, m.aggregatorsLevelHelp(), 12, QFont::Normal, t.neutrals.muted);
+    levelBox->layout()->addWidget(help);
+    // A new language words the drop-down in place: its choice and the focus stay.
+    retextOnLanguage(levelBox, [this, caption, level, help, levels] {
+        const MenuTexts& words = Strings::of(this).menu();
+        caption->setText(words.aggregatorsLevel());
+        for (int i = 0; i < levels.size() && i < level->count(); ++i)
+            level->setItemText(i, _levelName(levels[i]));
+        help->setText(words.aggregatorsLevelHelp());
+    });
     body->layout()->addWidget(levelBox);
     for (const QJsonObject& aggregator : _aggregatorList)
         body->layout()->addWidget(_line(aggregator));
-    QString note = m.aggregatorsNote();
-    if (!canManage())
-        note += QStringLiteral(". ") + m.aggregatorsChangedBy();
-    auto* section = new CardSection({.title = m.aggregatorsTitle(), .body = body, .note = note});
+    const auto note = [this] {
+        const MenuTexts& words = Strings::of(this).menu();
+        QString text = words.aggregatorsNote();
+        if (!canManage())
+            text += QStringLiteral(". ") + words.aggregatorsChangedBy();
+        return text;
+    };
+    auto* section = new CardSection({.title = m.aggregatorsTitle(), .body = body, .note = note()});
     section->setObjectName(QStringLiteral("dishAggregators"));
+    retextOnLanguage(section, [this, section, note] {
+        section->setTitle(Strings::of(this).menu().aggregatorsTitle());
+        section->setNote(note());
+    });
     return section;
 }

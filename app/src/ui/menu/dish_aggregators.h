@@ -34,6 +34,8 @@ public:
 
 protected:
     QWidget* build() override;
+    // Its parts word themselves again: the level choice and the focus stay.
+    void retranslate() override {}
 
 private:
     QCoro::Task<void> _load();

@@ -8,6 +8,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/orders_api.h"
+#include "ui/common/retext.h"
 #include "ui/orders/order_card_dialog.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -106,6 +107,7 @@ PreordersScreen::PreordersScreen(BusinessController& controller, QWidget* parent
         if (!calls().busy(kLoad))
             Q_EMIT loaded();
     });
+    _show();
     retranslate();
     apply();
     _load();
@@ -157,32 +159,39 @@ void PreordersScreen::_open(const QString& orderId) {
 }
 
 QWidget* PreordersScreen::_row(const Preorder& preorder, bool last) {
-    const GoodsTexts& g = Strings::of(this).goods();
     const QString id = preorder.orderId;
-    const QString day = preorder.day;
-    QString title = g.preorderTitle(preorder.number,
-                                    (day.isEmpty() ? QString() : _dayLabel(day, true) + u' ') +
-                                        preorderTime(preorder, _clock()));
-    if (const QString type = g.orderType(preorder.orderType); !type.isEmpty())
-        title += u" · "_s + type;
-    QStringList lines;
-    for (const PreorderItem& item : preorder.items)
-        lines << itemLine(item);
-    QStringList guest;
-    const QString name = preorder.customerName.trimmed();
-    guest << (name.isEmpty() ? g.noGuest() : name);
-    guest << TabroFormat::phone(preorder.customerPhone) << g.source(preorder.source);
-    guest.removeAll(QString());
-    lines << guest.join(u" · "_s);
+    const auto title = [this, preorder] {
+        const GoodsTexts& g = Strings::of(this).goods();
+        const QString& day = preorder.day;
+        QString text = g.preorderTitle(preorder.number, (day.isEmpty() ? QString() : _dayLabel(day, true) + u' ') +
+                                                            preorderTime(preorder, _clock()));
+        if (const QString type = g.orderType(preorder.orderType); !type.isEmpty())
+            text += u" · "_s + type;
+        return text;
+    };
+    const auto subtitle = [this, preorder] {
+        const GoodsTexts& g = Strings::of(this).goods();
+        QStringList lines;
+        for (const PreorderItem& item : preorder.items)
+            lines << itemLine(item);
+        QStringList guest;
+        const QString name = preorder.customerName.trimmed();
+        guest << (name.isEmpty() ? g.noGuest() : name);
+        guest << TabroFormat::phone(preorder.customerPhone) << g.source(preorder.source);
+        guest.removeAll(QString());
+        lines << guest.join(u" · "_s);
+        return lines.join(u'\n');
+    };
     std::optional<QString> value;
     if (preorder.total)
         value = tengeWhole(*preorder.total);
-    auto* row = new TabroListRow({.title = title,
-                                  .subtitle = lines.join(u'\n'),
+    auto* row = new TabroListRow({.title = title(),
+                                  .subtitle = subtitle(),
                                   .value = value,
                                   .onTap = [this, id] { _open(id); },
                                   .last = last});
     row->setObjectName(u"preorder-"_s + id);
+    retextOnLanguage(row, [row, title, subtitle, value] { row->setTexts(title(), subtitle(), value); });
     return row;
 }
 
@@ -197,33 +206,45 @@ void PreordersScreen::_show() {
     auto* head = new QWidget(_body);
     auto* headRow = new QHBoxLayout(head);
     headRow->setContentsMargins(0, 0, 0, 0);
-    headRow->addWidget(
-        tabroPlainLabel(g.preordersTitle(), 22, QFont::Bold, t.neutrals.text, u"preordersHeading"_s), 1);
-    headRow->addWidget(new TabroButton({.label = s.delivery().refresh(),
-                                        .action = [this] { _load(); },
-                                        .glyph = TabroIcon::named(u"refresh"),
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = u"preordersRefresh"_s},
-                                       head));
+    QLabel* heading = tabroPlainLabel(g.preordersTitle(), 22, QFont::Bold, t.neutrals.text, u"preordersHeading"_s);
+    headRow->addWidget(heading, 1);
+    auto* refresh = new TabroButton({.label = s.delivery().refresh(),
+                                     .action = [this] { _load(); },
+                                     .glyph = TabroIcon::named(u"refresh"),
+                                     .kind = TabroButtonKind::secondary,
+                                     .compact = true,
+                                     .key = u"preordersRefresh"_s},
+                                    head);
+    headRow->addWidget(refresh);
+    retextOnLanguage(head, [this, heading, refresh] {
+        heading->setText(Strings::of(this).goods().preordersTitle());
+        refresh->setLabel(Strings::of(this).delivery().refresh());
+    });
     _box->addWidget(head);
+    const auto goods = [this]() -> const GoodsTexts& { return Strings::of(this).goods(); };
 
     if (!_preorders) {
         auto* note =
             tabroPlainLabel(g.preordersTitle(), 15, QFont::Normal, t.neutrals.muted, u"preordersLoading"_s);
         note->setAlignment(Qt::AlignCenter);
+        retextOnLanguage(note, [note, goods] { note->setText(goods().preordersTitle()); });
         _box->addStretch(1);
         _box->addWidget(note);
         _box->addStretch(2);
         return;
     }
 
-    for (const Preorder& preorder : soonOf(*_preorders))
-        _box->addWidget(new TabroNotice({.tone = TabroStatus::attention,
-                                         .title = preorderStartMessage(g, preorder, _clock()),
-                                         .icon = TabroIcon::named(u"alarm"),
-                                         .key = u"preorderSoon-"_s + preorder.orderId},
-                                        _body));
+    for (const Preorder& preorder : soonOf(*_preorders)) {
+        auto* notice = new TabroNotice({.tone = TabroStatus::attention,
+                                        .title = preorderStartMessage(g, preorder, _clock()),
+                                        .icon = TabroIcon::named(u"alarm"),
+                                        .key = u"preorderSoon-"_s + preorder.orderId},
+                                       _body);
+        retextOnLanguage(notice, [this, notice, goods, preorder] {
+            notice->setTexts(preorderStartMessage(goods(), preorder, _clock()));
+        });
+        _box->addWidget(notice);
+    }
 
     QStringList days;
     for (const Preorder& preorder : *_preorders)
@@ -251,6 +272,14 @@ void PreordersScreen::_show() {
                                           .wrap = true},
                                          _body);
         chips->setObjectName(u"preorderDays"_s);
+        retextOnLanguage(chips, [this, chips, goods] {
+            TabroSegmented::Params again = chips->params();
+            for (TabroSegment& segment : again.segments) {
+                const QString day = segment.value.toString();
+                segment.label = day.isEmpty() ? goods().allDays() : _dayLabel(day);
+            }
+            chips->setParams(std::move(again));
+        });
         _box->addWidget(chips, 0, Qt::AlignLeft);
     }
 
@@ -263,6 +292,7 @@ void PreordersScreen::_show() {
             tabroPlainLabel(g.noPreorders(), 15, QFont::Normal, t.neutrals.muted, u"preordersEmpty"_s);
         empty->setAlignment(Qt::AlignCenter);
         empty->setMinimumHeight(80);
+        retextOnLanguage(empty, [empty, goods] { empty->setText(goods().noPreorders()); });
         auto* panel = new TabroCard({.child = empty});
         panel->setObjectName(u"preordersEmptyPanel"_s);
         _box->addWidget(panel);
@@ -279,6 +309,7 @@ void PreordersScreen::_show() {
     }
     auto* hint = tabroPlainLabel(g.preordersHint(), 13, QFont::Normal, t.neutrals.muted, u"preordersHint"_s);
     hint->setWordWrap(true);
+    retextOnLanguage(hint, [hint, goods] { hint->setText(goods().preordersHint()); });
     _box->addWidget(hint);
     _box->addStretch(1);
 }

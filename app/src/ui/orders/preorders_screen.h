@@ -50,7 +50,8 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override { _show(); }
+    // The parts word themselves: the day chosen and the focus stay.
+    void retranslate() override {}
     void restyle() override {
         _show();
         AppScreen::restyle();

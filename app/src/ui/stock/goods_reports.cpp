@@ -131,8 +131,13 @@ QCoro::Task<void> WriteOffReasonsPage::_load() {
 void WriteOffReasonsPage::_rebuild() {
     const GoodsTexts& g = Strings::of(this).goods();
     delete _body;
+    const auto goods = [this]() -> const GoodsTexts& { return Strings::of(this).goods(); };
     if (!_reasons) {
         _body = emptyNote(Strings::of(this).stock().loadingItems(), u"loadingReasons"_s, this);
+        retextOnLanguage(_body, [this, note = _body] {
+            if (auto* label = note->findChild<QLabel*>())
+                label->setText(Strings::of(this).stock().loadingItems());
+        });
         _layout->addWidget(_body);
         return;
     }
@@ -154,12 +159,16 @@ void WriteOffReasonsPage::_rebuild() {
     tabroStyleLabel(intro, 14, 400, theme().neutrals.muted);
     wrap->addWidget(intro, 1, Qt::AlignVCenter);
     wrap->addStretch(0);
-    wrap->addWidget(new TabroButton({.label = g.newReason(),
-                                     .action = [this] { spawn(_edit(), u"new reason"_s); },
-                                     .glyph = TabroIcon::named(u"add"),
-                                     .key = u"newReason"_s},
-                                    top),
-                    0, Qt::AlignRight | Qt::AlignVCenter);
+    auto* add = new TabroButton({.label = g.newReason(),
+                                 .action = [this] { spawn(_edit(), u"new reason"_s); },
+                                 .glyph = TabroIcon::named(u"add"),
+                                 .key = u"newReason"_s},
+                                top);
+    wrap->addWidget(add, 0, Qt::AlignRight | Qt::AlignVCenter);
+    retextOnLanguage(top, [intro, add, goods] {
+        intro->setText(goods().reasonsIntro());
+        add->setLabel(goods().newReason());
+    });
     column->addWidget(top);
     auto* rows = new QWidget;
     auto* rowsLayout = new QVBoxLayout(rows);
@@ -167,17 +176,23 @@ void WriteOffReasonsPage::_rebuild() {
     rowsLayout->setSpacing(0);
     for (qsizetype i = 0; i < _reasons->size(); ++i) {
         const QJsonObject reason = _reasons->at(i);
-        QWidget* chip = nullptr;
+        TabroChip* chip = nullptr;
         if (reason.value(u"active"_s) != QJsonValue(true))
             chip = new TabroChip(g.reasonOff(), TabroStatus::neutral);
         const QString category = reason.value(u"categoryName"_s).toString();
-        auto* row = new TabroListRow({.title = reason.value(u"title"_s).toString(),
+        const QString title = reason.value(u"title"_s).toString();
+        auto* row = new TabroListRow({.title = title,
                                       .subtitle = category.isEmpty() ? g.categoryDefault() : category,
                                       .trailing = chip,
                                       .onTap = [this, reason] { spawn(_edit(reason), u"edit reason"_s); },
                                       .last = i == _reasons->size() - 1},
                                      rows);
         row->setObjectName(u"reason-"_s + reason.value(u"code"_s).toString());
+        retextOnLanguage(row, [row, chip, goods, title, category] {
+            row->setTexts(title, category.isEmpty() ? goods().categoryDefault() : category);
+            if (chip)
+                chip->setText(goods().reasonOff());
+        });
         rowsLayout->addWidget(row);
     }
     column->addWidget(new TabroCard({.child = rows, .padding = QMargins(0, 4, 0, 4)}, content));
@@ -319,8 +334,14 @@ void UsageReportPage::_rebuild() {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
     const GoodsTexts& g = s.goods();
+    const auto goods = [this]() -> const GoodsTexts& { return Strings::of(this).goods(); };
+    const auto stock = [this]() -> const StockTexts& { return Strings::of(this).stock(); };
     if (!_items) {
         _body = emptyNote(t.loadingItems(), u"loadingItems"_s, this);
+        retextOnLanguage(_body, [note = _body, stock] {
+            if (auto* label = note->findChild<QLabel*>())
+                label->setText(stock().loadingItems());
+        });
         _layout->addWidget(_body);
         return;
     }
@@ -335,6 +356,7 @@ void UsageReportPage::_rebuild() {
     QLabel* intro = tabroMakeLabel(page, g.usageIntro());
     intro->setWordWrap(true);
     tabroStyleLabel(intro, 14, 400, theme().neutrals.muted);
+    retextOnLanguage(intro, [intro, goods] { intro->setText(goods().usageIntro()); });
     column->addWidget(intro);
     if (!_search) {
         auto* search = new SearchField([this](const QString& query) {
@@ -361,18 +383,27 @@ void UsageReportPage::_rebuild() {
     tabroStyleLabel(title, 17, QFont::DemiBold, theme().neutrals.text);
     title->setWordWrap(true);
     headRow->addWidget(title, 1);
-    if (!_unused.isEmpty())
-        headRow->addWidget(new TabroButton({.label = g.excel(),
-                                            .action = [this] { spawn(_excel(), u"unused excel"_s); },
-                                            .glyph = TabroIcon::named(u"download"),
-                                            .kind = TabroButtonKind::secondary,
-                                            .compact = true,
-                                            .key = u"unusedExcel"_s}));
+    TabroButton* excel = nullptr;
+    if (!_unused.isEmpty()) {
+        excel = new TabroButton({.label = g.excel(),
+                                 .action = [this] { spawn(_excel(), u"unused excel"_s); },
+                                 .glyph = TabroIcon::named(u"download"),
+                                 .kind = TabroButtonKind::secondary,
+                                 .compact = true,
+                                 .key = u"unusedExcel"_s});
+        headRow->addWidget(excel);
+    }
+    retextOnLanguage(head, [title, excel, goods] {
+        title->setText(goods().unusedTitle());
+        if (excel)
+            excel->setLabel(goods().excel());
+    });
     column->addWidget(head);
     if (_unused.isEmpty()) {
         QLabel* none = tabroMakeLabel(nullptr, g.unusedNone());
         none->setObjectName(u"unusedNone"_s);
         none->setWordWrap(true);
+        retextOnLanguage(none, [none, goods] { none->setText(goods().unusedNone()); });
         column->addWidget(new TabroPanel({.title = QString(), .child = none}));
     } else {
         auto* list = new QWidget;
@@ -381,17 +412,24 @@ void UsageReportPage::_rebuild() {
         rows->setSpacing(0);
         for (qsizetype i = 0; i < _unused.size(); ++i) {
             const QJsonObject& item = _unused.at(i);
-            QString subtitle = t.itemType(item.value(u"type"_s).toString());
-            if (item.value(u"article"_s).isString() && !item.value(u"article"_s).toString().isEmpty())
-                subtitle += u" · "_s + item.value(u"article"_s).toString();
+            const QString type = item.value(u"type"_s).toString();
+            const QString article =
+                item.value(u"article"_s).isString() ? item.value(u"article"_s).toString() : QString();
+            const auto subtitle = [stock, type, article] {
+                QString text = stock().itemType(type);
+                if (!article.isEmpty())
+                    text += u" · "_s + article;
+                return text;
+            };
             const QString id = item.value(u"id"_s).toString();
             const QString name = item.value(u"name"_s).toString();
             auto* row =
                 new TabroListRow({.title = name,
-                                  .subtitle = subtitle,
+                                  .subtitle = subtitle(),
                                   .onTap = [this, id, name] { spawn(_open(id, name), u"item usage"_s); },
                                   .last = i == _unused.size() - 1});
             row->setObjectName(u"unused-"_s + id);
+            retextOnLanguage(row, [row, name, subtitle] { row->setTexts(name, subtitle()); });
             rows->addWidget(row);
         }
         auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
@@ -421,11 +459,13 @@ void UsageReportPage::_rebuildMatches() {
     for (qsizetype i = 0; i < found.size(); ++i) {
         const QString id = found.at(i).value(u"id"_s).toString();
         const QString name = found.at(i).value(u"name"_s).toString();
+        const QString type = found.at(i).value(u"type"_s).toString();
         auto* row = new TabroListRow({.title = name,
-                                      .subtitle = t.itemType(found.at(i).value(u"type"_s).toString()),
+                                      .subtitle = t.itemType(type),
                                       .onTap = [this, id, name] { spawn(_open(id, name), u"item usage"_s); },
                                       .last = i == found.size() - 1});
         row->setObjectName(u"usagePick-"_s + id);
+        retextOnLanguage(row, [this, row, name, type] { row->setTexts(name, Strings::of(this).stock().itemType(type)); });
         rows->addWidget(row);
     }
     auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});

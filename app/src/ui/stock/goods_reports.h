@@ -25,10 +25,8 @@ public:
     const std::optional<QList<QJsonObject>>& reasons() const { return _reasons; }
     const QList<QJsonObject>& categories() const { return _categories; }
 
-protected:
-    void retranslate() override { _rebuild(); }
-
 private:
+    // Its parts word themselves on a language change.
     void _rebuild();
 
     std::optional<QList<QJsonObject>> _reasons;
@@ -51,10 +49,8 @@ public:
     const std::optional<QList<QJsonObject>>& activeItems() const { return _items; }
     const QList<QJsonObject>& unused() const { return _unused; }
 
-protected:
-    void retranslate() override { _rebuild(); }
-
 private:
+    // Its parts word themselves on a language change; the search keeps what was typed.
     void _rebuild();
     void _rebuildMatches();
     QCoro::Task<void> _open(QString id, QString name);

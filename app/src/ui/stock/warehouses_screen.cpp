@@ -11,6 +11,7 @@
 #include "state/stock_api.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/retext.h"
 #include "ui/stock/document_screen.h"
 #include "ui/stock/name_dialog.h"
 #include "ui/stock/stock_common.h"
@@ -77,7 +78,7 @@ bool WarehousesScreen::_mayChange() const { return RightsTable::allowsAction(con
 void WarehousesScreen::retranslate() {
     _title->setText(Strings::of(this).stock().branchWarehouses());
     tabroStyleLabel(_title, 20, QFont::Bold, TabroTheme::of(this).neutrals.text);
-    _rebuild();
+    // The body words itself: its switches, choices and their focus stay.
 }
 
 QCoro::Task<void> WarehousesScreen::load() {
@@ -141,8 +142,14 @@ void WarehousesScreen::_rebuild() {
         old->hide();
         old->deleteLater();
     }
+    const auto stock = [this]() -> const StockTexts& { return Strings::of(this).stock(); };
     if (!_settings) {
-        _scroll->setWidget(loadingNote(t.loadingWarehouses()));
+        QWidget* loading = loadingNote(t.loadingWarehouses());
+        retextOnLanguage(loading, [loading, stock] {
+            if (auto* label = loading->findChild<QLabel*>())
+                label->setText(stock().loadingWarehouses());
+        });
+        _scroll->setWidget(loading);
         return;
     }
     // Everything below is the screen's: its callbacks never outlive it.
@@ -156,14 +163,17 @@ void WarehousesScreen::_rebuild() {
     QLabel* note = tabroMakeLabel(body, t.warehousesNote());
     note->setMaximumWidth(560);
     tabroStyleLabel(note, 14, 400, TabroTheme::of(this).neutrals.muted);
+    retextOnLanguage(note, [note, stock] { note->setText(stock().warehousesNote()); });
     head->addWidget(note, 1);
-    if (may)
-        head->addWidget(new TabroButton({.label = t.newWarehouse(),
-                                         .action = [this] { spawn(add(), QStringLiteral("warehouse add")); },
-                                         .glyph = TabroIcon::named(u"add"),
-                                         .key = QStringLiteral("addWarehouse")},
-                                        body),
-                        0, Qt::AlignTop);
+    if (may) {
+        auto* addButton = new TabroButton({.label = t.newWarehouse(),
+                                     .action = [this] { spawn(add(), QStringLiteral("warehouse add")); },
+                                     .glyph = TabroIcon::named(u"add"),
+                                     .key = QStringLiteral("addWarehouse")},
+                                    body);
+        retextOnLanguage(addButton, [addButton, stock] { addButton->setLabel(stock().newWarehouse()); });
+        head->addWidget(addButton, 0, Qt::AlignTop);
+    }
     column->addLayout(head);
 
     std::vector<QWidget*> rows;
@@ -174,75 +184,106 @@ void WarehousesScreen::_rebuild() {
         row->setObjectName(QStringLiteral("warehouse-") + id);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        auto* active = new TabroSwitchRow({.title = warehouse.value(u"name").toString(),
-                                           .note = _note(warehouse),
-                                           .value = warehouse.value(u"active").toBool(),
-                                           .onChanged = may ? std::function<void(bool)>([this, id](bool on) {
-                                               spawn(_switch(id, on), QStringLiteral("warehouse switch"));
-                                           })
-                                                            : std::function<void(bool)>()},
-                                          row);
+        const auto switchParams = [this, warehouse, id, may] {
+            return TabroSwitchRowParams{.title = warehouse.value(u"name").toString(),
+                                        .note = _note(warehouse),
+                                        .value = warehouse.value(u"active").toBool(),
+                                        .onChanged = may ? std::function<void(bool)>([this, id](bool on) {
+                                            spawn(_switch(id, on), QStringLiteral("warehouse switch"));
+                                        })
+                                                         : std::function<void(bool)>()};
+        };
+        auto* active = new TabroSwitchRow(switchParams(), row);
         active->setObjectName(QStringLiteral("warehouseActive-") + id);
+        retextOnLanguage(active, [active, switchParams] { active->setParams(switchParams()); });
         line->addWidget(active, 1);
         if (may) {
             auto* edit = new TabroRoundButton(
                 TabroIcon::named(u"edit").toIcon(TabroTheme::of(this).neutrals.icon), t.rename(),
                 [this, id] { spawn(rename(id), QStringLiteral("warehouse rename")); }, false, row);
             edit->setObjectName(QStringLiteral("renameWarehouse-") + id);
+            retextOnLanguage(edit, [edit, stock] {
+                edit->setToolTip(stock().rename());
+                edit->setAccessibleName(stock().rename());
+            });
             line->addWidget(edit);
         }
         rows.push_back(row);
     }
     auto* list = new TabroFormSection({.title = t.warehouses(), .fields = rows}, body);
     list->setObjectName(QStringLiteral("warehouseList"));
+    retextOnLanguage(list, [list, stock] { list->setTitle(stock().warehouses()); });
     column->addWidget(list);
 
-    const auto select = [&](const QString& key, const QString& label, const std::optional<QString>& chosen,
-                            bool withMain, std::function<void(std::optional<QString>)> set) -> QWidget* {
-        auto* field = new TabroSelect(
-            {.value = choiceValue(chosen),
-             .options = _options(chosen, withMain),
-             .onChanged = may ? std::function<void(const QVariant&)>([this, set](const QVariant& v) {
-                 set(choiceOf(v));
-                 // Rebuilt later: the select itself is still handing on its change.
-                 QMetaObject::invokeMethod(
-                     this, [this] { _rebuild(); }, Qt::QueuedConnection);
-             })
-                              : std::function<void(const QVariant&)>(),
-             .label = label});
+    // A choice is read from the screen's state each time: a new language sets the same one.
+    const auto select = [&](const QString& key, std::function<QString()> caption,
+                            std::function<std::optional<QString>()> chosen, bool withMain,
+                            std::function<void(std::optional<QString>)> set) -> QWidget* {
+        const auto params = [this, caption, chosen, withMain, set, may] {
+            return TabroSelectParams{
+                .value = choiceValue(chosen()),
+                .options = _options(chosen(), withMain),
+                .onChanged = may ? std::function<void(const QVariant&)>([this, set](const QVariant& v) {
+                    set(choiceOf(v));
+                    // Rebuilt later: the select itself is still handing on its change.
+                    QMetaObject::invokeMethod(
+                        this, [this] { _rebuild(); }, Qt::QueuedConnection);
+                })
+                                 : std::function<void(const QVariant&)>(),
+                .label = caption()};
+        };
+        auto* field = new TabroSelect(params());
         field->setObjectName(key);
-        return new TabroFieldGroup({.label = label, .child = field});
+        auto* group = new TabroFieldGroup({.label = caption(), .child = field});
+        retextOnLanguage(group, [field, group, params, caption] {
+            field->setParams(params());
+            group->setTexts(caption());
+        });
+        return group;
     };
     std::vector<QWidget*> defaults;
-    defaults.push_back(select(QStringLiteral("mainWarehouse"), t.mainWarehouse(), _main, false,
-                              [this](std::optional<QString> id) { _main = id; }));
-    defaults.push_back(select(QStringLiteral("receiptWarehouse"), t.receiptWarehouse(), _receipt, true,
-                              [this](std::optional<QString> id) { _receipt = id; }));
+    defaults.push_back(select(
+        QStringLiteral("mainWarehouse"), [stock] { return stock().mainWarehouse(); }, [this] { return _main; }, false,
+        [this](std::optional<QString> id) { _main = id; }));
+    defaults.push_back(select(
+        QStringLiteral("receiptWarehouse"), [stock] { return stock().receiptWarehouse(); },
+        [this] { return _receipt; }, true, [this](std::optional<QString> id) { _receipt = id; }));
     QHash<QString, QString> stationNames;
     for (const QJsonValue& st : _settings->value(u"stations").toArray())
         stationNames.insert(st.toObject().value(u"stationId").toString(),
                             st.toObject().value(u"stationName").toString());
     for (qsizetype i = 0; i < _stations.size(); ++i) {
         const QString station = _stations[i].first;
-        defaults.push_back(select(QStringLiteral("stationWarehouse-") + station,
-                                  t.station(stationNames.value(station)), _stations[i].second, true,
-                                  [this, i](std::optional<QString> id) {
-                                      if (i < _stations.size())
-                                          _stations[i].second = id;
-                                  }));
+        const QString stationName = stationNames.value(station);
+        defaults.push_back(select(
+            QStringLiteral("stationWarehouse-") + station, [stock, stationName] { return stock().station(stationName); },
+            [this, i]() -> std::optional<QString> { return i < _stations.size() ? _stations[i].second : std::nullopt; },
+            true, [this, i](std::optional<QString> id) {
+                if (i < _stations.size())
+                    _stations[i].second = id;
+            }));
     }
-    column->addWidget(new TabroFormSection({.title = t.defaults(), .note = t.defaultsNote(), .fields = defaults}, body));
+    auto* defaultsSection =
+        new TabroFormSection({.title = t.defaults(), .note = t.defaultsNote(), .fields = defaults}, body);
+    retextOnLanguage(defaultsSection, [defaultsSection, stock] {
+        defaultsSection->setTitle(stock().defaults());
+        defaultsSection->setNote(stock().defaultsNote());
+    });
+    column->addWidget(defaultsSection);
     if (may) {
         auto* saveRow = new QHBoxLayout;
         saveRow->addStretch(1);
-        saveRow->addWidget(
+        auto* saveButton =
             new TabroButton({.label = s.common().save(),
                              .action = _saving ? std::function<void()>() : std::function<void()>([this] {
                                  spawn(save(), QStringLiteral("warehouse defaults"));
                              }),
                              .glyph = TabroIcon::named(u"check"),
                              .key = QStringLiteral("saveWarehouseDefaults")},
-                            body));
+                            body);
+        retextOnLanguage(saveButton,
+                         [this, saveButton] { saveButton->setLabel(Strings::of(this).common().save()); });
+        saveRow->addWidget(saveButton);
         column->addLayout(saveRow);
     }
     column->addStretch(1);
