@@ -5,6 +5,7 @@
 #include "state/business_controller.h"
 #include "state/checklists_api.h"
 #include "state/control_api.h"
+#include "state/dispatch_api.h"
 #include "state/finance_api.h"
 #include "state/guest_care_api.h"
 #include "state/integrations_api.h"
@@ -150,6 +151,12 @@ const std::vector<Row>& rows() {
             {u"staff/settlements"_s, [](BusinessController& c) { return PayRulesApi(c).canSeeSettlements(); }},
             {u"staff/checklists"_s, [](BusinessController& c) { return ChecklistsApi::canManageChecklists(c); }},
             {u"staff/mood"_s, [](BusinessController& c) { return StaffApi::canManageEmployees(c); }},
+
+            // The ratings section's tabs; the delivery map also needs a branch chosen.
+            {u"ratings/ratings"_s, holding("guest.rating.view")},
+            {u"ratings/cases"_s, [](BusinessController& c) { return GuestCareApi::canSeeRatings(c); }},
+            {u"ratings/map"_s, [](BusinessController& c) { return GuestCareApi::canSeeDeliveryMap(c); }},
+            {u"ratings/invite"_s, holding("crm.view")},
 
             // The money section's pages.
             {u"money/tillShifts"_s, [](BusinessController& c) { return FinanceApi(c).canSeeTillReports(); }},
@@ -317,6 +324,10 @@ const std::vector<Kind>& actionTable() {
         {u"order/paymentCorrection"_s, holding("order.payment.correct")},
         // Giving couriers orders on the dispatch board.
         {u"dispatch/assign"_s, holding("delivery.assign")},
+        // Marking a returned order back in the branch, and taking a delivered one back on the way.
+        {u"delivery/reassign"_s, [](BusinessController& c) { return DispatchApi::canTakeBackDelivered(c); }},
+        // Cancelling an order the guest refused, from the dispatch board.
+        {u"order/cancel"_s, [](BusinessController& c) { return IntegrationsApi::canCancelOrders(c); }},
         // Merging till suppliers into the network's.
         {u"tillSupplier/merge"_s, holding("supplier.merge")},
         // The employee card's roles (give, revoke, revoke all) and its new password.
@@ -345,6 +356,16 @@ const std::vector<Kind>& actionTable() {
         {u"recipe/approve"_s, holding("recipe.approve")},
         // Posting and fixing receipts, returns and transfers.
         {u"receipt/post"_s, holding("receipt.post")},
+        // Returning goods to suppliers: a return's new draft, its posting and its cancelling.
+        {u"return/post"_s, [](BusinessController& c) { return StockApi(c).canReturnToSupplier(); }},
+        // The stock items' folders: new ones, their menu, dragging them.
+        {u"folder/manage"_s, [](BusinessController& c) { return StockApi(c).canManageFolders(); }},
+        // Replacing an item in every recipe that uses it: editing recipes and approving them.
+        {u"recipe/replace"_s, [](BusinessController& c) { return StockApi(c).canReplaceInRecipes(); }},
+        // Adding a supplier to the network's list, as from a receipt's supplier field.
+        {u"supplier/manage"_s, [](BusinessController& c) { return PurchaseApi::canManageSuppliers(c); }},
+        // A supplier's own page, with its debts; without it a found supplier opens the purchases.
+        {u"supplier/page"_s, holding("supplier.debt.view")},
         // Changing a posted write-off's category.
         {u"writeOff/changeCategory"_s, holding("writeoff.category.change")},
         // Inviting guests to review and managing the invitations.
@@ -403,7 +424,87 @@ bool allowsKind(const std::vector<Kind>& table, BusinessController& c, const QSt
     return false;
 }
 
+QStringList list(std::initializer_list<const char*> codes) {
+    QStringList result;
+    for (const char* code : codes)
+        result.append(QLatin1String(code));
+    return result;
+}
+
+const QHash<QString, QStringList>& actingTable() {
+    static const QHash<QString, QStringList> table{
+        {u"orders"_s, list({"refund.create", "order.cancel", "order.return.manage", "order.payment.correct"})},
+        {u"preorders"_s, list({"order.create", "order.cancel"})},
+        {u"delivery"_s, list({"delivery.assign", "delivery.reassign"})},
+        {u"couriers"_s, list({"delivery.assign"})},
+        {u"problems"_s, list({"problem.manage"})},
+        {u"menu"_s, list({"stoplist.manage", "stoplist.override", "price.manage"})},
+        {u"stock"_s, list({"stock.document.create", "receipt.post", "inventory.post", "writeoff.approve",
+                           "processing.post", "stock.discrepancy.report", "writeoff.reason.manage", "recipe.edit",
+                           "recipe.approve"})},
+        {u"purchase"_s, list({"po.create", "po.send", "supplier.manage"})},
+        {u"staff"_s, list({"employee.manage", "shift.correct", "shift.open_for_employee", "checklist.manage"})},
+        {u"payroll"_s, list({"payroll.manage", "payroll.adjust"})},
+        {u"money"_s, list({"finance.transaction.create", "finance.adjust", "reconciliation.close", "budget.manage",
+                           "period.close", "till.accept", "till.accept_full", "till.custody.adjust",
+                           "cash.operation"})},
+        {u"reports"_s, list({"pnl.view", "dds.view", "analytics.manage", "data.export"})},
+        {u"customers"_s, list({"crm.manage", "crm.task.manage", "customer.note.manage", "customer.task.branch"})},
+        {u"messages"_s, list({"guest.chat.reply"})},
+        {u"ratings"_s, list({"crm.manage", "crm.task.manage"})},
+        {u"promo"_s, list({"loyalty.manage", "campaign.manage"})},
+        {u"banners"_s, list({"loyalty.manage", "site.banner.manage"})},
+        {u"branch"_s, list({"device.manage", "ert.manage", "restaurant.hours.manage", "geo.manage"})},
+        {u"settings"_s, list({"network.settings", "role.manage", "rule.manage", "site.document.manage",
+                              "integration.manage", "notification.subscribe"})},
+        {u"integrations"_s, list({"integration.manage"})},
+    };
+    return table;
+}
+
+const QHash<QString, QStringList>& actingNetworkTable() {
+    static const QHash<QString, QStringList> table{{u"overview"_s, list({"task.create", "analytics.manage"})}};
+    return table;
+}
+
+const QHash<QString, QStringList>& quickActionTable() {
+    static const QHash<QString, QStringList> table{
+        {u"newReceipt"_s, list({"receipt.post", "stock.document.create", "po.create"})},
+        {u"newWriteOff"_s, list({"writeoff.approve", "stock.document.create", "stock.discrepancy.report"})},
+        {u"startInventory"_s, list({"inventory.post"})},
+        {u"acceptTills"_s, list({"till.accept", "till.accept_full"})},
+        {u"stopList"_s, list({"stoplist.manage"})},
+        {u"dispatch"_s, list({"delivery.assign"})},
+        {u"orderSupplies"_s, list({"po.create"})},
+        {u"staffShifts"_s, list({"shift.correct"})},
+    };
+    return table;
+}
+
+const QStringList& found(const QHash<QString, QStringList>& table, const QString& key) {
+    static const QStringList none;
+    const auto at = table.constFind(key);
+    return at == table.cend() ? none : *at;
+}
+
 } // namespace
+
+const QStringList& RightsTable::actingRights(const QString& section) {
+    return found(actingTable(), section);
+}
+
+const QStringList& RightsTable::actingNetworkRights(const QString& section) {
+    return found(actingNetworkTable(), section);
+}
+
+const QStringList& RightsTable::operationsRights() {
+    static const QStringList rights = list({"delivery.assign", "device.manage", "stoplist.manage", "order.cancel"});
+    return rights;
+}
+
+const QStringList& RightsTable::quickActionRights(const QString& id) {
+    return found(quickActionTable(), id);
+}
 
 const QStringList& RightsTable::sections() {
     return index().sections;

@@ -34,4 +34,14 @@ bool allowsSearch(BusinessController& c, const QString& kind);
 const QStringList& actions();
 bool allowsAction(BusinessController& c, const QString& action);
 
+// What makes the user act in a place rather than only watch it; each is held when the user
+// holds any of its rights. A section's action rights, branch-level and network-level (the
+// shell's groups, the today screen's board).
+const QStringList& actingRights(const QString& section);
+const QStringList& actingNetworkRights(const QString& section);
+// The operational work: the "operations" board, the city and branches groups.
+const QStringList& operationsRights();
+// A quick action's rights, by its id ("newReceipt").
+const QStringList& quickActionRights(const QString& id);
+
 } // namespace RightsTable

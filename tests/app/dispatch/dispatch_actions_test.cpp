@@ -184,10 +184,10 @@ private Q_SLOTS:
         QFETCH(QJsonObject, card);
         QFETCH(QStringList, rights);
         QFETCH(QStringList, listed);
-        const QSet<QString> permissions(rights.cbegin(), rights.cend());
-        QCOMPARE(
-            codes(boardCardActions(BoardCard::fromJson(card), permissions, Strings::of(nullptr).delivery())),
-            listed);
+        const BoardRights allowed{.assign = rights.contains(u"delivery.assign"_s),
+                                  .cancel = rights.contains(u"order.cancel"_s)};
+        QCOMPARE(codes(boardCardActions(BoardCard::fromJson(card), allowed, Strings::of(nullptr).delivery())),
+                 listed);
     }
 
     // Every line of a full card, in problem style too; the lateness chip and the heavy border

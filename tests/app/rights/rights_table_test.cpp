@@ -85,6 +85,14 @@ bool offers(QWidget* page, const QString& key) {
     for (const TabroTable* table : page->findChildren<TabroTable*>())
         if (table->isVisible() && table->part(key))
             return true;
+    // A tab of the section's tabs, or a page its contents list.
+    for (const SectionTabs* tabs : page->findChildren<SectionTabs*>())
+        for (int i = 0; tabs->pageAt(i); ++i)
+            if (tabs->pageAt(i)->objectName() == key)
+                return true;
+    for (const SectionContents* contents : page->findChildren<SectionContents*>())
+        if (contents->isVisible() && contents->ids().contains(key))
+            return true;
     return false;
 }
 
@@ -191,18 +199,20 @@ private Q_SLOTS:
         }
     }
     // For each area an action the manager's rights do not hold: the owner is offered it where
-    // the manager is not, on the same screen over the same sample data.
+    // the manager is not, on the same screen over the same sample data. Where the manager holds
+    // every action of an area (money is not the manager's at all), the read-only accountant.
     void anActionTheUserLacksIsNotOffered_data() {
+        QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("password");
-        QTest::addColumn<bool>("offered");
-        QTest::newRow("owner") << u"+77010000001"_s << u"demo1234"_s << true;
-        QTest::newRow("manager") << u"+77010000002"_s << u"manager1234"_s << false;
+        QTest::newRow("owner") << u"owner"_s << u"+77010000001"_s << u"demo1234"_s;
+        QTest::newRow("manager") << u"manager"_s << u"+77010000002"_s << u"manager1234"_s;
+        QTest::newRow("accountant") << u"accountant"_s << u"+77010000003"_s << u"accountant1234"_s;
     }
     void anActionTheUserLacksIsNotOffered() {
+        QFETCH(QString, user);
         QFETCH(QString, login);
         QFETCH(QString, password);
-        QFETCH(bool, offered);
         struct Place {
             QString place;
             // A page of the section's tabs to show first, by its name; none for the section's own.
@@ -210,6 +220,8 @@ private Q_SLOTS:
             // What both users see once the screen is in: the action is looked for after it.
             QString ready;
             QString action;
+            // The user who lacks it; the owner holds it.
+            QString lacking = u"manager"_s;
         };
         const std::vector<Place> places{
             // The manager works with guests but sets no CRM tasks, writes no notes, moves no bonuses.
@@ -224,10 +236,19 @@ private Q_SLOTS:
             {u"branch"_s, {}, u"branchScreen"_s, u"newBranch"_s},
             // Campaigns are prepared by the manager and sent by the owner.
             {u"promo"_s, u"loyaltyTab-campaigns"_s, u"campaignRows"_s, u"sendCampaign-cmp-spring"_s},
+            // The reports of analytics are not the manager's, nor the ratings' delivery map.
+            {u"reports"_s, {}, u"reportsContents"_s, u"forecast"_s},
+            {u"ratings"_s, {}, u"sectionTabs"_s, u"heatmapTab"_s},
+            // The accountant reads money, stock and deliveries and changes none of them.
+            {u"money/accounts"_s, {}, u"accountsList"_s, u"newAccount"_s, u"accountant"_s},
+            {u"stock/returns"_s, {}, u"returns"_s, u"newReturn"_s, u"accountant"_s},
+            {u"delivery"_s, {}, u"boardToolbar"_s, u"runAuto"_s, u"accountant"_s},
         };
         Signed app;
         QVERIFY(app.start(login, password));
         for (const Place& p : places) {
+            if (user != u"owner" && user != p.lacking)
+                continue;
             const QString where = p.place + u' ' + p.action;
             (void)app.open(p.place);
             QWidget* page = app.home()->tabPage(app.home()->shownId());
@@ -241,7 +262,7 @@ private Q_SLOTS:
             }
             QTRY_VERIFY2(offers(page, p.ready), qPrintable(where));
             app.settle();
-            QVERIFY2(offers(page, p.action) == offered, qPrintable(where));
+            QVERIFY2(offers(page, p.action) == (user == u"owner"), qPrintable(where));
         }
     }
     // The user's rights allow the page, but the server's have changed since they were read:
@@ -259,6 +280,17 @@ private Q_SLOTS:
         QTest::newRow("integrations") << u"integrations"_s << u"/integrations"_s;
         QTest::newRow("branch hours") << u"branch/hours"_s << u"/restaurants/r-abay/hours"_s;
         QTest::newRow("problems") << u"problems"_s << u"/problems"_s;
+        QTest::newRow("stock") << u"stock/items"_s << u"/stock/items-register"_s;
+        QTest::newRow("delivery") << u"delivery"_s << u"/dispatch/board"_s;
+        QTest::newRow("couriers") << u"couriers"_s << u"/couriers"_s;
+        QTest::newRow("ratings") << u"ratings"_s << u"/ratings"_s;
+        QTest::newRow("staff") << u"staff/employees"_s << u"/employees"_s;
+        QTest::newRow("menu") << u"menu"_s << u"/menu-categories"_s;
+        QTest::newRow("customers") << u"customers"_s << u"/crm/customers"_s;
+        QTest::newRow("orders") << u"orders"_s << u"/orders"_s;
+        QTest::newRow("messages") << u"messages"_s << u"/guest-chats"_s;
+        QTest::newRow("banners") << u"banners"_s << u"/site-banners"_s;
+        QTest::newRow("till approvals") << u"till-approvals"_s << u"/approval-requests"_s;
     }
     void aStaleScreenShowsTheServersRefusal() {
         QFETCH(QString, place);

@@ -17,6 +17,18 @@ QString loadFailure(std::exception_ptr error, const Strings& strings) {
     return errorMessage(error, strings);
 }
 
+bool refusedForRights(std::exception_ptr error) {
+    if (!error)
+        return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiException& e) {
+        return e.statusCode == 403;
+    } catch (...) {
+    }
+    return false;
+}
+
 std::optional<QString> loadFailureDetails(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);

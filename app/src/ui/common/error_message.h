@@ -14,6 +14,8 @@ class Strings;
 // its own text, any other refusal the program's own general server-error text; anything that
 // is no refusal its errorMessage.
 QString loadFailure(std::exception_ptr error, const Strings& strings);
+// Whether the failure is the server refusing the user's rights (403).
+bool refusedForRights(std::exception_ptr error);
 // The server's own account of a refused load, for the panel's details: status and code, its
 // message and the correlation id support asks for; none for anything that is no refusal.
 std::optional<QString> loadFailureDetails(std::exception_ptr error);

@@ -3,6 +3,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/recent_places.h"
+#include "state/rights_table.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/stock_pages.h"
 
@@ -12,55 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-QStringList list(std::initializer_list<const char*> codes) {
-    QStringList result;
-    for (const char* code : codes)
-        result.append(QLatin1String(code));
-    return result;
-}
-
-const QHash<QString, QStringList>& actionTable() {
-    static const QHash<QString, QStringList> table{
-        {QStringLiteral("orders"),
-         list({"refund.create", "order.cancel", "order.return.manage", "order.payment.correct"})},
-        {QStringLiteral("preorders"), list({"order.create", "order.cancel"})},
-        {QStringLiteral("delivery"), list({"delivery.assign", "delivery.reassign"})},
-        {QStringLiteral("couriers"), list({"delivery.assign"})},
-        {QStringLiteral("problems"), list({"problem.manage"})},
-        {QStringLiteral("menu"), list({"stoplist.manage", "stoplist.override", "price.manage"})},
-        {QStringLiteral("stock"), list({"stock.document.create", "receipt.post", "inventory.post",
-                                        "writeoff.approve", "processing.post", "stock.discrepancy.report",
-                                        "writeoff.reason.manage", "recipe.edit", "recipe.approve"})},
-        {QStringLiteral("purchase"), list({"po.create", "po.send", "supplier.manage"})},
-        {QStringLiteral("staff"),
-         list({"employee.manage", "shift.correct", "shift.open_for_employee", "checklist.manage"})},
-        {QStringLiteral("payroll"), list({"payroll.manage", "payroll.adjust"})},
-        {QStringLiteral("money"),
-         list({"finance.transaction.create", "finance.adjust", "reconciliation.close", "budget.manage",
-               "period.close", "till.accept", "till.accept_full", "till.custody.adjust", "cash.operation"})},
-        {QStringLiteral("reports"), list({"pnl.view", "dds.view", "analytics.manage", "data.export"})},
-        {QStringLiteral("customers"),
-         list({"crm.manage", "crm.task.manage", "customer.note.manage", "customer.task.branch"})},
-        {QStringLiteral("messages"), list({"guest.chat.reply"})},
-        {QStringLiteral("ratings"), list({"crm.manage", "crm.task.manage"})},
-        {QStringLiteral("promo"), list({"loyalty.manage", "campaign.manage"})},
-        {QStringLiteral("banners"), list({"loyalty.manage", "site.banner.manage"})},
-        {QStringLiteral("branch"),
-         list({"device.manage", "ert.manage", "restaurant.hours.manage", "geo.manage"})},
-        {QStringLiteral("settings"),
-         list({"network.settings", "role.manage", "rule.manage", "site.document.manage", "integration.manage",
-               "notification.subscribe"})},
-        {QStringLiteral("integrations"), list({"integration.manage"})},
-    };
-    return table;
-}
-
-const QHash<QString, QStringList>& networkActionTable() {
-    static const QHash<QString, QStringList> table{
-        {QStringLiteral("overview"), list({"task.create", "analytics.manage"})}};
-    return table;
-}
 
 bool holds(const QSet<QString>& rights, const QStringList& codes) {
     return std::any_of(codes.begin(), codes.end(),
@@ -86,55 +38,35 @@ Rights Rights::of(const BusinessController& c) {
 }
 
 bool actsIn(const Rights& rights, const QString& section) {
-    return holds(rights.permissions, actionTable().value(section)) ||
-           holds(rights.network, networkActionTable().value(section));
+    return holds(rights.permissions, RightsTable::actingRights(section)) ||
+           holds(rights.network, RightsTable::actingNetworkRights(section));
 }
 
 QList<QuickAction> quickActionsOf(const Rights& rights, const QSet<QString>& visible) {
-    static const QList<QuickAction> table{
-        {TabroIcon::named(u"note_add"),
-         QStringLiteral("newReceipt"),
-         QStringLiteral("receipts"),
-         {QStringLiteral("receipt.post"), QStringLiteral("stock.document.create"),
-          QStringLiteral("po.create")},
-         QStringLiteral("stock")},
-        {TabroIcon::named(u"delete"),
-         QStringLiteral("newWriteOff"),
-         QStringLiteral("writeOffs"),
-         {QStringLiteral("writeoff.approve"), QStringLiteral("stock.document.create"),
-          QStringLiteral("stock.discrepancy.report")},
-         QStringLiteral("stock")},
-        {TabroIcon::named(u"fact_check"),
-         QStringLiteral("startInventory"),
-         QStringLiteral("inventory"),
-         {QStringLiteral("inventory.post")},
-         QStringLiteral("stock")},
-        {TabroIcon::named(u"point_of_sale"),
-         QStringLiteral("acceptTills"),
-         QStringLiteral("tillShifts"),
-         {QStringLiteral("till.accept"), QStringLiteral("till.accept_full")},
-         QStringLiteral("money")},
-        {TabroIcon::named(u"block"),
-         QStringLiteral("stopList"),
-         std::nullopt,
-         {QStringLiteral("stoplist.manage")},
-         QStringLiteral("menu")},
-        {TabroIcon::named(u"local_shipping"),
-         QStringLiteral("dispatch"),
-         std::nullopt,
-         {QStringLiteral("delivery.assign")},
-         QStringLiteral("delivery")},
-        {TabroIcon::named(u"shopping_cart"),
-         QStringLiteral("orderSupplies"),
-         std::nullopt,
-         {QStringLiteral("po.create")},
-         QStringLiteral("purchase")},
-        {TabroIcon::named(u"badge"),
-         QStringLiteral("staffShifts"),
-         std::nullopt,
-         {QStringLiteral("shift.correct")},
-         QStringLiteral("staff")},
-    };
+    // The rights of each stand in the table of rights.
+    static const QList<QuickAction> table = [] {
+        QList<QuickAction> actions{
+            {TabroIcon::named(u"note_add"), QStringLiteral("newReceipt"), QStringLiteral("receipts"), {},
+             QStringLiteral("stock")},
+            {TabroIcon::named(u"delete"), QStringLiteral("newWriteOff"), QStringLiteral("writeOffs"), {},
+             QStringLiteral("stock")},
+            {TabroIcon::named(u"fact_check"), QStringLiteral("startInventory"), QStringLiteral("inventory"), {},
+             QStringLiteral("stock")},
+            {TabroIcon::named(u"point_of_sale"), QStringLiteral("acceptTills"), QStringLiteral("tillShifts"), {},
+             QStringLiteral("money")},
+            {TabroIcon::named(u"block"), QStringLiteral("stopList"), std::nullopt, {}, QStringLiteral("menu")},
+            {TabroIcon::named(u"local_shipping"), QStringLiteral("dispatch"), std::nullopt, {},
+             QStringLiteral("delivery")},
+            {TabroIcon::named(u"shopping_cart"), QStringLiteral("orderSupplies"), std::nullopt, {},
+             QStringLiteral("purchase")},
+            {TabroIcon::named(u"badge"), QStringLiteral("staffShifts"), std::nullopt, {}, QStringLiteral("staff")},
+        };
+        for (QuickAction& action : actions) {
+            const QStringList& rights = RightsTable::quickActionRights(action.id);
+            action.rights = QSet<QString>(rights.cbegin(), rights.cend());
+        }
+        return actions;
+    }();
     QList<QuickAction> result;
     for (const QuickAction& action : table) {
         if (result.size() == 4)

@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/dispatch_api.h"
 #include "state/money.h"
+#include "state/rights_table.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
@@ -390,17 +391,18 @@ QWidget* DeliveryCard::_actionColumn(QWidget* parent) {
     actions->setObjectName(u"actionColumn"_s);
     QVBoxLayout* layout = column(actions);
     const bool returned = _params.returnedOrder.has_value();
-    const QSet<QString>& rights = controller().permissions();
+    BusinessController& c = controller();
     if (!returned && _params.boardCard && _params.boardCard->status == u"HANDOVER" &&
-        rights.contains(u"delivery.assign"_s)) {
+        RightsTable::allowsAction(c, u"dispatch/assign"_s)) {
         layout->addWidget(_handover(actions));
     } else if (!returned && !_params.boardActions.isEmpty()) {
         layout->addWidget(_actionsPanel(actions));
-    } else if (!returned && _deliveryStatus() == u"DELIVERED" && DispatchApi::canTakeBackDelivered(controller())) {
+    } else if (!returned && _deliveryStatus() == u"DELIVERED" &&
+               RightsTable::allowsAction(c, u"delivery/reassign"_s)) {
         layout->addWidget(_backOnTheWay(actions));
     } else if (returned) {
         if (_deliveryStatus() == u"NOT_DELIVERED" && !present(*_loadedDelivery, u"returnedToBranchAt") &&
-            rights.contains(u"delivery.reassign"_s))
+            RightsTable::allowsAction(c, u"delivery/reassign"_s))
             layout->addWidget(_markReturned(actions));
         layout->addWidget(_decide(actions));
     }

@@ -4,7 +4,6 @@
 #include "i18n/delivery_texts.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/integrations_api.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/branch_time.h"
 #include "ui/delivery/zone_colors.h"
@@ -56,9 +55,8 @@ QString boardStatusLabel(const BoardCard& card, const DeliveryTexts& texts) {
     return texts.cardStatus(card.status, card.orderStatus == u"READY_FOR_PICKUP");
 }
 
-CardActions boardCardActions(const BoardCard& card, const QSet<QString>& permissions,
-                             const DeliveryTexts& d) {
-    const bool right = permissions.contains(u"delivery.assign"_s);
+CardActions boardCardActions(const BoardCard& card, BoardRights rights, const DeliveryTexts& d) {
+    const bool right = rights.assign;
     const bool assigned = card.status == u"ASSIGNED";
     CardActions out;
     if (right && (card.status == u"PENDING" || assigned))
@@ -75,7 +73,7 @@ CardActions boardCardActions(const BoardCard& card, const QSet<QString>& permiss
         out.append({u"transfer"_s, d.transferTo(card.transferHint->toName)});
     if (card.batchId)
         out.append({u"why"_s, d.whySo()});
-    if (IntegrationsApi::canCancelOrders(permissions) && card.orderId && card.orderStatus == u"READY_FOR_PICKUP")
+    if (rights.cancel && card.orderId && card.orderStatus == u"READY_FOR_PICKUP")
         out.append({u"cancelReady"_s, d.cancelGuestRefused()});
     return out;
 }

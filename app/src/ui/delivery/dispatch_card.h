@@ -19,9 +19,15 @@ using CardActions = QList<QPair<QString, QString>>;
 
 // The chip text of the delivery's state; empty for a state without one.
 QString boardStatusLabel(const BoardCard& card, const DeliveryTexts& texts);
+// What the table of rights allows on the board's cards.
+struct BoardRights {
+    bool assign = false;
+    bool cancel = false;
+    bool operator==(const BoardRights&) const = default;
+};
+
 // The actions the rights allow on the card; "open" is never listed.
-CardActions boardCardActions(const BoardCard& card, const QSet<QString>& permissions,
-                             const DeliveryTexts& texts);
+CardActions boardCardActions(const BoardCard& card, BoardRights rights, const DeliveryTexts& texts);
 
 // The action is given the card as it was when the control was pressed.
 using BoardCardAction = std::function<void(const BoardCard& card, const QString& code)>;

@@ -18,8 +18,8 @@
 
 using namespace Qt::StringLiterals;
 
-bool courierReportable(const Courier& courier, const QSet<QString>& permissions) {
-    return permissions.contains(u"delivery.assign"_s) && courier.status != u"OFFLINE" &&
+bool courierReportable(const Courier& courier, bool canAssign) {
+    return canAssign && courier.status != u"OFFLINE" &&
            courier.status != u"UNAVAILABLE";
 }
 
@@ -310,8 +310,7 @@ void CouriersBar::retranslate() {
         _hint->setText(d.tapCourierHint());
 }
 
-void CouriersBar::setBoard(const Board& board, bool wide, const QSet<QString>& permissions) {
-    const bool canAssign = permissions.contains(u"delivery.assign"_s);
+void CouriersBar::setBoard(const Board& board, bool wide, bool canAssign) {
     if (_made && board.couriers == _couriers && board.couriersToday == _days && wide == _wide &&
         canAssign == _canAssign)
         return;
@@ -333,7 +332,7 @@ void CouriersBar::setBoard(const Board& board, bool wide, const QSet<QString>& p
         unavailable += courier.status == u"UNAVAILABLE";
         off += courier.status == u"OFFLINE";
         const std::optional<CourierDay> day = board.today(courier.userId);
-        const bool reportable = courierReportable(courier, permissions);
+        const bool reportable = courierReportable(courier, canAssign);
         CourierStrip::Card card{.id = courier.userId,
                                 .name = courier.name,
                                 .chip = d.courierChip(courier.status, int(courier.activeDeliveries)),

@@ -19,7 +19,7 @@ class QLabel;
 class TabroScrollFade;
 
 // Neither off shift nor unavailable, and the user may assign.
-bool courierReportable(const Courier& courier, const QSet<QString>& permissions);
+bool courierReportable(const Courier& courier, bool canAssign);
 TabroStatus courierTone(const QString& status);
 QString courierStateLine(const Courier& courier, const std::optional<CourierDay>& day,
                          const DeliveryTexts& texts);
@@ -85,7 +85,7 @@ public:
     explicit CouriersBar(std::function<void(const Courier&)> onReport, QWidget* parent = nullptr);
 
     // Re-makes the cards only when the couriers, their days or the rights changed.
-    void setBoard(const Board& board, bool wide, const QSet<QString>& permissions);
+    void setBoard(const Board& board, bool wide, bool canAssign);
     // The heading and the hint in the language in force; the next setBoard re-makes the cards.
     void retranslate();
 

@@ -188,9 +188,14 @@ int DispatchScreen::problemsCount() const {
     return count;
 }
 
+BoardRights DispatchScreen::boardRights() const {
+    return {.assign = RightsTable::allowsAction(controller(), u"dispatch/assign"_s),
+            .cancel = RightsTable::allowsAction(controller(), u"order/cancel"_s)};
+}
+
 CardActions DispatchScreen::cardActions(const BoardCard& card) const {
     // The rights as they are now: a change of rights shows on the next build.
-    return boardCardActions(card, controller().permissions(), Strings::of(this).delivery());
+    return boardCardActions(card, boardRights(), Strings::of(this).delivery());
 }
 
 // ---- the card's actions ----------------------------------------------------------------------
@@ -822,14 +827,14 @@ void DispatchScreen::_updateBoardView() {
         return;
     _subtitleLabel->setText(_subtitle());
     if (_appliedBoard == _board && _appliedReturned == _returned &&
-        _appliedRights == controller().permissions() && _appliedTab == _tab)
+        _appliedRights == boardRights() && _appliedTab == _tab)
         return;
     _appliedBoard = _board;
     _appliedReturned = _returned;
-    _appliedRights = controller().permissions();
+    _appliedRights = boardRights();
     _appliedTab = _tab;
-    _toolbarView->setBoard(*_board, _shownWide, RightsTable::allowsAction(controller(), u"dispatch/assign"_s));
-    _couriersBar->setBoard(*_board, _shownWide, controller().permissions());
+    _toolbarView->setBoard(*_board, _shownWide, _appliedRights.assign);
+    _couriersBar->setBoard(*_board, _shownWide, _appliedRights.assign);
     const CardStack::Actions actions = [this](const BoardCard& card) { return cardActions(card); };
     const int problems = problemsCount();
     _returnedBlock->setOrders(_returned);

@@ -64,6 +64,7 @@ public:
     QList<BoardCard> problemCards() const;
     // Problem cards and returned orders without a decision.
     int problemsCount() const;
+    BoardRights boardRights() const;
     CardActions cardActions(const BoardCard& card) const;
 
     // Loads the board, then the returned orders. A quiet load (the timer's) shows no failure
@@ -166,6 +167,6 @@ private:
     // What the board view shows now; a poll that brings the same changes nothing but the time.
     std::optional<Board> _appliedBoard;
     QList<ReturnedOrder> _appliedReturned;
-    QSet<QString> _appliedRights;
+    BoardRights _appliedRights;
     QString _appliedTab;
 };

@@ -1,6 +1,5 @@
 #include "ui/journal/journal_common.h"
 
-#include "api/api_exception.h"
 #include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
@@ -10,6 +9,7 @@
 #include "state/till_changes.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/error_message.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/role_label.h"
@@ -500,15 +500,7 @@ QCoro::Task<std::optional<JournalWords>> journalWordsOrNone(BusinessController& 
 }
 
 bool journalForbidden(const std::exception_ptr& error) {
-    if (!error)
-        return false;
-    try {
-        std::rethrow_exception(error);
-    } catch (const ApiException& refusal) {
-        return refusal.statusCode == 403;
-    } catch (...) {
-        return false;
-    }
+    return refusedForRights(error);
 }
 
 namespace {

@@ -5,11 +5,11 @@
 #include "format/json_number.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
-#include "state/finance_api.h"
 #include "state/import_api.h"
 #include "state/menu_api.h"
 #include "state/models.h"
 #include "state/recipe_api.h"
+#include "state/rights_table.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
@@ -101,8 +101,8 @@ void RecipeBlock::resizeEvent(QResizeEvent* event) {
     });
 }
 
-bool RecipeBlock::has(const char* right) const {
-    return _params.controller && FinanceApi(*_params.controller).has(QString::fromLatin1(right));
+bool RecipeBlock::allows(const QString& action) const {
+    return _params.controller && RightsTable::allowsAction(*_params.controller, action);
 }
 
 bool RecipeBlock::busy() const {
@@ -550,8 +550,8 @@ void RecipeBlock::redraw() {
                                                           .flags = _params.flags,
                                                           .sizeSwitch = _params.sizeSwitch,
                                                           .mainActions = _params.mainActions,
-                                                          .canEdit = has("recipe.edit"),
-                                                          .canApprove = has("recipe.approve"),
+                                                          .canEdit = allows(u"recipe/edit"_s),
+                                                          .canApprove = allows(u"recipe/approve"_s),
                                                           .busy = _drawnBusy,
                                                           .wide = _drawnWide,
                                                           .showVersions = _showVersions,
@@ -580,7 +580,7 @@ QWidget* RecipeBlock::_picker() {
                                      ItemPickerParams{.items = _params.items,
                                                       .exclude = present,
                                                       .onPick = [this](const QJsonObject& item) { _pick(item); },
-                                                      .canCreate = has("recipe.edit"),
+                                                      .canCreate = allows(u"recipe/edit"_s),
                                                       .onCreated =
                                                           [this](const QJsonObject& item) {
                                                               if (_params.onItemCreated)

@@ -88,7 +88,7 @@ private:
     void redraw();
     QWidget* _picker();
     QString _levelText(const QJsonObject& version) const;
-    bool has(const char* right) const;
+    bool allows(const QString& action) const;
     bool busy() const;
 
     Params _params;

@@ -1,6 +1,5 @@
 #include "ui/orders/order_history_dialog.h"
 
-#include "api/api_exception.h"
 #include "format/display_forms.h"
 #include "format/json_number.h"
 #include "i18n/strings.h"
@@ -9,6 +8,7 @@
 #include "state/money.h"
 #include "state/orders_api.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/error_message.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/value_texts.h"
 #include "ui/journal/journal_common.h"
@@ -57,16 +57,6 @@ std::optional<QString> optionalText(const QJsonObject& object, QStringView key) 
 QString amountOf(const QJsonObject& object, QStringView key) {
     const QString text = jsonDecimalText(object.value(key));
     return tenge(text.isEmpty() ? u"0"_s : text);
-}
-
-bool forbidden(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const ApiException& refusal) {
-        return refusal.statusCode == 403;
-    } catch (...) {
-        return false;
-    }
 }
 
 QString itemTitle(const QJsonObject& item) {
@@ -286,7 +276,7 @@ void OrderEvents::_show() {
     _list = nullptr;
     const Strings& s = Strings::of(this);
     const TabroTheme& t = theme();
-    if (_error && forbidden(_error)) {
+    if (_error && refusedForRights(_error)) {
         _box->addWidget(new TabroNotice({.tone = TabroStatus::problem,
                                          .title = s.delivery().historyForbidden(),
                                          .icon = TabroIcon::named(u"lock"),
@@ -455,7 +445,7 @@ void OrderHistoryDialog::apply() {
 
 void OrderHistoryDialog::_showOperations() {
     const std::exception_ptr failure = error();
-    const QString state = failure ? (forbidden(failure) ? u"forbidden"_s : u"failed"_s)
+    const QString state = failure ? (refusedForRights(failure) ? u"forbidden"_s : u"failed"_s)
                                   : (_history ? u"history"_s : u"loading"_s);
     if (state == _shownKey)
         return;

@@ -10,6 +10,7 @@
 #include "state/order_changes.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/error_message.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/view_bar.h"
@@ -607,10 +608,12 @@ void OrdersScreen::apply() {
     const bool failed = bool(error());
     const bool any = !_items.isEmpty();
     _errorHolder->setVisible(failed);
-    if (failed && _errorKey != d.ordersFailed()) {
-        _errorKey = d.ordersFailed();
+    // A refusal of rights says so, rather than that the list did not load.
+    const QString failure = refusedForRights(error()) ? Strings::of(this).noRights() : d.ordersFailed();
+    if (failed && _errorKey != failure) {
+        _errorKey = failure;
         auto* block = new TabroLoadError(
-            {.message = d.ordersFailed(), .onRetry = [this] { _load(); }, .retryKey = u"ordersRetry"_s});
+            {.message = failure, .onRetry = [this] { _load(); }, .retryKey = u"ordersRetry"_s});
         replaceBlock(_errorHolder, block);
     }
     _progress->setVisible(!failed && loading() && !any);

@@ -7,7 +7,7 @@
 #include "i18n/supplier_catalogue_texts.h"
 #include "i18n/suppliers.h"
 #include "state/business_controller.h"
-#include "state/rights.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "state/stock_decimal.h"
 #include "state/supplier_debts_api.h"
@@ -211,7 +211,7 @@ void NewSupplierItemForm::_makePicker() {
         _picker->setItems(items, {});
         return;
     }
-    const bool create = holdsAny(controller().permissions(), {"recipe.edit"});
+    const bool create = RightsTable::allowsAction(controller(), u"recipe/edit"_s);
     std::optional<QString> help;
     if (!create)
         help = menuOf(this).stockItemFindHelp();

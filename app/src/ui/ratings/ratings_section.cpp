@@ -2,7 +2,7 @@
 
 #include "i18n/strings.h"
 #include "state/business_controller.h"
-#include "state/guest_care_api.h"
+#include "state/rights_table.h"
 #include "ui/common/section_tabs.h"
 #include "ui/ratings/delivery_heatmap_tab.h"
 #include "ui/ratings/ratings_tab.h"
@@ -17,7 +17,7 @@ RatingsSection::RatingsSection(BusinessController& controller, QWidget* parent) 
     setObjectName(u"ratingsSection"_s);
     _layout = new QVBoxLayout(this);
     _layout->setContentsMargins(0, 0, 0, 0);
-    if (controller.permissions().contains(u"guest.rating.view"_s))
+    if (RightsTable::listsFor(controller, u"ratings"_s, u"ratings"_s))
         _focusCase = controller.takeFocus(u"review_case"_s);
     _build();
     // Another branch: every tab starts afresh for it.
@@ -53,19 +53,21 @@ void RatingsSection::_build() {
     _tabs = nullptr;
     _shown.clear();
     std::vector<QWidget*> pages;
-    if (c.permissions().contains(u"guest.rating.view"_s)) {
+    // Each tab's rights stand in the one table of rights.
+    const auto listed = [&c](const QString& tab) { return RightsTable::listsFor(c, u"ratings"_s, tab); };
+    if (listed(u"ratings"_s)) {
         _shown.append(u"ratings"_s);
         pages.push_back(new RatingsTab(c));
     }
-    if (GuestCareApi::canSeeRatings(c)) {
+    if (listed(u"cases"_s)) {
         _shown.append(u"cases"_s);
         pages.push_back(new ReviewCasesTab(c, _focusCase));
     }
-    if (GuestCareApi::canSeeDeliveryMap(c) && branch) {
+    if (listed(u"map"_s) && branch) {
         _shown.append(u"map"_s);
         pages.push_back(new DeliveryHeatmapTab(c));
     }
-    if (c.permissions().contains(u"crm.view"_s)) {
+    if (listed(u"invite"_s)) {
         _shown.append(u"invite"_s);
         pages.push_back(new ReviewInviteTab(c));
     }

@@ -7,6 +7,7 @@
 #include "state/business_controller.h"
 #include "state/money.h"
 #include "state/report_filter.h"
+#include "state/rights_table.h"
 #include "ui/common/page.h"
 #include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
@@ -201,7 +202,8 @@ void ForecastReport::_header() {
     _branchButton->setEnabled(choice);
     _headerRow->addWidget(_branchButton);
     const PageScope* scope = PageScope::maybeOf(this);
-    if (controller().permissions().contains(u"restaurant.hours.manage"_s) && scope && scope->data().open) {
+    // The button opens the branch's calendar: offered where the user may open it.
+    if (RightsTable::allows(controller(), u"branch"_s, u"calendar"_s) && scope && scope->data().open) {
         const auto open = scope->data().open;
         _headerRow->addWidget(new ReportBarButton({.label = t.holidays(),
                                                    .glyph = TabroIcon::named(u"calendar_month"),

@@ -103,8 +103,7 @@ bool groupOpen(const Rights& rights, const QString& group) {
     if (group == QLatin1String("network"))
         return actsIn(rights, QStringLiteral("overview"));
     if (group == QLatin1String("city-today") || group == QLatin1String("branches"))
-        return holds(rights.permissions,
-                     list({"delivery.assign", "device.manage", "stoplist.manage", "order.cancel"}));
+        return holds(rights.permissions, RightsTable::operationsRights());
     return true;
 }
 

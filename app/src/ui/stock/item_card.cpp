@@ -841,7 +841,7 @@ QCoro::Task<void> ItemCard::_loadDetails() {
                 }
             }
             std::optional<QJsonObject> usage;
-            if (FinanceApi(*c).has(QStringLiteral("recipe.view"))) {
+            if (StockApi(*c).canSeeUsage()) {
                 auto usageCall = quiet(StockApi(*c).itemUsage(id));
                 usage = co_await ticket.step(usageCall);
             }
@@ -1034,7 +1034,7 @@ void ItemCard::_buildDetails() {
                                  .key = QStringLiteral("itemOpenUsage")},
                                 _details),
                 0, Qt::AlignLeft);
-            if (StockApi(controller()).canReplaceInRecipes()) {
+            if (RightsTable::allowsAction(controller(), QStringLiteral("recipe/replace"))) {
                 auto* note = smallLabel(_details, false);
                 note->setText(t.usageNote());
                 usage->addWidget(note);

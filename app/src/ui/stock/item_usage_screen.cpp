@@ -7,6 +7,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "state/xlsx.h"
 #include "ui/common/branch_time.h"
@@ -169,7 +170,7 @@ void ItemUsageScreen::_rebuild() {
                                  .kind = TabroButtonKind::secondary,
                                  .key = QStringLiteral("usageExcel")},
                                 body));
-            if (StockApi(controller()).canReplaceInRecipes())
+            if (RightsTable::allowsAction(controller(), QStringLiteral("recipe/replace")))
                 head->addWidget(
                     new TabroButton({.label = t.replaceEverywhere(),
                                      .action = [this] { spawn(replace(), QStringLiteral("replace")); },

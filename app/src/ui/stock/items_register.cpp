@@ -6,8 +6,8 @@
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
-#include "state/finance_api.h"
 #include "state/menu_api.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "state/xlsx.h"
 #include "ui/common/guard.h"
@@ -95,7 +95,9 @@ ItemsRegisterPage::ItemsRegisterPage(BusinessController& controller, QJsonObject
         afterFirstShow(this, [this] { spawn(openCards(), QStringLiteral("register cards")); });
 }
 
-bool ItemsRegisterPage::_has(const char* right) const { return FinanceApi(controller()).has(QString::fromLatin1(right)); }
+bool ItemsRegisterPage::_allows(const QString& action) const {
+    return RightsTable::allowsAction(controller(), action);
+}
 
 QList<QJsonObject> ItemsRegisterPage::matching() const {
     QList<QJsonObject> shown;
@@ -153,7 +155,7 @@ void ItemsRegisterPage::_rebuild() {
     const TabroTheme& theme = TabroTheme::of(this);
     const bool wide = width() >= 860 * tabroTextScale(this);
     _builtWide = int(wide);
-    const bool cost = _has("stock.cost.view");
+    const bool cost = StockApi(controller()).canSeeStockCost();
     // The controls and rows are the page's; a replaced body is hidden until it is deleted.
     _search->setParent(this);
     _search->hide();
@@ -241,7 +243,7 @@ void ItemsRegisterPage::_rebuild() {
                          .compact = true,
                          .key = QStringLiteral("registerExcel")},
                         body));
-    const bool edit = _has("recipe.edit");
+    const bool edit = _allows(QStringLiteral("recipe/edit"));
     controls->addWidget(
         new TabroButton({.label = edit ? g.addAndChange() : g.cards(),
                          .action = [this] { spawn(openCards(), QStringLiteral("register cards")); },
@@ -364,7 +366,7 @@ QCoro::Task<void> ItemsRegisterPage::excel() {
         return doneTask();
     const Strings& s = Strings::of(this);
     const GoodsTexts& g = s.goods();
-    const bool cost = _has("stock.cost.view");
+    const bool cost = StockApi(controller()).canSeeStockCost();
     QStringList header{g.colName(), g.colArticle(), g.colFolder(), g.colUnit(), g.colBalance(), g.colWarehouse(), g.colYield()};
     if (cost)
         header << g.colRecipeCost() << g.colUnitCost();

@@ -42,7 +42,7 @@ protected:
 private:
     void _rebuild();
     QString _category(const QJsonObject& line) const;
-    bool _has(const char* right) const;
+    bool _allows(const QString& action) const;
 
     QJsonObject _warehouse;
     QPointer<QWidget> _chooser;

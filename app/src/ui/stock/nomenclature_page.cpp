@@ -7,7 +7,7 @@
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
-#include "state/finance_api.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "state/xlsx.h"
 #include "theme/tabro_style.h"
@@ -119,7 +119,9 @@ NomenclaturePage::~NomenclaturePage() {
         QDrag::cancel();
 }
 
-bool NomenclaturePage::_has(const char* right) const { return FinanceApi(controller()).has(QString::fromLatin1(right)); }
+bool NomenclaturePage::_allows(const QString& action) const {
+    return RightsTable::allowsAction(controller(), action);
+}
 
 bool NomenclaturePage::wide() const {
     return width() >= 860 * tabroTextScale(this);
@@ -127,7 +129,7 @@ bool NomenclaturePage::wide() const {
 
 NomenclatureView NomenclaturePage::view() const {
     NomenclatureView v = _view;
-    v.costRight = _has("stock.cost.view");
+    v.costRight = StockApi(controller()).canSeeStockCost();
     return v;
 }
 
@@ -245,7 +247,7 @@ QCoro::Task<void> NomenclaturePage::_moveFolderTo(QJsonObject folder) {
 }
 
 void NomenclaturePage::itemMenu(const QJsonObject& item, const QPoint& globalPosition) {
-    if (!_has("recipe.edit"))
+    if (!_allows(QStringLiteral("recipe/edit")))
         return;
     // The menu is the window's: its action may come after the page is gone.
     const QPointer<NomenclaturePage> page(this);
@@ -642,7 +644,7 @@ QCoro::Task<void> NomenclaturePage::excel() {
         return doneTask();
     const Strings& s = Strings::of(this);
     const GoodsTexts& g = s.goods();
-    const bool cost = _has("stock.cost.view");
+    const bool cost = StockApi(controller()).canSeeStockCost();
     QStringList header{g.colName(), g.colArticle(), g.colKind(), g.colFolder(), g.colUnit(), g.colBalance()};
     if (cost)
         header << g.colUnitCost();

@@ -97,7 +97,7 @@ private:
                    std::function<void()> onTap, bool strong);
     void _startItemDrag(int row);
     void _runDrag(const NomenclatureDrag& payload);
-    bool _has(const char* right) const;
+    bool _allows(const QString& action) const;
 
     QJsonObject _warehouse;
     QPointer<QWidget> _chooser;

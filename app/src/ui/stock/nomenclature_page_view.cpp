@@ -9,7 +9,6 @@
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
-#include "state/finance_api.h"
 #include "state/stock_api.h"
 #include "state/xlsx.h"
 #include "theme/tabro_style.h"
@@ -289,7 +288,7 @@ QWidget* NomenclaturePage::_newFolderButton(QWidget* parent) {
 
 QWidget* NomenclaturePage::_cardsButton(QWidget* parent) {
     const GoodsTexts& g = Strings::of(this).goods();
-    const bool edit = _has("recipe.edit");
+    const bool edit = _allows(QStringLiteral("recipe/edit"));
     return new TabroButton({.label = edit ? g.addItem() : g.cards(),
                             .action = [this] { spawn(openCards(), QStringLiteral("nomenclature cards")); },
                             .glyph = edit ? TabroIcon(TabroIcon::named(u"add")) : TabroIcon(TabroIcon::named(u"chevron_right")),
@@ -341,8 +340,8 @@ QWidget* NomenclaturePage::_problems(qint64 noPrice, qint64 noRecipe, QWidget* p
 QWidget* NomenclaturePage::_treePanel() {
     const GoodsTexts& g = Strings::of(this).goods();
     const TabroTheme& t = TabroTheme::of(this);
-    const bool manage = _has("inventory_folder.manage");
-    const bool edit = _has("recipe.edit");
+    const bool manage = _allows(QStringLiteral("folder/manage"));
+    const bool edit = _allows(QStringLiteral("recipe/edit"));
     auto* scroll = new QScrollArea(_body);
     scroll->setObjectName(QStringLiteral("folderTree"));
     scroll->setWidgetResizable(true);
@@ -560,7 +559,7 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
     if (wideForm) {
         const bool pathLine = searching || !folder || _tree->hasChildren(*v.selected);
         std::vector<TabroTableRow> rows = nomenclatureRows(s, list, *_tree, pathLine, v.costRight);
-        const bool edit = _has("recipe.edit");
+        const bool edit = _allows(QStringLiteral("recipe/edit"));
         for (size_t i = 0; i < rows.size(); ++i) {
             const QJsonObject item = list[qsizetype(i)];
             const QString id = idOf(item);
@@ -688,7 +687,7 @@ QWidget* NomenclaturePage::_phoneStart() {
                                 folder.value(u"noPriceCount").toInteger(), folder.value(u"noRecipeCount").toInteger(),
                                 [this, id] { _select(id, true); }, false));
     }
-    if (_has("inventory_folder.manage")) {
+    if (_allows(QStringLiteral("folder/manage"))) {
         column->addWidget(_newFolderButton(inner), 0, Qt::AlignHCenter);
     }
     column->addStretch(1);
@@ -719,7 +718,7 @@ QWidget* NomenclaturePage::_phoneList() {
         title->setMinimumWidth(0);
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(title, 1);
-        if (folder && _has("inventory_folder.manage")) {
+        if (folder && _allows(QStringLiteral("folder/manage"))) {
             const QJsonObject shownFolder = *folder;
             auto* more = new TabroRoundButton(
                 TabroIcon::named(u"more_vert").toIcon(TabroTheme::of(this).neutrals.icon), g.folderActions(),
@@ -753,7 +752,7 @@ QWidget* NomenclaturePage::_phoneList() {
 // ---- Drag and drop ---------------------------------------------------------------------------
 
 void NomenclaturePage::_startItemDrag(int row) {
-    if (!_has("recipe.edit") || row < 0 || row >= _tableItems.size())
+    if (!_allows(QStringLiteral("recipe/edit")) || row < 0 || row >= _tableItems.size())
         return;
     const QJsonObject item = _tableItems[row];
     _runDrag({.itemId = idOf(item), .name = item.value(u"name").toString()});
@@ -778,9 +777,9 @@ bool NomenclaturePage::acceptsDrop(const NomenclatureDrag& drag, const QString& 
     if (!_tree)
         return false;
     if (drag.itemId)
-        return _has("recipe.edit");
+        return _allows(QStringLiteral("recipe/edit"));
     if (drag.folderId)
-        return _has("inventory_folder.manage") && !_tree->branch(*drag.folderId).contains(folderId);
+        return _allows(QStringLiteral("folder/manage")) && !_tree->branch(*drag.folderId).contains(folderId);
     return false;
 }
 

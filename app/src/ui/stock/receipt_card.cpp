@@ -6,8 +6,9 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/purchase_api.h"
 #include "state/recipe_api.h"
-#include "state/rights.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "state/supplier_debts_api.h"
 #include "state/supply_changes.h"
@@ -96,12 +97,11 @@ bool ReceiptCard::_editable() const {
 }
 
 bool ReceiptCard::_mayPost() const {
-    return controller().permissions().contains(u"receipt.post"_s);
+    return RightsTable::allowsAction(controller(), u"receipt/post"_s);
 }
 
 bool ReceiptCard::_buys() const {
-    return holdsAny(controller().permissions(), {"po.create", "po.send", "receipt.post", "writeoff.approve",
-                                                 "stock.document.create", "pnl.view"});
+    return PurchaseApi::canListSuppliers(controller());
 }
 
 bool ReceiptCard::_touched() const {
@@ -368,7 +368,7 @@ QStringList ReceiptCard::_candidates() const {
 bool ReceiptCard::_offersCreation() const {
     const QString text = _supplier->text().trimmed();
     if (!_supplier->hasFocus() || text.size() < 4 ||
-        !controller().permissions().contains(u"supplier.manage"_s))
+        !RightsTable::allowsAction(controller(), u"supplier/manage"_s))
         return false;
     const auto same = [&](const QString& n) { return n.compare(text, Qt::CaseInsensitive) == 0; };
     if (std::any_of(_p.supplierNames.begin(), _p.supplierNames.end(), same))

@@ -10,6 +10,7 @@
 #include "state/purchase_api.h"
 #include "state/recipe_api.h"
 #include "state/rights.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "state/supplier_debts_api.h"
 #include "theme/tabro_icon.h"
@@ -122,7 +123,7 @@ void ReceiptCard::_build() {
     auto* supplierBox = new QWidget(content);
     auto* supplierCol = new QVBoxLayout(supplierBox);
     supplierCol->setContentsMargins(0, 0, 0, 0);
-    const bool manages = controller().permissions().contains(u"supplier.manage"_s);
+    const bool manages = RightsTable::allowsAction(controller(), u"supplier/manage"_s);
     supplierCol->addWidget(labelled(supplierBox, t.supplier(), _supplier,
                                     manages ? t.rcSupplierHelp() : t.rcSupplierHelpNoRight()));
     _suggestions = new QWidget(supplierBox);

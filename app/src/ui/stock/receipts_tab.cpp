@@ -6,6 +6,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/purchase_api.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "state/stock_queue.h"
 #include "state/supply_changes.h"
@@ -253,7 +254,7 @@ DocListParams ReceiptsTab::_listParams() {
     p.loadingMore = _pages.loadingMore;
     p.onMore = [this] { spawn(_more(), u"receipts more"_s); };
     p.onRefresh = [this] { return load(); };
-    const bool posts = controller().permissions().contains(u"receipt.post"_s);
+    const bool posts = RightsTable::allowsAction(controller(), u"receipt/post"_s);
     p.canPost = [this, posts](const DocRow& row) {
         return posts && row.type == u"RECEIPT" && !stockPostWaits(controller(), row.id);
     };

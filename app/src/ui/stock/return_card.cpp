@@ -57,10 +57,10 @@ QString lineQtyText(const StockTexts& st, const QJsonObject& line) {
 
 } // namespace
 
-DocActs returnActs(const QWidget* context, const BusinessController& c, const QJsonObject& r) {
+DocActs returnActs(const QWidget* context, BusinessController& c, const QJsonObject& r) {
     const DocsTexts& d = Strings::of(context).docs();
-    const bool mayReturn = c.permissions().contains(u"receipt.post"_s) || c.permissions().contains(u"po.create"_s);
-    const bool mayFix = c.permissions().contains(u"receipt.post"_s);
+    const bool mayReturn = RightsTable::allowsAction(c, u"return/post"_s);
+    const bool mayFix = RightsTable::allowsAction(c, u"receipt/post"_s);
     const QString status = r.value(u"status").toString();
     const auto refused = [](bool allowed, const QString& why) {
         return allowed ? std::nullopt : std::optional<QString>(why);
@@ -228,7 +228,7 @@ void ReturnScreen::_build() {
     }
     const QJsonObject& r = *_return;
     const QString status = r.value(u"status").toString();
-    const bool mayReturn = StockApi(controller()).canReturnToSupplier();
+    const bool mayReturn = RightsTable::allowsAction(controller(), u"return/post"_s);
     const bool mayFix = RightsTable::allowsAction(controller(), u"receipt/post"_s);
     // The buttons and the frame are the card's: they never outlive it.
     std::vector<QWidget*> buttons;

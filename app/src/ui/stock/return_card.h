@@ -23,7 +23,7 @@ class WidthSteps;
 
 // The actions a return offers, in order; a refused one carries why. Shared by the card and the
 // returns list's row menu.
-DocActs returnActs(const QWidget* context, const BusinessController& c, const QJsonObject& supplierReturn);
+DocActs returnActs(const QWidget* context, BusinessController& c, const QJsonObject& supplierReturn);
 
 struct ReturnRowOf {
     QString warehouse{};

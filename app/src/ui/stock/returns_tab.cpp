@@ -3,6 +3,7 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "ui/common/guard.h"
 #include "ui/common/windows/floating_windows.h"
@@ -85,7 +86,7 @@ DocListParams ReturnsTab::_listParams() {
     p.actsOf = [this](const DocRow& row) { return returnActs(this, controller(), row.raw); };
     p.onAct = [this](const DocRow& row, const QString& action) { open(row.id, action); };
     p.listKey = u"returns"_s;
-    if (StockApi(controller()).canReturnToSupplier()) {
+    if (RightsTable::allowsAction(controller(), u"return/post"_s)) {
         p.newKey = u"newReturn"_s;
         p.newLabel = d.newOf(u"SUPPLIER_RETURN"_s).value_or(QString());
         p.onNew = [this] { spawn(create(), u"new return"_s); };

@@ -10,12 +10,13 @@
 #include "state/recent_places.h"
 #include "state/rights_table.h"
 #include "state/stock_api.h"
-#include "ui/common/guard.h"
-#include "ui/common/page_loading.h"
-#include "ui/menu/menu_screen.h"
-#include "ui/common/page.h"
-#include "ui/common/windows/floating_windows.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/guard.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/stock_pages.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/menu/menu_screen.h"
 #include "ui/stock/balances_tab.h"
 #include "ui/stock/document_editor_screen.h"
 #include "ui/stock/document_screen.h"
@@ -24,14 +25,13 @@
 #include "ui/stock/inventory_tab.h"
 #include "ui/stock/items_register.h"
 #include "ui/stock/kept_document_screen.h"
-#include "ui/stock/stock_doc_rows.h"
 #include "ui/stock/nomenclature_page.h"
 #include "ui/stock/opening_balance_page.h"
 #include "ui/stock/production_tab.h"
 #include "ui/stock/receipts_tab.h"
 #include "ui/stock/recipes_page.h"
 #include "ui/stock/returns_tab.h"
-#include "ui/common/stock_pages.h"
+#include "ui/stock/stock_doc_rows.h"
 #include "ui/stock/stock_reports.h"
 #include "ui/stock/warehouses_screen.h"
 #include "widgets/controls.h"
@@ -255,8 +255,9 @@ QWidget* StockScreen::_page(const QString& id) {
         }
         if (api.canDraftWriteOff())
             actions.newWriteOff = [this, warehouse] { spawn(_newWriteOff(warehouse), u"new write-off"_s); };
-        const QSet<QString>& rights = c.permissions();
-        if (!(rights.contains(u"receipt.post"_s) && rights.contains(u"inventory.post"_s)) && _wide())
+        const bool posts = RightsTable::allowsAction(c, u"receipt/post"_s) &&
+                           RightsTable::allowsAction(c, u"inventory/post"_s);
+        if (!posts && _wide())
             actions.note = Strings::of(this).stock().accountantPosts();
         page = new BalancesTab(c, warehouse, warehouses, std::move(actions));
     } else if (id == u"movement") {

@@ -10,6 +10,7 @@
 #include "state/control_api.h"
 #include "state/finance_api.h"
 #include "state/recent_places.h"
+#include "state/rights_table.h"
 #include "state/waiting_changes.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/area_registry.h"
@@ -286,9 +287,9 @@ QCoro::Task<void> TodayScreen::_load() {
 }
 
 QString TodayScreen::boardFor(const Rights& rights) {
-    static const QSet<QString> operations{u"delivery.assign"_s, u"device.manage"_s, u"stoplist.manage"_s,
-                                          u"order.cancel"_s};
-    if (rights.permissions.intersects(operations))
+    const QStringList& operations = RightsTable::operationsRights();
+    if (std::any_of(operations.begin(), operations.end(),
+                    [&](const QString& right) { return rights.permissions.contains(right); }))
         return u"OPERATIONS"_s;
     if (actsIn(rights, u"money"_s) || actsIn(rights, u"stock"_s))
         return u"RESOURCES"_s;
@@ -297,7 +298,8 @@ QString TodayScreen::boardFor(const Rights& rights) {
 
 QCoro::Task<void> TodayScreen::_loadKpis() {
     return calls().runAwaited(kFigures, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        if (!controller().permissions().contains(u"control.view"_s))
+        // The figures are the overview's: asked only of those who may open it.
+        if (!RightsTable::allows(controller(), u"overview"_s))
             co_return;
         const ViewPlace& place = controller().place();
         try {

@@ -233,7 +233,7 @@ QCoro::Task<QList<SearchHit>> lookSuppliers(LookupContext x) {
             .subtitle = subtitle.isEmpty() ? std::nullopt
                                            : std::optional<QString>(subtitle.join(QStringLiteral(", "))),
             .open = [c, opener, id, name](QWidget* context) -> QCoro::Task<void> {
-                if (!c->permissions().contains(QStringLiteral("supplier.debt.view")))
+                if (!RightsTable::allowsAction(*c, QStringLiteral("supplier/page")))
                     return openPlace(opener, QStringLiteral("purchase"));
                 return openFullPageOf(context, QStringLiteral("supplierPage"),
                                       areaPage(c, QStringLiteral("supplier"),
