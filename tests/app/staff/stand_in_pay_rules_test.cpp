@@ -85,10 +85,10 @@ private Q_SLOTS:
     void theDayDialogsOfAListedEmployee() {
         Stand x;
         x.open(1280);
-        auto employeesCall = StaffApi(x.c()).staffEmployees();
-        const QList<QJsonObject> employees = awaitTask(std::move(employeesCall));
+        auto employeesCall = StaffApi(x.c()).employees();
+        const QList<StaffEmployee> employees = awaitTask(std::move(employeesCall));
         QVERIFY(!employees.isEmpty());
-        const QJsonObject employee = employees.first();
+        const StaffEmployee employee = employees.first();
         auto* page = x.window->findChild<PayRulesTab*>();
         auto saved = std::make_shared<std::optional<bool>>();
         const auto run = [saved](QCoro::Task<bool> dialog) {

@@ -100,10 +100,11 @@ QString dayTypeName(const QJsonObject& dayType, const Strings& strings) {
 
 // ---- Personal rate -----------------------------------------------------------------------------
 
-QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& controller, QJsonObject employee) {
+QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& controller,
+                                     StaffEmployee employee) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
-    const QString employeeId = employee.value(u"id").toString();
+    const QString employeeId = employee.id;
     auto rulesCall = guard(context, [c, employeeId] { return PayRulesApi(*c).compensationRules(employeeId); });
     const std::optional<QList<QJsonObject>> rules = co_await page.step(rulesCall);
     if (!rules)
@@ -116,8 +117,8 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
             break;
         }
     QList<QPair<QString, QString>> branches;
-    for (const QJsonValue& value : employee.value(u"restaurants").toArray())
-        branches.append({value.toObject().value(u"restaurantId").toString(), value.toObject().value(u"name").toString()});
+    for (const EmployeeBranch& branch : employee.restaurants)
+        branches.append({branch.restaurantId, branch.name});
 
     auto form = std::make_shared<PersonalForm>();
     const QString kind = current ? current->value(u"baseKind").toString() : QString();
@@ -211,8 +212,7 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
             .texts =
                 [employee](const Strings& s) {
                     const StaffTexts& t = s.staff();
-                    return FormDialogTexts{.title =
-                                               t.personalRateTitle(employee.value(u"fullName").toString()),
+                    return FormDialogTexts{.title = t.personalRateTitle(employee.fullName),
                                            .actionLabel = t.saveFromDate()};
                 }});
     const bool saved = co_await page.step(dialogCall);
@@ -223,10 +223,10 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
 
 // ---- Day plan ----------------------------------------------------------------------------------
 
-QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller, QJsonObject employee) {
+QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller, StaffEmployee employee) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
-    const QString employeeId = employee.value(u"id").toString();
+    const QString employeeId = employee.id;
     auto form = std::make_shared<DayPlanForm>();
     form->date = PayRulesTab::_tomorrow();
     auto reason = std::make_shared<QString>();
@@ -282,7 +282,7 @@ QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller
             .texts =
                 [employee](const Strings& s) {
                     const StaffTexts& t = s.staff();
-                    return FormDialogTexts{.title = t.dayPlanTitle(employee.value(u"fullName").toString()),
+                    return FormDialogTexts{.title = t.dayPlanTitle(employee.fullName),
                                            .actionLabel = TabroStrings::of().save()};
                 }});
     const bool saved = co_await page.step(dialogCall);
@@ -293,7 +293,7 @@ QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller
 
 // ---- Day mark ----------------------------------------------------------------------------------
 
-QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller, QJsonObject employee) {
+QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller, StaffEmployee employee) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     auto dataCall = guard(context, [c] { return dayMarkData(*c); });
@@ -311,7 +311,7 @@ QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller
         showInfo(context, texts->noDayTypes());
         co_return false;
     }
-    const QString employeeId = employee.value(u"id").toString();
+    const QString employeeId = employee.id;
     const QString branchId = c->currentBranch() ? c->currentBranch()->id : QString();
     auto form = std::make_shared<DayMarkForm>();
     form->type = offered.first().value(u"id").toString();
@@ -363,8 +363,7 @@ QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller
             .texts =
                 [employee](const Strings& s) {
                     const StaffTexts* texts = &s.staff();
-                    return FormDialogTexts{.title =
-                                               texts->markDayTitle(employee.value(u"fullName").toString()),
+                    return FormDialogTexts{.title = texts->markDayTitle(employee.fullName),
                                            .actionLabel = texts->mark()};
                 }});
     const bool saved = co_await page.step(dialogCall);
