@@ -17,10 +17,38 @@ std::optional<QDate> dayOf(const QJsonValue& value) {
     return day.isValid() ? std::optional(day) : std::nullopt;
 }
 
+// The server's usual form, "2025-03-05T04:30:00Z" (milliseconds optional), read digit by digit:
+// a week holds thousands of instants and the general parser is several times slower.
+std::optional<QDateTime> utcInstant(QStringView text) {
+    const auto digits = [text](qsizetype at, qsizetype count) {
+        int n = 0;
+        for (qsizetype i = at; i < at + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    const qsizetype size = text.size();
+    if ((size != 20 && size != 24) || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' || text[13] != u':' ||
+        text[16] != u':' || text[size - 1] != u'Z' || (size == 24 && text[19] != u'.'))
+        return std::nullopt;
+    const int ms = size == 24 ? digits(20, 3) : 0;
+    const QDate day(digits(0, 4), digits(5, 2), digits(8, 2));
+    const QTime time(digits(11, 2), digits(14, 2), digits(17, 2), ms);
+    if (ms < 0 || !day.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(day, time, Qt::UTC);
+}
+
 std::optional<QDateTime> instantOf(const QJsonValue& value) {
     if (!value.isString())
         return std::nullopt;
-    const QDateTime at = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    const QString text = value.toString();
+    if (const std::optional<QDateTime> utc = utcInstant(text))
+        return utc;
+    const QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
     return at.isValid() ? std::optional(at) : std::nullopt;
 }
 
@@ -119,16 +147,37 @@ TimesheetRow TimesheetRow::fromJson(const QJsonObject& o) {
 }
 
 TimesheetWeek TimesheetWeek::fromJson(const QJsonObject& o) {
+    QList<QJsonObject> objects;
+    for (const QJsonValue& entry : o.value("shifts"_L1).toArray())
+        if (entry.isObject())
+            objects << entry.toObject();
     return {.from = dayOf(o.value("from"_L1)),
             .to = dayOf(o.value("to"_L1)),
             .totalHours = hoursOf(o.value("totalHours"_L1)),
             .employees = objectsOf<TimesheetRow>(o.value("employees"_L1)),
-            .shifts = objectsOf<TimesheetShift>(o.value("shifts"_L1))};
+            .shifts = TimesheetShifts(objects)};
+}
+
+TimesheetShifts::TimesheetShifts(QList<QJsonObject> objects)
+    : _d(std::make_shared<Data>(Data{.objects = std::move(objects), .read = std::nullopt})) {}
+
+const QList<TimesheetShift>& TimesheetShifts::all() const {
+    static const QList<TimesheetShift> none;
+    if (!_d)
+        return none;
+    if (!_d->read) {
+        QList<TimesheetShift> read;
+        read.reserve(_d->objects.size());
+        for (const QJsonObject& object : std::as_const(_d->objects))
+            read << TimesheetShift::fromJson(object);
+        _d->read = std::move(read);
+    }
+    return *_d->read;
 }
 
 QList<TimesheetShift> TimesheetWeek::shiftsOf(const QString& employeeId) const {
     QList<TimesheetShift> out;
-    for (const TimesheetShift& shift : shifts)
+    for (const TimesheetShift& shift : shifts.all())
         if (shift.employeeId == employeeId)
             out << shift;
     return out;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // An employee's position, or a shift's.
@@ -119,13 +120,31 @@ struct TimesheetRow {
     static TimesheetRow fromJson(const QJsonObject& json);
 };
 
+// The week's shifts: the answer's objects, all read into records when first asked for (a week
+// holds thousands, and the employees' list of the timesheet shows none of them). Copies share
+// the one reading.
+class TimesheetShifts {
+public:
+    TimesheetShifts() = default;
+    explicit TimesheetShifts(QList<QJsonObject> objects);
+    const QList<TimesheetShift>& all() const;
+    bool operator==(const TimesheetShifts& other) const { return all() == other.all(); }
+
+private:
+    struct Data {
+        QList<QJsonObject> objects;
+        std::optional<QList<TimesheetShift>> read;
+    };
+    std::shared_ptr<Data> _d;
+};
+
 // The week timesheet: its bounds, the branch's hours, one row per employee, all shifts.
 struct TimesheetWeek {
     std::optional<QDate> from;
     std::optional<QDate> to;
     std::optional<QString> totalHours;
     QList<TimesheetRow> employees;
-    QList<TimesheetShift> shifts;
+    TimesheetShifts shifts;
 
     // The employee's shifts in the server's order; the employee's row, if any.
     QList<TimesheetShift> shiftsOf(const QString& employeeId) const;

@@ -217,12 +217,15 @@ private Q_SLOTS:
         QCOMPARE(week.totalHours, std::optional(u"41"_s));
         // Entries that are no objects are left out.
         QCOMPARE(week.employees.size(), 2);
-        QCOMPARE(week.shifts.size(), 3);
+        QCOMPARE(week.shifts.all().size(), 3);
         QStringList ids;
         for (const TimesheetShift& s : week.shiftsOf(u"e1"_s))
             ids << s.id;
         QCOMPARE(ids, (QStringList{u"s1"_s, u"s3"_s}));
         QCOMPARE(week.rowOf(u"e1"_s)->hours, std::optional(u"9"_s));
+        // A copy shares the one reading of the shifts.
+        const TimesheetWeek copy = week;
+        QCOMPARE(&copy.shifts.all(), &week.shifts.all());
         QVERIFY(!week.rowOf(u"e2"_s));
 
         const TimesheetWeek bare = TimesheetWeek::fromJson(QJsonObject{{"from", 20250303},

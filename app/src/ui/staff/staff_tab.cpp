@@ -522,7 +522,7 @@ void StaffTab::_store(QList<StaffEmployee> employees, TimesheetWeek week, QList<
 
 const QList<TimesheetShift>& StaffTab::_shifts() const {
     static const QList<TimesheetShift> none;
-    return _week ? _week->shifts : none;
+    return _week ? _week->shifts.all() : none;
 }
 
 void StaffTab::_index() {

@@ -600,7 +600,7 @@ const QList<TimesheetRow>& TimesheetTab::_rows() const {
 
 const QList<TimesheetShift>& TimesheetTab::_shifts() const {
     static const QList<TimesheetShift> none;
-    return _week ? _week->shifts : none;
+    return _week ? _week->shifts.all() : none;
 }
 
 void TimesheetTab::_open(const TimesheetRow& row) {
