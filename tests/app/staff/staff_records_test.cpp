@@ -152,6 +152,19 @@ private Q_SLOTS:
              [](const TimesheetShift& s) {
                  return !s.effectiveCheckInAt && s.start() == kFourThirty && !s.checkOutAt && !s.end();
              }},
+            {"instants with milliseconds, an offset or no zone read as the general parser reads them",
+             QJsonObject{{"checkInAt", "2025-03-05T04:30:00.250Z"},
+                         {"checkOutAt", "2025-03-05T09:30:00+05:00"},
+                         {"effectiveCheckOutAt", "2025-03-05T04:30:00"}},
+             [](const TimesheetShift& s) {
+                 return s.checkInAt == kFourThirty.addMSecs(250) && s.checkOutAt == kFourThirty &&
+                        s.effectiveCheckOutAt == QDateTime(QDate(2025, 3, 5), QTime(4, 30), Qt::LocalTime);
+             }},
+            {"an hour or a day out of range is no instant",
+             QJsonObject{{"checkInAt", "2025-03-05T24:30:00Z"},
+                         {"checkOutAt", "2025-02-30T04:30:00Z"},
+                         {"effectiveCheckInAt", "2025-03-05T04:3a:00Z"}},
+             [](const TimesheetShift& s) { return !s.checkInAt && !s.checkOutAt && !s.effectiveCheckInAt; }},
             {"minutes: a fraction cut, a text none", QJsonObject{{"minutes", 59.9}},
              [](const TimesheetShift& s) { return s.minutes == 59; }},
             {"minutes as text are none", QJsonObject{{"minutes", "59"}},
