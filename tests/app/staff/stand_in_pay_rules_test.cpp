@@ -78,8 +78,9 @@ private Q_SLOTS:
         x.press(u"saveRate"_s);
         QTRY_VERIFY(!x.find(u"saveRate"_s));
         // It starts tomorrow.
-        QTRY_VERIFY(tab->_upcoming(QJsonObject{{"id", "pos-assembler"}}));
-        QCOMPARE(tab->_upcoming(QJsonObject{{"id", "pos-assembler"}})->value("baseRate").toString(), u"8000"_s);
+        const Position assembler{.id = u"pos-assembler"_s};
+        QTRY_VERIFY(tab->_upcoming(assembler));
+        QCOMPARE(tab->_upcoming(assembler)->baseRate, std::optional(u"8000"_s));
     }
 
     void theDayDialogsOfAListedEmployee() {

@@ -105,13 +105,13 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     const QString employeeId = employee.id;
-    auto rulesCall = guard(context, [c, employeeId] { return PayRulesApi(*c).compensationRules(employeeId); });
-    const std::optional<QList<QJsonObject>> rules = co_await page.step(rulesCall);
+    auto rulesCall = guard(context, [c, employeeId] { return PayRulesApi(*c).rates(employeeId); });
+    const std::optional<QList<CompensationRule>> rules = co_await page.step(rulesCall);
     if (!rules)
         co_return false;
     const QString now = today();
-    std::optional<QJsonObject> current;
-    for (const QJsonObject& rule : *rules)
+    std::optional<CompensationRule> current;
+    for (const CompensationRule& rule : *rules)
         if (PayRulesTab::_inForce(rule, now)) {
             current = rule;
             break;
@@ -121,11 +121,11 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
         branches.append({branch.restaurantId, branch.name});
 
     auto form = std::make_shared<PersonalForm>();
-    const QString kind = current ? current->value(u"baseKind").toString() : QString();
+    const QString kind = current ? current->baseKind : QString();
     form->kind = kind.isEmpty() || kind == u"NONE" ? u"PER_SHIFT"_s : kind;
-    form->amount = current ? PayRulesTab::_plain(current->value(u"baseRate")) : QString();
-    if (current && current->value(u"restaurantId").isString() && !current->value(u"restaurantId").toString().isEmpty())
-        form->branch = current->value(u"restaurantId").toString();
+    form->amount = current ? PayRulesTab::_plain(current->baseRate) : QString();
+    if (current && current->restaurantId)
+        form->branch = *current->restaurantId;
     else if (!branches.isEmpty())
         form->branch = branches.first().first;
     form->from = PayRulesTab::_tomorrow();
@@ -134,9 +134,8 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
     const StaffTexts* texts = &strings.staff();
     const StaffTexts& t = *texts;
     const QString note =
-        current ? t.personalNow(t.rateWith(moneyWhole(storedAmount(current->value(u"baseRate")), &strings.finance()),
-                                           current->value(u"baseKind").toString()),
-                                dayText(current->value(u"effectiveFrom").toString()))
+        current ? t.personalNow(t.rateWith(moneyWhole(current->baseRate, &strings.finance()), current->baseKind),
+                                dayText(current->effectiveFrom.value_or(QString())))
                 : t.personalByPosition();
     auto errors = std::make_shared<FormErrors>();
     auto dialogCall = formDialog(
