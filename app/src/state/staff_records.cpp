@@ -1,6 +1,7 @@
 #include "state/staff_records.h"
 
 #include "format/json_number.h"
+#include "format/server_instant.h"
 #include "state/loose_fields.h"
 
 #include <QJsonArray>
@@ -17,36 +18,12 @@ std::optional<QDate> dayOf(const QJsonValue& value) {
     return day.isValid() ? std::optional(day) : std::nullopt;
 }
 
-// The server's usual form, "2025-03-05T04:30:00Z" (milliseconds optional), read digit by digit:
-// a week holds thousands of instants and the general parser is several times slower.
-std::optional<QDateTime> utcInstant(QStringView text) {
-    const auto digits = [text](qsizetype at, qsizetype count) {
-        int n = 0;
-        for (qsizetype i = at; i < at + count; ++i) {
-            const char16_t c = text[i].unicode();
-            if (c < u'0' || c > u'9')
-                return -1;
-            n = n * 10 + (c - u'0');
-        }
-        return n;
-    };
-    const qsizetype size = text.size();
-    if ((size != 20 && size != 24) || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' || text[13] != u':' ||
-        text[16] != u':' || text[size - 1] != u'Z' || (size == 24 && text[19] != u'.'))
-        return std::nullopt;
-    const int ms = size == 24 ? digits(20, 3) : 0;
-    const QDate day(digits(0, 4), digits(5, 2), digits(8, 2));
-    const QTime time(digits(11, 2), digits(14, 2), digits(17, 2), ms);
-    if (ms < 0 || !day.isValid() || !time.isValid())
-        return std::nullopt;
-    return QDateTime(day, time, Qt::UTC);
-}
-
 std::optional<QDateTime> instantOf(const QJsonValue& value) {
     if (!value.isString())
         return std::nullopt;
     const QString text = value.toString();
-    if (const std::optional<QDateTime> utc = utcInstant(text))
+    // The server's own shape is read without the general parser: a week holds thousands.
+    if (const std::optional<QDateTime> utc = serverInstant(text))
         return utc;
     const QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
     return at.isValid() ? std::optional(at) : std::nullopt;
