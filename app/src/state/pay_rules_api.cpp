@@ -6,6 +6,7 @@
 #include "state/answers.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/record_calls.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +66,10 @@ QCoro::Task<QList<QJsonObject>> PayRulesApi::compensationRules(std::optional<QSt
     if (employeeId)
         query.append({u"employeeId"_s, *employeeId});
     return _list(_c.api().get(u"/compensation-rules"_s, query));
+}
+
+QCoro::Task<QList<CompensationRule>> PayRulesApi::rates(std::optional<QString> employeeId) const {
+    return answerRecords<CompensationRule>(compensationRules(std::move(employeeId)));
 }
 
 QCoro::Task<QList<QJsonObject>> PayRulesApi::compensationZones() const {

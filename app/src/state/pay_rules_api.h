@@ -9,6 +9,7 @@
 // arguments by value to static coroutines.
 
 #include "api/api_paths.h"
+#include "state/pay_rule_records.h"
 #include "state/settlement_records.h"
 
 #include <QJsonObject>
@@ -35,6 +36,8 @@ public:
 
     // Without an employee the network's rules (an empty query).
     QCoro::Task<QList<QJsonObject>> compensationRules(std::optional<QString> employeeId = std::nullopt) const;
+    // The same read into records (the pay screens take these).
+    QCoro::Task<QList<CompensationRule>> rates(std::optional<QString> employeeId = std::nullopt) const;
     // A network without zones for pay (403 or 404) has none.
     QCoro::Task<QList<QJsonObject>> compensationZones() const;
     // The new rule replaces the current one: "replaceCurrent" goes last.

@@ -7,6 +7,7 @@
 #include "format/display_forms.h"
 #include "format/json_number.h"
 #include "state/answers.h"
+#include "state/record_calls.h"
 
 #include <QJsonArray>
 
@@ -72,12 +73,11 @@ QCoro::Task<ShiftQrSettings> qrSettingsOf(QCoro::Task<QJsonObject> call) {
 }
 
 // A record without a whole version is never saved, since it could overwrite a newer one.
-QCoro::Task<QJsonValue> patchEmployee(BusinessController& c, QJsonObject employee, QJsonObject changes) {
-    const std::optional<qint64> version = jsonInteger(employee.value(u"version"_s));
-    if (!version)
+QCoro::Task<QJsonValue> patchEmployee(BusinessController& c, StaffEmployee employee, QJsonObject changes) {
+    if (!employee.version)
         throw FormatException(u"the employee has no whole version"_s);
-    auto saveCall = c.api().patch(apiPath({u"employees"_s, employee.value(u"id"_s).toString()}), changes,
-                                  ApiVersion(*version));
+    auto saveCall =
+        c.api().patch(apiPath({u"employees"_s, employee.id}), changes, ApiVersion(*employee.version));
     co_return co_await std::move(saveCall);
 }
 
@@ -104,6 +104,22 @@ QCoro::Task<QList<QJsonObject>> StaffApi::staffPositions() const {
     return itemsOf(_c.api().get(u"/positions"_s));
 }
 
+QCoro::Task<QList<StaffEmployee>> StaffApi::employees() const {
+    return answerRecords<StaffEmployee>(staffEmployees());
+}
+
+QCoro::Task<QList<Position>> StaffApi::positions() const {
+    return answerRecords<Position>(staffPositions());
+}
+
+QCoro::Task<TimesheetWeek> StaffApi::timesheetWeek(QDate day) const {
+    return answerRecord<TimesheetWeek>(weekTimesheet(day));
+}
+
+QCoro::Task<ShiftOptions> StaffApi::shiftChoices(QString employeeId, std::optional<QString> branchId) const {
+    return answerRecord<ShiftOptions>(shiftOptions(std::move(employeeId), std::move(branchId)));
+}
+
 QCoro::Task<QList<QJsonObject>> StaffApi::staffRoles() const {
     if (!canListRoles(_c))
         return itemsOf(answered(QJsonObject{{u"items"_s, QJsonArray()}}));
@@ -118,8 +134,9 @@ QCoro::Task<QJsonObject> StaffApi::networkRole(QString roleId) const {
     return objectOf(_c.api().get(apiPath({u"roles"_s, roleId})));
 }
 
-QCoro::Task<QList<QJsonObject>> StaffApi::usersWithoutPhone() const {
-    return itemsOf(_c.api().get(u"/users"_s, ApiQuery{{u"withoutPhone"_s, u"true"_s}, {u"limit"_s, u"200"_s}}));
+QCoro::Task<QList<StaffUser>> StaffApi::usersWithoutPhone() const {
+    return answerRecords<StaffUser>(
+        itemsOf(_c.api().get(u"/users"_s, ApiQuery{{u"withoutPhone"_s, u"true"_s}, {u"limit"_s, u"200"_s}})));
 }
 
 QCoro::Task<QJsonObject> StaffApi::weekTimesheet(QDate day) const {
@@ -179,7 +196,7 @@ QCoro::Task<QJsonObject> StaffApi::createEmployee(QString fullName, QString phon
     return objectOf(_c.api().post(u"/employees"_s, body));
 }
 
-QCoro::Task<QJsonObject> StaffApi::updateEmployee(QJsonObject employee, QJsonObject changes) const {
+QCoro::Task<QJsonObject> StaffApi::updateEmployee(StaffEmployee employee, QJsonObject changes) const {
     return objectOf(patchEmployee(_c, std::move(employee), std::move(changes)));
 }
 

@@ -10,6 +10,7 @@
 #include "state/business_controller.h"
 #include "state/rights.h"
 #include "state/shift_qr_records.h"
+#include "state/staff_records.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -85,14 +86,20 @@ public:
     QCoro::Task<QList<QJsonObject>> staffRoles() const;
     QCoro::Task<QList<QJsonObject>> staffPermissions() const;
     QCoro::Task<QJsonObject> networkRole(QString roleId) const;
-    QCoro::Task<QList<QJsonObject>> usersWithoutPhone() const;
+    QCoro::Task<QList<StaffUser>> usersWithoutPhone() const;
     // The current branch's week around the day; nothing is asked without canSeeTimesheet.
     QCoro::Task<QJsonObject> weekTimesheet(QDate day) const;
+    // The same three read into records (the staff screens take these).
+    QCoro::Task<QList<StaffEmployee>> employees() const;
+    QCoro::Task<QList<Position>> positions() const;
+    QCoro::Task<TimesheetWeek> timesheetWeek(QDate day) const;
     QCoro::Task<QJsonObject> userOf(QString userId) const;
     QCoro::Task<QList<QJsonObject>> roleAssignmentsOf(QString userId) const;
     QCoro::Task<QList<QJsonObject>> permissionDenialsOf(QString userId) const;
     // Roles, stations and limits for opening a shift; branchId unset is the current branch.
     QCoro::Task<QJsonObject> shiftOptions(QString employeeId, std::optional<QString> branchId = std::nullopt) const;
+    QCoro::Task<ShiftOptions> shiftChoices(QString employeeId,
+                                           std::optional<QString> branchId = std::nullopt) const;
     // The current branch's active check-in points, in the server's order.
     QCoro::Task<QList<CheckinPoint>> checkinPoints() const;
     QCoro::Task<ShiftQrSettings> shiftQrSettings() const;
@@ -102,7 +109,7 @@ public:
     QCoro::Task<QJsonObject> createEmployee(QString fullName, QString phone, QString positionId,
                                             QStringList branchIds) const;
     // The changes as they are, under the record's version.
-    QCoro::Task<QJsonObject> updateEmployee(QJsonObject employee, QJsonObject changes) const;
+    QCoro::Task<QJsonObject> updateEmployee(StaffEmployee employee, QJsonObject changes) const;
     // With the caller's key, so that a repeated press is the same invitation.
     QCoro::Task<QJsonObject> inviteStaff(QJsonObject body, QString key) const;
     QCoro::Task<QJsonObject> dismissEmployee(QString employeeId, QString dismissedOn, QString reason) const;

@@ -56,10 +56,12 @@ inline QJsonArray cardPermissions() {
     };
 }
 
-inline QList<QJsonObject> cardPositions() {
-    return {QJsonObject{{"id", "pos-cook"}, {"name", "Повар"}, {"code", "COOK"}},
-            QJsonObject{{"id", "pos-old"}, {"name", "Старая"}, {"code", "OLD"}, {"active", false}},
-            QJsonObject{{"id", "pos-senior"}, {"name", "Старший кассир"}, {"code", "SENIOR"}}};
+inline QList<Position> cardPositions() {
+    return {Position::fromJson(QJsonObject{{"id", "pos-cook"}, {"name", "Повар"}, {"code", "COOK"}}),
+            Position::fromJson(
+                QJsonObject{{"id", "pos-old"}, {"name", "Старая"}, {"code", "OLD"}, {"active", false}}),
+            Position::fromJson(
+                QJsonObject{{"id", "pos-senior"}, {"name", "Старший кассир"}, {"code", "SENIOR"}})};
 }
 
 inline QJsonObject cardEmployee(const QJsonObject& more = {}) {
@@ -128,10 +130,11 @@ struct CardWindow {
     ~CardWindow() { delete card; }
 
     // Opens the card (none: a new one) and waits for its first load.
-    void open(const std::optional<QJsonObject>& employee, QList<QJsonObject> positions = cardPositions(),
+    void open(const std::optional<QJsonObject>& employee, QList<Position> positions = cardPositions(),
               bool wait = true) {
         delete card;
-        EmployeeCardParams params{.employee = employee,
+        EmployeeCardParams params{.employee = employee ? std::optional(StaffEmployee::fromJson(*employee))
+                                                       : std::nullopt,
                                   .positions = std::move(positions),
                                   .onSaved = [this](const QString& id) { saved << id; },
                                   .onDirty = [this](bool d) { dirty << d; }};

@@ -226,7 +226,8 @@ private Q_SLOTS:
     void aCardWithoutPositionsSendsNothing() {
         // Mended: no active position to choose stops a plain card at its position, with the help.
         CardWindow w({u"employee.manage"_s});
-        w.open(std::nullopt, {QJsonObject{{"id", "pos-old"}, {"name", "Старая"}, {"active", false}}});
+        w.open(std::nullopt,
+               {Position::fromJson(QJsonObject{{"id", "pos-old"}, {"name", "Старая"}, {"active", false}})});
         w.type(u"employeeName"_s, u"Ержан"_s);
         w.save();
         QCOMPARE(w.text(u"employeePositionError"_s), u"Выберите должность"_s);
@@ -354,7 +355,7 @@ private Q_SLOTS:
         auto* extra = new QLabel(u"Смена и оплата"_s);
         extra->setObjectName(u"listSection"_s);
         w.card = new EmployeeCard(*w.f->controller,
-                                  {.employee = cardEmployee(),
+                                  {.employee = StaffEmployee::fromJson(cardEmployee()),
                                    .positions = cardPositions(),
                                    .onSaved = [](const QString&) {},
                                    .extra = extra,

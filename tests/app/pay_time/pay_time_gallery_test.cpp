@@ -40,6 +40,13 @@ QList<QJsonObject> items(const QString& name) {
     return out;
 }
 
+QList<Position> positionsOf(const QList<QJsonObject>& list) {
+    QList<Position> out;
+    for (const QJsonObject& p : list)
+        out << Position::fromJson(p);
+    return out;
+}
+
 struct Shot : ScreenHarness {
     std::unique_ptr<ControllerFixture> f;
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
@@ -82,8 +89,8 @@ private Q_SLOTS:
             auto* scroll = new QScrollArea;
             scroll->setWidgetResizable(true);
             auto* block =
-                new PayTimeRules(*x.f->controller, sample(u"payroll/settings.json"_s),
-                                 items(u"positions.json"_s), []() -> QCoro::Task<void> { co_return; });
+                new PayTimeRules(*x.f->controller, sample(u"payroll/settings.json"_s), positionsOf(items(u"positions.json"_s)),
+                                 []() -> QCoro::Task<void> { co_return; });
             scroll->setWidget(block);
             x.window->layout()->addWidget(scroll);
             x.window->show();

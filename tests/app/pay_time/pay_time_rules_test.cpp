@@ -47,10 +47,10 @@ QJsonArray positions() {
                       QJsonObject{{"id", "pos-cashier"}, {"name", "Кассир"}}};
 }
 
-QList<QJsonObject> positionList() {
-    QList<QJsonObject> out;
+QList<Position> positionList() {
+    QList<Position> out;
     for (const QJsonValue& p : positions())
-        out << p.toObject();
+        out << Position::fromJson(p.toObject());
     return out;
 }
 

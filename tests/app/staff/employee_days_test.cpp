@@ -35,10 +35,11 @@ struct Days : PayTab {
         window->show();
     }
     template <typename Open> void start(Open open, QJsonObject employee = kEmployee) {
-        spawn([](QCoro::Task<bool> dialog, std::shared_ptr<std::optional<bool>> out) -> QCoro::Task<void> {
-            *out = co_await std::move(dialog);
-        }(open(page, c(), employee), result),
-              u"dialog"_s);
+        spawn(
+            [](QCoro::Task<bool> dialog, std::shared_ptr<std::optional<bool>> out) -> QCoro::Task<void> {
+                *out = co_await std::move(dialog);
+            }(open(page, c(), StaffEmployee::fromJson(employee)), result),
+            u"dialog"_s);
     }
     void rules(const QJsonArray& list) {
         server().on("GET", kStaffBase + "/compensation-rules?employeeId=e1", FakeResponse::json(itemsOf(list)));

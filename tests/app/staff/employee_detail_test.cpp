@@ -117,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(w.tab->cardKey(), u"employee-card-new"_s);
         QCOMPARE(w.tab->selected().value_or(QString()), u"e9"_s);
         QPointer<EmployeeCard> saved = w.tab->card();
-        QCOMPARE(saved->params().employee->value(u"id"_s), u"e9"_s);
+        QCOMPARE(saved->params().employee->id, u"e9"_s);
         QVERIFY(w.tab->rows()->row(u"employee-e9"_s)->selected);
         staff.replace(3, staffEmployee(u"e9"_s, u"Новый Человек"_s, {{"version", 2}}));
         w.f->server.on("GET", kEmployeesPath, FakeResponse::json(QJsonObject{{"items", staff}}));

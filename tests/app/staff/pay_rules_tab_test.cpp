@@ -147,7 +147,7 @@ private Q_SLOTS:
         first.release();
         QVERIFY(allAnswered(*x.c().api().client()));
         QCOMPARE(tab->rates().size(), 1);
-        QCOMPARE(tab->rates().first().value("id").toString(), u"new"_s);
+        QCOMPARE(tab->rates().first().id, u"new"_s);
     }
 
     void whichRuleIsCurrentAndNext_data() {
@@ -180,13 +180,13 @@ private Q_SLOTS:
         PayTab x;
         payRoutes(x.server(), rules);
         PayRulesTab* tab = x.open();
-        const QJsonObject cook{{"id", "pos-cook"}, {"name", "Повар"}};
-        QCOMPARE(tab->_current(cook).value_or(QJsonObject()).value("id").toString(), current);
-        QCOMPARE(tab->_upcoming(cook).value_or(QJsonObject()).value("id").toString(), upcoming);
+        const Position cook = Position::fromJson(QJsonObject{{"id", "pos-cook"}, {"name", "Повар"}});
+        QCOMPARE(tab->_current(cook).value_or(CompensationRule()).id, current);
+        QCOMPARE(tab->_upcoming(cook).value_or(CompensationRule()).id, upcoming);
         // Every rule of the position is in its history, latest first.
         QStringList history;
-        for (const QJsonObject& r : tab->_history(cook))
-            history << r.value("id").toString();
+        for (const CompensationRule& r : tab->_history(cook))
+            history << r.id;
         QStringList expected;
         QList<QJsonObject> own;
         for (const QJsonValue& r : rules)
@@ -222,7 +222,8 @@ private Q_SLOTS:
     void rateTexts() {
         QFETCH(QJsonObject, rule);
         QFETCH(QString, text);
-        QCOMPARE(PayRulesTab::_rateText(rule, Strings::of().staff()).replace(QChar(0xA0), u' '), text);
+        QCOMPARE(PayRulesTab::_rateText(CompensationRule::fromJson(rule), Strings::of().staff()).replace(QChar(0xA0), u' '),
+                 text);
     }
 
     void theNextRateColumnIsThereForEveryRowOrNone() {

@@ -60,7 +60,8 @@ struct Form {
         if (inPlace)
             cancel = [this] { ++cancelled; };
         form = new ShiftCorrectionForm(
-            *f->controller, shift, BranchClock(u"UTC+05:00"_s), [this] { ++saved; }, cancel, &window);
+            *f->controller, TimesheetShift::fromJson(shift), BranchClock(u"UTC+05:00"_s), [this] { ++saved; },
+            cancel, &window);
         layout->addWidget(form);
         layout->addStretch(1);
         window.show();
@@ -191,10 +192,12 @@ private Q_SLOTS:
         // seven hours after 22:00, not eight. (Zone data of 2025; a fixed zone cannot show it.)
         const BranchClock berlin(u"Europe/Berlin"_s);
         const QJsonObject shift = shiftOf(u"2025-03-29T21:00:00Z"_s, u"2025-03-29"_s);
-        const std::optional<QDateTime> start = shiftTimeAt(berlin, shift, u"22:00"_s);
+        const std::optional<QDateTime> start =
+            shiftTimeAt(berlin, TimesheetShift::fromJson(shift), u"22:00"_s);
         QVERIFY(start);
         QCOMPARE(start->toUTC(), QDateTime(QDate(2025, 3, 29), QTime(21, 0), QTimeZone::utc()));
-        const std::optional<QDateTime> end = shiftTimeAt(berlin, shift, u"06:00"_s, start);
+        const std::optional<QDateTime> end =
+            shiftTimeAt(berlin, TimesheetShift::fromJson(shift), u"06:00"_s, start);
         QVERIFY(end);
         QCOMPARE(end->toUTC(), QDateTime(QDate(2025, 3, 30), QTime(4, 0), QTimeZone::utc()));
     }
@@ -285,7 +288,8 @@ private Q_SLOTS:
         BusinessController* c = f->controller.get();
         const auto open = [&](std::optional<std::optional<bool>>& got) {
             spawn([&got, &window, c, shift]() -> QCoro::Task<void> {
-                auto sheetCall = correctShiftSheet(&window, *c, shift, BranchClock(u"UTC+05:00"_s));
+                auto sheetCall = correctShiftSheet(&window, *c, TimesheetShift::fromJson(shift),
+                                                   BranchClock(u"UTC+05:00"_s));
                 got = co_await std::move(sheetCall);
             });
         };
@@ -332,8 +336,10 @@ private Q_SLOTS:
         owner->resize(900, 700);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        const TabroSharedTask<std::optional<bool>> sheet(correctShiftSheet(
-            owner, *f->controller, shiftOf(u"2025-03-05T04:00:00Z"_s, u"2025-03-05"_s), BranchClock(u"UTC+05:00"_s)));
+        const TabroSharedTask<std::optional<bool>> sheet(
+            correctShiftSheet(owner, *f->controller,
+                              TimesheetShift::fromJson(shiftOf(u"2025-03-05T04:00:00Z"_s, u"2025-03-05"_s)),
+                              BranchClock(u"UTC+05:00"_s)));
         QTRY_VERIFY(window->findChild<ShiftCorrectionForm*>());
         QPointer<ShiftCorrectionForm> form = window->findChild<ShiftCorrectionForm*>();
         QPointer<TabroRoute> route = TabroRoute::of(form);

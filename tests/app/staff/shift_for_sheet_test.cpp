@@ -62,7 +62,8 @@ struct Sheet {
     }
     void close() {
         answer = std::make_unique<TabroSharedTask<std::optional<QJsonObject>>>(closeShiftForSheet(
-            &window, *f->controller, QJsonObject{{"id", "s9"}, {"employeeName", "Марат Жумабаев"}}));
+            &window, *f->controller,
+            TimesheetShift::fromJson(QJsonObject{{"id", "s9"}, {"employeeName", "Марат Жумабаев"}})));
         QTRY_VERIFY(form<CloseShiftForm>());
     }
     template <typename Form> Form* form() const { return window.findChild<Form*>(); }

@@ -49,20 +49,22 @@ const QDateTime at1800plus5(QDate(2025, 3, 5), QTime(18, 0), QTimeZone(5 * 3600)
 
 const QList<Wire>& staffRows() {
     static const QList<Wire> rows{
-        {"staffEmployees", [](auto& c) { run(staff(c).staffEmployees()); }, "GET", "/employees", "restaurantId=r2",
-         kNoBody, KeyKind::none},
+        {"staffEmployees", [](auto& c) { run(staff(c).staffEmployees()); }, "GET", "/employees",
+         "restaurantId=r2", kNoBody, KeyKind::none},
         {"staffPositions", [](auto& c) { run(staff(c).staffPositions()); }, "GET", "/positions", "", kNoBody,
          KeyKind::none},
-        {"staffRoles", [](auto& c) { run(staff(c).staffRoles()); }, "GET", "/roles", "", kNoBody, KeyKind::none},
-        {"staffPermissions", [](auto& c) { run(staff(c).staffPermissions()); }, "GET", "/permissions", "", kNoBody,
+        {"staffRoles", [](auto& c) { run(staff(c).staffRoles()); }, "GET", "/roles", "", kNoBody,
          KeyKind::none},
+        {"staffPermissions", [](auto& c) { run(staff(c).staffPermissions()); }, "GET", "/permissions", "",
+         kNoBody, KeyKind::none},
         {"networkRole", [](auto& c) { run(staff(c).networkRole(oddId)); }, "GET", "/roles/a%2Fb", "", kNoBody,
          KeyKind::none},
         {"usersWithoutPhone", [](auto& c) { run(staff(c).usersWithoutPhone()); }, "GET", "/users",
          "withoutPhone=true&limit=200", kNoBody, KeyKind::none},
-        {"weekTimesheet", [](auto& c) { run(staff(c).weekTimesheet(QDate(2025, 3, 5))); }, "GET", "/timesheet",
-         "restaurantId=r2&period=week&date=2025-03-05", kNoBody, KeyKind::none},
-        {"userOf", [](auto& c) { run(staff(c).userOf("u7")); }, "GET", "/users/u7", "", kNoBody, KeyKind::none},
+        {"weekTimesheet", [](auto& c) { run(staff(c).weekTimesheet(QDate(2025, 3, 5))); }, "GET",
+         "/timesheet", "restaurantId=r2&period=week&date=2025-03-05", kNoBody, KeyKind::none},
+        {"userOf", [](auto& c) { run(staff(c).userOf("u7")); }, "GET", "/users/u7", "", kNoBody,
+         KeyKind::none},
         {"roleAssignmentsOf", [](auto& c) { run(staff(c).roleAssignmentsOf("u7")); }, "GET",
          "/users/u7/role-assignments", "", kNoBody, KeyKind::none},
         {"permissionDenialsOf", [](auto& c) { run(staff(c).permissionDenialsOf("u7")); }, "GET",
@@ -71,56 +73,69 @@ const QList<Wire>& staffRows() {
          "/employees/e1/shift-options", "restaurantId=r2", kNoBody, KeyKind::none},
         {"shiftOptions of a given branch", [](auto& c) { run(staff(c).shiftOptions(oddId, "r3")); }, "GET",
          "/employees/a%2Fb/shift-options", "restaurantId=r3", kNoBody, KeyKind::none},
-        {"checkinPoints", [](auto& c) { run(staff(c).checkinPoints()); }, "GET", "/devices", "restaurantId=r2", kNoBody,
-         KeyKind::none},
-        {"shiftQrSettings", [](auto& c) { run(staff(c).shiftQrSettings()); }, "GET", "/restaurants/r2/shift-qr", "",
-         kNoBody, KeyKind::none},
+        {"checkinPoints", [](auto& c) { run(staff(c).checkinPoints()); }, "GET", "/devices",
+         "restaurantId=r2", kNoBody, KeyKind::none},
+        {"shiftQrSettings", [](auto& c) { run(staff(c).shiftQrSettings()); }, "GET",
+         "/restaurants/r2/shift-qr", "", kNoBody, KeyKind::none},
 
         {"createEmployee, a phone of spaces",
-         [](auto& c) { run(staff(c).createEmployee("Аружан", "   ", "pos1", {"r1", "r2"})); }, "POST", "/employees",
-         "", Obj{{"fullName", "Аружан"}, {"positionId", "pos1"}, {"restaurantIds", Arr{"r1", "r2"}}}},
+         [](auto& c) {
+             run(staff(c).createEmployee("Аружан", "   ", "pos1", {"r1", "r2"}));
+         },
+         "POST", "/employees", "",
+         Obj{{"fullName", "Аружан"}, {"positionId", "pos1"}, {"restaurantIds", Arr{"r1", "r2"}}}},
         {"createEmployee, a phone trimmed",
          [](auto& c) { run(staff(c).createEmployee("Аружан", " +77010000011 ", "pos1", {"r1"})); }, "POST",
          "/employees", "",
-         Obj{{"fullName", "Аружан"}, {"positionId", "pos1"}, {"restaurantIds", Arr{"r1"}}, {"phone", "+77010000011"}}},
+         Obj{{"fullName", "Аружан"},
+             {"positionId", "pos1"},
+             {"restaurantIds", Arr{"r1"}},
+             {"phone", "+77010000011"}}},
         {"updateEmployee under its version",
          [](auto& c) {
-             run(staff(c).updateEmployee(Obj{{"id", oddId}, {"version", 7}, {"fullName", "Было"}},
-                                         Obj{{"fullName", "Стало"}, {"positionId", "pos2"}}));
+             run(staff(c).updateEmployee(
+                 StaffEmployee::fromJson(Obj{{"id", oddId}, {"version", 7}, {"fullName", "Было"}}),
+                 Obj{{"fullName", "Стало"}, {"positionId", "pos2"}}));
          },
-         "PATCH", "/employees/a%2Fb", "", Obj{{"fullName", "Стало"}, {"positionId", "pos2"}}, KeyKind::fresh, "\"7\""},
+         "PATCH", "/employees/a%2Fb", "", Obj{{"fullName", "Стало"}, {"positionId", "pos2"}}, KeyKind::fresh,
+         "\"7\""},
         {"inviteStaff",
-         [](auto& c) { run(staff(c).inviteStaff(Obj{{"fullName", "Даулет"}, {"role", "CASHIER"}}, kCallerKey)); },
+         [](auto& c) {
+             run(staff(c).inviteStaff(Obj{{"fullName", "Даулет"}, {"role", "CASHIER"}}, kCallerKey));
+         },
          "POST", "/employees/invite", "", Obj{{"fullName", "Даулет"}, {"role", "CASHIER"}}, KeyKind::caller},
-        {"dismissEmployee", [](auto& c) { run(staff(c).dismissEmployee("e1", "2025-03-05", "ушёл")); }, "POST",
-         "/employees/e1/dismiss", "", Obj{{"dismissedOn", "2025-03-05"}, {"reason", "ушёл"}}},
+        {"dismissEmployee", [](auto& c) { run(staff(c).dismissEmployee("e1", "2025-03-05", "ушёл")); },
+         "POST", "/employees/e1/dismiss", "", Obj{{"dismissedOn", "2025-03-05"}, {"reason", "ушёл"}}},
         {"reinstateEmployee", [](auto& c) { run(staff(c).reinstateEmployee("e1", kCallerKey, "вернулся")); },
          "POST", "/employees/e1/reinstate", "", Obj{{"reason", "вернулся"}}, KeyKind::caller},
-        {"setEmployeeTraining", [](auto& c) { run(staff(c).setEmployeeTraining("e1", true, "учится")); }, "PUT",
-         "/employees/e1/training", "", Obj{{"on", true}, {"reason", "учится"}}},
-        {"setEmployeePin", [](auto& c) { run(staff(c).setEmployeePin("e1", "1234")); }, "PUT", "/employees/e1/pin",
-         "", Obj{{"pin", "1234"}}},
+        {"setEmployeeTraining", [](auto& c) { run(staff(c).setEmployeeTraining("e1", true, "учится")); },
+         "PUT", "/employees/e1/training", "", Obj{{"on", true}, {"reason", "учится"}}},
+        {"setEmployeePin", [](auto& c) { run(staff(c).setEmployeePin("e1", "1234")); }, "PUT",
+         "/employees/e1/pin", "", Obj{{"pin", "1234"}}},
         {"newEmployeePassword", [](auto& c) { run(staff(c).newEmployeePassword("e1")); }, "POST",
          "/employees/e1/new-password", "", Obj{}},
         {"giveRole",
          [](auto& c) {
              run(staff(c).giveRole("u7", Obj{{"roleId", "ro1"}, {"scopeType", "CITY"}, {"cityId", "c1"}}));
          },
-         "POST", "/users/u7/role-assignments", "", Obj{{"roleId", "ro1"}, {"scopeType", "CITY"}, {"cityId", "c1"}}},
+         "POST", "/users/u7/role-assignments", "",
+         Obj{{"roleId", "ro1"}, {"scopeType", "CITY"}, {"cityId", "c1"}}},
         {"revokeRole", [](auto& c) { run(staff(c).revokeRole(oddId, "не нужна")); }, "POST",
          "/role-assignments/a%2Fb/revoke", "", Obj{{"reason", "не нужна"}}},
         {"revokeAllRoles", [](auto& c) { run(staff(c).revokeAllRoles("u7", "уволен")); }, "POST",
          "/users/u7/role-assignments/revoke-all", "", Obj{{"reason", "уволен"}}},
-        {"denyPermission, a right with a dot", [](auto& c) { run(staff(c).denyPermission("u7", "order.cancel", "нет")); },
-         "PUT", "/users/u7/permission-denials/order.cancel", "", Obj{{"reason", "нет"}}},
+        {"denyPermission, a right with a dot",
+         [](auto& c) { run(staff(c).denyPermission("u7", "order.cancel", "нет")); }, "PUT",
+         "/users/u7/permission-denials/order.cancel", "", Obj{{"reason", "нет"}}},
         {"allowPermission carries its reason",
          [](auto& c) { run(staff(c).allowPermission(oddId, "order.cancel", "можно")); }, "DELETE",
          "/users/a%2Fb/permission-denials/order.cancel", "", Obj{{"reason", "можно"}}},
-        {"blockUser", [](auto& c) { run(staff(c).blockUser("u7", "утерян телефон")); }, "POST", "/users/u7/block",
-         "", Obj{{"reason", "утерян телефон"}}},
-        {"unblockUser", [](auto& c) { run(staff(c).unblockUser("u7", "нашёлся")); }, "POST", "/users/u7/unblock", "",
-         Obj{{"reason", "нашёлся"}}},
-        {"unlockSignIn", [](auto& c) { run(staff(c).unlockSignIn("u7")); }, "POST", "/users/u7/unlock", "", Obj{}},
+        {"blockUser", [](auto& c) { run(staff(c).blockUser("u7", "утерян телефон")); }, "POST",
+         "/users/u7/block", "", Obj{{"reason", "утерян телефон"}}},
+        {"unblockUser", [](auto& c) { run(staff(c).unblockUser("u7", "нашёлся")); }, "POST",
+         "/users/u7/unblock", "", Obj{{"reason", "нашёлся"}}},
+        {"unlockSignIn", [](auto& c) { run(staff(c).unlockSignIn("u7")); }, "POST", "/users/u7/unlock", "",
+         Obj{}},
         {"resetSecondFactor", [](auto& c) { run(staff(c).resetSecondFactor("u7", "новый телефон")); }, "POST",
          "/users/u7/second-factor/reset", "", Obj{{"reason", "новый телефон"}}},
         {"createRole",
@@ -130,12 +145,17 @@ const QList<Wire>& staffRows() {
          },
          "POST", "/roles", "", Obj{{"name", "Старший"}, {"scopeType", "RESTAURANT"}, {"permissions", Arr{}}},
          KeyKind::caller},
-        {"updateRole without a precondition", [](auto& c) { run(staff(c).updateRole("ro1", Obj{{"active", false}})); },
+        {"updateRole without a precondition",
+         [](auto& c) {
+             run(staff(c).updateRole("ro1", Obj{{"active", false}}));
+         },
          "PATCH", "/roles/ro1", "", Obj{{"active", false}}},
-        {"roleNavDefault", [](auto& c) { run(staff(c).roleNavDefault(oddId)); }, "GET", "/roles/a%2Fb/nav-default",
-         "app=BUSINESS", kNoBody, KeyKind::none},
+        {"roleNavDefault", [](auto& c) { run(staff(c).roleNavDefault(oddId)); }, "GET",
+         "/roles/a%2Fb/nav-default", "app=BUSINESS", kNoBody, KeyKind::none},
         {"setRoleNavDefault",
-         [](auto& c) { run(staff(c).setRoleNavDefault("ro1", {"sales", "stock"}, {{"sales", {"orders", "today"}}})); },
+         [](auto& c) {
+             run(staff(c).setRoleNavDefault("ro1", {"sales", "stock"}, {{"sales", {"orders", "today"}}}));
+         },
          "PUT", "/roles/ro1/nav-default", "",
          Obj{{"app", "BUSINESS"},
              {"groupOrder", Arr{"sales", "stock"}},
@@ -143,7 +163,9 @@ const QList<Wire>& staffRows() {
         {"resetRoleNavDefault", [](auto& c) { run(staff(c).resetRoleNavDefault("ro1")); }, "DELETE",
          "/roles/ro1/nav-default", "app=BUSINESS", Obj{}},
         {"openShiftFor without stations",
-         [](auto& c) { run(staff(c).openShiftFor({.employeeId = "e1", .roleId = "ro1", .reason = "нет телефона"})); },
+         [](auto& c) {
+             run(staff(c).openShiftFor({.employeeId = "e1", .roleId = "ro1", .reason = "нет телефона"}));
+         },
          "POST", "/employees/e1/shift-open", "",
          Obj{{"restaurantId", "r2"}, {"reason", "нет телефона"}, {"roleId", "ro1"}}},
         {"openShiftFor with every part",
@@ -163,10 +185,12 @@ const QList<Wire>& staffRows() {
              {"roleId", "ro1"},
              {"lines", Arr{Obj{{"stationId", "st1"}}, Obj{{"stationId", QJsonValue::Null}}}},
              {"approvalRequestId", "ar1"}}},
-        {"closeShiftFor with a note", [](auto& c) { run(staff(c).closeShiftFor("s1", "забыл", "нет связи")); },
-         "POST", "/shifts/s1/close", "", Obj{{"reason", "нет связи"}, {"note", "забыл"}}},
-        {"closeShiftFor without a note", [](auto& c) { run(staff(c).closeShiftFor("s1", std::nullopt, "нет связи")); },
-         "POST", "/shifts/s1/close", "", Obj{{"reason", "нет связи"}}},
+        {"closeShiftFor with a note",
+         [](auto& c) { run(staff(c).closeShiftFor("s1", "забыл", "нет связи")); }, "POST", "/shifts/s1/close",
+         "", Obj{{"reason", "нет связи"}, {"note", "забыл"}}},
+        {"closeShiftFor without a note",
+         [](auto& c) { run(staff(c).closeShiftFor("s1", std::nullopt, "нет связи")); }, "POST",
+         "/shifts/s1/close", "", Obj{{"reason", "нет связи"}}},
         {"correctShift, times in UTC",
          [](auto& c) {
              run(staff(c).correctShift(
@@ -183,8 +207,8 @@ const QList<Wire>& staffRows() {
          Obj{{"restaurantId", "r2"}, {"kind", "CHECKIN_POINT"}, {"name", "Вход"}}},
         {"rotateShiftQr", [](auto& c) { run(staff(c).rotateShiftQr("утёк код")); }, "POST",
          "/restaurants/r2/shift-qr/rotate", "", Obj{{"reason", "утёк код"}}},
-        {"setShiftQrMode", [](auto& c) { run(staff(c).setShiftQrMode("DYNAMIC")); }, "PUT", "/restaurants/r2/shift-qr",
-         "", Obj{{"mode", "DYNAMIC"}}},
+        {"setShiftQrMode", [](auto& c) { run(staff(c).setShiftQrMode("DYNAMIC")); }, "PUT",
+         "/restaurants/r2/shift-qr", "", Obj{{"mode", "DYNAMIC"}}},
     };
     return rows;
 }
@@ -316,15 +340,20 @@ private Q_SLOTS:
         const auto f = staffFixture(kAllStaffRights);
         f->server.on("PATCH", kStaffBase + "/employees/e1", FakeResponse::error(409, "CONFLICT", "Изменено"));
         try {
-            run(StaffApi(*f->controller).updateEmployee(Obj{{"id", "e1"}, {"version", 2}}, Obj{{"fullName", "Б"}}));
+            run(StaffApi(*f->controller)
+                    .updateEmployee(StaffEmployee::fromJson(Obj{{"id", "e1"}, {"version", 2}}),
+                                    Obj{{"fullName", "Б"}}));
             QFAIL("no conflict");
         } catch (const ApiException& conflict) {
             QCOMPARE(conflict.statusCode, 409);
         }
         // A record without a whole version is never sent without its precondition.
         const qsizetype before = f->server.requests().size();
-        QVERIFY_THROWS_EXCEPTION(FormatException, run(StaffApi(*f->controller).updateEmployee(
-                                                      Obj{{"id", "e1"}, {"version", "2a"}}, Obj{{"fullName", "Б"}})));
+        QVERIFY_THROWS_EXCEPTION(
+            FormatException,
+            run(StaffApi(*f->controller)
+                    .updateEmployee(StaffEmployee::fromJson(Obj{{"id", "e1"}, {"version", "2a"}}),
+                                    Obj{{"fullName", "Б"}})));
         QCOMPARE(f->server.requests().size(), before);
     }
 

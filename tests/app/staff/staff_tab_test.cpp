@@ -276,13 +276,13 @@ private Q_SLOTS:
         QFETCH(bool, wide);
         QFETCH(QJsonArray, shifts);
         QFETCH(QString, shown);
-        QList<QJsonObject> working;
+        QList<StaffEmployee> working;
         for (const QJsonValue& e : sampleStaff())
             if (e["status"] != u"DISMISSED"_s)
-                working << e.toObject();
-        QList<QJsonObject> list;
+                working << StaffEmployee::fromJson(e.toObject());
+        QList<TimesheetShift> list;
         for (const QJsonValue& s : shifts)
-            list << s.toObject();
+            list << TimesheetShift::fromJson(s.toObject());
         const std::optional<QString> given = selected.isEmpty() ? std::nullopt : std::optional<QString>(selected);
         QCOMPARE(staffShownId(creating, given, wide, working, list).value_or(QString()), shown);
     }

@@ -141,7 +141,7 @@ private Q_SLOTS:
     void problemText() {
         QFETCH(QJsonObject, record);
         QFETCH(QString, shown);
-        QCOMPARE(::problemText(record, plusFive(), ru()), shown);
+        QCOMPARE(::problemText(TimesheetShift::fromJson(record), plusFive(), ru()), shown);
     }
 
     void nowOf_data() {
@@ -168,7 +168,10 @@ private Q_SLOTS:
         QFETCH(QList<QJsonObject>, shifts);
         QFETCH(QString, shown);
         QFETCH(int, tone);
-        const auto [text, status] = ::nowOf(shifts, plusFive(), ru());
+        QList<TimesheetShift> records;
+        for (const QJsonObject& json : shifts)
+            records << TimesheetShift::fromJson(json);
+        const auto [text, status] = ::nowOf(records, plusFive(), ru());
         QCOMPARE(text, shown);
         QCOMPARE(int(status), tone);
     }

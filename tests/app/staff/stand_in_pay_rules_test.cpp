@@ -78,17 +78,18 @@ private Q_SLOTS:
         x.press(u"saveRate"_s);
         QTRY_VERIFY(!x.find(u"saveRate"_s));
         // It starts tomorrow.
-        QTRY_VERIFY(tab->_upcoming(QJsonObject{{"id", "pos-assembler"}}));
-        QCOMPARE(tab->_upcoming(QJsonObject{{"id", "pos-assembler"}})->value("baseRate").toString(), u"8000"_s);
+        const Position assembler{.id = u"pos-assembler"_s};
+        QTRY_VERIFY(tab->_upcoming(assembler));
+        QCOMPARE(tab->_upcoming(assembler)->baseRate, std::optional(u"8000"_s));
     }
 
     void theDayDialogsOfAListedEmployee() {
         Stand x;
         x.open(1280);
-        auto employeesCall = StaffApi(x.c()).staffEmployees();
-        const QList<QJsonObject> employees = awaitTask(std::move(employeesCall));
+        auto employeesCall = StaffApi(x.c()).employees();
+        const QList<StaffEmployee> employees = awaitTask(std::move(employeesCall));
         QVERIFY(!employees.isEmpty());
-        const QJsonObject employee = employees.first();
+        const StaffEmployee employee = employees.first();
         auto* page = x.window->findChild<PayRulesTab*>();
         auto saved = std::make_shared<std::optional<bool>>();
         const auto run = [saved](QCoro::Task<bool> dialog) {

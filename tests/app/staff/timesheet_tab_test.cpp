@@ -257,7 +257,7 @@ private Q_SLOTS:
         QVERIFY(gate.waitForRequest());
         gate.release();
         QTRY_VERIFY(t.tab->week());
-        QCOMPARE(t.tab->week()->value(u"from"_s).toString(), u"2025-02-24"_s);
+        QCOMPARE(t.tab->week()->from, std::optional(QDate(2025, 2, 24)));
         QVERIFY(!t.tab->findChild<QWidget*>(u"correctInPlace-s1"_s));
     }
 
@@ -317,11 +317,11 @@ private Q_SLOTS:
         QVERIFY(late.waitForRequest());
         t.press(u"prevWeek"_s);
         QTRY_VERIFY(t.tab->week());
-        QCOMPARE(t.tab->week()->value(u"from"_s).toString(), u"2025-02-24"_s);
+        QCOMPARE(t.tab->week()->from, std::optional(QDate(2025, 2, 24)));
         late.release();
         QTRY_COMPARE(late.waiting(), 0);
         QCoreApplication::processEvents();
-        QCOMPARE(t.tab->week()->value(u"from"_s).toString(), u"2025-02-24"_s);
+        QCOMPARE(t.tab->week()->from, std::optional(QDate(2025, 2, 24)));
         QVERIFY(t.title().startsWith(u"Неделя с 24.02 по 02.03"_s));
     }
 
@@ -529,7 +529,7 @@ private Q_SLOTS:
             QTRY_VERIFY(!sheet);
         }
         reload.release();
-        QTRY_COMPARE(t.tab->week()->value(u"from"_s).toString(), u"2025-02-24"_s);
+        QTRY_COMPARE(t.tab->week()->from, std::optional(QDate(2025, 2, 24)));
         QTRY_VERIFY(!sheet);
         QTRY_VERIFY(!route || route->isClosed());
     }

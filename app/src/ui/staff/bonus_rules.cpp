@@ -610,7 +610,7 @@ QCoro::Task<void> PayRulesTab::_editBonus(std::optional<QJsonObject> rule) {
     const StaffTexts& t = Strings::of(this).staff();
     const StaffTexts* texts = &t;
     auto form = std::make_shared<BonusForm>(bonusFormOf(rule, _tomorrow()));
-    const QList<QJsonObject> positions = _positions.value_or(QList<QJsonObject>());
+    const QList<Position> positions = _positions.value_or(QList<Position>());
     auto errors = std::make_shared<FormErrors>();
     BusinessController* c = &controller();
     const QString ruleId = rule ? rule->value(u"id").toString() : QString();
@@ -642,11 +642,9 @@ QCoro::Task<void> PayRulesTab::_editBonus(std::optional<QJsonObject> rule) {
                 const auto noteText = [texts, form, note] {
                     note->setText(form->positions.isEmpty() ? texts->allPositionsNote() : texts->selectedPositionsNote());
                 };
-                for (const QJsonObject& position : positions) {
-                    const QString id = position.value(u"id").toString();
-                    const QJsonValue name = position.value(u"name");
-                    auto* chip = new MenuChip(name.isString() ? name.toString() : name.toVariant().toString(),
-                                              u"bonusPosition-"_s + id, chips);
+                for (const Position& position : positions) {
+                    const QString id = position.id;
+                    auto* chip = new MenuChip(position.name, u"bonusPosition-"_s + id, chips);
                     chip->setChecked(form->positions.contains(id));
                     QObject::connect(chip, &QAbstractButton::toggled, chip, [edit, form, id, noteText](bool on) {
                         edit([&] {

@@ -34,10 +34,6 @@ const QString kRestaurant = u"RESTAURANT"_s;
 const QString kPosition = u"POSITION"_s;
 const QString kEmployee = u"EMPLOYEE"_s;
 
-QString idOf(const QJsonObject& record) {
-    return record.value(u"id"_s).toVariant().toString();
-}
-
 QLabel* help(QWidget* parent, const QString& key) {
     QLabel* label = tabroMakeLabel(parent, QString());
     tabroStyleLabel(label, 12, 400, TabroTheme::of(parent).neutrals.muted);
@@ -205,19 +201,19 @@ bool AssignSheet::_ready() const {
 void AssignSheet::_people() {
     BusinessController* c = &controller();
     calls().run(kPeople, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        QList<QJsonObject> positions;
-        QList<QJsonObject> employees;
+        QList<Position> positions;
+        QList<StaffEmployee> employees;
         // A failure shows nothing: the choices stay empty with their help, "everybody" still works.
         try {
-            auto positionsCall = StaffApi(*c).staffPositions();
-            const QList<QJsonObject> allPositions = co_await ticket.step(positionsCall);
-            auto employeesCall = StaffApi(*c).staffEmployees();
-            const QList<QJsonObject> allEmployees = co_await ticket.step(employeesCall);
-            for (const QJsonObject& each : allPositions)
-                if (each.value(u"active"_s) != QJsonValue(false))
+            auto positionsCall = StaffApi(*c).positions();
+            const QList<Position> allPositions = co_await ticket.step(positionsCall);
+            auto employeesCall = StaffApi(*c).employees();
+            const QList<StaffEmployee> allEmployees = co_await ticket.step(employeesCall);
+            for (const Position& each : allPositions)
+                if (each.active)
                     positions << each;
-            for (const QJsonObject& each : allEmployees)
-                if (each.value(u"status"_s) != QJsonValue(u"DISMISSED"_s))
+            for (const StaffEmployee& each : allEmployees)
+                if (!each.dismissed())
                     employees << each;
         } catch (const TabroFlowEnded&) {
             throw;
@@ -349,18 +345,18 @@ void AssignSheet::apply() {
     _positionBox->setVisible(_target == kPosition);
     _employeeBox->setVisible(_target == kEmployee);
 
-    const auto choices = [](const std::optional<QList<QJsonObject>>& list, const QString& nameKey) {
-        std::vector<std::pair<QVariant, QString>> options;
-        for (const QJsonObject& each : list.value_or(QList<QJsonObject>()))
-            options.emplace_back(idOf(each), each.value(nameKey).toVariant().toString());
-        return options;
-    };
+    std::vector<std::pair<QVariant, QString>> positionOptions;
+    for (const Position& each : _positions.value_or(QList<Position>()))
+        positionOptions.emplace_back(each.id, each.name);
+    std::vector<std::pair<QVariant, QString>> employeeOptions;
+    for (const StaffEmployee& each : _employees.value_or(QList<StaffEmployee>()))
+        employeeOptions.emplace_back(each.id, each.fullName);
     _positionChoice->setParams({.value = _positionId ? std::optional<QVariant>(*_positionId) : std::nullopt,
-                                .options = choices(_positions, u"name"_s),
+                                .options = std::move(positionOptions),
                                 .onChanged = [this](const QVariant& v) { _setPosition(v.toString()); },
                                 .hint = t.choosePosition()});
     _employeeChoice->setParams({.value = _employeeId ? std::optional<QVariant>(*_employeeId) : std::nullopt,
-                                .options = choices(_employees, u"fullName"_s),
+                                .options = std::move(employeeOptions),
                                 .onChanged = [this](const QVariant& v) { _setEmployee(v.toString()); },
                                 .hint = t.chooseEmployee()});
     _positionBox->findChild<QLabel*>(u"positionHelp"_s)->setVisible(!_positions || _positions->isEmpty());

@@ -3,6 +3,7 @@
 // chosen weekdays with a due time, or (issue mode) hands one template out once, for today or
 // tomorrow, with a due time. It closes with true after a save; any other close gives nothing.
 
+#include "state/staff_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 
@@ -38,8 +39,8 @@ public:
     bool _once() const { return _issuing; }
     const QString& templateId() const { return _templateId; }
     const QString& target() const { return _target; }
-    const std::optional<QList<QJsonObject>>& positions() const { return _positions; }
-    const std::optional<QList<QJsonObject>>& employees() const { return _employees; }
+    const std::optional<QList<Position>>& positions() const { return _positions; }
+    const std::optional<QList<StaffEmployee>>& employees() const { return _employees; }
 
     // 00:00 to 23:59 with a two-digit hour, surrounding spaces aside.
     static bool _timeOk(const QString& text);
@@ -79,8 +80,8 @@ private:
     std::optional<QString> _employeeId;
     QSet<int> _days{1, 2, 3, 4, 5, 6, 7};
     bool _tomorrow = false;
-    std::optional<QList<QJsonObject>> _positions;
-    std::optional<QList<QJsonObject>> _employees;
+    std::optional<QList<Position>> _positions;
+    std::optional<QList<StaffEmployee>> _employees;
 
     QLabel* _title = nullptr;
     std::vector<QLabel*> _captions;

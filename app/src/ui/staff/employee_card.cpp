@@ -110,7 +110,7 @@ struct SavedCard {
 
 // One send of the card. The failure is kept for the card to read the fields it names.
 QCoro::Task<SavedCard> sendCard(BusinessController* c, SaveMode mode, QJsonObject body, QString key,
-                                std::optional<QJsonObject> employee, QString invited, QString saved,
+                                std::optional<StaffEmployee> employee, QString invited, QString saved,
                                 std::shared_ptr<std::exception_ptr> failure) {
     try {
         if (mode == SaveMode::invite) {
@@ -131,7 +131,7 @@ QCoro::Task<SavedCard> sendCard(BusinessController* c, SaveMode mode, QJsonObjec
             const QJsonObject answer = co_await std::move(createCall);
             co_return SavedCard{.employeeId = textOf(answer, u"id"), .message = saved};
         }
-        auto updateCall = StaffApi(*c).updateEmployee(employee.value_or(QJsonObject()), body);
+        auto updateCall = StaffApi(*c).updateEmployee(employee.value_or(StaffEmployee()), body);
         const QJsonObject answer = co_await std::move(updateCall);
         co_return SavedCard{.employeeId = textOf(answer, u"id"), .message = saved};
     } catch (...) {
@@ -241,7 +241,7 @@ FieldBox fieldBox(const QString& caption, QWidget* control, const std::optional<
 EmployeeCard::EmployeeCard(BusinessController& controller, EmployeeCardParams params, QWidget* parent)
     : AppScreen(controller, parent), _params(std::move(params)), _invitationKey(uuidV7()) {
     if (_params.employee)
-        _pinSet = isTrue(*_params.employee, u"pinSet");
+        _pinSet = _params.employee->pinSet;
     const StaffTexts& texts = Strings::of(this).staff();
 
     std::vector<QWidget*> sections;
@@ -319,11 +319,11 @@ bool EmployeeCard::editable() const {
 }
 
 QString EmployeeCard::_userId() const {
-    return _params.employee ? textOf(*_params.employee, u"userId") : QString();
+    return _params.employee ? _params.employee->userId : QString();
 }
 
 QString EmployeeCard::_employeeId() const {
-    return _params.employee ? textOf(*_params.employee, u"id") : QString();
+    return _params.employee ? _params.employee->id : QString();
 }
 
 QJsonObject EmployeeCard::_role(const QString& id) const {
@@ -378,20 +378,18 @@ QWidget* EmployeeCard::_header() {
         tabroStyleLabel(title, 20, 700, theme().neutrals.text);
         lines->addWidget(title);
     } else {
-        const QJsonObject& e = *_params.employee;
-        row->addWidget(new TabroAvatar(textOf(e, u"fullName"), 48, false, header), 0, Qt::AlignTop);
-        QLabel* title = tabroMakeLabel(words, textOf(e, u"fullName"));
+        const StaffEmployee& e = *_params.employee;
+        row->addWidget(new TabroAvatar(e.fullName, 48, false, header), 0, Qt::AlignTop);
+        QLabel* title = tabroMakeLabel(words, e.fullName);
         title->setObjectName(u"employeeTitle"_s);
         tabroStyleLabel(title, 20, 700, theme().neutrals.text);
         lines->addWidget(title);
         QStringList branchNames;
-        for (const QJsonValue& entry : e.value(u"restaurants").toArray()) {
-            const QString name = textOf(entry.toObject(), u"name");
-            if (!name.isEmpty())
-                branchNames.append(name);
-        }
+        for (const EmployeeBranch& branch : e.restaurants)
+            if (!branch.name.isEmpty())
+                branchNames.append(branch.name);
         QStringList parts;
-        const QString position = textOf(e.value(u"position").toObject(), u"name");
+        const QString position = e.positionName();
         if (!position.isEmpty())
             parts.append(position);
         if (!branchNames.isEmpty())
@@ -551,29 +549,27 @@ QWidget* EmployeeCard::_checklistsSection() {
 // ---- Filling, editing, validating ------------------------------------------------------------
 
 void EmployeeCard::_fill() {
-    const QJsonObject e = _params.employee.value_or(QJsonObject());
-    _name->setText(textOf(e, u"fullName"));
-    _phone->setText(TabroFormat::phone(textOf(e, u"phone")));
+    const StaffEmployee e = _params.employee.value_or(StaffEmployee());
+    _name->setText(e.fullName);
+    _phone->setText(TabroFormat::phone(e.phone));
     _branches.clear();
     if (isNew()) {
         if (const std::optional<Branch>& chosen = controller().currentBranch())
             _branches.append(chosen->id);
     } else {
-        for (const QJsonValue& entry : e.value(u"restaurants").toArray()) {
-            const QString id = textOf(entry.toObject(), u"restaurantId");
-            if (!id.isEmpty() && !_branches.contains(id))
-                _branches.append(id);
-        }
+        for (const EmployeeBranch& branch : e.restaurants)
+            if (!branch.restaurantId.isEmpty() && !_branches.contains(branch.restaurantId))
+                _branches.append(branch.restaurantId);
     }
     // An existing employee without a position keeps none: a later save would assign one unasked.
     _positionId.reset();
-    const QString own = textOf(e.value(u"position").toObject(), u"id");
+    const QString own = e.position ? e.position->id : QString();
     if (!own.isEmpty()) {
         _positionId = own;
     } else if (isNew()) {
-        for (const QJsonObject& p : _params.positions)
-            if (activeRecord(p)) {
-                _positionId = textOf(p, u"id");
+        for (const Position& p : _params.positions)
+            if (p.active) {
+                _positionId = p.id;
                 break;
             }
     }
@@ -617,7 +613,7 @@ void EmployeeCard::_save() {
     const SaveMode mode = inviteMode() ? SaveMode::invite : isNew() ? SaveMode::create : SaveMode::edit;
     const QString name = _name->text().trimmed();
     // The number as shown, untouched, goes back as the server wrote it.
-    const QString loadedPhone = textOf(_params.employee.value_or(QJsonObject()), u"phone");
+    const QString loadedPhone = _params.employee ? _params.employee->phone : QString();
     const QString phone =
         _phone->text() == TabroFormat::phone(loadedPhone) ? loadedPhone : normalisedPhone(_phone->text());
     QJsonObject body;
@@ -641,7 +637,7 @@ void EmployeeCard::_save() {
         BusinessController* c = &controller();
         auto failure = std::make_shared<std::exception_ptr>();
         const QString key = _invitationKey;
-        const std::optional<QJsonObject> employee = _params.employee;
+        const std::optional<StaffEmployee> employee = _params.employee;
         auto saveCall = saveGuard(
             this,
             [c, mode, body, key, employee, invited, saved, failure] {
@@ -795,9 +791,9 @@ void EmployeeCard::_setRoleOptions() {
                                         _change([this, id = value.toString()] {
                                             _roleId = id;
                                             const QString code = textOf(_role(id), u"code");
-                                            for (const QJsonObject& p : _params.positions)
-                                                if (activeRecord(p) && !code.isEmpty() && textOf(p, u"code") == code) {
-                                                    _positionId = textOf(p, u"id");
+                                            for (const Position& p : _params.positions)
+                                                if (p.active && !code.isEmpty() && p.code == code) {
+                                                    _positionId = p.id;
                                                     break;
                                                 }
                                             _positionError.reset();
@@ -823,9 +819,9 @@ void EmployeeCard::_setRoleOptions() {
 
 void EmployeeCard::_setPositionOptions() {
     std::vector<std::pair<QVariant, QString>> options;
-    for (const QJsonObject& p : _params.positions)
-        if (activeRecord(p))
-            options.emplace_back(textOf(p, u"id"), textOf(p, u"name"));
+    for (const Position& p : _params.positions)
+        if (p.active)
+            options.emplace_back(p.id, p.name);
     const qsizetype count = qsizetype(options.size());
     _positionSelect->setParams(
         {.value = _positionId ? std::optional<QVariant>(*_positionId) : std::nullopt,

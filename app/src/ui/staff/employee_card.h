@@ -7,6 +7,7 @@
 // Everything comes from the server when the card opens and after its own actions; the card
 // keeps nothing on the machine and never holds on to a password it showed.
 
+#include "state/staff_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/ask_reason.h"
 
@@ -35,8 +36,8 @@ class WhenEmpty;
 
 struct EmployeeCardParams {
     // None: a new employee.
-    std::optional<QJsonObject> employee;
-    QList<QJsonObject> positions;
+    std::optional<StaffEmployee> employee;
+    QList<Position> positions;
     // After a save, with the saved employee's id.
     std::function<void(const QString&)> onSaved;
     // The list's own section under the main one; none while creating.

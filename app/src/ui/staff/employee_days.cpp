@@ -100,31 +100,32 @@ QString dayTypeName(const QJsonObject& dayType, const Strings& strings) {
 
 // ---- Personal rate -----------------------------------------------------------------------------
 
-QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& controller, QJsonObject employee) {
+QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& controller,
+                                     StaffEmployee employee) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
-    const QString employeeId = employee.value(u"id").toString();
-    auto rulesCall = guard(context, [c, employeeId] { return PayRulesApi(*c).compensationRules(employeeId); });
-    const std::optional<QList<QJsonObject>> rules = co_await page.step(rulesCall);
+    const QString employeeId = employee.id;
+    auto rulesCall = guard(context, [c, employeeId] { return PayRulesApi(*c).rates(employeeId); });
+    const std::optional<QList<CompensationRule>> rules = co_await page.step(rulesCall);
     if (!rules)
         co_return false;
     const QString now = today();
-    std::optional<QJsonObject> current;
-    for (const QJsonObject& rule : *rules)
+    std::optional<CompensationRule> current;
+    for (const CompensationRule& rule : *rules)
         if (PayRulesTab::_inForce(rule, now)) {
             current = rule;
             break;
         }
     QList<QPair<QString, QString>> branches;
-    for (const QJsonValue& value : employee.value(u"restaurants").toArray())
-        branches.append({value.toObject().value(u"restaurantId").toString(), value.toObject().value(u"name").toString()});
+    for (const EmployeeBranch& branch : employee.restaurants)
+        branches.append({branch.restaurantId, branch.name});
 
     auto form = std::make_shared<PersonalForm>();
-    const QString kind = current ? current->value(u"baseKind").toString() : QString();
+    const QString kind = current ? current->baseKind : QString();
     form->kind = kind.isEmpty() || kind == u"NONE" ? u"PER_SHIFT"_s : kind;
-    form->amount = current ? PayRulesTab::_plain(current->value(u"baseRate")) : QString();
-    if (current && current->value(u"restaurantId").isString() && !current->value(u"restaurantId").toString().isEmpty())
-        form->branch = current->value(u"restaurantId").toString();
+    form->amount = current ? PayRulesTab::_plain(current->baseRate) : QString();
+    if (current && current->restaurantId)
+        form->branch = *current->restaurantId;
     else if (!branches.isEmpty())
         form->branch = branches.first().first;
     form->from = PayRulesTab::_tomorrow();
@@ -133,9 +134,8 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
     const StaffTexts* texts = &strings.staff();
     const StaffTexts& t = *texts;
     const QString note =
-        current ? t.personalNow(t.rateWith(moneyWhole(storedAmount(current->value(u"baseRate")), &strings.finance()),
-                                           current->value(u"baseKind").toString()),
-                                dayText(current->value(u"effectiveFrom").toString()))
+        current ? t.personalNow(t.rateWith(moneyWhole(current->baseRate, &strings.finance()), current->baseKind),
+                                dayText(current->effectiveFrom.value_or(QString())))
                 : t.personalByPosition();
     auto errors = std::make_shared<FormErrors>();
     auto dialogCall = formDialog(
@@ -211,8 +211,7 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
             .texts =
                 [employee](const Strings& s) {
                     const StaffTexts& t = s.staff();
-                    return FormDialogTexts{.title =
-                                               t.personalRateTitle(employee.value(u"fullName").toString()),
+                    return FormDialogTexts{.title = t.personalRateTitle(employee.fullName),
                                            .actionLabel = t.saveFromDate()};
                 }});
     const bool saved = co_await page.step(dialogCall);
@@ -223,10 +222,10 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
 
 // ---- Day plan ----------------------------------------------------------------------------------
 
-QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller, QJsonObject employee) {
+QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller, StaffEmployee employee) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
-    const QString employeeId = employee.value(u"id").toString();
+    const QString employeeId = employee.id;
     auto form = std::make_shared<DayPlanForm>();
     form->date = PayRulesTab::_tomorrow();
     auto reason = std::make_shared<QString>();
@@ -282,7 +281,7 @@ QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller
             .texts =
                 [employee](const Strings& s) {
                     const StaffTexts& t = s.staff();
-                    return FormDialogTexts{.title = t.dayPlanTitle(employee.value(u"fullName").toString()),
+                    return FormDialogTexts{.title = t.dayPlanTitle(employee.fullName),
                                            .actionLabel = TabroStrings::of().save()};
                 }});
     const bool saved = co_await page.step(dialogCall);
@@ -293,7 +292,7 @@ QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller
 
 // ---- Day mark ----------------------------------------------------------------------------------
 
-QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller, QJsonObject employee) {
+QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller, StaffEmployee employee) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     auto dataCall = guard(context, [c] { return dayMarkData(*c); });
@@ -311,7 +310,7 @@ QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller
         showInfo(context, texts->noDayTypes());
         co_return false;
     }
-    const QString employeeId = employee.value(u"id").toString();
+    const QString employeeId = employee.id;
     const QString branchId = c->currentBranch() ? c->currentBranch()->id : QString();
     auto form = std::make_shared<DayMarkForm>();
     form->type = offered.first().value(u"id").toString();
@@ -363,8 +362,7 @@ QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller
             .texts =
                 [employee](const Strings& s) {
                     const StaffTexts* texts = &s.staff();
-                    return FormDialogTexts{.title =
-                                               texts->markDayTitle(employee.value(u"fullName").toString()),
+                    return FormDialogTexts{.title = texts->markDayTitle(employee.fullName),
                                            .actionLabel = texts->mark()};
                 }});
     const bool saved = co_await page.step(dialogCall);

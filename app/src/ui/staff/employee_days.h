@@ -5,6 +5,8 @@
 // needs first (a failure is shown and nothing opens), tells its success in a short message and
 // reloads nothing. True when something was saved.
 
+#include "state/staff_records.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QString>
@@ -16,6 +18,7 @@ class QWidget;
 // The Kazakh name in Kazakh when there is one, else the name.
 QString dayTypeName(const QJsonObject& dayType, const Strings& strings);
 
-QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& controller, QJsonObject employee);
-QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller, QJsonObject employee);
-QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller, QJsonObject employee);
+QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& controller,
+                                     StaffEmployee employee);
+QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller, StaffEmployee employee);
+QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller, StaffEmployee employee);

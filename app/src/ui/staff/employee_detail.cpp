@@ -35,11 +35,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString textOf(const QJsonObject& object, const QString& key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
 TabroButton* secondary(const QString& label, const QString& key, std::function<void()> action,
                        TabroIcon glyph = {}) {
     return new TabroButton(
@@ -52,7 +47,7 @@ QWidget* StaffTab::_detail() {
     BusinessController& c = controller();
     const StaffTexts& texts = Strings::of(this).staff();
     const std::optional<QString> shown = shownId();
-    const std::optional<QJsonObject> employee = _creating || !shown ? std::nullopt : _employee(*shown);
+    const std::optional<StaffEmployee> employee = _creating || !shown ? std::nullopt : _employee(*shown);
     if (!_creating && !employee)
         return new CardPlaceholder(TabroIcon::named(u"badge"), texts.pickPerson());
     // A replaced card lives on, detached, until it is deleted: its callbacks look for the tab.
@@ -70,7 +65,7 @@ QWidget* StaffTab::_detail() {
                                       tab->_setDirty(dirty);
                               }};
     if (employee && StaffApi::canManageEmployees(c)) {
-        const QJsonObject record = *employee;
+        const StaffEmployee record = *employee;
         params.onDismiss = [tab, record] {
             if (tab)
                 tab->_dismiss(record);
@@ -89,20 +84,20 @@ int StaffTab::_checklistsTab() const {
     return 2 + (pay.canSeePayRules() ? 1 : 0) + (pay.canSeeSettlements() ? 1 : 0);
 }
 
-TabroChip* StaffTab::_nowChip(const QJsonObject& employee) {
-    const auto [text, tone] = nowOf(_shiftsOf(textOf(employee, u"id"_s)), *_clock, Strings::of(this));
+TabroChip* StaffTab::_nowChip(const StaffEmployee& employee) {
+    const auto [text, tone] = nowOf(_shiftsOf(employee.id), *_clock, Strings::of(this));
     auto* chip = new TabroChip(text, tone);
     chip->setObjectName(u"nowChip"_s);
     return chip;
 }
 
-QWidget* StaffTab::_extra(const QJsonObject& employee) {
+QWidget* StaffTab::_extra(const StaffEmployee& employee) {
     BusinessController& c = controller();
     const Strings& strings = Strings::of(this);
     const StaffTexts& texts = strings.staff();
     const TabroTheme& t = theme();
-    const QString id = textOf(employee, u"id"_s);
-    const QList<QJsonObject> shifts = _shiftsOf(id);
+    const QString id = employee.id;
+    const QList<TimesheetShift> shifts = _shiftsOf(id);
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -126,32 +121,33 @@ QWidget* StaffTab::_extra(const QJsonObject& employee) {
         facts->addWidget(caption, line, 0, Qt::AlignTop);
         facts->addWidget(shown, line++, 1, Qt::AlignTop);
     };
-    const QString login = textOf(employee, u"login"_s);
+    const QString login = employee.login;
     fact(texts.login(), login.isEmpty() ? texts.noLogin() : login, u"loginValue"_s);
     fact(texts.shift(), texts.shiftByQr(), u"shiftValue"_s);
-    const bool training = employee.value(u"training"_s).toBool();
+    const bool training = employee.training;
     if (training)
         fact(texts.trainingMode(), texts.trainingOnValue(), u"trainingValue"_s);
-    const std::optional<QJsonObject> row = _row(id);
-    fact(texts.hoursForWeek(), hoursText(strings, row ? row->value(u"hours"_s) : QJsonValue(0)), u"hoursValue"_s);
+    const std::optional<TimesheetRow> row = _row(id);
+    fact(texts.hoursForWeek(), hoursText(strings, row ? row->hours : std::optional(u"0"_s)), u"hoursValue"_s);
     column->addLayout(facts);
 
     if (StaffApi::canCorrectShifts(c))
-        for (const QJsonObject& shift : shifts)
-            if (shift.value(u"status"_s) == u"PROBLEM"_s)
-                column->addWidget(secondary(texts.fixShiftWith(problemText(shift, *_clock, strings).toLower()),
-                                            u"fixCard-"_s + textOf(shift, u"id"_s), [this, shift] { _fix(shift); }),
-                                  0, Qt::AlignLeft);
+        for (const TimesheetShift& shift : shifts)
+            if (shift.problemShift())
+                column->addWidget(
+                    secondary(texts.fixShiftWith(problemText(shift, *_clock, strings).toLower()),
+                              u"fixCard-"_s + shift.id, [this, shift] { _fix(shift); }),
+                    0, Qt::AlignLeft);
 
     // Nobody opens or closes a shift for themselves; an employee without a user is someone else.
-    const QString userId = textOf(employee, u"userId"_s);
+    const QString userId = employee.userId;
     if (StaffApi::canOpenShiftsFor(c) && (userId.isEmpty() || userId != c.userId().value_or(QString()))) {
-        std::optional<QJsonObject> open;
-        for (const QJsonObject& shift : shifts)
-            if (!open && shift.value(u"status"_s) == u"OPEN"_s)
+        std::optional<TimesheetShift> open;
+        for (const TimesheetShift& shift : shifts)
+            if (!open && shift.open())
                 open = shift;
         if (open) {
-            const QJsonObject running = *open;
+            const TimesheetShift running = *open;
             column->addWidget(secondary(texts.closeShiftFor(), u"closeShiftFor-"_s + id,
                                         [this, running] { _closeShift(running); }, TabroIcon::named(u"logout")),
                               0, Qt::AlignLeft);
@@ -202,9 +198,9 @@ QWidget* StaffTab::_extra(const QJsonObject& employee) {
     return section;
 }
 
-void StaffTab::_training(const QJsonObject& employee, bool on) {
-    const QString id = textOf(employee, u"id"_s);
-    const QString name = textOf(employee, u"fullName"_s);
+void StaffTab::_training(const StaffEmployee& employee, bool on) {
+    const QString id = employee.id;
+    const QString name = employee.fullName;
     calls().run(u"training-"_s + id, [this, id, name, on](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const StaffTexts& texts = Strings::of(this).staff();
         auto reasonCall = askReason(this, {.title = on ? texts.trainingOnTitle(name) : texts.trainingOffTitle(name),
@@ -231,9 +227,9 @@ void StaffTab::_training(const QJsonObject& employee, bool on) {
     });
 }
 
-void StaffTab::_openShift(const QJsonObject& employee) {
-    const QString id = textOf(employee, u"id"_s);
-    const QString name = textOf(employee, u"fullName"_s);
+void StaffTab::_openShift(const StaffEmployee& employee) {
+    const QString id = employee.id;
+    const QString name = employee.fullName;
     calls().run(u"openShift-"_s + id, [this, id, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto sheetCall = openShiftForSheet(this, controller(), id, name);
         const std::optional<QJsonObject> opened = co_await ticket.step(sheetCall);
@@ -245,22 +241,23 @@ void StaffTab::_openShift(const QJsonObject& employee) {
     });
 }
 
-void StaffTab::_closeShift(const QJsonObject& shift) {
-    const QString name = textOf(shift, u"employeeName"_s);
-    calls().run(u"closeShift-"_s + textOf(shift, u"id"_s), [this, shift, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto sheetCall = closeShiftForSheet(this, controller(), shift);
-        const std::optional<QJsonObject> closed = co_await ticket.step(sheetCall);
-        if (!closed)
-            co_return;
-        showInfo(this, Strings::of(this).staff().shiftClosedFor(name));
-        auto loadCall = _load();
-        co_await ticket.step(loadCall);
-    });
+void StaffTab::_closeShift(const TimesheetShift& shift) {
+    const QString name = shift.employeeName;
+    calls().run(u"closeShift-"_s + shift.id,
+                [this, shift, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    auto sheetCall = closeShiftForSheet(this, controller(), shift);
+                    const std::optional<QJsonObject> closed = co_await ticket.step(sheetCall);
+                    if (!closed)
+                        co_return;
+                    showInfo(this, Strings::of(this).staff().shiftClosedFor(name));
+                    auto loadCall = _load();
+                    co_await ticket.step(loadCall);
+                });
 }
 
-void StaffTab::_fix(const QJsonObject& shift) {
+void StaffTab::_fix(const TimesheetShift& shift) {
     const BranchClock clock = *_clock;
-    calls().run(u"fix-"_s + textOf(shift, u"id"_s), [this, shift, clock](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(u"fix-"_s + shift.id, [this, shift, clock](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto sheetCall = correctShiftSheet(this, controller(), shift, clock);
         const std::optional<bool> corrected = co_await ticket.step(sheetCall);
         if (!corrected || !*corrected)

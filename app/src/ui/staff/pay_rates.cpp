@@ -42,15 +42,6 @@ QString idOf(const QJsonObject& record) {
     return record.value(u"id").toString();
 }
 
-// A key that is there with a text of its own (a missing or null branch is no branch).
-bool has(const QJsonObject& record, QStringView key) {
-    const QJsonValue value = record.value(key);
-    return value.isString() ? !value.toString().isEmpty() : !(value.isNull() || value.isUndefined());
-}
-
-QString dayOf(const QJsonObject& rule, QStringView key) {
-    return rule.value(key).toString();
-}
 
 // What the new-rate dialog holds while it is open.
 struct RateForm {
@@ -104,59 +95,52 @@ bool rateValid(const RateForm& form) {
 
 // ---- Rules of a position -----------------------------------------------------------------------
 
-bool PayRulesTab::_inForce(const QJsonObject& rule, const QString& today) {
-    return dayOf(rule, u"effectiveFrom") <= today && !(has(rule, u"effectiveTo") && dayOf(rule, u"effectiveTo") < today);
+bool PayRulesTab::_inForce(const CompensationRule& rule, const QString& today) {
+    return rule.inForce(today);
 }
 
-std::optional<QJsonObject> PayRulesTab::_current(const QJsonObject& position) const {
+std::optional<CompensationRule> PayRulesTab::_current(const Position& position) const {
     const QString today = _today();
-    const QJsonValue id = position.value(u"id");
-    for (const QJsonObject& rule : _rates)
-        if (rule.value(u"positionId") == id && !has(rule, u"restaurantId") && _inForce(rule, today))
+    for (const CompensationRule& rule : _rates)
+        if (rule.positionId == position.id && !rule.restaurantId && _inForce(rule, today))
             return rule;
     return std::nullopt;
 }
 
-std::optional<QJsonObject> PayRulesTab::_upcoming(const QJsonObject& position) const {
+std::optional<CompensationRule> PayRulesTab::_upcoming(const Position& position) const {
     const QString today = _today();
-    const QJsonValue id = position.value(u"id");
-    for (const QJsonObject& rule : _rates)
-        if (rule.value(u"positionId") == id && dayOf(rule, u"effectiveFrom") > today)
+    for (const CompensationRule& rule : _rates)
+        if (rule.positionId == position.id && rule.effectiveFrom.value_or(QString()) > today)
             return rule;
     return std::nullopt;
 }
 
-QList<QJsonObject> PayRulesTab::_history(const QJsonObject& position) const {
-    QList<QJsonObject> out;
-    const QJsonValue id = position.value(u"id");
-    for (const QJsonObject& rule : _rates)
-        if (rule.value(u"positionId") == id)
+QList<CompensationRule> PayRulesTab::_history(const Position& position) const {
+    QList<CompensationRule> out;
+    for (const CompensationRule& rule : _rates)
+        if (rule.positionId == position.id)
             out << rule;
     // Rules of one day keep the server's order.
-    std::stable_sort(out.begin(), out.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        return dayOf(a, u"effectiveFrom") > dayOf(b, u"effectiveFrom");
+    std::stable_sort(out.begin(), out.end(), [](const CompensationRule& a, const CompensationRule& b) {
+        return a.effectiveFrom.value_or(QString()) > b.effectiveFrom.value_or(QString());
     });
     return out;
 }
 
-QString PayRulesTab::_rateText(const QJsonObject& rule, const StaffTexts& t) {
+QString PayRulesTab::_rateText(const CompensationRule& rule, const StaffTexts& t) {
     QStringList parts;
-    if (const std::optional<QString> base = storedAmount(rule.value(u"baseRate")))
-        parts << t.rateWith(moneyWhole(base), rule.value(u"baseKind").toString());
-    if (const std::optional<QString> delivery = storedAmount(rule.value(u"deliveryRate")))
-        parts << t.perDelivery(moneyWhole(delivery));
-    const QJsonArray zones = rule.value(u"zoneRates").toArray();
-    if (!zones.isEmpty()) {
+    if (rule.baseRate)
+        parts << t.rateWith(moneyWhole(rule.baseRate), rule.baseKind);
+    if (rule.deliveryRate)
+        parts << t.perDelivery(moneyWhole(rule.deliveryRate));
+    if (!rule.zoneRates.isEmpty()) {
         QStringList each;
-        for (const QJsonValue& value : zones) {
-            const QJsonObject zone = value.toObject();
-            const std::optional<QString> rate = storedAmount(zone.value(u"rate"));
-            each << zone.value(u"zoneName").toString() + u' ' + (rate ? tengeWhole(*rate) : t.none());
-        }
+        for (const RateZone& zone : rule.zoneRates)
+            each << zone.zoneName + u' ' + (zone.rate ? tengeWhole(*zone.rate) : t.none());
         parts << t.byZones(each.join(u", "_s));
     }
-    if (const std::optional<QString> overtime = storedAmount(rule.value(u"overtimeRate")))
-        parts << t.perOvertimeHour(moneyWhole(overtime));
+    if (rule.overtimeRate)
+        parts << t.perOvertimeHour(moneyWhole(rule.overtimeRate));
     return parts.join(u" + "_s);
 }
 
@@ -197,7 +181,7 @@ QList<QWidget*> PayRulesTab::_ratesView(bool wide) {
     if (wide) {
         out << _ratesTable();
     } else {
-        for (const QJsonObject& position : *_positions)
+        for (const Position& position : *_positions)
             out << _rateCard(position);
     }
     out << _courierPanel();
@@ -208,7 +192,7 @@ QList<QWidget*> PayRulesTab::_ratesView(bool wide) {
 QWidget* PayRulesTab::_ratesTable() {
     const StaffTexts& t = Strings::of(this).staff();
     const bool next = std::any_of(_positions->cbegin(), _positions->cend(),
-                                  [this](const QJsonObject& p) { return _upcoming(p).has_value(); });
+                                  [this](const Position& p) { return _upcoming(p).has_value(); });
     std::vector<TabroTableColumn> columns{{.caption = t.position(), .share = 1},
                                           {.caption = t.pay(), .share = 3},
                                           {.caption = t.validFrom(), .share = 0.8}};
@@ -216,20 +200,20 @@ QWidget* PayRulesTab::_ratesTable() {
         columns.push_back({.caption = t.colNextRate(), .share = 3});
     columns.push_back({.caption = QString(), .share = 1.4});
     std::vector<TabroTableRow> rows;
-    for (const QJsonObject& position : *_positions) {
-        const std::optional<QJsonObject> current = _current(position);
-        const std::optional<QJsonObject> upcoming = _upcoming(position);
-        QStringList cells{position.value(u"name").toString(), current ? _rateText(*current, t) : t.noRateLower(),
-                          current ? _date(current->value(u"effectiveFrom")) : QString()};
+    for (const Position& position : *_positions) {
+        const std::optional<CompensationRule> current = _current(position);
+        const std::optional<CompensationRule> upcoming = _upcoming(position);
+        QStringList cells{position.name, current ? _rateText(*current, t) : t.noRateLower(),
+                          current ? _date(current->effectiveFrom) : QString()};
         if (next)
-            cells << (upcoming ? t.nextRateCell(_date(upcoming->value(u"effectiveFrom")), _rateText(*upcoming, t))
+            cells << (upcoming ? t.nextRateCell(_date(upcoming->effectiveFrom), _rateText(*upcoming, t))
                                : t.none());
         cells << QString();
         std::vector<TabroTableCellStyle> styles{{.weight = 600}, {}, {.shrink = true}};
         if (next)
             styles.push_back({});
         // The row's actions as its own buttons; the context menu offers the same.
-        const QString id = idOf(position);
+        const QString id = position.id;
         const TabroCellPart history{.key = u"history-"_s + id,
                                     .text = t.history(),
                                     .onPress = [this, position] { _openHistory(position); }};
@@ -256,9 +240,9 @@ QWidget* PayRulesTab::_ratesTable() {
     return table;
 }
 
-void PayRulesTab::_positionActions(const QJsonObject& position, const QPoint& at) {
+void PayRulesTab::_positionActions(const Position& position, const QPoint& at) {
     const StaffTexts& t = Strings::of(this).staff();
-    const QString id = idOf(position);
+    const QString id = position.id;
     // The menu stands on the window's overlay and may outlive the tab.
     const QPointer<PayRulesTab> tab(this);
     std::vector<TabroMenuItem> items{{.id = u"history"_s,
@@ -283,25 +267,25 @@ void PayRulesTab::_positionActions(const QJsonObject& position, const QPoint& at
     showTabroMenu(this, items, at);
 }
 
-QWidget* PayRulesTab::_rateCard(const QJsonObject& position) {
+QWidget* PayRulesTab::_rateCard(const Position& position) {
     const StaffTexts& t = Strings::of(this).staff();
     const TabroTheme& th = theme();
-    const QString id = idOf(position);
-    const std::optional<QJsonObject> current = _current(position);
-    const std::optional<QJsonObject> upcoming = _upcoming(position);
+    const QString id = position.id;
+    const std::optional<CompensationRule> current = _current(position);
+    const std::optional<CompensationRule> upcoming = _upcoming(position);
     auto* inner = new QWidget;
     auto* row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     auto* text = new QVBoxLayout;
     text->setSpacing(4);
-    text->addWidget(tabroPlainLabel(position.value(u"name").toString(), 15, 600, th.neutrals.text));
-    text->addWidget(tabroPlainLabel(current ? t.rateSince(_rateText(*current, t), _date(current->value(u"effectiveFrom")))
+    text->addWidget(tabroPlainLabel(position.name, 15, 600, th.neutrals.text));
+    text->addWidget(tabroPlainLabel(current ? t.rateSince(_rateText(*current, t), _date(current->effectiveFrom))
                                        : t.noRate(),
                                14, 400, th.neutrals.text));
     if (upcoming)
         text->addWidget(tabroPlainLabel(
-            t.nextRateLine(_rateText(*upcoming, t), _date(upcoming->value(u"effectiveFrom"))), 13, 400,
+            t.nextRateLine(_rateText(*upcoming, t), _date(upcoming->effectiveFrom)), 13, 400,
             th.neutrals.muted));
     row->addLayout(text, 1);
     auto* buttons = new QVBoxLayout;
@@ -358,9 +342,9 @@ QWidget* PayRulesTab::_courierPanel() {
 
 QList<QWidget*> PayRulesTab::_personalRules() {
     const StaffTexts& t = Strings::of(this).staff();
-    QList<QJsonObject> personal;
-    for (const QJsonObject& rule : _rates)
-        if (has(rule, u"employeeId"))
+    QList<CompensationRule> personal;
+    for (const CompensationRule& rule : _rates)
+        if (rule.employeeId)
             personal << rule;
     if (personal.isEmpty())
         return {};
@@ -369,14 +353,14 @@ QList<QWidget*> PayRulesTab::_personalRules() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     for (qsizetype i = 0; i < personal.size(); ++i) {
-        const QJsonObject& rule = personal[i];
+        const CompensationRule& rule = personal[i];
         QString subtitle = _rateText(rule, t) + u" · "_s + _span(rule, t);
-        if (has(rule, u"restaurantName"))
-            subtitle += u" · "_s + rule.value(u"restaurantName").toString();
-        auto* row = new TabroListRow({.title = rule.value(u"employeeName").toString(),
+        if (!rule.restaurantName.isEmpty())
+            subtitle += u" · "_s + rule.restaurantName;
+        auto* row = new TabroListRow({.title = rule.employeeName,
                                       .subtitle = subtitle,
                                       .last = i == personal.size() - 1});
-        row->setObjectName(u"personal-"_s + idOf(rule));
+        row->setObjectName(u"personal-"_s + rule.id);
         column->addWidget(row);
     }
     auto* heading = tabroPlainLabel(t.personalRules(), 17, 700, theme().neutrals.text, u"personalRules"_s);
@@ -387,10 +371,10 @@ QList<QWidget*> PayRulesTab::_personalRules() {
 
 // ---- History -----------------------------------------------------------------------------------
 
-void PayRulesTab::_openHistory(const QJsonObject& position) {
+void PayRulesTab::_openHistory(const Position& position) {
     // Taken as the sheet opens; the sheet does not follow later loads.
-    const QList<QJsonObject> rules = _history(position);
-    const QString name = position.value(u"name").toString();
+    const QList<CompensationRule> rules = _history(position);
+    const QString name = position.name;
     showTabroSheet(
         this,
         [rules, name](TabroRoute* route) -> QWidget* {
@@ -401,15 +385,15 @@ void PayRulesTab::_openHistory(const QJsonObject& position) {
                 if (rules.isEmpty())
                     children.push_back(tabroPlainLabel(t.noRatesYet(), 14, 400, th.neutrals.muted, u"noRatesYet"_s));
                 for (qsizetype i = 0; i < rules.size(); ++i) {
-                    const QJsonObject& rule = rules[i];
+                    const CompensationRule& rule = rules[i];
                     QString subtitle = _span(rule, t);
-                    if (has(rule, u"restaurantName"))
-                        subtitle += u" · "_s + rule.value(u"restaurantName").toString();
-                    if (has(rule, u"comment"))
-                        subtitle += u" · "_s + rule.value(u"comment").toString();
+                    if (!rule.restaurantName.isEmpty())
+                        subtitle += u" · "_s + rule.restaurantName;
+                    if (!rule.comment.isEmpty())
+                        subtitle += u" · "_s + rule.comment;
                     auto* row = new TabroListRow(
                         {.title = _rateText(rule, t), .subtitle = subtitle, .last = i == rules.size() - 1});
-                    row->setObjectName(u"rateHistory-"_s + idOf(rule));
+                    row->setObjectName(u"rateHistory-"_s + rule.id);
                     children.push_back(row);
                 }
                 auto* sheet = new TabroSheet({.title = t.rateHistoryTitle(name),
@@ -425,32 +409,32 @@ void PayRulesTab::_openHistory(const QJsonObject& position) {
 
 // ---- A new rate --------------------------------------------------------------------------------
 
-QCoro::Task<void> PayRulesTab::_newRate(QJsonObject position) {
+QCoro::Task<void> PayRulesTab::_newRate(Position position) {
     const StaffTexts& t = Strings::of(this).staff();
     const StaffTexts* texts = &t;
-    const std::optional<QJsonObject> current = _current(position);
+    const std::optional<CompensationRule> current = _current(position);
     const QList<ZoneGroup> groups = _zoneGroups();
     auto form = std::make_shared<RateForm>();
-    const QString kind = current ? current->value(u"baseKind").toString() : QString();
+    const QString kind = current ? current->baseKind : QString();
     form->kind = kind.isEmpty() || kind == u"FIXED" ? u"PER_SHIFT"_s : kind;
     if (current) {
-        form->base = _plain(current->value(u"baseRate"));
-        form->delivery = _plain(current->value(u"deliveryRate"));
-        form->overtime = _plain(current->value(u"overtimeRate"));
+        form->base = _plain(current->baseRate);
+        form->delivery = _plain(current->deliveryRate);
+        form->overtime = _plain(current->overtimeRate);
     }
     for (const ZoneGroup& group : groups)
         for (const QJsonObject& zone : group.second) {
             QString typed;
             if (current)
-                for (const QJsonValue& value : current->value(u"zoneRates").toArray())
-                    if (value.toObject().value(u"zoneId") == zone.value(u"id"))
-                        typed = _plain(value.toObject().value(u"rate"));
+                for (const RateZone& rate : current->zoneRates)
+                    if (rate.zoneId == idOf(zone))
+                        typed = _plain(rate.rate);
             form->zones.insert(idOf(zone), typed);
         }
     form->from = _tomorrow();
-    const QString note = current ? t.rateNow(_rateText(*current, t), _date(current->value(u"effectiveFrom")))
+    const QString note = current ? t.rateNow(_rateText(*current, t), _date(current->effectiveFrom))
                                  : t.rateStarts();
-    const QString positionId = idOf(position);
+    const QString positionId = position.id;
     auto errors = std::make_shared<FormErrors>();
     BusinessController* c = &controller();
     return _formThenLoad(
@@ -539,7 +523,7 @@ QCoro::Task<void> PayRulesTab::_newRate(QJsonObject position) {
             .texts =
                 [position](const Strings& s) {
                     const StaffTexts& t = s.staff();
-                    return FormDialogTexts{.title = t.newRateTitle(position.value(u"name").toString()),
+                    return FormDialogTexts{.title = t.newRateTitle(position.name),
                                            .actionLabel = t.saveFromDate()};
                 }},
         [this, form] { return Strings::of(this).staff().rateSaved(dayText(form->from)); });

@@ -31,8 +31,8 @@ namespace {
 const QString kLoad = u"load"_s;
 
 struct Loaded {
-    QList<QJsonObject> positions;
-    QList<QJsonObject> rates;
+    QList<Position> positions;
+    QList<CompensationRule> rates;
     QList<QJsonObject> adjustmentTypes;
     QList<QJsonObject> dayTypes;
     QList<QJsonObject> shiftPlans;
@@ -44,9 +44,9 @@ struct Loaded {
 // Call after call: a failure stops the rest, and nothing of what came before is kept.
 QCoro::Task<Loaded> loadAll(BusinessController& c, bool manage) {
     Loaded out;
-    auto positionsCall = StaffApi(c).staffPositions();
+    auto positionsCall = StaffApi(c).positions();
     out.positions = co_await std::move(positionsCall);
-    auto ratesCall = PayRulesApi(c).compensationRules();
+    auto ratesCall = PayRulesApi(c).rates();
     out.rates = co_await std::move(ratesCall);
     auto typesCall = PayRulesApi(c).adjustmentTypes();
     out.adjustmentTypes = co_await std::move(typesCall);
@@ -290,7 +290,11 @@ QString PayRulesTab::_tomorrow() {
 }
 
 QString PayRulesTab::_plain(const QJsonValue& amount) {
-    QString text = storedAmount(amount).value_or(QString());
+    return _plain(storedAmount(amount));
+}
+
+QString PayRulesTab::_plain(const std::optional<QString>& amount) {
+    QString text = amount.value_or(QString());
     if (text.endsWith(u".00"))
         text.chop(3);
     return text;
@@ -298,6 +302,17 @@ QString PayRulesTab::_plain(const QJsonValue& amount) {
 
 QString PayRulesTab::_date(const QJsonValue& day) {
     return day.isString() ? dayText(day.toString()) : QString();
+}
+
+QString PayRulesTab::_date(const std::optional<QString>& day) {
+    return day ? dayText(*day) : QString();
+}
+
+QString PayRulesTab::_span(const CompensationRule& rule, const StaffTexts& texts) {
+    const QString from = _date(rule.effectiveFrom);
+    if (!rule.effectiveTo)
+        return texts.since(from);
+    return texts.dateRange(from, _date(rule.effectiveTo));
 }
 
 QString PayRulesTab::_span(const QJsonObject& record, const StaffTexts& texts) {
@@ -316,9 +331,9 @@ QString PayRulesTab::_positionsText(const QJsonObject& record) const {
     QStringList names;
     for (const QJsonValue& id : ids) {
         QString name;
-        for (const QJsonObject& position : _positions.value_or(QList<QJsonObject>()))
-            if (position.value(u"id") == id) {
-                name = position.value(u"name").toString();
+        for (const Position& position : _positions.value_or(QList<Position>()))
+            if (id.isString() && position.id == id.toString()) {
+                name = position.name;
                 break;
             }
         names << (name.isEmpty() ? t.positionLower() : name);

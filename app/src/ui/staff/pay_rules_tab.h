@@ -4,6 +4,8 @@
 // Everything is read in one load, call after call, and replaced together; every change made from
 // a view is sent, told and followed by a whole new load. Only the newest load gives its data.
 
+#include "state/pay_rule_records.h"
+#include "state/staff_records.h"
 #include "ui/app_screen.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/staff/pick_fields.h"
@@ -46,22 +48,25 @@ public:
     static QString _tomorrow();
     // A stored amount for a field: "" for none, a trailing ".00" cut.
     static QString _plain(const QJsonValue& amount);
+    static QString _plain(const std::optional<QString>& amount);
     // A server day as dd.MM.yyyy; "" for none.
     static QString _date(const QJsonValue& day);
+    static QString _date(const std::optional<QString>& day);
     // "с 01.03.2026", or "с 01.03.2026 по 31.03.2026" with an end.
     static QString _span(const QJsonObject& record, const StaffTexts& texts);
+    static QString _span(const CompensationRule& rule, const StaffTexts& texts);
     QString _positionsText(const QJsonObject& record) const;
 
     // In force on the day: started by then and not ended before it.
-    static bool _inForce(const QJsonObject& rule, const QString& today);
+    static bool _inForce(const CompensationRule& rule, const QString& today);
     // The rates view's rules of a position, among the loaded rules.
-    std::optional<QJsonObject> _current(const QJsonObject& position) const;
-    std::optional<QJsonObject> _upcoming(const QJsonObject& position) const;
-    QList<QJsonObject> _history(const QJsonObject& position) const;
-    static QString _rateText(const QJsonObject& rule, const StaffTexts& texts);
+    std::optional<CompensationRule> _current(const Position& position) const;
+    std::optional<CompensationRule> _upcoming(const Position& position) const;
+    QList<CompensationRule> _history(const Position& position) const;
+    static QString _rateText(const CompensationRule& rule, const StaffTexts& texts);
     QList<ZoneGroup> _zoneGroups() const;
-    QCoro::Task<void> _newRate(QJsonObject position);
-    void _openHistory(const QJsonObject& position);
+    QCoro::Task<void> _newRate(Position position);
+    void _openHistory(const Position& position);
 
     // The days view: the holiday setting and the network's day types.
     QList<QWidget*> _daysView();
@@ -100,7 +105,7 @@ public:
     View view() const { return _view; }
     void setView(View view);
     bool loaded() const { return _positions.has_value(); }
-    const QList<QJsonObject>& rates() const { return _rates; }
+    const QList<CompensationRule>& rates() const { return _rates; }
     const std::optional<QJsonObject>& settings() const { return _settings; }
     PageLoading* loading() const { return _loading; }
 
@@ -119,15 +124,15 @@ private:
     void _redraw();
     QList<QWidget*> _ratesView(bool wide);
     QWidget* _ratesTable();
-    QWidget* _rateCard(const QJsonObject& position);
+    QWidget* _rateCard(const Position& position);
     QWidget* _courierPanel();
     QList<QWidget*> _personalRules();
-    void _positionActions(const QJsonObject& position, const QPoint& at);
+    void _positionActions(const Position& position, const QPoint& at);
     QString _today() const;
 
     View _view = View::rates;
-    std::optional<QList<QJsonObject>> _positions;
-    QList<QJsonObject> _rates;
+    std::optional<QList<Position>> _positions;
+    QList<CompensationRule> _rates;
     QList<QJsonObject> _adjustmentTypes;
     QList<QJsonObject> _dayTypes;
     QList<QJsonObject> _shiftPlans;

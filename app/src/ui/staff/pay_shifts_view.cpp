@@ -222,7 +222,7 @@ QList<QWidget*> PayRulesTab::_shiftsView(bool wide) {
         out << card;
     }
     // One block for as long as the view shows: it keeps its own rules across the tab's redraws.
-    QList<QJsonObject> positions = _positions.value_or(QList<QJsonObject>());
+    QList<Position> positions = _positions.value_or(QList<Position>());
     if (_payTime)
         _payTime->setInputs(settings, positions);
     else
@@ -236,10 +236,10 @@ QCoro::Task<void> PayRulesTab::_newPlan() {
     const StaffTexts& t = strings.staff();
     const StaffTexts* texts = &t;
     const Strings* all = &strings;
-    const QList<QJsonObject> positions = _positions.value_or(QList<QJsonObject>());
+    const QList<Position> positions = _positions.value_or(QList<Position>());
     auto form = std::make_shared<PlanForm>();
     if (!positions.isEmpty())
-        form->position = idOf(positions.first());
+        form->position = positions.first().id;
     form->from = _tomorrow();
     BusinessController* c = &controller();
     const std::optional<Branch> branch = c->currentBranch();
@@ -257,8 +257,8 @@ QCoro::Task<void> PayRulesTab::_newPlan() {
                 retextOnLanguage(planNote, [planNote] { planNote->setText(Strings::of(planNote).staff().planNote()); });
                 out << planNote;
                 std::vector<std::pair<QVariant, QString>> options;
-                for (const QJsonObject& position : positions)
-                    options.emplace_back(idOf(position), position.value(u"name").toString());
+                for (const Position& position : positions)
+                    options.emplace_back(position.id, position.name);
                 auto* select = new TabroSelect({.value = form->position ? std::optional<QVariant>(*form->position) : std::nullopt,
                                                 .options = options,
                                                 .onChanged = [form, edit](const QVariant& v) {

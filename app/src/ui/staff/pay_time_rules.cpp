@@ -415,7 +415,7 @@ QJsonObject PayTimeRules::body(const Form& form) {
 
 // ---- The block ----------------------------------------------------------------------------------
 
-PayTimeRules::PayTimeRules(BusinessController& controller, QJsonObject settings, QList<QJsonObject> positions,
+PayTimeRules::PayTimeRules(BusinessController& controller, QJsonObject settings, QList<Position> positions,
                            std::function<QCoro::Task<void>()> reload, QWidget* parent)
     : AppScreen(controller, parent), _settings(std::move(settings)), _positions(std::move(positions)),
       _reload(std::move(reload)) {
@@ -426,7 +426,7 @@ PayTimeRules::PayTimeRules(BusinessController& controller, QJsonObject settings,
     retranslate();
 }
 
-void PayTimeRules::setInputs(QJsonObject settings, QList<QJsonObject> positions) {
+void PayTimeRules::setInputs(QJsonObject settings, QList<Position> positions) {
     _settings = std::move(settings);
     _positions = std::move(positions);
     _redraw();
@@ -577,9 +577,9 @@ QString PayTimeRules::_title(Mode mode, const QJsonObject& rule) const {
                 branch = b.name;
     std::optional<QString> position;
     if (const std::optional<QString> id = idText(rule.value(u"positionId"_s)))
-        for (const QJsonObject& p : _positions)
-            if (idText(p.value(u"id"_s)) == id)
-                position = nameText(p.value(u"name"_s));
+        for (const Position& p : _positions)
+            if (!p.id.isEmpty() && p.id == *id)
+                position = p.name.isEmpty() ? std::nullopt : std::optional(p.name);
     return t.overrideTitle(branch, position);
 }
 
@@ -594,8 +594,8 @@ void PayTimeRules::_edit(Mode mode, QJsonObject rule) {
         for (const Branch& b : controller().branches())
             branches.append({b.id, b.name});
         QList<std::pair<QString, QString>> positions;
-        for (const QJsonObject& p : _positions)
-            positions.append({idText(p.value(u"id"_s)).value_or(QString()), p.value(u"name"_s).toString()});
+        for (const Position& p : _positions)
+            positions.append({p.id, p.name});
         BusinessController* c = &controller();
         const bool own = ownMode(mode);
 

@@ -4,6 +4,7 @@
 // them. The server resolves the levels; the block never merges them. Changes need
 // "payroll.manage"; without it the block only shows.
 
+#include "state/staff_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -35,10 +36,10 @@ public:
         QHash<QString, QString> fields{};
     };
 
-    PayTimeRules(BusinessController& controller, QJsonObject settings, QList<QJsonObject> positions,
+    PayTimeRules(BusinessController& controller, QJsonObject settings, QList<Position> positions,
                  std::function<QCoro::Task<void>()> reload, QWidget* parent = nullptr);
     // The tab read its data again.
-    void setInputs(QJsonObject settings, QList<QJsonObject> positions);
+    void setInputs(QJsonObject settings, QList<Position> positions);
 
     // The thirteen keys in their order, and the network's defaults (the amounts present, null).
     static const QStringList& ruleKeys();
@@ -79,7 +80,7 @@ private:
     QString _title(Mode mode, const QJsonObject& rule) const;
 
     QJsonObject _settings;
-    QList<QJsonObject> _positions;
+    QList<Position> _positions;
     std::function<QCoro::Task<void>()> _reload;
     QList<QJsonObject> _overrides;
     bool _started = false;

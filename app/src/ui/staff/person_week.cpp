@@ -37,7 +37,7 @@ TabroStatus toneOf(const QString& status) {
 
 } // namespace
 
-PersonWeek::PersonWeek(BusinessController& controller, QJsonObject row, QList<QJsonObject> shifts,
+PersonWeek::PersonWeek(BusinessController& controller, TimesheetRow row, QList<TimesheetShift> shifts,
                        BranchClock clock, std::function<QCoro::Task<void>()> changed, QWidget* parent)
     : AppScreen(controller, parent), _row(std::move(row)), _shifts(std::move(shifts)),
       _clock(std::move(clock)), _changed(std::move(changed)) {
@@ -76,11 +76,11 @@ void PersonWeek::_corrected() {
     });
 }
 
-QWidget* PersonWeek::_card(const QJsonObject& shift) {
+QWidget* PersonWeek::_card(const TimesheetShift& shift) {
     const Strings& strings = Strings::of(this);
     const StaffTexts& texts = strings.staff();
     const TabroTheme& t = theme();
-    const QString id = shift.value(u"id"_s).toString();
+    const QString id = shift.id;
     auto* body = new QWidget;
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
@@ -90,25 +90,23 @@ QWidget* PersonWeek::_card(const QJsonObject& shift) {
             controller(), shift, _clock, [this] { _corrected(); }, [this] { _correct(std::nullopt); });
         v->addWidget(_form);
     } else {
-        QString head = _ddmm(shift.value(u"businessDate"_s)) + u" · "_s + _hhmm(_clock, shiftStart(shift));
-        if (const QString end = _hhmm(_clock, shiftEnd(shift)); !end.isEmpty())
+        QString head = _ddmm(shift.businessDate) + u" · "_s + _hhmm(_clock, shift.start());
+        if (const QString end = _hhmm(_clock, shift.end()); !end.isEmpty())
             head += u" · "_s + end;
         QLabel* first = tabroMakeLabel(body, head);
         first->setObjectName(u"shiftHead"_s);
         tabroStyleLabel(first, 14, 600, t.neutrals.text);
         v->addWidget(first);
-        const QString status = shift.value(u"status"_s).toString();
-        const QString second = status == u"PROBLEM"
+        const QString status = shift.status;
+        const QString second = shift.problemShift()
                                    ? problemText(shift, _clock, strings)
-                                   : hoursText(strings, shift.value(u"hours"_s)) + u" · "_s +
-                                         shift.value(u"restaurantName"_s).toString();
+                                   : hoursText(strings, shift.hours) + u" · "_s + shift.restaurantName;
         QLabel* secondLabel = tabroMakeLabel(body, second);
         secondLabel->setObjectName(u"shiftSecond"_s);
         tabroStyleLabel(secondLabel, 13, 400, t.neutrals.muted);
         v->addWidget(secondLabel);
-        const QJsonValue pay = shift.value(u"pay"_s);
-        if (pay.isObject()) {
-            auto* view = new ShiftPayView(pay.toObject(), body);
+        if (shift.pay) {
+            auto* view = new ShiftPayView(*shift.pay, body);
             view->setObjectName(u"shiftPay-"_s + id);
             v->addWidget(view);
         }
@@ -130,8 +128,8 @@ QWidget* PersonWeek::_card(const QJsonObject& shift) {
             _corrected();
             return doneTask();
         };
-        if (pay.isObject())
-            for (QWidget* action : shiftPayActions(this, controller(), id, pay.toObject(), done))
+        if (shift.pay)
+            for (QWidget* action : shiftPayActions(this, controller(), id, *shift.pay, done))
                 wrap->addWidget(action);
         v->addWidget(controls);
     }
@@ -154,12 +152,12 @@ void PersonWeek::_rebuild() {
         _column->addWidget(w);
         _parts.append(w);
     };
-    QLabel* title = tabroMakeLabel(nullptr, _row.value(u"fullName"_s).toString());
+    QLabel* title = tabroMakeLabel(nullptr, _row.fullName);
     title->setObjectName(u"personName"_s);
     tabroStyleLabel(title, 21, 700, t.neutrals.text);
     add(title);
-    QLabel* subtitle = tabroMakeLabel(
-        nullptr, texts.positionCounted(_row.value(u"positionName"_s).toString(), hoursText(strings, _row.value(u"hours"_s))));
+    QLabel* subtitle =
+        tabroMakeLabel(nullptr, texts.positionCounted(_row.positionName, hoursText(strings, _row.hours)));
     subtitle->setObjectName(u"personSubtitle"_s);
     tabroStyleLabel(subtitle, 14, 400, t.neutrals.muted);
     add(subtitle);
@@ -169,7 +167,7 @@ void PersonWeek::_rebuild() {
         tabroStyleLabel(none, 14, 400, t.neutrals.muted);
         add(none);
     }
-    for (const QJsonObject& shift : std::as_const(_shifts))
+    for (const TimesheetShift& shift : std::as_const(_shifts))
         add(_card(shift));
     auto* end = new QWidget;
     end->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);

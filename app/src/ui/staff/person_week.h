@@ -4,6 +4,7 @@
 // the pay approvals). After any change the timesheet reloads, then the sheet closes, so it never
 // shows stale data.
 
+#include "state/staff_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 
@@ -23,8 +24,8 @@ class PersonWeek : public AppScreen {
     Q_OBJECT
 public:
     // changed: the timesheet's reload, awaited before the sheet closes.
-    PersonWeek(BusinessController& controller, QJsonObject row, QList<QJsonObject> shifts, BranchClock clock,
-               std::function<QCoro::Task<void>()> changed, QWidget* parent = nullptr);
+    PersonWeek(BusinessController& controller, TimesheetRow row, QList<TimesheetShift> shifts,
+               BranchClock clock, std::function<QCoro::Task<void>()> changed, QWidget* parent = nullptr);
 
     const std::optional<QString>& correcting() const { return _correcting; }
     ShiftCorrectionForm* form() const { return _form; }
@@ -39,10 +40,10 @@ protected:
 
 private:
     void _rebuild();
-    QWidget* _card(const QJsonObject& shift);
+    QWidget* _card(const TimesheetShift& shift);
 
-    QJsonObject _row;
-    QList<QJsonObject> _shifts;
+    TimesheetRow _row;
+    QList<TimesheetShift> _shifts;
     BranchClock _clock;
     std::function<QCoro::Task<void>()> _changed;
     std::optional<QString> _correcting;

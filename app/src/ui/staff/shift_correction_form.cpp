@@ -29,19 +29,11 @@ namespace {
 const QString kSave = u"save"_s;
 constexpr int kReasonMost = 500;
 
-QString startOf(const QJsonObject& shift) {
-    return shift.value(u"effectiveCheckInAt"_s).isString() ? u"effectiveCheckInAt"_s : u"checkInAt"_s;
+bool notClosed(const TimesheetShift& shift) {
+    return shift.problem == u"NOT_CLOSED"_s;
 }
 
-QString endOf(const QJsonObject& shift) {
-    return shift.value(u"effectiveCheckOutAt"_s).isString() ? u"effectiveCheckOutAt"_s : u"checkOutAt"_s;
-}
-
-bool notClosed(const QJsonObject& shift) {
-    return shift.value(u"problem"_s) == u"NOT_CLOSED"_s;
-}
-
-QLineEdit* field(QWidget* parent, const QString& key, const QString& text) {
+QLineEdit* lineField(QWidget* parent, const QString& key, const QString& text) {
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(key);
     return edit;
@@ -49,8 +41,8 @@ QLineEdit* field(QWidget* parent, const QString& key, const QString& text) {
 
 } // namespace
 
-std::optional<QDateTime> shiftTimeAt(const BranchClock& clock, const QJsonObject& shift, const QString& text,
-                                     const std::optional<QDateTime>& after) {
+std::optional<QDateTime> shiftTimeAt(const BranchClock& clock, const TimesheetShift& shift,
+                                     const QString& text, const std::optional<QDateTime>& after) {
     static const QRegularExpression pattern(QRegularExpression::anchoredPattern(uR"((\d{1,2})[:.](\d{2}))"_s));
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch())
@@ -62,10 +54,9 @@ std::optional<QDateTime> shiftTimeAt(const BranchClock& clock, const QJsonObject
     if (!hoursOk || !minutesOk || hours > 23 || minutes > 59)
         return std::nullopt;
     // The marked check-in decides the day, never a corrected start.
-    const QDateTime marked = QDateTime::fromString(shift.value(u"checkInAt"_s).toString(), Qt::ISODateWithMs);
-    if (!marked.isValid())
+    if (!shift.checkInAt)
         return std::nullopt;
-    const QDate day = clock.of(marked).date();
+    const QDate day = clock.of(*shift.checkInAt).date();
     QDateTime at = clock.at(day.year(), day.month(), day.day(), hours, minutes);
     if (after && at <= *after) {
         // The same wall-clock time of the next calendar day, whatever the zone's clock did.
@@ -75,9 +66,9 @@ std::optional<QDateTime> shiftTimeAt(const BranchClock& clock, const QJsonObject
     return at;
 }
 
-ShiftCorrectionForm::ShiftCorrectionForm(BusinessController& controller, QJsonObject shift, BranchClock clock,
-                                         std::function<void()> onSaved, std::function<void()> onCancel,
-                                         QWidget* parent)
+ShiftCorrectionForm::ShiftCorrectionForm(BusinessController& controller, TimesheetShift shift,
+                                         BranchClock clock, std::function<void()> onSaved,
+                                         std::function<void()> onCancel, QWidget* parent)
     : AppScreen(controller, parent), _shift(std::move(shift)), _clock(std::move(clock)),
       _onSaved(std::move(onSaved)), _onCancel(std::move(onCancel)) {
     setObjectName(u"shiftCorrection-"_s + shiftId());
@@ -122,9 +113,9 @@ ShiftCorrectionForm::ShiftCorrectionForm(BusinessController& controller, QJsonOb
         v->addWidget(edit);
         return holder;
     };
-    _start = field(body, u"shiftStart"_s, _hhmm(_clock, _shift.value(startOf(_shift))));
-    _end = field(body, u"shiftEnd"_s, _hhmm(_clock, _shift.value(endOf(_shift))));
-    _reason = field(body, u"shiftReason"_s, QString());
+    _start = lineField(body, u"shiftStart"_s, _hhmm(_clock, _shift.start()));
+    _end = lineField(body, u"shiftEnd"_s, _hhmm(_clock, _shift.end()));
+    _reason = lineField(body, u"shiftReason"_s, QString());
     _reason->setMaxLength(kReasonMost);
     _startBox = box(_startLabel, _start);
     _endBox = box(_endLabel, _end);
@@ -168,7 +159,7 @@ ShiftCorrectionForm::ShiftCorrectionForm(BusinessController& controller, QJsonOb
 }
 
 QString ShiftCorrectionForm::shiftId() const {
-    return _shift.value(u"id"_s).toString();
+    return _shift.id;
 }
 
 std::optional<QDateTime> ShiftCorrectionForm::_at(const QString& text,
@@ -307,10 +298,9 @@ void ShiftCorrectionForm::retranslate() {
     const Strings& strings = Strings::of(this);
     const StaffTexts& texts = strings.staff();
     const TabroTheme& t = theme();
-    const QDate day = QDate::fromString(_shift.value(u"businessDate"_s).toString(), Qt::ISODate);
-    if (_inPlace() && day.isValid()) {
-        _title->setText(strings.common().weekdayLong(day.dayOfWeek()) + u", "_s +
-                        strings.common().dayMonth(day.day(), day.month()));
+    if (const std::optional<QDate> day = _shift.businessDate; _inPlace() && day) {
+        _title->setText(strings.common().weekdayLong(day->dayOfWeek()) + u", "_s +
+                        strings.common().dayMonth(day->day(), day->month()));
         tabroStyleLabel(_title, 16, 700, t.neutrals.text);
     } else {
         _title->setText(texts.correctShift());
@@ -319,7 +309,7 @@ void ShiftCorrectionForm::retranslate() {
     const QString problem = problemText(_shift, _clock, strings);
     QString subtitle = problem;
     if (!_inPlace()) {
-        QStringList parts{_shift.value(u"employeeName"_s).toString(), problem};
+        QStringList parts{_shift.employeeName, problem};
         parts.removeAll(QString());
         subtitle = parts.join(u" · "_s);
     }
@@ -391,7 +381,7 @@ void ShiftCorrectionForm::showEvent(QShowEvent* event) {
 }
 
 QCoro::Task<std::optional<bool>> correctShiftSheet(QWidget* context, BusinessController& controller,
-                                                   QJsonObject shift, BranchClock clock) {
+                                                   TimesheetShift shift, BranchClock clock) {
     const TabroOwnerWatch<QWidget> watched(context);
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(context, [c, shift, clock](TabroRoute* sheet) -> QWidget* {

@@ -5,6 +5,7 @@
 // the body of the correction sheet. Times are read on the branch date of the marked check-in
 // and sent as UTC instants.
 
+#include "state/staff_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 
@@ -26,13 +27,14 @@ class TabroSegmented;
 // A typed "9:05" or "09.05" as that wall-clock time of the clock's zone on the branch date of
 // the shift's marked check-in; with after given, a result not later than it moves to that time
 // of the next calendar day. None for anything else.
-std::optional<QDateTime> shiftTimeAt(const BranchClock& clock, const QJsonObject& shift, const QString& text,
+std::optional<QDateTime> shiftTimeAt(const BranchClock& clock, const TimesheetShift& shift,
+                                     const QString& text,
                                      const std::optional<QDateTime>& after = std::nullopt);
 
 class ShiftCorrectionForm : public AppScreen {
     Q_OBJECT
 public:
-    ShiftCorrectionForm(BusinessController& controller, QJsonObject shift, BranchClock clock,
+    ShiftCorrectionForm(BusinessController& controller, TimesheetShift shift, BranchClock clock,
                         std::function<void()> onSaved, std::function<void()> onCancel = {},
                         QWidget* parent = nullptr);
 
@@ -58,7 +60,7 @@ private:
     void _arrange();
     void _setAnnul(bool annul);
 
-    QJsonObject _shift;
+    TimesheetShift _shift;
     BranchClock _clock;
     std::function<void()> _onSaved;
     std::function<void()> _onCancel;
@@ -88,4 +90,4 @@ private:
 
 // The correction in a bottom sheet: true after a save, none when the sheet was closed otherwise.
 QCoro::Task<std::optional<bool>> correctShiftSheet(QWidget* context, BusinessController& controller,
-                                                   QJsonObject shift, BranchClock clock);
+                                                   TimesheetShift shift, BranchClock clock);

@@ -30,15 +30,6 @@ const QString kPhoneDead = u"PHONE_DEAD"_s;
 const QString kAssembly = u"ASSEMBLY"_s;
 constexpr int kNoteMost = 500;
 
-QList<QJsonObject> listOf(const QJsonObject& object, const QString& key) {
-    return jsonObjects(object.value(key));
-}
-
-QString textOf(const QJsonObject& object, const QString& key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
 QLabel* caption(QWidget* parent) {
     QLabel* label = tabroMakeLabel(parent, QString());
     tabroStyleLabel(label, 12, 400, TabroTheme::of(parent).neutrals.muted);
@@ -90,14 +81,6 @@ QCoro::Task<std::optional<QJsonObject>> sheetAnswer(TabroRoute* route) {
 
 } // namespace
 
-QList<QJsonObject> jsonObjects(const QJsonValue& list) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& each : list.toArray())
-        if (each.isObject())
-            out.append(each.toObject());
-    return out;
-}
-
 QStringList openShiftReasons() {
     return {kPhoneDead, u"NO_PHONE"_s, u"CAMERA_BROKEN"_s, kOther};
 }
@@ -106,9 +89,8 @@ QStringList closeShiftReasons() {
     return {u"FORGOT"_s, kPhoneDead, u"NO_PHONE"_s, u"CAMERA_BROKEN"_s, kOther};
 }
 
-QString shiftLineKey(const QJsonObject& line) {
-    const QJsonValue station = line.value(u"stationId"_s);
-    return station.isString() ? station.toString() : kAssembly;
+QString shiftLineKey(const ShiftLine& line) {
+    return line.stationId.value_or(kAssembly);
 }
 
 // ---- the reason chips
@@ -274,12 +256,12 @@ void OpenShiftForm::_load() {
     calls().run(kOptions, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const ShiftOpenFor given = _given;
-        auto optionsCall =
-            guard(this, [c, given] { return StaffApi(*c).shiftOptions(given.employeeId, given.restaurantId); });
-        const std::optional<QJsonObject> options = co_await ticket.step(optionsCall);
+        auto optionsCall = guard(
+            this, [c, given] { return StaffApi(*c).shiftChoices(given.employeeId, given.restaurantId); });
+        const std::optional<ShiftOptions> options = co_await ticket.step(optionsCall);
         if (!options)
             co_return;
-        _roles = listOf(*options, u"roles"_s);
+        _roles = options->roles;
         if (_loading) {
             tabroDropLater(_loading);
             _loading = nullptr;
@@ -292,21 +274,20 @@ void OpenShiftForm::_load() {
     });
 }
 
-std::optional<QJsonObject> OpenShiftForm::_chosen() const {
+std::optional<ShiftRole> OpenShiftForm::_chosen() const {
     if (!_roles || !_role)
         return std::nullopt;
-    for (const QJsonObject& role : *_roles)
-        if (textOf(role, u"id"_s) == *_role)
+    for (const ShiftRole& role : *_roles)
+        if (role.id == *_role)
             return role;
     return std::nullopt;
 }
 
-void OpenShiftForm::_pickRole(const QJsonObject& role) {
-    _role = textOf(role, u"id"_s);
+void OpenShiftForm::_pickRole(const ShiftRole& role) {
+    _role = role.id;
     _lines.clear();
-    const QList<QJsonObject> lines = listOf(role, u"lines"_s);
-    if (lines.size() == 1)
-        _lines << shiftLineKey(lines.first());
+    if (role.lines.size() == 1)
+        _lines << shiftLineKey(role.lines.first());
     _rebuildChoices();
     apply();
 }
@@ -319,23 +300,23 @@ void OpenShiftForm::_toggleLine(const QString& key, bool on) {
 }
 
 bool OpenShiftForm::_ready() const {
-    const std::optional<QJsonObject> role = _chosen();
+    const std::optional<ShiftRole> role = _chosen();
     if (!role || busy() || !_reasonComplete())
         return false;
-    return listOf(*role, u"lines"_s).isEmpty() || !_lines.isEmpty();
+    return role->lines.isEmpty() || !_lines.isEmpty();
 }
 
 void OpenShiftForm::_submit() {
     if (!_ready())
         return;
-    const QJsonObject role = *_chosen();
+    const ShiftRole role = *_chosen();
     ShiftOpening opening{.employeeId = _given.employeeId,
-                         .roleId = textOf(role, u"id"_s),
+                         .roleId = role.id,
                          .reason = *_reason,
                          .branchId = _given.restaurantId,
                          .approvalRequestId = _given.approvalRequestId,
                          .note = _noteText()};
-    if (!listOf(role, u"lines"_s).isEmpty()) {
+    if (!role.lines.isEmpty()) {
         QList<std::optional<QString>> stations;
         for (const QString& key : std::as_const(_lines))
             stations << (key == kAssembly ? std::nullopt : std::optional<QString>(key));
@@ -363,7 +344,7 @@ void OpenShiftForm::_rebuildChoices() {
                                       .icon = TabroIcon::named(u"warning"),
                                       .key = u"noShiftRoles"_s}));
     } else if (_roles->size() == 1) {
-        if (_roles->first().value(u"opensTill"_s).toBool()) {
+        if (_roles->first().opensTill) {
             QLabel* till = tabroMakeLabel(box, texts.opensTill());
             till->setObjectName(u"opensTill"_s);
             v->addWidget(till);
@@ -373,12 +354,11 @@ void OpenShiftForm::_rebuildChoices() {
         auto* column = new QVBoxLayout(tiles);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(8);
-        for (const QJsonObject& role : std::as_const(*_roles)) {
-            const QString id = textOf(role, u"id"_s);
+        for (const ShiftRole& role : std::as_const(*_roles)) {
+            const QString id = role.id;
             auto* tile = new TabroRadioTile(
-                {.title = textOf(role, u"name"_s),
-                 .note = role.value(u"opensTill"_s).toBool() ? std::optional<QString>(texts.opensTill())
-                                                             : std::nullopt,
+                {.title = role.name,
+                 .note = role.opensTill ? std::optional<QString>(texts.opensTill()) : std::nullopt,
                  .selected = _role == id,
                  .onTap = [this, role] { _pickRole(role); }},
                 tiles);
@@ -387,19 +367,19 @@ void OpenShiftForm::_rebuildChoices() {
         }
         v->addWidget(new LabeledField(texts.workAsToday(), tiles));
     }
-    if (const std::optional<QJsonObject> role = _chosen()) {
-        const QList<QJsonObject> lines = listOf(*role, u"lines"_s);
+    if (const std::optional<ShiftRole> role = _chosen()) {
+        const QList<ShiftLine>& lines = role->lines;
         if (lines.size() == 1) {
-            QLabel* name = tabroMakeLabel(box, textOf(lines.first(), u"name"_s));
+            QLabel* name = tabroMakeLabel(box, lines.first().name);
             name->setObjectName(u"shiftLineName"_s);
             v->addWidget(new LabeledField(texts.shiftLines(), name));
         } else if (lines.size() > 1) {
             auto* chips = new QWidget;
             auto* row = new WrapLayout(chips, 8);
             row->setContentsMargins(0, 0, 0, 0);
-            for (const QJsonObject& line : lines) {
+            for (const ShiftLine& line : lines) {
                 const QString key = shiftLineKey(line);
-                auto* chip = new MenuChip(textOf(line, u"name"_s), u"shiftLine-"_s + key, chips);
+                auto* chip = new MenuChip(line.name, u"shiftLine-"_s + key, chips);
                 chip->setChecked(_lines.contains(key));
                 connect(chip, &QAbstractButton::toggled, this, [this, key](bool on) { _toggleLine(key, on); });
                 row->addWidget(chip);
@@ -430,12 +410,12 @@ void OpenShiftForm::apply() {
 
 // ---- closing
 
-CloseShiftForm::CloseShiftForm(BusinessController& controller, QJsonObject shift,
+CloseShiftForm::CloseShiftForm(BusinessController& controller, TimesheetShift shift,
                                std::function<void(QJsonObject)> onClosed, std::function<void()> onClose,
                                QWidget* parent)
     : ShiftSheetForm(controller, std::move(onClosed), parent), _shift(std::move(shift)) {
     setObjectName(u"closeShiftForm"_s);
-    _frame({.title = Strings::of(this).staff().closeShiftTitle(textOf(_shift, u"employeeName"_s)),
+    _frame({.title = Strings::of(this).staff().closeShiftTitle(_shift.employeeName),
             .closeKey = u"closeCloseShift"_s,
             .submitKey = u"closeShiftSubmit"_s,
             .codes = closeShiftReasons(),
@@ -452,7 +432,7 @@ void CloseShiftForm::_submit() {
     if (!_ready())
         return;
     BusinessController* c = &controller();
-    const QString shiftId = textOf(_shift, u"id"_s);
+    const QString shiftId = _shift.id;
     const std::optional<QString> note = _noteText();
     const QString reason = *_reason;
     _send([c, shiftId, note, reason] { return StaffApi(*c).closeShiftFor(shiftId, note, reason); });
@@ -489,7 +469,7 @@ QCoro::Task<std::optional<QJsonObject>> openShiftForSheet(QWidget* context, Busi
 }
 
 QCoro::Task<std::optional<QJsonObject>> closeShiftForSheet(QWidget* context, BusinessController& controller,
-                                                           QJsonObject shift) {
+                                                           TimesheetShift shift) {
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(context, [c, shift](TabroRoute* sheet) -> QWidget* {
         return new CloseShiftForm(

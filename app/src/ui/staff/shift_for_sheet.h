@@ -4,6 +4,7 @@
 // The server takes the moment of the request as the start or the end. Each sheet gives the
 // server's answer, or none when it was closed; the caller confirms and reloads.
 
+#include "state/staff_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -25,13 +26,11 @@ class TabroButton;
 class TabroSheet;
 class WrapLayout;
 
-// The objects of a JSON list; anything else in it is skipped.
-QList<QJsonObject> jsonObjects(const QJsonValue& list);
 // The reason codes offered, in their order.
 QStringList openShiftReasons();
 QStringList closeShiftReasons();
 // A line's key: its station, or "ASSEMBLY" for the line without one.
-QString shiftLineKey(const QJsonObject& line);
+QString shiftLineKey(const ShiftLine& line);
 
 // One choice chip per reason code, 8 px apart, wrapping; a tap always chooses its code.
 class Reasons : public TabroControl {
@@ -115,12 +114,12 @@ public:
                   std::function<void(QJsonObject)> onOpened, std::function<void()> onClose,
                   QWidget* parent = nullptr);
 
-    const std::optional<QList<QJsonObject>>& roles() const { return _roles; }
+    const std::optional<QList<ShiftRole>>& roles() const { return _roles; }
     const std::optional<QString>& chosenRole() const { return _role; }
     const QStringList& chosenLines() const { return _lines; }
     // The chosen role, when it is among the loaded ones.
-    std::optional<QJsonObject> _chosen() const;
-    void _pickRole(const QJsonObject& role);
+    std::optional<ShiftRole> _chosen() const;
+    void _pickRole(const ShiftRole& role);
     void _toggleLine(const QString& key, bool on);
     bool _ready() const;
     void _submit() override;
@@ -134,7 +133,7 @@ private:
     void _rebuildChoices();
 
     ShiftOpenFor _given;
-    std::optional<QList<QJsonObject>> _roles;
+    std::optional<QList<ShiftRole>> _roles;
     std::optional<QString> _role;
     QStringList _lines;
     QWidget* _loading = nullptr;
@@ -144,7 +143,7 @@ private:
 class CloseShiftForm : public ShiftSheetForm {
     Q_OBJECT
 public:
-    CloseShiftForm(BusinessController& controller, QJsonObject shift,
+    CloseShiftForm(BusinessController& controller, TimesheetShift shift,
                    std::function<void(QJsonObject)> onClosed, std::function<void()> onClose,
                    QWidget* parent = nullptr);
 
@@ -156,7 +155,7 @@ protected:
     void apply() override;
 
 private:
-    QJsonObject _shift;
+    TimesheetShift _shift;
 };
 
 // The open sheet: the server's answer, or none when the sheet was closed without opening.
@@ -166,4 +165,4 @@ QCoro::Task<std::optional<QJsonObject>> openShiftForSheet(QWidget* context, Busi
                                                           std::optional<QString> restaurantId = std::nullopt);
 // The close sheet for a running shift (its "id" and "employeeName").
 QCoro::Task<std::optional<QJsonObject>> closeShiftForSheet(QWidget* context, BusinessController& controller,
-                                                           QJsonObject shift);
+                                                           TimesheetShift shift);

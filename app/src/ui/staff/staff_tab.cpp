@@ -54,23 +54,14 @@ const QString kLeave = u"leave"_s;
 const QString kSaved = u"saved"_s;
 constexpr int kIcon = 36;
 
-QString textOf(const QJsonObject& object, const QString& key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-QString positionOf(const QJsonObject& employee) {
-    return textOf(employee.value(u"position"_s).toObject(), u"name"_s);
-}
-
 QString joined(QStringList parts) {
     parts.removeAll(QString());
     return parts.join(u" · "_s);
 }
 
 // The search text of an employee: the name, a blank and the phone.
-QString searchText(const QJsonObject& employee) {
-    return textOf(employee, u"fullName"_s) + u' ' + textOf(employee, u"phone"_s);
+QString searchText(const StaffEmployee& employee) {
+    return employee.fullName + u' ' + employee.phone;
 }
 
 QLabel* mutedLabel(QWidget* parent, const QString& text, const QString& key) {
@@ -117,7 +108,7 @@ QCoro::Task<bool> confirmDismissal(QWidget* context, QString title, QString text
 }
 
 // The users without a phone help the list, they are not the list: any failure leaves it empty.
-QCoro::Task<QList<QJsonObject>> quietUsersWithoutPhone(BusinessController* c) {
+QCoro::Task<QList<StaffUser>> quietUsersWithoutPhone(BusinessController* c) {
     try {
         auto usersCall = StaffApi(*c).usersWithoutPhone();
         co_return co_await std::move(usersCall);
@@ -133,7 +124,8 @@ QCoro::Task<bool> yes() {
 } // namespace
 
 std::optional<QString> staffShownId(bool creating, const std::optional<QString>& selected, bool sideBySide,
-                                    const QList<QJsonObject>& working, const QList<QJsonObject>& shifts) {
+                                    const QList<StaffEmployee>& working,
+                                    const QList<TimesheetShift>& shifts) {
     if (creating)
         return std::nullopt;
     if (selected)
@@ -141,15 +133,15 @@ std::optional<QString> staffShownId(bool creating, const std::optional<QString>&
     if (!sideBySide || working.isEmpty())
         return std::nullopt;
     QSet<QString> ids;
-    for (const QJsonObject& e : working)
-        ids.insert(textOf(e, u"id"_s));
-    for (const QJsonObject& s : shifts)
-        if (s.value(u"status"_s) == u"PROBLEM"_s && ids.contains(textOf(s, u"employeeId"_s)))
-            return textOf(s, u"employeeId"_s);
-    return textOf(working.first(), u"id"_s);
+    for (const StaffEmployee& e : working)
+        ids.insert(e.id);
+    for (const TimesheetShift& s : shifts)
+        if (s.problemShift() && ids.contains(s.employeeId))
+            return s.employeeId;
+    return working.first().id;
 }
 
-bool staffMatches(const QJsonObject& employee, const QString& query) {
+bool staffMatches(const StaffEmployee& employee, const QString& query) {
     return query.isEmpty() || searchText(employee).toLower().contains(query);
 }
 
@@ -419,8 +411,8 @@ StaffTab::StaffTab(BusinessController& controller, QWidget* parent) : AppScreen(
     _listBox->addWidget(_fold);
     _dismissedRows = new StaffRows(
         [this](const QString& id) {
-            for (const QJsonObject& e : std::as_const(_dismissed))
-                if (textOf(e, u"id"_s) == id) {
+            for (const StaffEmployee& e : std::as_const(_dismissed))
+                if (e.id == id) {
                     _reinstate(e);
                     return;
                 }
@@ -479,20 +471,23 @@ QCoro::Task<void> StaffTab::_load(bool quiet) {
 
 QCoro::Task<void> StaffTab::_loading(TabroCallTicket& ticket, bool quiet) {
     BusinessController* c = &controller();
-    auto employeesCall = loadGuarded(this, [c] { return StaffApi(*c).staffEmployees(); }, quiet);
-    const std::optional<QList<QJsonObject>> employees = co_await ticket.step(employeesCall);
+    auto employeesCall = loadGuarded(
+        this, [c] { return StaffApi(*c).employees(); }, quiet);
+    const std::optional<QList<StaffEmployee>> employees = co_await ticket.step(employeesCall);
     if (!employees)
         co_return;
     const QDate day = branchToday(*_clock);
-    auto weekCall = loadGuarded(this, [c, day] { return StaffApi(*c).weekTimesheet(day); }, quiet);
-    const std::optional<QJsonObject> week = co_await ticket.step(weekCall);
+    auto weekCall = loadGuarded(
+        this, [c, day] { return StaffApi(*c).timesheetWeek(day); }, quiet);
+    const std::optional<TimesheetWeek> week = co_await ticket.step(weekCall);
     if (!week)
         co_return;
-    auto positionsCall = loadGuarded(this, [c] { return StaffApi(*c).staffPositions(); }, quiet);
-    const std::optional<QList<QJsonObject>> positions = co_await ticket.step(positionsCall);
+    auto positionsCall = loadGuarded(
+        this, [c] { return StaffApi(*c).positions(); }, quiet);
+    const std::optional<QList<Position>> positions = co_await ticket.step(positionsCall);
     if (!positions)
         co_return;
-    QList<QJsonObject> withoutPhone;
+    QList<StaffUser> withoutPhone;
     if (RightsTable::allowsAction(*c, u"employee/password"_s)) {
         auto usersCall = quietUsersWithoutPhone(c);
         withoutPhone = co_await ticket.step(usersCall);
@@ -506,12 +501,12 @@ QCoro::Task<void> StaffTab::_loading(TabroCallTicket& ticket, bool quiet) {
     }
 }
 
-void StaffTab::_store(QList<QJsonObject> employees, QJsonObject week, QList<QJsonObject> positions,
-                      QList<QJsonObject> withoutPhone) {
-    QList<QJsonObject> working;
-    QList<QJsonObject> dismissed;
-    for (const QJsonObject& e : employees)
-        (e.value(u"status"_s) == u"DISMISSED"_s ? dismissed : working).append(e);
+void StaffTab::_store(QList<StaffEmployee> employees, TimesheetWeek week, QList<Position> positions,
+                      QList<StaffUser> withoutPhone) {
+    QList<StaffEmployee> working;
+    QList<StaffEmployee> dismissed;
+    for (StaffEmployee& e : employees)
+        (e.dismissed() ? dismissed : working).append(std::move(e));
     _usersWithoutPhone = std::move(withoutPhone);
     _working = std::move(working);
     _dismissed = std::move(dismissed);
@@ -525,19 +520,19 @@ void StaffTab::_store(QList<QJsonObject> employees, QJsonObject week, QList<QJso
     _redraw();
 }
 
-const QList<QJsonObject>& StaffTab::_shifts() const {
-    return _weekShifts;
+const QList<TimesheetShift>& StaffTab::_shifts() const {
+    static const QList<TimesheetShift> none;
+    return _week ? _week->shifts.all() : none;
 }
 
 void StaffTab::_index() {
-    _weekShifts = _week ? jsonObjects(_week->value(u"shifts"_s)) : QList<QJsonObject>();
     _byEmployee.clear();
     _problemTexts.clear();
     const Strings& strings = Strings::of(this);
-    for (const QJsonObject& s : _shifts()) {
-        _byEmployee[textOf(s, u"employeeId"_s)].append(s);
-        if (s.value(u"status"_s) == u"PROBLEM"_s)
-            _problemTexts.insert(textOf(s, u"id"_s), problemText(s, *_clock, strings));
+    for (const TimesheetShift& s : _shifts()) {
+        _byEmployee[s.employeeId].append(s);
+        if (s.problemShift())
+            _problemTexts.insert(s.id, problemText(s, *_clock, strings));
     }
     const StaffTexts& texts = strings.staff();
     _allRows.clear();
@@ -545,27 +540,27 @@ void StaffTab::_index() {
     std::vector<QString> texts2;
     if (_working) {
         _allRows.reserve(size_t(_working->size()));
-        for (const QJsonObject& e : std::as_const(*_working)) {
-            const QString id = textOf(e, u"id"_s);
-            const QList<QJsonObject> shifts = _byEmployee.value(id);
+        for (const StaffEmployee& e : std::as_const(*_working)) {
+            const QString id = e.id;
+            const QList<TimesheetShift> shifts = _byEmployee.value(id);
             const auto [now, tone] = nowOf(shifts, *_clock, strings);
             QString chip;
             if (tone == TabroStatus::problem)
                 chip = texts.problemShort();
             else if (tone == TabroStatus::success)
                 chip = texts.onShiftShort();
-            _allRows.push_back({.key = u"employee-"_s + id,
-                                .id = id,
-                                .title = textOf(e, u"fullName"_s),
-                                .subtitle = joined({positionOf(e),
-                                                    e.value(u"training"_s).toBool() ? texts.trainingLower() : QString(),
-                                                    now.toLower()}),
-                                .chip = chip,
-                                .tone = tone});
+            _allRows.push_back(
+                {.key = u"employee-"_s + id,
+                 .id = id,
+                 .title = e.fullName,
+                 .subtitle = joined(
+                     {e.positionName(), e.training ? texts.trainingLower() : QString(), now.toLower()}),
+                 .chip = chip,
+                 .tone = tone});
             _allRows.back().measure = StaffRows::measureOf(_allRows.back());
             bool open = false;
-            for (const QJsonObject& s : shifts)
-                open = open || s.value(u"status"_s) == u"OPEN"_s;
+            for (const TimesheetShift& s : shifts)
+                open = open || s.open();
             _onShift.push_back(open);
             texts2.push_back(searchText(e));
         }
@@ -573,48 +568,44 @@ void StaffTab::_index() {
     _search.setTexts(std::move(texts2));
 }
 
-std::optional<QJsonObject> StaffTab::_employee(const QString& employeeId) const {
+std::optional<StaffEmployee> StaffTab::_employee(const QString& employeeId) const {
     if (_working)
-        for (const QJsonObject& e : *_working)
-            if (textOf(e, u"id"_s) == employeeId)
+        for (const StaffEmployee& e : *_working)
+            if (e.id == employeeId)
                 return e;
     return std::nullopt;
 }
 
-QList<QJsonObject> StaffTab::_shiftsOf(const QString& employeeId) const {
+QList<TimesheetShift> StaffTab::_shiftsOf(const QString& employeeId) const {
     return _byEmployee.value(employeeId);
 }
 
-std::optional<QJsonObject> StaffTab::_row(const QString& employeeId) const {
-    if (_week)
-        for (const QJsonObject& row : jsonObjects(_week->value(u"employees"_s)))
-            if (textOf(row, u"employeeId"_s) == employeeId)
-                return row;
-    return std::nullopt;
+std::optional<TimesheetRow> StaffTab::_row(const QString& employeeId) const {
+    return _week ? _week->rowOf(employeeId) : std::nullopt;
 }
 
-QList<QJsonObject> StaffTab::_problemShifts() const {
-    QList<QJsonObject> out;
-    for (const QJsonObject& s : _shifts())
-        if (s.value(u"status"_s) == u"PROBLEM"_s)
+QList<TimesheetShift> StaffTab::_problemShifts() const {
+    QList<TimesheetShift> out;
+    for (const TimesheetShift& s : _shifts())
+        if (s.problemShift())
             out.append(s);
     return out;
 }
 
-QList<QJsonObject> StaffTab::_withoutPhone() const {
+QList<StaffEmployee> StaffTab::_withoutPhone() const {
     QSet<QString> users;
-    for (const QJsonObject& u : _usersWithoutPhone)
-        users.insert(textOf(u, u"id"_s));
-    QList<QJsonObject> out;
+    for (const StaffUser& u : _usersWithoutPhone)
+        users.insert(u.id);
+    QList<StaffEmployee> out;
     if (_working)
-        for (const QJsonObject& e : *_working)
-            if (const QString user = textOf(e, u"userId"_s); !user.isEmpty() && users.contains(user))
+        for (const StaffEmployee& e : *_working)
+            if (!e.userId.isEmpty() && users.contains(e.userId))
                 out.append(e);
     return out;
 }
 
-QList<QJsonObject> StaffTab::_listed() const {
-    QList<QJsonObject> out;
+QList<StaffEmployee> StaffTab::_listed() const {
+    QList<StaffEmployee> out;
     if (!_working)
         return out;
     for (int i : _search.matching(_query))
@@ -625,7 +616,7 @@ QList<QJsonObject> StaffTab::_listed() const {
 
 std::optional<QString> StaffTab::shownId() const {
     return staffShownId(_creating, _selected, TabroMasterDetail::sideBySide(this, width()),
-                        _working.value_or(QList<QJsonObject>()), _shifts());
+                        _working.value_or(QList<StaffEmployee>()), _shifts());
 }
 
 QCoro::Task<void> StaffTab::_select(std::optional<QString> id, bool fresh) {
@@ -682,9 +673,9 @@ void StaffTab::_openTimesheet() {
     SectionTabs::show(this, 1);
 }
 
-void StaffTab::_dismiss(const QJsonObject& employee) {
-    const QString id = textOf(employee, u"id"_s);
-    const QString name = textOf(employee, u"fullName"_s);
+void StaffTab::_dismiss(const StaffEmployee& employee) {
+    const QString id = employee.id;
+    const QString name = employee.fullName;
     calls().run(u"dismiss-"_s + id, [this, id, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const StaffTexts& texts = Strings::of(this).staff();
         auto reasonCall = askReason(this, {.title = texts.dismissTitle(name),
@@ -713,9 +704,9 @@ void StaffTab::_dismiss(const QJsonObject& employee) {
     });
 }
 
-void StaffTab::_reinstate(const QJsonObject& employee) {
-    const QString id = textOf(employee, u"id"_s);
-    const QString name = textOf(employee, u"fullName"_s);
+void StaffTab::_reinstate(const StaffEmployee& employee) {
+    const QString id = employee.id;
+    const QString name = employee.fullName;
     calls().run(u"reinstate-"_s + id, [this, id, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const StaffTexts& texts = Strings::of(this).staff();
         auto reasonCall = askReason(this, {.title = texts.reinstateTitle(name),
@@ -803,36 +794,39 @@ void StaffTab::_drawTiles() {
     }
     const StaffTexts& texts = Strings::of(this).staff();
     QSet<QString> onShift;
-    for (const QJsonObject& s : _shifts())
-        if (s.value(u"status"_s) == u"OPEN"_s)
-            onShift.insert(textOf(s, u"employeeId"_s));
-    const QList<QJsonObject> problems = _problemShifts();
+    for (const TimesheetShift& s : _shifts())
+        if (s.open())
+            onShift.insert(s.employeeId);
+    const QList<TimesheetShift> problems = _problemShifts();
     std::function<void()> toProblem;
     if (!problems.isEmpty()) {
-        const QString first = textOf(problems.first(), u"employeeId"_s);
+        const QString first = problems.first().employeeId;
         toProblem = [this, first] { spawn(_select(first), u"staff problem"_s); };
     }
     const std::optional<TabroStatus> problemTone =
         problems.isEmpty() ? std::nullopt : std::optional<TabroStatus>(TabroStatus::problem);
     const std::vector<std::pair<QString, TabroMetricCard::Params>> wanted{
-        {u"onShift"_s, {.label = texts.statOnShift(),
-                        .value = QString::number(onShift.size()),
-                        .onTap =
-                            [this] {
-                                _onShiftOnly = !_onShiftOnly;
-                                _drawTiles();
-                                _drawRows();
-                            },
-                        .tapHint = _onShiftOnly ? texts.showAll() : texts.showOnShift()}},
-        {u"problems"_s, {.label = texts.statProblems(),
-                         .value = QString::number(problems.size()),
-                         .tone = problemTone,
-                         .onTap = toProblem,
-                         .tapHint = texts.openTile()}},
-        {u"hours"_s, {.label = texts.statHours(),
-                      .value = hoursNumber(_week ? _week->value(u"totalHours"_s) : QJsonValue()),
-                      .onTap = [this] { _openTimesheet(); },
-                      .tapHint = texts.openTile()}},
+        {u"onShift"_s,
+         {.label = texts.statOnShift(),
+          .value = QString::number(onShift.size()),
+          .onTap =
+              [this] {
+                  _onShiftOnly = !_onShiftOnly;
+                  _drawTiles();
+                  _drawRows();
+              },
+          .tapHint = _onShiftOnly ? texts.showAll() : texts.showOnShift()}},
+        {u"problems"_s,
+         {.label = texts.statProblems(),
+          .value = QString::number(problems.size()),
+          .tone = problemTone,
+          .onTap = toProblem,
+          .tapHint = texts.openTile()}},
+        {u"hours"_s,
+         {.label = texts.statHours(),
+          .value = hoursNumber(_week ? _week->totalHours : std::nullopt),
+          .onTap = [this] { _openTimesheet(); },
+          .tapHint = texts.openTile()}},
         {u"people"_s, {.label = texts.statPeople(), .value = QString::number(_working->size())}},
     };
     // The cards stay while what they do stays (a problem to open, its tone): then only their
@@ -876,7 +870,7 @@ void StaffTab::_drawPanels() {
     const Strings& strings = Strings::of(this);
     const StaffTexts& texts = strings.staff();
     auto* panels = static_cast<QVBoxLayout*>(_panels->layout());
-    const QList<QJsonObject> problems = _problemShifts();
+    const QList<TimesheetShift> problems = _problemShifts();
     if (!problems.isEmpty()) {
         auto* body = new QWidget;
         auto* column = new QVBoxLayout(body);
@@ -884,8 +878,8 @@ void StaffTab::_drawPanels() {
         column->setSpacing(8);
         auto* list = new StaffProblems(
             [this](const QString& shiftId) {
-                for (const QJsonObject& shift : _problemShifts())
-                    if (textOf(shift, u"id"_s) == shiftId) {
+                for (const TimesheetShift& shift : _problemShifts())
+                    if (shift.id == shiftId) {
                         _fix(shift);
                         return;
                     }
@@ -899,17 +893,17 @@ void StaffTab::_drawPanels() {
         panel->setObjectName(u"needAttention"_s);
         panels->addWidget(panel);
     }
-    const QList<QJsonObject> without = _withoutPhone();
+    const QList<StaffEmployee> without = _withoutPhone();
     if (!without.isEmpty()) {
         auto* body = new QWidget;
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(4);
         column->addWidget(mutedLabel(body, texts.withoutPhoneNote(), u"withoutPhoneNote"_s));
-        for (const QJsonObject& e : without) {
-            const QString id = textOf(e, u"id"_s);
-            auto* row = new TabroMasterRow({.title = textOf(e, u"fullName"_s),
-                                            .subtitle = positionOf(e),
+        for (const StaffEmployee& e : without) {
+            const QString id = e.id;
+            auto* row = new TabroMasterRow({.title = e.fullName,
+                                            .subtitle = e.positionName(),
                                             .onTap = [this, id] { spawn(_select(id), u"staff select"_s); }},
                                            body);
             row->setObjectName(u"withoutPhone-"_s + id);
@@ -921,16 +915,16 @@ void StaffTab::_drawPanels() {
     }
 }
 
-std::vector<StaffProblems::Row> StaffTab::_problemRows(const QList<QJsonObject>& problems) const {
+std::vector<StaffProblems::Row> StaffTab::_problemRows(const QList<TimesheetShift>& problems) const {
     const bool canCorrect = StaffApi::canCorrectShifts(controller());
     std::vector<StaffProblems::Row> rows;
     rows.reserve(size_t(problems.size()));
-    for (const QJsonObject& shift : problems)
+    for (const TimesheetShift& shift : problems)
         // Without a position the name stands alone, with no separator left hanging.
-        rows.push_back({.shiftId = textOf(shift, u"id"_s),
-                        .title = joined({textOf(shift, u"employeeName"_s),
-                                         textOf(shift.value(u"position"_s).toObject(), u"name"_s).toLower()}),
-                        .problem = _problemTexts.value(textOf(shift, u"id"_s)),
+        rows.push_back({.shiftId = shift.id,
+                        .title = joined({shift.employeeName,
+                                         shift.position ? shift.position->name.toLower() : QString()}),
+                        .problem = _problemTexts.value(shift.id),
                         .fixable = canCorrect});
     return rows;
 }
@@ -947,9 +941,9 @@ void StaffTab::_retextPanels() {
         panel->setTitle(texts.withoutPhoneTitle());
     if (auto* note = _panels->findChild<QLabel*>(u"withoutPhoneNote"_s))
         note->setText(texts.withoutPhoneNote());
-    for (const QJsonObject& e : _withoutPhone())
-        if (auto* row = _panels->findChild<TabroMasterRow*>(u"withoutPhone-"_s + textOf(e, u"id"_s)))
-            row->setTexts(textOf(e, u"fullName"_s), positionOf(e));
+    for (const StaffEmployee& e : _withoutPhone())
+        if (auto* row = _panels->findChild<TabroMasterRow*>(u"withoutPhone-"_s + e.id))
+            row->setTexts(e.fullName, e.positionName());
 }
 
 void StaffTab::_drawRows() {
@@ -983,14 +977,15 @@ void StaffTab::_drawDismissed() {
                       .key = u"dismissedFold"_s});
     std::vector<StaffRows::Row> rows;
     if (offered && _dismissedOpen) {
-        for (const QJsonObject& e : std::as_const(_dismissed)) {
-            const QString id = textOf(e, u"id"_s);
+        for (const StaffEmployee& e : std::as_const(_dismissed)) {
+            const QString id = e.id;
             // A day that is no year-month-day date is left out rather than shown wrong.
-            const QDate on = QDate::fromString(textOf(e, u"dismissedOn"_s), Qt::ISODate);
             rows.push_back({.key = u"dismissed-"_s + id,
                             .id = id,
-                            .title = textOf(e, u"fullName"_s),
-                            .subtitle = joined({positionOf(e), on.isValid() ? texts.dismissedOn(_ddmmyyyy(on)) : QString()}),
+                            .title = e.fullName,
+                            .subtitle = joined(
+                                {e.positionName(),
+                                 e.dismissedOn ? texts.dismissedOn(_ddmmyyyy(*e.dismissedOn)) : QString()}),
                             .reinstate = true});
         }
     }
@@ -1000,7 +995,7 @@ void StaffTab::_drawDismissed() {
 
 void StaffTab::_placeCard() {
     const std::optional<QString> shown = shownId();
-    const std::optional<QJsonObject> employee = shown ? _employee(*shown) : std::nullopt;
+    const std::optional<StaffEmployee> employee = shown ? _employee(*shown) : std::nullopt;
     if (!_creating && !employee) {
         if (_card) {
             _body->setDetail(nullptr);
@@ -1011,8 +1006,8 @@ void StaffTab::_placeCard() {
         return;
     }
     const QString key =
-        _cardKeyOverride.value_or(u"employee-card-"_s + (_creating ? u"new"_s : textOf(*employee, u"id"_s)) + u'-' +
-                                  QString::number(_creating ? 0 : employee->value(u"version"_s).toInteger(0)));
+        _cardKeyOverride.value_or(u"employee-card-"_s + (_creating ? u"new"_s : employee->id) + u'-' +
+                                  QString::number(_creating ? 0 : employee->version.value_or(0)));
     if (_card && key == _cardKey) {
         // The same card: only the section the list adds follows the new data.
         if (employee)

@@ -5,6 +5,7 @@
 // card of the shown employee with its shift and pay section. It dismisses and reinstates, and
 // asks before unsaved edits of the card are lost.
 
+#include "state/staff_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/leave_guard.h"
@@ -13,7 +14,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -146,23 +146,23 @@ public:
     void _setDirty(bool dirty);
     void _saved(const QString& id);
     void _openTimesheet();
-    void _dismiss(const QJsonObject& employee);
-    void _reinstate(const QJsonObject& employee);
+    void _dismiss(const StaffEmployee& employee);
+    void _reinstate(const StaffEmployee& employee);
 
     // The detail pane.
     QWidget* _detail();
     int _checklistsTab() const;
-    QWidget* _extra(const QJsonObject& employee);
-    TabroChip* _nowChip(const QJsonObject& employee);
-    void _training(const QJsonObject& employee, bool on);
-    void _openShift(const QJsonObject& employee);
-    void _closeShift(const QJsonObject& shift);
-    void _fix(const QJsonObject& shift);
+    QWidget* _extra(const StaffEmployee& employee);
+    TabroChip* _nowChip(const StaffEmployee& employee);
+    void _training(const StaffEmployee& employee, bool on);
+    void _openShift(const StaffEmployee& employee);
+    void _closeShift(const TimesheetShift& shift);
+    void _fix(const TimesheetShift& shift);
 
     // The state, for the detail pane and tests.
-    const std::optional<QList<QJsonObject>>& working() const { return _working; }
-    const QList<QJsonObject>& dismissed() const { return _dismissed; }
-    const std::optional<QJsonObject>& week() const { return _week; }
+    const std::optional<QList<StaffEmployee>>& working() const { return _working; }
+    const QList<StaffEmployee>& dismissed() const { return _dismissed; }
+    const std::optional<TimesheetWeek>& week() const { return _week; }
     const std::optional<QString>& selected() const { return _selected; }
     bool creating() const { return _creating; }
     bool dirty() const { return _dirty; }
@@ -170,12 +170,12 @@ public:
     // The employee whose card is shown now.
     std::optional<QString> shownId() const;
     // The working employees the search and the on-shift filter let through.
-    QList<QJsonObject> _listed() const;
-    QList<QJsonObject> _shiftsOf(const QString& employeeId) const;
-    std::optional<QJsonObject> _row(const QString& employeeId) const;
-    std::optional<QJsonObject> _employee(const QString& employeeId) const;
-    QList<QJsonObject> _problemShifts() const;
-    QList<QJsonObject> _withoutPhone() const;
+    QList<StaffEmployee> _listed() const;
+    QList<TimesheetShift> _shiftsOf(const QString& employeeId) const;
+    std::optional<TimesheetRow> _row(const QString& employeeId) const;
+    std::optional<StaffEmployee> _employee(const QString& employeeId) const;
+    QList<TimesheetShift> _problemShifts() const;
+    QList<StaffEmployee> _withoutPhone() const;
     StaffRows* rows() const { return _rows; }
     StaffRows* dismissedRows() const { return _dismissedRows; }
     EmployeeCard* card() const { return _card; }
@@ -194,24 +194,24 @@ protected:
 
 private:
     QCoro::Task<void> _loading(TabroCallTicket& ticket, bool quiet);
-    void _store(QList<QJsonObject> employees, QJsonObject week, QList<QJsonObject> positions,
-                QList<QJsonObject> withoutPhone);
+    void _store(QList<StaffEmployee> employees, TimesheetWeek week, QList<Position> positions,
+                QList<StaffUser> withoutPhone);
     void _index();
     void _redraw();
     void _drawTiles();
     void _drawPanels();
     void _retextPanels();
-    std::vector<StaffProblems::Row> _problemRows(const QList<QJsonObject>& problems) const;
+    std::vector<StaffProblems::Row> _problemRows(const QList<TimesheetShift>& problems) const;
     void _drawRows();
     void _drawDismissed();
     void _placeCard();
-    const QList<QJsonObject>& _shifts() const;
+    const QList<TimesheetShift>& _shifts() const;
 
-    std::optional<QList<QJsonObject>> _working;
-    QList<QJsonObject> _dismissed;
-    QList<QJsonObject> _positions;
-    std::optional<QJsonObject> _week;
-    QList<QJsonObject> _usersWithoutPhone;
+    std::optional<QList<StaffEmployee>> _working;
+    QList<StaffEmployee> _dismissed;
+    QList<Position> _positions;
+    std::optional<TimesheetWeek> _week;
+    QList<StaffUser> _usersWithoutPhone;
     std::optional<QString> _selected;
     bool _creating = false;
     bool _dirty = false;
@@ -228,8 +228,7 @@ private:
     std::vector<StaffRows::Row> _allRows;
     std::vector<bool> _onShift;
     TabroRowSearch _search;
-    QHash<QString, QList<QJsonObject>> _byEmployee;
-    QList<QJsonObject> _weekShifts;
+    QHash<QString, QList<TimesheetShift>> _byEmployee;
     // The problem shifts' texts, made with the rows.
     QHash<QString, QString> _problemTexts;
 
@@ -259,6 +258,6 @@ private:
 // side by side only, the first problem shift's employee among the working ones, else the first
 // working employee.
 std::optional<QString> staffShownId(bool creating, const std::optional<QString>& selected, bool sideBySide,
-                                    const QList<QJsonObject>& working, const QList<QJsonObject>& shifts);
+                                    const QList<StaffEmployee>& working, const QList<TimesheetShift>& shifts);
 // Whether a working employee passes the search (trimmed, lower case) over the name and phone.
-bool staffMatches(const QJsonObject& employee, const QString& query);
+bool staffMatches(const StaffEmployee& employee, const QString& query);

@@ -1,11 +1,12 @@
 #include "ui/staff/staff_time.h"
 
-#include "i18n/staff.h"
-#include "i18n/strings.h"
-#include "i18n/control_texts.h"
-#include "i18n/tabro_strings.h"
 #include "format/display_forms.h"
 #include "format/json_number.h"
+#include "i18n/control_texts.h"
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/loose_fields.h"
 #include "ui/common/branch_clock.h"
 
 #include <QVariant>
@@ -13,7 +14,7 @@
 using namespace Qt::StringLiterals;
 
 int wholeMinutes(const QJsonValue& value) {
-    return clampedInt(jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp).value_or(0));
+    return clampedInt(staffMinutes(value).value_or(0));
 }
 
 std::function<QDateTime()>& staffNow() {
@@ -38,6 +39,10 @@ QString _hhmm(const BranchClock& clock, const std::optional<QString>& moment) {
     return moment ? _hhmm(clock, QJsonValue(*moment)) : QString();
 }
 
+QString _hhmm(const BranchClock& clock, const std::optional<QDateTime>& moment) {
+    return moment ? clock.of(*moment).toString(u"HH:mm"_s) : QString();
+}
+
 QString _duration(int minutes, const Strings& strings) {
     return strings.common().duration(minutes);
 }
@@ -47,46 +52,50 @@ QString _ddmmyyyy(const QDate& date) {
 }
 
 QString hoursNumber(const QJsonValue& value) {
-    if (value.isString()) {
-        const QString text = value.toString().trimmed();
-        return text.isEmpty() ? u"0"_s : decimalText(text);
-    }
-    if (!value.isDouble())
-        return u"0"_s;
-    // A whole number keeps its exact digits; a fraction its shortest round-trip digits, which
-    // are the ones the server wrote.
-    if (const QVariant number = value.toVariant(); number.typeId() == QMetaType::LongLong)
-        return decimalText(number.toLongLong());
-    return decimalText(value.toDouble());
+    return hoursNumber(looseOptText(value));
+}
+
+QString hoursNumber(const QString& hours) {
+    // The digits as the server wrote them (a number's shortest round-trip digits).
+    const QString text = hours.trimmed();
+    return text.isEmpty() ? u"0"_s : decimalText(text);
+}
+
+QString hoursNumber(const std::optional<QString>& hours) {
+    return hoursNumber(hours.value_or(QString()));
 }
 
 QString hoursText(const Strings& strings, const QJsonValue& value) {
-    // The staff group has no hours unit of its own; its wording is the control group's.
-    return strings.control().hoursUnit(hoursNumber(value));
+    return hoursText(strings, looseOptText(value));
 }
 
-QString problemText(const QJsonObject& shift, const BranchClock& clock, const Strings& strings) {
-    if (shift.value(u"status"_s) != u"PROBLEM"_s)
+QString hoursText(const Strings& strings, const QString& hours) {
+    return hoursText(strings, std::optional(hours));
+}
+
+QString hoursText(const Strings& strings, const std::optional<QString>& hours) {
+    // The staff group has no hours unit of its own; its wording is the control group's.
+    return strings.control().hoursUnit(hoursNumber(hours));
+}
+
+QString problemText(const TimesheetShift& shift, const BranchClock& clock, const Strings& strings) {
+    if (!shift.problemShift())
         return QString();
     const StaffTexts& t = strings.staff();
-    const QString problem = shift.value(u"problem"_s).toString();
-    if (problem == u"NOT_CLOSED")
-        return t.notClosedSince(_hhmm(clock, shift.value(u"checkInAt"_s)));
-    if (problem == u"TOO_LONG")
-        return t.tooLong(_duration(wholeMinutes(shift.value(u"minutes"_s)), strings));
+    if (shift.problem == u"NOT_CLOSED")
+        return t.notClosedSince(_hhmm(clock, shift.checkInAt));
+    if (shift.problem == u"TOO_LONG")
+        return t.tooLong(_duration(clampedInt(shift.minutes.value_or(0)), strings));
     return t.shiftWithProblem();
 }
 
-std::pair<QString, TabroStatus> nowOf(const QList<QJsonObject>& shifts, const BranchClock& clock,
+std::pair<QString, TabroStatus> nowOf(const QList<TimesheetShift>& shifts, const BranchClock& clock,
                                       const Strings& strings) {
-    for (const QJsonObject& shift : shifts)
-        if (shift.value(u"status"_s) == u"PROBLEM"_s)
+    for (const TimesheetShift& shift : shifts)
+        if (shift.problemShift())
             return {problemText(shift, clock, strings), TabroStatus::problem};
-    for (const QJsonObject& shift : shifts)
-        if (shift.value(u"status"_s) == u"OPEN"_s) {
-            const QJsonValue effective = shift.value(u"effectiveCheckInAt"_s);
-            const QJsonValue start = effective.isString() ? effective : shift.value(u"checkInAt"_s);
-            return {strings.staff().onShiftSince(_hhmm(clock, start)), TabroStatus::success};
-        }
+    for (const TimesheetShift& shift : shifts)
+        if (shift.open())
+            return {strings.staff().onShiftSince(_hhmm(clock, shift.start())), TabroStatus::success};
     return {strings.staff().notOnShift(), TabroStatus::neutral};
 }

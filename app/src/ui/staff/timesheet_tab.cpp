@@ -112,38 +112,14 @@ void fitted(QPainter& p, const QFont& font, const QRect& box, const QString& tex
     p.drawText(box, align | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
-QList<QJsonObject> objectsOf(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& v : value.toArray())
-        if (v.isObject())
-            out.append(v.toObject());
-    return out;
-}
-
-int countOf(const QJsonValue& value) {
-    return int(jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp).value_or(0));
-}
-
 } // namespace
 
-QDate _day(const QJsonValue& value) {
-    const QDate day = QDate::fromString(value.toString(), Qt::ISODate);
-    return day.isValid() ? day : staffNow()().date();
+QDate _day(const std::optional<QDate>& day) {
+    return day ? *day : staffNow()().date();
 }
 
-QString _ddmm(const QJsonValue& value) {
-    const QDate day = QDate::fromString(value.toString(), Qt::ISODate);
-    return day.isValid() ? day.toString(u"dd.MM"_s) : QString();
-}
-
-QJsonValue shiftStart(const QJsonObject& shift) {
-    const QJsonValue effective = shift.value(u"effectiveCheckInAt"_s);
-    return effective.isString() ? effective : shift.value(u"checkInAt"_s);
-}
-
-QJsonValue shiftEnd(const QJsonObject& shift) {
-    const QJsonValue effective = shift.value(u"effectiveCheckOutAt"_s);
-    return effective.isString() ? effective : shift.value(u"checkOutAt"_s);
+QString _ddmm(const std::optional<QDate>& day) {
+    return day ? day->toString(u"dd.MM"_s) : QString();
 }
 
 // ---- What a reader hears of the grid ---------------------------------------------------------
@@ -577,16 +553,16 @@ QCoro::Task<void> TimesheetTab::_reload() {
     const QDate day = _reference;
     return calls().runAwaited(kLoad, [this, day](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto weekCall = guard(this, [c, day] { return StaffApi(*c).weekTimesheet(day); });
-        const std::optional<QJsonObject> week = co_await ticket.step(weekCall);
+        auto weekCall = guard(this, [c, day] { return StaffApi(*c).timesheetWeek(day); });
+        const std::optional<TimesheetWeek> week = co_await ticket.step(weekCall);
         if (!week)
             co_return;
         _week = *week;
         // A selection whose shift is gone goes with it.
         if (_selected) {
             bool found = false;
-            for (const QJsonObject& s : _shifts())
-                found = found || s.value(u"id"_s).toString() == *_selected;
+            for (const TimesheetShift& s : _shifts())
+                found = found || s.id == *_selected;
             if (!found)
                 _selected.reset();
         }
@@ -617,22 +593,20 @@ void TimesheetTab::_tapCell(const QString& shiftId) {
     _rebuild();
 }
 
-QList<QJsonObject> TimesheetTab::_rows() const {
-    return _week ? objectsOf(_week->value(u"employees"_s)) : QList<QJsonObject>();
+const QList<TimesheetRow>& TimesheetTab::_rows() const {
+    static const QList<TimesheetRow> none;
+    return _week ? _week->employees : none;
 }
 
-QList<QJsonObject> TimesheetTab::_shifts() const {
-    return _week ? objectsOf(_week->value(u"shifts"_s)) : QList<QJsonObject>();
+const QList<TimesheetShift>& TimesheetTab::_shifts() const {
+    static const QList<TimesheetShift> none;
+    return _week ? _week->shifts.all() : none;
 }
 
-void TimesheetTab::_open(const QJsonObject& row) {
+void TimesheetTab::_open(const TimesheetRow& row) {
     if (!_clock)
         return;
-    const QString employeeId = row.value(u"employeeId"_s).toString();
-    QList<QJsonObject> shifts;
-    for (const QJsonObject& s : _shifts())
-        if (s.value(u"employeeId"_s).toString() == employeeId)
-            shifts.append(s);
+    const QList<TimesheetShift> shifts = _week ? _week->shiftsOf(row.employeeId) : QList<TimesheetShift>();
     BusinessController* c = &controller();
     const BranchClock clock = *_clock;
     const QPointer<TimesheetTab> tab(this);
@@ -645,34 +619,33 @@ void TimesheetTab::_open(const QJsonObject& row) {
     });
 }
 
-TimesheetGrid::Cell TimesheetTab::_cell(const QJsonObject& shift) const {
+TimesheetGrid::Cell TimesheetTab::_cell(const TimesheetShift& shift) const {
     const Strings& strings = Strings::of(this);
     const StaffTexts& texts = strings.staff();
-    const QString status = shift.value(u"status"_s).toString();
-    const QString problem = shift.value(u"problem"_s).toString();
+    const QString& status = shift.status;
+    const QString& problem = shift.problem;
     TimesheetGrid::Cell cell;
-    cell.shiftId = shift.value(u"id"_s).toString();
+    cell.shiftId = shift.id;
     if (status == u"PROBLEM")
         cell.tone = TabroStatus::problem;
     else if (status == u"OPEN")
         cell.tone = TabroStatus::success;
     else if (status == u"CORRECTED")
         cell.tone = TabroStatus::info;
-    const QJsonValue end = shiftEnd(shift);
-    cell.lines << _hhmm(*_clock, shiftStart(shift));
-    if (shift.value(u"voided"_s).toBool())
+    const std::optional<QDateTime> end = shift.end();
+    cell.lines << _hhmm(*_clock, shift.start());
+    if (shift.voided)
         cell.lines << texts.cellVoided();
     else if (status == u"OPEN")
         cell.lines << texts.cellRunning();
     else if (status == u"PROBLEM" && problem == u"NOT_CLOSED")
         cell.lines << texts.cellNotClosed();
     else if (status == u"PROBLEM" && problem == u"TOO_LONG" && _hhmm(*_clock, end).isEmpty())
-        cell.lines << _duration(wholeMinutes(shift.value(u"minutes"_s)), strings);
+        cell.lines << _duration(clampedInt(shift.minutes.value_or(0)), strings);
     else
         cell.lines << _hhmm(*_clock, end);
-    const QJsonValue pay = shift.value(u"pay"_s);
-    if (pay.isObject()) {
-        const QJsonObject p = pay.toObject();
+    if (shift.pay) {
+        const QJsonObject& p = *shift.pay;
         cell.lines << strings.payTime().paidShort(wholeMinutes(p.value(u"paidMinutes"_s)));
         if (p.value(u"overtime"_s) == u"AWAITING"_s || p.value(u"unplanned"_s) == u"AWAITING"_s) {
             cell.lines << strings.payTime().waitingShort();
@@ -707,10 +680,9 @@ QWidget* TimesheetTab::_header() {
     };
     const auto [prev, tellPrev] = arrow(TabroIcon::named(u"chevron_left"), texts.prevWeek(), u"prevWeek"_s, -7);
     h->addWidget(prev);
-    const QJsonObject week = _week.value_or(QJsonObject());
-    const auto weekTitle = [this, week](const Strings& strings) {
-        return strings.staff().weekTitle(_day(week.value(u"from"_s)), _day(week.value(u"to"_s)),
-                                         hoursText(strings, week.value(u"totalHours"_s)));
+    const TimesheetWeek week = _week.value_or(TimesheetWeek());
+    const auto weekTitle = [week](const Strings& strings) {
+        return strings.staff().weekTitle(_day(week.from), _day(week.to), hoursText(strings, week.totalHours));
     };
     QLabel* title = tabroMakeLabel(row, weekTitle(strings));
     title->setObjectName(u"weekTitle"_s);
@@ -727,8 +699,8 @@ QWidget* TimesheetTab::_header() {
     return row;
 }
 
-QWidget* TimesheetTab::_formBox(const QJsonObject& shift) {
-    const QString id = shift.value(u"id"_s).toString();
+QWidget* TimesheetTab::_formBox(const TimesheetShift& shift) {
+    const QString id = shift.id;
     if (_box && _boxShift == id)
         return _box;
     if (_box) {
@@ -748,14 +720,14 @@ QWidget* TimesheetTab::_formBox(const QJsonObject& shift) {
     return box;
 }
 
-QWidget* TimesheetTab::_grid(const QList<QJsonObject>& employees, const QList<QJsonObject>& shifts,
+QWidget* TimesheetTab::_grid(const QList<TimesheetRow>& employees, const QList<TimesheetShift>& shifts,
                              const QDate& first) {
     // The lines in the given words: drawn now, and again on a change of language.
     struct Drawn {
         TimesheetGrid::Head head;
         std::vector<TimesheetGrid::Line> lines;
         std::optional<size_t> formLine;
-        std::optional<QJsonObject> formShift;
+        std::optional<TimesheetShift> formShift;
     };
     const auto draw = [this, employees, shifts, first](const Strings& strings) {
     TimesheetGrid::Head head{.employee = strings.staff().employee(), .days = {}, .dayKeys = {},
@@ -768,23 +740,22 @@ QWidget* TimesheetTab::_grid(const QList<QJsonObject>& employees, const QList<QJ
     std::vector<TimesheetGrid::Line> lines;
     lines.reserve(size_t(employees.size()));
     QHash<QString, size_t> lineOf;
-    for (const QJsonObject& e : employees) {
-        TimesheetGrid::Line line{.employeeId = e.value(u"employeeId"_s).toString(),
-                                 .name = e.value(u"fullName"_s).toString(),
-                                 .position = e.value(u"positionName"_s).toString(),
-                                 .total = hoursText(strings, e.value(u"hours"_s)),
+    for (const TimesheetRow& e : employees) {
+        TimesheetGrid::Line line{.employeeId = e.employeeId,
+                                 .name = e.fullName,
+                                 .position = e.positionName,
+                                 .total = hoursText(strings, e.hours),
                                  .days = {}};
         lineOf.insert(line.employeeId, lines.size());
         lines.push_back(std::move(line));
     }
     std::optional<size_t> formLine;
-    std::optional<QJsonObject> formShift;
-    for (const QJsonObject& s : shifts) {
-        const auto at = lineOf.constFind(s.value(u"employeeId"_s).toString());
+    std::optional<TimesheetShift> formShift;
+    for (const TimesheetShift& s : shifts) {
+        const auto at = lineOf.constFind(s.employeeId);
         if (at == lineOf.constEnd())
             continue;
-        const QDate date = QDate::fromString(s.value(u"businessDate"_s).toString(), Qt::ISODate);
-        const qint64 index = date.isValid() ? first.daysTo(date) : -1;
+        const qint64 index = s.businessDate ? first.daysTo(*s.businessDate) : -1;
         if (index < 0 || index > 6)
             continue;
         TimesheetGrid::Cell cell = _cell(s);
@@ -800,7 +771,7 @@ QWidget* TimesheetTab::_grid(const QList<QJsonObject>& employees, const QList<QJ
     TimesheetGrid::Head& head = drawn.head;
     std::vector<TimesheetGrid::Line>& lines = drawn.lines;
     const std::optional<size_t> formLine = drawn.formLine;
-    const std::optional<QJsonObject> formShift = drawn.formShift;
+    const std::optional<TimesheetShift> formShift = drawn.formShift;
     // A selection the grid does not show has no form.
     if (!formLine)
         _selected.reset();
@@ -808,7 +779,7 @@ QWidget* TimesheetTab::_grid(const QList<QJsonObject>& employees, const QList<QJ
     auto* v = new QVBoxLayout(holder);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    const QList<QJsonObject> rows = employees;
+    const QList<TimesheetRow> rows = employees;
     const auto part = [this, rows, v](std::optional<TimesheetGrid::Head> h, std::vector<TimesheetGrid::Line> ls,
                                       int offset) {
         auto* grid = new TimesheetGrid(
@@ -886,30 +857,30 @@ QWidget* TimesheetTab::_legend() {
     return legend;
 }
 
-QWidget* TimesheetTab::_list(const QList<QJsonObject>& employees) {
+QWidget* TimesheetTab::_list(const QList<TimesheetRow>& employees) {
     _narrow = new TabroRowList(_listRows(employees));
     _narrow->setObjectName(u"timesheetList"_s);
     retextOnLanguage(_narrow, [this, list = _narrow, employees] { list->setRows(_listRows(employees)); });
     return new TabroPanel({.child = _narrow, .padding = QMargins(0, 4, 0, 4)});
 }
 
-std::vector<TabroRowValues> TimesheetTab::_listRows(const QList<QJsonObject>& employees) {
+std::vector<TabroRowValues> TimesheetTab::_listRows(const QList<TimesheetRow>& employees) {
     const Strings& strings = Strings::of(this);
     const StaffTexts& texts = strings.staff();
     std::vector<TabroRowValues> rows;
     rows.reserve(size_t(employees.size()));
-    for (const QJsonObject& e : employees) {
-        QStringList parts{e.value(u"positionName"_s).toString(), texts.shiftsN(countOf(e.value(u"shifts"_s)))};
-        if (e.value(u"paidMinutes"_s).isDouble())
-            parts << strings.payTime().paidShort(wholeMinutes(e.value(u"paidMinutes"_s)));
-        if (e.value(u"awaiting"_s).toDouble() > 0)
+    for (const TimesheetRow& e : employees) {
+        QStringList parts{e.positionName, texts.shiftsN(e.shifts)};
+        if (e.paidMinutes)
+            parts << strings.payTime().paidShort(clampedInt(*e.paidMinutes));
+        if (e.awaiting)
             parts << strings.payTime().awaiting();
         parts.removeAll(QString());
-        const int problems = countOf(e.value(u"problems"_s));
-        rows.push_back({.key = u"timesheetRow-"_s + e.value(u"employeeId"_s).toString(),
-                        .title = e.value(u"fullName"_s).toString(),
+        const int problems = e.problems;
+        rows.push_back({.key = u"timesheetRow-"_s + e.employeeId,
+                        .title = e.fullName,
                         .subtitle = parts.join(u" · "_s),
-                        .value = hoursText(strings, e.value(u"hours"_s)),
+                        .value = hoursText(strings, e.hours),
                         .badge = problems >= 1 ? texts.problemsN(problems) : QString(),
                         .badgeTone = TabroStatus::problem,
                         .onTap = [this, e] { _open(e); }});
@@ -954,7 +925,7 @@ void TimesheetTab::_rebuild() {
     column->setContentsMargins(pagePadding(this));
     column->setSpacing(12);
     column->addWidget(_header());
-    const QList<QJsonObject> employees = _rows();
+    const QList<TimesheetRow> employees = _rows();
     if (employees.isEmpty()) {
         QLabel* none = tabroMakeLabel(page, Strings::of(this).staff().noShiftsWeek());
         none->setObjectName(u"noShiftsWeek"_s);
@@ -962,7 +933,7 @@ void TimesheetTab::_rebuild() {
         tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
         column->addWidget(none);
     } else if (_wide) {
-        column->addWidget(_grid(employees, _shifts(), _day(_week->value(u"from"_s))));
+        column->addWidget(_grid(employees, _shifts(), _day(_week->from)));
         column->addWidget(_legend());
     } else {
         column->addWidget(_list(employees));

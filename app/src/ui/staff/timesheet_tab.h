@@ -4,6 +4,7 @@
 // under the employee's line; narrow, a painted list of employees. An employee opens the person
 // week sheet. The server chooses the week around the reference date and computes every figure.
 
+#include "state/staff_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "widgets/painted_list.h"
@@ -27,13 +28,10 @@ class QVBoxLayout;
 class Strings;
 class ShiftCorrectionForm;
 
-// A date text as a date; the current local date (through staffNow) when it cannot be read.
-QDate _day(const QJsonValue& value);
-// "05.03" of a date text; "" when it cannot be read.
-QString _ddmm(const QJsonValue& value);
-// A shift's start and end as shown (the corrected times when there are).
-QJsonValue shiftStart(const QJsonObject& shift);
-QJsonValue shiftEnd(const QJsonObject& shift);
+// A day of the server's; the current local date (through staffNow) when it could not be read.
+QDate _day(const std::optional<QDate>& day);
+// "05.03" of a day; "" when it could not be read.
+QString _ddmm(const std::optional<QDate>& day);
 
 // The week grid's lines, painted: a header line (in the first part of a grid split by an open
 // form), then one line per employee with the shifts stacked in their day's column.
@@ -110,7 +108,7 @@ class TimesheetTab : public AppScreen {
 public:
     explicit TimesheetTab(BusinessController& controller, QWidget* parent = nullptr);
 
-    const std::optional<QJsonObject>& week() const { return _week; }
+    const std::optional<TimesheetWeek>& week() const { return _week; }
     const std::optional<QString>& selected() const { return _selected; }
     QDate referenceDate() const { return _reference; }
     bool showsGrid() const;
@@ -125,7 +123,7 @@ public:
     void _shift(int days);
     void _corrected();
     // The employee's week in a sheet.
-    void _open(const QJsonObject& row);
+    void _open(const TimesheetRow& row);
     void _tapCell(const QString& shiftId);
 
 Q_SIGNALS:
@@ -142,18 +140,19 @@ protected:
 private:
     void _rebuild();
     QWidget* _header();
-    QWidget* _grid(const QList<QJsonObject>& employees, const QList<QJsonObject>& shifts, const QDate& first);
+    QWidget* _grid(const QList<TimesheetRow>& employees, const QList<TimesheetShift>& shifts,
+                   const QDate& first);
     QWidget* _legend();
-    QWidget* _list(const QList<QJsonObject>& employees);
-    std::vector<TabroRowValues> _listRows(const QList<QJsonObject>& employees);
-    TimesheetGrid::Cell _cell(const QJsonObject& shift) const;
-    QList<QJsonObject> _rows() const;
-    QList<QJsonObject> _shifts() const;
-    QWidget* _formBox(const QJsonObject& shift);
+    QWidget* _list(const QList<TimesheetRow>& employees);
+    std::vector<TabroRowValues> _listRows(const QList<TimesheetRow>& employees);
+    TimesheetGrid::Cell _cell(const TimesheetShift& shift) const;
+    const QList<TimesheetRow>& _rows() const;
+    const QList<TimesheetShift>& _shifts() const;
+    QWidget* _formBox(const TimesheetShift& shift);
 
     std::optional<BranchClock> _clock;
     QDate _reference;
-    std::optional<QJsonObject> _week;
+    std::optional<TimesheetWeek> _week;
     std::optional<QString> _selected;
     bool _started = false;
     bool _wide = false;

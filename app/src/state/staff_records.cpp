@@ -1,0 +1,187 @@
+#include "state/staff_records.h"
+
+#include "format/json_number.h"
+#include "format/server_instant.h"
+#include "state/loose_fields.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<QDate> dayOf(const QJsonValue& value) {
+    if (!value.isString())
+        return std::nullopt;
+    const QDate day = QDate::fromString(value.toString(), Qt::ISODate);
+    return day.isValid() ? std::optional(day) : std::nullopt;
+}
+
+std::optional<QDateTime> instantOf(const QJsonValue& value) {
+    if (!value.isString())
+        return std::nullopt;
+    const QString text = value.toString();
+    // The server's own shape is read without the general parser: a week holds thousands.
+    if (const std::optional<QDateTime> utc = serverInstant(text))
+        return utc;
+    const QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return at.isValid() ? std::optional(at) : std::nullopt;
+}
+
+std::optional<EmployeePosition> positionOf(const QJsonValue& value) {
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+    return EmployeePosition{.id = looseString(o, "id"_L1), .name = looseString(o, "name"_L1)};
+}
+
+// Hours come as a number or a decimal text.
+std::optional<QString> hoursOf(const QJsonValue& value) {
+    return looseOptText(value);
+}
+
+int countOf(const QJsonValue& value) {
+    return clampedInt(jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp).value_or(0));
+}
+
+template <typename Record> QList<Record> objectsOf(const QJsonValue& value) {
+    QList<Record> out;
+    for (const QJsonValue& entry : value.toArray())
+        if (entry.isObject())
+            out << Record::fromJson(entry.toObject());
+    return out;
+}
+
+} // namespace
+
+std::optional<qint64> staffMinutes(const QJsonValue& value) {
+    return jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp);
+}
+
+StaffEmployee StaffEmployee::fromJson(const QJsonObject& o) {
+    QList<EmployeeBranch> branches;
+    for (const QJsonValue& entry : o.value("restaurants"_L1).toArray())
+        if (entry.isObject())
+            branches << EmployeeBranch{.restaurantId = looseString(entry.toObject(), "restaurantId"_L1),
+                                       .name = looseString(entry.toObject(), "name"_L1)};
+    return {.id = looseString(o, "id"_L1),
+            .fullName = looseString(o, "fullName"_L1),
+            .phone = looseString(o, "phone"_L1),
+            .login = looseString(o, "login"_L1),
+            .userId = looseString(o, "userId"_L1),
+            .position = positionOf(o.value("position"_L1)),
+            .restaurants = std::move(branches),
+            .status = looseString(o, "status"_L1),
+            .dismissedOn = dayOf(o.value("dismissedOn"_L1)),
+            .training = o.value("training"_L1) == QJsonValue(true),
+            .pinSet = o.value("pinSet"_L1) == QJsonValue(true),
+            .version = jsonInteger(o.value("version"_L1))};
+}
+
+Position Position::fromJson(const QJsonObject& o) {
+    return {.id = looseString(o, "id"_L1),
+            .name = looseString(o, "name"_L1),
+            .code = looseString(o, "code"_L1),
+            .active = o.value("active"_L1) != QJsonValue(false)};
+}
+
+StaffUser StaffUser::fromJson(const QJsonObject& o) {
+    return {.id = looseString(o, "id"_L1)};
+}
+
+TimesheetShift TimesheetShift::fromJson(const QJsonObject& o) {
+    const QJsonValue pay = o.value("pay"_L1);
+    return {.id = looseString(o, "id"_L1),
+            .employeeId = looseString(o, "employeeId"_L1),
+            .businessDate = dayOf(o.value("businessDate"_L1)),
+            .status = looseString(o, "status"_L1),
+            .problem = looseString(o, "problem"_L1),
+            .minutes = staffMinutes(o.value("minutes"_L1)),
+            .checkInAt = instantOf(o.value("checkInAt"_L1)),
+            .checkOutAt = instantOf(o.value("checkOutAt"_L1)),
+            .effectiveCheckInAt = instantOf(o.value("effectiveCheckInAt"_L1)),
+            .effectiveCheckOutAt = instantOf(o.value("effectiveCheckOutAt"_L1)),
+            .voided = o.value("voided"_L1) == QJsonValue(true),
+            .pay = pay.isObject() ? std::optional(pay.toObject()) : std::nullopt,
+            .hours = hoursOf(o.value("hours"_L1)),
+            .restaurantName = looseString(o, "restaurantName"_L1),
+            .employeeName = looseString(o, "employeeName"_L1),
+            .position = positionOf(o.value("position"_L1))};
+}
+
+TimesheetRow TimesheetRow::fromJson(const QJsonObject& o) {
+    const QJsonValue paid = o.value("paidMinutes"_L1);
+    const QJsonValue awaiting = o.value("awaiting"_L1);
+    return {.employeeId = looseString(o, "employeeId"_L1),
+            .fullName = looseString(o, "fullName"_L1),
+            .positionName = looseString(o, "positionName"_L1),
+            .shifts = countOf(o.value("shifts"_L1)),
+            .problems = countOf(o.value("problems"_L1)),
+            .paidMinutes = staffMinutes(paid),
+            .awaiting = awaiting.isDouble() && awaiting.toDouble() > 0,
+            .hours = hoursOf(o.value("hours"_L1))};
+}
+
+TimesheetWeek TimesheetWeek::fromJson(const QJsonObject& o) {
+    QList<QJsonObject> objects;
+    for (const QJsonValue& entry : o.value("shifts"_L1).toArray())
+        if (entry.isObject())
+            objects << entry.toObject();
+    return {.from = dayOf(o.value("from"_L1)),
+            .to = dayOf(o.value("to"_L1)),
+            .totalHours = hoursOf(o.value("totalHours"_L1)),
+            .employees = objectsOf<TimesheetRow>(o.value("employees"_L1)),
+            .shifts = TimesheetShifts(objects)};
+}
+
+TimesheetShifts::TimesheetShifts(QList<QJsonObject> objects)
+    : _d(std::make_shared<Data>(Data{.objects = std::move(objects), .read = std::nullopt})) {}
+
+const QList<TimesheetShift>& TimesheetShifts::all() const {
+    static const QList<TimesheetShift> none;
+    if (!_d)
+        return none;
+    if (!_d->read) {
+        QList<TimesheetShift> read;
+        read.reserve(_d->objects.size());
+        for (const QJsonObject& object : std::as_const(_d->objects))
+            read << TimesheetShift::fromJson(object);
+        _d->read = std::move(read);
+    }
+    return *_d->read;
+}
+
+QList<TimesheetShift> TimesheetWeek::shiftsOf(const QString& employeeId) const {
+    QList<TimesheetShift> out;
+    for (const TimesheetShift& shift : shifts.all())
+        if (shift.employeeId == employeeId)
+            out << shift;
+    return out;
+}
+
+std::optional<TimesheetRow> TimesheetWeek::rowOf(const QString& employeeId) const {
+    for (const TimesheetRow& row : employees)
+        if (row.employeeId == employeeId)
+            return row;
+    return std::nullopt;
+}
+
+ShiftOptions ShiftOptions::fromJson(const QJsonObject& o) {
+    ShiftOptions options;
+    for (const QJsonValue& entry : o.value("roles"_L1).toArray()) {
+        if (!entry.isObject())
+            continue;
+        const QJsonObject role = entry.toObject();
+        ShiftRole read{.id = looseString(role, "id"_L1),
+                       .name = looseString(role, "name"_L1),
+                       .opensTill = role.value("opensTill"_L1) == QJsonValue(true),
+                       .lines = {}};
+        for (const QJsonValue& line : role.value("lines"_L1).toArray())
+            if (line.isObject())
+                read.lines << ShiftLine{.stationId = looseOptString(line.toObject(), "stationId"_L1),
+                                        .name = looseString(line.toObject(), "name"_L1)};
+        options.roles << std::move(read);
+    }
+    return options;
+}
