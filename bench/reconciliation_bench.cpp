@@ -86,7 +86,7 @@ void BM_ReconciliationPage(benchmark::State& state) {
     BenchSignedIn& s = signedIn();
     double open = 0, more = 0, scroll = 0;
     long frames = 0;
-    for (auto _ : state) {
+    const auto round = [&] {
         QWidget window;
         window.resize(1280, 800);
         window.show();
@@ -112,7 +112,15 @@ void BM_ReconciliationPage(benchmark::State& state) {
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
-    }
+    };
+    // One untimed round first: the first page of a process also fills the heap and the caches
+    // every later one reuses, so whichever side ran first would pay for the other.
+    round();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open = more = scroll = 0;
+    frames = 0;
+    for (auto _ : state)
+        round();
     const double n = double(state.iterations());
     keepLeast(gOpen, "page", open / n);
     keepLeast(gMore, "page", more / n);
@@ -193,7 +201,7 @@ void BM_PlainTable(benchmark::State& state) {
     QNetworkAccessManager net;
     double open = 0, more = 0, scroll = 0;
     long frames = 0;
-    for (auto _ : state) {
+    const auto round = [&] {
         const auto start = std::chrono::steady_clock::now();
         QJsonObject day;
         const QJsonArray rows = fetchDays(net, day);
@@ -233,7 +241,15 @@ void BM_PlainTable(benchmark::State& state) {
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(view.verticalScrollBar(), view.viewport());
         scroll += msSince(scrolled);
-    }
+    };
+    // One untimed round first: the first page of a process also fills the heap and the caches
+    // every later one reuses, so whichever side ran first would pay for the other.
+    round();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open = more = scroll = 0;
+    frames = 0;
+    for (auto _ : state)
+        round();
     const double n = double(state.iterations());
     keepLeast(gOpen, "plain", open / n);
     keepLeast(gMore, "plain", more / n);

@@ -78,7 +78,11 @@ void routes(FakeServer& server) {
 }
 
 BenchSignedIn& signedIn() {
+    // The rows are made before the server answers with them: else the first side to ask pays for
+    // making them inside its clock.
+    static const bool rowsMade = !transactions().isEmpty();
     static auto* made = new BenchSignedIn({"finance.transaction.create", "finance.adjust"}, routes);
+    (void)rowsMade;
     return *made;
 }
 
@@ -102,10 +106,25 @@ void waitFor(const std::function<bool()>& done) {
     QCoreApplication::processEvents();
 }
 
+// One page opened untimed before a side's runs: the first page of a process also fills the heap
+// and the caches every later one reuses, so whichever side ran first would pay for the other.
+void warmPage(BenchSignedIn& s) {
+    QWidget window;
+    window.resize(1280, 800);
+    window.show();
+    auto* page = new TransactionsScreen(s.controller(), false, &window);
+    page->resize(1280, 800);
+    page->show();
+    waitFor([page] { return page->transactions().has_value(); });
+    benchPaintFrame(&window);
+}
+
 void BM_TransactionsPage(benchmark::State& state) {
     BenchSignedIn& s = signedIn();
     double open = 0, filter = 0, scroll = 0, cards = 0;
     long scrollFrames = 0, cardFrames = 0;
+    warmPage(s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (auto _ : state) {
         QWidget window;
         window.resize(1280, 800);
@@ -196,6 +215,22 @@ void BM_PlainTable(benchmark::State& state) {
     QNetworkAccessManager net;
     double open = 0, filter = 0, scroll = 0, cards = 0;
     long scrollFrames = 0, cardFrames = 0;
+    {
+        // As warmPage.
+        QStandardItemModel model;
+        fill(model, fetch(net, {}));
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        QTableView view;
+        view.verticalHeader()->setDefaultSectionSize(40);
+        view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        view.setModel(&proxy);
+        view.resize(1280, 800);
+        view.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&view);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         QStandardItemModel model;

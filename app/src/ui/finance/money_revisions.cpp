@@ -80,26 +80,58 @@ bool _latest(const QJsonObject& t) {
     return textOf(t, u"latestRevisionId"_s).value_or(id) == id;
 }
 
+MoneyRevisionFacts moneyRevisionFacts(const QJsonObject& t, bool adjusts) {
+    MoneyRevisionFacts f{.adjusts = adjusts,
+                         .id = textOr(t, u"id"_s),
+                         .status = t.value(u"status").toString(),
+                         .type = t.value(u"type").toString(),
+                         .reversible = isTrue(t, u"reversible"_s),
+                         .deleted = isTrue(t, u"deleted"_s),
+                         .revisionOf = textOf(t, u"revisionOfId"_s).has_value(),
+                         .tillType = textOf(t, u"cashOperationTypeId"_s).has_value(),
+                         .revisionNo = revisionNo(t)};
+    f.latest = textOf(t, u"latestRevisionId"_s).value_or(f.id) == f.id;
+    return f;
+}
+
+bool canReviseMoney(const MoneyRevisionFacts& f) {
+    return f.adjusts && f.status == u"POSTED" && f.reversible && !f.deleted && f.latest;
+}
+
+bool _isRevisedDraft(const MoneyRevisionFacts& f) {
+    return f.adjusts && f.status == u"PENDING" && f.revisionOf && f.latest;
+}
+
+bool _canUnpost(const MoneyRevisionFacts& f) {
+    return canReviseMoney(f) && f.type == u"EXPENSE" && !f.tillType;
+}
+
+bool _canRestore(const MoneyRevisionFacts& f) {
+    return f.adjusts && f.deleted && f.latest;
+}
+
+bool hasMoneyVersions(const MoneyRevisionFacts& f) {
+    return f.revisionNo > 1 || f.deleted;
+}
+
 bool canReviseMoney(const BusinessController& c, const QJsonObject& t) {
-    return adjusts(c) && t.value(u"status").toString() == u"POSTED" && isTrue(t, u"reversible"_s) &&
-           !isTrue(t, u"deleted"_s) && _latest(t);
+    return canReviseMoney(moneyRevisionFacts(t, adjusts(c)));
 }
 
 bool _isRevisedDraft(const BusinessController& c, const QJsonObject& t) {
-    return adjusts(c) && t.value(u"status").toString() == u"PENDING" && textOf(t, u"revisionOfId"_s) && _latest(t);
+    return _isRevisedDraft(moneyRevisionFacts(t, adjusts(c)));
 }
 
 bool _canUnpost(const BusinessController& c, const QJsonObject& t) {
-    return canReviseMoney(c, t) && t.value(u"type").toString() == u"EXPENSE" &&
-           !textOf(t, u"cashOperationTypeId"_s);
+    return _canUnpost(moneyRevisionFacts(t, adjusts(c)));
 }
 
 bool _canRestore(const BusinessController& c, const QJsonObject& t) {
-    return adjusts(c) && isTrue(t, u"deleted"_s) && _latest(t);
+    return _canRestore(moneyRevisionFacts(t, adjusts(c)));
 }
 
 bool hasMoneyVersions(const QJsonObject& t) {
-    return revisionNo(t) > 1 || isTrue(t, u"deleted"_s);
+    return hasMoneyVersions(moneyRevisionFacts(t, false));
 }
 
 QList<QJsonObject> moneyCategoryChoices(const QList<QJsonObject>& categories, const QJsonObject& t) {

@@ -33,6 +33,27 @@ bool _canUnpost(const BusinessController& c, const QJsonObject& t);
 bool _canRestore(const BusinessController& c, const QJsonObject& t);
 bool hasMoneyVersions(const QJsonObject& t);
 
+// What those rules read of a transaction, read once: a long list asks them of every row, and
+// each look-up by name costs more than the rule.
+struct MoneyRevisionFacts {
+    bool adjusts = false; // the user may adjust money
+    QString id;
+    QString status;
+    QString type;
+    bool reversible = false;
+    bool deleted = false;
+    bool latest = true;
+    bool revisionOf = false; // a version of another
+    bool tillType = false;   // of a till's cash operation type
+    int revisionNo = 1;
+};
+MoneyRevisionFacts moneyRevisionFacts(const QJsonObject& t, bool adjusts);
+bool canReviseMoney(const MoneyRevisionFacts& f);
+bool _isRevisedDraft(const MoneyRevisionFacts& f);
+bool _canUnpost(const MoneyRevisionFacts& f);
+bool _canRestore(const MoneyRevisionFacts& f);
+bool hasMoneyVersions(const MoneyRevisionFacts& f);
+
 // The categories an edit may choose: revenue ones for a revenue transaction, else those of none
 // of the revenue and cost kinds; the current one is always among them.
 QList<QJsonObject> moneyCategoryChoices(const QList<QJsonObject>& categories, const QJsonObject& t);

@@ -678,12 +678,15 @@ TransactionRowValues TransactionsScreen::rowOf(const QJsonObject& t) const {
 TransactionRowValues TransactionsScreen::_rowOf(const QJsonObject& t, const RowContext& context) const {
     const Strings& s = *context.strings;
     const FinanceTexts& f = s.finance();
-    const QString id = textOf(t, u"id"_s).value_or(QString());
-    const QString type = t.value(u"type").toString();
-    const QString status = t.value(u"status").toString();
-    const bool deleted = t.value(u"deleted").toBool(false);
+    // Each field is read once: the rules below ask many of them again.
+    const MoneyRevisionFacts facts = moneyRevisionFacts(t, context.adjusts);
+    const QString& id = facts.id;
+    const QString& type = facts.type;
+    const QString& status = facts.status;
+    const bool deleted = facts.deleted;
     const QJsonValue reversible = t.value(u"reversible");
     const std::optional<QString> amount = textOf(t, u"amount"_s);
+    const std::optional<QString> categoryId = textOf(t, u"categoryId"_s);
     TransactionRowValues row;
     row.id = id;
     row.deleted = deleted;
@@ -695,29 +698,27 @@ TransactionRowValues TransactionsScreen::_rowOf(const QJsonObject& t, const RowC
     row.negative = amount && amount->trimmed().startsWith(u'-') && moneySign(*amount) < 0;
     row.cells[4] = context.accounts.value(textOf(t, u"fromAccountId"_s).value_or(QString()));
     row.cells[5] = context.accounts.value(textOf(t, u"toAccountId"_s).value_or(QString()));
-    row.cells[6] = textOf(t, u"categoryName"_s)
-                       .value_or(context.categories.value(textOf(t, u"categoryId"_s).value_or(QString())));
-    QStringList about;
+    row.cells[6] = textOf(t, u"categoryName"_s).value_or(context.categories.value(categoryId.value_or(QString())));
+    QString about;
     for (const QString& key : {u"cashOperationTypeName"_s, u"counterparty"_s, u"documentRef"_s, u"reason"_s})
         if (const std::optional<QString> v = textOf(t, key); v && !v->isEmpty())
-            about << *v;
-    row.cells[7] = about.join(u" · "_s);
+            about += (about.isEmpty() ? QString() : u" · "_s) + *v;
+    row.cells[7] = about;
     using Kind = TransactionRowValues::Kind;
     const bool creates = context.creates;
     if (status == u"PENDING" && creates) {
         row.actions.push_back({.key = u"post-"_s + id, .label = f.post()});
         row.actions.push_back({.key = u"cancel-"_s + id, .label = f.cancel()});
     }
-    if (!textOf(t, u"categoryId"_s) && (type == u"EXPENSE" || type == u"ADJUSTMENT") && status != u"CANCELLED" &&
-        !deleted && creates)
+    if (!categoryId && (type == u"EXPENSE" || type == u"ADJUSTMENT") && status != u"CANCELLED" && !deleted && creates)
         row.actions.push_back({.key = u"classify-"_s + id, .label = f.category()});
     // A deleted operation's reversal is posted already: reversing it again would undo the money twice.
     if (status == u"POSTED" && reversible == QJsonValue(true) && !deleted && context.adjusts)
         row.actions.push_back({.key = u"reverse-"_s + id, .label = f.cancelOperation()});
-    BusinessController& c = controller();
-    if (canReviseMoney(c, t) || _isRevisedDraft(c, t))
+    const bool revises = canReviseMoney(facts);
+    if (revises || _isRevisedDraft(facts))
         row.actions.push_back({.key = u"edit-"_s + id, .label = s.docs().edit()});
-    if (_canUnpost(c, t) || _canRestore(c, t) || hasMoneyVersions(t) || canReviseMoney(c, t))
+    if (revises || _canUnpost(facts) || _canRestore(facts) || hasMoneyVersions(facts))
         row.actions.push_back({.key = u"more-"_s + id, .label = f.more(), .kind = Kind::more});
     if (status == u"POSTED" && reversible == QJsonValue(false) && type != u"REVERSAL") {
         const QString source = t.value(u"sourceType").toString();
