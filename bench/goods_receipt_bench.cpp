@@ -15,6 +15,7 @@
 #include "ui/stock/stock_common.h"
 
 #include <QJsonArray>
+#include <QHeaderView>
 #include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -116,6 +117,10 @@ template <bool Wide> struct Plain {
         }
         proxy.setSourceModel(&model);
         view->setModel(&proxy);
+        // Each line as tall as the two lines of its first cell, as ours shows them, not cut to
+        // the header's default height.
+        if (Wide)
+            table.verticalHeader()->setDefaultSectionSize(2 * table.fontMetrics().lineSpacing() + 8);
         if (!Wide)
             list.setWordWrap(true);
         view->resize(Wide ? kWide : kNarrow);

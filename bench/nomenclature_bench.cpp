@@ -66,7 +66,9 @@ double ourKeystroke(TabroTable& table, const QList<QJsonObject>& items, const Fo
     for (const QJsonObject& item : all)
         if (nomenclatureFiltered(item, view))
             shown.append(item);
-    table.setRows(nomenclatureRows(appStrings(), shown, tree, true, true));
+    const NomenclatureRows rows = nomenclatureRows(appStrings(), shown, tree, true, true);
+    table.setParams({.columns = table.params().columns, .rowCount = rows.count, .makeRow = rows.make,
+                     .twoLines = rows.twoLines});
     benchPaintFrame(&table);
     benchmark::DoNotOptimize(noPrice + negative);
     return since(start);

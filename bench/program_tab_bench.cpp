@@ -86,22 +86,41 @@ double msSince(std::chrono::steady_clock::time_point start) {
 std::map<std::string, double> gOpen;
 std::map<std::string, double> gScroll;
 
+// The window shown, empty.
+void showEmpty(QWidget& window) {
+    window.resize(kSize);
+    window.show();
+}
+
+// The tab in the shown window with both answers in, painted.
+ProgramTab* shownTab(QWidget& window) {
+    auto* tab = new ProgramTab(signedIn().controller(), &window);
+    tab->resize(kSize);
+    tab->show();
+    while (!tab->settings() || tab->rules().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    return tab;
+}
+
 void BM_ProgramTab(benchmark::State& state) {
-    BenchSignedIn& bench = signedIn();
+    signedIn();
+    // One untimed first, as benchFirstFrames does: the first page of a process loads the fonts and
+    // grows the caches every later one reuses, and the plain side, run after, would not pay it.
+    {
+        QWidget warm;
+        showEmpty(warm);
+        shownTab(warm);
+    }
+    benchSettle();
     double open = 0;
     double scroll = 0;
     for (auto _ : state) {
         QWidget window;
-        window.resize(kSize);
-        window.show();
+        showEmpty(window);
         const auto start = std::chrono::steady_clock::now();
-        auto* tab = new ProgramTab(bench.controller(), &window);
-        tab->resize(kSize);
-        tab->show();
-        while (!tab->settings() || tab->rules().isEmpty())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
+        ProgramTab* tab = shownTab(window);
         open += msSince(start);
         auto* area = tab->findChild<QScrollArea*>(QStringLiteral("program"));
         while (area->verticalScrollBar()->maximum() == 0)
@@ -118,12 +137,11 @@ void BM_ProgramTab(benchmark::State& state) {
 }
 
 // The same rules' texts in a plain list under a plain form.
-void BM_PlainList(benchmark::State& state) {
-    QNetworkAccessManager net;
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+struct PlainPage {
+    QStringListModel model;
+    QWidget page;
+    QListView* list = nullptr;
+    explicit PlainPage(QNetworkAccessManager& net) {
         const QJsonObject current = fetched(net, QStringLiteral("/loyalty/settings"));
         const QJsonObject answer = fetched(net, QStringLiteral("/loyalty/cashback-rules"));
         QStringList lines;
@@ -143,7 +161,6 @@ void BM_PlainList(benchmark::State& state) {
                          QStringLiteral(" · ") + channels.join(u", ");
         }
         // The form as plain widgets above the list: six fields, three switches, the tiers.
-        QWidget page;
         page.resize(kSize);
         auto* column = new QVBoxLayout(&page);
         auto* form = new QFormLayout;
@@ -165,14 +182,27 @@ void BM_PlainList(benchmark::State& state) {
             form->addRow(row);
         }
         column->addLayout(form);
-        QStringListModel model(lines);
-        auto* list = new QListView;
+        model.setStringList(lines);
+        list = new QListView;
         list->setModel(&model);
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         column->addWidget(list, 1);
         page.show();
         QCoreApplication::processEvents();
         benchPaintFrame(&page);
+    }
+};
+
+void BM_PlainList(benchmark::State& state) {
+    QNetworkAccessManager net;
+    { PlainPage warm(net); }
+    benchSettle();
+    double open = 0;
+    double scroll = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        PlainPage shown(net);
+        QListView* list = shown.list;
         open += msSince(start);
         const auto scrolled = std::chrono::steady_clock::now();
         scrollEndToEnd(list->verticalScrollBar(), list->viewport());

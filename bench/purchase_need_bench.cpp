@@ -104,6 +104,19 @@ QJsonObject fetch(const QString& path) {
 
 void needList(benchmark::State& state, const std::string& name, QSize size) {
     BenchSignedIn& bench = signedIn();
+    // One untimed first, as benchFirstFrames does: the first tab of a process loads the fonts and
+    // grows the caches every later one reuses, and the plain view, run after, would not pay it.
+    {
+        QWidget window;
+        window.resize(size);
+        window.show();
+        auto* tab = new NeedTab(bench.controller(), [](const QString&) {}, &window);
+        tab->resize(size);
+        tab->show();
+        benchWaitFor([tab] { return tab->rows() && !tab->ordersPending(); });
+        benchPaintFrame(&window);
+    }
+    benchSettle();
     double open = 0, key = 0, scroll = 0;
     for (auto _ : state) {
         QWidget window;
@@ -151,14 +164,14 @@ void BM_NeedNarrow(benchmark::State& state) {
     needList(state, "narrow", kNarrow);
 }
 
-// The same rows' texts, as a newcomer would show them.
-void plainNeed(benchmark::State& state, const std::string& name, QSize size, bool table) {
-    const TabroStrings& t = TabroStrings::of();
-    double open = 0, key = 0, scroll = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+// The same rows' texts, as a newcomer would show them: asked, read and painted.
+struct PlainNeed {
+    QStandardItemModel model;
+    QSortFilterProxyModel proxy;
+    std::unique_ptr<QAbstractItemView> view;
+    PlainNeed(QSize size, bool table) {
+        const TabroStrings& t = TabroStrings::of();
         const QJsonObject read = fetch(QStringLiteral("/supply-dashboard"));
-        QStandardItemModel model;
         model.setColumnCount(table ? 7 : 1);
         for (const QJsonValue& v : read.value(u"rows").toArray()) {
             const QJsonObject r = v.toObject();
@@ -179,10 +192,8 @@ void plainNeed(benchmark::State& state, const std::string& name, QSize size, boo
                                                   qtyText(t, r.value(u"onHand").toString(), unit)));
             }
         }
-        QSortFilterProxyModel proxy;
         proxy.setSourceModel(&model);
         proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
-        std::unique_ptr<QAbstractItemView> view;
         if (table) {
             auto* v = new QTableView;
             v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -203,14 +214,26 @@ void plainNeed(benchmark::State& state, const std::string& name, QSize size, boo
         view->show();
         QCoreApplication::processEvents();
         benchPaintFrame(view.get());
+    }
+};
+
+void plainNeed(benchmark::State& state, const std::string& name, QSize size, bool table) {
+    // The same untimed first as ours.
+    { PlainNeed warm(size, table); }
+    benchSettle();
+    double open = 0, key = 0, scroll = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        PlainNeed plain(size, table);
         open += msSince(start);
+        QAbstractItemView* view = plain.view.get();
         benchSettle();
         const auto typed = std::chrono::steady_clock::now();
-        proxy.setFilterFixedString(QStringLiteral("1"));
+        plain.proxy.setFilterFixedString(QStringLiteral("1"));
         QCoreApplication::processEvents();
-        benchPaintFrame(view.get());
+        benchPaintFrame(view);
         key += msSince(typed);
-        proxy.setFilterFixedString(QString());
+        plain.proxy.setFilterFixedString(QString());
         benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
         gFrames[name] = scrollEndToEnd(view->verticalScrollBar(), view->viewport());

@@ -3,12 +3,14 @@
 #include "api/api_exception.h"
 #include "api/api_paths.h"
 #include "api/core_api.h"
+#include "async/off_thread.h"
 #include "state/answers.h"
 #include "state/loose_fields.h"
 #include "state/money.h"
 
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -165,6 +167,34 @@ QCoro::Task<QList<PurchaseOrder>> PurchaseApi::_orders(BusinessController& c, st
     for (const QJsonObject& item : answerItems(answer))
         orders.append(PurchaseOrder::fromJson(item));
     co_return orders;
+}
+
+QCoro::Task<QList<PurchaseOrder>> PurchaseApi::_openOrders(BusinessController& c) {
+    auto call = c.api().getBytes(QStringLiteral("/purchase-orders"));
+    const QByteArray body = co_await std::move(call);
+    auto readCall = tabroOffThread<std::optional<QList<PurchaseOrder>>>(
+        [body]() -> std::optional<QList<PurchaseOrder>> {
+            // The work pool's work must not throw: an unreadable answer comes back as none.
+            try {
+                QJsonParseError error;
+                const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+                if (error.error != QJsonParseError::NoError || !document.isObject())
+                    return std::nullopt;
+                QList<PurchaseOrder> open;
+                for (const QJsonObject& item : answerItems(document.object())) {
+                    PurchaseOrder order = PurchaseOrder::fromJson(item);
+                    if (order.open())
+                        open.append(std::move(order));
+                }
+                return open;
+            } catch (...) {
+                return std::nullopt;
+            }
+        });
+    const std::optional<QList<PurchaseOrder>> open = co_await std::move(readCall);
+    if (!open)
+        throw FormatException(QStringLiteral("purchase orders: the answer is not readable"));
+    co_return *open;
 }
 
 QCoro::Task<PurchaseOrder> PurchaseApi::_order(BusinessController& c, QString id) {

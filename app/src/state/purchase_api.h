@@ -156,6 +156,9 @@ public:
     QCoro::Task<QList<PurchaseOrder>> purchaseOrders(std::optional<QString> status = std::nullopt) {
         return _orders(_c, std::move(status));
     }
+    // The open orders among all, read and sorted out on the work pool: ten thousand orders
+    // decoded on the window's thread would hold it up just after a page shows.
+    QCoro::Task<QList<PurchaseOrder>> openOrders() { return _openOrders(_c); }
     QCoro::Task<PurchaseOrder> purchaseOrder(QString id) { return _order(_c, std::move(id)); }
     QCoro::Task<SupplierMessage> purchaseOrderMessage(QString id) { return _message(_c, std::move(id)); }
     // Only the receipts of this order, though the server is asked for its warehouse's.
@@ -211,6 +214,7 @@ public:
 private:
     static QCoro::Task<QList<NeedRow>> _dashboard(BusinessController& c);
     static QCoro::Task<QList<PurchaseOrder>> _orders(BusinessController& c, std::optional<QString> status);
+    static QCoro::Task<QList<PurchaseOrder>> _openOrders(BusinessController& c);
     static QCoro::Task<PurchaseOrder> _order(BusinessController& c, QString id);
     static QCoro::Task<SupplierMessage> _message(BusinessController& c, QString id);
     static QCoro::Task<QList<GoodsReceipt>> _receiptsOf(BusinessController& c, PurchaseOrder order);

@@ -82,8 +82,9 @@ struct Page : Shown<NomenclaturePage> {
     }
     QStringList rows() const {
         QStringList keys;
-        for (const TabroTableRow& row : page->table()->params().rows)
-            keys << row.key.mid(9);
+        const TabroTable* table = page->table();
+        for (int i = 0; i < table->rowCount(); ++i)
+            keys << table->row(i).key.mid(9);
         return keys;
     }
     void click(const QString& name) const {

@@ -127,6 +127,48 @@ private Q_SLOTS:
             QCOMPARE(nomenclatureShown(list, tree, view, false).size(), 5);
     }
 
+    // The rows are made as they are painted, so whether the lines carry a second line is told
+    // beforehand: a wrong guess cuts the details off or leaves every line too tall.
+    void twoLines_data() {
+        QTest::addColumn<bool>("pathLine");
+        QTest::addColumn<QJsonObject>("item");
+        QTest::addColumn<bool>("twoLines");
+        const QJsonObject plain{{"id", "i1"}, {"name", "Мука"}, {"type", "RAW"}, {"baseUnit", "pcs"},
+                                {"onHand", "5"}, {"accountingUnitCost", "2"}, {"folderId", "f-dry"}};
+        QTest::newRow("the folder's path") << true << plain << true;
+        QTest::newRow("nothing below the texts") << false << plain << false;
+        QJsonObject grams = plain;
+        grams.insert("baseUnit", "g");
+        grams.insert("onHand", "1500");
+        QTest::newRow("grams shown in kilograms below") << false << grams << true;
+        QJsonObject unpriced = plain;
+        unpriced.remove("accountingUnitCost");
+        QTest::newRow("no price and no receipts") << false << unpriced << true;
+    }
+    void twoLines() {
+        QFETCH(bool, pathLine);
+        QFETCH(QJsonObject, item);
+        QFETCH(bool, twoLines);
+        QList<QJsonObject> folderList;
+        for (const QJsonValue& v : folders())
+            folderList << v.toObject();
+        const FolderTree tree(folderList);
+        // The row that tells stands after plain ones.
+        QJsonObject first = item;
+        first.insert("baseUnit", "pcs");
+        first.insert("onHand", "1");
+        first.insert("accountingUnitCost", "1");
+        const QList<QJsonObject> shown{first, first, item};
+        const NomenclatureRows rows = nomenclatureRows(appStrings(), shown, tree, pathLine, true);
+        QCOMPARE(rows.count, 3);
+        QCOMPARE(rows.twoLines, twoLines);
+        const TabroTableRow last = rows.make(2);
+        QCOMPARE(last.key, QStringLiteral("register-i1"));
+        QCOMPARE(last.cells.first(), QStringLiteral("Мука"));
+        QCOMPARE(std::any_of(last.styles.begin(), last.styles.end(), [](const TabroTableCellStyle& s) { return !s.detail.isEmpty(); }),
+                 twoLines);
+    }
+
     void positions_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("text");
@@ -172,11 +214,11 @@ private Q_SLOTS:
         QCOMPARE(optionTexts(p.find<TabroSelect>("filterKind")),
                  (QStringList{"Все виды", "Упаковка", "Сырьё", "Полуфабрикат"}));
         // The unit cost cells: a price, "нет цены" with and without receipts.
-        const auto& rows = p.page->table()->params().rows;
-        QCOMPARE(rows[2].cells[3], QStringLiteral("нет цены"));
-        QCOMPARE(rows[2].styles[3].detail, QStringLiteral("нет поступлений"));
-        QCOMPARE(rows[1].styles[2].color, std::optional<QColor>(TabroTheme::of().problem.foreground));
-        QCOMPARE(rows[4].styles[0].detail, QString());
+        const TabroTable* table = p.page->table();
+        QCOMPARE(table->row(2).cells[3], QStringLiteral("нет цены"));
+        QCOMPARE(table->row(2).styles[3].detail, QStringLiteral("нет поступлений"));
+        QCOMPARE(table->row(1).styles[2].color, std::optional<QColor>(TabroTheme::of().problem.foreground));
+        QCOMPARE(table->row(4).styles[0].detail, QString());
 
         // Counters count the scope before filters.
         p.click("filterNegative");

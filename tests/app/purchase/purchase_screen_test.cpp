@@ -265,12 +265,26 @@ private Q_SLOTS:
         QCOMPARE(f->server.count("GET", kBase + "/purchase-orders"), 0);
     }
 
+    void aFailedOrderListSaysSo_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("refused") << u"refused"_s;
+        // Read on the work pool: an answer that is no JSON, or an order without its id, is told
+        // the same way.
+        QTest::newRow("not JSON") << u"not JSON"_s;
+        QTest::newRow("an order without id") << u"no id"_s;
+    }
     void aFailedOrderListSaysSo() {
+        QFETCH(QString, answer);
         NeedWindow w;
-        w.f->server.on("GET", kBase + "/purchase-orders", FakeResponse::error(500, u"BROKEN"_s));
+        w.f->server.on("GET", kBase + "/purchase-orders",
+                       answer == u"refused" ? FakeResponse::error(500, u"BROKEN"_s)
+                       : answer == u"not JSON"
+                           ? FakeResponse::text("<html>", 200, "application/json")
+                           : FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"status", "SENT"}}}}}));
         w.tab->_load();
         QVERIFY(QTest::qWaitFor([&] { return w.text(u"awaitedEmpty"_s) == u"Не удалось загрузить заказы в пути"_s; }));
         QVERIFY(w.shows(u"awaitedEmpty"_s));
+        QVERIFY(!w.tab->ordersPending());
     }
 
     // None made and every line skipped: the sheet says so, offers no order, and the reload

@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -52,13 +53,31 @@ const QString kSave = u"save"_s;
 const QString kRule = u"rule"_s;
 const QString kArchive = u"archive"_s;
 
-// The settings, then the rules: the tab shows once both came.
+// The settings and the rules, asked side by side (tasks run as soon as they are made): the tab
+// shows once both came. Both are awaited whatever the first one's end, so neither is left running.
 QCoro::Task<std::pair<LoyaltySettings, QList<CashbackRule>>> settingsAndRules(BusinessController* c) {
     auto settingsCall = LoyaltyApi(*c).loyaltySettings();
-    const LoyaltySettings settings = co_await std::move(settingsCall);
     auto rulesCall = LoyaltyApi(*c).cashbackRules();
-    const QList<CashbackRule> rules = co_await std::move(rulesCall);
-    co_return std::pair(settings, rules);
+    std::optional<LoyaltySettings> settings;
+    std::exception_ptr failed;
+    try {
+        settings = co_await std::move(settingsCall);
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    QList<CashbackRule> rules;
+    std::exception_ptr rulesFailed;
+    try {
+        rules = co_await std::move(rulesCall);
+    } catch (...) {
+        rulesFailed = std::current_exception();
+    }
+    // The settings' failure is the one told, as when they were asked first.
+    if (failed)
+        std::rethrow_exception(failed);
+    if (rulesFailed)
+        std::rethrow_exception(rulesFailed);
+    co_return std::pair(*settings, rules);
 }
 
 // An amount text from 0 to 100, compared exactly.

@@ -365,7 +365,7 @@ void NeedTab::_load() {
         // The orders only feed the awaited panel: their failure is told there, not as an error.
         std::optional<QList<PurchaseOrder>> orders;
         try {
-            auto ordersCall = PurchaseApi(*c).purchaseOrders();
+            auto ordersCall = PurchaseApi(*c).openOrders();
             orders = co_await ticket.step(ordersCall);
         } catch (const TabroFlowEnded&) {
             throw;

@@ -558,18 +558,24 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
     }
     if (wideForm) {
         const bool pathLine = searching || !folder || _tree->hasChildren(*v.selected);
-        std::vector<TabroTableRow> rows = nomenclatureRows(s, list, *_tree, pathLine, v.costRight);
+        const NomenclatureRows rows = nomenclatureRows(s, list, *_tree, pathLine, v.costRight);
         const bool edit = _allows(QStringLiteral("recipe/edit"));
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const QJsonObject item = list[qsizetype(i)];
+        const auto make = [this, rows, list, edit](int i) {
+            TabroTableRow row = rows.make(i);
+            const QJsonObject item = list[i];
             const QString id = idOf(item);
-            rows[i].onTap = [this, id] { spawn(openCards(id), QStringLiteral("nomenclature cards")); };
+            row.onTap = [this, id] { spawn(openCards(id), QStringLiteral("nomenclature cards")); };
             if (edit)
-                rows[i].onMenu = [this, item](QPoint at) { itemMenu(item, at); };
-        }
+                row.onMenu = [this, item](QPoint at) { itemMenu(item, at); };
+            return row;
+        };
         _tableItems = list;
         _table->setParent(panel);
-        _table->setParams({.columns = nomenclatureColumns(s, v.costRight), .rows = std::move(rows), .spacing = 10});
+        _table->setParams({.columns = nomenclatureColumns(s, v.costRight),
+                           .spacing = 10,
+                           .rowCount = rows.count,
+                           .makeRow = make,
+                           .twoLines = rows.twoLines});
         _table->show();
         column->addWidget(_table, 1);
         return panel;

@@ -87,9 +87,10 @@ bool nomenclatureNegative(const QJsonObject& item) {
 bool nomenclatureMatches(const QJsonObject& item, const QString& search) {
     if (search.isEmpty())
         return true;
+    // The search comes lowered; compared without a lowered copy of every field of every item.
     for (const char16_t* key : {u"name", u"article", u"barcode", u"code"}) {
         const QJsonValue v = item.value(QStringView(key));
-        if (v.isString() && v.toString().toLower().contains(search))
+        if (v.isString() && v.toString().contains(search, Qt::CaseInsensitive))
             return true;
     }
     return false;
@@ -136,58 +137,80 @@ std::vector<TabroTableColumn> nomenclatureColumns(const Strings& s, bool costRig
     return columns;
 }
 
-std::vector<TabroTableRow> nomenclatureRows(const Strings& s, const QList<QJsonObject>& shown, const FolderTree& tree,
-                                            bool pathLine, bool costRight) {
+namespace {
+
+TabroTableRow nomenclatureRow(const Strings& s, const QJsonObject& item, const QString& path, bool pathLine,
+                              bool costRight) {
     const GoodsTexts& g = s.goods();
     const StockTexts& t = s.stock();
     const TabroTheme& theme = TabroTheme::of();
-    std::vector<TabroTableRow> rows;
-    rows.reserve(size_t(shown.size()));
-    // Many items share a folder: each path is joined once per refresh.
-    QHash<QString, QString> paths;
-    const auto pathOf = [&](const QJsonObject& item) {
-        const std::optional<QString> folder = nomenclatureFolderOf(item);
-        if (!folder)
-            return QString();
-        auto found = paths.constFind(*folder);
-        if (found == paths.constEnd())
-            found = paths.insert(*folder, tree.path(folder).join(QStringLiteral(" › ")));
-        return *found;
-    };
-    for (const QJsonObject& item : shown) {
-        const QString type = item.value(u"type").toString();
-        const QString unit = item.value(u"baseUnit").toString();
-        const bool semi = type == QStringLiteral("SEMI_FINISHED");
-        TabroTableRow row;
-        row.key = QStringLiteral("register-") + idOf(item);
-        TabroTableCellStyle name{.weight = 600};
-        if (pathLine)
-            name.detail = pathOf(item);
-        const QString kind = semi ? g.semiShort() : s.items().kind(type);
-        TabroTableCellStyle kindStyle;
-        if (!kind.isEmpty())
-            kindStyle.badge = semi ? TabroStatus::info : TabroStatus::neutral;
-        const QtyParts qty = qtyParts(t, decimalOf(item.value(u"onHand")), unit);
-        TabroTableCellStyle qtyStyle{.weight = 600, .detail = qty.second.value_or(QString())};
-        if (nomenclatureNegative(item))
-            qtyStyle.color = theme.problem.foreground;
-        row.cells = QStringList{item.value(u"name").toString(), kind, qty.main};
-        row.styles = {name, kindStyle, qtyStyle};
-        if (costRight) {
-            const std::optional<QString> price = nomenclaturePrice(item);
-            if (price) {
-                row.cells << unitCostText(t, price, unit);
-                row.styles.push_back({});
-            } else {
-                TabroTableCellStyle none{.weight = 700, .color = theme.attention.foreground};
-                if (!semi && !decimalOf(item.value(u"lastPurchasePrice")))
-                    none.detail = g.noReceipts();
-                row.cells << g.noPrice();
-                row.styles.push_back(none);
-            }
+    const QString type = item.value(u"type").toString();
+    const QString unit = item.value(u"baseUnit").toString();
+    const bool semi = type == QStringLiteral("SEMI_FINISHED");
+    TabroTableRow row;
+    row.key = QStringLiteral("register-") + idOf(item);
+    TabroTableCellStyle name{.weight = 600};
+    if (pathLine)
+        name.detail = path;
+    const QString kind = semi ? g.semiShort() : s.items().kind(type);
+    TabroTableCellStyle kindStyle;
+    if (!kind.isEmpty())
+        kindStyle.badge = semi ? TabroStatus::info : TabroStatus::neutral;
+    const QtyParts qty = qtyParts(t, decimalOf(item.value(u"onHand")), unit);
+    TabroTableCellStyle qtyStyle{.weight = 600, .detail = qty.second.value_or(QString())};
+    if (nomenclatureNegative(item))
+        qtyStyle.color = theme.problem.foreground;
+    row.cells = QStringList{item.value(u"name").toString(), kind, qty.main};
+    row.styles = {name, kindStyle, qtyStyle};
+    if (costRight) {
+        const std::optional<QString> price = nomenclaturePrice(item);
+        if (price) {
+            row.cells << unitCostText(t, price, unit);
+            row.styles.push_back({});
+        } else {
+            TabroTableCellStyle none{.weight = 700, .color = theme.attention.foreground};
+            if (!semi && !decimalOf(item.value(u"lastPurchasePrice")))
+                none.detail = g.noReceipts();
+            row.cells << g.noPrice();
+            row.styles.push_back(none);
         }
-        rows.push_back(std::move(row));
     }
-    return rows;
+    return row;
 }
 
+bool hasDetail(const TabroTableRow& row) {
+    return std::any_of(row.styles.begin(), row.styles.end(), [](const TabroTableCellStyle& s) { return !s.detail.isEmpty(); });
+}
+
+} // namespace
+
+NomenclatureRows nomenclatureRows(const Strings& s, const QList<QJsonObject>& shown, const FolderTree& tree,
+                                  bool pathLine, bool costRight) {
+    // Many items share a folder: each path is joined once per refresh.
+    auto paths = std::make_shared<std::vector<QString>>();
+    if (pathLine) {
+        QHash<QString, QString> joined;
+        paths->reserve(size_t(shown.size()));
+        for (const QJsonObject& item : shown) {
+            const std::optional<QString> folder = nomenclatureFolderOf(item);
+            if (!folder) {
+                paths->push_back(QString());
+                continue;
+            }
+            auto found = joined.constFind(*folder);
+            if (found == joined.constEnd())
+                found = joined.insert(*folder, tree.path(folder).join(QStringLiteral(" › ")));
+            paths->push_back(*found);
+        }
+    }
+    const Strings* texts = &s;
+    const auto make = [texts, shown, paths, pathLine, costRight](int i) {
+        return nomenclatureRow(*texts, shown[i], pathLine ? (*paths)[size_t(i)] : QString(), pathLine, costRight);
+    };
+    // A second line anywhere makes every line taller: a path answers at once, other details
+    // are looked for row by row until one is found.
+    bool twoLines = std::any_of(paths->begin(), paths->end(), [](const QString& path) { return !path.isEmpty(); });
+    for (int i = 0; !twoLines && i < shown.size(); ++i)
+        twoLines = hasDetail(make(i));
+    return {.count = int(shown.size()), .twoLines = twoLines, .make = make};
+}

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -52,8 +53,15 @@ QList<QJsonObject> nomenclatureShown(const QList<QJsonObject>& items, const Fold
                                      const NomenclatureView& view, bool filters = true);
 // The table's columns and one row per shown item (the actions are left to the page).
 std::vector<TabroTableColumn> nomenclatureColumns(const Strings& s, bool costRight);
-std::vector<TabroTableRow> nomenclatureRows(const Strings& s, const QList<QJsonObject>& shown,
-                                            const FolderTree& tree, bool pathLine, bool costRight);
+// The rows are made as the table first paints them: a keystroke over thousands of items words
+// only those in view. Each folder's path is joined once, when the rows are laid out.
+struct NomenclatureRows {
+    int count = 0;
+    bool twoLines = false; // whether any row carries a second line
+    std::function<TabroTableRow(int row)> make;
+};
+NomenclatureRows nomenclatureRows(const Strings& s, const QList<QJsonObject>& shown, const FolderTree& tree,
+                                  bool pathLine, bool costRight);
 
 // The folder an item is filed in; none for the root.
 std::optional<QString> nomenclatureFolderOf(const QJsonObject& item);
