@@ -170,7 +170,6 @@ private:
     static inline const QSet<QString> stillDrawnAnew{
         QStringLiteral("menu"),                   // the dish card's aggregators block
         QStringLiteral("overview"),               // the control board's period choice
-        QStringLiteral("branch/tab2"),            // the branch's settings tab
     };
 
     // Names that read the same in both languages: a page showing only these has nothing to change.
