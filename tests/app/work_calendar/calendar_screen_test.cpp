@@ -32,6 +32,20 @@ QJsonArray marchEvents() {
             calEvent("e2", "Матч", "2024-03-22", "RESTAURANT")};
 }
 
+// The widgets under a root as they stand: whether later none was made or dropped.
+struct SameWidgets {
+    QWidget* root;
+    QList<QPointer<QWidget>> widgets;
+    explicit SameWidgets(QWidget* under) : root(under) {
+        for (QWidget* w : under->findChildren<QWidget*>())
+            widgets.append(w);
+    }
+    bool operator()() const {
+        return root->findChildren<QWidget*>().size() == widgets.size() &&
+               std::all_of(widgets.begin(), widgets.end(), [](const QPointer<QWidget>& w) { return !w.isNull(); });
+    }
+};
+
 TabroSelect* select(const QString& name) {
     return qobject_cast<TabroSelect*>(visibleNamed(name));
 }
@@ -450,13 +464,7 @@ private Q_SLOTS:
         QVERIFY(p.showsMonth(u"2024-03"_s));
         QWidget* page = p.need(u"calendarScroll"_s);
         QVERIFY(page);
-        QList<QPointer<QWidget>> widgets;
-        for (QWidget* w : page->findChildren<QWidget*>())
-            widgets.append(w);
-        const auto same = [&widgets, page] {
-            return page->findChildren<QWidget*>().size() == widgets.size() &&
-                   std::all_of(widgets.begin(), widgets.end(), [](const QPointer<QWidget>& w) { return !w.isNull(); });
-        };
+        const SameWidgets same(page);
         const auto cellOf = [&p](const QString& date) {
             for (const CalendarCell& cell : p.grid()->model().cells)
                 if (cell.date == date)
@@ -522,9 +530,7 @@ private Q_SLOTS:
         QVERIFY(p.showsMonth(u"2024-03"_s));
         QWidget* page = p.need(u"calendarScroll"_s);
         QVERIFY(page);
-        QList<QPointer<QWidget>> widgets;
-        for (QWidget* w : page->findChildren<QWidget*>())
-            widgets.append(w);
+        const SameWidgets same(page);
         TabroSelect* country = select(u"calendarCountry"_s);
         QVERIFY(country);
         p.window->activateWindow();
@@ -553,8 +559,7 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < after.size(); ++i)
             QVERIFY2(after[i] != before[i] && !after[i].isEmpty(), qPrintable(before[i]));
         QVERIFY(captions() != captionsBefore);
-        QCOMPARE(page->findChildren<QWidget*>().size(), widgets.size());
-        QVERIFY(std::all_of(widgets.begin(), widgets.end(), [](const QPointer<QWidget>& w) { return !w.isNull(); }));
+        QVERIFY(same());
         QCOMPARE(select(u"calendarCountry"_s), country);
         QCOMPARE(country->combo()->currentIndex(), chosen);
         QVERIFY(country->combo()->hasFocus());

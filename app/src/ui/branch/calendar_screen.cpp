@@ -126,6 +126,8 @@ public:
     void setWords(QList<Chip> chips, QString event) {
         _chips = std::move(chips);
         _event = std::move(event);
+        _sizes.clear();
+        _placed = {};
         _name();
         updateGeometry();
         update();
@@ -147,6 +149,13 @@ public:
     }
 
 protected:
+    void restyle() override {
+        // The kit's fonts follow the text size.
+        _sizes.clear();
+        _placed = {};
+        updateGeometry();
+        TabroControl::restyle();
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QList<QRect> boxes = place(width()).first;
@@ -165,9 +174,12 @@ private:
     static constexpr int kSignGap = 6;
 
     static QFont eventFont() { return tabroFont(12, 600); }
-    // The chips', then the event sign's with its words.
-    QList<QSize> sizes() const {
-        QList<QSize> sizes;
+    // The chips', then the event sign's with its words; measured once for the words: a layout
+    // pass and every frame ask for them.
+    const QList<QSize>& sizes() const {
+        if (!_sizes.isEmpty())
+            return _sizes;
+        QList<QSize>& sizes = _sizes;
         for (const Chip& chip : _chips)
             sizes.append(TabroChip::chipSize(chip.text));
         // Measured as a label measures its line.
@@ -178,8 +190,12 @@ private:
         return sizes;
     }
     // As the wrap layout places items: the boxes and the height they take.
-    QPair<QList<QRect>, int> place(int width) const {
-        QList<QRect> boxes;
+    const QPair<QList<QRect>, int>& place(int width) const {
+        if (_placedWidth == width && !_placed.first.isEmpty())
+            return _placed;
+        _placedWidth = width;
+        QList<QRect>& boxes = _placed.first;
+        boxes.clear();
         int x = 0, y = 0, line = 0;
         qsizetype first = 0;
         const auto centre = [&] {
@@ -199,7 +215,8 @@ private:
             line = std::max(line, size.height());
         }
         centre();
-        return {boxes, y + line};
+        _placed.second = y + line;
+        return _placed;
     }
 
     void _name() {
@@ -212,6 +229,9 @@ private:
     QList<Chip> _chips;
     QString _event;
     bool _wide;
+    mutable QList<QSize> _sizes;
+    mutable QPair<QList<QRect>, int> _placed;
+    mutable int _placedWidth = -1;
 };
 
 QList<CalendarLegend::Chip> legendChips(const SettingsTexts& t) {
