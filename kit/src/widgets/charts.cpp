@@ -543,18 +543,45 @@ void TabroPanel::resizeEvent(QResizeEvent* e) {
 void TabroPanel::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect seen = event->rect();
-    // A page that scrolls a tall panel mostly shows its middle: the two edges and the surface
-    // between them are plain fills there, and only its corners need the antialiased outline.
-    if (seen.top() >= 16 && seen.bottom() < height() - 16) {
-        p.fillRect(QRect(1, seen.top(), width() - 2, seen.height()), theme().neutrals.surface);
-        p.fillRect(QRect(0, seen.top(), 1, seen.height()), theme().neutrals.border);
-        p.fillRect(QRect(width() - 1, seen.top(), 1, seen.height()), theme().neutrals.border);
+    // Only the bands of its corners need the antialiased outline: between them the two edges
+    // and the surface are plain fills, the same pixels (a page shows a tall panel mostly by its
+    // middle, and a short one whole).
+    constexpr int kCorner = 17;
+    // A short one is drawn whole.
+    if (height() < 3 * kCorner) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(theme().neutrals.border, 1));
+        p.setBrush(theme().neutrals.surface);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
         return;
     }
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(theme().neutrals.border, 1));
-    p.setBrush(theme().neutrals.surface);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+    const QRect middle = seen & QRect(0, kCorner, width(), height() - 2 * kCorner);
+    if (!middle.isEmpty()) {
+        p.fillRect(QRect(1, middle.top(), width() - 2, middle.height()), theme().neutrals.surface);
+        p.fillRect(QRect(0, middle.top(), 1, middle.height()), theme().neutrals.border);
+        p.fillRect(QRect(width() - 1, middle.top(), 1, middle.height()), theme().neutrals.border);
+    }
+    // A band is drawn as the outline of a panel just tall enough for both corners, placed so
+    // that its band lies where the panel's does: the same edges cross those pixels.
+    const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    constexpr double kShort = 3.0 * kCorner;
+    const struct {
+        QRect band;
+        QRectF box;
+    } bands[] = {{seen & QRect(0, 0, width(), kCorner), QRectF(outline.left(), outline.top(), outline.width(), kShort)},
+                 {seen & QRect(0, height() - kCorner, width(), kCorner),
+                  QRectF(outline.left(), outline.bottom() - kShort, outline.width(), kShort)}};
+    for (const auto& [band, box] : bands) {
+        if (band.isEmpty())
+            continue;
+        p.save();
+        p.setClipRect(band);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(theme().neutrals.border, 1));
+        p.setBrush(theme().neutrals.surface);
+        p.drawRoundedRect(box, 16, 16);
+        p.restore();
+    }
 }
 
 TabroPanelNote::TabroPanelNote(QString text, QWidget* parent) : TabroControl(parent) {

@@ -7,6 +7,7 @@
 #include <QCache>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -197,6 +198,58 @@ int wrappedWidth(const QLabel& label, double lineHeight, int extra) {
     return int(std::ceil(laid.width()));
 }
 
+// What QLabel measures for a plain text: the same for every label of the same inputs, and a
+// screen made anew asks each of its labels again (a wrapped one lays its text out five times
+// for its hints). Kept for all labels, as the laid texts are.
+template <typename T> QHash<QString, T>& keptMeasures() {
+    static QHash<QString, T> kept;
+    if (kept.size() > 4000)
+        kept.clear();
+    return kept;
+}
+
+// What the measures are kept under; empty for a label QLabel measures by its document (a
+// selectable or rich text) and for a picture.
+QString plainKey(const QLabel& label) {
+    const Qt::TextInteractionFlags selecting = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+    if (label.textFormat() != Qt::PlainText || label.text().isEmpty() || (label.textInteractionFlags() & selecting))
+        return {};
+    const QMargins m = label.contentsMargins();
+    return QStringList{label.text(),
+                       label.font().key(),
+                       QString::number(m.left()),
+                       QString::number(m.top()),
+                       QString::number(m.right()),
+                       QString::number(m.bottom()),
+                       QString::number(label.frameWidth()),
+                       QString::number(label.margin()),
+                       QString::number(label.indent()),
+                       QString::number(int(label.alignment())),
+                       QString::number(int(label.wordWrap())),
+                       QString::number(label.maximumWidth())}
+        .join(u'\x1f');
+}
+
+struct PlainHints {
+    QSize hint;
+    QSize least;
+};
+
+// QLabel's own hints, kept.
+PlainHints plainHints(const QLabel& label) {
+    label.ensurePolished();
+    const QString key = plainKey(label);
+    if (key.isEmpty())
+        return {label.QLabel::sizeHint(), label.QLabel::minimumSizeHint()};
+    auto& kept = keptMeasures<PlainHints>();
+    if (const auto found = kept.constFind(key); found != kept.cend())
+        return *found;
+    const QSize least = label.QLabel::minimumSizeHint();
+    const PlainHints hints{label.QLabel::sizeHint(), least};
+    kept.insert(key, hints);
+    return hints;
+}
+
 // A frame, an indent or a least size set changes what QLabel adds: such a label asks QLabel.
 bool ownHints(const QLabel& label) {
     return label.frameWidth() == 0 && label.indent() <= 0 && label.minimumSize().isNull();
@@ -224,7 +277,7 @@ QSizeF TabroTextLabel::_lay(double width, QPainter* painter, const QRectF& box) 
 
 QSize TabroTextLabel::sizeHint() const {
     if (!_spaced())
-        return QLabel::sizeHint();
+        return plainHints(*this).hint;
     const QMargins m = contentsMargins();
     const int pad = 2 * margin();
     // Wrapped, it asks for the width QLabel would and the height its lines take there.
@@ -237,7 +290,7 @@ QSize TabroTextLabel::sizeHint() const {
 
 QSize TabroTextLabel::minimumSizeHint() const {
     if (!_spaced())
-        return QLabel::minimumSizeHint();
+        return plainHints(*this).least;
     const QSize hint = sizeHint();
     if (!wordWrap())
         return hint;
@@ -278,8 +331,17 @@ int TabroTextLabel::heightForWidth(int width) const {
         const int inner = width - m.left() - m.right() - 2 * margin();
         height = int(std::ceil(_lay(wordWrap() ? std::max(0, inner) : -1).height())) + m.top() + m.bottom() +
                  2 * margin();
-    } else {
+    } else if (const QString key = plainKey(*this); key.isEmpty()) {
         height = QLabel::heightForWidth(width);
+    } else {
+        auto& kept = keptMeasures<int>();
+        const QString at = key + u'\x1f' + QString::number(width);
+        if (const auto found = kept.constFind(at); found != kept.cend()) {
+            height = *found;
+        } else {
+            height = QLabel::heightForWidth(width);
+            kept.insert(at, height);
+        }
     }
     _heights[_next] = {width, height};
     _next = (_next + 1) % _heights.size();

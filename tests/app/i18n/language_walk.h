@@ -167,9 +167,7 @@ private:
     // Places whose body is still drawn anew on a switch (from the answer that comes again in
     // the new language, or by the screen's own retranslate), their first control with it. A
     // place that keeps its control is reported, so that it leaves the list.
-    static inline const QSet<QString> stillDrawnAnew{
-        QStringLiteral("branch/tab2"),            // the branch's settings tab
-    };
+    static inline const QSet<QString> stillDrawnAnew{};
 
     // Names that read the same in both languages: a page showing only these has nothing to change.
     static inline const QSet<QString> sameInBothLanguages{QStringLiteral("WhatsApp")};

@@ -3,6 +3,7 @@
 // settle to the server's month), overlapping loads, the grid and its panels for a reader and
 // a manager, every write's body through the day dialog's seam and the add-event dialog, busy,
 // the country, a failed load with its retry, and the page closed under its requests.
+#include "app_language.h"
 #include "calendar_fixture.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
@@ -30,6 +31,20 @@ QJsonArray marchEvents() {
     return {calEvent("e1", "Концерт", "2024-03-18", "NETWORK"),
             calEvent("e2", "Матч", "2024-03-22", "RESTAURANT")};
 }
+
+// The widgets under a root as they stand: whether later none was made or dropped.
+struct SameWidgets {
+    QWidget* root;
+    QList<QPointer<QWidget>> widgets;
+    explicit SameWidgets(QWidget* under) : root(under) {
+        for (QWidget* w : under->findChildren<QWidget*>())
+            widgets.append(w);
+    }
+    bool operator()() const {
+        return root->findChildren<QWidget*>().size() == widgets.size() &&
+               std::all_of(widgets.begin(), widgets.end(), [](const QPointer<QWidget>& w) { return !w.isNull(); });
+    }
+};
 
 TabroSelect* select(const QString& name) {
     return qobject_cast<TabroSelect*>(visibleNamed(name));
@@ -449,13 +464,7 @@ private Q_SLOTS:
         QVERIFY(p.showsMonth(u"2024-03"_s));
         QWidget* page = p.need(u"calendarScroll"_s);
         QVERIFY(page);
-        QList<QPointer<QWidget>> widgets;
-        for (QWidget* w : page->findChildren<QWidget*>())
-            widgets.append(w);
-        const auto same = [&widgets, page] {
-            return page->findChildren<QWidget*>().size() == widgets.size() &&
-                   std::all_of(widgets.begin(), widgets.end(), [](const QPointer<QWidget>& w) { return !w.isNull(); });
-        };
+        const SameWidgets same(page);
         const auto cellOf = [&p](const QString& date) {
             for (const CalendarCell& cell : p.grid()->model().cells)
                 if (cell.date == date)
@@ -506,6 +515,55 @@ private Q_SLOTS:
         QTest::keyClick(grid, Qt::Key_Tab);
         QVERIFY(!grid->hasFocus());
         QVERIFY(same());
+    }
+
+    // A change of language re-texts the month where it stands: no widget is made or dropped, the
+    // country's drop-down keeps its choice and the focus, nothing is asked of the server, and the
+    // weekday captions, legend, panels, button and rows read in the new language.
+    void aLanguageSwitchKeepsTheMonth() {
+        CalendarPage p(u"NETWORK"_s, QDate(2024, 3, 5), 1100, true, [](CalendarPage& page) {
+            page.months->insert(u"2024-03"_s, monthAnswer(u"2024-03"_s, {{"days", marchDays()},
+                                                                         {"events", marchEvents()},
+                                                                         {"country", "KZ"},
+                                                                         {"countryName", "Казахстан"}}));
+        });
+        QVERIFY(p.showsMonth(u"2024-03"_s));
+        QWidget* page = p.need(u"calendarScroll"_s);
+        QVERIFY(page);
+        const SameWidgets same(page);
+        TabroSelect* country = select(u"calendarCountry"_s);
+        QVERIFY(country);
+        p.window->activateWindow();
+        country->combo()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(country->combo()->hasFocus());
+        const int chosen = country->combo()->currentIndex();
+        const auto words = [&p] {
+            QStringList out;
+            for (const char* panel : {"calendarDays", "calendarEvents", "calendarCountryPanel"})
+                for (QLabel* title : p.need(panel)->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                    out << title->text();
+            out << p.need(u"calendarLegend"_s)->accessibleName() << p.text(u"addEvent"_s)
+                << p.find<CalendarRows>(u"calendarDayRows"_s)->rows()[0].title
+                << p.grid()->model().cells[0].accessibleName;
+            return out;
+        };
+        const auto captions = [&p] { return p.grid()->grab(QRect(0, 0, p.grid()->width(), 24)).toImage(); };
+        const QStringList before = words();
+        const QImage captionsBefore = captions();
+        const qsizetype asked = p.server().requests().size();
+
+        const auto language = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        const QStringList after = words();
+        QCOMPARE(after.size(), before.size());
+        for (qsizetype i = 0; i < after.size(); ++i)
+            QVERIFY2(after[i] != before[i] && !after[i].isEmpty(), qPrintable(before[i]));
+        QVERIFY(captions() != captionsBefore);
+        QVERIFY(same());
+        QCOMPARE(select(u"calendarCountry"_s), country);
+        QCOMPARE(country->combo()->currentIndex(), chosen);
+        QVERIFY(country->combo()->hasFocus());
+        QCOMPARE(p.server().requests().size(), asked);
     }
 
     // The network's country: its text, the options and "Без праздников" sent as null, then a load.

@@ -7,7 +7,9 @@
 #include "theme/tabro_theme_data.h"
 #include "widgets/charts.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 
@@ -181,6 +183,45 @@ private Q_SLOTS:
         QCOMPARE(open->toolTip(), QStringLiteral("Раскрыть до операций"));
         QTest::mouseClick(open, Qt::LeftButton);
         QCOMPARE(opens, 1);
+    }
+
+    // However much of a panel a frame exposes, and in whatever bands, it paints the pixels of
+    // its whole antialiased outline: the corners, the edges and the surface between them.
+    void panelPaintsItsOutlineInAnyBand_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("band");
+        QTest::newRow("short, drawn whole") << 20 << 3;
+        QTest::newRow("the tallest drawn whole") << 50 << 5;
+        QTest::newRow("the shortest in bands") << 51 << 4;
+        QTest::newRow("low") << 60 << 7;
+        QTest::newRow("tall, whole") << 400 << 400;
+        QTest::newRow("tall, in bands") << 400 << 13;
+    }
+    void panelPaintsItsOutlineInAnyBand() {
+        QFETCH(int, height);
+        QFETCH(int, band);
+        // Without padding nothing in it holds the panel taller than asked.
+        TabroPanel panel({.padding = QMargins()});
+        panel.ensurePolished();
+        panel.layout()->activate();
+        panel.resize(180, height);
+        QCOMPARE(panel.height(), height);
+        const TabroTheme& theme = TabroTheme::of(&panel);
+        const QColor under(0x33, 0x66, 0x99);
+        QImage expected(panel.size(), QImage::Format_RGB32);
+        expected.fill(under);
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(theme.neutrals.border, 1));
+            p.setBrush(theme.neutrals.surface);
+            p.drawRoundedRect(QRectF(panel.rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+        }
+        QImage painted(panel.size(), QImage::Format_RGB32);
+        painted.fill(under);
+        for (int top = 0; top < height; top += band)
+            panel.render(&painted, QPoint(0, top), QRegion(0, top, panel.width(), band), {});
+        QCOMPARE(painted, expected);
     }
 };
 

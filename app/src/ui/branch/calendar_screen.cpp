@@ -119,10 +119,18 @@ public:
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
-        QStringList names;
-        for (const Chip& chip : std::as_const(_chips))
-            names.append(chip.text);
-        setAccessibleName((names << _event).join(u", "));
+        _name();
+    }
+
+    // The words again, after a change of language.
+    void setWords(QList<Chip> chips, QString event) {
+        _chips = std::move(chips);
+        _event = std::move(event);
+        _sizes.clear();
+        _placed = {};
+        _name();
+        updateGeometry();
+        update();
     }
 
     bool hasHeightForWidth() const override { return true; }
@@ -141,6 +149,13 @@ public:
     }
 
 protected:
+    void restyle() override {
+        // The kit's fonts follow the text size.
+        _sizes.clear();
+        _placed = {};
+        updateGeometry();
+        TabroControl::restyle();
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QList<QRect> boxes = place(width()).first;
@@ -159,9 +174,12 @@ private:
     static constexpr int kSignGap = 6;
 
     static QFont eventFont() { return tabroFont(12, 600); }
-    // The chips', then the event sign's with its words.
-    QList<QSize> sizes() const {
-        QList<QSize> sizes;
+    // The chips', then the event sign's with its words; measured once for the words: a layout
+    // pass and every frame ask for them.
+    const QList<QSize>& sizes() const {
+        if (!_sizes.isEmpty())
+            return _sizes;
+        QList<QSize>& sizes = _sizes;
         for (const Chip& chip : _chips)
             sizes.append(TabroChip::chipSize(chip.text));
         // Measured as a label measures its line.
@@ -172,8 +190,12 @@ private:
         return sizes;
     }
     // As the wrap layout places items: the boxes and the height they take.
-    QPair<QList<QRect>, int> place(int width) const {
-        QList<QRect> boxes;
+    const QPair<QList<QRect>, int>& place(int width) const {
+        if (_placedWidth == width && !_placed.first.isEmpty())
+            return _placed;
+        _placedWidth = width;
+        QList<QRect>& boxes = _placed.first;
+        boxes.clear();
         int x = 0, y = 0, line = 0;
         qsizetype first = 0;
         const auto centre = [&] {
@@ -193,13 +215,31 @@ private:
             line = std::max(line, size.height());
         }
         centre();
-        return {boxes, y + line};
+        _placed.second = y + line;
+        return _placed;
+    }
+
+    void _name() {
+        QStringList names;
+        for (const Chip& chip : std::as_const(_chips))
+            names.append(chip.text);
+        setAccessibleName((names << _event).join(u", "));
     }
 
     QList<Chip> _chips;
     QString _event;
     bool _wide;
+    mutable QList<QSize> _sizes;
+    mutable QPair<QList<QRect>, int> _placed;
+    mutable int _placedWidth = -1;
 };
+
+QList<CalendarLegend::Chip> legendChips(const SettingsTexts& t) {
+    QList<CalendarLegend::Chip> chips;
+    for (const QString& kind : {u"HOLIDAY"_s, u"SHORT"_s, u"CLOSED"_s, u"REGULAR"_s})
+        chips.append({t.dayKind(kind), calendarTone(kind)});
+    return chips;
+}
 
 // Two lines at most, the last cut with an ellipsis, standing on the bottom of the box.
 // The label's lines at a width, laid out once: the cells paint the same few labels on every frame.
@@ -277,6 +317,14 @@ void CalendarMonthGrid::setModel(CalendarGridModel model) {
         updateGeometry();
     if (hasFocus())
         setCurrent(_current >= 0 ? _current : 0);
+    update();
+}
+
+void CalendarMonthGrid::setCaptions(QStringList captions) {
+    if (captions == _captions)
+        return;
+    _captions = std::move(captions);
+    _painted = QPixmap();
     update();
 }
 
@@ -1237,8 +1285,9 @@ void WorkCalendarScreen::retranslate() {
         return;
     }
     _intro->setText(t.calendarIntro());
-    _relabel();
-    _redraw();
+    // The month on screen keeps its parts (and a chosen country's focus): only words change.
+    _retext();
+    _refresh();
 }
 
 void WorkCalendarScreen::restyle() {
@@ -1272,6 +1321,34 @@ void WorkCalendarScreen::_relabel() {
     }
 }
 
+void WorkCalendarScreen::_retext() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    const TabroTheme& th = theme();
+    if (_grid)
+        _grid->setCaptions(_captions());
+    if (_legendPart)
+        static_cast<CalendarLegend*>(_legendPart.data())->setWords(legendChips(t), t.forecastEvent());
+    if (_daysPart)
+        _daysPart->setTitle(t.markedDays());
+    if (_eventsPart)
+        _eventsPart->setTitle(t.forecastEvents());
+    if (_countryPart)
+        _countryPart->setTitle(t.countryHolidays());
+    if (_addEventButton)
+        _addEventButton->setLabel(t.addEvent());
+    if (_daysEmpty) {
+        _daysEmpty->setText(_canManage() ? t.noMarkedDaysManage() : t.noMarkedDays());
+        tabroStyleLabel(_daysEmpty, 14, 400, th.neutrals.muted);
+    }
+    if (_eventsEmpty) {
+        _eventsEmpty->setText(t.noEvents());
+        tabroStyleLabel(_eventsEmpty, 14, 400, th.neutrals.muted);
+    }
+    // Its words are set with the month's answer.
+    if (_countryText)
+        tabroStyleLabel(_countryText, 14, 400, th.neutrals.text);
+}
+
 void WorkCalendarScreen::_redraw() {
     if (!_hasBranch)
         return;
@@ -1285,6 +1362,10 @@ void WorkCalendarScreen::_redraw() {
     _eventRows = nullptr;
     _countryText = nullptr;
     _countrySelect = nullptr;
+    _legendPart = nullptr;
+    _daysPart = _eventsPart = _countryPart = nullptr;
+    _daysEmpty = _eventsEmpty = nullptr;
+    _addEventButton = nullptr;
     _drawnShape.clear();
     _busyParts.clear();
     if (_loading)
@@ -1378,24 +1459,26 @@ QWidget* WorkCalendarScreen::_gridBox() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    QStringList captions;
-    for (int d = 1; d <= 7; ++d)
-        captions << strings.common().weekdayShort(d).toLower();
     _grid = new CalendarMonthGrid(
-        _gridModel(*_loaded, _month, strings), captions, _wide,
+        _gridModel(*_loaded, _month, strings), _captions(), _wide,
         [this](const QString& date) { _openDay(date); }, box);
     column->addWidget(_grid);
     column->addWidget(_legend());
     return box;
 }
 
+QStringList WorkCalendarScreen::_captions() const {
+    QStringList captions;
+    for (int d = 1; d <= 7; ++d)
+        captions << Strings::of(this).common().weekdayShort(d).toLower();
+    return captions;
+}
+
 QWidget* WorkCalendarScreen::_legend() {
     const SettingsTexts& t = Strings::of(this).settings();
-    QList<CalendarLegend::Chip> chips;
-    for (const QString& kind : {u"HOLIDAY"_s, u"SHORT"_s, u"CLOSED"_s, u"REGULAR"_s})
-        chips.append({t.dayKind(kind), calendarTone(kind)});
-    auto* legend = new CalendarLegend(std::move(chips), t.forecastEvent(), _wide);
+    auto* legend = new CalendarLegend(legendChips(t), t.forecastEvent(), _wide);
     legend->setObjectName(u"calendarLegend"_s);
+    _legendPart = legend;
     return legend;
 }
 
@@ -1404,8 +1487,9 @@ QWidget* WorkCalendarScreen::_daysPanel() {
     QWidget* body = nullptr;
     const QList<QJsonObject> days = objectsOf(*_loaded, u"days");
     if (days.isEmpty()) {
-        body = line(nullptr, _canManage() ? t.noMarkedDaysManage() : t.noMarkedDays(), 14, 400,
-                    theme().neutrals.muted, u"calendarDaysEmpty"_s);
+        _daysEmpty = line(nullptr, _canManage() ? t.noMarkedDaysManage() : t.noMarkedDays(), 14, 400,
+                          theme().neutrals.muted, u"calendarDaysEmpty"_s);
+        body = _daysEmpty;
     } else {
         std::vector<CalendarRow> rows;
         for (const QJsonObject& day : days)
@@ -1416,6 +1500,7 @@ QWidget* WorkCalendarScreen::_daysPanel() {
     }
     auto* panel = new TabroPanel({.title = t.markedDays(), .child = body});
     panel->setObjectName(u"calendarDays"_s);
+    _daysPart = panel;
     return panel;
 }
 
@@ -1446,7 +1531,8 @@ QWidget* WorkCalendarScreen::_eventsPanel() {
     QWidget* body = nullptr;
     const QList<QJsonObject> events = objectsOf(*_loaded, u"events");
     if (events.isEmpty()) {
-        body = line(nullptr, t.noEvents(), 14, 400, theme().neutrals.muted, u"calendarEventsEmpty"_s);
+        _eventsEmpty = line(nullptr, t.noEvents(), 14, 400, theme().neutrals.muted, u"calendarEventsEmpty"_s);
+        body = _eventsEmpty;
     } else {
         std::vector<CalendarRow> rows;
         for (const QJsonObject& event : events)
@@ -1465,10 +1551,12 @@ QWidget* WorkCalendarScreen::_eventsPanel() {
                                         .compact = true,
                                         .key = u"addEvent"_s});
         _busyParts.append(BusyPart{button, open});
+        _addEventButton = button;
         add = button;
     }
     auto* panel = new TabroPanel({.title = t.forecastEvents(), .trailing = add, .child = body});
     panel->setObjectName(u"calendarEvents"_s);
+    _eventsPart = panel;
     return panel;
 }
 
@@ -1518,5 +1606,6 @@ QWidget* WorkCalendarScreen::_countryPanel() {
     column->addWidget(select);
     auto* panel = new TabroPanel({.title = t.countryHolidays(), .child = body});
     panel->setObjectName(u"calendarCountryPanel"_s);
+    _countryPart = panel;
     return panel;
 }

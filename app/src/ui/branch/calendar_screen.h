@@ -26,6 +26,8 @@ class QLabel;
 class QVBoxLayout;
 class SettingsTexts;
 class Strings;
+class TabroButton;
+class TabroPanel;
 class TabroSegmented;
 class TabroSelect;
 struct TabroSelectParams;
@@ -85,6 +87,8 @@ public:
     bool wide() const { return _wide; }
     // Another answer of the month, or another month: the keys stay on the same date where it is shown.
     void setModel(CalendarGridModel model);
+    // The weekday captions again, after a change of language.
+    void setCaptions(QStringList captions);
     // While busy the days do not react.
     void setBusy(bool busy);
     // The day of that key, where it stands in this widget, its spoken name and whether it opens.
@@ -249,6 +253,9 @@ private:
     void _refresh();
     QString _shapeNow() const;
     void _relabel();
+    // The drawn month's own words in the language now: what _refresh() does not set.
+    void _retext();
+    QStringList _captions() const;
     QWidget* _gridBox();
     QWidget* _legend();
     QWidget* _daysPanel();
@@ -279,6 +286,13 @@ private:
     QVBoxLayout* _column = nullptr;
     QWidget* _panels = nullptr;
     QPointer<CalendarMonthGrid> _grid;
+    QPointer<QWidget> _legendPart;
+    QPointer<TabroPanel> _daysPart;
+    QPointer<TabroPanel> _eventsPart;
+    QPointer<TabroPanel> _countryPart;
+    QPointer<QLabel> _daysEmpty;
+    QPointer<QLabel> _eventsEmpty;
+    QPointer<TabroButton> _addEventButton;
     QPointer<CalendarRows> _dayRows;
     QPointer<CalendarRows> _eventRows;
     QPointer<QLabel> _countryText;
