@@ -16,14 +16,15 @@ std::optional<int> smallWhole(const QJsonValue& value) {
 }
 } // namespace
 
+namespace {
+// The member of a basis, "revenue", "quantity" or "margin"; empty for another.
+template <typename T> T ofBasis(const QString& basis, const T& revenue, const T& quantity, const T& margin) {
+    return basis == u"revenue" ? revenue : basis == u"quantity" ? quantity : basis == u"margin" ? margin : T();
+}
+} // namespace
+
 QString MenuAbcGroups::of(const QString& basis) const {
-    if (basis == u"revenue")
-        return revenue;
-    if (basis == u"quantity")
-        return quantity;
-    if (basis == u"margin")
-        return margin;
-    return {};
+    return ofBasis(basis, revenue, quantity, margin);
 }
 
 MenuAbcGroups MenuAbcGroups::fromJson(const QJsonObject& json) {
@@ -34,13 +35,7 @@ MenuAbcGroups MenuAbcGroups::fromJson(const QJsonObject& json) {
 }
 
 std::optional<QString> MenuAbcRow::amountOf(const QString& basis) const {
-    if (basis == u"revenue")
-        return revenue;
-    if (basis == u"quantity")
-        return quantity;
-    if (basis == u"margin")
-        return margin;
-    return std::nullopt;
+    return ofBasis(basis, revenue, quantity, margin);
 }
 
 MenuAbcRow MenuAbcRow::fromJson(const QJsonObject& json) {
@@ -79,6 +74,44 @@ MenuAbcRow MenuAbcRow::fromJson(const QJsonObject& json) {
     return row;
 }
 
+MenuAbcRows::MenuAbcRows(QJsonArray items) : _d(std::make_shared<Data>()) {
+    _d->read.resize(size_t(items.size()));
+    _d->items = std::move(items);
+}
+
+const MenuAbcRow& MenuAbcRows::at(qsizetype i) const {
+    std::optional<MenuAbcRow>& made = _d->read[size_t(i)];
+    if (!made)
+        made = MenuAbcRow::fromJson(_d->items.at(i).toObject());
+    return *made;
+}
+
+std::optional<QString> MenuAbcRows::amountOf(qsizetype i, const QString& basis) const {
+    if (const std::optional<MenuAbcRow>& made = _d->read[size_t(i)])
+        return made->amountOf(basis);
+    if (basis != u"revenue" && basis != u"quantity" && basis != u"margin")
+        return std::nullopt;
+    return looseOptText(_d->items.at(i).toObject(), basis);
+}
+
+QString MenuAbcRows::groupOf(qsizetype i, const QString& basis) const {
+    if (const std::optional<MenuAbcRow>& made = _d->read[size_t(i)])
+        return made->groups.of(basis);
+    if (basis != u"revenue" && basis != u"quantity" && basis != u"margin")
+        return {};
+    const QJsonValue letter = _d->items.at(i).toObject().value("groups"_L1).toObject().value(basis);
+    return letter.isString() ? letter.toString() : QString();
+}
+
+bool MenuAbcRows::operator==(const MenuAbcRows& other) const {
+    if (size() != other.size())
+        return false;
+    for (qsizetype i = 0; i < size(); ++i)
+        if (!(at(i) == other.at(i)))
+            return false;
+    return true;
+}
+
 namespace {
 MenuAbcTotals totalsOf(const QJsonObject& json) {
     return MenuAbcTotals{.revenue = looseOptText(json, u"revenue"_s),
@@ -90,7 +123,7 @@ MenuAbcTotals totalsOf(const QJsonObject& json) {
 
 MenuAbcReport MenuAbcReport::fromJson(const QJsonObject& json) {
     const QJsonValue lastFirstDay = json.value("repeatLastFirstDay"_L1);
-    return MenuAbcReport{.rows = looseList(json, "rows"_L1, MenuAbcRow::fromJson),
+    return MenuAbcReport{.rows = MenuAbcRows(json.value("rows"_L1).toArray()),
                          .totals = totalsOf(json.value("totals"_L1).toObject()),
                          .previousTotals = totalsOf(json.value("previousTotals"_L1).toObject()),
                          .abcAPct = looseString(json, "abcAPct"_L1),

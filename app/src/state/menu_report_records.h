@@ -3,11 +3,14 @@
 // repeat guests, the totals, and the unsold dishes and long stop-list entries beside it.
 
 #include <QDate>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 // The three ABC letters of a dish: by revenue, sales count and margin ("" for none).
 struct MenuAbcGroups {
@@ -70,6 +73,27 @@ struct MenuAbcRow {
     bool operator==(const MenuAbcRow&) const = default;
 };
 
+// The analysis' rows, each read into its record when first asked for and kept: a menu of
+// thousands shows its first rows without reading every one. Copies share the reads.
+class MenuAbcRows {
+public:
+    MenuAbcRows() = default;
+    explicit MenuAbcRows(QJsonArray items);
+    qsizetype size() const { return _d ? _d->items.size() : 0; }
+    const MenuAbcRow& at(qsizetype i) const;
+    // What the order and the group counts need of every row, without reading all of it.
+    std::optional<QString> amountOf(qsizetype i, const QString& basis) const;
+    QString groupOf(qsizetype i, const QString& basis) const;
+    bool operator==(const MenuAbcRows& other) const;
+
+private:
+    struct Data {
+        QJsonArray items;
+        std::vector<std::optional<MenuAbcRow>> read;
+    };
+    std::shared_ptr<Data> _d;
+};
+
 struct MenuAbcTotals {
     std::optional<QString> revenue;
     std::optional<QString> quantity;
@@ -80,7 +104,7 @@ struct MenuAbcTotals {
 };
 
 struct MenuAbcReport {
-    QList<MenuAbcRow> rows;
+    MenuAbcRows rows;
     MenuAbcTotals totals;
     MenuAbcTotals previousTotals;
     QString abcAPct;

@@ -140,7 +140,14 @@ private Q_SLOTS:
                                       {"hours", 72}}}}}}});
         const MenuAbcReport& menu = answer.menu;
         QCOMPARE(menu.rows.size(), 2);
-        QCOMPARE(menu.rows[1], MenuAbcRow());
+        QCOMPARE(menu.rows.at(1), MenuAbcRow());
+        // The order and the counts read the same members without the whole row.
+        QCOMPARE(menu.rows.amountOf(0, u"revenue"_s), Text(u"18000.5"_s));
+        QCOMPARE(menu.rows.groupOf(0, u"margin"_s), u"C"_s);
+        QCOMPARE(menu.rows.groupOf(0, u"other"_s), QString());
+        QCOMPARE(menu.rows.amountOf(1, u"revenue"_s), std::nullopt);
+        QCOMPARE(menu.rows.at(0), MenuAbcRow::fromJson(fullRow()));
+        QCOMPARE(menu.rows.amountOf(0, u"margin"_s), Text(u"12000.50"_s));
         QCOMPARE(menu.totals.revenue, Text(u"100.00"_s));
         QCOMPARE(menu.totals.marginPct, Text(u"40"_s));
         QCOMPARE(menu.previousTotals.revenue, std::nullopt);

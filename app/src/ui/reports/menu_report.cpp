@@ -174,12 +174,12 @@ std::vector<size_t> MenuReport::_order() const {
     std::vector<size_t> order;
     if (!_answer)
         return order;
-    const QList<MenuAbcRow>& list = _answer->menu.rows;
+    const MenuAbcRows& list = _answer->menu.rows;
     // Each amount is parsed once, then compared as compareDecimal compares them.
     std::vector<Money> keys;
     keys.reserve(size_t(list.size()));
-    for (const MenuAbcRow& row : list)
-        keys.push_back(Money::parse(row.amountOf(_basis).value_or(u"0"_s)));
+    for (qsizetype i = 0; i < list.size(); ++i)
+        keys.push_back(Money::parse(list.amountOf(i, _basis).value_or(u"0"_s)));
     order.resize(keys.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -192,11 +192,11 @@ std::vector<MenuAbcRow> MenuReport::orderedRows() const {
     std::vector<MenuAbcRow> rows;
     if (!_answer)
         return rows;
-    const QList<MenuAbcRow>& list = _answer->menu.rows;
+    const MenuAbcRows& list = _answer->menu.rows;
     const std::vector<size_t> order = _order();
     rows.reserve(order.size());
     for (size_t i : order)
-        rows.push_back(list[qsizetype(i)]);
+        rows.push_back(list.at(qsizetype(i)));
     return rows;
 }
 
@@ -296,8 +296,8 @@ QWidget* MenuReport::_tiles(const MenuAbcReport& data) {
     const MenuAbcTotals& totals = data.totals;
     const MenuAbcTotals& previous = data.previousTotals;
     int counts[3] = {0, 0, 0};
-    for (const MenuAbcRow& row : data.rows) {
-        const QString letter = row.groups.of(_basis);
+    for (qsizetype i = 0; i < data.rows.size(); ++i) {
+        const QString letter = data.rows.groupOf(i, _basis);
         if (letter == u"A"_s)
             ++counts[0];
         else if (letter == u"B"_s)
@@ -391,7 +391,7 @@ QWidget* MenuReport::_dishes(const MenuAbcReport& data, const std::vector<size_t
     const bool xyz = weeks && *weeks >= 4;
     const bool repeatKnown = data.repeatKnown;
     // Shared with the answer, not copied: a table outliving it still makes its rows.
-    const QList<MenuAbcRow> list = data.rows;
+    const MenuAbcRows list = data.rows;
     ReportTableParams table{.columns = {{t.colItem(), 2.2},
                                         {t.colSold(), 0.8, true},
                                         {t.colRevenue(), 1, true},
@@ -412,7 +412,7 @@ QWidget* MenuReport::_dishes(const MenuAbcReport& data, const std::vector<size_t
     const auto make = [this, list, repeatKnown, xyz, basis, token](size_t index) -> ReportRow {
         const ReportsTexts& t = Strings::of(this).reports();
         const TabroTheme& th = theme();
-        const MenuAbcRow& row = list[qsizetype(index)];
+        const MenuAbcRow& row = list.at(qsizetype(index));
         const auto groupsCell = [&] {
             const MenuAbcGroups& groups = row.groups;
             const MenuAbcGroups& previousGroups = row.previousGroups;
