@@ -48,9 +48,42 @@ SalesRow SalesRow::fromJson(const QJsonObject& json) {
     return row;
 }
 
+SalesRows::SalesRows(QJsonArray items) : _d(std::make_shared<Data>()) {
+    _d->read.resize(size_t(items.size()));
+    _d->items = std::move(items);
+}
+
+const SalesRow& SalesRows::at(qsizetype i) const {
+    std::optional<SalesRow>& made = _d->read[size_t(i)];
+    if (!made)
+        made = SalesRow::fromJson(_d->items.at(i).toObject());
+    return *made;
+}
+
+QString SalesRows::kindOf(qsizetype i) const {
+    if (const std::optional<SalesRow>& made = _d->read[size_t(i)])
+        return made->kind;
+    return looseString(_d->items.at(i).toObject(), "rowKind"_L1);
+}
+
+std::optional<QString> SalesRows::keyOf(qsizetype i) const {
+    if (const std::optional<SalesRow>& made = _d->read[size_t(i)])
+        return made->key;
+    return looseKey(_d->items.at(i).toObject().value("key"_L1));
+}
+
+bool SalesRows::operator==(const SalesRows& other) const {
+    if (size() != other.size())
+        return false;
+    for (qsizetype i = 0; i < size(); ++i)
+        if (!(at(i) == other.at(i)))
+            return false;
+    return true;
+}
+
 SalesAnswer SalesAnswer::fromJson(const QJsonObject& json) {
     SalesAnswer answer;
-    answer.rows = looseList(json, "rows"_L1, SalesRow::fromJson);
+    answer.rows = SalesRows(json.value("rows"_L1).toArray());
     answer.total = SalesRow::fromJson(json.value("total"_L1).toObject());
     answer.hasDelivery = json.contains("delivery"_L1);
     answer.delivery = looseOptText(json, u"delivery"_s);

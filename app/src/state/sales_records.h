@@ -2,12 +2,15 @@
 // The sales breakdown's answers read once: its rows (a dish, an add-on, a gift or a station) with
 // the total, the filter lists' entries, and the single sales lines behind a row.
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 // A row of the breakdown, or its total. Amounts are the decimal texts the server sent (a JSON
 // number by its shortest digits); counts are whole numbers, none when unreadable.
@@ -38,8 +41,30 @@ struct SalesRow {
     bool operator==(const SalesRow&) const = default;
 };
 
+// An answer's rows, each read into its record when first asked for and kept: a long answer shows
+// its first rows without reading every one. Copies share the reads.
+class SalesRows {
+public:
+    SalesRows() = default;
+    explicit SalesRows(QJsonArray items);
+    qsizetype size() const { return _d ? _d->items.size() : 0; }
+    bool isEmpty() const { return size() == 0; }
+    const SalesRow& at(qsizetype i) const;
+    // What a row's table id needs, without reading all of it: as at(i).kind and at(i).key.
+    QString kindOf(qsizetype i) const;
+    std::optional<QString> keyOf(qsizetype i) const;
+    bool operator==(const SalesRows& other) const;
+
+private:
+    struct Data {
+        QJsonArray items;
+        std::vector<std::optional<SalesRow>> read;
+    };
+    std::shared_ptr<Data> _d;
+};
+
 struct SalesAnswer {
-    QList<SalesRow> rows;
+    SalesRows rows;
     SalesRow total;
     // Delivery and revenue come together, when the answer has the delivery line at all.
     bool hasDelivery = false;

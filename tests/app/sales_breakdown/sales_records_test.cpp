@@ -124,10 +124,15 @@ private Q_SLOTS:
                 {"delivery", "1500.00"},
                 {"revenue", 21500}});
         QCOMPARE(full.rows.size(), 3);
-        QCOMPARE(full.rows[0], SalesRow::fromJson(fullRow()));
+        QCOMPARE(full.rows.kindOf(0), u"DISH"_s);
+        QCOMPARE(full.rows.keyOf(0), Text(u"p1"_s));
+        QCOMPARE(full.rows.at(0), SalesRow::fromJson(fullRow()));
+        QCOMPARE(full.rows.keyOf(0), Text(u"p1"_s));
         // An entry that is no object is an empty row, so the rows keep their places.
-        QCOMPARE(full.rows[1], SalesRow());
-        QCOMPARE(full.rows[2].key, std::nullopt);
+        QCOMPARE(full.rows.kindOf(1), QString());
+        QCOMPARE(full.rows.at(1), SalesRow());
+        QCOMPARE(full.rows.keyOf(2), std::nullopt);
+        QCOMPARE(full.rows.at(2).key, std::nullopt);
         QCOMPARE(full.total.net, Text(u"20000.00"_s));
         QCOMPARE(full.total.quantity, Count(30));
         QVERIFY(full.hasDelivery);

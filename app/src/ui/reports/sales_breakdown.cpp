@@ -795,7 +795,7 @@ std::vector<int> SalesBreakdown::_order() const {
     std::vector<int> order;
     if (!_s.answer)
         return order;
-    const QList<SalesRow>& all = _s.answer->rows;
+    const SalesRows& all = _s.answer->rows;
     const int n = int(all.size());
     order.resize(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
@@ -806,20 +806,20 @@ std::vector<int> SalesBreakdown::_order() const {
     if (sort == u"quantity") {
         std::vector<qint64> counts(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
-            counts[size_t(i)] = all[i].quantity.value_or(0);
+            counts[size_t(i)] = all.at(i).quantity.value_or(0);
         std::stable_sort(order.begin(), order.end(),
                          [&counts](int a, int b) { return counts[size_t(a)] > counts[size_t(b)]; });
     } else if (sort == u"name") {
         std::vector<QString> names(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
-            names[size_t(i)] = _stationName(all[i]).toLower();
+            names[size_t(i)] = _stationName(all.at(i)).toLower();
         std::stable_sort(order.begin(), order.end(),
                          [&names](int a, int b) { return names[size_t(a)] < names[size_t(b)]; });
     } else {
         const bool share = sort == u"share";
         std::vector<boost::multiprecision::cpp_int> values(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
-            values[size_t(i)] = exact(share ? all[i].share : all[i].net);
+            values[size_t(i)] = exact(share ? all.at(i).share : all.at(i).net);
         std::stable_sort(order.begin(), order.end(),
                          [&values](int a, int b) { return values[size_t(a)] > values[size_t(b)]; });
     }
@@ -830,11 +830,11 @@ QList<SalesRow> SalesBreakdown::_rows() const {
     QList<SalesRow> rows;
     if (!_s.answer)
         return rows;
-    const QList<SalesRow>& all = _s.answer->rows;
+    const SalesRows& all = _s.answer->rows;
     const std::vector<int> order = _order();
     rows.reserve(qsizetype(order.size()));
     for (const int i : order)
-        rows.append(all[i]);
+        rows.append(all.at(i));
     return rows;
 }
 
@@ -878,13 +878,16 @@ QString SalesBreakdown::_rowName(const SalesRow& row) const {
 }
 
 namespace {
-QString rowId(const SalesRow& row) {
-    const QString kind = row.kind;
+QString rowIdOf(const QString& kind, const std::optional<QString>& key) {
+    const QString id = key.value_or(QString());
     if (kind == u"GIFT")
-        return u"gift-"_s + idOf(row);
+        return u"gift-"_s + id;
     if (kind == u"MODIFIER")
-        return u"modifier-"_s + idOf(row);
-    return idOf(row);
+        return u"modifier-"_s + id;
+    return id;
+}
+QString rowId(const SalesRow& row) {
+    return rowIdOf(row.kind, row.key);
 }
 QString stationKey(const SalesRow& row) {
     return row.key.value_or(u"NONE"_s);
@@ -1098,7 +1101,7 @@ std::shared_ptr<const SalesBreakdown::Plan> SalesBreakdown::_plan() const {
         return plan;
     plan->top = _s.answer->rows;
     plan->total = _s.answer->total;
-    const QList<SalesRow>& all = plan->top;
+    const SalesRows& all = plan->top;
     const std::vector<int> order = _order();
     const bool station = _in.mode == u"station";
     plan->signature = QString::number(_s.loadCounter) + u'|' + _in.mode + u'|' +
@@ -1112,14 +1115,14 @@ std::shared_ptr<const SalesBreakdown::Plan> SalesBreakdown::_plan() const {
     std::vector<Planned>& rows = plan->rows;
     rows.reserve(order.size() + 3);
     for (const int i : order) {
-        const SalesRow& row = all[i];
+        // Only the kind and key of a row not yet shown are read here.
         if (!station) {
             rows.push_back({.kind = Planned::top,
                             .index = i,
-                            .id = (_profit() ? u"profit-"_s : u"dish--"_s) + rowId(row)});
+                            .id = (_profit() ? u"profit-"_s : u"dish--"_s) + rowIdOf(all.kindOf(i), all.keyOf(i))});
             continue;
         }
-        const QString key = stationKey(row);
+        const QString key = all.keyOf(i).value_or(u"NONE"_s);
         rows.push_back({.kind = Planned::top, .index = i, .id = u"station-"_s + key});
         const auto open = _s.expanded.constFind(key);
         if (open == _s.expanded.cend())
@@ -1128,12 +1131,12 @@ std::shared_ptr<const SalesBreakdown::Plan> SalesBreakdown::_plan() const {
             rows.push_back({.kind = Planned::loading, .key = key, .id = u"loading-"_s + key});
             continue;
         }
-        const QList<SalesRow>& dishes = plan->nested[key] = (*open)->rows;
+        const SalesRows& dishes = plan->nested[key] = (*open)->rows;
         for (int d = 0; d < int(dishes.size()); ++d)
             rows.push_back({.kind = Planned::nested,
                             .index = d,
                             .key = key,
-                            .id = u"dish-"_s + key + u"-"_s + rowId(dishes[d])});
+                            .id = u"dish-"_s + key + u"-"_s + rowId(dishes.at(d))});
     }
     if (!rows.empty()) {
         rows.push_back({.kind = Planned::total, .id = u"total"_s});
@@ -1160,7 +1163,7 @@ ReportRow SalesBreakdown::_planned(const Plan& plan, int at) const {
     case Planned::top: {
         // Kept for the answer it was planned from; a table outliving its answer makes its own.
         const bool kept = plan.signature == _built.signature && size_t(planned.index) < _built.rows.size();
-        const SalesRow& row = plan.top[planned.index];
+        const SalesRow& row = plan.top.at(planned.index);
         const bool isOpen = station && _s.expanded.contains(stationKey(row));
         const auto make = [&] {
             return station ? _stationRow(row) : _profit() ? _profitRow(row) : _dishRow(row);
@@ -1184,7 +1187,7 @@ ReportRow SalesBreakdown::_planned(const Plan& plan, int at) const {
         break;
     }
     case Planned::nested:
-        out = _nestedDish(plan.nested[planned.key][planned.index], planned.key);
+        out = _nestedDish(plan.nested[planned.key].at(planned.index), planned.key);
         break;
     case Planned::total:
         out = station     ? _stationRow(plan.total, true)
@@ -1371,7 +1374,8 @@ PivotTable SalesBreakdown::_table() const {
             const auto open = _s.expanded.constFind(stationKey(row));
             if (open == _s.expanded.cend() || !open->has_value())
                 continue;
-            for (const SalesRow& dish : (*open)->rows) {
+            for (qsizetype d = 0; d < (*open)->rows.size(); ++d) {
+                const SalesRow& dish = (*open)->rows.at(d);
                 QVariantList line = stationLine(_stationName(row), dish);
                 line[1] = QVariant();
                 line.append(dish.name);

@@ -198,9 +198,9 @@ private:
     // The answer's rows it was planned from (shared, not copied), so it outlives a new answer.
     struct Plan {
         QString signature;
-        QList<SalesRow> top;
+        SalesRows top;
         SalesRow total;
-        QHash<QString, QList<SalesRow>> nested;
+        QHash<QString, SalesRows> nested;
         std::vector<Planned> rows;
     };
     std::shared_ptr<const Plan> _plan() const;
