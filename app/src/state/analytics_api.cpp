@@ -2,6 +2,7 @@
 
 #include "state/answers.h"
 #include "state/models.h"
+#include "state/record_calls.h"
 
 #include <QJsonDocument>
 
@@ -145,21 +146,21 @@ QCoro::Task<QJsonObject> AnalyticsApi::createTask(BusinessController& c, HintTas
     return objectOf(c.api().post(QStringLiteral("/tasks"), body));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::sales(BusinessController& c, ApiQuery query) {
-    return _get(c, QStringLiteral("/analytics/sales"), std::move(query));
+QCoro::Task<SalesAnswer> AnalyticsApi::sales(BusinessController& c, ApiQuery query) {
+    return answerRecord<SalesAnswer>(_get(c, QStringLiteral("/analytics/sales"), std::move(query)));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::salesLines(BusinessController& c, ApiQuery query) {
-    return _get(c, QStringLiteral("/analytics/sales/lines"), std::move(query));
+QCoro::Task<SalesLinePage> AnalyticsApi::salesLines(BusinessController& c, ApiQuery query) {
+    return answerRecord<SalesLinePage>(_get(c, QStringLiteral("/analytics/sales/lines"), std::move(query)));
 }
 
-QCoro::Task<QList<QJsonObject>> AnalyticsApi::salesFilterList(BusinessController& c, QString path) {
+QCoro::Task<QList<SalesFilterEntry>> AnalyticsApi::salesFilterList(BusinessController& c, QString path) {
     auto listCall = c.api().get(std::move(path));
     const QJsonValue answer = co_await std::move(listCall);
     const QJsonArray items =
         answer.isArray() ? answer.toArray() : answerObject(answer).value(QStringLiteral("items")).toArray();
-    QList<QJsonObject> list;
+    QList<SalesFilterEntry> list;
     for (const QJsonValue& item : items)
-        list.append(item.toObject());
+        list.append(SalesFilterEntry::fromJson(item.toObject()));
     co_return list;
 }

@@ -9,6 +9,7 @@
 #include "state/business_controller.h"
 #include "state/report_filter.h"
 #include "state/rights.h"
+#include "state/sales_records.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -104,10 +105,10 @@ public:
     static QCoro::Task<QJsonObject> hints(BusinessController& c);
     static QCoro::Task<QJsonObject> createTask(BusinessController& c, HintTask task);
     // The sales breakdown (by dish or station) and its single lines, with the caller's query.
-    static QCoro::Task<QJsonObject> sales(BusinessController& c, ApiQuery query);
-    static QCoro::Task<QJsonObject> salesLines(BusinessController& c, ApiQuery query);
+    static QCoro::Task<SalesAnswer> sales(BusinessController& c, ApiQuery query);
+    static QCoro::Task<SalesLinePage> salesLines(BusinessController& c, ApiQuery query);
     // A filter list of the breakdown: a bare list or an object with "items" (none: empty).
-    static QCoro::Task<QList<QJsonObject>> salesFilterList(BusinessController& c, QString path);
+    static QCoro::Task<QList<SalesFilterEntry>> salesFilterList(BusinessController& c, QString path);
 
 private:
     static bool _reads(const BusinessController& c) {

@@ -206,7 +206,7 @@ private Q_SLOTS:
         QTRY_VERIFY(b.screen->state().answer.has_value());
         first.release();
         QVERIFY(b.answered());
-        QCOMPARE(b.screen->state().answer, dishAnswer());
+        QCOMPARE(b.screen->state().answer, SalesAnswer::fromJson(dishAnswer()));
         QCOMPARE(b.screen->state().loadCounter, 3);
     }
 
@@ -414,14 +414,14 @@ private Q_SLOTS:
 
         // An add-on bar: modifierId and rowKind.
         QJsonObject modifier = dish(u"m1"_s, u"Сыр"_s, u"50.00"_s, u"MODIFIER"_s);
-        QCOMPARE(joined(b.screen->linesQuery(modifier, std::nullopt)),
+        QCOMPARE(joined(b.screen->linesQuery(SalesRow::fromJson(modifier), std::nullopt)),
                  kBase + u"&split=MODIFIERS&modifierId=m1&rowKind=MODIFIER"_s);
         QJsonObject plain = dish(u"p1"_s, u"Борщ"_s, u"50.00"_s);
-        QCOMPARE(joined(b.screen->linesQuery(plain, std::nullopt)),
+        QCOMPARE(joined(b.screen->linesQuery(SalesRow::fromJson(plain), std::nullopt)),
                  kBase + u"&split=MODIFIERS&productId=p1&rowKind=DISH"_s);
         b.screen->pickRowOption(u"modifiers"_s);
         b.screen->pickDish(u"p9"_s);
-        QCOMPARE(joined(b.screen->linesQuery(plain, std::nullopt)), kBase + u"&productId=p1"_s);
+        QCOMPARE(joined(b.screen->linesQuery(SalesRow::fromJson(plain), std::nullopt)), kBase + u"&productId=p1"_s);
         // A station's bar: its key and an empty product, even with a dish filter.
         SalesBreakdownInputs in = inputs(u"station"_s);
         b.screen->setInputs(in);

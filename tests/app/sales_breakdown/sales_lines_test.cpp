@@ -118,12 +118,12 @@ private Q_SLOTS:
         for (auto it = change.begin(); it != change.end(); ++it)
             line.insert(it.key(), it.value());
         QSet<QString> keys;
-        const ReportRow row = l.sheet->_line(line, keys);
+        const ReportRow row = l.sheet->_line(SalesLine::fromJson(line), keys);
         QCOMPARE(row.title, title);
         QCOMPARE(*row.subtitle, subtitle);
         QCOMPARE(*row.value, value);
         // The same order, kind and moment again: a key of its own.
-        QCOMPARE(l.sheet->_line(line, keys).id, row.id + u"-2"_s);
+        QCOMPARE(l.sheet->_line(SalesLine::fromJson(line), keys).id, row.id + u"-2"_s);
     }
 
     // A failed page replaces the lines; the summary of the last page stays.

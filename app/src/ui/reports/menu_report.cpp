@@ -28,7 +28,6 @@
 #include <QAbstractScrollArea>
 #include <QChildEvent>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -39,12 +38,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<QString> textOf(const QJsonValue& value) {
-    return report::valueText(value);
+std::optional<QString> countText(const std::optional<qint64>& count) {
+    return count ? std::optional(QString::number(*count)) : std::nullopt;
 }
 
-QString whole(const QJsonValue& value) {
-    return moneyWhole(textOf(value));
+QString whole(const std::optional<QString>& value) {
+    return moneyWhole(value);
+}
+QString qtyOf(const std::optional<QString>& value) {
+    return report::qty(value ? QJsonValue(*value) : QJsonValue());
+}
+QString percentOf(const std::optional<QString>& value, const ReportsTexts& t) {
+    return report::percent(value ? QJsonValue(*value) : QJsonValue(), &t);
+}
+template <typename Row> QString dishNameOf(const Row& row) {
+    return row.size.isEmpty() ? row.name : row.name + u' ' + row.size;
 }
 
 // Whole hundredths of a share text, cut, not rounded.
@@ -62,12 +70,6 @@ TabroStatus abcTone(const QString& letter) {
                               : TabroStatus::neutral;
 }
 
-std::optional<int> xyzWeeksOf(const QJsonObject& data) {
-    const QJsonValue weeks = data.value(u"xyzWeeks");
-    if (!weeks.isDouble())
-        return std::nullopt;
-    return int(weeks.toInteger());
-}
 
 struct RepeatTexts {
     QString headline;
@@ -76,26 +78,26 @@ struct RepeatTexts {
     bool opens = false;
 };
 
-RepeatTexts repeatOf(const QJsonObject& row, bool periodKnown, const ReportsTexts& t) {
-    const QJsonObject repeat = row.value(u"repeat").toObject();
-    const qint64 guests = repeat.value(u"guests").toInteger();
-    const std::optional<QString> share = textOf(repeat.value(u"sharePct"));
+RepeatTexts repeatOf(const MenuAbcRow& row, bool periodKnown, const ReportsTexts& t) {
+    const MenuRepeat& repeat = row.repeat;
+    const qint64 guests = repeat.guests.value_or(0);
+    const std::optional<QString>& share = repeat.sharePct;
     RepeatTexts out;
     out.strong = share.has_value();
     out.opens = guests != 0;
     if (!periodKnown)
         out.headline = t.noData();
     else if (share)
-        out.headline = report::percent(repeat.value(u"sharePct"), &t);
+        out.headline = percentOf(share, t);
     else
         out.headline = guests != 0 ? t.fewData() : t.noGuests();
     QStringList parts;
     if (share)
-        parts << t.repeatedOf(grouped(repeat.value(u"repeated").toInteger()), grouped(guests));
+        parts << t.repeatedOf(grouped(repeat.repeated.value_or(0)), grouped(guests));
     else if (guests > 0)
         parts << t.guests(grouped(guests), guests);
-    if (textOf(repeat.value(u"categorySharePct")))
-        parts << t.byCategory(report::percent(repeat.value(u"categorySharePct"), &t));
+    if (repeat.categorySharePct)
+        parts << t.byCategory(percentOf(repeat.categorySharePct, t));
     out.detail = parts.join(u" · "_s);
     return out;
 }
@@ -148,6 +150,9 @@ MenuReport::MenuReport(BusinessController& controller, QWidget* parent) : AppScr
     _barBox = page.bar;
     _body = page.body;
     connect(_loader, &ReportLoader::changed, this, [this] {
+        _answer.reset();
+        if (_loader->data())
+            _answer = MenuReportAnswer::fromJson(*_loader->data());
         _built.clear();
         _redraw();
     });
@@ -167,14 +172,14 @@ void MenuReport::setBasis(const QString& code) {
 
 std::vector<size_t> MenuReport::_order() const {
     std::vector<size_t> order;
-    if (!_loader->data())
+    if (!_answer)
         return order;
-    const QJsonArray list = _loader->data()->value(u"menu").toObject().value(u"rows").toArray();
-    // Each amount is read once, then compared as compareDecimal compares them.
+    const MenuAbcRows& list = _answer->menu.rows;
+    // Each amount is parsed once, then compared as compareDecimal compares them.
     std::vector<Money> keys;
     keys.reserve(size_t(list.size()));
-    for (const QJsonValue& value : list)
-        keys.push_back(Money::parse(textOf(value.toObject().value(_basis)).value_or(u"0"_s)));
+    for (qsizetype i = 0; i < list.size(); ++i)
+        keys.push_back(Money::parse(list.amountOf(i, _basis).value_or(u"0"_s)));
     order.resize(keys.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -183,21 +188,21 @@ std::vector<size_t> MenuReport::_order() const {
     return order;
 }
 
-std::vector<QJsonObject> MenuReport::orderedRows() const {
-    std::vector<QJsonObject> rows;
-    if (!_loader->data())
+std::vector<MenuAbcRow> MenuReport::orderedRows() const {
+    std::vector<MenuAbcRow> rows;
+    if (!_answer)
         return rows;
-    const QJsonArray list = _loader->data()->value(u"menu").toObject().value(u"rows").toArray();
+    const MenuAbcRows& list = _answer->menu.rows;
     const std::vector<size_t> order = _order();
     rows.reserve(order.size());
     for (size_t i : order)
-        rows.push_back(list[qsizetype(i)].toObject());
+        rows.push_back(list.at(qsizetype(i)));
     return rows;
 }
 
 void MenuReport::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
-    if (_loader->data() && reportWide(this) != _shownWide)
+    if (_answer && reportWide(this) != _shownWide)
         _redraw();
 }
 
@@ -217,7 +222,7 @@ bool MenuReport::eventFilter(QObject* watched, QEvent* event) {
 void MenuReport::_redraw() {
     tabroEmptyLayout(_barBox);
     _dishTable = nullptr;
-    const bool loaded = _loader->data().has_value();
+    const bool loaded = _answer.has_value();
     ReportFilterBarParams bar{.controller = &controller(),
                               .channels = true,
                               .trailing = new GoalsButton(controller(), [this] { _loader->reload(); })};
@@ -237,26 +242,23 @@ void MenuReport::retranslate() {
     // The words only: the bar re-texts itself, the tiles, notices, choice and tables keep their
     // widgets (focus, scroll); the rows are made again in the new words.
     _built.clear();
-    if (_loader->data() && !_parts.retext([this] { _drawBody(); }))
+    if (_answer && !_parts.retext([this] { _drawBody(); }))
         _redraw();
 }
 
 void MenuReport::_drawBody() {
     const ReportsTexts& t = Strings::of(this).reports();
-    const QJsonObject data = _loader->data()->value(u"menu").toObject();
+    const MenuAbcReport& data = _answer->menu;
     const std::vector<size_t> order = _order();
-    const QJsonArray list = data.value(u"rows").toArray();
     const auto add = [this](QWidget* part) { _parts.place(_body, [part] { return part; }); };
-    add(_tiles(list));
-    const std::optional<int> weeks = xyzWeeksOf(data);
-    QStringList note = t.menuNote(
-        decimalText(data.value(u"abcAPct").toString()), decimalText(data.value(u"abcBPct").toString()),
-        decimalText(_rest(data.value(u"abcAPct").toString(), data.value(u"abcBPct").toString())),
-        t.shareOf(_basis), int(data.value(u"repeatDays").toInteger()),
-        int(data.value(u"repeatMinGuests").toInteger()));
+    add(_tiles(data));
+    const std::optional<int> weeks = data.xyzWeeks;
+    QStringList note = t.menuNote(decimalText(data.abcAPct), decimalText(data.abcBPct),
+                                  decimalText(_rest(data.abcAPct, data.abcBPct)), t.shareOf(_basis),
+                                  data.repeatDays, data.repeatMinGuests);
     if (weeks && *weeks >= 4)
-        note << t.xyzNote(decimalText(textOf(data.value(u"xyzXPct")).value_or(QString())),
-                          decimalText(textOf(data.value(u"xyzYPct")).value_or(QString())), *weeks);
+        note << t.xyzNote(decimalText(data.xyzXPct.value_or(QString())),
+                          decimalText(data.xyzYPct.value_or(QString())), *weeks);
     auto* heading = headingPart(_parts, t.menuItems(), note.join(u'\n'));
     if (!_parts.retexting())
         heading->setObjectName(u"menuNote"_s);
@@ -284,20 +286,18 @@ void MenuReport::_drawBody() {
         choiceBox->addStretch();
         _body->addWidget(choiceRow);
     }
-    add(_dishes(data, list, order));
-    const QJsonObject unsold = _loader->data()->value(u"unsold").toObject();
-    if (!unsold.isEmpty())
-        _unsold(unsold);
+    add(_dishes(data, order));
+    if (_answer->unsold.present)
+        _unsold(_answer->unsold);
 }
 
-QWidget* MenuReport::_tiles(const QJsonArray& rows) {
-    const QJsonObject data = _loader->data()->value(u"menu").toObject();
+QWidget* MenuReport::_tiles(const MenuAbcReport& data) {
     const ReportsTexts& t = Strings::of(this).reports();
-    const QJsonObject totals = data.value(u"totals").toObject();
-    const QJsonObject previous = data.value(u"previousTotals").toObject();
+    const MenuAbcTotals& totals = data.totals;
+    const MenuAbcTotals& previous = data.previousTotals;
     int counts[3] = {0, 0, 0};
-    for (const QJsonValue& row : rows) {
-        const QString letter = row.toObject().value(u"groups").toObject().value(_basis).toString();
+    for (qsizetype i = 0; i < data.rows.size(); ++i) {
+        const QString letter = data.rows.groupOf(i, _basis);
         if (letter == u"A"_s)
             ++counts[0];
         else if (letter == u"B"_s)
@@ -309,19 +309,18 @@ QWidget* MenuReport::_tiles(const QJsonArray& rows) {
         tilePart(_parts, {.label = t.abcGroupsBy(_basis),
                              .value = u"A "_s + grouped(counts[0]) + u" · B "_s + grouped(counts[1]) +
                                       u" · C "_s + grouped(counts[2]),
-                             .note = t.abcThresholds(decimalText(data.value(u"abcAPct").toString()),
-                                                     decimalText(data.value(u"abcBPct").toString())),
+                             .note = t.abcThresholds(decimalText(data.abcAPct), decimalText(data.abcBPct)),
                              .valueKey = u"abcCountsValue"_s});
     const QList<QWidget*> tiles{
         tilePart(_parts, {.label = t.itemsRevenue(),
-                          .value = whole(totals.value(u"revenue")),
-                          .note = t.before(whole(previous.value(u"revenue")))}),
+                          .value = whole(totals.revenue),
+                          .note = t.before(whole(previous.revenue))}),
         tilePart(_parts, {.label = t.soldPieces(),
-                          .value = report::qty(totals.value(u"quantity")),
-                          .note = t.before(report::qty(previous.value(u"quantity")))}),
+                          .value = qtyOf(totals.quantity),
+                          .note = t.before(qtyOf(previous.quantity))}),
         tilePart(_parts, {.label = t.colMargin(),
-                          .value = whole(totals.value(u"margin")),
-                          .note = t.ofRevenue(report::percent(totals.value(u"marginPct"), &t))}),
+                          .value = whole(totals.margin),
+                          .note = t.ofRevenue(percentOf(totals.marginPct, t))}),
         groups,
     };
     if (_parts.retexting())
@@ -330,7 +329,7 @@ QWidget* MenuReport::_tiles(const QJsonArray& rows) {
     return new ReportTiles(tiles);
 }
 
-QWidget* MenuReport::_notices(const QJsonObject& data) {
+QWidget* MenuReport::_notices(const MenuAbcReport& data) {
     const ReportsTexts& t = Strings::of(this).reports();
     const bool drawing = !_parts.retexting();
     QWidget* box = drawing ? new QWidget : nullptr;
@@ -343,7 +342,7 @@ QWidget* MenuReport::_notices(const QJsonObject& data) {
         return _parts.part<TabroNotice>([&] { return new TabroNotice(params); },
                                         [&](TabroNotice* kept) { kept->setTexts(params.title, params.text); });
     };
-    const std::optional<int> weeks = xyzWeeksOf(data);
+    const std::optional<int> weeks = data.xyzWeeks;
     if (weeks && *weeks < 4) {
         auto* shortPeriod = notice({.tone = TabroStatus::info,
                                     .title = t.xyzNeedsWeeks(*weeks),
@@ -352,7 +351,7 @@ QWidget* MenuReport::_notices(const QJsonObject& data) {
         if (column)
             column->addWidget(shortPeriod);
     }
-    if (data.value(u"repeatLastFirstDay").isNull() || data.value(u"repeatLastFirstDay").isUndefined()) {
+    if (!data.repeatKnown) {
         auto* button = _parts.part<TabroButton>(
             [&] {
                 return new TabroButton({.label = t.show90(),
@@ -368,7 +367,7 @@ QWidget* MenuReport::_notices(const QJsonObject& data) {
             [&](TabroButton* kept) { kept->setLabel(t.show90()); });
         const bool wide = reportWide(this);
         auto* longer = notice({.tone = TabroStatus::info,
-                               .title = t.repeatNeedsLonger(int(data.value(u"repeatDays").toInteger())),
+                               .title = t.repeatNeedsLonger(data.repeatDays),
                                .text = t.guestNeedsTime(),
                                .trailing = wide && drawing ? button : nullptr,
                                .key = u"repeatPeriodShort"_s});
@@ -386,13 +385,13 @@ QWidget* MenuReport::_notices(const QJsonObject& data) {
     return box;
 }
 
-QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
-                             const std::vector<size_t>& order) {
+QWidget* MenuReport::_dishes(const MenuAbcReport& data, const std::vector<size_t>& order) {
     const ReportsTexts& t = Strings::of(this).reports();
-    const std::optional<int> weeks = xyzWeeksOf(data);
+    const std::optional<int> weeks = data.xyzWeeks;
     const bool xyz = weeks && *weeks >= 4;
-    const bool repeatKnown =
-        !(data.value(u"repeatLastFirstDay").isNull() || data.value(u"repeatLastFirstDay").isUndefined());
+    const bool repeatKnown = data.repeatKnown;
+    // Shared with the answer, not copied: a table outliving it still makes its rows.
+    const MenuAbcRows list = data.rows;
     ReportTableParams table{.columns = {{t.colItem(), 2.2},
                                         {t.colSold(), 0.8, true},
                                         {t.colRevenue(), 1, true},
@@ -413,21 +412,19 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
     const auto make = [this, list, repeatKnown, xyz, basis, token](size_t index) -> ReportRow {
         const ReportsTexts& t = Strings::of(this).reports();
         const TabroTheme& th = theme();
-        const QJsonObject row = list[qsizetype(index)].toObject();
+        const MenuAbcRow& row = list.at(qsizetype(index));
         const auto groupsCell = [&] {
-            const QJsonObject groups = row.value(u"groups").toObject();
-            const QJsonObject previousGroups = row.value(u"previous").toObject().value(u"groups").toObject();
+            const MenuAbcGroups& groups = row.groups;
+            const MenuAbcGroups& previousGroups = row.previousGroups;
             QString wasLetter;
-            if (!previousGroups.isEmpty() && previousGroups.value(basis) != groups.value(basis))
-                wasLetter = t.was(previousGroups.value(basis).toString());
+            if (previousGroups.present && previousGroups.of(basis) != groups.of(basis))
+                wasLetter = t.was(previousGroups.of(basis));
             // The three letters as badges; the text is what a reader hears.
-            report::ReportCell cell{.text = groups.value(u"revenue").toString() + u" · "_s +
-                                            groups.value(u"quantity").toString() + u" · "_s +
-                                            groups.value(u"margin").toString(),
+            report::ReportCell cell{.text = groups.revenue + u" · "_s + groups.quantity + u" · "_s + groups.margin,
                                     .weight = 600,
                                     .detail = wasLetter};
             for (const QString& of : {u"revenue"_s, u"quantity"_s, u"margin"_s}) {
-                const QString letter = groups.value(of).toString();
+                const QString letter = groups.of(of);
                 cell.badges.push_back({letter, abcTone(letter)});
             }
             return cell;
@@ -438,39 +435,29 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
             out.cells[4] = groupsCell();
             return out;
         }
-        const QString name = dishName(row);
-        const QJsonObject groups = row.value(u"groups").toObject();
-        const QJsonObject previous = row.value(u"previous").toObject();
-        const QJsonObject advice = row.value(u"recommendation").toObject();
-        const QString letters = groups.value(u"revenue").toString() + u" · "_s +
-                                groups.value(u"quantity").toString() + u" · "_s +
-                                groups.value(u"margin").toString();
-        const QString code = advice.value(u"code").toString();
+        const QString name = dishNameOf(row);
+        const MenuAbcGroups& groups = row.groups;
+        const QString letters = groups.revenue + u" · "_s + groups.quantity + u" · "_s + groups.margin;
+        const QString& code = row.adviceCode;
         const QColor adviceColour = code == u"REMOVE"_s ? th.problem.foreground
                                     : (code == u"LOWER_COST"_s || code == u"RAISE_SALES"_s)
                                         ? th.attention.foreground
                                     : code == u"KEEP"_s ? th.palette.onSoft
                                                         : th.neutrals.text;
-        const QJsonValue inCategory = row.value(u"inCategory");
-        const QString perSale =
-            t.perSale(whole(row.value(u"marginPerSale")),
-                      inCategory.isObject()
-                          ? t.categoryAverage(whole(inCategory.toObject().value(u"averageMarginPerSale")))
-                          : t.oneInCategory());
+        const QString perSale = t.perSale(whole(row.marginPerSale),
+                                          row.inCategory ? t.categoryAverage(whole(row.categoryAverageMarginPerSale))
+                                                         : t.oneInCategory());
         const RepeatTexts repeat = repeatOf(row, repeatKnown, t);
-        const QString sold = report::qty(row.value(u"quantity"));
-        const QString soldBefore = report::qty(previous.value(u"quantity"));
-        const QString revenue = whole(row.value(u"revenue"));
+        const QString sold = qtyOf(row.quantity);
+        const QString soldBefore = qtyOf(row.previousQuantity);
+        const QString revenue = whole(row.revenue);
         std::vector<report::ReportCell> cells{
-            report::nameCell(name, row.value(u"category").toString()),
+            report::nameCell(name, row.category),
             report::nameCellRight(sold, t.was(soldBefore)),
-            report::nameCellRight(revenue, t.was(whole(previous.value(u"revenue")))),
-            report::nameCellRight(whole(row.value(u"margin")),
-                                  row.value(u"noRecipe").toBool()
-                                      ? t.noRecipeShort()
-                                      : report::percent(row.value(u"marginPct"), &t)),
+            report::nameCellRight(revenue, t.was(whole(row.previousRevenue))),
+            report::nameCellRight(whole(row.margin), row.noRecipe ? t.noRecipeShort() : percentOf(row.marginPct, t)),
             groupsCell(),
-            report::ReportCell{.text = advice.value(u"text").toString(),
+            report::ReportCell{.text = row.adviceText,
                                .weight = 500,
                                .color = adviceColour,
                                .detail = perSale},
@@ -479,30 +466,28 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
                                .color = repeat.strong ? th.neutrals.text : th.neutrals.muted,
                                .detail = repeat.detail},
         };
-        if (row.value(u"repeat").toObject().value(u"guests").toInteger() != 0) {
+        if (row.repeat.guests.value_or(0) != 0) {
             // With guests the headline is a button that opens them.
             report::ReportCell& cell = cells.back();
-            cell.pressKey = u"repeat-"_s + row.value(u"variantId").toString();
+            cell.pressKey = u"repeat-"_s + row.variantId;
             cell.onPress = [this, row] { _openRepeat(row); };
         }
-        QString subtitle = t.menuRowSubtitle(letters, advice.value(u"text").toString(), perSale, sold,
-                                             soldBefore, repeat.headline, repeat.detail);
-        const QJsonObject xyzOf = row.value(u"xyz").toObject();
-        if (!xyzOf.isEmpty()) {
-            const QString variation = textOf(xyzOf.value(u"variation"))
-                                          ? t.xyzVariation(report::percent(xyzOf.value(u"variation"), &t))
-                                          : t.xyzNoSales();
-            subtitle += u" · "_s + t.xyzOfRow(xyzOf.value(u"group").toString()) + u", "_s + variation;
+        QString subtitle = t.menuRowSubtitle(letters, row.adviceText, perSale, sold, soldBefore, repeat.headline,
+                                             repeat.detail);
+        const MenuXyz& xyzOf = row.xyz;
+        if (xyzOf.present) {
+            const QString variation =
+                xyzOf.variation ? t.xyzVariation(percentOf(xyzOf.variation, t)) : t.xyzNoSales();
+            subtitle += u" · "_s + t.xyzOfRow(xyzOf.group) + u", "_s + variation;
             if (xyz)
-                cells.push_back({.text = xyzOf.value(u"group").toString(),
+                cells.push_back({.text = xyzOf.group,
                                  .weight = 600,
                                  .detail = variation,
-                                 .badges = {{xyzOf.value(u"group").toString(),
-                                             XyzBadge::tone(xyzOf.value(u"group").toString())}}});
+                                 .badges = {{xyzOf.group, XyzBadge::tone(xyzOf.group)}}});
         } else if (xyz) {
             cells.push_back({});
         }
-        ReportRow made{.id = row.value(u"variantId").toString(),
+        ReportRow made{.id = row.variantId,
                        .cells = std::move(cells),
                        .title = name,
                        .subtitle = subtitle,
@@ -526,21 +511,20 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
     return _parts.retexting() ? nullptr : new TabroPanel({.child = _dishTable, .padding = QMargins(16, 6, 16, 8)});
 }
 
-void MenuReport::_openRepeat(const QJsonObject& row) {
-    spawn(showRepeatGuests(this, controller(), _loader->filter().value(), dishName(row),
-                           row.value(u"variantId").toString()));
+void MenuReport::_openRepeat(const MenuAbcRow& row) {
+    spawn(showRepeatGuests(this, controller(), _loader->filter().value(), dishNameOf(row), row.variantId));
 }
 
-void MenuReport::_tapRow(const QJsonObject& row, bool repeatKnown) {
+void MenuReport::_tapRow(const MenuAbcRow& row, bool repeatKnown) {
     const int column = std::exchange(_pressedColumn, -1);
     const ReportFilter filter = _loader->filter().value();
-    const QString name = dishName(row);
-    const QString variantId = row.value(u"variantId").toString();
+    const QString name = dishNameOf(row);
+    const QString variantId = row.variantId;
     BusinessController* c = &controller();
     const auto openRepeat = whileOwnerLives(this, [this, c, filter, name, variantId] {
         spawn(showRepeatGuests(this, *c, filter, name, variantId));
     });
-    if (column == repeatColumn && row.value(u"repeat").toObject().value(u"guests").toInteger() != 0) {
+    if (column == repeatColumn && row.repeat.guests.value_or(0) != 0) {
         openRepeat();
         return;
     }
@@ -551,9 +535,9 @@ void MenuReport::_tapRow(const QJsonObject& row, bool repeatKnown) {
     spawn(showReportOrders(this, controller(), filter, name, std::move(options)));
 }
 
-void MenuReport::_unsold(const QJsonObject& unsold) {
+void MenuReport::_unsold(const UnsoldReport& unsold) {
     const ReportsTexts& t = Strings::of(this).reports();
-    const int days = int(unsold.value(u"days").toInteger());
+    const int days = unsold.days;
     const auto add = [this](QWidget* part) { _parts.place(_body, [part] { return part; }); };
     add(headingPart(_parts, t.unsoldTitle(days), t.unsoldNote()));
     ReportTableParams unsoldTable{.columns = {{t.colItem(), 2},
@@ -562,17 +546,16 @@ void MenuReport::_unsold(const QJsonObject& unsold) {
                                               {t.colDaysUnsold(), 1, true}},
                                   .emptyText = t.noSuchItems()};
     const ReportFilter current = _loader->filter().value();
-    for (const QJsonValue& value : unsold.value(u"unsold").toArray()) {
-        const QJsonObject row = value.toObject();
-        const QString name = dishName(row);
-        const QString branch = row.value(u"restaurantName").toString();
-        const QString restaurantId = report::valueText(row.value(u"restaurantId")).value_or(QString());
-        const QString variantId = row.value(u"variantId").toString();
-        const QDate last = QDate::fromString(row.value(u"lastSoldOn").toString(), Qt::ISODate);
-        const std::optional<QString> without = textOf(row.value(u"daysWithout"));
+    for (const UnsoldDish& row : unsold.unsold) {
+        const QString name = dishNameOf(row);
+        const QString& branch = row.restaurantName;
+        const QString& restaurantId = row.restaurantId;
+        const QString& variantId = row.variantId;
+        const QDate last = row.lastSoldOn;
+        const std::optional<QString>& without = row.daysWithout;
         ReportRow line{
             .id = u"unsold-"_s + restaurantId + u'-' + variantId,
-            .cells = {report::nameCell(name, row.value(u"category").toString()), report::numCell(branch),
+            .cells = {report::nameCell(name, row.category), report::numCell(branch),
                       report::numCell(last.isValid() ? dmyDate(last) : t.earlierThan(days)),
                       report::numCell(without ? *without : t.moreThan(grouped(days)), std::nullopt, true)},
             .title = name,
@@ -592,21 +575,19 @@ void MenuReport::_unsold(const QJsonObject& unsold) {
     auto* unsoldView = tablePart(_parts, std::move(unsoldTable), u"unsoldTable"_s);
     _parts.place(_body, [unsoldView] { return new TabroPanel({.child = unsoldView, .padding = QMargins(16, 6, 16, 8)}); });
 
-    const QString maxHours = textOf(unsold.value(u"stopListMaxHours")).value_or(QString());
+    const QString maxHours = unsold.stopListMaxHours.value_or(QString());
     add(headingPart(_parts, t.stopTitle(maxHours.toInt()), t.stopNote()));
     ReportTableParams stopTable{
         .columns = {{t.colItem(), 2}, {t.colBranch(), 1.4}, {t.colReason(), 1.6}, {t.colInStop(), 1, true}},
         .emptyText = t.noSuchItems()};
-    for (const QJsonValue& value : unsold.value(u"stopList").toArray()) {
-        const QJsonObject row = value.toObject();
-        const QString name = dishName(row);
-        const QString branch = row.value(u"restaurantName").toString();
-        const QString reason = row.value(u"reason").toString();
-        const QString since = t.since(dmy(QVariant(row.value(u"since").toString())));
-        const QString hours = textOf(row.value(u"hours")).value_or(QString());
+    for (const StopListEntry& row : unsold.stopList) {
+        const QString name = dishNameOf(row);
+        const QString& branch = row.restaurantName;
+        const QString& reason = row.reason;
+        const QString since = t.since(dmy(QVariant(row.since)));
+        const QString hours = row.hours.value_or(QString());
         stopTable.rows.push_back(ReportRow{
-            .id = u"stop-"_s + report::valueText(row.value(u"restaurantId")).value_or(QString()) + u'-' +
-                  row.value(u"variantId").toString() + u'-' + row.value(u"channel").toString(),
+            .id = u"stop-"_s + row.restaurantId + u'-' + row.variantId + u'-' + row.channel,
             .cells = {report::nameCell(name, since), report::numCell(branch),
                       report::numCell(reason.isEmpty() ? t.noReasonCap() : reason),
                       report::numCell(hours, std::nullopt, true)},
@@ -624,30 +605,26 @@ QStringList MenuReport::excelHeader() const {
 
 QList<QVariantList> MenuReport::excelRows() const {
     QList<QVariantList> out;
-    for (const QJsonObject& row : orderedRows()) {
-        const QJsonObject groups = row.value(u"groups").toObject();
-        const QJsonObject previous = row.value(u"previous").toObject();
-        const QJsonObject repeat = row.value(u"repeat").toObject();
-        const QJsonObject xyz = row.value(u"xyz").toObject();
-        out << QVariantList{dishName(row),
-                            row.value(u"category").toString(),
-                            excelNumber(row.value(u"quantity")),
-                            excelNumber(row.value(u"revenue")),
-                            excelNumber(row.value(u"cost")),
-                            excelNumber(row.value(u"margin")),
-                            excelNumber(row.value(u"marginPerSale")),
-                            groups.value(u"revenue").toString(),
-                            groups.value(u"quantity").toString(),
-                            groups.value(u"margin").toString(),
-                            excelNumber(previous.value(u"quantity")),
-                            excelNumber(previous.value(u"revenue")),
-                            row.value(u"recommendation").toObject().value(u"text").toString(),
-                            excelNumber(repeat.value(u"sharePct")),
-                            excelNumber(repeat.value(u"repeated")),
-                            excelNumber(repeat.value(u"guests")),
-                            excelNumber(repeat.value(u"categorySharePct")),
-                            xyz.value(u"group").toString(),
-                            excelNumber(xyz.value(u"variation"))};
+    for (const MenuAbcRow& row : orderedRows()) {
+        out << QVariantList{dishNameOf(row),
+                            row.category,
+                            excelNumber(row.quantity),
+                            excelNumber(row.revenue),
+                            excelNumber(row.cost),
+                            excelNumber(row.margin),
+                            excelNumber(row.marginPerSale),
+                            row.groups.revenue,
+                            row.groups.quantity,
+                            row.groups.margin,
+                            excelNumber(row.previousQuantity),
+                            excelNumber(row.previousRevenue),
+                            row.adviceText,
+                            excelNumber(row.repeat.sharePct),
+                            excelNumber(countText(row.repeat.repeated)),
+                            excelNumber(countText(row.repeat.guests)),
+                            excelNumber(row.repeat.categorySharePct),
+                            row.xyz.group,
+                            excelNumber(row.xyz.variation)};
     }
     return out;
 }

@@ -4,13 +4,13 @@
 // dishes a branch has stopped selling and the long stop-list entries. The basis of the groups is
 // chosen here and reorders the list without asking the server again.
 
+#include "state/menu_report_records.h"
 #include "state/report_filter.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
 #include "ui/reports/report_page.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -18,7 +18,6 @@
 #include <optional>
 #include <vector>
 
-class QJsonArray;
 class QVBoxLayout;
 class ReportLoader;
 class ReportTable;
@@ -43,7 +42,7 @@ public:
     // As the basis choice does: rebuilds from the answer at hand.
     void setBasis(const QString& code);
     // The dishes in the order of the basis, as the table and the file show them.
-    std::vector<QJsonObject> orderedRows() const;
+    std::vector<MenuAbcRow> orderedRows() const;
     QStringList excelHeader() const;
     QList<QVariantList> excelRows() const;
     ReportTable* dishTable() const { return _dishTable; }
@@ -64,15 +63,17 @@ protected:
 private:
     void _redraw();
     void _drawBody();
-    void _openRepeat(const QJsonObject& row);
+    void _openRepeat(const MenuAbcRow& row);
     std::vector<size_t> _order() const;
-    QWidget* _tiles(const QJsonArray& rows);
-    QWidget* _notices(const QJsonObject& data);
-    QWidget* _dishes(const QJsonObject& data, const QJsonArray& list, const std::vector<size_t>& order);
-    void _unsold(const QJsonObject& unsold);
-    void _tapRow(const QJsonObject& row, bool repeatKnown);
+    QWidget* _tiles(const MenuAbcReport& data);
+    QWidget* _notices(const MenuAbcReport& data);
+    QWidget* _dishes(const MenuAbcReport& data, const std::vector<size_t>& order);
+    void _unsold(const UnsoldReport& unsold);
+    void _tapRow(const MenuAbcRow& row, bool repeatKnown);
     void _excel();
     ReportLoader* _loader;
+    // The loader's answer, read once when it comes.
+    std::optional<MenuReportAnswer> _answer;
     QVBoxLayout* _barBox;
     QVBoxLayout* _body;
     ReportTable* _dishTable = nullptr;

@@ -29,7 +29,6 @@
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -53,28 +52,33 @@ const QStringList kRowOptions{u"combos"_s, u"modifiers"_s, u"gifts"_s};
 std::optional<QString> textOf(const QJsonValue& value) {
     return report::valueText(value);
 }
-QString moneyOf(const QJsonValue& value) {
-    return money(textOf(value));
+QString moneyOf(const std::optional<QString>& amount) {
+    return money(amount);
 }
-qint64 countOf(const QJsonValue& value) {
-    if (value.isDouble())
-        return value.toInteger();
-    return textOf(value).value_or(u"0"_s).toLongLong();
+QString groupedOf(const std::optional<qint64>& count) {
+    return grouped(count.value_or(0));
 }
-QString groupedOf(const QJsonValue& value) {
-    return grouped(countOf(value));
+// The printed page's numbers: the pivot export carries them as values.
+QJsonValue valueOf(const std::optional<QString>& text) {
+    return text ? QJsonValue(*text) : QJsonValue();
 }
-PivotNumber num(const QString& measure, const QJsonValue& value) {
-    return PivotNumber{.measure = measure, .value = value};
+QJsonValue valueOf(const std::optional<qint64>& count) {
+    return count ? QJsonValue(*count) : QJsonValue();
+}
+QString percentOf(const std::optional<QString>& share, const ReportsTexts* t) {
+    return report::percent(valueOf(share), t);
+}
+template <typename T> PivotNumber num(const QString& measure, const std::optional<T>& value) {
+    return PivotNumber{.measure = measure, .value = valueOf(value)};
 }
 QVariant cell(const PivotNumber& n) {
     return QVariant::fromValue(n);
 }
 
 // A decimal text as a whole number of ten-thousandths; none when it is no decimal.
-boost::multiprecision::cpp_int exact(const QJsonValue& value) {
+boost::multiprecision::cpp_int exact(const std::optional<QString>& value) {
     static const QRegularExpression form(QRegularExpression::anchoredPattern(u"(-?)(\\d*)(?:\\.(\\d*))?"_s));
-    const QString text = textOf(value).value_or(u"0"_s).trimmed();
+    const QString text = value.value_or(u"0"_s).trimmed();
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
         return 0;
@@ -84,8 +88,8 @@ boost::multiprecision::cpp_int exact(const QJsonValue& value) {
     return m.captured(1).isEmpty() ? n : boost::multiprecision::cpp_int(-n);
 }
 
-QString idOf(const QJsonObject& row) {
-    return textOf(row.value(u"key"_s)).value_or(QString());
+QString idOf(const SalesRow& row) {
+    return row.key.value_or(QString());
 }
 
 QString joinParts(const QStringList& parts) {
@@ -330,8 +334,8 @@ ApiQuery SalesBreakdown::_query(const std::optional<QString>& by,
 }
 
 int SalesBreakdown::_cmp(const QJsonValue& a, const QJsonValue& b) {
-    const auto x = exact(a);
-    const auto y = exact(b);
+    const auto x = exact(textOf(a));
+    const auto y = exact(textOf(b));
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
@@ -345,7 +349,7 @@ void SalesBreakdown::_load() {
         _lists();
     redraw();
     _calls.run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        std::optional<QJsonObject> answer;
+        std::optional<SalesAnswer> answer;
         std::optional<QString> failure;
         try {
             auto salesCall = AnalyticsApi::sales(_c, _query(_in.mode));
@@ -365,7 +369,7 @@ void SalesBreakdown::_load() {
 
 namespace {
 // A filter list, or none when it could not be read.
-QCoro::Task<std::optional<QList<QJsonObject>>> quietList(BusinessController& c, QString path) {
+QCoro::Task<std::optional<QList<SalesFilterEntry>>> quietList(BusinessController& c, QString path) {
     try {
         auto listCall = AnalyticsApi::salesFilterList(c, std::move(path));
         co_return co_await std::move(listCall);
@@ -382,9 +386,9 @@ void SalesBreakdown::_lists() {
         auto stationsCall = quietList(_c, u"/production-stations"_s);
         auto categoriesCall = quietList(_c, u"/menu-categories"_s);
         auto productsCall = quietList(_c, u"/products"_s);
-        const std::optional<QList<QJsonObject>> stations = co_await ticket.step(stationsCall);
-        const std::optional<QList<QJsonObject>> categories = co_await ticket.step(categoriesCall);
-        const std::optional<QList<QJsonObject>> products = co_await ticket.step(productsCall);
+        const std::optional<QList<SalesFilterEntry>> stations = co_await ticket.step(stationsCall);
+        const std::optional<QList<SalesFilterEntry>> categories = co_await ticket.step(categoriesCall);
+        const std::optional<QList<SalesFilterEntry>> products = co_await ticket.step(productsCall);
         _listsLoading = false;
         if (!stations || !categories || !products)
             co_return;
@@ -405,11 +409,11 @@ void SalesBreakdown::_set(const std::function<void(SalesBreakdownState&)>& chang
 
 namespace {
 // The "name" of the list entry whose "id" is the filter's.
-std::optional<QString> nameOf(const QList<QJsonObject>& list, const std::optional<QString>& id) {
+std::optional<QString> nameOf(const QList<SalesFilterEntry>& list, const std::optional<QString>& id) {
     if (id)
-        for (const QJsonObject& entry : list)
-            if (textOf(entry.value(u"id"_s)) == id)
-                return entry.value(u"name"_s).toString();
+        for (const SalesFilterEntry& entry : list)
+            if (entry.id == id)
+                return entry.name;
     return std::nullopt;
 }
 } // namespace
@@ -448,11 +452,11 @@ QString SalesBreakdown::_rowsLabel() const {
 
 QList<std::pair<QString, QString>> SalesBreakdown::stationItems() const {
     QList<std::pair<QString, QString>> items{{texts().salesAllWorkshops(), QString()}};
-    for (const QJsonObject& station : _s.stations) {
-        QString label = station.value(u"name"_s).toString();
-        if (station.value(u"active"_s) == QJsonValue(false))
+    for (const SalesFilterEntry& station : _s.stations) {
+        QString label = station.name;
+        if (station.inactive)
             label += u" ("_s + texts().salesWorkshopOff() + u")"_s;
-        items.append({label, textOf(station.value(u"id"_s)).value_or(QString())});
+        items.append({label, station.id});
     }
     items.append({texts().salesNoWorkshop(), u"NONE"_s});
     return items;
@@ -460,19 +464,19 @@ QList<std::pair<QString, QString>> SalesBreakdown::stationItems() const {
 
 QList<std::pair<QString, QString>> SalesBreakdown::categoryItems() const {
     QList<std::pair<QString, QString>> items{{texts().salesAllCategories(), QString()}};
-    for (const QJsonObject& category : _s.categories)
+    for (const SalesFilterEntry& category : _s.categories)
         items.append(
-            {category.value(u"name"_s).toString(), textOf(category.value(u"id"_s)).value_or(QString())});
+            {category.name, category.id});
     return items;
 }
 
 QList<std::pair<QString, QString>> SalesBreakdown::dishItems() const {
     QList<std::pair<QString, QString>> items{{texts().salesAllDishes(), QString()}};
-    for (const QJsonObject& product : _s.products) {
-        if (_s.category && textOf(product.value(u"categoryId"_s)) != _s.category)
+    for (const SalesFilterEntry& product : _s.products) {
+        if (_s.category && product.categoryId != _s.category)
             continue;
         items.append(
-            {product.value(u"name"_s).toString(), textOf(product.value(u"id"_s)).value_or(QString())});
+            {product.name, product.id});
     }
     return items;
 }
@@ -493,9 +497,8 @@ void SalesBreakdown::pickCategory(const QString& value) {
         if (!s.category || !s.dish)
             return;
         bool inside = false;
-        for (const QJsonObject& product : s.products)
-            if (textOf(product.value(u"id"_s)) == s.dish &&
-                textOf(product.value(u"categoryId"_s)) == s.category)
+        for (const SalesFilterEntry& product : s.products)
+            if (product.id == s.dish && product.categoryId == s.category)
                 inside = true;
         if (!inside)
             s.dish.reset();
@@ -792,7 +795,7 @@ std::vector<int> SalesBreakdown::_order() const {
     std::vector<int> order;
     if (!_s.answer)
         return order;
-    const QJsonArray all = _s.answer->value(u"rows"_s).toArray();
+    const SalesRows& all = _s.answer->rows;
     const int n = int(all.size());
     order.resize(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
@@ -803,35 +806,35 @@ std::vector<int> SalesBreakdown::_order() const {
     if (sort == u"quantity") {
         std::vector<qint64> counts(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
-            counts[size_t(i)] = countOf(all[i].toObject().value(u"quantity"_s));
+            counts[size_t(i)] = all.at(i).quantity.value_or(0);
         std::stable_sort(order.begin(), order.end(),
                          [&counts](int a, int b) { return counts[size_t(a)] > counts[size_t(b)]; });
     } else if (sort == u"name") {
         std::vector<QString> names(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
-            names[size_t(i)] = _stationName(all[i].toObject()).toLower();
+            names[size_t(i)] = _stationName(all.at(i)).toLower();
         std::stable_sort(order.begin(), order.end(),
                          [&names](int a, int b) { return names[size_t(a)] < names[size_t(b)]; });
     } else {
-        const QString key = sort == u"share" ? u"share"_s : u"net"_s;
+        const bool share = sort == u"share";
         std::vector<boost::multiprecision::cpp_int> values(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
-            values[size_t(i)] = exact(all[i].toObject().value(key));
+            values[size_t(i)] = exact(share ? all.at(i).share : all.at(i).net);
         std::stable_sort(order.begin(), order.end(),
                          [&values](int a, int b) { return values[size_t(a)] > values[size_t(b)]; });
     }
     return order;
 }
 
-QList<QJsonObject> SalesBreakdown::_rows() const {
-    QList<QJsonObject> rows;
+QList<SalesRow> SalesBreakdown::_rows() const {
+    QList<SalesRow> rows;
     if (!_s.answer)
         return rows;
-    const QJsonArray all = _s.answer->value(u"rows"_s).toArray();
+    const SalesRows& all = _s.answer->rows;
     const std::vector<int> order = _order();
     rows.reserve(qsizetype(order.size()));
     for (const int i : order)
-        rows.append(all[i].toObject());
+        rows.append(all.at(i));
     return rows;
 }
 
@@ -864,9 +867,9 @@ std::vector<ReportColumn> SalesBreakdown::_columns() const {
     return columns;
 }
 
-QString SalesBreakdown::_rowName(const QJsonObject& row) const {
-    const QString kind = row.value(u"rowKind"_s).toString();
-    const QString name = row.value(u"name"_s).toString();
+QString SalesBreakdown::_rowName(const SalesRow& row) const {
+    const QString kind = row.kind;
+    const QString name = row.name;
     if (kind == u"GIFT")
         return texts().salesGiftRow(name);
     if (kind == u"MODIFIER")
@@ -875,34 +878,34 @@ QString SalesBreakdown::_rowName(const QJsonObject& row) const {
 }
 
 namespace {
-QString rowId(const QJsonObject& row) {
-    const QString kind = row.value(u"rowKind"_s).toString();
+QString rowIdOf(const QString& kind, const std::optional<QString>& key) {
+    const QString id = key.value_or(QString());
     if (kind == u"GIFT")
-        return u"gift-"_s + idOf(row);
+        return u"gift-"_s + id;
     if (kind == u"MODIFIER")
-        return u"modifier-"_s + idOf(row);
-    return idOf(row);
+        return u"modifier-"_s + id;
+    return id;
 }
-QString stationKey(const QJsonObject& row) {
-    return row.contains(u"key"_s) && !row.value(u"key"_s).isNull() ? idOf(row) : u"NONE"_s;
+QString rowId(const SalesRow& row) {
+    return rowIdOf(row.kind, row.key);
+}
+QString stationKey(const SalesRow& row) {
+    return row.key.value_or(u"NONE"_s);
 }
 } // namespace
 
-QString SalesBreakdown::_stationName(const QJsonObject& row) const {
-    if (!row.contains(u"key"_s) || row.value(u"key"_s).isNull())
+QString SalesBreakdown::_stationName(const SalesRow& row) const {
+    if (!row.key)
         return texts().salesNoWorkshop();
-    return row.value(u"name"_s).toString();
+    return row.name;
 }
 
-QString SalesBreakdown::_stationsOf(const QJsonObject& row) const {
-    QStringList names;
-    for (const QJsonValue& name : row.value(u"stations"_s).toArray())
-        names.append(name.toString());
-    return names.isEmpty() ? texts().salesNoWorkshop() : names.join(u", "_s);
+QString SalesBreakdown::_stationsOf(const SalesRow& row) const {
+    return row.stations.isEmpty() ? texts().salesNoWorkshop() : row.stations.join(u", "_s);
 }
 
-std::optional<QString> SalesBreakdown::_noRevenueOf(const QJsonObject& row) const {
-    const std::optional<QString> amount = textOf(row.value(u"noRevenue"_s));
+std::optional<QString> SalesBreakdown::_noRevenueOf(const SalesRow& row) const {
+    const std::optional<QString>& amount = row.noRevenue;
     if (!_noRevenue() || !amount || *amount == u"0.00")
         return std::nullopt;
     return texts().salesNoRevenueOf(money(amount));
@@ -910,35 +913,35 @@ std::optional<QString> SalesBreakdown::_noRevenueOf(const QJsonObject& row) cons
 
 namespace {
 // The shared parts of the detail lines: discounts and refunds.
-void moneyParts(const ReportsTexts& t, const QJsonObject& row, QStringList& parts) {
-    const std::optional<QString> discounts = textOf(row.value(u"discounts"_s));
+void moneyParts(const ReportsTexts& t, const SalesRow& row, QStringList& parts) {
+    const std::optional<QString>& discounts = row.discounts;
     if (discounts && *discounts != u"0.00")
         parts.append(t.salesDiscountsOf(money(discounts)));
-    const qint64 refunds = countOf(row.value(u"refundCount"_s));
+    const qint64 refunds = row.refundCount.value_or(0);
     if (refunds > 0)
-        parts.append(t.salesRefundsOf(int(refunds), moneyOf(row.value(u"refunds"_s))));
+        parts.append(t.salesRefundsOf(int(refunds), moneyOf(row.refunds)));
 }
-report::ReportCell moneyCell(const QJsonValue& value, bool strong) {
+report::ReportCell moneyCell(const std::optional<QString>& value, bool strong) {
     return report::numCell(moneyOf(value), std::nullopt, strong);
 }
-report::ReportCell countCell(const QJsonValue& value, bool strong) {
+report::ReportCell countCell(const std::optional<qint64>& value, bool strong) {
     return report::numCell(groupedOf(value), std::nullopt, strong);
 }
 } // namespace
 
-ReportRow SalesBreakdown::_dishRow(const QJsonObject& row, const std::optional<QString>& station, bool total,
+ReportRow SalesBreakdown::_dishRow(const SalesRow& row, const std::optional<QString>& station, bool total,
                                    int indent) const {
     const ReportsTexts& t = texts();
     const QString title = total ? t.salesTotalRow() : _rowName(row);
     QStringList parts;
-    const QString category = row.value(u"categoryName"_s).toString();
+    const QString category = row.categoryName;
     if (!total && !category.isEmpty())
         parts.append(category);
     if (!total && !station)
         parts.append(_stationsOf(row));
-    parts.append(t.pcs(groupedOf(row.value(u"quantity"_s))));
+    parts.append(t.pcs(groupedOf(row.quantity)));
     moneyParts(t, row, parts);
-    const qint64 cancelled = countOf(row.value(u"cancelled"_s));
+    const qint64 cancelled = row.cancelled.value_or(0);
     if (cancelled > 0)
         parts.append(t.salesCancelledOf(grouped(cancelled)));
     if (const auto noRevenue = _noRevenueOf(row))
@@ -948,21 +951,21 @@ ReportRow SalesBreakdown::_dishRow(const QJsonObject& row, const std::optional<Q
         total ? report::numCell(title, std::nullopt, true) : report::nameCell(title, noneIfEmpty(category));
     cells.push_back(name);
     cells.push_back(report::numCell(total || station ? QString() : _stationsOf(row)));
-    cells.push_back(countCell(row.value(u"quantity"_s), total));
-    cells.push_back(moneyCell(row.value(u"gross"_s), total));
-    cells.push_back(moneyCell(row.value(u"discounts"_s), total));
-    cells.push_back(countCell(row.value(u"refundCount"_s), total));
-    cells.push_back(moneyCell(row.value(u"refunds"_s), total));
-    cells.push_back(countCell(row.value(u"cancelled"_s), total));
+    cells.push_back(countCell(row.quantity, total));
+    cells.push_back(moneyCell(row.gross, total));
+    cells.push_back(moneyCell(row.discounts, total));
+    cells.push_back(countCell(row.refundCount, total));
+    cells.push_back(moneyCell(row.refunds, total));
+    cells.push_back(countCell(row.cancelled, total));
     if (_noRevenue())
-        cells.push_back(moneyCell(row.value(u"noRevenue"_s), total));
-    cells.push_back(moneyCell(row.value(u"net"_s), true));
-    cells.push_back(moneyCell(row.value(u"averagePrice"_s), total));
+        cells.push_back(moneyCell(row.noRevenue, total));
+    cells.push_back(moneyCell(row.net, true));
+    cells.push_back(moneyCell(row.averagePrice, total));
     ReportRow out{.id = total ? u"total"_s : u"dish-"_s + station.value_or(QString()) + u"-"_s + rowId(row),
                   .cells = std::move(cells),
                   .title = title,
                   .subtitle = joinParts(parts),
-                  .value = moneyOf(row.value(u"net"_s)),
+                  .value = moneyOf(row.net),
                   .highlighted = total,
                   .indent = indent};
     if (!total)
@@ -970,55 +973,55 @@ ReportRow SalesBreakdown::_dishRow(const QJsonObject& row, const std::optional<Q
     return out;
 }
 
-ReportRow SalesBreakdown::_profitRow(const QJsonObject& row, bool total) const {
+ReportRow SalesBreakdown::_profitRow(const SalesRow& row, bool total) const {
     const ReportsTexts& t = texts();
     const QString title = total ? t.salesTotalRow() : _rowName(row);
-    const QString category = row.value(u"categoryName"_s).toString();
+    const QString category = row.categoryName;
     QStringList parts;
     if (!total && !category.isEmpty())
         parts.append(category);
-    parts.append(t.pcs(groupedOf(row.value(u"quantity"_s))));
-    parts.append(t.costOf(moneyOf(row.value(u"cost"_s))));
-    parts.append(t.salesProfitOf(moneyOf(row.value(u"grossProfit"_s))));
-    if (row.contains(u"markup"_s) && !row.value(u"markup"_s).isNull())
-        parts.append(t.salesMarkupOf(report::percent(row.value(u"markup"_s), &t)));
+    parts.append(t.pcs(groupedOf(row.quantity)));
+    parts.append(t.costOf(moneyOf(row.cost)));
+    parts.append(t.salesProfitOf(moneyOf(row.grossProfit)));
+    if (row.markup)
+        parts.append(t.salesMarkupOf(percentOf(row.markup, &t)));
     if (const auto noRevenue = _noRevenueOf(row))
         parts.append(*noRevenue);
     std::vector<report::ReportCell> cells{
         total ? report::numCell(title, std::nullopt, true) : report::nameCell(title, noneIfEmpty(category)),
-        countCell(row.value(u"quantity"_s), total),
-        moneyCell(row.value(u"averageGrossPrice"_s), total),
-        moneyCell(row.value(u"averagePrice"_s), total),
-        moneyCell(row.value(u"net"_s), total),
-        moneyCell(row.value(u"cost"_s), total),
-        moneyCell(row.value(u"grossProfit"_s), true),
-        report::numCell(report::percent(row.value(u"markup"_s), &t), std::nullopt, total),
-        report::numCell(total ? u"100 %"_s : report::percent(row.value(u"share"_s), &t), std::nullopt,
+        countCell(row.quantity, total),
+        moneyCell(row.averageGrossPrice, total),
+        moneyCell(row.averagePrice, total),
+        moneyCell(row.net, total),
+        moneyCell(row.cost, total),
+        moneyCell(row.grossProfit, true),
+        report::numCell(percentOf(row.markup, &t), std::nullopt, total),
+        report::numCell(total ? u"100 %"_s : percentOf(row.share, &t), std::nullopt,
                         total)};
     ReportRow out{.id = total ? u"total"_s : u"profit-"_s + rowId(row),
                   .cells = std::move(cells),
                   .title = title,
                   .subtitle = joinParts(parts),
-                  .value = moneyOf(row.value(u"net"_s)),
+                  .value = moneyOf(row.net),
                   .highlighted = total};
     if (!total)
         out.onTap = [self = actions(), title, row] { self->_lines(title, row); };
     return out;
 }
 
-ReportRow SalesBreakdown::_stationRow(const QJsonObject& row, bool total) const {
+ReportRow SalesBreakdown::_stationRow(const SalesRow& row, bool total) const {
     const ReportsTexts& t = texts();
     const QString key = stationKey(row);
     const QString title = total ? t.salesTotalRow() : _stationName(row);
-    const bool inactive = row.value(u"inactive"_s).toBool();
+    const bool inactive = row.inactive;
     QStringList parts;
     if (inactive)
         parts.append(t.salesWorkshopOff());
-    parts.append(t.salesDishes(groupedOf(row.value(u"dishes"_s))));
-    parts.append(t.pcs(groupedOf(row.value(u"quantity"_s))));
+    parts.append(t.salesDishes(groupedOf(row.dishes)));
+    parts.append(t.pcs(groupedOf(row.quantity)));
     moneyParts(t, row, parts);
-    if (!total && row.contains(u"share"_s) && !row.value(u"share"_s).isNull())
-        parts.append(t.shareOfPct(report::percent(row.value(u"share"_s), &t)));
+    if (!total && row.share)
+        parts.append(t.shareOfPct(percentOf(row.share, &t)));
     if (const auto noRevenue = _noRevenueOf(row))
         parts.append(*noRevenue);
     report::ReportCell name = report::numCell(title, std::nullopt, true);
@@ -1029,74 +1032,76 @@ ReportRow SalesBreakdown::_stationRow(const QJsonObject& row, bool total) const 
     }
     std::vector<report::ReportCell> cells{
         name,
-        countCell(row.value(u"dishes"_s), total),
-        countCell(row.value(u"quantity"_s), total),
-        moneyCell(row.value(u"gross"_s), total),
-        moneyCell(row.value(u"discounts"_s), total),
-        countCell(row.value(u"refundCount"_s), total),
-        moneyCell(row.value(u"refunds"_s), total),
-        moneyCell(row.value(u"net"_s), true),
-        report::numCell(total ? u"100 %"_s : report::percent(row.value(u"share"_s), &t), std::nullopt,
+        countCell(row.dishes, total),
+        countCell(row.quantity, total),
+        moneyCell(row.gross, total),
+        moneyCell(row.discounts, total),
+        countCell(row.refundCount, total),
+        moneyCell(row.refunds, total),
+        moneyCell(row.net, true),
+        report::numCell(total ? u"100 %"_s : percentOf(row.share, &t), std::nullopt,
                         total)};
     ReportRow out{.id = total ? u"total"_s : u"station-"_s + key,
                   .cells = std::move(cells),
                   .title = title,
                   .subtitle = joinParts(parts),
-                  .value = moneyOf(row.value(u"net"_s)),
+                  .value = moneyOf(row.net),
                   .highlighted = total};
     if (!total)
         out.onTap = [self = actions(), key] { self->_toggleStation(key); };
     return out;
 }
 
-ReportRow SalesBreakdown::_nestedDish(const QJsonObject& row, const QString& station) const {
+ReportRow SalesBreakdown::_nestedDish(const SalesRow& row, const QString& station) const {
     ReportRow out = _dishRow(row, station, false, 24);
-    const QString category = row.value(u"categoryName"_s).toString();
+    const QString category = row.categoryName;
     report::ReportCell name = report::nameCell(out.title, noneIfEmpty(category));
     // The name under the station's name, past its fold icon.
     name.indent = TabroTableCellStyle::kMarkWidth;
     out.cells = {name,
                  report::numCell(QString()),
-                 countCell(row.value(u"quantity"_s), false),
-                 moneyCell(row.value(u"gross"_s), false),
-                 moneyCell(row.value(u"discounts"_s), false),
-                 countCell(row.value(u"refundCount"_s), false),
-                 moneyCell(row.value(u"refunds"_s), false),
-                 moneyCell(row.value(u"net"_s), false),
-                 report::numCell(report::percent(row.value(u"share"_s), &texts()))};
+                 countCell(row.quantity, false),
+                 moneyCell(row.gross, false),
+                 moneyCell(row.discounts, false),
+                 countCell(row.refundCount, false),
+                 moneyCell(row.refunds, false),
+                 moneyCell(row.net, false),
+                 report::numCell(percentOf(row.share, &texts()))};
     out.highlighted = false;
     out.indent = 24;
     return out;
 }
 
 std::vector<ReportRow> SalesBreakdown::_pnlRows() const {
-    if (!_s.answer || !_s.answer->contains(u"delivery"_s))
+    if (!_s.answer || !_s.answer->hasDelivery)
         return {};
     const ReportsTexts& t = texts();
     const int width = int(_columns().size());
-    auto make = [&](const QString& id, const QString& title, const QString& note, const QString& key,
-                    bool strong) {
+    auto make = [&](const QString& id, const QString& title, const QString& note,
+                    const std::optional<QString>& amount, bool strong) {
         std::vector<report::ReportCell> cells{report::nameCell(title, note)};
         for (int i = 1; i < width - 2; ++i)
             cells.push_back(report::numCell(QString()));
-        cells.push_back(moneyCell(_s.answer->value(key), true));
+        cells.push_back(moneyCell(amount, true));
         cells.push_back(report::numCell(QString()));
         return ReportRow{.id = id,
                          .cells = std::move(cells),
                          .title = title,
                          .subtitle = note,
-                         .value = moneyOf(_s.answer->value(key)),
+                         .value = moneyOf(amount),
                          .highlighted = strong};
     };
-    return {make(u"delivery"_s, t.salesDeliveryRow(), t.salesDeliveryNote(), u"delivery"_s, false),
-            make(u"revenue"_s, t.salesRevenueRow(), t.salesRevenueNote(), u"revenue"_s, true)};
+    return {make(u"delivery"_s, t.salesDeliveryRow(), t.salesDeliveryNote(), _s.answer->delivery, false),
+            make(u"revenue"_s, t.salesRevenueRow(), t.salesRevenueNote(), _s.answer->revenue, true)};
 }
 
 std::shared_ptr<const SalesBreakdown::Plan> SalesBreakdown::_plan() const {
     auto plan = std::make_shared<Plan>();
     if (!_s.answer)
         return plan;
-    const QJsonArray all = _s.answer->value(u"rows"_s).toArray();
+    plan->top = _s.answer->rows;
+    plan->total = _s.answer->total;
+    const SalesRows& all = plan->top;
     const std::vector<int> order = _order();
     const bool station = _in.mode == u"station";
     plan->signature = QString::number(_s.loadCounter) + u'|' + _in.mode + u'|' +
@@ -1110,16 +1115,15 @@ std::shared_ptr<const SalesBreakdown::Plan> SalesBreakdown::_plan() const {
     std::vector<Planned>& rows = plan->rows;
     rows.reserve(order.size() + 3);
     for (const int i : order) {
-        const QJsonObject row = all[i].toObject();
+        // Only the kind and key of a row not yet shown are read here.
         if (!station) {
             rows.push_back({.kind = Planned::top,
                             .index = i,
-                            .row = row,
-                            .id = (_profit() ? u"profit-"_s : u"dish--"_s) + rowId(row)});
+                            .id = (_profit() ? u"profit-"_s : u"dish--"_s) + rowIdOf(all.kindOf(i), all.keyOf(i))});
             continue;
         }
-        const QString key = stationKey(row);
-        rows.push_back({.kind = Planned::top, .index = i, .row = row, .id = u"station-"_s + key});
+        const QString key = all.keyOf(i).value_or(u"NONE"_s);
+        rows.push_back({.kind = Planned::top, .index = i, .id = u"station-"_s + key});
         const auto open = _s.expanded.constFind(key);
         if (open == _s.expanded.cend())
             continue;
@@ -1127,16 +1131,16 @@ std::shared_ptr<const SalesBreakdown::Plan> SalesBreakdown::_plan() const {
             rows.push_back({.kind = Planned::loading, .key = key, .id = u"loading-"_s + key});
             continue;
         }
-        for (const QJsonValue& dish : (*open)->value(u"rows"_s).toArray())
+        const SalesRows& dishes = plan->nested[key] = (*open)->rows;
+        for (int d = 0; d < int(dishes.size()); ++d)
             rows.push_back({.kind = Planned::nested,
-                            .row = dish.toObject(),
+                            .index = d,
                             .key = key,
-                            .id = u"dish-"_s + key + u"-"_s + rowId(dish.toObject())});
+                            .id = u"dish-"_s + key + u"-"_s + rowId(dishes.at(d))});
     }
     if (!rows.empty()) {
-        rows.push_back(
-            {.kind = Planned::total, .row = _s.answer->value(u"total"_s).toObject(), .id = u"total"_s});
-        if (!_profit() && _s.answer->contains(u"delivery"_s)) {
+        rows.push_back({.kind = Planned::total, .id = u"total"_s});
+        if (!_profit() && _s.answer->hasDelivery) {
             rows.push_back({.kind = Planned::pnl, .index = 0, .id = u"delivery"_s});
             rows.push_back({.kind = Planned::pnl, .index = 1, .id = u"revenue"_s});
         }
@@ -1159,11 +1163,10 @@ ReportRow SalesBreakdown::_planned(const Plan& plan, int at) const {
     case Planned::top: {
         // Kept for the answer it was planned from; a table outliving its answer makes its own.
         const bool kept = plan.signature == _built.signature && size_t(planned.index) < _built.rows.size();
-        const bool isOpen = station && _s.expanded.contains(stationKey(planned.row));
+        const SalesRow& row = plan.top.at(planned.index);
+        const bool isOpen = station && _s.expanded.contains(stationKey(row));
         const auto make = [&] {
-            return station     ? _stationRow(planned.row)
-                   : _profit() ? _profitRow(planned.row)
-                               : _dishRow(planned.row);
+            return station ? _stationRow(row) : _profit() ? _profitRow(row) : _dishRow(row);
         };
         if (!kept) {
             out = make();
@@ -1184,12 +1187,12 @@ ReportRow SalesBreakdown::_planned(const Plan& plan, int at) const {
         break;
     }
     case Planned::nested:
-        out = _nestedDish(planned.row, planned.key);
+        out = _nestedDish(plan.nested[planned.key].at(planned.index), planned.key);
         break;
     case Planned::total:
-        out = station     ? _stationRow(planned.row, true)
-              : _profit() ? _profitRow(planned.row, true)
-                          : _dishRow(planned.row, {}, true);
+        out = station     ? _stationRow(plan.total, true)
+              : _profit() ? _profitRow(plan.total, true)
+                          : _dishRow(plan.total, {}, true);
         break;
     case Planned::pnl:
         out = _pnlRows()[size_t(planned.index)];
@@ -1222,7 +1225,7 @@ void SalesBreakdown::_toggleStation(const QString& key) {
         BusinessController* c = &_c;
         const ApiQuery query = _query(u"product"_s, key);
         auto dishesCall = guard(this, [c, query] { return AnalyticsApi::sales(*c, query); });
-        const std::optional<QJsonObject> dishes = co_await ticket.step(dishesCall);
+        const std::optional<SalesAnswer> dishes = co_await ticket.step(dishesCall);
         if (counter != _s.loadCounter)
             co_return;
         const auto waiting = _s.expanded.constFind(key);
@@ -1251,11 +1254,14 @@ void SalesBreakdown::_chart() {
         _chartBox = new TabroPanel({.child = holder, .padding = QMargins(16, 14, 16, 14)}, this);
         _bodyColumn->addWidget(_chartBox);
     }
-    const QString measured = _profit() ? u"grossProfit"_s : u"net"_s;
-    const QList<QJsonObject> rows = _rows();
-    QList<std::pair<boost::multiprecision::cpp_int, QJsonObject>> positive;
-    for (const QJsonObject& row : rows) {
-        auto value = exact(row.value(measured));
+    const bool profit = _profit();
+    const auto measured = [profit](const SalesRow& row) -> const std::optional<QString>& {
+        return profit ? row.grossProfit : row.net;
+    };
+    const QList<SalesRow> rows = _rows();
+    QList<std::pair<boost::multiprecision::cpp_int, SalesRow>> positive;
+    for (const SalesRow& row : rows) {
+        auto value = exact(measured(row));
         if (value > 0)
             positive.append({std::move(value), row});
     }
@@ -1276,9 +1282,9 @@ void SalesBreakdown::_chart() {
         const QString key = station ? stationKey(row) : rowId(row);
         SalesChart::Bar bar{.key = u"bar-"_s + key,
                             .label = label,
-                            .amount = moneyOf(row.value(measured)),
+                            .amount = moneyOf(measured(row)),
                             // Only the bar widths read the value as a floating-point number.
-                            .value = textOf(row.value(measured)).value_or(u"0"_s).toDouble()};
+                            .value = measured(row).value_or(u"0"_s).toDouble()};
         if (station)
             bar.onTap = [this, label, key] { _lines(label, {}, key); };
         else
@@ -1291,9 +1297,9 @@ void SalesBreakdown::_chart() {
 
 // ---- Lines -------------------------------------------------------------------------------------
 
-ApiQuery SalesBreakdown::linesQuery(const QJsonObject& row, const std::optional<QString>& station) const {
+ApiQuery SalesBreakdown::linesQuery(const SalesRow& row, const std::optional<QString>& station) const {
     ApiQuery q = _query(std::nullopt, station);
-    const QString kind = row.value(u"rowKind"_s).toString();
+    const QString kind = row.kind;
     if (kind == u"MODIFIER") {
         q.append({u"modifierId"_s, idOf(row)});
     } else {
@@ -1305,7 +1311,7 @@ ApiQuery SalesBreakdown::linesQuery(const QJsonObject& row, const std::optional<
     return q;
 }
 
-void SalesBreakdown::_lines(const QString& title, const QJsonObject& row,
+void SalesBreakdown::_lines(const QString& title, const SalesRow& row,
                             const std::optional<QString>& station) {
     BusinessController* c = &_c;
     const ApiQuery query = linesQuery(row, station);
@@ -1324,73 +1330,73 @@ PivotTable SalesBreakdown::_table() const {
     const bool station = _in.mode == u"station";
     if (station)
         table.header.append(t.colDish());
-    const QList<QJsonObject> rows = _rows();
-    auto stationLine = [&](const QString& name, const QJsonObject& r) {
+    const QList<SalesRow> rows = _rows();
+    auto stationLine = [&](const QString& name, const SalesRow& r) {
         return QVariantList{name,
-                            cell(num(u"count"_s, r.value(u"dishes"_s))),
-                            cell(num(u"count"_s, r.value(u"quantity"_s))),
-                            cell(num(u"money"_s, r.value(u"gross"_s))),
-                            cell(num(u"money"_s, r.value(u"discounts"_s))),
-                            cell(num(u"count"_s, r.value(u"refundCount"_s))),
-                            cell(num(u"money"_s, r.value(u"refunds"_s))),
-                            cell(num(u"money"_s, r.value(u"net"_s))),
-                            cell(num(u"pct"_s, r.value(u"share"_s)))};
+                            cell(num(u"count"_s, r.dishes)),
+                            cell(num(u"count"_s, r.quantity)),
+                            cell(num(u"money"_s, r.gross)),
+                            cell(num(u"money"_s, r.discounts)),
+                            cell(num(u"count"_s, r.refundCount)),
+                            cell(num(u"money"_s, r.refunds)),
+                            cell(num(u"money"_s, r.net)),
+                            cell(num(u"pct"_s, r.share))};
     };
-    auto profitLine = [&](const QString& name, const QJsonObject& r) {
+    auto profitLine = [&](const QString& name, const SalesRow& r) {
         return QVariantList{name,
-                            cell(num(u"count"_s, r.value(u"quantity"_s))),
-                            cell(num(u"money"_s, r.value(u"averageGrossPrice"_s))),
-                            cell(num(u"money"_s, r.value(u"averagePrice"_s))),
-                            cell(num(u"money"_s, r.value(u"net"_s))),
-                            cell(num(u"money"_s, r.value(u"cost"_s))),
-                            cell(num(u"money"_s, r.value(u"grossProfit"_s))),
-                            cell(num(u"pct"_s, r.value(u"markup"_s))),
-                            cell(num(u"pct"_s, r.value(u"share"_s)))};
+                            cell(num(u"count"_s, r.quantity)),
+                            cell(num(u"money"_s, r.averageGrossPrice)),
+                            cell(num(u"money"_s, r.averagePrice)),
+                            cell(num(u"money"_s, r.net)),
+                            cell(num(u"money"_s, r.cost)),
+                            cell(num(u"money"_s, r.grossProfit)),
+                            cell(num(u"pct"_s, r.markup)),
+                            cell(num(u"pct"_s, r.share))};
     };
-    auto salesLine = [&](const QString& name, const QJsonObject& r) {
+    auto salesLine = [&](const QString& name, const SalesRow& r) {
         QVariantList line{name,
                           _stationsOf(r),
-                          cell(num(u"count"_s, r.value(u"quantity"_s))),
-                          cell(num(u"money"_s, r.value(u"gross"_s))),
-                          cell(num(u"money"_s, r.value(u"discounts"_s))),
-                          cell(num(u"count"_s, r.value(u"refundCount"_s))),
-                          cell(num(u"money"_s, r.value(u"refunds"_s))),
-                          cell(num(u"count"_s, r.value(u"cancelled"_s)))};
+                          cell(num(u"count"_s, r.quantity)),
+                          cell(num(u"money"_s, r.gross)),
+                          cell(num(u"money"_s, r.discounts)),
+                          cell(num(u"count"_s, r.refundCount)),
+                          cell(num(u"money"_s, r.refunds)),
+                          cell(num(u"count"_s, r.cancelled))};
         if (_noRevenue())
-            line.append(cell(num(u"money"_s, r.value(u"noRevenue"_s))));
-        line.append(cell(num(u"money"_s, r.value(u"net"_s))));
-        line.append(cell(num(u"money"_s, r.value(u"averagePrice"_s))));
+            line.append(cell(num(u"money"_s, r.noRevenue)));
+        line.append(cell(num(u"money"_s, r.net)));
+        line.append(cell(num(u"money"_s, r.averagePrice)));
         return line;
     };
-    for (const QJsonObject& row : rows) {
+    for (const SalesRow& row : rows) {
         if (station) {
             table.rows.append(stationLine(_stationName(row), row));
             const auto open = _s.expanded.constFind(stationKey(row));
             if (open == _s.expanded.cend() || !open->has_value())
                 continue;
-            for (const QJsonValue& value : (*open)->value(u"rows"_s).toArray()) {
-                const QJsonObject dish = value.toObject();
+            for (qsizetype d = 0; d < (*open)->rows.size(); ++d) {
+                const SalesRow& dish = (*open)->rows.at(d);
                 QVariantList line = stationLine(_stationName(row), dish);
                 line[1] = QVariant();
-                line.append(dish.value(u"name"_s).toString());
+                line.append(dish.name);
                 table.rows.append(line);
             }
         } else {
             table.rows.append(_profit() ? profitLine(_rowName(row), row) : salesLine(_rowName(row), row));
         }
     }
-    const QJsonObject total = _s.answer ? _s.answer->value(u"total"_s).toObject() : QJsonObject();
+    const SalesRow total = _s.answer ? _s.answer->total : SalesRow();
     table.rows.append(station     ? stationLine(t.salesTotalRow(), total)
                       : _profit() ? profitLine(t.salesTotalRow(), total)
                                   : salesLine(t.salesTotalRow(), total));
-    if (_s.answer && _s.answer->contains(u"delivery"_s) && !_profit()) {
+    if (_s.answer && _s.answer->hasDelivery && !_profit()) {
         const int netAt = station ? 7 : (_noRevenue() ? 9 : 8);
-        for (const auto& [title, key] :
-             {std::pair{t.salesDeliveryRow(), u"delivery"_s}, std::pair{t.salesRevenueRow(), u"revenue"_s}}) {
+        for (const auto& [title, amount] : {std::pair{t.salesDeliveryRow(), _s.answer->delivery},
+                                            std::pair{t.salesRevenueRow(), _s.answer->revenue}}) {
             QVariantList line{title};
             while (line.size() < table.header.size())
                 line.append(QVariant());
-            line[netAt] = cell(num(u"money"_s, _s.answer->value(key)));
+            line[netAt] = cell(num(u"money"_s, amount));
             table.rows.append(line);
         }
     }
@@ -1419,10 +1425,10 @@ QString SalesBreakdown::pageHtml() const {
         if (n.value.isUndefined() || n.value.isNull())
             return t->none();
         if (n.measure == u"count")
-            return groupedOf(n.value);
+            return grouped(n.value.toInteger());
         if (n.measure == u"pct")
             return report::percent(n.value, t);
-        return moneyOf(n.value);
+        return moneyOf(textOf(n.value));
     };
     return pivotHtml(_table(), format, t->salesPrinted(reportToday(_c)));
 }
@@ -1460,7 +1466,7 @@ void SalesLinesSheet::_more() {
         return;
     _loading = true;
     _calls.run(u"more"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        std::optional<QJsonObject> answer;
+        std::optional<SalesLinePage> answer;
         std::optional<QString> failure;
         try {
             ApiQuery q = _q();
@@ -1476,8 +1482,8 @@ void SalesLinesSheet::_more() {
         _loading = false;
         if (answer) {
             _page = answer;
-            for (const QJsonValue& line : answer->value(u"items"_s).toArray()) {
-                _loaded.append(line.toObject());
+            for (const SalesLine& line : answer->items) {
+                _loaded.append(line);
                 _lineRows.push_back(_line(_loaded.last(), _keys));
             }
         } else {
@@ -1487,12 +1493,12 @@ void SalesLinesSheet::_more() {
     });
 }
 
-ReportRow SalesLinesSheet::_line(const QJsonObject& line, QSet<QString>& keys) const {
+ReportRow SalesLinesSheet::_line(const SalesLine& line, QSet<QString>& keys) const {
     const ReportsTexts& t = Strings::of(this).reports();
-    const QString kind = line.value(u"kind"_s).toString();
-    const QString at = line.value(u"at"_s).toString();
+    const QString& kind = line.kind;
+    const QString& at = line.at;
     const std::optional<QDateTime> when = branchTime(QVariant(at));
-    QString order = t.orderNo(textOf(line.value(u"orderNo"_s)).value_or(QString()));
+    QString order = t.orderNo(line.orderNo.value_or(QString()));
     if (kind == u"REFUND")
         order = t.salesLineRefund() + u" · "_s + order;
     else if (kind == u"NO_REVENUE")
@@ -1500,36 +1506,33 @@ ReportRow SalesLinesSheet::_line(const QJsonObject& line, QSet<QString>& keys) c
     const QString title = order + u" · "_s + dmy(QVariant(at)) + u" "_s + (when ? hhmm(*when) : QString());
     QStringList parts;
     if (kind != u"REFUND") {
-        QString dish = line.value(u"dishName"_s).toString();
-        const QString size = line.value(u"sizeLabel"_s).toString();
+        QString dish = line.dishName;
+        const QString& size = line.sizeLabel;
         if (!size.isEmpty())
             dish += u" "_s + size;
-        const QString quantity = textOf(line.value(u"quantity"_s)).value_or(u"0"_s);
+        const QString quantity = line.quantity.value_or(u"0"_s);
         bool whole = false;
         const qint64 pieces = quantity.toLongLong(&whole);
-        dish += u": "_s + (whole ? grouped(pieces) : quantity) + u" × "_s + moneyOf(line.value(u"price"_s));
+        dish += u": "_s + (whole ? grouped(pieces) : quantity) + u" × "_s + moneyOf(line.price);
         parts.append(dish);
-        const std::optional<QString> discount = textOf(line.value(u"discount"_s));
+        const std::optional<QString>& discount = line.discount;
         if (discount && *discount != u"0.00")
             parts.append(t.salesLineDiscount(money(discount)));
-        if (line.value(u"comboPart"_s).toBool())
+        if (line.comboPart)
             parts.append(t.salesComboPart());
     }
-    parts.append(line.value(u"restaurantName"_s).toString());
-    QStringList payments;
-    for (const QJsonValue& payment : line.value(u"payments"_s).toArray())
-        payments.append(payment.toString());
-    parts.append(payments.isEmpty() ? t.salesNoPayment() : payments.join(u", "_s));
-    parts.append(t.salesOrderStatus(line.value(u"status"_s).toString()));
-    const QString net = textOf(line.value(u"net"_s)).value_or(u"0.00"_s);
-    QString value = moneyOf(line.value(u"net"_s));
+    parts.append(line.restaurantName);
+    parts.append(line.payments.isEmpty() ? t.salesNoPayment() : line.payments.join(u", "_s));
+    parts.append(t.salesOrderStatus(line.status));
+    const QString net = line.net.value_or(u"0.00"_s);
+    QString value = moneyOf(line.net);
     if (kind == u"REFUND") {
         QString plain = net;
         if (plain.startsWith(u'-'))
             plain.remove(0, 1);
         value = QChar(0x2212) + tenge(plain);
     }
-    QString key = u"line-"_s + line.value(u"orderId"_s).toString() + u"-"_s + kind + u"-"_s + at;
+    QString key = u"line-"_s + line.orderId + u"-"_s + kind + u"-"_s + at;
     // Two lines of one order at one moment share the key.
     if (keys.contains(key)) {
         int n = 2;
@@ -1538,7 +1541,7 @@ ReportRow SalesLinesSheet::_line(const QJsonObject& line, QSet<QString>& keys) c
         key += u"-"_s + QString::number(n);
     }
     keys.insert(key);
-    const QString orderId = line.value(u"orderId"_s).toString();
+    const QString orderId = line.orderId;
     const TabroOwnerWatch self(this);
     return ReportRow{.id = key,
                      .title = title,
@@ -1565,8 +1568,8 @@ void SalesLinesSheet::rebuild() {
     column->addSpacing(4);
     // Each part takes the words of a new language itself: an open receipt is not read again.
     if (_page) {
-        const qint64 count = _page->value(u"count"_s).toInteger();
-        const QJsonValue sum = _page->value(u"total"_s);
+        const qint64 count = _page->count;
+        const std::optional<QString> sum = _page->total;
         QLabel* total = textLabel(_content, t.salesLinesTotal(grouped(count), moneyOf(sum)), 13, 400,
                                   theme.neutrals.muted, u"salesLinesTotal"_s);
         retextOnLanguage(total, [this, total, count, sum] {
@@ -1586,7 +1589,7 @@ void SalesLinesSheet::rebuild() {
         spinner->setObjectName(u"salesLinesLoading"_s);
         column->addWidget(spinner, 0, Qt::AlignCenter);
     } else if (!_orderId) {
-        const qint64 count = _page->value(u"count"_s).toInteger();
+        const qint64 count = _page->count;
         const bool more = _loaded.size() < count;
         auto* body = new QWidget;
         auto* rows = new QVBoxLayout(body);
@@ -1599,7 +1602,7 @@ void SalesLinesSheet::rebuild() {
             retextOnLanguage(_list, [this, list = _list] {
                 _lineRows.clear();
                 _keys.clear();
-                for (const QJsonObject& line : std::as_const(_loaded))
+                for (const SalesLine& line : std::as_const(_loaded))
                     _lineRows.push_back(_line(line, _keys));
                 list->reset(_lineRows, true);
             });

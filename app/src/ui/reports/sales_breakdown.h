@@ -5,6 +5,7 @@
 
 #include "api/api_paths.h"
 #include "async/screen_calls.h"
+#include "state/sales_records.h"
 #include "ui/reports/pivot_export.h"
 #include "ui/reports/report_page.h"
 #include "widgets/kit_control.h"
@@ -49,14 +50,14 @@ struct SalesBreakdownState {
     QSet<QString> docTypes{QStringLiteral("SALE"), QStringLiteral("REFUND")};
     QSet<QString> rowOptions;
     QString show = QStringLiteral("table");
-    std::optional<QJsonObject> answer;
+    std::optional<SalesAnswer> answer;
     std::optional<QString> error;
     int loadCounter = 0;
-    QList<QJsonObject> stations;
-    QList<QJsonObject> categories;
-    QList<QJsonObject> products;
+    QList<SalesFilterEntry> stations;
+    QList<SalesFilterEntry> categories;
+    QList<SalesFilterEntry> products;
     // A key without a value: its dishes are loading.
-    QHash<QString, std::optional<QJsonObject>> expanded;
+    QHash<QString, std::optional<SalesAnswer>> expanded;
 };
 
 // The chart: one painted list of a title, up to ten bars and the count of the rows left out.
@@ -115,7 +116,7 @@ public:
     // Exact order of two decimal texts at four decimals; a missing value counts as 0.
     static int _cmp(const QJsonValue& a, const QJsonValue& b);
 
-    QList<QJsonObject> _rows() const;
+    QList<SalesRow> _rows() const;
     std::vector<ReportColumn> _columns() const;
     std::vector<ReportRow> tableRows() const;
     PivotTable _table() const;
@@ -142,10 +143,10 @@ public:
     void setShow(const QString& show);
 
     void _toggleStation(const QString& key);
-    void _lines(const QString& title, const QJsonObject& row = {},
+    void _lines(const QString& title, const SalesRow& row = {},
                 const std::optional<QString>& station = std::nullopt);
     // The query the sales lines of a row or a station are asked with.
-    ApiQuery linesQuery(const QJsonObject& row, const std::optional<QString>& station) const;
+    ApiQuery linesQuery(const SalesRow& row, const std::optional<QString>& station) const;
 
 Q_SIGNALS:
     // Every redraw, for tests and benchmarks.
@@ -178,11 +179,11 @@ private:
                 const QSet<QString>& chosen, std::function<void(const QString&)> onPick);
 
     bool _profit() const { return _in.mode == u"product" && _s.view == u"profit"; }
-    ReportRow _dishRow(const QJsonObject& row, const std::optional<QString>& station = std::nullopt,
+    ReportRow _dishRow(const SalesRow& row, const std::optional<QString>& station = std::nullopt,
                        bool total = false, int indent = 0) const;
-    ReportRow _profitRow(const QJsonObject& row, bool total = false) const;
-    ReportRow _stationRow(const QJsonObject& row, bool total = false) const;
-    ReportRow _nestedDish(const QJsonObject& row, const QString& station) const;
+    ReportRow _profitRow(const SalesRow& row, bool total = false) const;
+    ReportRow _stationRow(const SalesRow& row, bool total = false) const;
+    ReportRow _nestedDish(const SalesRow& row, const QString& station) const;
     std::vector<ReportRow> _pnlRows() const;
     // The answer's rows in the order shown, as indexes into the answer.
     std::vector<int> _order() const;
@@ -190,21 +191,24 @@ private:
     // is made only when asked for.
     struct Planned {
         enum Kind { top, loading, nested, total, pnl } kind = top;
-        int index = -1; // top: in the answer; pnl: which of the two
-        QJsonObject row{};
-        QString key{}; // the station of a loading or nested row
+        int index = -1; // top: in the answer; nested: in its station's dishes; pnl: which of the two
+        QString key{};  // the station of a loading or nested row
         QString id{};
     };
+    // The answer's rows it was planned from (shared, not copied), so it outlives a new answer.
     struct Plan {
         QString signature;
+        SalesRows top;
+        SalesRow total;
+        QHash<QString, SalesRows> nested;
         std::vector<Planned> rows;
     };
     std::shared_ptr<const Plan> _plan() const;
     ReportRow _planned(const Plan& plan, int at) const;
-    QString _rowName(const QJsonObject& row) const;
-    QString _stationName(const QJsonObject& row) const;
-    QString _stationsOf(const QJsonObject& row) const;
-    std::optional<QString> _noRevenueOf(const QJsonObject& row) const;
+    QString _rowName(const SalesRow& row) const;
+    QString _stationName(const SalesRow& row) const;
+    QString _stationsOf(const SalesRow& row) const;
+    std::optional<QString> _noRevenueOf(const SalesRow& row) const;
     const ReportsTexts& texts() const;
     // What a row's tap acts on: the rows are made from the state, their taps change it.
     SalesBreakdown* actions() const { return const_cast<SalesBreakdown*>(this); }
@@ -258,7 +262,7 @@ public:
     const std::vector<ReportRow>& lineRows() const { return _lineRows; }
     ReportRowList* list() const { return _list; }
     // A line as a list row; keys repeated within the sheet get "-2", "-3".
-    ReportRow _line(const QJsonObject& line, QSet<QString>& keys) const;
+    ReportRow _line(const SalesLine& line, QSet<QString>& keys) const;
     void _more();
 
 protected:
@@ -271,8 +275,8 @@ private:
     BusinessController& _c;
     QString _title;
     ApiQuery _query;
-    std::optional<QJsonObject> _page;
-    QList<QJsonObject> _loaded;
+    std::optional<SalesLinePage> _page;
+    QList<SalesLine> _loaded;
     std::optional<QString> _error;
     std::optional<QString> _orderId;
     bool _loading = false;
