@@ -776,7 +776,8 @@ void JournalFeed::_page() {
             _cursor = page.nextCursor;
             _loading = false;
             if (before > 0 && (_table || _tiles) && reportWide(this) == _wideShown) {
-                _redrawBar();
+                // The bar reads only the filters, the templates and whether there are entries,
+                // none of which a further page changes: it is left as drawn.
                 _appendList(before);
                 co_return;
             }
