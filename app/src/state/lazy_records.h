@@ -6,12 +6,23 @@
 
 #include "state/loose_fields.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 
 #include <memory>
 #include <optional>
 #include <vector>
+
+// Equal lists of records, read record by record.
+template <typename List> bool sameRows(const List& a, const List& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!(a.at(i) == b.at(i)))
+            return false;
+    return true;
+}
 
 template <typename Record> class LazyRecords {
 public:
@@ -38,14 +49,7 @@ public:
     const Record& first() const { return at(0); }
     // The same answer, not an equal one.
     bool isSharedWith(const LazyRecords& other) const { return _d == other._d; }
-    bool operator==(const LazyRecords& other) const {
-        if (size() != other.size())
-            return false;
-        for (qsizetype i = 0; i < size(); ++i)
-            if (!(at(i) == other.at(i)))
-                return false;
-        return true;
-    }
+    bool operator==(const LazyRecords& other) const { return sameRows(*this, other); }
 
     class const_iterator {
     public:
@@ -70,6 +74,40 @@ private:
         QList<QJsonObject> items;
         Read read;
         std::vector<std::optional<Record>> made;
+    };
+    std::shared_ptr<Data> _d;
+};
+
+// An answer's rows that carry no id, each read from its object when first asked for and kept; a
+// part of a row that every row is sorted or counted by is read from the object alone while the
+// row is not read yet. Copies share the reads.
+template <typename Row> class JsonRows {
+public:
+    JsonRows() = default;
+    explicit JsonRows(QJsonArray items) : _d(std::make_shared<Data>()) {
+        _d->read.resize(size_t(items.size()));
+        _d->items = std::move(items);
+    }
+
+    qsizetype size() const { return _d ? _d->items.size() : 0; }
+    bool isEmpty() const { return size() == 0; }
+    const Row& at(qsizetype i) const {
+        std::optional<Row>& made = _d->read[size_t(i)];
+        if (!made)
+            made = Row::fromJson(_d->items.at(i).toObject());
+        return *made;
+    }
+    bool operator==(const JsonRows& other) const { return sameRows(*this, other); }
+
+protected:
+    // The row when it is read already, else none.
+    const std::optional<Row>& readAlready(qsizetype i) const { return _d->read[size_t(i)]; }
+    QJsonObject object(qsizetype i) const { return _d->items.at(i).toObject(); }
+
+private:
+    struct Data {
+        QJsonArray items;
+        std::vector<std::optional<Row>> read;
     };
     std::shared_ptr<Data> _d;
 };

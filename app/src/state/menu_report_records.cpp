@@ -74,42 +74,21 @@ MenuAbcRow MenuAbcRow::fromJson(const QJsonObject& json) {
     return row;
 }
 
-MenuAbcRows::MenuAbcRows(QJsonArray items) : _d(std::make_shared<Data>()) {
-    _d->read.resize(size_t(items.size()));
-    _d->items = std::move(items);
-}
-
-const MenuAbcRow& MenuAbcRows::at(qsizetype i) const {
-    std::optional<MenuAbcRow>& made = _d->read[size_t(i)];
-    if (!made)
-        made = MenuAbcRow::fromJson(_d->items.at(i).toObject());
-    return *made;
-}
-
 std::optional<QString> MenuAbcRows::amountOf(qsizetype i, const QString& basis) const {
-    if (const std::optional<MenuAbcRow>& made = _d->read[size_t(i)])
+    if (const std::optional<MenuAbcRow>& made = readAlready(i))
         return made->amountOf(basis);
     if (basis != u"revenue" && basis != u"quantity" && basis != u"margin")
         return std::nullopt;
-    return looseOptText(_d->items.at(i).toObject(), basis);
+    return looseOptText(object(i), basis);
 }
 
 QString MenuAbcRows::groupOf(qsizetype i, const QString& basis) const {
-    if (const std::optional<MenuAbcRow>& made = _d->read[size_t(i)])
+    if (const std::optional<MenuAbcRow>& made = readAlready(i))
         return made->groups.of(basis);
     if (basis != u"revenue" && basis != u"quantity" && basis != u"margin")
         return {};
-    const QJsonValue letter = _d->items.at(i).toObject().value("groups"_L1).toObject().value(basis);
+    const QJsonValue letter = object(i).value("groups"_L1).toObject().value(basis);
     return letter.isString() ? letter.toString() : QString();
-}
-
-bool MenuAbcRows::operator==(const MenuAbcRows& other) const {
-    if (size() != other.size())
-        return false;
-    for (qsizetype i = 0; i < size(); ++i)
-        if (!(at(i) == other.at(i)))
-            return false;
-    return true;
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // The menu analysis read once: each dish size sold with its ABC and XYZ groups, advice and
 // repeat guests, the totals, and the unsold dishes and long stop-list entries beside it.
 
+#include "state/lazy_records.h"
+
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -75,23 +77,12 @@ struct MenuAbcRow {
 
 // The analysis' rows, each read into its record when first asked for and kept: a menu of
 // thousands shows its first rows without reading every one. Copies share the reads.
-class MenuAbcRows {
+class MenuAbcRows : public JsonRows<MenuAbcRow> {
 public:
-    MenuAbcRows() = default;
-    explicit MenuAbcRows(QJsonArray items);
-    qsizetype size() const { return _d ? _d->items.size() : 0; }
-    const MenuAbcRow& at(qsizetype i) const;
+    using JsonRows::JsonRows;
     // What the order and the group counts need of every row, without reading all of it.
     std::optional<QString> amountOf(qsizetype i, const QString& basis) const;
     QString groupOf(qsizetype i, const QString& basis) const;
-    bool operator==(const MenuAbcRows& other) const;
-
-private:
-    struct Data {
-        QJsonArray items;
-        std::vector<std::optional<MenuAbcRow>> read;
-    };
-    std::shared_ptr<Data> _d;
 };
 
 struct MenuAbcTotals {

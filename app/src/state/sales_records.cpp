@@ -48,37 +48,16 @@ SalesRow SalesRow::fromJson(const QJsonObject& json) {
     return row;
 }
 
-SalesRows::SalesRows(QJsonArray items) : _d(std::make_shared<Data>()) {
-    _d->read.resize(size_t(items.size()));
-    _d->items = std::move(items);
-}
-
-const SalesRow& SalesRows::at(qsizetype i) const {
-    std::optional<SalesRow>& made = _d->read[size_t(i)];
-    if (!made)
-        made = SalesRow::fromJson(_d->items.at(i).toObject());
-    return *made;
-}
-
 QString SalesRows::kindOf(qsizetype i) const {
-    if (const std::optional<SalesRow>& made = _d->read[size_t(i)])
+    if (const std::optional<SalesRow>& made = readAlready(i))
         return made->kind;
-    return looseString(_d->items.at(i).toObject(), "rowKind"_L1);
+    return looseString(object(i), "rowKind"_L1);
 }
 
 std::optional<QString> SalesRows::keyOf(qsizetype i) const {
-    if (const std::optional<SalesRow>& made = _d->read[size_t(i)])
+    if (const std::optional<SalesRow>& made = readAlready(i))
         return made->key;
-    return looseKey(_d->items.at(i).toObject().value("key"_L1));
-}
-
-bool SalesRows::operator==(const SalesRows& other) const {
-    if (size() != other.size())
-        return false;
-    for (qsizetype i = 0; i < size(); ++i)
-        if (!(at(i) == other.at(i)))
-            return false;
-    return true;
+    return looseKey(object(i).value("key"_L1));
 }
 
 SalesAnswer SalesAnswer::fromJson(const QJsonObject& json) {

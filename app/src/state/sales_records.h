@@ -2,6 +2,8 @@
 // The sales breakdown's answers read once: its rows (a dish, an add-on, a gift or a station) with
 // the total, the filter lists' entries, and the single sales lines behind a row.
 
+#include "state/lazy_records.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -43,24 +45,12 @@ struct SalesRow {
 
 // An answer's rows, each read into its record when first asked for and kept: a long answer shows
 // its first rows without reading every one. Copies share the reads.
-class SalesRows {
+class SalesRows : public JsonRows<SalesRow> {
 public:
-    SalesRows() = default;
-    explicit SalesRows(QJsonArray items);
-    qsizetype size() const { return _d ? _d->items.size() : 0; }
-    bool isEmpty() const { return size() == 0; }
-    const SalesRow& at(qsizetype i) const;
+    using JsonRows::JsonRows;
     // What a row's table id needs, without reading all of it: as at(i).kind and at(i).key.
     QString kindOf(qsizetype i) const;
     std::optional<QString> keyOf(qsizetype i) const;
-    bool operator==(const SalesRows& other) const;
-
-private:
-    struct Data {
-        QJsonArray items;
-        std::vector<std::optional<SalesRow>> read;
-    };
-    std::shared_ptr<Data> _d;
 };
 
 struct SalesAnswer {
