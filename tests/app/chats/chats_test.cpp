@@ -3,6 +3,7 @@
 // while an action runs) and the open chat (header, bubbles and their photos, composer, template
 // answer, photo upload, promo code sent once).
 #include "../settings/settings_fixture.h"
+#include "app_language.h"
 
 #include "state/whatsapp_api.h"
 #include "ui/chats/chat_card.h"
@@ -578,6 +579,33 @@ private Q_SLOTS:
         // The cap.
         p.type(u"chatText"_s, QString(5000, u'a'));
         QCOMPARE(p.screen->fields().composer.size(), 4096);
+    }
+
+    // A new language re-words the open chat in place: what is typed stays, with the focus, and
+    // the server is asked nothing.
+    void theOpenChatKeepsTheTypedTextOverALanguageChange() {
+        ChatsPage p;
+        p.open(u"c1"_s);
+        p.openedReady(u"c1"_s);
+        QPointer<ChatCard> card = p.screen->card();
+        auto* text = p.in<QPlainTextEdit>(u"chatText"_s);
+        text->setFocus();
+        text->insertPlainText(u"Везём"_s);
+        QPointer<TabroChip> status = p.in<TabroChip>(u"chatStatus"_s);
+        p.server().clearLog();
+        const auto back = switchAppLanguage(u"kk"_s);
+        const WhatsappTexts& kk = stringsFor(u"kk"_s).whatsapp();
+        QCOMPARE(p.screen->card(), card.data());
+        QVERIFY(status);
+        QCOMPARE(status->text(), chatStatusText(u"NEW"_s, stringsFor(u"kk"_s)));
+        QCOMPARE(p.in<TabroButton>(u"chatSend"_s)->params().label, kk.send());
+        QCOMPARE(p.in<TabroButton>(u"chatStatusButton"_s)->params().label, kk.resolve());
+        QCOMPARE(text->placeholderText(), kk.message());
+        QCOMPARE(p.in<QPlainTextEdit>(u"chatText"_s), text);
+        QCOMPARE(text->toPlainText(), u"Везём"_s);
+        QTRY_VERIFY(text->hasFocus());
+        QVERIFY(p.idle());
+        QVERIFY(p.server().requests().isEmpty());
     }
 
     void quickReplies() {

@@ -2,6 +2,7 @@
 // for, the filters, the promotions, the refresh while shown, answers that come late) and the
 // case card (what a closed or read-only case shows, the conditions of its buttons, the bodies
 // its actions send, the compensation sent once, stale versions read again).
+#include "app_language.h"
 #include "settings_fixture.h"
 
 #include "state/reviews_api.h"
@@ -309,6 +310,31 @@ private Q_SLOTS:
         QTRY_VERIFY(p.server().count("GET", kCases) > reads);
         // The refresh never reads the card again.
         QCOMPARE(p.server().count("GET", kCases + u"/c1"_s), 0);
+    }
+
+    // A new language re-words the open case in place: the typed reply stays, with the focus, and
+    // the server is asked nothing.
+    void theOpenCaseKeepsTheReplyOverALanguageChange() {
+        CasesPage p;
+        p.open(u"c1"_s);
+        QTRY_VERIFY(p.in(u"caseReply"_s));
+        QVERIFY(p.idle());
+        QPointer<ReviewCaseCard> card = p.in<ReviewCaseCard>(u"reviewCaseCard"_s);
+        auto* reply = p.in<QPlainTextEdit>(u"caseReply"_s);
+        reply->setFocus();
+        reply->insertPlainText(u"Извините"_s);
+        p.server().clearLog();
+        const auto back = switchAppLanguage(u"kk"_s);
+        const BonusTexts& kk = stringsFor(u"kk"_s).bonus();
+        QVERIFY(card);
+        QCOMPARE(p.in<ReviewCaseCard>(u"reviewCaseCard"_s), card.data());
+        QCOMPARE(p.in<TabroButton>(u"caseSendReply"_s)->params().label, kk.sendAnswer());
+        QCOMPARE(p.in<TabroButton>(u"caseClose"_s)->params().label, kk.close());
+        QCOMPARE(reply->accessibleName(), kk.answer());
+        QCOMPARE(reply->toPlainText(), u"Извините"_s);
+        QTRY_VERIFY(reply->hasFocus());
+        QVERIFY(p.idle());
+        QVERIFY(p.server().requests().isEmpty());
     }
 
     void anotherCaseKeepsTheAmountAndEmptiesTheReply() {

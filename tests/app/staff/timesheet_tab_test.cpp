@@ -7,6 +7,7 @@
 #include "i18n/staff.h"
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
+#include "screen_harness.h"
 #include "staff_fixture.h"
 #include "test_main.h"
 #include "ui/common/page.h"
@@ -467,6 +468,38 @@ private Q_SLOTS:
         QTest::mouseClick(sheet->form()->findChild<QAbstractButton*>(u"closeCorrection"_s), Qt::LeftButton);
         QVERIFY(!sheet->correcting());
         QTRY_VERIFY(sheet->findChild<TabroButton*>(u"fixShift-s2"_s));
+    }
+
+    // A new language re-words the sheet in place: the open correction keeps what was typed and
+    // the focus, and nothing is asked of the server.
+    void theSheetKeepsAnOpenCorrectionOverALanguageChange() {
+        Tab t;
+        t.open();
+        t.loaded();
+        t.click(u"timesheetRow-e1"_s);
+        QTRY_VERIFY(t.sheet());
+        PersonWeek* sheet = t.sheet();
+        QTest::mouseClick(sheet->findChild<TabroButton*>(u"fixShift-s1"_s)->face(), Qt::LeftButton);
+        QPointer<ShiftCorrectionForm> form = sheet->form();
+        QVERIFY(form);
+        auto* reason = form->findChild<QLineEdit*>(u"shiftReason"_s);
+        reason->setFocus();
+        reason->insert(u"Забыл отметиться"_s);
+        QPointer<TabroChip> chip =
+            sheet->findChild<QWidget*>(u"shift-s3"_s)->findChild<TabroChip*>(u"shiftStatus"_s);
+        t.f->server.clearLog();
+        const auto back = switchAppLanguage(u"kk"_s);
+        const Strings& kk = stringsFor(u"kk"_s);
+        QCOMPARE(sheet->findChild<QLabel*>(u"personSubtitle"_s)->text(),
+                 kk.staff().positionCounted(u"Повар"_s, hoursText(kk, 18.5)));
+        QVERIFY(chip);
+        QCOMPARE(chip->text(), kk.staff().shiftStatus(u"PROBLEM"_s));
+        QCOMPARE(sheet->findChild<TabroButton*>(u"fixShift-s2"_s)->params().label, kk.staff().fixShift());
+        QCOMPARE(sheet->form(), form.data());
+        QCOMPARE(reason->text(), u"Забыл отметиться"_s);
+        QTRY_VERIFY(reason->hasFocus());
+        QVERIFY(allAnswered(*t.f->controller->api().client()));
+        QVERIFY(t.f->server.requests().isEmpty());
     }
 
     void aRunningShiftAndAnEmptyWeekInTheSheet() {

@@ -7,6 +7,7 @@
 #include "ui/branch/kitchen_block_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "widgets/controls.h"
 
 #include <QLabel>
@@ -66,7 +67,6 @@ void FireTogetherBlock::retranslate() {
     const DeliveryTexts& d = Strings::of(this).delivery();
     _title->setText(d.fireTitle());
     _text->setText(d.fireText());
-    apply();
 }
 
 void FireTogetherBlock::restyle() {
@@ -91,19 +91,26 @@ void FireTogetherBlock::apply() {
         auto* none = tabroMakeLabel(_rows, d.noStations());
         none->setObjectName(u"noStations"_s);
         tabroStyleLabel(none, 13, 400, theme().neutrals.muted);
+        retextOnLanguage(none, [this, none] { none->setText(Strings::of(this).delivery().noStations()); });
         rows->addWidget(none);
     }
     for (const QJsonObject& station : std::as_const(*_stations)) {
-        const bool fire = station.value(u"fireWithOrder"_s).toBool();
-        TabroSwitchRowParams params{.title = station.value(u"name"_s).toString(),
-                                    .note = fire ? d.fireOn() : d.fireOff(),
-                                    .value = fire};
-        if (can)
-            params.onChanged = [this, station](bool value) {
-                kitchenLater(this, [this, station, value] { _set(station, value); });
-            };
-        auto* row = new TabroSwitchRow(std::move(params), _rows);
+        const auto paramsOf = [this, station, can](const DeliveryTexts& now) {
+            const bool fire = station.value(u"fireWithOrder"_s).toBool();
+            TabroSwitchRowParams params{.title = station.value(u"name"_s).toString(),
+                                        .note = fire ? now.fireOn() : now.fireOff(),
+                                        .value = fire};
+            if (can)
+                params.onChanged = [this, station](bool value) {
+                    kitchenLater(this, [this, station, value] { _set(station, value); });
+                };
+            return params;
+        };
+        auto* row = new TabroSwitchRow(paramsOf(d), _rows);
         row->setObjectName(u"fire-"_s + station.value(u"id"_s).toString());
+        // The row re-words itself: a focused switch keeps the focus.
+        retextOnLanguage(row,
+                         [this, row, paramsOf] { row->setParams(paramsOf(Strings::of(this).delivery())); });
         rows->addWidget(row);
     }
     _rowsLayout->addWidget(_rows);

@@ -14,6 +14,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -342,8 +343,9 @@ bool HoursScreen::eventFilter(QObject* watched, QEvent* event) {
         const bool wide = _weekBox->width() >= kWideFrom * TabroTextScale::factor();
         if (wide != _wide) {
             _wide = wide;
-            // Lays the rows again with their captions.
-            retranslate();
+            // The rows laid out again for the new width; the fields move into them.
+            if (_weekRows)
+                _layWeek();
             apply();
         }
     }
@@ -362,20 +364,26 @@ void HoursScreen::_layWeek() {
         focused = nullptr;
     auto* rows = new QWidget(_weekBox);
     rows->setObjectName(_wide ? u"hoursWide"_s : u"hoursNarrow"_s);
-    const auto caption = [&](const QString& text) {
-        QLabel* label = tabroMakeLabel(rows, text, false);
+    // A caption re-words itself: the week's fields and the focus stay over a change of language.
+    const auto caption = [&](std::function<QString(const SettingsTexts&)> textOf) {
+        QLabel* label = tabroMakeLabel(rows, textOf(t), false);
         tabroStyleLabel(label, 13, 500, th.neutrals.muted);
+        retextOnLanguage(label,
+                         [this, label, textOf] { label->setText(textOf(Strings::of(this).settings())); });
         return label;
+    };
+    const auto fieldCaption = [&](int f) {
+        return caption([field = kHourFields[f]](const SettingsTexts& now) { return now.timeLabel(field); });
     };
     if (_wide) {
         auto* grid = new QGridLayout(rows);
         grid->setContentsMargins(0, 0, 0, 0);
         grid->setHorizontalSpacing(12);
         grid->setVerticalSpacing(8);
-        grid->addWidget(caption(t.day()), 0, 0);
-        grid->addWidget(caption(t.works()), 0, 1);
+        grid->addWidget(caption([](const SettingsTexts& now) { return now.day(); }), 0, 0);
+        grid->addWidget(caption([](const SettingsTexts& now) { return now.works(); }), 0, 1);
         for (int f = 0; f < 4; ++f)
-            grid->addWidget(caption(t.timeLabel(kHourFields[f])), 0, 2 + f);
+            grid->addWidget(fieldCaption(f), 0, 2 + f);
         for (int d = 0; d < 7; ++d) {
             grid->addWidget(_names[size_t(d)], d + 1, 0);
             grid->addWidget(_switches[size_t(d)], d + 1, 1);
@@ -404,7 +412,7 @@ void HoursScreen::_layWeek() {
             grid->setVerticalSpacing(4);
             for (int f = 0; f < 4; ++f) {
                 const int place = (f / 2) * 2;
-                grid->addWidget(caption(t.timeLabel(kHourFields[f])), place, f % 2);
+                grid->addWidget(fieldCaption(f), place, f % 2);
                 grid->addWidget(_fields[size_t(d)][size_t(f)], place + 1, f % 2);
             }
             column->addWidget(times);
@@ -494,10 +502,6 @@ void HoursScreen::retranslate() {
     for (int d = 0; d < 7; ++d) {
         _names[size_t(d)]->setText(strings.common().weekdayLong(d + 1));
         tabroStyleLabel(_names[size_t(d)], 15, 500, th.neutrals.text);
-    }
-    // The captions of the rows are made with the layout.
-    if (_weekRows) {
-        _layWeek();
     }
     _fillSpecialDays();
 }

@@ -1,9 +1,10 @@
 #include "ui/branch/kitchen_block_parts.h"
 
 #include "theme/tabro_theme.h"
+#include "widgets/controls.h"
 #include "widgets/kit_control.h"
 #include "widgets/kit_widget.h"
-#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -50,6 +51,13 @@ void KitchenSplitRow::arrange(int width) {
         _side->setMinimumWidth(0);
         _side->setMaximumWidth(QWIDGETSIZE_MAX);
     }
+}
+
+void kitchenRelabel(TabroSegmented* choice, const std::function<QString(const QString& value)>& labelOf) {
+    TabroSegmented::Params params = choice->params();
+    for (TabroSegment& segment : params.segments)
+        segment.label = labelOf(segment.value.toString());
+    choice->setParams(std::move(params));
 }
 
 QWidget* kitchenDivider(QWidget* parent) {

@@ -9,6 +9,7 @@
 
 class QBoxLayout;
 class QLabel;
+class TabroSegmented;
 
 class KitchenSplitRow : public QWidget {
     Q_OBJECT
@@ -34,6 +35,9 @@ private:
     QLabel* _subtitle;
     QWidget* _side;
 };
+
+// The choice's segments named again (after a change of language); the choice and its focus stay.
+void kitchenRelabel(TabroSegmented* choice, const std::function<QString(const QString& value)>& labelOf);
 
 // A one-pixel line in the divider colour.
 QWidget* kitchenDivider(QWidget* parent);

@@ -8,6 +8,7 @@
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "widgets/components.h"
 #include "widgets/screen_parts.h"
 
@@ -184,7 +185,9 @@ void KitchenModeBlock::retranslate() {
     _keeps->setText(t.kitchenModeKeeps());
     _stationsTitle->setText(t.stationWays());
     _howTitle->setText(t.kitchenModeHowTitle());
+    _retexting = true;
     apply();
+    _retexting = false;
 }
 
 void KitchenModeBlock::restyle() {
@@ -230,7 +233,9 @@ void KitchenModeBlock::apply() {
     _stationsPlace->setVisible(mixed);
     _loading->setVisible(!_stations);
     _stationsCard->setVisible(_stations.has_value());
-    _drawStations();
+    // A new language re-words the station rows in place.
+    if (!_retexting)
+        _drawStations();
 }
 
 void KitchenModeBlock::_drawStations() {
@@ -248,6 +253,8 @@ void KitchenModeBlock::_drawStations() {
         auto* none = tabroMakeLabel(_rows, t.noKitchenStations());
         none->setObjectName(u"noKitchenStations"_s);
         tabroStyleLabel(none, 13, 400, theme.neutrals.muted);
+        retextOnLanguage(none,
+                         [this, none] { none->setText(Strings::of(this).settings().noKitchenStations()); });
         rows->addWidget(none);
     }
     bool first = true;
@@ -260,15 +267,16 @@ void KitchenModeBlock::_drawStations() {
         auto* row = new KitchenSplitRow(u"station-"_s + id, 480, 220, _rows);
         row->title()->setText(station.value(u"name"_s).toString());
         tabroStyleLabel(row->title(), 14, 500, theme.neutrals.text);
-        QColor tone = theme.neutrals.muted;
-        if (way == u"SCREEN"_s) {
-            row->subtitle()->setText(t.stationOnScreen());
-        } else if (const std::optional<QJsonObject> printer = _printerOf(station)) {
-            row->subtitle()->setText(t.stationPrintedBy(printer->value(u"name"_s).toString()));
-        } else {
-            row->subtitle()->setText(t.stationNoPrinter());
-            tone = theme.attention.foreground;
-        }
+        const std::optional<QJsonObject> printer = way == u"SCREEN"_s ? std::nullopt : _printerOf(station);
+        const auto subtitleOf = [way, printer](const SettingsTexts& now) {
+            if (way == u"SCREEN"_s)
+                return now.stationOnScreen();
+            return printer ? now.stationPrintedBy(printer->value(u"name"_s).toString())
+                           : now.stationNoPrinter();
+        };
+        row->subtitle()->setText(subtitleOf(t));
+        const QColor tone =
+            way != u"SCREEN"_s && !printer ? theme.attention.foreground : theme.neutrals.muted;
         tabroStyleLabel(row->subtitle(), 12, 400, tone);
         auto* side = new QVBoxLayout(row->side());
         side->setContentsMargins(0, 0, 0, 0);
@@ -283,6 +291,12 @@ void KitchenModeBlock::_drawStations() {
             };
         auto* choice = new TabroSegmented(std::move(ways), row->side());
         choice->setObjectName(u"stationWay-"_s + id);
+        // The row re-words itself: a focused choice keeps the focus.
+        retextOnLanguage(row, [this, row, choice, subtitleOf] {
+            const SettingsTexts& now = Strings::of(this).settings();
+            row->subtitle()->setText(subtitleOf(now));
+            kitchenRelabel(choice, [&now](const QString& value) { return now.stationWay(value); });
+        });
         side->addWidget(choice);
         rows->addWidget(row);
     }

@@ -44,6 +44,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool _retexting = false;
     void _drawStations();
 
     QString _mode;

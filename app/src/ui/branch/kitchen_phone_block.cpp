@@ -7,6 +7,7 @@
 #include "ui/branch/kitchen_block_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/retext.h"
 #include "widgets/controls.h"
 
 #include <QDateTime>
@@ -88,7 +89,17 @@ void KitchenPhoneBlock::retranslate() {
     const SettingsTexts& t = Strings::of(this).settings();
     _title->setText(t.phoneKitchenTitle());
     _hint->setText(t.phoneKitchenHint());
-    apply();
+    _showCount();
+}
+
+void KitchenPhoneBlock::_showCount() {
+    if (!_employees)
+        return;
+    const SettingsTexts& t = Strings::of(this).settings();
+    int on = 0;
+    for (const QJsonObject& e : std::as_const(*_employees))
+        on += e.value(u"enabled"_s).toBool() ? 1 : 0;
+    _count->setText(_employees->isEmpty() ? t.phoneKitchenNobody() : t.phoneKitchenOn(on));
 }
 
 void KitchenPhoneBlock::restyle() {
@@ -105,29 +116,33 @@ void KitchenPhoneBlock::apply() {
     if (!_employees)
         return;
     const SettingsTexts& t = Strings::of(this).settings();
-    int on = 0;
-    for (const QJsonObject& e : std::as_const(*_employees))
-        on += e.value(u"enabled"_s).toBool() ? 1 : 0;
-    _count->setText(_employees->isEmpty() ? t.phoneKitchenNobody() : t.phoneKitchenOn(on));
+    _showCount();
     _rows = new QWidget;
     auto* rows = new QVBoxLayout(_rows);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     for (const QJsonObject& e : std::as_const(*_employees)) {
         const QString userId = e.value(u"userId"_s).toString();
-        const bool enabled = e.value(u"enabled"_s).toBool();
-        QStringList parts{t.phoneKitchenState(e.value(u"onShift"_s).toBool())};
-        if (e.value(u"changedAt"_s).isString())
-            parts << t.phoneKitchenChanged(enabled, e.value(u"changedByName"_s).toString(),
-                                           _when(e.value(u"changedAt"_s).toString()));
-        TabroSwitchRowParams params{
-            .title = e.value(u"name"_s).toString(), .note = parts.join(u" · "_s), .value = enabled};
-        if (!_saving.contains(userId))
-            params.onChanged = [this, e](bool value) {
-                kitchenLater(this, [this, e, value] { _switch(e, value); });
-            };
-        auto* row = new TabroSwitchRow(std::move(params), _rows);
+        const bool saving = _saving.contains(userId);
+        const auto paramsOf = [this, e, saving](const SettingsTexts& now) {
+            const bool enabled = e.value(u"enabled"_s).toBool();
+            QStringList parts{now.phoneKitchenState(e.value(u"onShift"_s).toBool())};
+            if (e.value(u"changedAt"_s).isString())
+                parts << now.phoneKitchenChanged(enabled, e.value(u"changedByName"_s).toString(),
+                                                 _when(e.value(u"changedAt"_s).toString()));
+            TabroSwitchRowParams params{
+                .title = e.value(u"name"_s).toString(), .note = parts.join(u" · "_s), .value = enabled};
+            if (!saving)
+                params.onChanged = [this, e](bool value) {
+                    kitchenLater(this, [this, e, value] { _switch(e, value); });
+                };
+            return params;
+        };
+        auto* row = new TabroSwitchRow(paramsOf(t), _rows);
         row->setObjectName(u"phoneKitchen-"_s + userId);
+        // The row re-words itself: a focused switch keeps the focus.
+        retextOnLanguage(row,
+                         [this, row, paramsOf] { row->setParams(paramsOf(Strings::of(this).settings())); });
         rows->addWidget(row);
     }
     _rowsLayout->addWidget(_rows);

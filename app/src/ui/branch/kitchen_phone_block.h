@@ -30,6 +30,7 @@ protected:
     void apply() override;
 
 private:
+    void _showCount();
     std::optional<QList<QJsonObject>> _employees;
     QSet<QString> _saving;
 

@@ -7,6 +7,7 @@
 #include "ui/branch/kitchen_block_parts.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
+#include "ui/common/retext.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
@@ -183,7 +184,9 @@ void KitchenScreenBlock::retranslate() {
     _readyTitle->setText(t.readyByTitle());
     _assembler->setText(t.readyByAssembler());
     _keeps->setText(t.kdsMarksKeeps());
+    _retexting = true;
     apply();
+    _retexting = false;
 }
 
 void KitchenScreenBlock::restyle() {
@@ -248,7 +251,9 @@ void KitchenScreenBlock::apply() {
          .kind = TabroButtonKind::row,
          .key = u"perStation"_s});
     _stationCard->setVisible(any && _perStationOpen);
-    _drawStations();
+    // A new language re-words the station rows in place.
+    if (!_retexting)
+        _drawStations();
 }
 
 void KitchenScreenBlock::_drawStations() {
@@ -274,7 +279,10 @@ void KitchenScreenBlock::_drawStations() {
         auto* row = new KitchenSplitRow(u"stationMarksRow-"_s + id, 520, 260, _rows);
         row->title()->setText(station.value(u"name"_s).toString());
         tabroStyleLabel(row->title(), 14, 500, theme.neutrals.text);
-        row->subtitle()->setText(own ? t.stationOwnMarks() : t.stationAsBranch(t.kdsMarks(shown)));
+        const auto subtitleOf = [own, shown](const SettingsTexts& now) {
+            return own ? now.stationOwnMarks() : now.stationAsBranch(now.kdsMarks(shown));
+        };
+        row->subtitle()->setText(subtitleOf(t));
         tabroStyleLabel(row->subtitle(), 12, 400, theme.neutrals.muted);
         auto* side = new QVBoxLayout(row->side());
         side->setContentsMargins(0, 0, 0, 0);
@@ -292,6 +300,7 @@ void KitchenScreenBlock::_drawStations() {
         auto* segmented = new TabroSegmented(std::move(choice), row->side());
         segmented->setObjectName(u"stationMarks-"_s + id);
         side->addWidget(segmented);
+        TabroButton* asBranchButton = nullptr;
         if (own) {
             TabroButtonParams asBranch{
                 .label = t.asBranch(), .kind = TabroButtonKind::row, .key = u"stationAsBranch-"_s + id};
@@ -299,8 +308,17 @@ void KitchenScreenBlock::_drawStations() {
                 asBranch.action = [this, station] {
                     kitchenLater(this, [this, station] { _setStation(station, std::nullopt); });
                 };
-            side->addWidget(new TabroButton(asBranch, row->side()), 0, Qt::AlignLeft);
+            asBranchButton = new TabroButton(asBranch, row->side());
+            side->addWidget(asBranchButton, 0, Qt::AlignLeft);
         }
+        // The row re-words itself: a focused choice keeps the focus.
+        retextOnLanguage(row, [this, row, segmented, asBranchButton, subtitleOf] {
+            const SettingsTexts& now = Strings::of(this).settings();
+            row->subtitle()->setText(subtitleOf(now));
+            kitchenRelabel(segmented, [&now](const QString& value) { return now.kdsMarksShort(value); });
+            if (asBranchButton)
+                asBranchButton->setLabel(now.asBranch());
+        });
         rows->addWidget(row);
     }
     _stationLayout->addWidget(_rows);

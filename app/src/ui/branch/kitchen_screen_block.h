@@ -46,6 +46,7 @@ protected:
     void apply() override;
 
 private:
+    bool _retexting = false;
     void _drawStations();
 
     QJsonObject _settings;

@@ -1,5 +1,6 @@
 #include "ui/chats/chat_card.h"
 
+#include "async/spawn.h"
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
 #include "native/tabro_file_dialogs.h"
@@ -8,8 +9,8 @@
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/photo_checks.h"
+#include "ui/common/retext.h"
 #include "ui/ratings/open_order.h"
-#include "async/spawn.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
 #include "widgets/controls.h"
@@ -249,6 +250,7 @@ void ChatBubble::_fill() {
     if (_message.review) {
         auto* chip = new TabroChip(w.review(), TabroStatus::problem, this);
         chip->setObjectName(u"msgReview"_s);
+        retextOnLanguage(chip, [this, chip] { chip->setText(Strings::of(this).whatsapp().review()); });
         auto* line = new QHBoxLayout;
         line->addWidget(chip);
         line->addStretch(1);
@@ -298,8 +300,9 @@ void ChatBubble::restyle() {
 }
 
 void ChatBubble::retranslate() {
-    _fill();
-    restyle();
+    // The words only: the photo and a selection in the message stay.
+    if (_meta)
+        _meta->setText(chatMessageMeta(_message, Strings::of(this), _zone));
 }
 
 // ---- the card
@@ -346,14 +349,18 @@ void ChatCard::_fillHeader() {
     if (!_chat.customerId) {
         auto* noCard = new TabroChip(w.noCard(), TabroStatus::neutral, _header);
         noCard->setObjectName(u"chatNoCard"_s);
+        retextOnLanguage(noCard, [this, noCard] { noCard->setText(Strings::of(this).whatsapp().noCard()); });
         titleLine->addWidget(noCard);
     }
     auto* status = new TabroChip(chatStatusText(_chat.status, strings), statusTone(_chat.status), _header);
     status->setObjectName(u"chatStatus"_s);
+    retextOnLanguage(status,
+                     [this, status] { status->setText(chatStatusText(_chat.status, Strings::of(this))); });
     titleLine->addWidget(status);
     if (_chat.reviewCaseId) {
         auto* review = new TabroChip(w.review(), TabroStatus::problem, _header);
         review->setObjectName(u"chatReview"_s);
+        retextOnLanguage(review, [this, review] { review->setText(Strings::of(this).whatsapp().review()); });
         titleLine->addWidget(review);
     }
     titleLine->addStretch(1);
@@ -368,6 +375,9 @@ void ChatCard::_fillHeader() {
     auto* windowChip = new TabroChip(chatWindowText(_chat, _now(), strings),
                                      _chat.windowOpen ? TabroStatus::success : TabroStatus::neutral, _header);
     windowChip->setObjectName(u"chatWindow"_s);
+    retextOnLanguage(windowChip, [this, windowChip] {
+        windowChip->setText(chatWindowText(_chat, _now(), Strings::of(this)));
+    });
     windowLine->addWidget(windowChip);
     windowLine->addStretch(1);
     _headerColumn->addLayout(windowLine);
@@ -381,6 +391,10 @@ void ChatCard::_fillHeader() {
             auto* mine = new TabroChip(w.assignee() + u": "_s + _chat.assigneeName.value_or(QString()),
                                        TabroStatus::neutral, _header);
             mine->setObjectName(u"chatAssignee"_s);
+            retextOnLanguage(mine, [this, mine] {
+                mine->setText(Strings::of(this).whatsapp().assignee() + u": "_s +
+                              _chat.assigneeName.value_or(QString()));
+            });
             controls->addWidget(mine);
         } else {
             const QString id = _chat.id;
@@ -397,6 +411,7 @@ void ChatCard::_fillHeader() {
                                           .kind = TabroButtonKind::secondary,
                                           .key = u"chatTake"_s},
                                          _header);
+            retextOnLanguage(take, [this, take] { take->setLabel(Strings::of(this).whatsapp().takeChat()); });
             controls->addWidget(take);
         }
     } else {
@@ -415,8 +430,14 @@ void ChatCard::_fillHeader() {
                 }});
             };
         }
-        auto* select = new TabroSelect(std::move(params), _header);
+        auto* select = new TabroSelect(params, _header);
         select->setObjectName(u"chatAssignee"_s);
+        retextOnLanguage(select, [this, select, params]() mutable {
+            const WhatsappTexts& now = Strings::of(this).whatsapp();
+            params.label = now.assignee();
+            params.options.front().second = now.noAssignee();
+            select->setParams(params);
+        });
         select->setEnabled(idle);
         select->setFixedWidth(260);
         controls->addWidget(select);
@@ -437,7 +458,12 @@ void ChatCard::_fillHeader() {
                                  .key = u"chatStatusButton"_s};
         if (!resolved)
             params.glyph = TabroIcon::named(u"check");
-        controls->addWidget(new TabroButton(std::move(params), _header));
+        auto* button = new TabroButton(std::move(params), _header);
+        retextOnLanguage(button, [this, button, resolved] {
+            const WhatsappTexts& now = Strings::of(this).whatsapp();
+            button->setLabel(resolved ? now.reopen() : now.resolve());
+        });
+        controls->addWidget(button);
     }
     if (_chat.lastOrder) {
         const QString orderId = _chat.lastOrder->id;
@@ -449,6 +475,9 @@ void ChatCard::_fillHeader() {
                                        .kind = TabroButtonKind::secondary,
                                        .key = u"chatOrder"_s},
                                       _header);
+        retextOnLanguage(order, [this, order, number] {
+            order->setLabel(Strings::of(this).whatsapp().orderNo(QString::number(number)));
+        });
         controls->addWidget(order);
     }
     controls->addStretch(1);
@@ -456,6 +485,7 @@ void ChatCard::_fillHeader() {
     if (_chat.lastOrder) {
         QLabel* help = _headerStyles.make(_header, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"chatOrderHelp"_s);
         help->setText(w.orderHelp());
+        retextOnLanguage(help, [this, help] { help->setText(Strings::of(this).whatsapp().orderHelp()); });
         help->setWordWrap(true);
         _headerColumn->addWidget(help);
     }
@@ -469,6 +499,8 @@ QWidget* ChatCard::_conversationSection() {
     _bubbleColumn->setSpacing(8);
     auto* section = new CardSection({.title = Strings::of(this).whatsapp().conversation(), .body = box});
     section->setObjectName(u"chatConversation"_s);
+    retextOnLanguage(section,
+                     [this, section] { section->setTitle(Strings::of(this).whatsapp().conversation()); });
     return section;
 }
 
@@ -535,9 +567,18 @@ QWidget* ChatCard::_templateSection() {
     form->setSpacing(8);
     _answer = textField(u"chatTemplateAnswer"_s, w.templateAnswer());
     connect(_answer, &QPlainTextEdit::textChanged, this, [this] { _setText(_answer->toPlainText(), _answer); });
-    form->addWidget(new TabroFieldGroup({.label = w.templateAnswer(), .note = w.templateAnswerHelp(), .child = _answer}));
+    auto* answerGroup =
+        new TabroFieldGroup({.label = w.templateAnswer(), .note = w.templateAnswerHelp(), .child = _answer});
+    form->addWidget(answerGroup);
     QLabel* caption = _styles.make(_templateForm, 13, QFont::DemiBold, TabroLabelStyles::Tone::muted, u"chatPreviewCaption"_s);
     caption->setText(w.templatePreview());
+    retextOnLanguage(_templatePanel, [this, answerGroup, caption] {
+        const WhatsappTexts& now = Strings::of(this).whatsapp();
+        _answer->setAccessibleName(now.templateAnswer());
+        answerGroup->setTexts(now.templateAnswer(), now.templateAnswerHelp());
+        caption->setText(now.templatePreview());
+        _templateSend->setLabel(now.templateSend());
+    });
     form->addWidget(caption);
     _preview = _styles.make(_templateForm, 14, QFont::Normal, TabroLabelStyles::Tone::text, u"chatPreview"_s);
     _preview->setTextFormat(Qt::PlainText);
@@ -560,13 +601,21 @@ QWidget* ChatCard::_promoSection() {
     _promotion->setObjectName(u"chatPromotion"_s);
     _promotion->setFixedWidth(280);
     auto* line = new QHBoxLayout;
-    line->addWidget(new TabroFieldGroup({.label = w.promoTitle(), .child = _promotion}));
+    auto* promoGroup = new TabroFieldGroup({.label = w.promoTitle(), .child = _promotion});
+    line->addWidget(promoGroup);
     line->addStretch(1);
     column->addLayout(line);
     _promoSend = new TabroButton({.label = w.promoSend(), .kind = TabroButtonKind::secondary, .key = u"chatPromoSend"_s});
     column->addWidget(rightAligned(_promoSend));
-    _promoPanel = new CardSection({.title = w.promoCode(), .body = box});
-    _promoPanel->setObjectName(u"chatPromo"_s);
+    auto* panel = new CardSection({.title = w.promoCode(), .body = box});
+    panel->setObjectName(u"chatPromo"_s);
+    retextOnLanguage(panel, [this, panel, promoGroup] {
+        const WhatsappTexts& now = Strings::of(this).whatsapp();
+        promoGroup->setTexts(now.promoTitle());
+        _promoSend->setLabel(now.promoSend());
+        panel->setTitle(now.promoCode());
+    });
+    _promoPanel = panel;
     return _promoPanel;
 }
 
@@ -595,6 +644,16 @@ QWidget* ChatCard::_composerBar() {
     tools->addStretch(1);
     tools->addWidget(_sendButton);
     column->addLayout(tools);
+    retextOnLanguage(_composer, [this] {
+        const WhatsappTexts& now = Strings::of(this).whatsapp();
+        _text->setAccessibleName(now.message());
+        _text->setPlaceholderText(now.message());
+        for (auto [button, tip] : {std::pair{_quick, now.quickMenu()}, std::pair{_photo, now.photo()}}) {
+            button->setToolTip(tip);
+            button->setAccessibleName(tip);
+        }
+        _sendButton->setLabel(now.send());
+    });
     return _composer;
 }
 
@@ -760,7 +819,7 @@ void ChatCard::restyle() {
 }
 
 void ChatCard::retranslate() {
-    // Texts made with the chat follow it; the fixed ones are few.
-    _fillHeader();
+    // Every part re-words itself; what the state decides follows here. What is typed, and the
+    // focus, stay.
     apply();
 }

@@ -426,13 +426,8 @@ void ChatsScreen::retranslate() {
     _masterDetail->setDetailCaption(strings.sectionName(u"messages"_s));
     if (_placeholder)
         _placeholder->setTexts(w.pickChat(), w.pickChatText());
+    // The open card re-words itself and keeps what is typed in it.
     _fillList();
-    // The card's fixed texts come with it: it is made again in the new language.
-    if (_card && _chat) {
-        tabroDropLater(_card);
-        _card = nullptr;
-        _placeCard();
-    }
 }
 
 void ChatsScreen::restyle() {

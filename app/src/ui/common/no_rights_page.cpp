@@ -10,8 +10,10 @@ NoRightsPage::NoRightsPage(QWidget* parent) : TabroControl(parent) {
     setObjectName(QStringLiteral("noRightsPage"));
     auto* layout = new QVBoxLayout(this);
     layout->addStretch(1);
+    _state = new TabroEmpty({.icon = TabroIcon::named(u"lock"), .title = Strings::of(this).noRights()}, this);
+    _state->setObjectName(QStringLiteral("noRights"));
+    layout->addWidget(_state);
     layout->addStretch(1);
-    retranslate();
 }
 
 QString NoRightsPage::title() const {
@@ -19,10 +21,5 @@ QString NoRightsPage::title() const {
 }
 
 void NoRightsPage::retranslate() {
-    // The state block takes its words when made: a new language makes it again.
-    auto* layout = static_cast<QVBoxLayout*>(this->layout());
-    delete _state;
-    _state = new TabroEmpty({.icon = TabroIcon::named(u"lock"), .title = Strings::of(this).noRights()}, this);
-    _state->setObjectName(QStringLiteral("noRights"));
-    layout->insertWidget(1, _state);
+    _state->titleLabel()->setText(Strings::of(this).noRights());
 }

@@ -247,6 +247,9 @@ void ControlThresholdsTab::_build() {
                 QLabel* unit = tabroMakeLabel(box, suffix, false);
                 unit->setObjectName(u"unit-"_s + threshold.key);
                 unit->setFixedWidth(kUnitWidth);
+                retextOnLanguage(unit, [this, unit, kind = threshold.unit] {
+                    unit->setText(Strings::of(this).control().unit(kind));
+                });
                 line->addWidget(unit);
             } else {
                 // A spacer takes no layout spacing before it.
@@ -255,20 +258,34 @@ void ControlThresholdsTab::_build() {
             stack->addLayout(line);
             stack->addWidget(_errors.value(threshold.key));
             auto* labelled = new TabroFieldGroup({.label = t.threshold(threshold.key), .child = box});
+            retextOnLanguage(labelled, [this, labelled, key = threshold.key] {
+                labelled->setTexts(Strings::of(this).control().threshold(key));
+            });
             fields.push_back(labelled);
         }
         auto* section = new TabroFormSection(
             {.title = groupTitle(t, group), .note = groupNote(t, group), .fields = fields});
         section->setObjectName(u"group-"_s + group);
+        retextOnLanguage(section, [this, section, group] {
+            const ControlTexts& now = Strings::of(this).control();
+            section->setTitle(groupTitle(now, group));
+            section->setNote(groupNote(now, group).value_or(QString()));
+        });
         sections->addWidget(section);
     }
     _reason->show();
-    sections->addWidget(new TabroFieldGroup(
-        {.label = t.changeReasonLabel(), .note = t.changeReasonHint(), .child = _reason}));
+    auto* reasonGroup =
+        new TabroFieldGroup({.label = t.changeReasonLabel(), .note = t.changeReasonHint(), .child = _reason});
+    retextOnLanguage(reasonGroup, [this, reasonGroup] {
+        const ControlTexts& now = Strings::of(this).control();
+        reasonGroup->setTexts(now.changeReasonLabel(), now.changeReasonHint());
+    });
+    sections->addWidget(reasonGroup);
     auto* buttonLine = new QHBoxLayout;
     buttonLine->setContentsMargins(0, 0, 0, 0);
     buttonLine->addStretch(1);
     _saveButton = new TabroButton({.label = t.saveThresholds(), .key = u"saveThresholds"_s});
+
     buttonLine->addWidget(_saveButton);
     sections->addLayout(buttonLine);
     outerLayout->addWidget(new TabroFormWidth(column, 720));
@@ -279,10 +296,9 @@ void ControlThresholdsTab::_build() {
 }
 
 void ControlThresholdsTab::retranslate() {
-    if (_scroll) {
-        _build();
+    // The form's parts re-word themselves; the state's words (errors, the button's) follow here.
+    if (_scroll)
         apply();
-    }
 }
 
 std::optional<QString> ControlThresholdsTab::_error(const Threshold& threshold) const {

@@ -397,8 +397,14 @@ void SegmentGroupCard::_drawOp() {
         _op = nullptr;
     }
     _op = new FitSegmentedButton(
-        {.segments = {{.value = u"AND"_s, .label = t.allConditions(), .key = u"op-AND"_s},
-                      {.value = u"OR"_s, .label = t.anyCondition(), .key = u"op-OR"_s}},
+        {.segments = {{.value = u"AND"_s,
+                       .label = t.allConditions(),
+                       .key = u"op-AND"_s,
+                       .labelOf = [](const Strings& now) { return now.crm().allConditions(); }},
+                      {.value = u"OR"_s,
+                       .label = t.anyCondition(),
+                       .key = u"op-OR"_s,
+                       .labelOf = [](const Strings& now) { return now.crm().anyCondition(); }}},
          .selected = _group->op,
          .onChanged =
              [this](const QVariant& v) {
@@ -415,7 +421,9 @@ void SegmentGroupCard::_drawOp() {
 
 void SegmentGroupCard::redraw() {
     const CrmTexts& t = Strings::of(this).crm();
-    _drawOp();
+    // The choice of and/or re-words itself; it is made again only for a new choice.
+    if (!_op)
+        _drawOp();
     _addCondition->setLabel(t.addCondition());
     if (_addGroup)
         _addGroup->setLabel(t.addGroup());

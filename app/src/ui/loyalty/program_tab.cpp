@@ -16,6 +16,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "ui/common/tab_frame.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/crm/crm_labels.h"
@@ -671,10 +672,8 @@ void ProgramTab::retranslate() {
          .action = [this] { QMetaObject::invokeMethod(this, &ProgramTab::_newRule, Qt::QueuedConnection); },
          .glyph = TabroIcon::named(u"add"),
          .key = u"newRule"_s});
-    if (_settings) {
-        _drawTiers();
+    if (_settings)
         _drawRules();
-    }
     _apply();
 }
 
@@ -747,15 +746,21 @@ void ProgramTab::_drawTiers() {
             });
             return input;
         };
-        auto* name = new LabeledField(t.tierLabel(), edit(u"tierName-"_s + n, _tiers[i].name, &Tier::name));
-        auto* minimum =
-            new LabeledField(t.fromOrders(), edit(u"tierMin-"_s + n, _tiers[i].minOrders, &Tier::minOrders));
-        auto* percent =
-            new LabeledField(t.cashback(), edit(u"tierPercent-"_s + n, _tiers[i].percent, &Tier::percent));
+        // The captions follow the language themselves: what is typed, and the focus, stay.
+        auto* name = new LabeledField([](const Strings& now) { return now.bonus().tierLabel(); },
+                                      edit(u"tierName-"_s + n, _tiers[i].name, &Tier::name));
+        auto* minimum = new LabeledField([](const Strings& now) { return now.bonus().fromOrders(); },
+                                         edit(u"tierMin-"_s + n, _tiers[i].minOrders, &Tier::minOrders));
+        auto* percent = new LabeledField([](const Strings& now) { return now.bonus().cashback(); },
+                                         edit(u"tierPercent-"_s + n, _tiers[i].percent, &Tier::percent));
         QLabel* guests = styled(row, 14, 400, th.neutrals.muted, false);
         guests->setObjectName(u"tierGuests-"_s + n);
-        if (_tiers[i].guests)
-            guests->setText(t.guests(int(std::clamp<qint64>(*_tiers[i].guests, 0, INT_MAX))));
+        if (const std::optional<qint64> count = _tiers[i].guests) {
+            const int shown = int(std::clamp<qint64>(*count, 0, INT_MAX));
+            guests->setText(t.guests(shown));
+            retextOnLanguage(
+                guests, [this, guests, shown] { guests->setText(Strings::of(this).bonus().guests(shown)); });
+        }
         auto* remove =
             new TabroButton({.action =
                                  [this, i] {

@@ -11,11 +11,12 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/reference_page.h"
-#include "widgets/kit_control.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/kit_control.h"
 #include "widgets/kit_widget.h"
 
 #include <QHBoxLayout>
@@ -265,13 +266,14 @@ void PaymentTypesTab::retranslate() {
     _newType->setLabel(t.newType());
     _empty->setText(t.noPaymentTypes());
     tabroStyleLabel(_empty, 14, 400, theme().neutrals.muted);
-    _rebuild();
+    // The cards re-word themselves; they are made with each answer.
 }
 
 void PaymentTypesTab::restyle() {
     AppScreen::restyle();
     // Labels take their colours when made: a new theme makes them again.
     retranslate();
+    _rebuild();
 }
 
 void PaymentTypesTab::apply() {
@@ -299,8 +301,9 @@ void PaymentTypesTab::_rebuild() {
         name->setTextFormat(Qt::PlainText);
         tabroStyleLabel(name, 15, 600, theme().neutrals.text);
         texts->addWidget(name);
+        QLabel* line = nullptr;
         if (const QString facts = paymentTypeFacts(type, t); !facts.isEmpty()) {
-            QLabel* line = tabroMakeLabel(nullptr, facts);
+            line = tabroMakeLabel(nullptr, facts);
             line->setObjectName(u"paymentTypeFacts"_s);
             line->setTextFormat(Qt::PlainText);
             tabroStyleLabel(line, 13, 400, theme().neutrals.muted);
@@ -311,6 +314,13 @@ void PaymentTypesTab::_rebuild() {
         auto* badge =
             new StatusBadge(on ? TabroStatus::success : TabroStatus::neutral, on ? t.onTill() : t.typeOff());
         badge->setObjectName(u"paymentTypeBadge"_s);
+        // The card re-words itself: a focused card keeps the focus.
+        retextOnLanguage(inner, [this, type, line, badge, on] {
+            const SettingsTexts& now = Strings::of(this).settings();
+            if (line)
+                line->setText(paymentTypeFacts(type, now));
+            badge->label()->setText(on ? now.onTill() : now.typeOff());
+        });
         row->addWidget(badge, 0, Qt::AlignTop);
         std::function<void()> tap;
         if (manages)

@@ -272,16 +272,24 @@ void RatingsTab::_fill() {
     const Ratings& d = *_data;
     _scope->setText(s.shown().toHtmlEscaped() + u"<b>"_s + d.scope.toHtmlEscaped() + u"</b>"_s);
 
-    // The low tile's tone follows the answer: the cards are made again with it.
-    for (TabroMetricCard* card : _cards)
-        delete card;
-    _cards.clear();
     const QList<std::pair<QString, QString>> tiles{{s.food(), ratingScoreText(d.food, strings)},
                                                    {s.couriers(), ratingScoreText(d.courier, strings)},
                                                    {s.operators(), ratingScoreText(d.operatorScore, strings)},
                                                    {s.lowOnes(), s.shownOf(clampedInt(d.low), clampedInt(d.count))}};
+    // The low tile's tone follows the answer: the cards are made again with a new one, and only
+    // re-worded for a new language.
+    const bool retext = _retexting && _cards.size() == size_t(tiles.size());
+    if (retext) {
+        for (int i = 0; i < tiles.size(); ++i)
+            _cards[size_t(i)]->setTexts(
+                {.label = tiles[i].first, .value = tiles[i].second, .note = QString()});
+    } else {
+        for (TabroMetricCard* card : _cards)
+            delete card;
+        _cards.clear();
+    }
     const QStringList keys{u"ratingsFood"_s, u"ratingsCourier"_s, u"ratingsOperator"_s, u"ratingsLow"_s};
-    for (int i = 0; i < tiles.size(); ++i) {
+    for (int i = 0; i < tiles.size() && !retext; ++i) {
         auto* card = new TabroMetricCard({.label = tiles[i].first,
                                           .value = tiles[i].second,
                                           .tone = i == 3 && d.low >= 1 ? std::optional(TabroStatus::problem) : std::nullopt,
@@ -383,8 +391,11 @@ void RatingsTab::retranslate() {
     _averages[1].first->setTitle(s.couriers());
     _averages[2].first->setTitle(s.operators());
     _listPanel->setTitle(s.ratingsNewFirst());
-    if (_data)
+    if (_data) {
+        _retexting = true;
         _fill();
+        _retexting = false;
+    }
 }
 
 void RatingsTab::restyle() {

@@ -109,6 +109,8 @@ private:
     QLabel* _scope = nullptr;
     QGridLayout* _tiles = nullptr;
     std::vector<TabroMetricCard*> _cards;
+    // While a new language re-words what is shown.
+    bool _retexting = false;
     QGridLayout* _panels = nullptr;
     std::vector<std::pair<TabroPanel*, TabroRowList*>> _averages;
     std::vector<QLabel*> _averagesEmpty;

@@ -6,6 +6,7 @@
 #include "state/business_controller.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/retext.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
@@ -185,6 +186,15 @@ QWidget* ReviewCaseCard::_orderSection() {
     channel->setObjectName(u"caseChannel"_s);
     auto* section = new CardSection({.title = b.caseTitle(clampedInt(_case.orderNo)), .badges = {food, channel}, .body = box});
     section->setObjectName(u"caseOrder"_s);
+    retextOnLanguage(section, [this, section, comment, facts, food, channel] {
+        const Strings& now = Strings::of(this);
+        const BonusTexts& words = now.bonus();
+        comment->setText(_case.comment.value_or(words.noComment()));
+        facts->setText(reviewCaseFacts(_case, now));
+        food->setText(words.food(_case.food));
+        channel->setText(words.channel(_case.channel));
+        section->setTitle(words.caseTitle(clampedInt(_case.orderNo)));
+    });
     return section;
 }
 
@@ -194,6 +204,7 @@ QWidget* ReviewCaseCard::_reasonsSection() {
     _chips->setObjectName(u"caseReasons"_s);
     auto* section = new CardSection({.title = b.reasons(), .body = _chips});
     section->setObjectName(u"caseReasonsSection"_s);
+    retextOnLanguage(section, [this, section] { section->setTitle(Strings::of(this).bonus().reasons()); });
     return section;
 }
 
@@ -207,6 +218,7 @@ QWidget* ReviewCaseCard::_conversationSection() {
     if (_case.messages.isEmpty()) {
         QLabel* none = _styles.make(box, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"caseNoMessages"_s);
         none->setText(b.noMessages());
+        retextOnLanguage(none, [this, none] { none->setText(Strings::of(this).bonus().noMessages()); });
         column->addWidget(none);
     }
     for (int i = 0; i < _case.messages.size(); ++i) {
@@ -222,6 +234,9 @@ QWidget* ReviewCaseCard::_conversationSection() {
         QLabel* footer =
             _styles.make(bubble, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"caseMessageFooter"_s);
         footer->setText(reviewMessageFooter(m, strings, _clock));
+        retextOnLanguage(footer, [this, footer, m] {
+            footer->setText(reviewMessageFooter(m, Strings::of(this), _clock));
+        });
         footer->setWordWrap(true);
         bubble->layout()->addWidget(footer);
         auto* line = new QHBoxLayout;
@@ -246,13 +261,23 @@ QWidget* ReviewCaseCard::_conversationSection() {
             fitLines(_reply);
             apply();
         });
-        column->addWidget(new TabroFieldGroup({.label = b.answer(), .note = b.answerHelp(_case.channel), .child = _reply}));
+        auto* answer =
+            new TabroFieldGroup({.label = b.answer(), .note = b.answerHelp(_case.channel), .child = _reply});
+        column->addWidget(answer);
         column->addSpacing(10);
         _send = new TabroButton({.label = b.sendAnswer(), .kind = TabroButtonKind::secondary, .key = u"caseSendReply"_s});
         column->addWidget(rightAligned(_send));
+        retextOnLanguage(answer, [this, answer] {
+            const BonusTexts& words = Strings::of(this).bonus();
+            _reply->setAccessibleName(words.answer());
+            answer->setTexts(words.answer(), words.answerHelp(_case.channel));
+            _send->setLabel(words.sendAnswer());
+        });
     }
     auto* section = new CardSection({.title = b.conversation(), .body = box});
     section->setObjectName(u"caseConversation"_s);
+    retextOnLanguage(section,
+                     [this, section] { section->setTitle(Strings::of(this).bonus().conversation()); });
     return section;
 }
 
@@ -261,8 +286,14 @@ QWidget* ReviewCaseCard::_compensationSection() {
     QWidget* body = nullptr;
     if (_case.compensation) {
         QLabel* done = _styles.make(nullptr, 14, QFont::Normal, TabroLabelStyles::Tone::text, u"caseCompensationDone"_s);
-        done->setText(_case.compensation->kind == u"POINTS" ? b.gavePoints() : b.gaveCode(_case.compensation->ref));
+        const auto doneText = [this](const BonusTexts& words) {
+            return _case.compensation->kind == u"POINTS" ? words.gavePoints()
+                                                         : words.gaveCode(_case.compensation->ref);
+        };
+        done->setText(doneText(b));
         done->setWordWrap(true);
+        retextOnLanguage(done,
+                         [this, done, doneText] { done->setText(doneText(Strings::of(this).bonus())); });
         body = done;
     } else if (_case.workable()) {
         body = new QWidget;
@@ -305,9 +336,23 @@ QWidget* ReviewCaseCard::_compensationSection() {
         column->addSpacing(10);
         _giveButton = new TabroButton({.label = b.give(), .kind = TabroButtonKind::main, .key = u"caseGive"_s});
         column->addWidget(rightAligned(_giveButton));
+        retextOnLanguage(body, [this] {
+            const BonusTexts& words = Strings::of(this).bonus();
+            TabroSegmented::Params kinds = _kind->params();
+            for (TabroSegment& segment : kinds.segments)
+                segment.label = segment.value == u"POINTS"_s ? words.bonusesKind() : words.promoCodeKind();
+            _kind->setParams(std::move(kinds));
+            _amount->setAccessibleName(words.pointsAmount());
+            _amountBox->setTexts(words.pointsAmount());
+            _noPromotions->setText(words.noCodePromotions());
+            _promotionBox->setTexts(words.codePromotion());
+            _giveButton->setLabel(words.give());
+        });
     }
     auto* section = new CardSection({.title = b.compensation(), .body = body});
     section->setObjectName(u"caseCompensation"_s);
+    retextOnLanguage(section,
+                     [this, section] { section->setTitle(Strings::of(this).bonus().compensation()); });
     return section;
 }
 
@@ -318,6 +363,9 @@ QWidget* ReviewCaseCard::_closingSection() {
         QLabel* closed = _styles.make(nullptr, 14, QFont::Normal, TabroLabelStyles::Tone::text, u"caseClosed"_s);
         closed->setText(b.closedWith(_case.closeNote));
         closed->setWordWrap(true);
+        retextOnLanguage(closed, [this, closed] {
+            closed->setText(Strings::of(this).bonus().closedWith(_case.closeNote));
+        });
         body = closed;
     } else if (_case.workable()) {
         body = new QWidget;
@@ -331,13 +379,22 @@ QWidget* ReviewCaseCard::_closingSection() {
             _fields.closeNote = text;
             apply();
         });
-        column->addWidget(new TabroFieldGroup({.label = b.closeNote(), .note = b.closeNoteHelp(), .child = _closeNote}, body));
+        auto* noteGroup = new TabroFieldGroup(
+            {.label = b.closeNote(), .note = b.closeNoteHelp(), .child = _closeNote}, body);
+        column->addWidget(noteGroup);
         column->addSpacing(10);
         _closeButton = new TabroButton({.label = b.close(), .kind = TabroButtonKind::secondary, .key = u"caseClose"_s});
         column->addWidget(rightAligned(_closeButton));
+        retextOnLanguage(noteGroup, [this, noteGroup] {
+            const BonusTexts& words = Strings::of(this).bonus();
+            _closeNote->setAccessibleName(words.closeNote());
+            noteGroup->setTexts(words.closeNote(), words.closeNoteHelp());
+            _closeButton->setLabel(words.close());
+        });
     }
     auto* section = new CardSection({.title = b.close(), .body = body});
     section->setObjectName(u"caseClosing"_s);
+    retextOnLanguage(section, [this, section] { section->setTitle(Strings::of(this).bonus().close()); });
     return section;
 }
 
@@ -431,6 +488,11 @@ void ReviewCaseCard::_close() {
     _run({.send = [id, note, version](BusinessController& c) { return ReviewsApi(c).reviewClose(id, note, version); },
           .told = [](const Strings& s, const ReviewCase& now) { return s.bonus().closedWith(now.closeNote); },
           .versioned = true});
+}
+
+void ReviewCaseCard::retranslate() {
+    // Each section re-words itself; what the state decides follows here. What is typed stays.
+    apply();
 }
 
 void ReviewCaseCard::restyle() {

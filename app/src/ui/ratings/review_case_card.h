@@ -25,6 +25,7 @@ class QWidget;
 class Strings;
 class TabroButton;
 class TabroChipRow;
+class TabroFieldGroup;
 class TabroSegmented;
 class TabroSelect;
 
@@ -84,6 +85,7 @@ public:
     void apply();
 
 protected:
+    void retranslate() override;
     void restyle() override;
 
 private:
@@ -107,11 +109,11 @@ private:
     QPlainTextEdit* _reply = nullptr;
     TabroButton* _send = nullptr;
     TabroSegmented* _kind = nullptr;
-    QWidget* _amountBox = nullptr;
+    TabroFieldGroup* _amountBox = nullptr;
     QLineEdit* _amount = nullptr;
     QLabel* _noPromotions = nullptr;
     TabroSelect* _promotion = nullptr;
-    QWidget* _promotionBox = nullptr;
+    TabroFieldGroup* _promotionBox = nullptr;
     QString _promotionsShown;
     TabroButton* _giveButton = nullptr;
     QLineEdit* _closeNote = nullptr;

@@ -347,10 +347,8 @@ void ReviewCasesTab::retranslate() {
     _masterDetail->setDetailCaption(b.inWork());
     if (_placeholder)
         _placeholder->setTexts(b.pickCase(), b.pickCaseText());
+    // The open card re-words itself and keeps what is typed in it.
     _fillList();
-    // The card's texts come with it: it is made again in the new language.
-    if (_card)
-        _placeCard();
 }
 
 void ReviewCasesTab::restyle() {

@@ -11,6 +11,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/retext.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/form_errors.h"
 #include "ui/staff/pay_form_fields.h"
@@ -454,7 +455,9 @@ QCoro::Task<void> PayTimeRules::_load() {
 }
 
 void PayTimeRules::retranslate() {
-    _redraw();
+    // Drawn once; its parts re-word themselves, so a focused button keeps the focus.
+    if (!_body)
+        _redraw();
 }
 
 void PayTimeRules::restyle() {
@@ -465,18 +468,21 @@ bool PayTimeRules::_manage() const {
     return RightsTable::allowsAction(controller(), u"payRules/manage"_s);
 }
 
-QWidget* PayTimeRules::_card(const QString& key, const QString& title, const QJsonObject& rules,
-                             bool withDefaults, const QString& editKey, std::function<void()> edit,
-                             QWidget* below) {
+QWidget* PayTimeRules::_card(const QString& key, const std::function<QString(const PayTimeTexts&)>& titleOf,
+                             const QJsonObject& rules, bool withDefaults, const QString& editKey,
+                             std::function<void()> edit, QWidget* below) {
     const PayTimeTexts& t = Strings::of(this).payTime();
     const TabroTheme& th = theme();
+    const QString title = titleOf(t);
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     auto* head = new QHBoxLayout;
     head->setSpacing(8);
-    head->addWidget(tabroPlainLabel(title, 15, 600, th.neutrals.text, u"payTimeTitle"_s), 1);
+    QLabel* titleLabel = tabroPlainLabel(title, 15, 600, th.neutrals.text, u"payTimeTitle"_s);
+    head->addWidget(titleLabel, 1);
+    TabroButton* editButton = nullptr;
     if (edit) {
         auto* button = new TabroButton({.action = std::move(edit),
                                         .glyph = TabroIcon::named(u"edit"),
@@ -485,26 +491,47 @@ QWidget* PayTimeRules::_card(const QString& key, const QString& title, const QJs
                                         .key = editKey});
         button->setToolTip(t.edit());
         head->addWidget(button, 0, Qt::AlignTop);
+        editButton = button;
     }
     column->addLayout(head);
     const QList<QPair<QString, QString>> shown = lines(t, rules, withDefaults);
-    if (shown.isEmpty())
-        column->addWidget(tabroPlainLabel(t.onlyAsAbove(), 14, 400, th.neutrals.muted, u"payTimeLine-0"_s));
-    for (qsizetype i = 0; i < shown.size(); ++i) {
+    QLabel* onlyAsAbove = nullptr;
+    if (shown.isEmpty()) {
+        onlyAsAbove = tabroPlainLabel(t.onlyAsAbove(), 14, 400, th.neutrals.muted, u"payTimeLine-0"_s);
+        column->addWidget(onlyAsAbove);
+    }
+    const auto lineText = [this](const QPair<QString, QString>& shownLine) {
         // The label in the muted colour; every part escaped, so no text becomes markup.
+        return u"<span style=\"color:%1\">%2: </span>%3"_s.arg(
+            theme().neutrals.muted.name(), shownLine.first.toHtmlEscaped(), shownLine.second.toHtmlEscaped());
+    };
+    QList<QLabel*> lineLabels;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
         QLabel* line = tabroMakeLabel(inner, QString());
         line->setObjectName(u"payTimeLine-"_s + QString::number(i));
         line->setTextFormat(Qt::RichText);
         line->setWordWrap(true);
         tabroStyleLabel(line, 14, 400, th.neutrals.text);
-        line->setText(u"<span style=\"color:%1\">%2: </span>%3"_s.arg(
-            th.neutrals.muted.name(), shown[i].first.toHtmlEscaped(), shown[i].second.toHtmlEscaped()));
+        line->setText(lineText(shown[i]));
         column->addWidget(line);
+        lineLabels << line;
     }
     if (below)
         column->addWidget(below, 0, Qt::AlignLeft);
     auto* card = new TabroCard({.child = inner, .padding = QMargins(16, 14, 16, 14)});
     card->setObjectName(key);
+    retextOnLanguage(card, [this, titleOf, titleLabel, editButton, onlyAsAbove, lineLabels, lineText, rules,
+                            withDefaults] {
+        const PayTimeTexts& now = Strings::of(this).payTime();
+        titleLabel->setText(titleOf(now));
+        if (editButton)
+            editButton->setToolTip(now.edit());
+        if (onlyAsAbove)
+            onlyAsAbove->setText(now.onlyAsAbove());
+        const QList<QPair<QString, QString>> again = lines(now, rules, withDefaults);
+        for (qsizetype i = 0; i < again.size() && i < lineLabels.size(); ++i)
+            lineLabels[i]->setText(lineText(again[i]));
+    });
     return card;
 }
 
@@ -518,46 +545,72 @@ void PayTimeRules::_redraw() {
     auto* column = new QVBoxLayout(_body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(tabroPlainLabel(t.title(), 17, 700, th.neutrals.text, u"payTimeHeading"_s));
-    column->addWidget(new TabroNote(t.intro()));
+    QLabel* heading = tabroPlainLabel(t.title(), 17, 700, th.neutrals.text, u"payTimeHeading"_s);
+    column->addWidget(heading);
+    auto* intro = new TabroNote(t.intro());
+    column->addWidget(intro);
     column->addWidget(_card(
-        u"payTimeNetwork"_s, t.overrideTitle(std::nullopt, std::nullopt), _settings, true, u"editPayTime"_s,
+        u"payTimeNetwork"_s,
+        [](const PayTimeTexts& now) { return now.overrideTitle(std::nullopt, std::nullopt); }, _settings,
+        true, u"editPayTime"_s,
         manage ? std::function<void()>([this] { _edit(Mode::network, _settings); }) : std::function<void()>(),
         nullptr));
-    column->addWidget(new TabroNote(t.whoApproves()));
+    auto* whoApproves = new TabroNote(t.whoApproves());
+    column->addWidget(whoApproves);
 
     auto* headingLine = new QWidget;
-    auto* heading = new QHBoxLayout(headingLine);
-    heading->setContentsMargins(0, 8, 0, 0);
-    heading->addWidget(tabroPlainLabel(t.overrides(), 17, 700, th.neutrals.text, u"payTimeOverrides"_s), 1);
-    if (manage)
-        heading->addWidget(new TabroButton({.label = t.newOverride(),
-                                            .action = [this] { _edit(Mode::newRule, QJsonObject()); },
-                                            .glyph = TabroIcon::named(u"add"),
-                                            .kind = TabroButtonKind::secondary,
-                                            .key = u"newPayTimeOverride"_s}));
+    auto* headingRow = new QHBoxLayout(headingLine);
+    headingRow->setContentsMargins(0, 8, 0, 0);
+    QLabel* overrides = tabroPlainLabel(t.overrides(), 17, 700, th.neutrals.text, u"payTimeOverrides"_s);
+    headingRow->addWidget(overrides, 1);
+    TabroButton* newOverride = nullptr;
+    if (manage) {
+        newOverride = new TabroButton({.label = t.newOverride(),
+                                       .action = [this] { _edit(Mode::newRule, QJsonObject()); },
+                                       .glyph = TabroIcon::named(u"add"),
+                                       .kind = TabroButtonKind::secondary,
+                                       .key = u"newPayTimeOverride"_s});
+        headingRow->addWidget(newOverride);
+    }
     column->addWidget(headingLine);
+    TabroNote* none = nullptr;
     if (_overrides.isEmpty()) {
-        auto* none = new TabroNote(t.noOverrides());
+        none = new TabroNote(t.noOverrides());
         none->setObjectName(u"noPayTimeOverrides"_s);
         column->addWidget(none);
     }
+    retextOnLanguage(_body, [this, heading, intro, whoApproves, overrides, newOverride, none] {
+        const PayTimeTexts& now = Strings::of(this).payTime();
+        heading->setText(now.title());
+        intro->setText(now.intro());
+        whoApproves->setText(now.whoApproves());
+        overrides->setText(now.overrides());
+        if (newOverride)
+            newOverride->setLabel(now.newOverride());
+        if (none)
+            none->setText(now.noOverrides());
+    });
     for (const QJsonObject& rule : std::as_const(_overrides)) {
         const QString id = idText(rule.value(u"id"_s)).value_or(QString());
         TabroButton* reset = nullptr;
-        if (manage)
+        if (manage) {
             reset = new TabroButton({.label = t.resetToGeneral(),
                                      .action = [this, id] { _reset(id); },
                                      .kind = TabroButtonKind::text,
                                      .compact = true,
                                      .key = u"resetPayTime-"_s + id});
-        column->addWidget(_card(u"payTimeOverride-"_s + id,
-                                t.overrideTitle(nameText(rule.value(u"restaurantName"_s)),
-                                                nameText(rule.value(u"positionName"_s))),
-                                rule, false, u"editPayTimeOverride-"_s + id,
-                                manage ? std::function<void()>([this, rule] { _edit(Mode::existing, rule); })
-                                       : std::function<void()>(),
-                                reset));
+            retextOnLanguage(
+                reset, [this, reset] { reset->setLabel(Strings::of(this).payTime().resetToGeneral()); });
+        }
+        const std::optional<QString> branch = nameText(rule.value(u"restaurantName"_s));
+        const std::optional<QString> position = nameText(rule.value(u"positionName"_s));
+        column->addWidget(_card(
+            u"payTimeOverride-"_s + id,
+            [branch, position](const PayTimeTexts& now) { return now.overrideTitle(branch, position); }, rule,
+            false, u"editPayTimeOverride-"_s + id,
+            manage ? std::function<void()>([this, rule] { _edit(Mode::existing, rule); })
+                   : std::function<void()>(),
+            reset));
     }
     _column->addWidget(_body);
     _body->show();

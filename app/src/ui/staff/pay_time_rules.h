@@ -73,8 +73,9 @@ protected:
 private:
     bool _manage() const;
     void _redraw();
-    QWidget* _card(const QString& key, const QString& title, const QJsonObject& rules, bool withDefaults,
-                   const QString& editKey, std::function<void()> edit, QWidget* below);
+    QWidget* _card(const QString& key, const std::function<QString(const PayTimeTexts&)>& titleOf,
+                   const QJsonObject& rules, bool withDefaults, const QString& editKey,
+                   std::function<void()> edit, QWidget* below);
     void _edit(Mode mode, QJsonObject rule);
     void _reset(QString id);
     QString _title(Mode mode, const QJsonObject& rule) const;

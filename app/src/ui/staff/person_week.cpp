@@ -58,7 +58,27 @@ PersonWeek::PersonWeek(BusinessController& controller, TimesheetRow row, QList<T
 }
 
 void PersonWeek::retranslate() {
-    _rebuild();
+    // The words only: an open correction keeps what was typed in it.
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& texts = strings.staff();
+    if (_subtitle)
+        _subtitle->setText(texts.positionCounted(_row.positionName, hoursText(strings, _row.hours)));
+    if (_none)
+        _none->setText(texts.noShiftsWeek());
+    for (const ShiftParts& parts : std::as_const(_shiftParts)) {
+        if (parts.second)
+            parts.second->setText(_secondLine(parts.shift));
+        if (parts.chip)
+            parts.chip->setText(texts.shiftStatus(parts.shift.status));
+        if (parts.fix)
+            parts.fix->setLabel(texts.fixShift());
+    }
+}
+
+QString PersonWeek::_secondLine(const TimesheetShift& shift) const {
+    const Strings& strings = Strings::of(this);
+    return shift.problemShift() ? problemText(shift, _clock, strings)
+                                : hoursText(strings, shift.hours) + u" · "_s + shift.restaurantName;
 }
 
 void PersonWeek::_correct(std::optional<QString> shiftId) {
@@ -98,10 +118,9 @@ QWidget* PersonWeek::_card(const TimesheetShift& shift) {
         tabroStyleLabel(first, 14, 600, t.neutrals.text);
         v->addWidget(first);
         const QString status = shift.status;
-        const QString second = shift.problemShift()
-                                   ? problemText(shift, _clock, strings)
-                                   : hoursText(strings, shift.hours) + u" · "_s + shift.restaurantName;
-        QLabel* secondLabel = tabroMakeLabel(body, second);
+        ShiftParts parts{.shift = shift};
+        QLabel* secondLabel = tabroMakeLabel(body, _secondLine(shift));
+        parts.second = secondLabel;
         secondLabel->setObjectName(u"shiftSecond"_s);
         tabroStyleLabel(secondLabel, 13, 400, t.neutrals.muted);
         v->addWidget(secondLabel);
@@ -115,14 +134,17 @@ QWidget* PersonWeek::_card(const TimesheetShift& shift) {
         auto* chip = new TabroChip(texts.shiftStatus(status), toneOf(status), controls);
         chip->setObjectName(u"shiftStatus"_s);
         wrap->addWidget(chip);
+        parts.chip = chip;
         if (StaffApi::canCorrectShifts(controller()) && status != u"OPEN") {
-            wrap->addWidget(new TabroButton({.label = texts.fixShift(),
-                                             .action = [this, id] { _correct(id); },
-                                             .kind = TabroButtonKind::text,
-                                             .compact = true,
-                                             .key = u"fixShift-"_s + id},
-                                            controls));
+            parts.fix = new TabroButton({.label = texts.fixShift(),
+                                         .action = [this, id] { _correct(id); },
+                                         .kind = TabroButtonKind::text,
+                                         .compact = true,
+                                         .key = u"fixShift-"_s + id},
+                                        controls);
+            wrap->addWidget(parts.fix);
         }
+        _shiftParts << parts;
         // The sheet's own flow reloads the timesheet and closes the sheet.
         const auto done = [this] {
             _corrected();
@@ -144,6 +166,9 @@ void PersonWeek::_rebuild() {
         tabroDropLater(part);
     }
     _parts.clear();
+    _shiftParts.clear();
+    _subtitle = nullptr;
+    _none = nullptr;
     _form = nullptr;
     const Strings& strings = Strings::of(this);
     const StaffTexts& texts = strings.staff();
@@ -159,11 +184,13 @@ void PersonWeek::_rebuild() {
     QLabel* subtitle =
         tabroMakeLabel(nullptr, texts.positionCounted(_row.positionName, hoursText(strings, _row.hours)));
     subtitle->setObjectName(u"personSubtitle"_s);
+    _subtitle = subtitle;
     tabroStyleLabel(subtitle, 14, 400, t.neutrals.muted);
     add(subtitle);
     if (_shifts.isEmpty()) {
         QLabel* none = tabroMakeLabel(nullptr, texts.noShiftsWeek());
         none->setObjectName(u"noShiftsWeek"_s);
+        _none = none;
         tabroStyleLabel(none, 14, 400, t.neutrals.muted);
         add(none);
     }

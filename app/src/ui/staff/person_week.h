@@ -17,8 +17,11 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QVBoxLayout;
 class ShiftCorrectionForm;
+class TabroButton;
+class TabroChip;
 
 class PersonWeek : public AppScreen {
     Q_OBJECT
@@ -41,6 +44,15 @@ protected:
 private:
     void _rebuild();
     QWidget* _card(const TimesheetShift& shift);
+    QString _secondLine(const TimesheetShift& shift) const;
+
+    // What a shift's card shows in words, kept to re-word it.
+    struct ShiftParts {
+        TimesheetShift shift;
+        QPointer<QLabel> second{};
+        QPointer<TabroChip> chip{};
+        QPointer<TabroButton> fix{};
+    };
 
     TimesheetRow _row;
     QList<TimesheetShift> _shifts;
@@ -50,4 +62,7 @@ private:
     QVBoxLayout* _column;
     QList<QWidget*> _parts;
     QPointer<ShiftCorrectionForm> _form;
+    QList<ShiftParts> _shiftParts;
+    QPointer<QLabel> _subtitle;
+    QPointer<QLabel> _none;
 };

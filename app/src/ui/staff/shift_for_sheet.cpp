@@ -7,6 +7,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/menu/menu_chip.h"
 #include "widgets/components.h"
@@ -339,14 +340,17 @@ void OpenShiftForm::_rebuildChoices() {
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(14);
     if (_roles->isEmpty()) {
-        v->addWidget(new TabroNotice({.tone = TabroStatus::attention,
+        auto* none = new TabroNotice({.tone = TabroStatus::attention,
                                       .title = texts.noShiftRoles(),
                                       .icon = TabroIcon::named(u"warning"),
-                                      .key = u"noShiftRoles"_s}));
+                                      .key = u"noShiftRoles"_s});
+        retextOnLanguage(none, [this, none] { none->setTexts(Strings::of(this).staff().noShiftRoles()); });
+        v->addWidget(none);
     } else if (_roles->size() == 1) {
         if (_roles->first().opensTill) {
             QLabel* till = tabroMakeLabel(box, texts.opensTill());
             till->setObjectName(u"opensTill"_s);
+            retextOnLanguage(till, [this, till] { till->setText(Strings::of(this).staff().opensTill()); });
             v->addWidget(till);
         }
     } else {
@@ -356,23 +360,27 @@ void OpenShiftForm::_rebuildChoices() {
         column->setSpacing(8);
         for (const ShiftRole& role : std::as_const(*_roles)) {
             const QString id = role.id;
-            auto* tile = new TabroRadioTile(
-                {.title = role.name,
-                 .note = role.opensTill ? std::optional<QString>(texts.opensTill()) : std::nullopt,
-                 .selected = _role == id,
-                 .onTap = [this, role] { _pickRole(role); }},
-                tiles);
+            const auto paramsOf = [this, role](const StaffTexts& now) {
+                return TabroRadioTileParams{.title = role.name,
+                                            .note = role.opensTill ? std::optional<QString>(now.opensTill())
+                                                                   : std::nullopt,
+                                            .selected = _role == role.id,
+                                            .onTap = [this, role] { _pickRole(role); }};
+            };
+            auto* tile = new TabroRadioTile(paramsOf(texts), tiles);
             tile->setObjectName(u"shiftRole-"_s + id);
+            retextOnLanguage(
+                tile, [this, tile, paramsOf] { tile->setParams(paramsOf(Strings::of(this).staff())); });
             column->addWidget(tile);
         }
-        v->addWidget(new LabeledField(texts.workAsToday(), tiles));
+        v->addWidget(new LabeledField([](const Strings& now) { return now.staff().workAsToday(); }, tiles));
     }
     if (const std::optional<ShiftRole> role = _chosen()) {
         const QList<ShiftLine>& lines = role->lines;
         if (lines.size() == 1) {
             QLabel* name = tabroMakeLabel(box, lines.first().name);
             name->setObjectName(u"shiftLineName"_s);
-            v->addWidget(new LabeledField(texts.shiftLines(), name));
+            v->addWidget(new LabeledField([](const Strings& now) { return now.staff().shiftLines(); }, name));
         } else if (lines.size() > 1) {
             auto* chips = new QWidget;
             auto* row = new WrapLayout(chips, 8);
@@ -384,8 +392,11 @@ void OpenShiftForm::_rebuildChoices() {
                 connect(chip, &QAbstractButton::toggled, this, [this, key](bool on) { _toggleLine(key, on); });
                 row->addWidget(chip);
             }
-            v->addWidget(
-                new LabeledField(texts.shiftLines() + u" · "_s + texts.shiftLinesHint().toLower(), chips));
+            v->addWidget(new LabeledField(
+                [](const Strings& now) -> QString {
+                    return now.staff().shiftLines() + u" · "_s + now.staff().shiftLinesHint().toLower();
+                },
+                chips));
         }
     }
     _choices = box;
@@ -394,8 +405,8 @@ void OpenShiftForm::_rebuildChoices() {
 }
 
 void OpenShiftForm::retranslate() {
+    // The choices re-word themselves: a picked role and the lines keep their focus.
     _retranslateParts(Strings::of(this).staff().openShiftNote());
-    _rebuildChoices();
     apply();
 }
 

@@ -94,18 +94,22 @@ bool ShiftPayView::waitingLine(const PayTimeTexts& texts, const QJsonObject& pay
 }
 
 void ShiftPayView::_build() {
-    while (QLayoutItem* item = _column->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
     const PayTimeTexts& texts = Strings::of(this).payTime();
     const TabroTheme& t = theme();
     const QStringList lines = shiftPayLines(texts, _pay);
+    // The pay is fixed, so are its lines: a new language or theme re-sets the labels made first.
+    int index = 0;
     const auto add = [&](const QString& text, bool waiting, const QString& key) {
-        QLabel* label = tabroMakeLabel(this, text);
+        QLabel* label = index < _lines.size() ? _lines[index] : nullptr;
+        if (!label) {
+            label = tabroMakeLabel(this, text);
+            label->setObjectName(key);
+            _column->addWidget(label);
+            _lines << label;
+        }
+        label->setText(text);
         tabroStyleLabel(label, 13, waiting ? 600 : 400, waiting ? t.problem.foreground : t.neutrals.muted);
-        label->setObjectName(key);
-        _column->addWidget(label);
+        ++index;
     };
     add(lines.mid(0, 3).join(u" · "_s), false, u"payLine-0"_s);
     for (qsizetype i = 3; i < lines.size(); ++i)
@@ -153,16 +157,21 @@ struct ApprovalForm {
 // shows it is gone.
 class ShiftPayButton : public TabroButton {
 public:
-    ShiftPayButton(TabroButtonParams params, BusinessController* c, QString shiftId,
-                   std::function<QCoro::Task<void>()> onDone)
-        : TabroButton(std::move(params)), _c(c), _shiftId(std::move(shiftId)), _onDone(std::move(onDone)) {}
+    ShiftPayButton(TabroButtonParams params, std::function<QString(const PayTimeTexts&)> labelOf,
+                   BusinessController* c, QString shiftId, std::function<QCoro::Task<void>()> onDone)
+        : TabroButton(std::move(params)), _labelOf(std::move(labelOf)), _c(c), _shiftId(std::move(shiftId)),
+          _onDone(std::move(onDone)) {}
 
     void approve(QString kind, QString title, int maximum);
     void cancel(QString approvalId);
 
+protected:
+    void retranslate() override { setLabel(_labelOf(Strings::of(this).payTime())); }
+
 private:
     QCoro::Task<void> _done(QString message) const;
 
+    std::function<QString(const PayTimeTexts&)> _labelOf;
     BusinessController* _c;
     QString _shiftId;
     std::function<QCoro::Task<void>()> _onDone;
@@ -257,16 +266,21 @@ QList<QWidget*> shiftPayActions(QWidget* context, BusinessController& controller
         if (!maximum)
             continue;
         const bool overtime = kind == u"OVERTIME";
-        const QString title = overtime ? t.approveOvertime() : t.approveUnplanned();
+        const auto titleOf = [overtime](const PayTimeTexts& texts) {
+            return overtime ? texts.approveOvertime() : texts.approveUnplanned();
+        };
         auto* button =
-            new ShiftPayButton({.label = title,
+            new ShiftPayButton({.label = titleOf(t),
                                 .glyph = TabroIcon::named(u"check"),
                                 .kind = TabroButtonKind::secondary,
                                 .compact = true,
                                 .key = (overtime ? u"approveOvertime-"_s : u"approveUnplanned-"_s) + shiftId},
-                               c, shiftId, onDone);
+                               titleOf, c, shiftId, onDone);
         TabroButtonParams params = button->params();
-        params.action = [button, kind, title, maximum = *maximum] { button->approve(kind, title, maximum); };
+        // The form's title is the button's, in the language of the moment.
+        params.action = [button, kind, maximum = *maximum] {
+            button->approve(kind, button->params().label, maximum);
+        };
         button->setParams(std::move(params));
         out << button;
     }
@@ -276,12 +290,13 @@ QList<QWidget*> shiftPayActions(QWidget* context, BusinessController& controller
             continue;
         const QJsonValue id = approval.toObject().value(u"id"_s);
         const QString approvalId = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
-        auto* button = new ShiftPayButton({.label = t.cancelApproval(),
-                                           .glyph = TabroIcon::named(u"undo"),
-                                           .kind = TabroButtonKind::secondary,
-                                           .compact = true,
-                                           .key = u"cancelShiftPay-"_s + approvalId},
-                                          c, shiftId, onDone);
+        auto* button = new ShiftPayButton(
+            {.label = t.cancelApproval(),
+             .glyph = TabroIcon::named(u"undo"),
+             .kind = TabroButtonKind::secondary,
+             .compact = true,
+             .key = u"cancelShiftPay-"_s + approvalId},
+            [](const PayTimeTexts& texts) { return texts.cancelApproval(); }, c, shiftId, onDone);
         TabroButtonParams params = button->params();
         params.action = [button, approvalId] { button->cancel(approvalId); };
         button->setParams(std::move(params));

@@ -17,6 +17,7 @@
 
 class BusinessController;
 class PayTimeTexts;
+class QLabel;
 class QVBoxLayout;
 
 // The lines in their order; always at least plan, fact and paid. Minutes are whole (a fraction
@@ -38,6 +39,7 @@ private:
     void _build();
     QJsonObject _pay;
     QVBoxLayout* _column;
+    QList<QLabel*> _lines;
 };
 
 // The approve and cancel buttons of a shift's pay for users who may approve shift pay (none

@@ -87,6 +87,7 @@ protected:
     void pickPeriodDay(bool start);
     // The body shown from now on, in place of the one before.
     void showBody(QWidget* body);
+    QWidget* shownBody() const { return _body; }
     bool started() const { return _started; }
     // Drops what was shown, redraws and loads again: after a picked day (or another supplier).
     virtual void showAnew() = 0;

@@ -168,9 +168,15 @@ void TillSuppliersScreen::redraw() {
                          .onPress = noMerge ? std::function<void()>() : [this, sup, only] { merge(sup, only); }}};
         cards.push_back(std::move(card));
     }
+    // The list on show takes its cards again: its place in the page stays.
+    if (_list && _list->parentWidget() == shownBody()) {
+        _list->setCards(std::move(cards));
+        return;
+    }
     auto* list = new SupplierCards({});
     list->setObjectName(u"tillSupplierCards"_s);
     list->setCards(std::move(cards));
+    _list = list;
     showBody(new TabroMenuRegion(list, [list](const QPoint& at) { list->menuAt(at); }));
 }
 

@@ -8,10 +8,12 @@
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QPoint>
+#include <QPointer>
 
 #include <optional>
 
 class QLabel;
+class SupplierCards;
 
 // Merges the till supplier into `into`, else into one the user picks; true when merged.
 QCoro::Task<bool> mergeSuppliers(QWidget* context, BusinessController& controller, TillSupplier source,
@@ -54,5 +56,6 @@ protected:
 
 private:
     std::optional<QList<TillSupplier>> _answer;
+    QPointer<SupplierCards> _list;
     QLabel* _note;
 };
