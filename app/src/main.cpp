@@ -31,11 +31,10 @@ QCoro::Task<void> startThenShow(BusinessRoot* root, TabroHost* host) {
 }
 
 #ifdef Q_OS_LINUX
-// The library's loader tables (its symbols and some 40,000 relocations of the vtables that point
-// into Qt) are read once, when the host opens it, and stayed resident for the whole run: about a
-// megabyte, a sixth of what the library holds at the first frame. Given back now; a page asked
-// again (a lazily bound call, a symbol looked up) comes back from the file, as they are never
-// written.
+// The library's loader tables (its symbols and relocations, some 9,000 of them symbolic: the type
+// descriptions' links into the C++ runtime) are read once, when the host opens it, and stayed
+// resident for the whole run. Given back now; a page asked again (a lazily bound call, a symbol
+// looked up) comes back from the file, as they are never written.
 void releaseLoaderTables() {
     Dl_info self{};
     if (!dladdr(reinterpret_cast<void*>(&releaseLoaderTables), &self) || !self.dli_fbase)
