@@ -3,6 +3,7 @@
 #include "state/cancellation_records.h"
 #include "state/cashier_records.h"
 #include "state/no_revenue_records.h"
+#include "state/repeat_guest_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>
@@ -78,6 +79,19 @@ private Q_SLOTS:
         QCOMPARE(CashierShift::fromJson(json).orders, read.value_or(0));
         QCOMPARE(NoRevenueGroup::fromJson(json).orders, read.value_or(0));
         QCOMPARE(NoRevenueAnswer::fromJson(json).orders, read.value_or(0));
+        Obj page;
+        if (!value.isUndefined())
+            for (const char* key : {"count", "guests", "repeatedCount", "repeatDays"})
+                page.insert(QLatin1StringView(key), value);
+        const RepeatGuestsPage p = RepeatGuestsPage::fromJson(page);
+        QCOMPARE(p.count, read.value_or(0));
+        QCOMPARE(p.guests, read.value_or(0));
+        QCOMPARE(p.repeatedCount, read.value_or(0));
+        QCOMPARE(p.repeatDays, read.value_or(0));
+        Obj guest;
+        if (!value.isUndefined())
+            guest.insert("daysToRepeat", value);
+        QCOMPARE(RepeatGuest::fromJson(guest).daysToRepeat, read);
     }
 
     void cancellations() {
