@@ -31,8 +31,19 @@ PurchasePriceRow PurchasePriceRow::fromJson(const QJsonObject& json) {
 }
 
 PurchasePricesAnswer PurchasePricesAnswer::fromJson(const QJsonObject& json) {
+    const QJsonArray rows = json.value("rows"_L1).toArray();
+    qsizetype grown = 0;
+    qsizetype switches = 0;
+    // The tiles count every row; only these two members are read ahead of the rows.
+    for (const QJsonValue& row : rows) {
+        const QJsonObject r = row.toObject();
+        grown += r.value("grown"_L1).toBool() ? 1 : 0;
+        switches += r.value("switchSupplier"_L1).toBool() ? 1 : 0;
+    }
     return {.hasRows = json.value("rows"_L1).isArray(),
-            .rows = looseObjects(json.value("rows"_L1), PurchasePriceRow::fromJson),
+            .rows = PurchaseRows<PurchasePriceRow>(rows),
+            .grownCount = grown,
+            .switchCount = switches,
             .priceIncreasePct = looseOptText(json, u"priceIncreasePct"_s),
             .totalLoss = looseOptText(json, u"totalLoss"_s),
             .totalDecrease = looseOptText(json, u"totalDecrease"_s)};
@@ -66,7 +77,7 @@ PurchaseDiscrepancy PurchaseDiscrepancy::fromJson(const QJsonObject& json) {
 PurchasesAnswer PurchasesAnswer::fromJson(const QJsonObject& json) {
     return {.totalAmount = looseOptText(json, u"totalAmount"_s),
             .receipts = reportCount(json.value("receipts"_L1)),
-            .rows = looseObjects(json.value("rows"_L1), PurchaseGroup::fromJson),
+            .rows = PurchaseRows<PurchaseGroup>(json.value("rows"_L1).toArray()),
             .hasDiscrepancies = json.value("discrepancies"_L1).isArray(),
             .discrepancies = looseObjects(json.value("discrepancies"_L1), PurchaseDiscrepancy::fromJson)};
 }

@@ -39,14 +39,18 @@ private Q_SLOTS:
                 {"priceIncreasePct", 5},
                 {"totalLoss", "150.00"}});
         QVERIFY(a.hasRows);
-        QCOMPARE(a.rows.size(), 2);
-        const PurchasePriceRow& milk = a.rows[0];
+        // The entry that is no object reads as an empty row.
+        QCOMPARE(a.rows.size(), 3);
+        QCOMPARE(a.rows.at(2), PurchasePriceRow());
+        QCOMPARE(a.grownCount, 1);
+        QCOMPARE(a.switchCount, 1);
+        const PurchasePriceRow& milk = a.rows.at(0);
         QCOMPARE(milk.unit, u"box"_s); // an unknown unit code stays as it came
         QCOMPARE(milk.lastPrice, Text(u"520.5"_s));
         QCOMPARE(milk.quantity, Text(u"240"_s));
         QVERIFY(milk.grown && milk.switchSupplier);
         QCOMPARE(milk.cheaper, (PurchaseCheaper{u"Фермер"_s, Text(u"495.00"_s), Text(u"6000"_s)}));
-        const PurchasePriceRow& odd = a.rows[1];
+        const PurchasePriceRow& odd = a.rows.at(1);
         QCOMPARE(odd.supplierProductId, u"17"_s);
         QVERIFY(!odd.grown);
         QCOMPARE(odd.cheaper, std::nullopt);
@@ -116,9 +120,9 @@ private Q_SLOTS:
                      Obj{{"status", 1}}}}});
         QCOMPARE(a.totalAmount, Text(u"98400"_s));
         QCOMPARE(a.receipts, Count(3));
-        QCOMPARE(a.rows,
-                 (QList<PurchaseGroup>{{u"2025-03-03"_s, u"2025-03-03"_s, Count(3), Text(u"12.5"_s), u"kg"_s,
-                                        Text(u"98400.00"_s), Count(1), Text(u"1040.00"_s)}}));
+        QCOMPARE(a.rows.size(), 1);
+        QCOMPARE(a.rows.at(0), (PurchaseGroup{u"2025-03-03"_s, u"2025-03-03"_s, Count(3), Text(u"12.5"_s),
+                                              u"kg"_s, Text(u"98400.00"_s), Count(1), Text(u"1040.00"_s)}));
         QVERIFY(a.hasDiscrepancies);
         QCOMPARE(a.discrepancies.size(), 3);
         const PurchaseDiscrepancy& first = a.discrepancies[0];

@@ -193,12 +193,9 @@ void PurchasesReport::_prices(const PurchasePricesAnswer& data) {
     const Strings& s = Strings::of(this);
     const ReportsTexts& t = s.reports();
     const FinanceTexts& f = s.finance();
-    const QList<PurchasePriceRow>& rows = data.rows;
     const auto money = [&f](const std::optional<QString>& v) { return moneyWhole(v, &f); };
-    const qsizetype grown =
-        std::count_if(rows.begin(), rows.end(), [](const PurchasePriceRow& r) { return r.grown; });
-    const qsizetype switches =
-        std::count_if(rows.begin(), rows.end(), [](const PurchasePriceRow& r) { return r.switchSupplier; });
+    const qsizetype grown = data.grownCount;
+    const qsizetype switches = data.switchCount;
     const bool loss = report::moneySignPlus(data.totalLoss.value_or(QString()));
     const QList<QWidget*> priceTiles{
         tilePart(_parts, {.label = t.priceLoss(),
@@ -328,7 +325,7 @@ ReportRow PurchasesReport::priceRow(int index, bool lines) {
     const auto money = [&f](const std::optional<QString>& v) { return moneyWhole(v, &f); };
     BusinessController* c = &controller();
     const ReportFilter filter = _loader->filter().value();
-    const PurchasePriceRow& r = _pricesAnswer->rows[index];
+    const PurchasePriceRow& r = _pricesAnswer->rows.at(index);
     const QString u = t.unit(r.unit);
     const QString& item = r.itemName;
     const QString& supplier = r.supplierName;
@@ -385,7 +382,7 @@ ReportRow PurchasesReport::purchaseRow(int index) {
     const bool byDay = _by == u"day"_s;
     BusinessController* c = &controller();
     const ReportFilter filter = _loader->filter().value();
-    const PurchaseGroup& r = _purchasesAnswer->rows[index];
+    const PurchaseGroup& r = _purchasesAnswer->rows.at(index);
     const QString& key = r.key;
     const QString label = byDay ? dayText(r.label) : r.label;
     const int receipts = clampedInt(r.receipts.value_or(0));
@@ -504,7 +501,8 @@ QList<QVariantList> PurchasesReport::excelRows() const {
     QList<QVariantList> out;
     const ReportsTexts& t = Strings::of(this).reports();
     if (_pricesAnswer)
-        for (const PurchasePriceRow& r : _pricesAnswer->rows) {
+        for (qsizetype i = 0; i < _pricesAnswer->rows.size(); ++i) {
+            const PurchasePriceRow& r = _pricesAnswer->rows.at(i);
             const PurchaseCheaper cheaper = r.cheaper.value_or(PurchaseCheaper());
             out << QVariantList{r.itemName,
                                 r.supplierName,
@@ -520,7 +518,8 @@ QList<QVariantList> PurchasesReport::excelRows() const {
                                 excelNumber(cheaper.price)};
         }
     if (_purchasesAnswer)
-        for (const PurchaseGroup& r : _purchasesAnswer->rows) {
+        for (qsizetype i = 0; i < _purchasesAnswer->rows.size(); ++i) {
+            const PurchaseGroup& r = _purchasesAnswer->rows.at(i);
             // Counts as texts, amounts as numbers.
             out << QVariantList{_by == u"day"_s ? dayText(r.label) : r.label,
                                 QString::number(r.receipts.value_or(0)), excelNumber(r.amount),
