@@ -35,25 +35,25 @@ constexpr int kOrders = 5000;
 constexpr int kEmployees = 500;
 constexpr int kShifts = 29; // 500 + 500 * 29 = 15,000 lines
 
-const QList<QJsonObject>& cancelled() {
-    static const QList<QJsonObject> orders = [] {
-        QList<QJsonObject> out;
+const QList<CancelledOrder>& cancelled() {
+    static const QList<CancelledOrder> orders = [] {
+        QList<CancelledOrder> out;
         for (int i = 0; i < kOrders; ++i)
-            out << QJsonObject{
+            out << CancelledOrder::fromJson(QJsonObject{
                 {"orderId", QStringLiteral("o%1").arg(i)},
                 {"number", 10000 + i},
                 {"restaurantName", QStringLiteral("Филиал %1").arg(i % 17)},
                 {"total", QStringLiteral("%1.00").arg(1000 + i % 9000)},
                 {"cancelledAt", QStringLiteral("2025-03-0%1T%2:15:00Z").arg(1 + i % 5).arg(10 + i % 10)},
                 {"cancelledBy", i % 3 ? QJsonValue(QStringLiteral("Марат Ахметов")) : QJsonValue()},
-                {"reason", QStringLiteral("Гость передумал")}};
+                {"reason", QStringLiteral("Гость передумал")}});
         return out;
     }();
     return orders;
 }
 
-const QJsonObject& cashiersAnswer() {
-    static const QJsonObject answer = [] {
+const CashiersAnswer& cashiersAnswer() {
+    static const CashiersAnswer answer = [] {
         QJsonArray rows;
         for (int e = 0; e < kEmployees; ++e) {
             QJsonArray shifts;
@@ -76,7 +76,7 @@ const QJsonObject& cashiersAnswer() {
                                     {"discounts", QStringLiteral("%1.00").arg(e * 10)},
                                     {"shifts", shifts}});
         }
-        return QJsonObject{{"avgCheckTarget", "4500.00"}, {"rows", rows}};
+        return CashiersAnswer::fromJson(QJsonObject{{"avgCheckTarget", "4500.00"}, {"rows", rows}});
     }();
     return answer;
 }

@@ -101,7 +101,7 @@ private Q_SLOTS:
         QJsonObject h;
         if (!days.isUndefined())
             h.insert("effectDays", days);
-        QCOMPARE(effectPeriod(h, appStrings().reports()), text);
+        QCOMPARE(effectPeriod(Hint::fromJson(h), appStrings().reports()), text);
     }
 
     // Six hints show four and "Ещё 2", then all six for good; the effect with its period.
@@ -186,13 +186,13 @@ private Q_SLOTS:
                       PageScopeData{.open = [&opened](const QString& place) { opened.append(place); }});
         w.open();
         QTRY_VERIFY(w.panel->hints());
-        w.panel->_open(hint(u"p"_s, {{"link", QJsonObject{{"report", "pnl"}}}}));
-        w.panel->_open(hint(u"m"_s, {{"link", QJsonObject{{"report", "team-mood"}}}}));
+        w.panel->_open(Hint::fromJson(hint(u"p"_s, {{"link", QJsonObject{{"report", "pnl"}}}})));
+        w.panel->_open(Hint::fromJson(hint(u"m"_s, {{"link", QJsonObject{{"report", "team-mood"}}}})));
         QVERIFY(takeTeamMoodRequest(*w.f->controller));
-        w.panel->_open(hint(u"r"_s, {{"link", QJsonObject{{"report", "menu"},
-                                                          {"from", "2024-03-01"},
-                                                          {"to", "2024-03-07"},
-                                                          {"rows", QJsonArray{"dish"}}}}}));
+        w.panel->_open(Hint::fromJson(hint(u"r"_s, {{"link", QJsonObject{{"report", "menu"},
+                                                                         {"from", "2024-03-01"},
+                                                                         {"to", "2024-03-07"},
+                                                                         {"rows", QJsonArray{"dish"}}}}})));
         QCOMPARE(opened, (QStringList{u"money"_s, u"staff"_s, u"reports"_s}));
         QCOMPARE(w.f->controller->period().from, std::optional(QDate(2024, 3, 1)));
         QCOMPARE(w.f->controller->period().to, std::optional(QDate(2024, 3, 7)));

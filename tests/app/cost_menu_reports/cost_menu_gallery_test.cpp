@@ -58,7 +58,7 @@ private Q_SLOTS:
         QTRY_VERIFY(s.loaded());
         const QJsonArray recipes =
             standInAnswer("cost").value("causes").toObject().value("recipes").toArray();
-        s.report->openRecipe(recipes.first().toObject());
+        s.report->openRecipe(CostRecipeCause::fromJson(recipes.first().toObject()));
         QTRY_VERIFY(s.window->findChild<QWidget*>(u"recipeSheet"_s));
         QVERIFY(allAnswered(*f->controller->api().client()));
         QVERIFY(gallery.shoot(s.window.get(), u"cost_recipe_sheet"_s));

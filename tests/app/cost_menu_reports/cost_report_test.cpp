@@ -5,6 +5,7 @@
 #include "i18n/reports.h"
 #include "test_main.h"
 #include "ui/reports/goals_button.h"
+#include "ui/reports/report_cells.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -22,14 +23,15 @@ QJsonObject withTotal(QJsonObject answer, const QJsonValue& share, const QString
     return answer;
 }
 
-QList<QJsonObject> daysOf(const QList<QString>& shares, const QDate& first) {
-    QList<QJsonObject> out;
+QList<CostDay> daysOf(const QList<QString>& shares, const QDate& first) {
+    QList<CostDay> out;
     for (int i = 0; i < shares.size(); ++i)
-        out << QJsonObject{{"date", first.addDays(i).toString(Qt::ISODate)},
-                           {"foodCostPct", shares[i].isEmpty() ? QJsonValue() : QJsonValue(shares[i])},
-                           {"orders", 10},
-                           {"revenue", "1000.00"},
-                           {"cost", "300.00"}};
+        out << CostDay::fromJson(
+            QJsonObject{{"date", first.addDays(i).toString(Qt::ISODate)},
+                        {"foodCostPct", shares[i].isEmpty() ? QJsonValue() : QJsonValue(shares[i])},
+                        {"orders", 10},
+                        {"revenue", "1000.00"},
+                        {"cost", "300.00"}});
     return out;
 }
 
@@ -75,7 +77,9 @@ private Q_SLOTS:
     void signedPct() {
         QFETCH(QJsonValue, value);
         QFETCH(QString, shown);
-        QCOMPARE(QString(_signedPct(value, appStrings().reports())).replace(u' ', u'\u00A0'), shown);
+        QCOMPARE(
+            QString(_signedPct(report::valueText(value), appStrings().reports())).replace(u' ', u'\u00A0'),
+            shown);
     }
 
     void scaleAndLabels() {
@@ -104,10 +108,10 @@ private Q_SLOTS:
                      FakeResponse::json(QJsonObject{{"count", 0}, {"items", QJsonArray()}}));
         QWidget window;
         window.resize(440, 240);
-        QList<QJsonObject> tapped;
+        QList<CostDay> tapped;
         auto* chart = new CostShareChart(
             daysOf({u"20"_s, u"32"_s, u"32.5"_s, u""_s}, QDate(2025, 3, 1)), u"28"_s, u"32"_s,
-            [&tapped](const QJsonObject& day) { tapped << day; }, &window);
+            [&tapped](const CostDay& day) { tapped << day; }, &window);
         chart->resize(440, 218);
         window.show();
         QCOMPARE(chart->top(), 50.0);
@@ -125,7 +129,7 @@ private Q_SLOTS:
         QVERIFY(day->accessibleName().startsWith(u"03.03.2025: 32,5"_s));
         QTest::mouseClick(day, Qt::LeftButton, {}, day->rect().center());
         QCOMPARE(tapped.size(), 1);
-        QCOMPARE(tapped[0].value("date").toString(), u"2025-03-03"_s);
+        QCOMPARE(tapped[0].date, u"2025-03-03"_s);
         // A narrow chart keeps bars within their columns.
         chart->resize(120, 218);
         QCOMPARE(chart->barRect(0).width(), (120 - 40) / 4.0 / 2);
@@ -230,7 +234,7 @@ private Q_SLOTS:
         for (const QJsonValue& r : recipes)
             if (r.toObject().value("variantId") == "var-pasta")
                 pasta = r.toObject();
-        s.report->openRecipe(pasta);
+        s.report->openRecipe(CostRecipeCause::fromJson(pasta));
         QWidget* sheet = nullptr;
         QTRY_VERIFY((sheet = s.window->findChild<QWidget*>(u"recipeSheet"_s)));
         QStringList titles;

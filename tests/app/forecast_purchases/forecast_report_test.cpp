@@ -7,6 +7,7 @@
 #include "test_main.h"
 #include "ui/common/page.h"
 #include "ui/reports/forecast_report.h"
+#include "ui/reports/report_cells.h"
 #include "ui/reports/report_orders.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -222,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(f->server.waitForRequest("GET", kApi + "/analytics/plan", 2));
         QTRY_COMPARE(first.waiting(), 0);
         QCoreApplication::processEvents();
-        QCOMPARE(page->forecast()->value(u"ordersPerPersonHour").toString(), u"6.5"_s);
+        QCOMPARE(page->forecast()->ordersPerPersonHour, std::optional(u"6.5"_s));
         QCOMPARE(page->chosenBranch(), u"r3"_s);
     }
 
@@ -254,13 +255,13 @@ private Q_SLOTS:
 
     void numbers() {
         const ReportsTexts& t = appStrings().reports();
-        QCOMPARE(ForecastReport::signedError(QJsonValue("-4.25"), t), u"\u22124,3 %"_s);
-        QCOMPARE(ForecastReport::signedError(QJsonValue(0), t), u"+0 %"_s);
-        QCOMPARE(ForecastReport::signedError(QJsonValue("7.8"), t), u"+7,8 %"_s);
-        QCOMPARE(ForecastReport::signedError(QJsonValue(), t), u"нет"_s);
-        QCOMPARE(ForecastReport::barValue(QJsonValue("1234.50")), 1235.0);
-        QCOMPARE(ForecastReport::barValue(QJsonValue("-1234.50")), -1235.0);
-        QCOMPARE(ForecastReport::barValue(QJsonValue("1234.49")), 1234.0);
+        QCOMPARE(ForecastReport::signedError(report::valueText(QJsonValue("-4.25")), t), u"\u22124,3 %"_s);
+        QCOMPARE(ForecastReport::signedError(report::valueText(QJsonValue(0)), t), u"+0 %"_s);
+        QCOMPARE(ForecastReport::signedError(report::valueText(QJsonValue("7.8")), t), u"+7,8 %"_s);
+        QCOMPARE(ForecastReport::signedError(report::valueText(QJsonValue()), t), u"нет"_s);
+        QCOMPARE(ForecastReport::barValue(report::valueText(QJsonValue("1234.50"))), 1235.0);
+        QCOMPARE(ForecastReport::barValue(report::valueText(QJsonValue("-1234.50"))), -1235.0);
+        QCOMPARE(ForecastReport::barValue(report::valueText(QJsonValue("1234.49"))), 1234.0);
         QCOMPARE(ForecastReport::axisText(1234600, t), u"1235 тыс"_s);
         QCOMPARE(ForecastReport::axisText(0, t), u"0"_s);
         const TabroStrings& kit = appStrings().common();

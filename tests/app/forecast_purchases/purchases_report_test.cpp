@@ -8,8 +8,9 @@
 #include "state/xlsx.h"
 #include "test_main.h"
 #include "ui/reports/purchases_report.h"
-#include "ui/reports/report_filter_bar.h"
+#include "ui/reports/report_cells.h"
 #include "ui/reports/report_export.h"
+#include "ui/reports/report_filter_bar.h"
 #include "ui/reports/report_loader.h"
 #include "widgets/charts.h"
 #include "widgets/screen_parts.h"
@@ -70,7 +71,7 @@ private Q_SLOTS:
     void signedChange() {
         QFETCH(QJsonValue, value);
         QFETCH(QString, shown);
-        QCOMPARE(PurchasesReport::signedChange(value, appStrings().reports()), shown);
+        QCOMPARE(PurchasesReport::signedChange(report::valueText(value), appStrings().reports()), shown);
     }
 
     // The prices view: tiles, advice, the growth column and the narrow badge.

@@ -76,7 +76,8 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(QString, word);
         const Obj answer{{"avgCheckTarget", "1"}, {"rows", Arr{cashier("u", "Н", count, "10.00", Arr{})}}};
-        const auto rows = CashiersReport::lines(answer, {}, appStrings().reports(), Qt::red);
+        const auto rows =
+            CashiersReport::lines(CashiersAnswer::fromJson(answer), {}, appStrings().reports(), Qt::red);
         QCOMPARE(*rows[0].subtitle, u"%1 %2 · средний чек 10\u00A0₸"_s.arg(count).arg(word));
     }
 

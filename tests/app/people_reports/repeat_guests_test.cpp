@@ -82,16 +82,20 @@ private Q_SLOTS:
 
     void summaryAndDayWords() {
         const ReportsTexts& t = appStrings().reports();
-        QCOMPARE(RepeatGuestsSheet::summary(summaryPage(1, 21, QJsonValue(), true), t),
-                 u"Заказали снова 1 из 21 гостя"_s);
-        QCOMPARE(RepeatGuestsSheet::summary(summaryPage(1, 11, QJsonValue(), true), t),
-                 u"Заказали снова 1 из 11 гостей"_s);
-        QCOMPARE(RepeatGuestsSheet::summary(summaryPage(1200, 2500, "2025-03-01", false), t),
+        QCOMPARE(
+            RepeatGuestsSheet::summary(RepeatGuestsPage::fromJson(summaryPage(1, 21, QJsonValue(), true)), t),
+            u"Заказали снова 1 из 21 гостя"_s);
+        QCOMPARE(
+            RepeatGuestsSheet::summary(RepeatGuestsPage::fromJson(summaryPage(1, 11, QJsonValue(), true)), t),
+            u"Заказали снова 1 из 11 гостей"_s);
+        QCOMPARE(RepeatGuestsSheet::summary(
+                     RepeatGuestsPage::fromJson(summaryPage(1200, 2500, "2025-03-01", false)), t),
                  u"Заказали снова 1\u00A0200 из 2\u00A0500 гостей. Первый заказ до 01.03.2025, повтор в "
                  u"течение 14 "
                  u"дней. Телефоны скрыты: полный номер видит тот, кому он нужен для работы"_s);
         const auto when = [&t](const QJsonValue& repeated, const QJsonValue& days) {
-            return RepeatGuestsSheet::_when(Obj{{"repeated", repeated}, {"daysToRepeat", days}}, t);
+            return RepeatGuestsSheet::_when(
+                RepeatGuest::fromJson(Obj{{"repeated", repeated}, {"daysToRepeat", days}}), t);
         };
         QCOMPARE(when(true, 0), u"повтор в тот же день"_s);
         QCOMPARE(when(true, 1), u"повтор через 1 день"_s);
@@ -99,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(when(true, 11), u"повтор через 11 дней"_s);
         QCOMPARE(when(true, QJsonValue()), u"повтора не было"_s);
         QCOMPARE(when(false, 2), u"повтора не было"_s);
-        QCOMPARE(RepeatGuestsSheet::_who(guest(5, false)), u"+7 701 *** 5"_s);
+        QCOMPARE(RepeatGuestsSheet::_who(RepeatGuest::fromJson(guest(5, false))), u"+7 701 *** 5"_s);
     }
 
     void pagesGuestAndOrderViews() {
@@ -174,9 +178,9 @@ private Q_SLOTS:
                      kk.orderedAgain());
             const QStringList after = labels();
             QVERIFY(after.contains(kk.repeatTitle(u"Борщ"_s)));
-            QVERIFY(after.contains(RepeatGuestsSheet::_when(guest(2), kk)) ||
+            QVERIFY(after.contains(RepeatGuestsSheet::_when(RepeatGuest::fromJson(guest(2)), kk)) ||
                     std::any_of(after.cbegin(), after.cend(), [&](const QString& text) {
-                        return text.contains(RepeatGuestsSheet::_when(guest(2), kk));
+                        return text.contains(RepeatGuestsSheet::_when(RepeatGuest::fromJson(guest(2)), kk));
                     }));
             QVERIFY(after != before);
         }
@@ -231,8 +235,8 @@ private Q_SLOTS:
         QVERIFY(queuedWorkDone());
         QCOMPARE(o.sheet->loaded().size(), 100);
         QSet<QString> ids;
-        for (const QJsonObject& g : o.sheet->loaded())
-            ids.insert(g.value("customerId").toString());
+        for (const RepeatGuest& g : o.sheet->loaded())
+            ids.insert(g.customerId);
         QCOMPARE(ids.size(), 100);
     }
 

@@ -15,29 +15,12 @@
 #include "widgets/controls.h"
 
 #include <QHash>
-#include <QJsonArray>
 #include <QLabel>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::optional<QString> textOf(const QJsonObject& o, QLatin1StringView key) {
-    return report::valueText(o.value(key));
-}
-
-std::optional<QString> keyOf(const QJsonObject& o, QLatin1StringView key) {
-    const QJsonValue v = o.value(key);
-    if (v.isString() && !v.toString().isEmpty())
-        return v.toString();
-    return std::nullopt;
-}
-
-std::optional<bool> writeOffOf(const QJsonObject& row) {
-    const QJsonValue v = row.value("writeOff"_L1);
-    return v.isBool() ? std::optional<bool>(v.toBool()) : std::nullopt;
-}
 
 ControlPeriod periodOf(const ReportFilter& f) {
     return ControlPeriod{
@@ -46,11 +29,6 @@ ControlPeriod periodOf(const ReportFilter& f) {
 
 QString countWords(const ReportsTexts& t, qint64 count) {
     return QString::number(count) + u' ' + t.ordersWord(count);
-}
-
-// The count as the server sent it, for the heading's own rule.
-QString sentCount(const QJsonValue& v) {
-    return report::valueText(v).value_or(u"0"_s);
 }
 
 } // namespace
@@ -68,35 +46,39 @@ CancellationsReport::CancellationsReport(BusinessController& controller, QWidget
 ReportFilterBarParams CancellationsReport::bar() {
     ReportFilterBarParams params{
         .controller = &controller(), .channels = false, .note = Strings::of(this).reports().cancelsNote()};
-    if (loader()->data())
+    if (_answer)
         params.onExcel = [this] { _excel(); };
     return params;
 }
 
-QString CancellationsReport::_kind(const QJsonObject& row, const ReportsTexts& t) {
-    return t.cancelKind(writeOffOf(row));
+void CancellationsReport::take(const std::optional<QJsonObject>& answer) {
+    _answer.reset();
+    if (answer)
+        _answer = CancelReport::fromJson(*answer);
 }
 
-std::vector<ReportRow> CancellationsReport::lines(const QJsonObject& data, const ReportsTexts& t,
+QString CancellationsReport::_kind(const CancelReason& row, const ReportsTexts& t) {
+    return t.cancelKind(row.writeOff);
+}
+
+std::vector<ReportRow> CancellationsReport::lines(const CancelReport& data, const ReportsTexts& t,
                                                   const QColor& problem, const QColor& muted,
                                                   CancellationsReport* screen) {
     std::vector<ReportRow> rows;
     QHash<QString, int> seen;
-    for (const QJsonValue& value : data.value("rows"_L1).toArray()) {
-        const QJsonObject r = value.toObject();
-        QString id =
-            u"cancel-"_s + keyOf(r, "reasonId"_L1).value_or(keyOf(r, "reasonCode"_L1).value_or(u"none"_s));
+    for (const CancelReason& r : data.rows) {
+        QString id = u"cancel-"_s + r.reasonId.value_or(r.reasonCode.value_or(u"none"_s));
         // Keys stay distinct, so that two reasons without id and code keep their own rows.
         const int n = ++seen[id];
         if (n > 1)
             id += u'-' + QString::number(n);
-        const QString name = r.value("name"_L1).toString();
-        const qint64 orders = countOf(r.value("orders"_L1));
+        const QString& name = r.name;
+        const qint64 orders = r.orders.value_or(0);
         const QString kind = _kind(r, t);
-        const QString sum = moneyWhole(textOf(r, "amount"_L1));
+        const QString sum = moneyWhole(r.amount);
         ReportRow row{.id = id,
                       .cells = {report::nameCell(name),
-                                report::numCell(kind, writeOffOf(r).value_or(false) ? problem : muted),
+                                report::numCell(kind, r.writeOff.value_or(false) ? problem : muted),
                                 report::numCell(QString::number(orders)),
                                 report::numCell(sum, std::nullopt, true)},
                       .title = name,
@@ -109,11 +91,14 @@ std::vector<ReportRow> CancellationsReport::lines(const QJsonObject& data, const
     return rows;
 }
 
-void CancellationsReport::body(QVBoxLayout* box, const QJsonObject& data) {
+void CancellationsReport::body(QVBoxLayout* box) {
+    if (!_answer)
+        return;
+    const CancelReport& data = *_answer;
     const ReportsTexts& t = Strings::of(this).reports();
-    box->addWidget(
-        new ReportHeading(t.cancelsTitle(), t.cancelsTotal(sentCount(data.value("orders"_L1)),
-                                                           moneyWhole(textOf(data, "amount"_L1)))));
+    // The count as the server sent it, for the heading's own rule.
+    box->addWidget(new ReportHeading(t.cancelsTitle(),
+                                     t.cancelsTotal(data.orders.value_or(u"0"_s), moneyWhole(data.amount))));
     _table = new ReportTable({.columns = {{t.colReason(), 2.4, false},
                                           {t.colProducts(), 1.4, false},
                                           {t.colOrders(), 0.7, true},
@@ -126,10 +111,9 @@ void CancellationsReport::body(QVBoxLayout* box, const QJsonObject& data) {
     box->addWidget(new TabroPanel({.child = _table, .padding = QMargins(16, 6, 16, 8)}));
 }
 
-void CancellationsReport::_orders(const QJsonObject& row) {
-    const CancelOrdersQuery query{.period = periodOf(filterNow()),
-                                  .reasonCode = keyOf(row, "reasonCode"_L1),
-                                  .reasonId = keyOf(row, "reasonId"_L1)};
+void CancellationsReport::_orders(const CancelReason& row) {
+    const CancelOrdersQuery query{
+        .period = periodOf(filterNow()), .reasonCode = row.reasonCode, .reasonId = row.reasonId};
     calls().run(u"orders"_s, [this, query, row](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto ordersCall =
@@ -138,9 +122,12 @@ void CancellationsReport::_orders(const QJsonObject& row) {
         if (!orders)
             co_return;
         const ReportsTexts& t = Strings::of(this).reports();
-        const QString title = row.value("name"_L1).toString();
+        const QString title = row.name;
         const QString subtitle = countWords(t, orders->size()) + u" \u00B7 "_s + _kind(row, t);
-        const QList<QJsonObject> list = *orders;
+        QList<CancelledOrder> list;
+        list.reserve(orders->size());
+        for (const QJsonObject& order : *orders)
+            list << CancelledOrder::fromJson(order);
         showTabroDialog(
             this,
             [c, list, title, subtitle](TabroRoute* route) -> QWidget* {
@@ -171,35 +158,33 @@ void CancellationsReport::_orders(const QJsonObject& row) {
 }
 
 void CancellationsReport::_excel() {
-    if (!loader()->data())
+    if (!_answer)
         return;
     const ReportsTexts& t = Strings::of(this).reports();
     QList<QVariantList> rows;
-    for (const QJsonValue& value : loader()->data()->value("rows"_L1).toArray()) {
-        const QJsonObject r = value.toObject();
-        rows.append({r.value("name"_L1).toString(), _kind(r, t), excelNumber(r.value("orders"_L1)),
-                     excelNumber(r.value("amount"_L1))});
-    }
+    for (const CancelReason& r : _answer->rows)
+        rows.append({r.name, _kind(r, t),
+                     excelNumber(r.orders ? std::optional(QString::number(*r.orders)) : std::nullopt),
+                     excelNumber(r.amount)});
     spawn(exportExcel(this, controller(), t.cancelsTitle(),
                       {t.colReason(), t.colProducts(), t.colOrders(), t.colSum()}, rows),
           u"cancellations spreadsheet"_s);
 }
 
-std::vector<ReportRow> CancelOrdersList::lines(const QList<QJsonObject>& orders, const ReportsTexts& t) {
+std::vector<ReportRow> CancelOrdersList::lines(const QList<CancelledOrder>& orders, const ReportsTexts& t) {
     std::vector<ReportRow> rows;
     rows.reserve(size_t(orders.size()));
     // One clock for the whole list: a dialog may hold thousands of orders.
     BranchWallClock wall{chosenBranchClock()};
-    for (const QJsonObject& o : orders) {
-        const std::optional<BranchWallClock::Wall> at = wall.of(o.value("cancelledAt"_L1));
+    for (const CancelledOrder& o : orders) {
+        const std::optional<BranchWallClock::Wall> at = wall.of(QJsonValue(o.cancelledAt));
         QStringList second{at ? dmyDate(at->date) + u", "_s + at->time.toString(u"HH:mm"_s) : QString()};
-        if (const std::optional<QString> by = keyOf(o, "cancelledBy"_L1))
-            second << *by;
-        second << o.value("reason"_L1).toString();
-        rows.push_back({.id = u"cancelOrder-"_s + o.value("orderId"_L1).toString(),
-                        .title = t.numberOf(textOf(o, "number"_L1).value_or(QString())) + u" \u00B7 "_s +
-                                 o.value("restaurantName"_L1).toString() + u" \u00B7 "_s +
-                                 moneyWhole(textOf(o, "total"_L1)),
+        if (o.cancelledBy)
+            second << *o.cancelledBy;
+        second << o.reason;
+        rows.push_back({.id = u"cancelOrder-"_s + o.orderId,
+                        .title = t.numberOf(o.number.value_or(QString())) + u" \u00B7 "_s + o.restaurantName +
+                                 u" \u00B7 "_s + moneyWhole(o.total),
                         .subtitle = second.join(u" \u00B7 "_s)});
     }
     return rows;

@@ -3,6 +3,7 @@
 // products. A reason opens a dialog with its orders, each opening the order's card. The report
 // reads only the filter's dates and place, never its channel.
 
+#include "state/cancellation_records.h"
 #include "ui/reports/loaded_report.h"
 #include "ui/reports/report_page.h"
 
@@ -24,20 +25,24 @@ public:
 
     ReportTable* table() const { return _table; }
     // The text of a reason's write-off flag.
-    static QString _kind(const QJsonObject& row, const ReportsTexts& t);
+    static QString _kind(const CancelReason& row, const ReportsTexts& t);
     // The reason lines; several reasons with the same key get "-2", "-3" after it.
-    static std::vector<ReportRow> lines(const QJsonObject& data, const ReportsTexts& t, const QColor& problem,
-                                        const QColor& muted, CancellationsReport* screen = nullptr);
+    static std::vector<ReportRow> lines(const CancelReport& data, const ReportsTexts& t,
+                                        const QColor& problem, const QColor& muted,
+                                        CancellationsReport* screen = nullptr);
     // Loads one reason's orders and opens them in a dialog.
-    void _orders(const QJsonObject& row);
+    void _orders(const CancelReason& row);
     void _excel();
 
 protected:
     ReportFilterBarParams bar() override;
-    void body(QVBoxLayout* box, const QJsonObject& data) override;
+    void take(const std::optional<QJsonObject>& answer) override;
+    void body(QVBoxLayout* box) override;
     void forgetBody() override { _table = nullptr; }
 
 private:
+    // The loader's answer, read once when it comes.
+    std::optional<CancelReport> _answer;
     ReportTable* _table = nullptr;
 };
 
@@ -47,7 +52,7 @@ class CancelOrdersList : public TabroControl {
     Q_OBJECT
 public:
     // The rows of the orders, in the order received.
-    static std::vector<ReportRow> lines(const QList<QJsonObject>& orders, const ReportsTexts& t);
+    static std::vector<ReportRow> lines(const QList<CancelledOrder>& orders, const ReportsTexts& t);
     // open: shows one order's card over the list, by its id.
     CancelOrdersList(std::vector<ReportRow> rows, std::function<void(QWidget*, const QString&)> open,
                      QWidget* parent = nullptr);

@@ -13,16 +13,11 @@
 #include "widgets/charts.h"
 #include "widgets/table.h"
 
-#include <QJsonArray>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::optional<QString> amount(const QJsonObject& o, QLatin1StringView key) {
-    return report::valueText(o.value(key));
-}
 
 // An amount below the goal, compared in tiyn; a missing one is never below.
 bool belowGoal(const std::optional<QString>& avg, const std::optional<QString>& goal) {
@@ -33,11 +28,6 @@ bool belowGoal(const std::optional<QString>& avg, const std::optional<QString>& 
 
 QString hm(const QDateTime& at) {
     return at.toString(u"HH:mm"_s);
-}
-
-QString shiftKey(const QJsonObject& shift) {
-    const QJsonValue id = shift.value("shiftId"_L1);
-    return id.isString() ? id.toString() : u"none"_s;
 }
 
 QString countLine(const ReportsTexts& t, qint64 orders, const std::optional<QString>& avg) {
@@ -57,36 +47,44 @@ CashiersReport::CashiersReport(BusinessController& controller, QWidget* parent)
 
 ReportFilterBarParams CashiersReport::bar() {
     ReportFilterBarParams params{.controller = &controller(), .channels = true};
-    if (loader()->data())
+    if (_answer)
         params.onExcel = [this] { _excel(); };
     return params;
 }
 
-QString CashiersReport::_shift(const QJsonObject& shift, const ReportsTexts& t) {
-    if (!shift.value("shiftId"_L1).isString())
+void CashiersReport::take(const std::optional<QJsonObject>& answer) {
+    _answer.reset();
+    if (answer)
+        _answer = CashiersAnswer::fromJson(*answer);
+}
+
+QString CashiersReport::_shift(const CashierShift& shift, const ReportsTexts& t) {
+    if (!shift.shiftId)
         return t.offShift();
-    const std::optional<QDateTime> start = branchTime(shift.value("startedAt"_L1).toVariant());
+    const auto variant = [](const std::optional<QString>& text) {
+        return text ? QVariant(*text) : QVariant();
+    };
+    const std::optional<QDateTime> start = branchTime(variant(shift.startedAt));
     if (!start)
         return t.colShift();
-    const std::optional<QDateTime> end = branchTime(shift.value("endedAt"_L1).toVariant());
+    const std::optional<QDateTime> end = branchTime(variant(shift.endedAt));
     return t.shift(dmyDate(start->date()), hm(*start), end ? std::optional<QString>(hm(*end)) : std::nullopt);
 }
 
-std::vector<ReportRow> CashiersReport::lines(const QJsonObject& data, const QSet<QString>& open,
+std::vector<ReportRow> CashiersReport::lines(const CashiersAnswer& data, const QSet<QString>& open,
                                              const ReportsTexts& t, const QColor& attention,
                                              CashiersReport* screen) {
-    const std::optional<QString> goal = amount(data, "avgCheckTarget"_L1);
+    const std::optional<QString>& goal = data.avgCheckTarget;
     std::vector<ReportRow> rows;
-    for (const QJsonObject& e : reportObjects(data.value("rows"_L1))) {
-        const QString userId = e.value("userId"_L1).toString();
-        const QString name = e.value("name"_L1).toString();
-        const qint64 orders = countOf(e.value("orders"_L1));
-        const std::optional<QString> revenue = amount(e, "revenue"_L1);
-        const std::optional<QString> avg = amount(e, "avgCheck"_L1);
-        const QList<QJsonObject> shifts = reportObjects(e.value("shifts"_L1));
-        const int counted = int(std::count_if(shifts.begin(), shifts.end(), [](const QJsonObject& s) {
-            return s.value("shiftId"_L1).isString();
-        }));
+    for (const CashierLine& e : data.rows) {
+        const QString& userId = e.userId;
+        const QString& name = e.name;
+        const qint64 orders = e.orders;
+        const std::optional<QString>& revenue = e.revenue;
+        const std::optional<QString>& avg = e.avgCheck;
+        const QList<CashierShift>& shifts = e.shifts;
+        const int counted = int(std::count_if(shifts.begin(), shifts.end(),
+                                              [](const CashierShift& s) { return s.shiftId.has_value(); }));
         const bool below = belowGoal(avg, goal);
         const bool isOpen = open.contains(userId);
         report::ReportCell nameCell = report::foldCell(name, isOpen, t.shiftsCount(counted));
@@ -96,7 +94,7 @@ std::vector<ReportRow> CashiersReport::lines(const QJsonObject& data, const QSet
                       report::numCell(moneyWhole(revenue), std::nullopt, true),
                       report::numCell(moneyWhole(avg),
                                       below ? std::optional<QColor>(attention) : std::nullopt, below),
-                      report::numCell(moneyWhole(amount(e, "discounts"_L1)))},
+                      report::numCell(moneyWhole(e.discounts))},
             .title = name,
             .subtitle = countLine(t, orders, avg),
             .value = moneyWhole(revenue)};
@@ -105,19 +103,20 @@ std::vector<ReportRow> CashiersReport::lines(const QJsonObject& data, const QSet
         rows.push_back(std::move(row));
         if (!isOpen)
             continue;
-        for (const QJsonObject& s : shifts) {
+        for (const CashierShift& s : shifts) {
             const QString label = _shift(s, t);
-            const std::optional<QString> shiftAvg = amount(s, "avgCheck"_L1);
-            const qint64 shiftOrders = countOf(s.value("orders"_L1));
-            ReportRow line{.id = u"shift-"_s + userId + u'-' + shiftKey(s),
-                           .cells = {report::ReportCell{.text = label, .indent = TabroTableCellStyle::kMarkWidth},
-                                     report::numCell(QString::number(shiftOrders)),
-                                     report::numCell(moneyWhole(amount(s, "revenue"_L1))),
-                                     report::numCell(moneyWhole(shiftAvg)), report::numCell(QString())},
-                           .title = label,
-                           .subtitle = countLine(t, shiftOrders, shiftAvg),
-                           .value = moneyWhole(amount(s, "revenue"_L1)),
-                           .indent = 16};
+            const std::optional<QString>& shiftAvg = s.avgCheck;
+            const qint64 shiftOrders = s.orders;
+            ReportRow line{
+                .id = u"shift-"_s + userId + u'-' + s.key(),
+                .cells = {report::ReportCell{.text = label, .indent = TabroTableCellStyle::kMarkWidth},
+                          report::numCell(QString::number(shiftOrders)),
+                          report::numCell(moneyWhole(s.revenue)), report::numCell(moneyWhole(shiftAvg)),
+                          report::numCell(QString())},
+                .title = label,
+                .subtitle = countLine(t, shiftOrders, shiftAvg),
+                .value = moneyWhole(s.revenue),
+                .indent = 16};
             if (screen)
                 line.onTap = [screen, userId, name, s] { screen->_shiftOrders(userId, name, s); };
             rows.push_back(std::move(line));
@@ -126,10 +125,12 @@ std::vector<ReportRow> CashiersReport::lines(const QJsonObject& data, const QSet
     return rows;
 }
 
-void CashiersReport::body(QVBoxLayout* box, const QJsonObject& data) {
+void CashiersReport::body(QVBoxLayout* box) {
+    if (!_answer)
+        return;
+    const CashiersAnswer& data = *_answer;
     const ReportsTexts& t = Strings::of(this).reports();
-    box->addWidget(
-        new ReportHeading(t.cashiersTitle(), t.cashiersNote(moneyWhole(amount(data, "avgCheckTarget"_L1)))));
+    box->addWidget(new ReportHeading(t.cashiersTitle(), t.cashiersNote(moneyWhole(data.avgCheckTarget))));
     _table = new ReportTable(
         {.columns = {{t.colEmployeeAndShift(), 2.4, false},
                      {t.colOrders(), 0.7, true},
@@ -146,33 +147,32 @@ void CashiersReport::body(QVBoxLayout* box, const QJsonObject& data) {
 void CashiersReport::toggle(const QString& userId) {
     if (!_open.remove(userId))
         _open.insert(userId);
-    if (!_table || !loader()->data())
+    if (!_table || !_answer)
         return;
     ReportTableParams params = _table->params();
-    params.rows = lines(*loader()->data(), _open, Strings::of(this).reports(),
+    params.rows = lines(*_answer, _open, Strings::of(this).reports(),
                         theme().status(TabroStatus::attention).foreground, this);
     _table->setParams(std::move(params));
 }
 
-void CashiersReport::_shiftOrders(const QString& userId, const QString& name, const QJsonObject& shift) {
+void CashiersReport::_shiftOrders(const QString& userId, const QString& name, const CashierShift& shift) {
     const QString label = _shift(shift, Strings::of(this).reports());
     spawn(showReportOrders(this, controller(), filterNow(), name + u": "_s + label,
-                           {.filters = QJsonObject{{"cashier", userId}, {"shift", shiftKey(shift)}}}),
+                           {.filters = QJsonObject{{"cashier", userId}, {"shift", shift.key()}}}),
           u"cashier shift orders"_s);
 }
 
 void CashiersReport::_excel() {
-    if (!loader()->data())
+    if (!_answer)
         return;
     const ReportsTexts& t = Strings::of(this).reports();
     QList<QVariantList> rows;
-    for (const QJsonObject& e : reportObjects(loader()->data()->value("rows"_L1))) {
-        const QString name = e.value("name"_L1).toString();
-        rows.append({name, t.totalRow(), QString::number(countOf(e.value("orders"_L1))),
-                     excelNumber(e.value("revenue"_L1)), excelNumber(e.value("avgCheck"_L1))});
-        for (const QJsonObject& s : reportObjects(e.value("shifts"_L1)))
-            rows.append({name, _shift(s, t), QString::number(countOf(s.value("orders"_L1))),
-                         excelNumber(s.value("revenue"_L1)), excelNumber(s.value("avgCheck"_L1))});
+    for (const CashierLine& e : _answer->rows) {
+        rows.append({e.name, t.totalRow(), QString::number(e.orders), excelNumber(e.revenue),
+                     excelNumber(e.avgCheck)});
+        for (const CashierShift& s : e.shifts)
+            rows.append({e.name, _shift(s, t), QString::number(s.orders), excelNumber(s.revenue),
+                         excelNumber(s.avgCheck)});
     }
     spawn(exportExcel(this, controller(), t.cashiersFile(),
                       {t.colEmployee(), t.colShift(), t.colOrders(), t.colRevenue(), t.colAvgCheck()}, rows),

@@ -4,6 +4,7 @@
 // shifts, a shift opens its orders. The whole table, every shift included, saves as a
 // spreadsheet.
 
+#include "state/cashier_records.h"
 #include "ui/reports/loaded_report.h"
 #include "ui/reports/report_page.h"
 
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class ReportsTexts;
@@ -26,21 +28,24 @@ public:
     // Opens or closes an employee's shift lines.
     void toggle(const QString& userId);
     // "Смена 05.03.2025, 09:00 до 18:30", in the chosen branch's time; "Вне смены" for no shift.
-    static QString _shift(const QJsonObject& shift, const ReportsTexts& t);
+    static QString _shift(const CashierShift& shift, const ReportsTexts& t);
     // The table's lines for an answer and the open employees; taps go to the screen when given.
-    static std::vector<ReportRow> lines(const QJsonObject& data, const QSet<QString>& open,
+    static std::vector<ReportRow> lines(const CashiersAnswer& data, const QSet<QString>& open,
                                         const ReportsTexts& t, const QColor& attention,
                                         CashiersReport* screen = nullptr);
     void _excel();
 
 protected:
     ReportFilterBarParams bar() override;
-    void body(QVBoxLayout* box, const QJsonObject& data) override;
+    void take(const std::optional<QJsonObject>& answer) override;
+    void body(QVBoxLayout* box) override;
     void forgetBody() override { _table = nullptr; }
 
 private:
-    void _shiftOrders(const QString& userId, const QString& name, const QJsonObject& shift);
+    void _shiftOrders(const QString& userId, const QString& name, const CashierShift& shift);
 
+    // The loader's answer, read once when it comes.
+    std::optional<CashiersAnswer> _answer;
     QSet<QString> _open;
     ReportTable* _table = nullptr;
 };

@@ -24,7 +24,6 @@
 #include "widgets/overlay.h"
 
 #include <QAbstractButton>
-#include <QJsonArray>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -38,19 +37,8 @@ namespace {
 
 using report::ReportCell;
 
-std::optional<QString> textOf(const QJsonValue& value) {
-    return report::valueText(value);
-}
-
-QString whole(const QJsonValue& value) {
-    return moneyWhole(textOf(value));
-}
-
-QList<QJsonObject> objects(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& item : value.toArray())
-        out << item.toObject();
-    return out;
+QString whole(const std::optional<QString>& value) {
+    return moneyWhole(value);
 }
 
 // Millionths of a decimal text, exactly; what is not a digit counts as nothing.
@@ -70,8 +58,7 @@ boost::multiprecision::cpp_int millionths(const QString& text) {
     return negative ? -value : value;
 }
 
-double asDouble(const QJsonValue& value) {
-    const std::optional<QString> text = textOf(value);
+double asDouble(const std::optional<QString>& text) {
     return text ? text->toDouble() : 0;
 }
 
@@ -113,9 +100,8 @@ AnalyticsPage analyticsPage(QWidget* screen, ReportLoader* loader, const QString
     return {.bar = barBox, .body = bodyBox};
 }
 
-QString dishName(const QJsonObject& row) {
-    const QString size = row.value(u"size").toString();
-    return size.isEmpty() ? row.value(u"name").toString() : row.value(u"name").toString() + u' ' + size;
+QString dishName(const QString& name, const QString& size) {
+    return size.isEmpty() ? name : name + u' ' + size;
 }
 
 int compareDecimalText(const QString& a, const QString& b) {
@@ -124,30 +110,29 @@ int compareDecimalText(const QString& a, const QString& b) {
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-QString _signedPct(const QJsonValue& value, const ReportsTexts& texts) {
-    const std::optional<QString> text = textOf(value);
+QString _signedPct(const std::optional<QString>& text, const ReportsTexts& texts) {
     if (!text)
         return texts.none();
     if (text->startsWith(u'-'))
-        return u"\u2212"_s + report::percent(QJsonValue(text->mid(1)), &texts);
-    return u"+"_s + report::percent(QJsonValue(*text), &texts);
+        return u"\u2212"_s + report::percent(std::optional(text->mid(1)), &texts);
+    return u"+"_s + report::percent(text, &texts);
 }
 
 // ---- The day chart ---------------------------------------------------------------------------
 
-CostShareChart::CostShareChart(QList<QJsonObject> days, QString minPct, QString maxPct,
-                               std::function<void(const QJsonObject&)> onDay, QWidget* parent)
+CostShareChart::CostShareChart(QList<CostDay> days, QString minPct, QString maxPct,
+                               std::function<void(const CostDay&)> onDay, QWidget* parent)
     : TabroControl(parent), _days(std::move(days)), _minText(std::move(minPct)), _maxText(std::move(maxPct)),
       _min(_minText.toDouble()), _max(_maxText.toDouble()), _onDay(std::move(onDay)) {
     setObjectName(u"costChart"_s);
     setFixedHeight(218);
-    for (const QJsonObject& day : _days)
-        _values << asDouble(day.value(u"foodCostPct"));
+    for (const CostDay& day : _days)
+        _values << asDouble(day.foodCostPct);
     _top = scaleTop(_values, _max);
     for (int i = 0; i < _days.size(); ++i) {
         auto* column = new DayColumn(this);
-        column->setObjectName(u"costDay-"_s + _days[i].value(u"date").toString());
-        const QJsonObject day = _days[i];
+        column->setObjectName(u"costDay-"_s + _days[i].date);
+        const CostDay day = _days[i];
         connect(column, &QAbstractButton::clicked, this, [this, day] {
             if (_onDay)
                 _onDay(day);
@@ -189,8 +174,8 @@ void CostShareChart::retranslate() {
     const ReportsTexts& t = Strings::of(this).reports();
     setAccessibleName(t.costChartLabel(decimalText(_minText), decimalText(_maxText)));
     for (int i = 0; i < _days.size(); ++i)
-        _buttons[i]->setAccessibleName(t.costDayLabel(dmy(QVariant(_days[i].value(u"date").toString())),
-                                                      report::percent(_days[i].value(u"foodCostPct"), &t)));
+        _buttons[i]->setAccessibleName(
+            t.costDayLabel(dmy(QVariant(_days[i].date)), report::percent(_days[i].foodCostPct, &t)));
 }
 
 void CostShareChart::resizeEvent(QResizeEvent* event) {
@@ -240,7 +225,7 @@ void CostShareChart::paintEvent(QPaintEvent*) {
             path.closeSubpath();
             p.fillPath(path, barColor(i));
         }
-        const QDate date = QDate::fromString(_days[i].value(u"date").toString(), Qt::ISODate);
+        const QDate date = QDate::fromString(_days[i].date, Qt::ISODate);
         if (!date.isValid() || (!every && !labelled(date.day(), int(_days.size()))))
             continue;
         const QString label = QString::number(date.day());
@@ -265,19 +250,24 @@ CostReport::CostReport(BusinessController& controller, QWidget* parent) : AppScr
     const AnalyticsPage page = analyticsPage(this, _loader, u"costReport"_s);
     _barBox = page.bar;
     _body = page.body;
-    connect(_loader, &ReportLoader::changed, this, [this] { _redraw(); });
+    connect(_loader, &ReportLoader::changed, this, [this] {
+        _answer.reset();
+        if (_loader->data())
+            _answer = CostReportAnswer::fromJson(*_loader->data());
+        _redraw();
+    });
     _redraw();
 }
 
 void CostReport::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
-    if (_loader->data() && reportWide(this) != _shownWide)
+    if (_answer && reportWide(this) != _shownWide)
         _redraw();
 }
 
 void CostReport::_redraw() {
     tabroEmptyLayout(_barBox);
-    const bool loaded = _loader->data().has_value();
+    const bool loaded = _answer.has_value();
     ReportFilterBarParams bar{.controller = &controller(),
                               .channels = true,
                               .trailing = new GoalsButton(controller(), [this] { _loader->reload(); })};
@@ -296,30 +286,27 @@ void CostReport::_redraw() {
 void CostReport::retranslate() {
     // The words only: the bar and the chart re-text themselves, the tiles, headings and tables
     // keep their widgets (focus, scroll).
-    if (_loader->data() && !_parts.retext([this] { _drawBody(); }))
+    if (_answer && !_parts.retext([this] { _drawBody(); }))
         _redraw();
 }
 
 void CostReport::_drawBody() {
     const ReportsTexts& t = Strings::of(this).reports();
-    const QJsonObject& data = *_loader->data();
+    const CostReportAnswer& data = *_answer;
     const auto add = [this](QWidget* part) { _parts.place(_body, [part] { return part; }); };
     add(_tiles(data));
     add(headingPart(_parts, t.costByDay(), t.costByDayNote()));
-    const QList<QJsonObject> days = objects(data.value(u"days"));
-    if (days.isEmpty()) {
+    if (data.days.isEmpty()) {
         add(_parts.part<QLabel>(
             [&] { return tabroPlainLabel(t.noSales(), 14, 400, theme().neutrals.muted, u"costNoDays"_s); },
             [&](QLabel* kept) { kept->setText(t.noSales()); }));
     } else if (!_parts.retexting()) {
         auto* chart =
-            new CostShareChart(days, data.value(u"targetMinPct").toString(),
-                               data.value(u"targetMaxPct").toString(), [this](const QJsonObject& day) {
-                                   const QDate date =
-                                       QDate::fromString(day.value(u"date").toString(), Qt::ISODate);
-                                   _orders(_loader->filter().value().copyWith(date, date),
-                                           Strings::of(this).reports().ordersOf(dmyDate(date)), {});
-                               });
+            new CostShareChart(data.days, data.targetMinPct, data.targetMaxPct, [this](const CostDay& day) {
+                const QDate date = QDate::fromString(day.date, Qt::ISODate);
+                _orders(_loader->filter().value().copyWith(date, date),
+                        Strings::of(this).reports().ordersOf(dmyDate(date)), {});
+            });
         _body->addWidget(new TabroPanel({.child = chart, .padding = QMargins(16, 14, 16, 14)}));
     }
     add(headingPart(_parts, t.whyChanged(), t.whyChangedNote()));
@@ -330,34 +317,31 @@ void CostReport::_drawBody() {
     add(_items(data));
 }
 
-QWidget* CostReport::_tiles(const QJsonObject& data) {
+QWidget* CostReport::_tiles(const CostReportAnswer& data) {
     const ReportsTexts& t = Strings::of(this).reports();
-    const QJsonObject total = data.value(u"total").toObject();
-    const QJsonObject previous = data.value(u"previous").toObject();
-    const std::optional<QString> share = textOf(total.value(u"foodCostPct"));
-    const bool over = share && compareDecimalText(*share, data.value(u"targetMaxPct").toString()) > 0;
-    const QString staff = textOf(data.value(u"staffSaleCost")).value_or(u"0"_s);
-    const QString before = whole(previous.value(u"cost"));
+    const CostFigures& total = data.total;
+    const CostFigures& previous = data.previous;
+    const bool over = total.foodCostPct && compareDecimalText(*total.foodCostPct, data.targetMaxPct) > 0;
+    const QString& staff = data.staffSaleCost;
+    const QString before = whole(previous.cost);
     QList<QWidget*> tiles{
         tilePart(_parts, {.label = t.costShare(),
-                             .value = report::percent(total.value(u"foodCostPct"), &t),
-                             .note = t.costGoal(decimalText(data.value(u"targetMinPct").toString()),
-                                                decimalText(data.value(u"targetMaxPct").toString()),
-                                                report::percent(previous.value(u"foodCostPct"), &t)),
-                             .noteTone = over ? TabroStatus::problem : TabroStatus::success,
-                             .tone = over ? std::optional(TabroStatus::problem) : std::nullopt,
-                             .valueKey = u"costShareValue"_s}),
+                          .value = report::percent(total.foodCostPct, &t),
+                          .note = t.costGoal(decimalText(data.targetMinPct), decimalText(data.targetMaxPct),
+                                             report::percent(previous.foodCostPct, &t)),
+                          .noteTone = over ? TabroStatus::problem : TabroStatus::success,
+                          .tone = over ? std::optional(TabroStatus::problem) : std::nullopt,
+                          .valueKey = u"costShareValue"_s}),
         tilePart(_parts, {.label = t.costSold(),
-                             .value = whole(total.value(u"cost")),
-                             .note = report::moneySignPlus(staff)
-                                         ? t.beforeWithStaff(before, moneyWhole(staff))
-                                         : t.before(before)}),
+                          .value = whole(total.cost),
+                          .note = report::moneySignPlus(staff) ? t.beforeWithStaff(before, moneyWhole(staff))
+                                                               : t.before(before)}),
         tilePart(_parts, {.label = t.colRevenue(),
-                             .value = whole(total.value(u"revenue")),
-                             .note = t.before(whole(previous.value(u"revenue")))}),
-        tilePart(_parts, {.label = t.costChange(),
-                             .value = report::signedMoney(data.value(u"causes").toObject().value(u"change")),
-                             .note = t.sameVolume()}),
+                          .value = whole(total.revenue),
+                          .note = t.before(whole(previous.revenue))}),
+        tilePart(
+            _parts,
+            {.label = t.costChange(), .value = report::signedMoney(data.change), .note = t.sameVolume()}),
     };
     if (_parts.retexting())
         return nullptr;
@@ -366,20 +350,17 @@ QWidget* CostReport::_tiles(const QJsonObject& data) {
     return new ReportTiles(tiles);
 }
 
-QWidget* CostReport::_causes(const QJsonObject& data) {
+QWidget* CostReport::_causes(const CostReportAnswer& data) {
     const ReportsTexts& t = Strings::of(this).reports();
     const TabroTheme& th = theme();
-    const QJsonObject causes = data.value(u"causes").toObject();
-    const QList<QJsonObject> products = objects(causes.value(u"products"));
-    const QList<QJsonObject> recipes = objects(causes.value(u"recipes"));
-    if (products.isEmpty() && recipes.isEmpty()) {
+    if (data.products.isEmpty() && data.recipes.isEmpty()) {
         QLabel* none = _parts.part<QLabel>(
             [&] { return tabroPlainLabel(t.noCauses(), 14, 400, th.neutrals.muted, u"noCauses"_s); },
             [&](QLabel* kept) { kept->setText(t.noCauses()); });
         return _parts.retexting() ? nullptr : new TabroPanel({.child = none});
     }
-    const auto effectCell = [&th](const QJsonValue& effect) {
-        const bool grew = report::moneySignPlus(textOf(effect).value_or(QString()));
+    const auto effectCell = [&th](const std::optional<QString>& effect) {
+        const bool grew = report::moneySignPlus(effect.value_or(QString()));
         return report::numCell(report::signedMoney(effect),
                                grew ? th.problem.foreground : th.success.foreground, true);
     };
@@ -387,54 +368,51 @@ QWidget* CostReport::_causes(const QJsonObject& data) {
         .columns = {
             {t.colReason(), 2}, {t.now(), 1.6, true}, {t.colChange(), 1, true}, {t.colEffect(), 1, true}}};
     const ReportFilter filter = _loader->filter().value();
-    for (const QJsonObject& product : products) {
-        const QString unit = t.unit(product.value(u"unit").toString());
-        const QString price = whole(product.value(u"price"));
-        const bool isNew = !textOf(product.value(u"previousPrice"));
-        const QString change = _signedPct(product.value(u"changePct"), t);
-        const QString name = product.value(u"name").toString();
-        const QString itemId = product.value(u"itemId").toString();
+    for (const CostProductCause& product : data.products) {
+        const QString unit = t.unit(product.unit);
+        const QString price = whole(product.price);
+        const bool isNew = !product.previousPrice;
+        const QString change = _signedPct(product.changePct, t);
+        const QString& name = product.name;
+        const QString& itemId = product.itemId;
         table.rows.push_back(ReportRow{
             .id = u"product-"_s + itemId,
             .cells = {report::nameCell(name, t.productPrice()),
                       report::nameCellRight(t.perUnit(price, unit),
                                             isNew ? t.newProductShort()
-                                                  : t.was(whole(product.value(u"previousPrice")))),
-                      report::numCell(change), effectCell(product.value(u"effect"))},
+                                                  : t.was(whole(product.previousPrice))),
+                      report::numCell(change), effectCell(product.effect)},
             .title = t.priceFor(name, price, unit),
-            .subtitle =
-                (isNew ? t.newProduct() : t.wasChange(whole(product.value(u"previousPrice")), change)) +
-                u" · "_s + t.usedQty(report::qty(product.value(u"quantity")), unit),
-            .value = report::signedMoney(product.value(u"effect")),
+            .subtitle = (isNew ? t.newProduct() : t.wasChange(whole(product.previousPrice), change)) +
+                        u" · "_s + t.usedQty(report::qty(product.quantity), unit),
+            .value = report::signedMoney(product.effect),
             .onTap = [this, filter, name, itemId] {
                 spawn(showReceiptLines(this, controller(), filter,
                                        Strings::of(this).reports().receiptsOf(name), {.itemId = itemId}));
             }});
     }
-    for (const QJsonObject& recipe : recipes) {
-        const QJsonObject from = recipe.value(u"fromVersion").toObject();
-        const QJsonObject to = recipe.value(u"toVersion").toObject();
-        const bool moved = !from.isEmpty() && !to.isEmpty() && from.value(u"id") != to.value(u"id");
-        const QString versions =
-            moved ? t.versionsMoved(from.value(u"versionNo").toInt(), to.value(u"versionNo").toInt())
-                  : t.normsChanged();
-        const QString reason = to.value(u"changeReason").toString();
-        const QString name = dishName(recipe);
+    for (const CostRecipeCause& recipe : data.recipes) {
+        const QString versions = recipe.versionMoved()
+                                     ? t.versionsMoved(recipe.fromVersion->versionNo.value_or(0),
+                                                       recipe.toVersion->versionNo.value_or(0))
+                                     : t.normsChanged();
+        const QString reason =
+            recipe.toVersion ? recipe.toVersion->changeReason.value_or(QString()) : QString();
+        const QString name = dishName(recipe.name, recipe.size);
         table.rows.push_back(ReportRow{
-            .id = u"recipe-"_s + recipe.value(u"variantId").toString(),
+            .id = u"recipe-"_s + recipe.variantId,
             .cells = {report::nameCell(name, t.recipeNorms()), report::nameCellRight(versions, reason),
-                      report::numCell(t.soldQty(report::qty(recipe.value(u"quantity")))),
-                      effectCell(recipe.value(u"effect"))},
+                      report::numCell(t.soldQty(report::qty(recipe.quantity))), effectCell(recipe.effect)},
             .title = name + u": "_s + versions,
             .subtitle = reason.isEmpty() ? t.recipeNorms() : reason,
-            .value = report::signedMoney(recipe.value(u"effect")),
+            .value = report::signedMoney(recipe.effect),
             .onTap = [this, recipe] { openRecipe(recipe); }});
     }
     auto* causesTable = tablePart(_parts, std::move(table), u"costCauses"_s);
     return _parts.retexting() ? nullptr : new TabroPanel({.child = causesTable, .padding = QMargins(16, 6, 16, 8)});
 }
 
-void CostReport::openRecipe(const QJsonObject& cause) {
+void CostReport::openRecipe(const CostRecipeCause& cause) {
     const TabroOwnerWatch self(this);
     const ReportFilter filter = _loader->filter().value();
     TabroRoute* route = showTabroSheet(
@@ -442,39 +420,39 @@ void CostReport::openRecipe(const QJsonObject& cause) {
         [self, cause, filter](TabroRoute* route) -> QWidget* {
             const ReportsTexts& t = Strings::of(self).reports();
             const TabroTheme& th = TabroTheme::of(self);
-            const QString name = cause.value(u"name").toString();
+            const QString& name = cause.name;
             auto* sheet = new QWidget;
             sheet->setObjectName(u"recipeSheet"_s);
             auto* column = new QVBoxLayout(sheet);
             column->setContentsMargins(20, 20, 20, 20);
             column->setSpacing(12);
             column->addWidget(tabroPlainLabel(t.recipeOf(name), 18, 700, th.neutrals.text, u"recipeTitle"_s));
-            column->addWidget(tabroPlainLabel(t.costGrewByRecipe(report::signedMoney(cause.value(u"effect"))),
-                                              13, 400, th.neutrals.muted));
+            column->addWidget(tabroPlainLabel(t.costGrewByRecipe(report::signedMoney(cause.effect)), 13, 400,
+                                              th.neutrals.muted));
             auto* card = new QWidget;
             auto* rows = new QVBoxLayout(card);
             rows->setContentsMargins(0, 0, 0, 0);
             rows->setSpacing(0);
-            const auto versionRow = [&](const QString& label, const QJsonValue& value, bool last) {
-                const QJsonObject version = value.toObject();
-                if (version.isEmpty())
+            const auto versionRow = [&](const QString& label, const std::optional<CostRecipeVersion>& version,
+                                        bool last) {
+                if (!version)
                     return new TabroListRow({.title = t.noRecipe(label), .last = last});
                 QStringList parts;
-                if (const QString at = version.value(u"approvedAt").toString(); !at.isEmpty())
+                if (const QString at = version->approvedAt.value_or(QString()); !at.isEmpty())
                     parts << t.approvedOn(dmy(QVariant(at)));
-                if (const QString why = version.value(u"changeReason").toString(); !why.isEmpty())
+                if (const QString why = version->changeReason.value_or(QString()); !why.isEmpty())
                     parts << why;
                 auto* row = new TabroListRow(
-                    {.title = t.version(label, version.value(u"versionNo").toInt()),
+                    {.title = t.version(label, version->versionNo.value_or(0)),
                      .subtitle = parts.isEmpty() ? std::nullopt : std::optional(parts.join(u" · "_s)),
                      .last = last});
-                row->setObjectName(u"version-"_s + version.value(u"id").toString());
+                row->setObjectName(u"version-"_s + version->id);
                 return row;
             };
-            rows->addWidget(versionRow(t.earlier(), cause.value(u"fromVersion"), false));
-            rows->addWidget(versionRow(t.now(), cause.value(u"toVersion"), true));
+            rows->addWidget(versionRow(t.earlier(), cause.fromVersion, false));
+            rows->addWidget(versionRow(t.now(), cause.toVersion, true));
             column->addWidget(new TabroCard({.child = card, .padding = QMargins(12, 4, 12, 4)}));
-            const QString variantId = cause.value(u"variantId").toString();
+            const QString variantId = cause.variantId;
             column->addWidget(
                 new TabroButton({.label = t.ordersWithItem(),
                                  .action =
@@ -493,33 +471,33 @@ void CostReport::openRecipe(const QJsonObject& cause) {
     spawn(routeEnded(route));
 }
 
-QWidget* CostReport::_categories(const QJsonObject& data) {
+QWidget* CostReport::_categories(const CostReportAnswer& data) {
     const ReportsTexts& t = Strings::of(this).reports();
     ReportTableParams table{.columns = {{t.colCategory(), 2},
                                         {t.colRevenue(), 1, true},
                                         {t.colCost(), 1, true},
                                         {t.colShare(), 0.7, true}}};
     const ReportFilter filter = _loader->filter().value();
-    for (const QJsonObject& row : objects(data.value(u"categories"))) {
-        const QString name = row.value(u"name").toString();
-        const QString id = report::valueText(row.value(u"categoryId")).value_or(QString());
-        const QString share = report::percent(row.value(u"foodCostPct"), &t);
-        table.rows.push_back(ReportRow{
-            .id = u"cat-"_s + id,
-            .cells = {report::nameCell(name), report::numCell(whole(row.value(u"revenue"))),
-                      report::numCell(whole(row.value(u"cost")), std::nullopt, true), report::numCell(share)},
-            .title = name,
-            .subtitle = t.revenueAndShare(whole(row.value(u"revenue")), share),
-            .value = whole(row.value(u"cost")),
-            .onTap = [this, filter, name, id] {
-                _orders(filter, name, {{u"category"_s, id}});
-            }});
+    for (const CostCategory& row : data.categories) {
+        const QString& name = row.name;
+        const QString& id = row.categoryId;
+        const QString share = report::percent(row.foodCostPct, &t);
+        table.rows.push_back(
+            ReportRow{.id = u"cat-"_s + id,
+                      .cells = {report::nameCell(name), report::numCell(whole(row.revenue)),
+                                report::numCell(whole(row.cost), std::nullopt, true), report::numCell(share)},
+                      .title = name,
+                      .subtitle = t.revenueAndShare(whole(row.revenue), share),
+                      .value = whole(row.cost),
+                      .onTap = [this, filter, name, id] {
+                          _orders(filter, name, {{u"category"_s, id}});
+                      }});
     }
     auto* categories = tablePart(_parts, std::move(table), u"costCategories"_s);
     return _parts.retexting() ? nullptr : new TabroPanel({.child = categories, .padding = QMargins(16, 6, 16, 8)});
 }
 
-QWidget* CostReport::_items(const QJsonObject& data) {
+QWidget* CostReport::_items(const CostReportAnswer& data) {
     const ReportsTexts& t = Strings::of(this).reports();
     ReportTableParams table{.columns = {{t.colItem(), 2.2},
                                         {t.colSold(), 0.7, true},
@@ -527,25 +505,21 @@ QWidget* CostReport::_items(const QJsonObject& data) {
                                         {t.colCost(), 1, true},
                                         {t.colShare(), 0.7, true}}};
     const ReportFilter filter = _loader->filter().value();
-    const QJsonArray items = data.value(u"items").toArray();
-    table.rows.reserve(size_t(items.size()));
-    for (const QJsonValue& value : items) {
-        const QJsonObject row = value.toObject();
-        const QString name = row.value(u"name").toString();
-        const QString variantId = row.value(u"variantId").toString();
-        const QString portion = whole(row.value(u"unitCost"));
-        const std::optional<QString> was = textOf(row.value(u"previousUnitCost"))
-                                               ? std::optional(whole(row.value(u"previousUnitCost")))
-                                               : std::nullopt;
-        const QString share = report::percent(row.value(u"foodCostPct"), &t);
-        const QString cost = whole(row.value(u"cost"));
+    table.rows.reserve(size_t(data.items.size()));
+    for (const CostItem& row : data.items) {
+        const QString& name = row.name;
+        const QString& variantId = row.variantId;
+        const QString portion = whole(row.unitCost);
+        const std::optional<QString> was =
+            row.previousUnitCost ? std::optional(whole(row.previousUnitCost)) : std::nullopt;
+        const QString share = report::percent(row.foodCostPct, &t);
+        const QString cost = whole(row.cost);
         table.rows.push_back(
             ReportRow{.id = u"item-"_s + variantId,
-                      .cells = {report::nameCell(name, row.value(u"size").toString()),
-                                report::numCell(report::qty(row.value(u"quantity"))),
+                      .cells = {report::nameCell(name, row.size), report::numCell(report::qty(row.quantity)),
                                 report::nameCellRight(portion, was ? t.was(*was) : t.newItem()),
                                 report::numCell(cost, std::nullopt, true), report::numCell(share)},
-                      .title = dishName(row),
+                      .title = dishName(row.name, row.size),
                       .subtitle = t.portionSub(portion, was, share),
                       .value = cost,
                       .onTap = [this, filter, name, variantId] {
@@ -567,14 +541,12 @@ QStringList CostReport::excelHeader() const {
 
 QList<QVariantList> CostReport::excelRows() const {
     QList<QVariantList> rows;
-    if (!_loader->data())
+    if (!_answer)
         return rows;
-    for (const QJsonObject& day : objects(_loader->data()->value(u"days"))) {
+    for (const CostDay& day : _answer->days) {
         // The orders count as text: the file shows it as sent.
-        rows << QVariantList{dmy(QVariant(day.value(u"date").toString())),
-                             textOf(day.value(u"orders")).value_or(QString()),
-                             excelNumber(day.value(u"revenue")), excelNumber(day.value(u"cost")),
-                             excelNumber(day.value(u"foodCostPct"))};
+        rows << QVariantList{dmy(QVariant(day.date)), day.orders.value_or(QString()),
+                             excelNumber(day.revenue), excelNumber(day.cost), excelNumber(day.foodCostPct)};
     }
     return rows;
 }

@@ -3,17 +3,18 @@
 // moved it (product prices and recipe norms), the share day by day as a painted bar chart, and
 // the cost by menu category and item. Every figure opens the orders or receipts behind it.
 
+#include "state/cost_report_records.h"
 #include "state/report_filter.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
 
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QRectF>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QVBoxLayout;
@@ -28,21 +29,21 @@ struct AnalyticsPage {
 };
 AnalyticsPage analyticsPage(QWidget* screen, ReportLoader* loader, const QString& key);
 // A dish's name, followed by its size when it has one.
-QString dishName(const QJsonObject& row);
+QString dishName(const QString& name, const QString& size);
 
 // Two decimal texts compared exactly in millionths (digits past the sixth are cut, not
 // rounded): negative, zero or positive.
 int compareDecimalText(const QString& a, const QString& b);
 // A signed percentage: "−" and the magnitude for a text with a leading minus, else "+" (so zero
 // reads +0 %); a missing value reads "нет".
-QString _signedPct(const QJsonValue& value, const ReportsTexts& texts);
+QString _signedPct(const std::optional<QString>& value, const ReportsTexts& texts);
 
 // The share of cost by day: bars over the target band, one tappable column per day.
 class CostShareChart : public TabroControl {
     Q_OBJECT
 public:
-    CostShareChart(QList<QJsonObject> days, QString minPct, QString maxPct,
-                   std::function<void(const QJsonObject&)> onDay, QWidget* parent = nullptr);
+    CostShareChart(QList<CostDay> days, QString minPct, QString maxPct,
+                   std::function<void(const CostDay&)> onDay, QWidget* parent = nullptr);
 
     // The scale's top for the largest value: the next ten above, plus ten.
     static double scaleTop(const QList<double>& values, double upper);
@@ -65,14 +66,14 @@ protected:
 private:
     double yOf(double value) const { return 190 - value * 180 / _top; }
     double columnWidth() const;
-    QList<QJsonObject> _days;
+    QList<CostDay> _days;
     QList<double> _values;
     QString _minText;
     QString _maxText;
     double _min;
     double _max;
     double _top;
-    std::function<void(const QJsonObject&)> _onDay;
+    std::function<void(const CostDay&)> _onDay;
     QList<QAbstractButton*> _buttons;
 };
 
@@ -85,7 +86,7 @@ public:
     QStringList excelHeader() const;
     QList<QVariantList> excelRows() const;
     // The recipe sheet of one recipe cause.
-    void openRecipe(const QJsonObject& cause);
+    void openRecipe(const CostRecipeCause& cause);
 
 protected:
     void retranslate() override;
@@ -95,13 +96,15 @@ protected:
 private:
     void _redraw();
     void _drawBody();
-    QWidget* _tiles(const QJsonObject& data);
-    QWidget* _causes(const QJsonObject& data);
-    QWidget* _categories(const QJsonObject& data);
-    QWidget* _items(const QJsonObject& data);
+    QWidget* _tiles(const CostReportAnswer& data);
+    QWidget* _causes(const CostReportAnswer& data);
+    QWidget* _categories(const CostReportAnswer& data);
+    QWidget* _items(const CostReportAnswer& data);
     void _orders(ReportFilter filter, QString title, QJsonObject filters);
     void _excel();
     ReportLoader* _loader;
+    // The loader's answer, read once when it comes.
+    std::optional<CostReportAnswer> _answer;
     QVBoxLayout* _barBox;
     QVBoxLayout* _body;
     bool _shownWide = false;

@@ -1,11 +1,13 @@
 #include "ui/reports/forecast_report.h"
 
 #include "api/api_exception.h"
+#include "format/json_number.h"
 #include "i18n/reports.h"
 #include "i18n/strings.h"
 #include "state/analytics_api.h"
 #include "state/business_controller.h"
 #include "state/money.h"
+#include "state/report_count.h"
 #include "state/report_filter.h"
 #include "state/rights_table.h"
 #include "ui/common/page.h"
@@ -23,7 +25,6 @@
 #include "widgets/workspace.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -34,19 +35,16 @@ using report::dayOfText;
 using report::dayText;
 using report::nameCell;
 using report::numCell;
-using report::objectsOf;
-using report::textOf;
-using report::valueText;
-using report::wholeOf;
 
 namespace {
 
-bool present(const QJsonValue& value) {
-    return !value.isNull() && !value.isUndefined();
+QString hourText(const std::optional<qint64>& hour) {
+    return QString::number(hour.value_or(0)) + u":00"_s;
 }
 
-QString hourText(const QJsonValue& hour) {
-    return QString::number(wholeOf(hour)) + u":00"_s;
+// People as a count for the plural word: the digits of the text, 0 for other words.
+int peopleCount(const QString& people) {
+    return clampedInt(reportCount(QJsonValue(people)).value_or(0));
 }
 
 QWidget* panel(QWidget* child) {
@@ -96,7 +94,7 @@ void ForecastReport::chooseBranch(const QString& id) {
 }
 
 void ForecastReport::selectDay(int index) {
-    if (!_forecast || index < 0 || index >= _forecast->value(u"days").toArray().size())
+    if (!_forecast || index < 0 || index >= _forecast->days.size())
         return;
     _selectedDay = index;
     _redraw();
@@ -121,8 +119,8 @@ void ForecastReport::load() {
             auto planCall = AnalyticsApi::forecastPlan(*c, branch, tomorrow);
             const QJsonObject forecast = co_await ticket.step(forecastCall);
             const QJsonObject plan = co_await ticket.step(planCall);
-            _forecast = forecast;
-            _plan = plan;
+            _forecast = SalesForecast::fromJson(forecast);
+            _plan = ForecastPlan::fromJson(plan);
             _selectedDay = 0;
         } catch (const std::exception&) {
             _error = errorMessage(std::current_exception(), Strings::of(this));
@@ -291,13 +289,12 @@ QString ForecastReport::ordersWordOf(const QString& orders, const ReportsTexts& 
     return t.ordersWord(ok ? std::abs(whole) : 0);
 }
 
-QString ForecastReport::signedError(const QJsonValue& value, const ReportsTexts& t) {
-    const std::optional<QString> v = valueText(value);
+QString ForecastReport::signedError(const std::optional<QString>& v, const ReportsTexts& t) {
     if (!v)
         return t.none();
     if (v->startsWith(u'-'))
-        return QChar(0x2212) + report::percent(QJsonValue(v->mid(1)), &t);
-    return u'+' + report::percent(QJsonValue(*v), &t);
+        return QChar(0x2212) + report::percent(std::optional(v->mid(1)), &t);
+    return u'+' + report::percent(v, &t);
 }
 
 QString ForecastReport::axisText(double value, const ReportsTexts& t) {
@@ -306,8 +303,8 @@ QString ForecastReport::axisText(double value, const ReportsTexts& t) {
     return t.thousands(qint64(std::llround(value / 1000)));
 }
 
-double ForecastReport::barValue(const QJsonValue& revenue) {
-    return chartTenge(valueText(revenue).value_or(u"0"_s));
+double ForecastReport::barValue(const std::optional<QString>& revenue) {
+    return chartTenge(revenue.value_or(u"0"_s));
 }
 
 QString ForecastReport::barLabel(const QString& date, bool wide, const TabroStrings& kit) {
@@ -328,15 +325,15 @@ QString ForecastReport::dayLabel(const QString& date, const TabroStrings& kit, c
 namespace {
 
 // A preparation or order line of the plan.
-ReportRow planRow(const QString& kind, const QJsonObject& line, const ReportsTexts& t) {
-    const QString u = t.unit(textOf(line, u"unit"));
-    const QString need = report::qty(line.value(u"need"));
-    const QString have = report::qty(line.value(u"onHand"));
-    const QString make = report::qty(line.value(u"suggested")) + u' ' + u;
+ReportRow planRow(const QString& kind, const ForecastPlanLine& line, const ReportsTexts& t) {
+    const QString u = t.unit(line.unit);
+    const QString need = report::qty(line.need);
+    const QString have = report::qty(line.onHand);
+    const QString make = report::qty(line.suggested) + u' ' + u;
     const bool order = kind == u"order"_s;
-    const std::optional<QString> supplier = valueText(line.value(u"supplierName"));
-    ReportRow row{.id = kind + u'-' + textOf(line, u"itemId"), .title = textOf(line, u"name")};
-    row.cells.push_back(nameCell(textOf(line, u"name")));
+    const std::optional<QString>& supplier = line.supplierName;
+    ReportRow row{.id = kind + u'-' + line.itemId, .title = line.name};
+    row.cells.push_back(nameCell(line.name));
     if (order)
         row.cells.push_back(numCell(supplier.value_or(t.noSupplier())));
     row.cells.push_back(numCell(need + u' ' + u));
@@ -352,7 +349,7 @@ ReportRow planRow(const QString& kind, const QJsonObject& line, const ReportsTex
 
 } // namespace
 
-void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& plan) {
+void ForecastReport::_content(const SalesForecast& forecast, const ForecastPlan& plan) {
     const Strings& s = Strings::of(this);
     const ReportsTexts& t = s.reports();
     const FinanceTexts& f = s.finance();
@@ -360,43 +357,40 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
     const TabroTheme& th = theme();
     const bool wide = reportWide(this);
     _shownWide = wide;
-    const QList<QJsonObject> days = objectsOf(forecast.value(u"days"));
-    const auto amount = [&f](const QJsonObject& o, QStringView key) {
-        return moneyWhole(valueText(o.value(key)), &f);
-    };
+    const QList<ForecastDay>& days = forecast.days;
+    const auto amount = [&f](const std::optional<QString>& value) { return moneyWhole(value, &f); };
 
     if (!days.isEmpty()) {
-        const QJsonObject& first = days.first();
-        const QString orders = valueText(first.value(u"orders")).value_or(u"0"_s);
+        const ForecastDay& first = days.first();
+        const QString orders = first.orders.value_or(u"0"_s);
         QStringList revenues;
-        for (const QJsonObject& d : days)
-            revenues << valueText(d.value(u"revenue")).value_or(u"0"_s);
-        const QJsonValue accuracy = forecast.value(u"accuracy").toObject().value(u"accuracyPct");
-        const bool peak = present(first.value(u"peakHour"));
+        for (const ForecastDay& d : days)
+            revenues << d.revenue.value_or(u"0"_s);
+        const std::optional<QString>& accuracy = forecast.accuracyPct;
+        const bool peak = first.peakHour.has_value();
         QList<QWidget*> tiles{
             tilePart(_parts, {.label = t.tomorrow(),
-                                 .value = amount(first, u"revenue"),
-                                 .note = decimalText(orders) + u' ' + ordersWordOf(orders, t),
-                                 .valueKey = u"forecastTomorrow"_s}),
-            tilePart(_parts,
-                {.label = t.next7(),
-                 .value = tengeWhole(addMoney(revenues)),
-                 .note = t.fromTill(dayText(textOf(first, u"date")), dayText(textOf(days.last(), u"date"))),
-                 .valueKey = u"forecastNext7"_s}),
+                              .value = amount(first.revenue),
+                              .note = decimalText(orders) + u' ' + ordersWordOf(orders, t),
+                              .valueKey = u"forecastTomorrow"_s}),
+            tilePart(_parts, {.label = t.next7(),
+                              .value = tengeWhole(addMoney(revenues)),
+                              .note = t.fromTill(dayText(first.date), dayText(days.last().date)),
+                              .valueKey = u"forecastNext7"_s}),
             tilePart(_parts, {.label = t.accuracy14(),
-                                 .value = present(accuracy) ? report::percent(accuracy, &t) : t.noDataShort(),
-                                 .note = t.accuracyNote(),
-                                 .valueKey = u"forecastAccuracy"_s}),
-            tilePart(_parts,
-                {.label = t.peakTomorrow(),
-                 .value = peak ? hourText(first.value(u"peakHour")) : t.none(),
-                 .note = peak ? t.peoplePeak(int(wholeOf(first.value(u"peakPeople")))) : t.noOrdersExpected(),
-                 .valueKey = u"forecastPeak"_s})};
+                              .value = accuracy ? report::percent(accuracy, &t) : t.noDataShort(),
+                              .note = t.accuracyNote(),
+                              .valueKey = u"forecastAccuracy"_s}),
+            tilePart(_parts, {.label = t.peakTomorrow(),
+                              .value = peak ? hourText(first.peakHour) : t.none(),
+                              .note = peak ? t.peoplePeak(clampedInt(first.peakPeople.value_or(0)))
+                                           : t.noOrdersExpected(),
+                              .valueKey = u"forecastPeak"_s})};
         _parts.place(_body, [tiles] { return new ReportTiles(tiles); });
     }
 
     const bool littleHistory = std::all_of(
-        days.begin(), days.end(), [](const QJsonObject& d) { return wholeOf(d.value(u"basisWeeks")) == 0; });
+        days.begin(), days.end(), [](const ForecastDay& d) { return d.basisWeeks.value_or(0) == 0; });
     if (littleHistory) {
         auto* little = _parts.part<TabroNotice>(
             [&] {
@@ -415,9 +409,9 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
         _parts.place(_body, [byDay] { return byDay; });
         std::vector<TabroBarGroup> bars;
         for (int i = 0; i < days.size(); ++i) {
-            const QString date = textOf(days[i], u"date");
+            const QString& date = days[i].date;
             bars.push_back({.label = barLabel(date, wide, kit),
-                            .value = barValue(days[i].value(u"revenue")),
+                            .value = barValue(days[i].revenue),
                             .onTap = [this, i] { selectDay(i); },
                             .key = u"forecastBar-"_s + QString::number(i),
                             .semanticLabel = t.openHours(barLabel(date, true, kit))});
@@ -437,32 +431,30 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
         _parts.place(_body, [chart] { return panel(chart); });
 
         const int selected = std::clamp(_selectedDay, 0, int(days.size()) - 1);
-        const QJsonObject& day = days[selected];
-        const QDate date = dayOfText(textOf(day, u"date"));
-        const std::optional<QString> holiday = valueText(day.value(u"holiday"));
-        auto* byHours = headingPart(
-            _parts,
-            t.byHours(date.isValid() ? kit.weekdayLong(date.dayOfWeek()).toLower() : QString(),
-                      dayText(textOf(day, u"date"))),
-            holiday && !holiday->isEmpty()
-                ? t.holidayNote(*holiday)
-                : t.peopleNote(decimalText(valueText(forecast.value(u"ordersPerPersonHour")).value_or(u"0"_s))));
+        const ForecastDay& day = days[selected];
+        const QDate date = dayOfText(day.date);
+        const std::optional<QString>& holiday = day.holiday;
+        auto* byHours =
+            headingPart(_parts,
+                        t.byHours(date.isValid() ? kit.weekdayLong(date.dayOfWeek()).toLower() : QString(),
+                                  dayText(day.date)),
+                        holiday && !holiday->isEmpty()
+                            ? t.holidayNote(*holiday)
+                            : t.peopleNote(decimalText(forecast.ordersPerPersonHour.value_or(u"0"_s))));
         _parts.place(_body, [byHours] { return byHours; });
-        const bool peak = present(day.value(u"peakHour"));
-        const qint64 peakHour = wholeOf(day.value(u"peakHour"));
         std::vector<ReportRow> hours;
-        for (const QJsonObject& h : objectsOf(day.value(u"hours"))) {
-            const QString orders = valueText(h.value(u"orders")).value_or(u"0"_s);
-            const QString revenue = amount(h, u"revenue");
-            const QString people = textOf(h, u"people");
-            const bool atPeak = peak && wholeOf(h.value(u"hour")) == peakHour;
-            hours.push_back({.id = u"hour-"_s + QString::number(wholeOf(h.value(u"hour"))),
-                             .cells = {numCell(hourText(h.value(u"hour")), std::nullopt, true),
-                                       numCell(decimalText(orders)), numCell(revenue),
-                                       numCell(people, std::nullopt, atPeak)},
-                             .title = hourText(h.value(u"hour")),
-                             .subtitle = t.hourSub(decimalText(orders), ordersWordOf(orders, t), people),
-                             .value = revenue});
+        for (const ForecastHour& h : day.hours) {
+            const QString orders = h.orders.value_or(u"0"_s);
+            const QString revenue = amount(h.revenue);
+            const QString& people = h.people;
+            const bool atPeak = day.peakHour && h.hour.value_or(0) == *day.peakHour;
+            hours.push_back(
+                {.id = u"hour-"_s + QString::number(h.hour.value_or(0)),
+                 .cells = {numCell(hourText(h.hour), std::nullopt, true), numCell(decimalText(orders)),
+                           numCell(revenue), numCell(people, std::nullopt, atPeak)},
+                 .title = hourText(h.hour),
+                 .subtitle = t.hourSub(decimalText(orders), ordersWordOf(orders, t), people),
+                 .value = revenue});
         }
         auto* hoursTable = tablePart(_parts,
                                      {.columns = {{.label = t.colHour(), .flex = 1.2},
@@ -479,7 +471,7 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
     auto* prepHeading = headingPart(_parts, t.prepTomorrow(), t.prepNote());
     _parts.place(_body, [prepHeading] { return prepHeading; });
     std::vector<ReportRow> prep;
-    for (const QJsonObject& line : objectsOf(plan.value(u"prep")))
+    for (const ForecastPlanLine& line : plan.prep)
         prep.push_back(planRow(u"prep"_s, line, t));
     auto* prepTable = tablePart(_parts,
                                 {.columns = {{.label = t.colPrep(), .flex = 2},
@@ -492,10 +484,10 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
     _parts.place(_body, [prepTable] { return panel(prepTable); });
 
     auto* orderHeading =
-        headingPart(_parts, t.order7(), t.orderNote(dayText(textOf(plan, u"date")), dayText(textOf(plan, u"orderUntil"))));
+        headingPart(_parts, t.order7(), t.orderNote(dayText(plan.date), dayText(plan.orderUntil)));
     _parts.place(_body, [orderHeading] { return orderHeading; });
     std::vector<ReportRow> order;
-    for (const QJsonObject& line : objectsOf(plan.value(u"order")))
+    for (const ForecastPlanLine& line : plan.order)
         order.push_back(planRow(u"order"_s, line, t));
     auto* orderTable = tablePart(_parts,
                                  {.columns = {{.label = t.colProduct(), .flex = 2},
@@ -511,22 +503,21 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
     auto* peopleHeading = headingPart(_parts, t.peakPeople());
     _parts.place(_body, [peopleHeading] { return peopleHeading; });
     std::vector<ReportRow> staff;
-    for (const QJsonObject& d : objectsOf(plan.value(u"staff"))) {
-        const QString date = textOf(d, u"date");
+    for (const ForecastStaffDay& d : plan.staff) {
+        const QString& date = d.date;
         const QDate day = dayOfText(date);
-        const bool peak = present(d.value(u"peakHour"));
-        const QString orders = decimalText(valueText(d.value(u"peakOrders")).value_or(u"0"_s));
-        const QString people = textOf(d, u"people");
-        staff.push_back(
-            {.id = u"staff-"_s + date,
-             .cells = {numCell((day.isValid() ? kit.weekdayShort(day.dayOfWeek()) : QString()) + u", "_s +
-                                   dayText(date),
-                               std::nullopt, true),
-                       numCell(peak ? hourText(d.value(u"peakHour")) : t.none()), numCell(orders),
-                       numCell(people, std::nullopt, true)},
-             .title = dayLabel(date, kit, t),
-             .subtitle = peak ? t.peakSub(int(wholeOf(d.value(u"peakHour"))), orders) : t.noOrdersExpected(),
-             .value = t.people(int(wholeOf(d.value(u"people"))))});
+        const bool peak = d.peakHour.has_value();
+        const QString orders = decimalText(d.peakOrders.value_or(u"0"_s));
+        const QString& people = d.people;
+        staff.push_back({.id = u"staff-"_s + date,
+                         .cells = {numCell((day.isValid() ? kit.weekdayShort(day.dayOfWeek()) : QString()) +
+                                               u", "_s + dayText(date),
+                                           std::nullopt, true),
+                                   numCell(peak ? hourText(d.peakHour) : t.none()), numCell(orders),
+                                   numCell(people, std::nullopt, true)},
+                         .title = dayLabel(date, kit, t),
+                         .subtitle = peak ? t.peakSub(clampedInt(*d.peakHour), orders) : t.noOrdersExpected(),
+                         .value = t.people(peopleCount(people))});
     }
     auto* staffTable = tablePart(_parts,
                                  {.columns = {{.label = t.colDay(), .flex = 1.4},
@@ -540,16 +531,16 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
     auto* pastHeading = headingPart(_parts, t.accuracyPast(), t.accuracyPastNote());
     _parts.place(_body, [pastHeading] { return pastHeading; });
     std::vector<ReportRow> past;
-    const QList<QJsonObject> accuracyDays = objectsOf(forecast.value(u"accuracy").toObject().value(u"days"));
+    const QList<ForecastAccuracyDay>& accuracyDays = forecast.accuracyDays;
     BusinessController* c = &controller();
     const QString branch = _branchId;
     for (auto it = accuracyDays.crbegin(); it != accuracyDays.crend(); ++it) {
-        const QJsonObject& d = *it;
-        const QString date = textOf(d, u"date");
+        const ForecastAccuracyDay& d = *it;
+        const QString& date = d.date;
         const QDate day = dayOfText(date);
-        const QString forecastText = amount(d, u"forecastRevenue");
-        const QString sold = amount(d, u"actualRevenue");
-        const QString error = signedError(d.value(u"errorPct"), t);
+        const QString forecastText = amount(d.forecastRevenue);
+        const QString sold = amount(d.actualRevenue);
+        const QString error = signedError(d.errorPct, t);
         past.push_back(
             {.id = u"accuracy-"_s + date,
              .cells = {numCell((day.isValid() ? kit.weekdayShort(day.dayOfWeek()) : QString()) + u", "_s +

@@ -3,12 +3,11 @@
 // past forecasts came, the staff each peak needs and tomorrow's preparation and order plan.
 // The page picks its branch once when it opens and loads on its own, with no period filter.
 
+#include "state/forecast_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
 
 #include <QDate>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QString>
 
 #include <optional>
@@ -25,8 +24,8 @@ public:
     explicit ForecastReport(BusinessController& c, QWidget* parent = nullptr);
 
     const QString& chosenBranch() const { return _branchId; }
-    const std::optional<QJsonObject>& forecast() const { return _forecast; }
-    const std::optional<QJsonObject>& plan() const { return _plan; }
+    const std::optional<SalesForecast>& forecast() const { return _forecast; }
+    const std::optional<ForecastPlan>& plan() const { return _plan; }
     const std::optional<QString>& error() const { return _error; }
     int selectedDay() const { return _selectedDay; }
 
@@ -40,11 +39,11 @@ public:
     // The orders word after a decimal count: a fraction that is not all zeros takes the word of 5.
     static QString ordersWordOf(const QString& orders, const ReportsTexts& t);
     // −4,3 % or +0 %: every value but a negative one is signed with a plus.
-    static QString signedError(const QJsonValue& value, const ReportsTexts& t);
+    static QString signedError(const std::optional<QString>& value, const ReportsTexts& t);
     // An axis value: 0, else thousands rounded to whole ones.
     static QString axisText(double value, const ReportsTexts& t);
     // A bar: the revenue in tiyn rounded half up to whole tenge, its sign kept.
-    static double barValue(const QJsonValue& revenue);
+    static double barValue(const std::optional<QString>& revenue);
     // "Пн 3" on wide windows, "3" on narrow ones.
     static QString barLabel(const QString& date, bool wide, const TabroStrings& kit);
     // "Пн 3 мар" for the narrow lines.
@@ -63,12 +62,13 @@ private:
     void _drawBody();
     void _header();
     void _retextHeader();
-    void _content(const QJsonObject& forecast, const QJsonObject& plan);
+    void _content(const SalesForecast& forecast, const ForecastPlan& plan);
     QString _branchName() const;
 
     QString _branchId;
-    std::optional<QJsonObject> _forecast;
-    std::optional<QJsonObject> _plan;
+    // The answers, read once when they come.
+    std::optional<SalesForecast> _forecast;
+    std::optional<ForecastPlan> _plan;
     std::optional<QString> _error;
     int _selectedDay = 0;
     bool _shownWide = false;

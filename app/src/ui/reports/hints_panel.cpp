@@ -1,12 +1,12 @@
 #include "ui/reports/hints_panel.h"
 
-#include "format/json_number.h"
 #include "i18n/reports.h"
 #include "i18n/strings.h"
 #include "state/analytics_api.h"
 #include "state/business_controller.h"
 #include "state/control_api.h"
 #include "state/money.h"
+#include "state/problem_record.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -23,7 +23,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -36,29 +35,13 @@ const QString kLoad = u"hints"_s;
 const QString kTask = u"task"_s;
 constexpr int kFirst = 4;
 
-TabroStatus toneOf(const QJsonObject& hint) {
-    const QString severity = hint.value(u"severity"_s).toString();
+TabroStatus toneOf(const Hint& hint) {
+    const QString& severity = hint.severity;
     if (severity == u"HIGH")
         return TabroStatus::problem;
     if (severity == u"MEDIUM")
         return TabroStatus::attention;
     return TabroStatus::info;
-}
-
-std::optional<QString> effectOf(const QJsonObject& hint) {
-    const QJsonValue effect = hint.value(u"effect"_s);
-    if (effect.isNull() || effect.isUndefined())
-        return std::nullopt;
-    return jsonDecimalText(effect);
-}
-
-std::optional<QStringList> textsOf(const QJsonValue& value) {
-    if (!value.isArray())
-        return std::nullopt;
-    QStringList list;
-    for (const QJsonValue& item : value.toArray())
-        list.append(item.toString());
-    return list;
 }
 
 // A sheet of choices under a heading and a note; gives the chosen value, none when closed.
@@ -104,12 +87,8 @@ TabroRoute* choiceSheet(QWidget* context, const QString& key, const QString& hea
 
 } // namespace
 
-QString effectPeriod(const QJsonObject& hint, const ReportsTexts& texts) {
-    const QJsonValue days = hint.value(u"effectDays"_s);
-    if (days.isNull() || days.isUndefined())
-        return {};
-    return texts.effectPeriod(
-        clampedInt(jsonWhole(days, WholeRounding::towardZero, OutOfRange::clamp).value_or(0)));
+QString effectPeriod(const Hint& hint, const ReportsTexts& texts) {
+    return hint.effectDays ? texts.effectPeriod(*hint.effectDays) : QString();
 }
 
 HintsPanel::HintsPanel(BusinessController& controller, ReportScope scope, QWidget* parent)
@@ -120,10 +99,10 @@ HintsPanel::HintsPanel(BusinessController& controller, ReportScope scope, QWidge
     _rebuild();
 }
 
-QString HintsPanel::taskDescription(const QJsonObject& hint, const ReportsTexts& texts) {
-    QString description = hint.value(u"text"_s).toString();
-    if (const std::optional<QString> effect = effectOf(hint))
-        description += texts.taskEffect(effectPeriod(hint, texts), moneyWhole(effect));
+QString HintsPanel::taskDescription(const Hint& hint, const ReportsTexts& texts) {
+    QString description = hint.text;
+    if (hint.effect)
+        description += texts.taskEffect(effectPeriod(hint, texts), moneyWhole(hint.effect));
     return description + texts.taskFooter();
 }
 
@@ -136,21 +115,17 @@ void HintsPanel::showEvent(QShowEvent* event) {
         return;
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto quietly = [](BusinessController* c) -> QCoro::Task<QList<QJsonObject>> {
+        auto quietly = [](BusinessController* c) -> QCoro::Task<QList<Hint>> {
             try {
                 auto hintsCall = AnalyticsApi::hints(*c);
                 const QJsonObject answer = co_await std::move(hintsCall);
-                QList<QJsonObject> items;
-                for (const QJsonValue& item : answer.value(u"items"_s).toArray())
-                    if (item.isObject())
-                        items.append(item.toObject());
-                co_return items;
+                co_return hintsOf(answer);
             } catch (...) {
-                co_return QList<QJsonObject>{};
+                co_return QList<Hint>{};
             }
         };
         auto hintsCall = quietly(c);
-        const QList<QJsonObject> items = co_await ticket.step(hintsCall);
+        const QList<Hint> items = co_await ticket.step(hintsCall);
         _hints = items;
         _rebuild();
         Q_EMIT loaded();
@@ -220,10 +195,10 @@ void HintsPanel::_rebuild() {
     _shown->show();
 }
 
-QWidget* HintsPanel::_line(const QJsonObject& hint, bool wide) {
+QWidget* HintsPanel::_line(const Hint& hint, bool wide) {
     const ReportsTexts& t = Strings::of(this).reports();
     const TabroTheme& theme = TabroTheme::of(this);
-    const QString key = hint.value(u"key"_s).toString();
+    const QString& key = hint.key;
     const QColor toneColour = theme.status(toneOf(hint)).foreground;
     auto* line = new QWidget;
     line->setObjectName(u"hint-"_s + key);
@@ -235,10 +210,10 @@ QWidget* HintsPanel::_line(const QJsonObject& hint, bool wide) {
     row->addWidget(new TabroColourDot(toneColour), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(tabroPlainLabel(hint.value(u"title"_s).toString(), 15, 600, theme.neutrals.text));
-    texts->addWidget(tabroPlainLabel(hint.value(u"text"_s).toString(), 13, 400, theme.neutrals.muted));
+    texts->addWidget(tabroPlainLabel(hint.title, 15, 600, theme.neutrals.text));
+    texts->addWidget(tabroPlainLabel(hint.text, 13, 400, theme.neutrals.muted));
     QLabel* effect = nullptr;
-    if (const std::optional<QString> amount = effectOf(hint)) {
+    if (const std::optional<QString>& amount = hint.effect) {
         QString shown = moneyWhole(amount);
         if (const QString days = effectPeriod(hint, t); !days.isEmpty())
             shown += u' ' + days;
@@ -287,9 +262,9 @@ QWidget* HintsPanel::_line(const QJsonObject& hint, bool wide) {
     return line;
 }
 
-void HintsPanel::_open(const QJsonObject& hint) {
-    const QJsonObject link = hint.value(u"link"_s).toObject();
-    const QString report = link.value(u"report"_s).toString();
+void HintsPanel::_open(const Hint& hint) {
+    const HintLink& link = hint.link;
+    const QString& report = link.report;
     QString section;
     if (report == u"pnl") {
         requestFinanceTab(controller());
@@ -299,26 +274,26 @@ void HintsPanel::_open(const QJsonObject& hint) {
         section = u"staff"_s;
     } else {
         requestReport(controller(), {.report = report,
-                                     .from = QDate::fromString(link.value(u"from"_s).toString(), Qt::ISODate),
-                                     .to = QDate::fromString(link.value(u"to"_s).toString(), Qt::ISODate),
-                                     .rows = textsOf(link.value(u"rows"_s)),
-                                     .measures = textsOf(link.value(u"measures"_s))});
+                                     .from = link.from,
+                                     .to = link.to,
+                                     .rows = link.rows,
+                                     .measures = link.measures});
         section = u"reports"_s;
     }
     if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
         scope->data().open(section);
 }
 
-void HintsPanel::_task(const QJsonObject& hint) {
+void HintsPanel::_task(const Hint& hint) {
     calls().run(kTask, [this, hint](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const ReportsTexts& t = Strings::of(this).reports();
         std::optional<QString> branch;
-        if (const QString given = hint.value(u"restaurantId"_s).toString(); !given.isEmpty()) {
+        if (const QString& given = hint.restaurantId; !given.isEmpty()) {
             branch = given;
         } else {
             // _pickBranch: the user's branches, of the hint's city when it names one.
-            const QString cityId = hint.value(u"cityId"_s).toString();
+            const QString& cityId = hint.cityId;
             QList<std::pair<QString, std::pair<QString, QString>>> branches;
             for (const Branch& b : c->branches())
                 if (cityId.isEmpty() || b.cityId == cityId)
@@ -343,31 +318,27 @@ void HintsPanel::_task(const QJsonObject& hint) {
         if (!people)
             co_return;
         QList<std::pair<QString, std::pair<QString, QString>>> choices;
-        for (const QJsonObject& person : *people) {
-            const QJsonValue name = person.value(u"fullName"_s);
-            choices.append({jsonDecimalText(person.value(u"userId"_s)),
-                            {name.isString() ? name.toString() : jsonDecimalText(name),
-                             person.value(u"position"_s).toObject().value(u"name"_s).toString()}});
+        for (const QJsonObject& json : *people) {
+            const ProblemAssignee person = ProblemAssignee::fromJson(json);
+            choices.append({person.userId, {person.fullName, person.position.value_or(QString())}});
         }
         const ReportsTexts& texts = Strings::of(this).reports();
-        TabroRoute* route =
-            choiceSheet(this, u"assigneeSheet"_s, texts.whoResponsible(), hint.value(u"title"_s).toString(),
-                        texts.noPeopleWithLogin(), choices);
+        TabroRoute* route = choiceSheet(this, u"assigneeSheet"_s, texts.whoResponsible(), hint.title,
+                                        texts.noPeopleWithLogin(), choices);
         auto personCall = TabroRoute::result(route);
         const std::optional<QVariant> person = co_await ticket.step(personCall);
         if (!person || person->toString().isEmpty())
             co_return;
-        const HintTask task{.title = hint.value(u"title"_s).toString(),
+        const HintTask task{.title = hint.title,
                             .description = taskDescription(hint, Strings::of(this).reports()),
-                            .priority =
-                                hint.value(u"severity"_s).toString() == u"HIGH" ? u"HIGH"_s : u"NORMAL"_s,
+                            .priority = hint.severity == u"HIGH" ? u"HIGH"_s : u"NORMAL"_s,
                             .restaurantId = restaurantId,
                             .assigneeId = person->toString()};
         auto createCall = guard(this, [c, task] { return AnalyticsApi::createTask(*c, task); });
         const std::optional<QJsonObject> created = co_await ticket.step(createCall);
         if (!created)
             co_return;
-        const QString title = created->value(u"title"_s).toString();
+        const QString title = createdTaskTitle(*created);
         showInfo(this, Strings::of(this).reports().taskSet(title));
         Q_EMIT taskSet(title);
     });

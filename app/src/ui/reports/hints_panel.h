@@ -3,11 +3,11 @@
 // money effect over its days, the report that explains it and, for those allowed, a task for
 // someone of a branch. Loads once, quietly, and takes no room while there is nothing to show.
 
+#include "state/hint_records.h"
 #include "state/report_filter.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -17,19 +17,19 @@ class ReportsTexts;
 class QVBoxLayout;
 
 // "за неделю", "за 3 дня": the days the hint's effect covers; empty without them.
-QString effectPeriod(const QJsonObject& hint, const ReportsTexts& texts);
+QString effectPeriod(const Hint& hint, const ReportsTexts& texts);
 
 class HintsPanel : public AppScreen {
     Q_OBJECT
 public:
     HintsPanel(BusinessController& controller, ReportScope scope, QWidget* parent = nullptr);
 
-    const std::optional<QList<QJsonObject>>& hints() const { return _hints; }
+    const std::optional<QList<Hint>>& hints() const { return _hints; }
     bool showsAll() const { return _showAll; }
     // The description of the task made from the hint.
-    static QString taskDescription(const QJsonObject& hint, const ReportsTexts& texts);
-    void _open(const QJsonObject& hint);
-    void _task(const QJsonObject& hint);
+    static QString taskDescription(const Hint& hint, const ReportsTexts& texts);
+    void _open(const Hint& hint);
+    void _task(const Hint& hint);
 
 Q_SIGNALS:
     void loaded();
@@ -44,9 +44,9 @@ protected:
 
 private:
     void _rebuild();
-    QWidget* _line(const QJsonObject& hint, bool wide);
+    QWidget* _line(const Hint& hint, bool wide);
     ReportScope _scope;
-    std::optional<QList<QJsonObject>> _hints;
+    std::optional<QList<Hint>> _hints;
     bool _showAll = false;
     bool _asked = false;
     bool _wasWide = false;

@@ -61,7 +61,10 @@ LoadedReport::LoadedReport(BusinessController& controller, const QString& key, R
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(page);
-    connect(_loader, &ReportLoader::changed, this, [this] { redraw(); });
+    connect(_loader, &ReportLoader::changed, this, [this] {
+        take(_loader->data());
+        redraw();
+    });
 }
 
 void LoadedReport::redraw() {
@@ -70,7 +73,7 @@ void LoadedReport::redraw() {
     forgetBody();
     tabroEmptyLayout(_bodyBox);
     if (_loader->data())
-        body(_bodyBox, *_loader->data());
+        body(_bodyBox);
 }
 
 QList<QJsonObject> reportObjects(const QJsonValue& value) {

@@ -31,8 +31,11 @@ protected:
                  QWidget* parent = nullptr);
     // The bar for the current state; called on every redraw.
     virtual ReportFilterBarParams bar() = 0;
-    // The body under the bar, made only while an answer is there.
-    virtual void body(QVBoxLayout* box, const QJsonObject& data) = 0;
+    // The loader's answer came or went (none while loading or failed): read it into the
+    // screen's records, once per answer.
+    virtual void take(const std::optional<QJsonObject>& answer) = 0;
+    // The body under the bar, made from the records only while an answer is there.
+    virtual void body(QVBoxLayout* box) = 0;
     // The old body is about to go: drop what points into it.
     virtual void forgetBody() = 0;
     // Makes bar and body again; a subclass calls it once at the end of its constructor.

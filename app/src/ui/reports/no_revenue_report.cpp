@@ -14,7 +14,6 @@
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSet>
@@ -25,10 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList kGroups{u"byType"_s, u"byEmployee"_s, u"byProduct"_s, u"byDay"_s};
-
-std::optional<QString> textOf(const QJsonObject& o, QLatin1StringView key) {
-    return report::valueText(o.value(key));
-}
 
 } // namespace
 
@@ -45,6 +40,12 @@ ReportFilterBarParams NoRevenueReport::bar() {
         .controller = &controller(), .channels = false, .note = Strings::of(this).reports().noRevenueNote()};
 }
 
+void NoRevenueReport::take(const std::optional<QJsonObject>& answer) {
+    _answer.reset();
+    if (answer)
+        _answer = NoRevenueAnswer::fromJson(*answer);
+}
+
 void NoRevenueReport::setGroup(const QString& group) {
     if (!kGroups.contains(group) || group == _group)
         return;
@@ -52,9 +53,8 @@ void NoRevenueReport::setGroup(const QString& group) {
     redraw();
 }
 
-QString NoRevenueReport::groupName(const QJsonObject& entry, const QString& group) {
-    const QString name = entry.value("name"_L1).toString();
-    return group == u"byDay" ? dmy(QVariant(name)) : name;
+QString NoRevenueReport::groupName(const NoRevenueGroup& entry, const QString& group) {
+    return group == u"byDay" ? dmy(QVariant(entry.name)) : entry.name;
 }
 
 std::vector<ReportColumn> NoRevenueReport::columns(const QString& group, const ReportsTexts& t) {
@@ -69,16 +69,16 @@ std::vector<ReportColumn> NoRevenueReport::columns(const QString& group, const R
     return out;
 }
 
-std::vector<ReportRow> NoRevenueReport::lines(const QJsonObject& data, const QString& group,
+std::vector<ReportRow> NoRevenueReport::lines(const NoRevenueAnswer& data, const QString& group,
                                               const ReportsTexts& t, NoRevenueReport* screen) {
     const bool byProduct = group == u"byProduct";
     std::vector<ReportRow> rows;
-    for (const QJsonObject& e : reportObjects(data.value(group))) {
+    for (const NoRevenueGroup& e : data.groups(group)) {
         const QString name = groupName(e, group);
-        const qint64 orders = countOf(e.value("orders"_L1));
-        const QString quantity = decimalText(textOf(e, "quantity"_L1).value_or(u"0"_s));
-        const QString price = money(textOf(e, "price"_L1));
-        const QString cost = money(textOf(e, "cost"_L1));
+        const qint64 orders = e.orders;
+        const QString quantity = decimalText(e.quantity.value_or(u"0"_s));
+        const QString price = money(e.price);
+        const QString cost = money(e.cost);
         std::vector<report::ReportCell> cells{report::ReportCell{.text = name, .trailingMark = TabroIcon::named(u"chevron_right")},
                                               report::numCell(QString::number(orders))};
         if (byProduct)
@@ -89,7 +89,7 @@ std::vector<ReportRow> NoRevenueReport::lines(const QJsonObject& data, const QSt
         if (byProduct)
             sub << t.pieces(quantity);
         sub << t.byMenuOf(price);
-        ReportRow row{.id = u"noRevenue-"_s + e.value("key"_L1).toString(),
+        ReportRow row{.id = u"noRevenue-"_s + e.key,
                       .cells = std::move(cells),
                       .title = name,
                       .subtitle = sub.join(u" \u00B7 "_s),
@@ -101,17 +101,18 @@ std::vector<ReportRow> NoRevenueReport::lines(const QJsonObject& data, const QSt
     return rows;
 }
 
-void NoRevenueReport::body(QVBoxLayout* box, const QJsonObject& data) {
+void NoRevenueReport::body(QVBoxLayout* box) {
+    if (!_answer)
+        return;
+    const NoRevenueAnswer& data = *_answer;
     const ReportsTexts& t = Strings::of(this).reports();
-    auto* costTile = new StatTile(
-        {.name = t.noRevenueCost(), .value = money(textOf(data, "cost"_L1)), .hint = t.noRevenueCostHint()});
+    auto* costTile =
+        new StatTile({.name = t.noRevenueCost(), .value = money(data.cost), .hint = t.noRevenueCostHint()});
     costTile->setObjectName(u"noRevenueCost"_s);
-    auto* ordersTile = new StatTile({.name = t.colOrdersCount(),
-                                     .value = QString::number(countOf(data.value("orders"_L1))),
-                                     .hint = t.noRevenueOrdersHint()});
+    auto* ordersTile = new StatTile(
+        {.name = t.colOrdersCount(), .value = QString::number(data.orders), .hint = t.noRevenueOrdersHint()});
     ordersTile->setObjectName(u"noRevenueOrdersTile"_s);
-    auto* priceTile =
-        new StatTile({.name = t.byMenu(), .value = money(textOf(data, "price"_L1)), .hint = t.byMenuHint()});
+    auto* priceTile = new StatTile({.name = t.byMenu(), .value = money(data.price), .hint = t.byMenuHint()});
     priceTile->setObjectName(u"noRevenuePrice"_s);
     box->addWidget(new ReportTiles({costTile, ordersTile, priceTile}));
     box->addSpacing(20);
@@ -133,15 +134,13 @@ void NoRevenueReport::body(QVBoxLayout* box, const QJsonObject& data) {
     box->addWidget(_table);
 }
 
-void NoRevenueReport::_orders(const QJsonObject& entry) {
-    if (!loader()->data())
+void NoRevenueReport::_orders(const NoRevenueGroup& entry) {
+    if (!_answer)
         return;
-    QSet<QString> ids;
-    for (const QJsonValue& id : entry.value("orderIds"_L1).toArray())
-        ids.insert(id.toString());
-    QList<QJsonObject> kept;
-    for (const QJsonObject& item : reportObjects(loader()->data()->value("items"_L1)))
-        if (ids.contains(item.value("orderId"_L1).toString()))
+    const QSet<QString> ids(entry.orderIds.begin(), entry.orderIds.end());
+    QList<NoRevenueOrder> kept;
+    for (const NoRevenueOrder& item : _answer->items)
+        if (ids.contains(item.orderId))
             kept << item;
     const QString title = groupName(entry, _group);
     BusinessController* c = &controller();
@@ -150,7 +149,7 @@ void NoRevenueReport::_orders(const QJsonObject& entry) {
     spawn(routeEnded(route), u"no revenue orders"_s);
 }
 
-NoRevenueOrders::NoRevenueOrders(BusinessController& controller, QString title, QList<QJsonObject> orders,
+NoRevenueOrders::NoRevenueOrders(BusinessController& controller, QString title, QList<NoRevenueOrder> orders,
                                  QWidget* parent)
     : TabroControl(parent), _c(controller), _title(std::move(title)), _orders(std::move(orders)) {
     setObjectName(u"noRevenueSheet"_s);
@@ -206,18 +205,16 @@ void NoRevenueOrders::_draw(QVBoxLayout* column) {
             rows->setSpacing(0);
         }
         for (qsizetype i = 0; i < _orders.size(); ++i) {
-            const QJsonObject& o = _orders[i];
-            const QString id = o.value("orderId"_L1).toString();
-            const QStringList sub{dmy(o.value("date"_L1).toVariant()),
-                                  o.value("paymentTypeName"_L1).toString(), o.value("userName"_L1).toString(),
-                                  t.reasonOf(o.value("reason"_L1).toString())};
-            const QString title = t.orderNo(textOf(o, "orderNo"_L1).value_or(QString()));
+            const NoRevenueOrder& o = _orders[i];
+            const QString& id = o.orderId;
+            const QStringList sub{dmy(QVariant(o.date)), o.paymentTypeName, o.userName, t.reasonOf(o.reason)};
+            const QString title = t.orderNo(o.orderNo.value_or(QString()));
             const QString subtitle = sub.join(u" \u00B7 "_s);
             auto* row = _parts.part<TabroListRow>(
                 [&] {
                     auto* made = new TabroListRow({.title = title,
                                                    .subtitle = subtitle,
-                                                   .value = money(textOf(o, "cost"_L1)),
+                                                   .value = money(o.cost),
                                                    .onTap = [this, id] { select(id); },
                                                    .last = i == _orders.size() - 1});
                     made->setObjectName(u"noRevenueOrder-"_s + id);

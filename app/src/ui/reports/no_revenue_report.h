@@ -3,6 +3,7 @@
 // payment type, employee, dish or day, each group opening a sheet of its orders, each order its
 // receipt.
 
+#include "state/no_revenue_records.h"
 #include "ui/common/retext.h"
 #include "ui/reports/loaded_report.h"
 #include "ui/reports/report_page.h"
@@ -29,19 +30,22 @@ public:
     void setGroup(const QString& group);
     ReportTable* table() const { return _table; }
     static std::vector<ReportColumn> columns(const QString& group, const ReportsTexts& t);
-    static std::vector<ReportRow> lines(const QJsonObject& data, const QString& group, const ReportsTexts& t,
-                                        NoRevenueReport* screen = nullptr);
+    static std::vector<ReportRow> lines(const NoRevenueAnswer& data, const QString& group,
+                                        const ReportsTexts& t, NoRevenueReport* screen = nullptr);
     // A group's name as shown: a day as dd.MM.yyyy.
-    static QString groupName(const QJsonObject& entry, const QString& group);
+    static QString groupName(const NoRevenueGroup& entry, const QString& group);
     // Opens the sheet of a group's orders.
-    void _orders(const QJsonObject& entry);
+    void _orders(const NoRevenueGroup& entry);
 
 protected:
     ReportFilterBarParams bar() override;
-    void body(QVBoxLayout* box, const QJsonObject& data) override;
+    void take(const std::optional<QJsonObject>& answer) override;
+    void body(QVBoxLayout* box) override;
     void forgetBody() override { _table = nullptr; }
 
 private:
+    // The loader's answer, read once when it comes.
+    std::optional<NoRevenueAnswer> _answer;
     QString _group = QStringLiteral("byType");
     ReportTable* _table = nullptr;
 };
@@ -50,7 +54,7 @@ private:
 class NoRevenueOrders : public TabroControl {
     Q_OBJECT
 public:
-    NoRevenueOrders(BusinessController& controller, QString title, QList<QJsonObject> orders,
+    NoRevenueOrders(BusinessController& controller, QString title, QList<NoRevenueOrder> orders,
                     QWidget* parent = nullptr);
     const std::optional<QString>& selected() const { return _selected; }
     void select(std::optional<QString> orderId);
@@ -65,7 +69,7 @@ private:
 
     BusinessController& _c;
     QString _title;
-    QList<QJsonObject> _orders;
+    QList<NoRevenueOrder> _orders;
     std::optional<QString> _selected;
     QScrollArea* _scroll;
     TabroLabelStyles _styles;

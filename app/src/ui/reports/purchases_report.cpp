@@ -1,6 +1,7 @@
 #include "ui/reports/purchases_report.h"
 
 #include "api/api_exception.h"
+#include "format/json_number.h"
 #include "i18n/reports.h"
 #include "i18n/strings.h"
 #include "state/analytics_api.h"
@@ -19,7 +20,6 @@
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
 
-#include <QJsonArray>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -28,10 +28,6 @@ using report::dayText;
 using report::nameCell;
 using report::nameCellRight;
 using report::numCell;
-using report::objectsOf;
-using report::textOf;
-using report::valueText;
-using report::wholeOf;
 
 PurchasesReport::PurchasesReport(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
     setObjectName(u"purchasesReport"_s);
@@ -60,8 +56,24 @@ PurchasesReport::PurchasesReport(BusinessController& c, QWidget* parent) : AppSc
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(page);
-    connect(_loader, &ReportLoader::changed, this, [this] { _redraw(); });
+    connect(_loader, &ReportLoader::changed, this, [this] {
+        _pricesAnswer.reset();
+        _purchasesAnswer.reset();
+        if (const std::optional<QJsonObject>& data = _loader->data()) {
+            if (_view == u"prices"_s)
+                _pricesAnswer = PurchasePricesAnswer::fromJson(*data);
+            else
+                _purchasesAnswer = PurchasesAnswer::fromJson(*data);
+        }
+        _redraw();
+    });
     _redraw();
+}
+
+int PurchasesReport::rowCount() const {
+    if (_pricesAnswer)
+        return int(_pricesAnswer->rows.size());
+    return _purchasesAnswer ? int(_purchasesAnswer->rows.size()) : 0;
 }
 
 void PurchasesReport::setView(const QString& view) {
@@ -78,23 +90,22 @@ void PurchasesReport::setGrouping(const QString& by) {
     _loader->reload();
 }
 
-QString PurchasesReport::decimalTextOf(const QJsonValue& value, const ReportsTexts& t) {
-    if (!valueText(value))
+QString PurchasesReport::decimalTextOf(const std::optional<QString>& value, const ReportsTexts& t) {
+    if (!value)
         return t.none();
     QString p = report::percent(value, &t);
     p.chop(2);
     return p;
 }
 
-QString PurchasesReport::signedChange(const QJsonValue& value, const ReportsTexts& t) {
-    const std::optional<QString> v = valueText(value);
+QString PurchasesReport::signedChange(const std::optional<QString>& v, const ReportsTexts& t) {
     if (!v)
         return t.none();
     if (v->startsWith(u'-'))
-        return QChar(0x2212) + report::percent(QJsonValue(v->mid(1)), &t);
+        return QChar(0x2212) + report::percent(std::optional(v->mid(1)), &t);
     if (report::moneySignPlus(*v))
-        return u'+' + report::percent(QJsonValue(*v), &t);
-    return report::percent(QJsonValue(*v), &t);
+        return u'+' + report::percent(v, &t);
+    return report::percent(v, &t);
 }
 
 void PurchasesReport::retranslate() {
@@ -149,14 +160,14 @@ void PurchasesReport::_redraw() {
 
 void PurchasesReport::_drawBody() {
     const ReportsTexts& t = Strings::of(this).reports();
-    if (!_loader->data().has_value())
+    if (!_pricesAnswer && !_purchasesAnswer)
         return;
     _shownWide = reportWide(this);
     try {
-        if (_view == u"prices"_s)
-            _prices(*_loader->data());
+        if (_pricesAnswer)
+            _prices(*_pricesAnswer);
         else
-            _purchases(*_loader->data());
+            _purchases(*_purchasesAnswer);
     } catch (const std::exception&) {
         // An amount the server wrote that is no amount: said, never half drawn.
         if (!_parts.retexting())
@@ -176,38 +187,34 @@ void PurchasesReport::_drawBody() {
         _body->addStretch(1);
 }
 
-void PurchasesReport::_prices(const QJsonObject& data) {
-    if (!data.value(u"rows").isArray())
+void PurchasesReport::_prices(const PurchasePricesAnswer& data) {
+    if (!data.hasRows)
         return;
     const Strings& s = Strings::of(this);
     const ReportsTexts& t = s.reports();
     const FinanceTexts& f = s.finance();
-    _rows = objectsOf(data.value(u"rows"));
-    const QList<QJsonObject>& rows = _rows;
-    const auto money = [&f](const QJsonValue& v) { return moneyWhole(valueText(v), &f); };
-    const qsizetype grown = std::count_if(rows.begin(), rows.end(),
-                                          [](const QJsonObject& r) { return r.value(u"grown").toBool(); });
-    const qsizetype switches = std::count_if(
-        rows.begin(), rows.end(), [](const QJsonObject& r) { return r.value(u"switchSupplier").toBool(); });
-    const bool loss = report::moneySignPlus(textOf(data, u"totalLoss"));
+    const auto money = [&f](const std::optional<QString>& v) { return moneyWhole(v, &f); };
+    const qsizetype grown = data.grownCount;
+    const qsizetype switches = data.switchCount;
+    const bool loss = report::moneySignPlus(data.totalLoss.value_or(QString()));
     const QList<QWidget*> priceTiles{
         tilePart(_parts, {.label = t.priceLoss(),
-                              .value = money(data.value(u"totalLoss")),
-                              .note = t.priceLossNote(),
-                              .tone = loss ? std::optional(TabroStatus::attention) : std::nullopt,
-                              .valueKey = u"purchasesLoss"_s}),
-         tilePart(_parts, {.label = t.priceDecrease(),
-                              .value = money(data.value(u"totalDecrease")),
-                              .note = t.priceDecreaseNote(),
-                              .valueKey = u"purchasesDecrease"_s}),
-         tilePart(_parts, {.label = t.grown(),
-                              .value = QString::number(grown),
-                              .note = t.grownNote(decimalTextOf(data.value(u"priceIncreasePct"), t)),
-                              .valueKey = u"purchasesGrown"_s}),
-         tilePart(_parts, {.label = t.cheaperElsewhere(),
-                              .value = QString::number(switches),
-                              .note = t.last30(),
-                              .valueKey = u"purchasesCheaper"_s})};
+                          .value = money(data.totalLoss),
+                          .note = t.priceLossNote(),
+                          .tone = loss ? std::optional(TabroStatus::attention) : std::nullopt,
+                          .valueKey = u"purchasesLoss"_s}),
+        tilePart(_parts, {.label = t.priceDecrease(),
+                          .value = money(data.totalDecrease),
+                          .note = t.priceDecreaseNote(),
+                          .valueKey = u"purchasesDecrease"_s}),
+        tilePart(_parts, {.label = t.grown(),
+                          .value = QString::number(grown),
+                          .note = t.grownNote(decimalTextOf(data.priceIncreasePct, t)),
+                          .valueKey = u"purchasesGrown"_s}),
+        tilePart(_parts, {.label = t.cheaperElsewhere(),
+                          .value = QString::number(switches),
+                          .note = t.last30(),
+                          .valueKey = u"purchasesCheaper"_s})};
     _parts.place(_body, [priceTiles] { return new ReportTiles(priceTiles); });
     auto* heading = headingPart(_parts, t.supplierPrices(), t.supplierPricesNote());
     _parts.place(_body, [heading] { return heading; });
@@ -223,26 +230,25 @@ void PurchasesReport::_prices(const QJsonObject& data) {
     _parts.place(_body, [table] { return new TabroPanel({.child = table}); });
 }
 
-void PurchasesReport::_purchases(const QJsonObject& data) {
-    if (!data.value(u"discrepancies").isArray())
+void PurchasesReport::_purchases(const PurchasesAnswer& data) {
+    if (!data.hasDiscrepancies)
         return;
     const Strings& s = Strings::of(this);
     const ReportsTexts& t = s.reports();
     const FinanceTexts& f = s.finance();
-    const QList<QJsonObject> discrepancies = objectsOf(data.value(u"discrepancies"));
-    const int open = int(std::count_if(discrepancies.begin(), discrepancies.end(), [](const QJsonObject& d) {
-        return d.value(u"status").toString() != u"RESOLVED"_s;
-    }));
+    const QList<PurchaseDiscrepancy>& discrepancies = data.discrepancies;
+    const int open = int(std::count_if(discrepancies.begin(), discrepancies.end(),
+                                       [](const PurchaseDiscrepancy& d) { return !d.resolved(); }));
     const QList<QWidget*> tiles{
         tilePart(_parts, {.label = t.colBought(),
-                              .value = moneyWhole(valueText(data.value(u"totalAmount")), &f),
-                              .note = t.receiptsCount(int(wholeOf(data.value(u"receipts")))),
-                              .valueKey = u"purchasesTotal"_s}),
-         tilePart(_parts, {.label = t.discrepancies(),
-                              .value = QString::number(discrepancies.size()),
-                              .note = open > 0 ? t.unresolved(open) : t.allResolved(),
-                              .noteTone = open > 0 ? TabroStatus::attention : TabroStatus::success,
-                              .valueKey = u"purchasesDiscrepancies"_s})};
+                          .value = moneyWhole(data.totalAmount, &f),
+                          .note = t.receiptsCount(clampedInt(data.receipts.value_or(0))),
+                          .valueKey = u"purchasesTotal"_s}),
+        tilePart(_parts, {.label = t.discrepancies(),
+                          .value = QString::number(discrepancies.size()),
+                          .note = open > 0 ? t.unresolved(open) : t.allResolved(),
+                          .noteTone = open > 0 ? TabroStatus::attention : TabroStatus::success,
+                          .valueKey = u"purchasesDiscrepancies"_s})};
     _parts.place(_body, [tiles] { return new ReportTiles(tiles); });
 
     std::vector<TabroSegment> cuts;
@@ -261,7 +267,6 @@ void PurchasesReport::_purchases(const QJsonObject& data) {
         [&](TabroSegmented* kept) { kept->setParams(std::move(cutParams)); });
     _parts.place(_body, [cut] { return cut; }, 0, Qt::AlignLeft);
 
-    _rows = objectsOf(data.value(u"rows"));
     auto* table = _bigTable(
         purchaseColumns(), [this](int i, bool) { return purchaseRow(i); }, 10, false, u"purchasesRows"_s);
     _parts.place(_body, [table] { return new TabroPanel({.child = table}); });
@@ -270,28 +275,26 @@ void PurchasesReport::_purchases(const QJsonObject& data) {
     _parts.place(_body, [heading] { return heading; });
     BusinessController* c = &controller();
     std::vector<ReportRow> found;
-    for (const QJsonObject& d : discrepancies) {
-        const QString status = d.value(u"status").toString();
+    for (const PurchaseDiscrepancy& d : discrepancies) {
+        const QString& status = d.status;
         const TabroStatus tone = status == u"RESOLVED"_s  ? TabroStatus::success
                                  : status == u"CLAIMED"_s ? TabroStatus::info
                                                           : TabroStatus::attention;
         const QString statusText = t.discrepancyStatus(status);
-        const QString e = report::qty(d.value(u"expected"));
-        const QString a = report::qty(d.value(u"actual"));
-        const QString when = dmy(QVariant(textOf(d, u"createdAt")));
-        const QString title = textOf(d, u"itemName") + u" \u00B7 "_s + textOf(d, u"supplierName");
-        const QString amount = moneyWhole(valueText(d.value(u"amount")), &f);
-        ReportRow row{.id = u"discrepancy-"_s + textOf(d, u"id"),
-                      .cells = {nameCell(title, when + u" \u00B7 "_s + textOf(d, u"restaurantName")),
-                                numCell(textOf(d, u"kindName")), numCell(t.expectedAndCame(e, a)),
-                                numCell(amount, std::nullopt, true),
+        const QString e = report::qty(d.expected);
+        const QString a = report::qty(d.actual);
+        const QString when = dmy(QVariant(d.createdAt));
+        const QString title = d.itemName + u" \u00B7 "_s + d.supplierName;
+        const QString amount = moneyWhole(d.amount, &f);
+        ReportRow row{.id = u"discrepancy-"_s + d.id,
+                      .cells = {nameCell(title, when + u" \u00B7 "_s + d.restaurantName), numCell(d.kindName),
+                                numCell(t.expectedAndCame(e, a)), numCell(amount, std::nullopt, true),
                                 report::ReportCell{.text = statusText, .badge = tone}},
                       .title = title,
-                      .subtitle = when + u" \u00B7 "_s + textOf(d, u"kindName") + u" \u00B7 "_s +
-                                  t.expectedCame(e, a),
+                      .subtitle = when + u" \u00B7 "_s + d.kindName + u" \u00B7 "_s + t.expectedCame(e, a),
                       .value = amount,
                       .badge = ReportBadge{tone, statusText}};
-        const std::optional<QString> document = valueText(d.value(u"stockDocumentId"));
+        const std::optional<QString>& document = d.stockDocumentId;
         if (document && !document->isEmpty())
             row.onTap = [this, c, id = *document] {
                 calls().run(u"document"_s, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -319,37 +322,35 @@ ReportRow PurchasesReport::priceRow(int index, bool lines) {
     const ReportsTexts& t = s.reports();
     const FinanceTexts& f = s.finance();
     const TabroTheme& th = theme();
-    const auto money = [&f](const QJsonValue& v) { return moneyWhole(valueText(v), &f); };
+    const auto money = [&f](const std::optional<QString>& v) { return moneyWhole(v, &f); };
     BusinessController* c = &controller();
     const ReportFilter filter = _loader->filter().value();
-    const QJsonObject& r = _rows[index];
-    const QString u = t.unit(textOf(r, u"unit"));
-    const QString item = textOf(r, u"itemName");
-    const QString supplier = textOf(r, u"supplierName");
-    const QString id = textOf(r, u"supplierProductId");
-    const bool isGrown = r.value(u"grown").toBool();
-    const bool switchTo = r.value(u"switchSupplier").toBool();
-    const QJsonValue cheaperValue = r.value(u"cheaper");
-    const QJsonObject cheaper = cheaperValue.toObject();
+    const PurchasePriceRow& r = _pricesAnswer->rows.at(index);
+    const QString u = t.unit(r.unit);
+    const QString& item = r.itemName;
+    const QString& supplier = r.supplierName;
+    const QString& id = r.supplierProductId;
+    const bool isGrown = r.grown;
+    const bool switchTo = r.switchSupplier;
+    const PurchaseCheaper cheaper = r.cheaper.value_or(PurchaseCheaper());
     QString advice;
     if (switchTo)
-        advice = t.switchSupplier(textOf(cheaper, u"supplierName"), money(cheaper.value(u"price")),
-                                  money(cheaper.value(u"saving")));
-    else if (!cheaperValue.isObject())
+        advice = t.switchSupplier(cheaper.supplierName, money(cheaper.price), money(cheaper.saving));
+    else if (!r.cheaper)
         advice = t.noCheaper();
     else
-        advice = t.atSupplier(textOf(cheaper, u"supplierName"), money(cheaper.value(u"price")));
-    const QString last = money(r.value(u"lastPrice"));
-    const QString start = money(r.value(u"startPrice"));
-    const QString change = signedChange(r.value(u"changePct"), t);
-    const QString lossText = money(r.value(u"loss"));
-    const bool decrease = report::moneySignPlus(textOf(r, u"decrease"));
-    const QString cheaperBy = decrease ? t.cheaperBy(money(r.value(u"decrease"))) : QString();
+        advice = t.atSupplier(cheaper.supplierName, money(cheaper.price));
+    const QString last = money(r.lastPrice);
+    const QString start = money(r.startPrice);
+    const QString change = signedChange(r.changePct, t);
+    const QString lossText = money(r.loss);
+    const bool decrease = report::moneySignPlus(r.decrease.value_or(QString()));
+    const QString cheaperBy = decrease ? t.cheaperBy(money(r.decrease)) : QString();
     ReportRow row{
         .id = u"price-"_s + id,
         .cells = {nameCell(item, supplier), nameCellRight(t.perUnit(last, u), t.was(start)),
                   numCell(change, isGrown ? std::optional(th.problem.foreground) : std::nullopt, isGrown),
-                  numCell(report::qty(r.value(u"quantity")) + u' ' + u), nameCellRight(lossText, cheaperBy),
+                  numCell(report::qty(r.quantity) + u' ' + u), nameCellRight(lossText, cheaperBy),
                   numCell(advice, switchTo ? th.action() : th.neutrals.muted, switchTo)},
         .onTap = [this, c, filter, id, title = t.itemAtSupplier(item, supplier)] {
             calls().run(
@@ -381,14 +382,14 @@ ReportRow PurchasesReport::purchaseRow(int index) {
     const bool byDay = _by == u"day"_s;
     BusinessController* c = &controller();
     const ReportFilter filter = _loader->filter().value();
-    const QJsonObject& r = _rows[index];
-    const QString key = textOf(r, u"key");
-    const QString label = byDay ? dayText(textOf(r, u"label")) : textOf(r, u"label");
-    const int receipts = int(wholeOf(r.value(u"receipts")));
-    const qint64 count = wholeOf(r.value(u"discrepancies"));
-    const QString amount = moneyWhole(valueText(r.value(u"amount")), &f);
-    const QString quantity = report::qty(r.value(u"quantity")) + u' ' + t.unit(textOf(r, u"unit"));
-    const QString discrepancyAmount = moneyWhole(valueText(r.value(u"discrepancyAmount")), &f);
+    const PurchaseGroup& r = _purchasesAnswer->rows.at(index);
+    const QString& key = r.key;
+    const QString label = byDay ? dayText(r.label) : r.label;
+    const int receipts = clampedInt(r.receipts.value_or(0));
+    const qint64 count = r.discrepancies.value_or(0);
+    const QString amount = moneyWhole(r.amount, &f);
+    const QString quantity = report::qty(r.quantity) + u' ' + t.unit(r.unit);
+    const QString discrepancyAmount = moneyWhole(r.discrepancyAmount, &f);
     ReportRow row{.id = u"purchase-"_s + key, .title = label, .value = amount};
     row.cells.push_back(nameCell(label));
     row.cells.push_back(numCell(QString::number(receipts)));
@@ -402,7 +403,7 @@ ReportRow PurchasesReport::purchaseRow(int index) {
     if (byItem)
         sub += u" \u00B7 "_s + quantity;
     if (count != 0)
-        sub += u" \u00B7 "_s + t.discrepanciesOn(int(count), discrepancyAmount);
+        sub += u" \u00B7 "_s + t.discrepanciesOn(clampedInt(count), discrepancyAmount);
     row.subtitle = sub;
     ReceiptLinesOptions options;
     ReportFilter lineFilter = filter;
@@ -441,7 +442,7 @@ std::vector<ReportColumn> PurchasesReport::purchaseColumns() const {
 QWidget* PurchasesReport::_bigTable(std::vector<ReportColumn> columns,
                                     std::function<ReportRow(int, bool)> make, int gap, bool twoLines,
                                     const QString& key) {
-    const int count = int(_rows.size());
+    const int count = rowCount();
     const QString empty = Strings::of(this).reports().noReceiptsPeriod();
     if (count == 0 || !reportWide(this)) {
         // Narrow: the list makes a row when it first needs it, as the wide table does.
@@ -498,34 +499,33 @@ QStringList PurchasesReport::excelHeader() const {
 
 QList<QVariantList> PurchasesReport::excelRows() const {
     QList<QVariantList> out;
-    if (!_loader->data())
-        return out;
     const ReportsTexts& t = Strings::of(this).reports();
-    const QJsonObject& data = *_loader->data();
-    for (const QJsonObject& r : objectsOf(data.value(u"rows"))) {
-        if (_view == u"prices"_s) {
-            const QJsonObject cheaper = r.value(u"cheaper").toObject();
-            out << QVariantList{textOf(r, u"itemName"),
-                                textOf(r, u"supplierName"),
-                                t.unit(textOf(r, u"unit")),
-                                excelNumber(r.value(u"startPrice")),
-                                excelNumber(r.value(u"lastPrice")),
-                                excelNumber(r.value(u"changePct")),
-                                excelNumber(r.value(u"quantity")),
-                                excelNumber(r.value(u"amount")),
-                                excelNumber(r.value(u"loss")),
-                                excelNumber(r.value(u"decrease")),
-                                textOf(cheaper, u"supplierName"),
-                                excelNumber(cheaper.value(u"price"))};
-        } else {
-            // Counts as texts, amounts as numbers.
-            out << QVariantList{_by == u"day"_s ? dayText(textOf(r, u"label")) : textOf(r, u"label"),
-                                QString::number(wholeOf(r.value(u"receipts"))),
-                                excelNumber(r.value(u"amount")),
-                                QString::number(wholeOf(r.value(u"discrepancies"))),
-                                excelNumber(r.value(u"discrepancyAmount"))};
+    if (_pricesAnswer)
+        for (qsizetype i = 0; i < _pricesAnswer->rows.size(); ++i) {
+            const PurchasePriceRow& r = _pricesAnswer->rows.at(i);
+            const PurchaseCheaper cheaper = r.cheaper.value_or(PurchaseCheaper());
+            out << QVariantList{r.itemName,
+                                r.supplierName,
+                                t.unit(r.unit),
+                                excelNumber(r.startPrice),
+                                excelNumber(r.lastPrice),
+                                excelNumber(r.changePct),
+                                excelNumber(r.quantity),
+                                excelNumber(r.amount),
+                                excelNumber(r.loss),
+                                excelNumber(r.decrease),
+                                cheaper.supplierName,
+                                excelNumber(cheaper.price)};
         }
-    }
+    if (_purchasesAnswer)
+        for (qsizetype i = 0; i < _purchasesAnswer->rows.size(); ++i) {
+            const PurchaseGroup& r = _purchasesAnswer->rows.at(i);
+            // Counts as texts, amounts as numbers.
+            out << QVariantList{_by == u"day"_s ? dayText(r.label) : r.label,
+                                QString::number(r.receipts.value_or(0)), excelNumber(r.amount),
+                                QString::number(r.discrepancies.value_or(0)),
+                                excelNumber(r.discrepancyAmount)};
+        }
     return out;
 }
 

@@ -4,13 +4,12 @@
 // day with the discrepancies recorded at receipt. Switching the view or the grouping clears the
 // answer and loads again, so one view is never drawn from the other's answer.
 
+#include "state/purchase_report_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
 #include "ui/reports/report_page.h"
 #include "widgets/screen_parts.h"
 
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -18,6 +17,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QVBoxLayout;
@@ -44,16 +44,16 @@ public:
     void exportSheet();
 
     // The rows of the loaded answer, one by one, as the table shows them.
-    int rowCount() const { return int(_rows.size()); }
+    int rowCount() const;
     // Without lines, only what the wide table shows (no narrow line parts).
     ReportRow priceRow(int index, bool lines = true);
     ReportRow purchaseRow(int index);
     std::vector<ReportColumn> purchaseColumns() const;
 
     // +12,3 %, −5 %, 0 % (zero unsigned), "нет" for none.
-    static QString signedChange(const QJsonValue& value, const ReportsTexts& t);
+    static QString signedChange(const std::optional<QString>& value, const ReportsTexts& t);
     // A percent as percent() gives it without its " %".
-    static QString decimalTextOf(const QJsonValue& value, const ReportsTexts& t);
+    static QString decimalTextOf(const std::optional<QString>& value, const ReportsTexts& t);
 
 protected:
     void retranslate() override;
@@ -64,8 +64,8 @@ private:
     void _redraw();
     void _drawBody();
     TabroSegmented::Params _viewParams();
-    void _prices(const QJsonObject& data);
-    void _purchases(const QJsonObject& data);
+    void _prices(const PurchasePricesAnswer& data);
+    void _purchases(const PurchasesAnswer& data);
     QWidget* _bigTable(std::vector<ReportColumn> columns, std::function<ReportRow(int, bool)> make, int gap,
                        bool twoLines, const QString& key);
 
@@ -75,7 +75,9 @@ private:
     QVBoxLayout* _barBox;
     QVBoxLayout* _switchBox;
     QVBoxLayout* _body;
-    QList<QJsonObject> _rows;
+    // The loader's answer, read once when it comes into the record of the view it was asked for.
+    std::optional<PurchasePricesAnswer> _pricesAnswer;
+    std::optional<PurchasesAnswer> _purchasesAnswer;
     bool _shownWide = false;
     QPointer<ReportFilterBar> _bar;
     QPointer<TabroSegmented> _viewSwitch;

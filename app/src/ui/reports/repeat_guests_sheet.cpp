@@ -3,6 +3,7 @@
 #include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
+#include "format/json_number.h"
 #include "i18n/reports.h"
 #include "i18n/strings.h"
 #include "state/analytics_api.h"
@@ -22,7 +23,6 @@
 #include "widgets/tabro_spinner.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -40,13 +40,8 @@ QString choiceCode(std::optional<bool> repeated) {
     return *repeated ? u"yes"_s : u"no"_s;
 }
 
-QString nameOf(const QJsonObject& guest) {
-    const QJsonValue name = guest.value("name"_L1);
-    return name.isString() ? name.toString() : QString();
-}
-
-QString ordersCount(const QJsonObject& guest, const ReportsTexts& t) {
-    const qint64 n = guest.value("orders"_L1).toArray().size();
+QString ordersCount(const RepeatGuest& guest, const ReportsTexts& t) {
+    const qint64 n = guest.orders.size();
     return QString::number(n) + u' ' + t.ordersWord(n);
 }
 
@@ -84,28 +79,23 @@ RepeatGuestsSheet::RepeatGuestsSheet(BusinessController& controller, ReportFilte
     rebuild();
 }
 
-QString RepeatGuestsSheet::_who(const QJsonObject& guest) {
-    const QString name = nameOf(guest);
-    return name.isEmpty() ? guest.value("phone"_L1).toString() : name;
+QString RepeatGuestsSheet::_who(const RepeatGuest& guest) {
+    return guest.name.isEmpty() ? guest.phone : guest.name;
 }
 
-QString RepeatGuestsSheet::_when(const QJsonObject& guest, const ReportsTexts& t) {
-    const QJsonValue days = guest.value("daysToRepeat"_L1);
-    if (guest.value("repeated"_L1) != QJsonValue(true) || !days.isDouble())
+QString RepeatGuestsSheet::_when(const RepeatGuest& guest, const ReportsTexts& t) {
+    if (!guest.repeated || !guest.daysToRepeat)
         return t.noRepeat();
-    const qint64 n = countOf(days);
-    return n == 0 ? t.repeatSameDay() : t.repeatAfter(int(n));
+    const qint64 n = *guest.daysToRepeat;
+    return n == 0 ? t.repeatSameDay() : t.repeatAfter(clampedInt(n));
 }
 
-QString RepeatGuestsSheet::summary(const QJsonObject& page, const ReportsTexts& t) {
-    const qint64 guests = countOf(page.value("guests"_L1));
-    QStringList parts{
-        t.repeatedOfGuests(grouped(countOf(page.value("repeatedCount"_L1))), grouped(guests), guests)};
-    const QJsonValue until = page.value("repeatLastFirstDay"_L1);
-    if (until.isString() && !until.toString().isEmpty())
-        parts << t.firstOrderUntil(dmy(QVariant(until.toString())),
-                                   int(countOf(page.value("repeatDays"_L1))));
-    if (page.value("fullPhones"_L1) != QJsonValue(true))
+QString RepeatGuestsSheet::summary(const RepeatGuestsPage& page, const ReportsTexts& t) {
+    const qint64 guests = page.guests;
+    QStringList parts{t.repeatedOfGuests(grouped(page.repeatedCount), grouped(guests), guests)};
+    if (!page.repeatLastFirstDay.isEmpty())
+        parts << t.firstOrderUntil(dmy(QVariant(page.repeatLastFirstDay)), clampedInt(page.repeatDays));
+    if (!page.fullPhones)
         parts << t.phonesHidden();
     return parts.join(u". "_s);
 }
@@ -146,8 +136,10 @@ void RepeatGuestsSheet::_load() {
             failure = errorMessage(std::current_exception(), Strings::of(this));
         }
         if (answer) {
-            _page = answer;
-            _loaded.append(reportObjects(answer->value("items"_L1)));
+            _page = RepeatGuestsPage::fromJson(*answer);
+            _loaded.append(_page->items);
+            // The page's guests are kept once, in the list of all.
+            _page->items.clear();
         } else {
             _error = failure;
         }
@@ -190,8 +182,8 @@ void RepeatGuestsSheet::rebuild() {
         column->addWidget(total);
     }
     column->addSpacing(12);
-    const auto guest = std::find_if(_loaded.cbegin(), _loaded.cend(), [this](const QJsonObject& g) {
-        return _customerId && g.value("customerId"_L1).toString() == *_customerId;
+    const auto guest = std::find_if(_loaded.cbegin(), _loaded.cend(), [this](const RepeatGuest& g) {
+        return _customerId && g.customerId == *_customerId;
     });
     if (_error) {
         auto* notice = new TabroNotice({.tone = TabroStatus::problem,
@@ -275,20 +267,20 @@ QWidget* RepeatGuestsSheet::listView() {
         column->addWidget(none);
         return view;
     }
-    const qint64 count = countOf(_page->value("count"_L1));
+    const qint64 count = _page->count;
     const bool more = _loaded.size() < count;
     auto* body = new QWidget;
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     for (qsizetype i = 0; i < _loaded.size(); ++i) {
-        const QJsonObject& g = _loaded[i];
-        const QString id = g.value("customerId"_L1).toString();
+        const RepeatGuest& g = _loaded[i];
+        const QString& id = g.customerId;
         const auto subtitle = [g](const ReportsTexts& t) -> QString {
             QStringList sub;
-            if (!nameOf(g).isEmpty())
-                sub << g.value("phone"_L1).toString();
-            sub << t.firstOrder(dmy(g.value("firstDate"_L1).toVariant())) << _when(g, t);
+            if (!g.name.isEmpty())
+                sub << g.phone;
+            sub << t.firstOrder(dmy(QVariant(g.firstDate))) << _when(g, t);
             return sub.join(u" \u00B7 "_s);
         };
         auto* row = new TabroListRow({.title = _who(g),
@@ -319,7 +311,7 @@ QWidget* RepeatGuestsSheet::listView() {
     return view;
 }
 
-QWidget* RepeatGuestsSheet::guestView(const QJsonObject& guest) {
+QWidget* RepeatGuestsSheet::guestView(const RepeatGuest& guest) {
     const ReportsTexts& t = Strings::of(this).reports();
     auto* view = new QWidget;
     auto* column = new QVBoxLayout(view);
@@ -335,8 +327,8 @@ QWidget* RepeatGuestsSheet::guestView(const QJsonObject& guest) {
     column->addSpacing(2);
     QLabel* line = _styles.make(view, 13, 400, TabroLabelStyles::Tone::muted, u"repeatGuestLine"_s);
     const auto lineText = [guest](const ReportsTexts& t) -> QString {
-        return guest.value("phone"_L1).toString() + u" \u00B7 "_s +
-               t.firstOrder(dmy(guest.value("firstDate"_L1).toVariant())) + u" \u00B7 "_s + _when(guest, t);
+        return guest.phone + u" \u00B7 "_s + t.firstOrder(dmy(QVariant(guest.firstDate))) + u" \u00B7 "_s +
+               _when(guest, t);
     };
     line->setText(lineText(t));
     retextOnLanguage(line, [this, line, lineText] { line->setText(lineText(Strings::of(this).reports())); });
@@ -346,14 +338,13 @@ QWidget* RepeatGuestsSheet::guestView(const QJsonObject& guest) {
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    const QList<QJsonObject> orders = reportObjects(guest.value("orders"_L1));
+    const QList<RepeatGuestOrder>& orders = guest.orders;
     for (qsizetype i = 0; i < orders.size(); ++i) {
-        const QJsonObject& o = orders[i];
-        const QString id = o.value("id"_L1).toString();
-        const std::optional<QString> quantity = report::valueText(o.value("quantity"_L1));
-        const QString number = report::valueText(o.value("orderNo"_L1)).value_or(QString());
-        const QString subtitle =
-            o.value("restaurantName"_L1).toString() + u" \u00B7 "_s + dmy(o.value("businessDate"_L1).toVariant());
+        const RepeatGuestOrder& o = orders[i];
+        const QString& id = o.id;
+        const std::optional<QString>& quantity = o.quantity;
+        const QString number = o.orderNo.value_or(QString());
+        const QString subtitle = o.restaurantName + u" \u00B7 "_s + dmy(QVariant(o.businessDate));
         const QString pieces = quantity ? decimalText(*quantity) : u"0"_s;
         auto* row = new TabroListRow({.title = t.orderNo(number),
                                       .subtitle = subtitle,
@@ -377,16 +368,15 @@ void RepeatGuestsSheet::_excel() {
     const RepeatGuestsQuery first{
         .filter = _filterValue, .variantId = _variantId, .repeated = _repeated, .limit = 500};
     _calls.run(kExcel, [this, first](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        QList<QJsonObject> gathered;
+        QList<RepeatGuest> gathered;
         try {
             while (true) {
                 RepeatGuestsQuery query = first;
                 query.offset = int(gathered.size());
                 auto pageCall = AnalyticsApi::repeatGuests(_c, query);
-                const QJsonObject page = co_await ticket.step(pageCall);
-                const QList<QJsonObject> items = reportObjects(page.value("items"_L1));
-                gathered.append(items);
-                if (items.isEmpty() || gathered.size() >= countOf(page.value("count"_L1)))
+                const RepeatGuestsPage page = RepeatGuestsPage::fromJson(co_await ticket.step(pageCall));
+                gathered.append(page.items);
+                if (page.items.isEmpty() || gathered.size() >= page.count)
                     break;
             }
         } catch (const TabroFlowEnded&) {
@@ -397,13 +387,12 @@ void RepeatGuestsSheet::_excel() {
         }
         const ReportsTexts& t = Strings::of(this).reports();
         QList<QVariantList> rows;
-        for (const QJsonObject& g : gathered) {
-            const QJsonValue days = g.value("daysToRepeat"_L1);
-            rows.append({_name, nameOf(g), g.value("phone"_L1).toString(),
-                         dmy(g.value("firstDate"_L1).toVariant()),
-                         g.value("repeated"_L1) == QJsonValue(true) ? t.yes() : t.no(),
-                         days.isDouble() ? excelNumber(days) : QVariant(),
-                         excelNumber(QJsonValue(qint64(g.value("orders"_L1).toArray().size())))});
+        for (const RepeatGuest& g : gathered) {
+            const std::optional<QString> days =
+                g.daysToRepeat ? std::optional(QString::number(*g.daysToRepeat)) : std::nullopt;
+            rows.append({_name, g.name, g.phone, dmy(QVariant(g.firstDate)), g.repeated ? t.yes() : t.no(),
+                         days ? excelNumber(days) : QVariant(),
+                         excelNumber(std::optional(QString::number(g.orders.size())))});
         }
         auto saveCall = exportExcel(this, _c, t.colRepeated(), t.repeatColumns(), rows);
         co_await ticket.step(saveCall);

@@ -4,10 +4,10 @@
 // orders and an order's receipt. Also the badge of a position's ABC (or XYZ) class.
 
 #include "async/screen_calls.h"
+#include "state/repeat_guest_records.h"
 #include "state/report_filter.h"
 #include "widgets/kit_control.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -38,18 +38,18 @@ public:
     RepeatGuestsSheet(BusinessController& controller, ReportFilter filter, QString name, QString variantId,
                       QWidget* parent = nullptr);
 
-    const QList<QJsonObject>& loaded() const { return _loaded; }
-    const std::optional<QJsonObject>& page() const { return _page; }
+    const QList<RepeatGuest>& loaded() const { return _loaded; }
+    const std::optional<RepeatGuestsPage>& page() const { return _page; }
     const std::optional<QString>& error() const { return _error; }
     std::optional<bool> repeated() const { return _repeated; }
     bool gathering() const { return _calls.busy(QStringLiteral("excel")); }
 
     // The guest's name, or the phone when there is none.
-    static QString _who(const QJsonObject& guest);
+    static QString _who(const RepeatGuest& guest);
     // Whether and when the guest came back for the position.
-    static QString _when(const QJsonObject& guest, const ReportsTexts& t);
+    static QString _when(const RepeatGuest& guest, const ReportsTexts& t);
     // The summary line of a page.
-    static QString summary(const QJsonObject& page, const ReportsTexts& t);
+    static QString summary(const RepeatGuestsPage& page, const ReportsTexts& t);
 
     // The next page of the current choice; nothing while one is on its way.
     void _more();
@@ -68,15 +68,16 @@ private:
     void _load();
     void rebuild();
     QWidget* listView();
-    QWidget* guestView(const QJsonObject& guest);
+    QWidget* guestView(const RepeatGuest& guest);
 
     BusinessController& _c;
     ReportFilter _filterValue;
     QString _name;
     QString _variantId;
     std::optional<bool> _repeated;
-    std::optional<QJsonObject> _page;
-    QList<QJsonObject> _loaded;
+    // The newest page read (its count and figures are the whole set's) and every guest so far.
+    std::optional<RepeatGuestsPage> _page;
+    QList<RepeatGuest> _loaded;
     std::optional<QString> _customerId;
     std::optional<QString> _orderId;
     std::optional<QString> _error;

@@ -63,7 +63,10 @@ QString round1(const QString& text) {
 }
 
 QString percent(const QJsonValue& value, const ReportsTexts* texts) {
-    const std::optional<QString> text = valueText(value);
+    return percent(valueText(value), texts);
+}
+
+QString percent(const std::optional<QString>& text, const ReportsTexts* texts) {
     if (!text)
         return (texts ? *texts : appStrings().reports()).none();
     QString rounded = round1(*text);
@@ -73,7 +76,11 @@ QString percent(const QJsonValue& value, const ReportsTexts* texts) {
 }
 
 QString qty(const QJsonValue& value) {
-    return decimalText(valueText(value).value_or(QStringLiteral("0")));
+    return qty(valueText(value));
+}
+
+QString qty(const std::optional<QString>& value) {
+    return decimalText(value.value_or(QStringLiteral("0")));
 }
 
 bool moneySignPlus(const QString& text) {
@@ -86,7 +93,11 @@ bool moneySignPlus(const QString& text) {
 }
 
 QString signedMoney(const QJsonValue& value) {
-    const QString text = valueText(value).value_or(QStringLiteral("0"));
+    return signedMoney(valueText(value));
+}
+
+QString signedMoney(const std::optional<QString>& value) {
+    const QString text = value.value_or(QStringLiteral("0"));
     const bool negative = text.startsWith(u'-');
     const QString magnitude = tengeWhole(negative ? text.mid(1) : text);
     if (zeroDigits(magnitude))

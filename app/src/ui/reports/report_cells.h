@@ -28,11 +28,14 @@ QString round1(const QString& text);
 // 12,3 % with the U+2212 minus; a missing value reads the group's "нет". A value that rounds to
 // zero has no sign.
 QString percent(const QJsonValue& value, const ReportsTexts* texts = nullptr);
+QString percent(const std::optional<QString>& value, const ReportsTexts* texts = nullptr);
 // 2,5 with the U+2212 minus; a missing value is 0.
 QString qty(const QJsonValue& value);
+QString qty(const std::optional<QString>& value);
 // A money change in whole tenge with its sign: +1 235 ₸, −12 ₸; an amount that rounds to zero
 // has no sign.
 QString signedMoney(const QJsonValue& value);
+QString signedMoney(const std::optional<QString>& value);
 // A positive amount with a digit other than 0: one that earns a plus.
 bool moneySignPlus(const QString& text);
 

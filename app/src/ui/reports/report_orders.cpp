@@ -26,10 +26,6 @@
 
 namespace {
 
-std::optional<QString> textOf(const QJsonValue& value) {
-    return report::valueText(value);
-}
-
 // The sheets' scrolling column: 20 at the sides, 4 at the top, 24 at the bottom.
 QScrollArea* scrollingColumn(QWidget* owner) {
     auto* layout = new QVBoxLayout(owner);
@@ -77,8 +73,8 @@ QWidget* problemNotice(const QString& title, const QString& text, const QString&
         TabroNoticeParams{.tone = TabroStatus::problem, .title = title, .text = text, .key = key});
 }
 
-QString dateOf(const QJsonValue& value) {
-    return dmy(QVariant(value.toString()));
+QString dateOf(const QString& date) {
+    return dmy(QVariant(date));
 }
 
 QCoro::Task<void> showSheet(QWidget* context, std::function<QWidget*()> make) {
@@ -142,9 +138,10 @@ void ReportOrdersSheet::_more() {
         }
         _loading = false;
         if (answer) {
-            _page = answer;
-            for (const QJsonValue& order : answer->value(QStringLiteral("items")).toArray())
-                _orders.append(order.toObject());
+            _page = AnalyticsOrdersPage::fromJson(*answer);
+            _orders.append(_page->items);
+            // The page's orders are kept once, in the list of all.
+            _page->items.clear();
         } else {
             _error = failure;
         }
@@ -183,13 +180,12 @@ void ReportOrdersSheet::_draw(QVBoxLayout* column) {
         column->addSpacing(4);
     }
     if (_page) {
-        const qint64 count = _page->value(QStringLiteral("count")).toInteger();
+        const qint64 count = _page->count;
         QLabel* total = _parts.part<QLabel>(
             [&] { return _styles.make(_content, 13, 400, TabroLabelStyles::Tone::muted, QStringLiteral("ordersTotal")); },
             [](QLabel*) {});
-        total->setText(texts.ordersTotal(grouped(count), count,
-                                         moneyWhole(textOf(_page->value(QStringLiteral("totalRevenue")))),
-                                         moneyWhole(textOf(_page->value(QStringLiteral("totalCost"))))));
+        total->setText(texts.ordersTotal(grouped(count), count, moneyWhole(_page->totalRevenue),
+                                         moneyWhole(_page->totalCost)));
         if (column)
             column->addWidget(total);
     }
@@ -231,21 +227,20 @@ QWidget* ReportOrdersSheet::list() {
         rows->setContentsMargins(0, 0, 0, 0);
         rows->setSpacing(0);
     }
-    const qint64 count = _page->value(QStringLiteral("count")).toInteger();
-    const bool items = _page->value(QStringLiteral("revenueBasis")).toString() == u"ITEMS";
+    const qint64 count = _page->count;
+    const bool items = _page->itemsBasis();
     const bool all = _orders.size() >= count;
     for (qsizetype i = 0; i < _orders.size(); ++i) {
-        const QJsonObject& order = _orders[i];
-        const QString number = textOf(order.value(QStringLiteral("orderNo"))).value_or(QString());
-        const bool staff = order.value(QStringLiteral("staffSale")).toBool();
-        const QString channel = order.value(QStringLiteral("channel")).toString();
-        QStringList pieces{order.value(QStringLiteral("restaurantName")).toString() + QStringLiteral(" · ") +
-                           dateOf(order.value(QStringLiteral("businessDate"))) + QStringLiteral(" · ") +
-                           (channel.isEmpty() ? QString() : texts.channel(channel))};
-        pieces.append(texts.costOf(moneyWhole(textOf(order.value(QStringLiteral("cost"))))));
+        const AnalyticsOrder& order = _orders[i];
+        const QString number = order.orderNo.value_or(QString());
+        const bool staff = order.staffSale;
+        const QString& channel = order.channel;
+        QStringList pieces{order.restaurantName + QStringLiteral(" · ") + dateOf(order.businessDate) +
+                           QStringLiteral(" · ") + (channel.isEmpty() ? QString() : texts.channel(channel))};
+        pieces.append(texts.costOf(moneyWhole(order.cost)));
         if (items && !staff)
-            pieces.append(texts.wholeOrder(moneyWhole(textOf(order.value(QStringLiteral("total"))))));
-        const std::optional<QString> id = textOf(order.value(QStringLiteral("id")));
+            pieces.append(texts.wholeOrder(moneyWhole(order.total)));
+        const std::optional<QString>& id = order.id;
         const QString title = staff ? texts.orderNoStaffSale(number) : texts.orderNo(number);
         const QString subtitle = pieces.join(QStringLiteral(" · "));
         auto* row = _parts.part<TabroListRow>(
@@ -253,10 +248,11 @@ QWidget* ReportOrdersSheet::list() {
                 auto* made = new TabroListRow(TabroListRowParams{
                     .title = title,
                     .subtitle = subtitle,
-                    .value = moneyWhole(textOf(order.value(QStringLiteral("revenue")))),
+                    .value = moneyWhole(order.revenue),
                     .onTap = [this, id,
-                              channel = channel.isEmpty() ? std::nullopt
-                                                          : std::optional<QString>(channel)] { select(id, channel); },
+                              channel = channel.isEmpty()
+                                            ? std::nullopt
+                                            : std::optional<QString>(channel)] { select(id, channel); },
                     .last = i == _orders.size() - 1 && all});
                 made->setObjectName(QStringLiteral("order-") + id.value_or(QString()));
                 return made;
@@ -343,7 +339,7 @@ ReceiptLinesSheet::ReceiptLinesSheet(BusinessController& c, ReportFilter filter,
                        failure = errorMessage(std::current_exception(), Strings::of(this));
                    }
                    if (answer)
-                       _answer = answer->value(QStringLiteral("items")).toArray();
+                       _answer = purchaseLinesOf(*answer);
                    else
                        _error = failure;
                    rebuild();
@@ -414,34 +410,30 @@ void ReceiptLinesSheet::_draw(QVBoxLayout* column) {
         // Lines of one receipt share its id; the later ones are told apart by a number.
         QHash<QString, int> seen;
         for (qsizetype i = 0; i < _answer->size(); ++i) {
-            const QJsonObject line = _answer->at(i).toObject();
-            const QString receiptId = textOf(line.value(QStringLiteral("receiptId"))).value_or(QString());
+            const PurchaseLine& line = _answer->at(i);
+            const QString& receiptId = line.receiptId;
             const int n = ++seen[receiptId];
             QString key = QStringLiteral("receipt-") + receiptId;
             if (n > 1)
                 key += u'-' + QString::number(n);
-            const std::optional<QString> quantity = textOf(line.value(QStringLiteral("quantity")));
-            const std::optional<QString> document = textOf(line.value(QStringLiteral("stockDocumentId")));
+            const std::optional<QString>& quantity = line.quantity;
+            const std::optional<QString>& document = line.stockDocumentId;
             std::function<void()> open;
             if (document && !document->isEmpty())
                 open = [this, id = *document] {
                     spawn(openStockDocument(this, _c, id), QStringLiteral("stock document"));
                 };
-            const QString title = dateOf(line.value(QStringLiteral("occurredAt"))) + QStringLiteral(" · ") +
-                                  line.value(QStringLiteral("supplierName")).toString();
-            const QString subtitle = texts.receiptLine(line.value(QStringLiteral("itemName")).toString(),
-                                                       decimalText(quantity.value_or(QStringLiteral("0"))),
-                                                       texts.unit(line.value(QStringLiteral("unit")).toString()),
-                                                       moneyWhole(textOf(line.value(QStringLiteral("price")))),
-                                                       line.value(QStringLiteral("restaurantName")).toString());
+            const QString title = dateOf(line.occurredAt) + QStringLiteral(" · ") + line.supplierName;
+            const QString subtitle =
+                texts.receiptLine(line.itemName, decimalText(quantity.value_or(QStringLiteral("0"))),
+                                  texts.unit(line.unit), moneyWhole(line.price), line.restaurantName);
             auto* row = _parts.part<TabroListRow>(
                 [&] {
-                    auto* made = new TabroListRow(TabroListRowParams{
-                        .title = title,
-                        .subtitle = subtitle,
-                        .value = moneyWhole(textOf(line.value(QStringLiteral("amount")))),
-                        .onTap = open,
-                        .last = i == _answer->size() - 1});
+                    auto* made = new TabroListRow(TabroListRowParams{.title = title,
+                                                                     .subtitle = subtitle,
+                                                                     .value = moneyWhole(line.amount),
+                                                                     .onTap = open,
+                                                                     .last = i == _answer->size() - 1});
                     made->setObjectName(key);
                     return made;
                 },

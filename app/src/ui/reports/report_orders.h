@@ -5,10 +5,10 @@
 
 #include "async/screen_calls.h"
 #include "state/report_filter.h"
+#include "state/report_orders_records.h"
 #include "ui/common/retext.h"
 #include "widgets/kit_control.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QString>
@@ -79,8 +79,9 @@ private:
     ReportFilter _filter;
     QString _title;
     ReportOrdersOptions _options;
-    std::optional<QJsonObject> _page;
-    QList<QJsonObject> _orders;
+    // The newest page read (its count and totals are the whole set's) and every order read so far.
+    std::optional<AnalyticsOrdersPage> _page;
+    QList<AnalyticsOrder> _orders;
     std::optional<QString> _selectedId;
     std::optional<QString> _selectedChannel;
     std::optional<QString> _error;
@@ -111,7 +112,7 @@ private:
 
     BusinessController& _c;
     QString _title;
-    std::optional<QJsonArray> _answer;
+    std::optional<QList<PurchaseLine>> _answer;
     std::optional<QString> _error;
     QScrollArea* _scroll = nullptr;
     QWidget* _content = nullptr;
