@@ -36,9 +36,10 @@ TabroHttpError errorKind(QNetworkReply::NetworkError error) {
 // change without an idempotency key that second send may do the change twice, so its body is
 // read from a device that cannot be rewound: the library then fails the exchange instead.
 bool mayGoTwice(const TabroHttpRequest& request) {
-    static const QList<QByteArray> idempotent{"GET", "HEAD", "OPTIONS", "TRACE", "PUT", "DELETE"};
-    if (idempotent.contains(request.method.toUpper()))
-        return true;
+    // Compared in place: an upper-case copy of the method was made for every request.
+    for (const char* idempotent : {"GET", "HEAD", "OPTIONS", "TRACE", "PUT", "DELETE"})
+        if (request.method.compare(idempotent, Qt::CaseInsensitive) == 0)
+            return true;
     for (const auto& header : request.headers)
         if (header.first.compare("Idempotency-Key", Qt::CaseInsensitive) == 0 && !header.second.isEmpty())
             return true;
@@ -119,10 +120,12 @@ public:
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] { headCame(); });
         // Whether any of the request left, on any attempt the library made of it.
         connect(reply, &QNetworkReply::requestSent, this, [this] { _left = true; });
-        connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
-            if (sent > 0)
-                _left = true;
-        });
+        // Nothing to upload without a body: no connection more for every GET.
+        if (_request.body)
+            connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
+                if (sent > 0)
+                    _left = true;
+            });
         connect(reply, &QNetworkReply::readyRead, this, [this] { take(); });
         connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& target) {
             // The library asks only under the checked policy; under its own it just tells.

@@ -280,8 +280,8 @@ QCoro::Task<bool> CoreApi::_refreshOnce() {
         co_return false;
     QJsonObject body;
     body.insert(QStringLiteral("refreshToken"), _session->refreshToken);
-    auto tokensCall = _raw("POST", QStringLiteral("/auth/refresh"), QJsonValue(body), std::nullopt,
-                           std::nullopt, std::nullopt, std::nullopt, _answerLimit);
+    auto tokensCall = _raw(QByteArrayLiteral("POST"), QStringLiteral("/auth/refresh"), QJsonValue(body),
+                           std::nullopt, std::nullopt, std::nullopt, std::nullopt, _answerLimit);
     const Answer answer = co_await std::move(tokensCall);
     if (answer.status == 400 || answer.status == 401) {
         _session.reset();
@@ -327,38 +327,40 @@ ApiException CoreApi::_error(int status, const QJsonValue& body,
 
 // The verbs only hand their arguments on: the tasks they return are those of _send and _once.
 QCoro::Task<QJsonValue> CoreApi::get(QString path, std::optional<ApiQuery> query) {
-    return _send("GET", std::move(path), SendOptions{.query = std::move(query)});
+    return _send(QByteArrayLiteral("GET"), std::move(path), SendOptions{.query = std::move(query)});
 }
 
 QCoro::Task<QJsonValue> CoreApi::post(QString path, QJsonValue body, std::optional<ApiVersion> version) {
-    return _send("POST", std::move(path),
+    return _send(QByteArrayLiteral("POST"), std::move(path),
                  SendOptions{.body = std::move(body), .version = std::move(version)});
 }
 
 QCoro::Task<QJsonValue> CoreApi::put(QString path, QJsonValue body, std::optional<ApiVersion> version) {
-    return _send("PUT", std::move(path), SendOptions{.body = std::move(body), .version = std::move(version)});
+    return _send(QByteArrayLiteral("PUT"), std::move(path),
+                 SendOptions{.body = std::move(body), .version = std::move(version)});
 }
 
 QCoro::Task<QJsonValue> CoreApi::patch(QString path, QJsonValue body, std::optional<ApiVersion> version) {
-    return _send("PATCH", std::move(path),
+    return _send(QByteArrayLiteral("PATCH"), std::move(path),
                  SendOptions{.body = std::move(body), .version = std::move(version)});
 }
 
 QCoro::Task<QJsonValue> CoreApi::del(QString path, QJsonValue body, std::optional<ApiQuery> query) {
-    return _send("DELETE", std::move(path), SendOptions{.body = std::move(body), .query = std::move(query)});
+    return _send(QByteArrayLiteral("DELETE"), std::move(path),
+                 SendOptions{.body = std::move(body), .query = std::move(query)});
 }
 
 QCoro::Task<QJsonValue> CoreApi::postDraft(QString path, QJsonValue body, QString key) {
-    return _send("POST", std::move(path),
+    return _send(QByteArrayLiteral("POST"), std::move(path),
                  SendOptions{.body = std::move(body), .idempotencyKey = std::move(key)});
 }
 
 QCoro::Task<QJsonValue> CoreApi::postOnce(QString path, QJsonValue body, QString name) {
-    return _once("POST", std::move(path), std::move(body), std::move(name));
+    return _once(QByteArrayLiteral("POST"), std::move(path), std::move(body), std::move(name));
 }
 
 QCoro::Task<QJsonValue> CoreApi::putOnce(QString path, QJsonValue body, QString name) {
-    return _once("PUT", std::move(path), std::move(body), std::move(name));
+    return _once(QByteArrayLiteral("PUT"), std::move(path), std::move(body), std::move(name));
 }
 
 QCoro::Task<QJsonValue> CoreApi::_once(QByteArray method, QString path, QJsonValue body, QString name) {
@@ -397,12 +399,12 @@ QCoro::Task<QJsonValue> CoreApi::_once(QByteArray method, QString path, QJsonVal
 QCoro::Task<QJsonValue> CoreApi::postFile(QString path, QByteArray bytes, QString contentType,
                                           std::optional<ApiQuery> query) {
     return _send(
-        "POST", std::move(path),
+        QByteArrayLiteral("POST"), std::move(path),
         SendOptions{.body = FileBody{std::move(bytes), std::move(contentType)}, .query = std::move(query)});
 }
 
 QCoro::Task<QJsonValue> CoreApi::putFile(QString path, QByteArray bytes, QString contentType) {
-    return _send("PUT", std::move(path),
+    return _send(QByteArrayLiteral("PUT"), std::move(path),
                  SendOptions{.body = FileBody{std::move(bytes), std::move(contentType)}});
 }
 
@@ -411,15 +413,15 @@ QCoro::Task<CoreApi::Answer> CoreApi::_single(QString path, std::optional<ApiQue
     const auto token = [this]() -> std::optional<QString> {
         return _session ? std::optional<QString>(_session->accessToken) : std::nullopt;
     };
-    auto answerCall =
-        _raw("GET", path, std::monostate{}, query, token(), std::nullopt, std::nullopt, limit, idleBody);
+    auto answerCall = _raw(QByteArrayLiteral("GET"), path, std::monostate{}, query, token(), std::nullopt,
+                           std::nullopt, limit, idleBody);
     Answer answer = co_await std::move(answerCall);
     if (answer.status == 401 && _session) {
         const TabroSharedTask<bool> refresh = _refresh();
         const bool renewed = co_await refresh;
         if (renewed) {
-            auto retryCall =
-                _raw("GET", path, std::monostate{}, query, token(), std::nullopt, std::nullopt, limit, idleBody);
+            auto retryCall = _raw(QByteArrayLiteral("GET"), path, std::monostate{}, query, token(),
+                                  std::nullopt, std::nullopt, limit, idleBody);
             answer = co_await std::move(retryCall);
         }
     }
@@ -473,7 +475,8 @@ Session CoreApi::accept(const QJsonObject& answer) {
 }
 
 QCoro::Task<Session> CoreApi::_open(QString path, QJsonObject body) {
-    auto answerCall = _send("POST", std::move(path), SendOptions{.auth = false, .body = body});
+    auto answerCall =
+        _send(QByteArrayLiteral("POST"), std::move(path), SendOptions{.auth = false, .body = body});
     const QJsonValue answer = co_await std::move(answerCall);
     co_return accept(requireObject(answer));
 }
@@ -488,7 +491,7 @@ QCoro::Task<Session> CoreApi::loginWithCode(QString challenge, QString code) {
 QCoro::Task<QJsonObject> CoreApi::enrolSetup(QString challenge) {
     QJsonObject body;
     body.insert(QStringLiteral("challenge"), challenge);
-    auto answerCall = _send("POST", QStringLiteral("/auth/login/second-factor/setup"),
+    auto answerCall = _send(QByteArrayLiteral("POST"), QStringLiteral("/auth/login/second-factor/setup"),
                             SendOptions{.auth = false, .body = body});
     const QJsonValue answer = co_await std::move(answerCall);
     co_return requireObject(answer);
@@ -498,7 +501,7 @@ QCoro::Task<QJsonObject> CoreApi::enrolConfirm(QString challenge, QString code) 
     QJsonObject body;
     body.insert(QStringLiteral("challenge"), challenge);
     body.insert(QStringLiteral("code"), code);
-    auto answerCall = _send("POST", QStringLiteral("/auth/login/second-factor/confirm"),
+    auto answerCall = _send(QByteArrayLiteral("POST"), QStringLiteral("/auth/login/second-factor/confirm"),
                             SendOptions{.auth = false, .body = body});
     const QJsonValue answer = co_await std::move(answerCall);
     co_return requireObject(answer);
@@ -511,8 +514,9 @@ QCoro::Task<void> CoreApi::logout() {
     if (!old)
         co_return;
     try {
-        auto logoutCall = _raw("POST", QStringLiteral("/auth/logout"), QJsonValue(QJsonObject()),
-                               std::nullopt, old->accessToken, std::nullopt, std::nullopt, _answerLimit);
+        auto logoutCall =
+            _raw(QByteArrayLiteral("POST"), QStringLiteral("/auth/logout"), QJsonValue(QJsonObject()),
+                 std::nullopt, old->accessToken, std::nullopt, std::nullopt, _answerLimit);
         co_await std::move(logoutCall);
     } catch (...) {
         // Signing out never fails on the server's account.
