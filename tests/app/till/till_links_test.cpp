@@ -202,8 +202,8 @@ private Q_SLOTS:
         const QString sent = kShift + (inCard ? u"/accept"_s : u"/cash-accept"_s);
         QTRY_COMPARE(server.count("POST", sent), 1);
 
-        QTRY_COMPARE(card->report()->value("status").toString(), status);
-        QTRY_COMPARE(report->shift()->value("status").toString(), status);
+        QTRY_COMPARE(card->report()->status, status);
+        QTRY_COMPARE(report->shift()->status, status);
         QTRY_COMPARE(server.count("GET", kShiftHistory), 2);
         QTRY_COMPARE(server.count("GET", b + "/till-sessions"), listReads + 1);
         QVERIFY(allAnswered(*w.s.c().api().client()));

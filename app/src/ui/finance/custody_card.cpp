@@ -9,6 +9,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/amount_input_formatter.h"
@@ -483,9 +484,9 @@ QCoro::Task<void> CustodyCard::load() {
         }
         if (RightsTable::allowsAction(*c, u"money/createOperation"_s) && _accounts.isEmpty()) {
             try {
-                auto accountsCall = FinanceApi(*c).accounts(true);
-                const QList<QJsonObject> accounts = co_await ticket.step(accountsCall);
-                _accounts = accounts;
+                auto accountsCall = answerRecords<TillAccount>(FinanceApi(*c).accounts(true));
+                QList<TillAccount> accounts = co_await ticket.step(accountsCall);
+                _accounts = std::move(accounts);
             } catch (const TabroFlowEnded&) {
                 throw;
             } catch (...) {
@@ -1004,7 +1005,7 @@ QCoro::Task<void> CustodyCard::openShift(const QJsonObject& entry) {
             co_return;
         BusinessController* c = &controller();
         const QString title = Strings::of(this).finance().trShiftNo(textOf(entry, u"tillSessionNumber"_s));
-        const QList<QJsonObject> accounts = _accounts;
+        const QList<TillAccount> accounts = _accounts;
         const QString id = *sessionId;
         auto pageCall = openFullPage(this, u"custodyShift"_s, [c, title, accounts, id](QWidget* holder) -> QWidget* {
             auto* page = new QWidget(holder);

@@ -5,6 +5,7 @@
 // shift's acceptance card.
 
 #include "state/money.h"
+#include "state/till_shift_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 #include "widgets/painted_list.h"
@@ -136,7 +137,7 @@ public:
     const std::optional<QList<QJsonObject>>& entries() const { return _entries; }
     bool failed() const { return _failed; }
     const QHash<QString, QJsonObject>& handovers() const { return _handovers; }
-    const QList<QJsonObject>& accounts() const { return _accounts; }
+    const QList<TillAccount>& accounts() const { return _accounts; }
     bool fixing() const { return _fixing; }
     bool less() const { return _less; }
     bool saving() const { return _saving; }
@@ -182,7 +183,7 @@ private:
     std::optional<QList<QJsonObject>> _entries;
     bool _failed = false;
     QHash<QString, QJsonObject> _handovers;
-    QList<QJsonObject> _accounts;
+    QList<TillAccount> _accounts;
     bool _fixing = false;
     bool _less = false;
     QDate _date;
