@@ -179,7 +179,7 @@ private Q_SLOTS:
         QTRY_VERIFY(card->opsStep() && card->opsStep()->operations().has_value());
         QCOMPARE(card->opsStep()->operations()->size(), 2);
         ui.press("trOpCheck-co-1004-2");
-        QTRY_VERIFY(TillCashOpsStep::checked(card->opsStep()->operations()->at(1)));
+        QTRY_VERIFY(card->opsStep()->operations()->at(1).checked());
         card->setStep(0);
         QVERIFY(card->flags().mayAccept);
         ui.press("trAccept");

@@ -148,7 +148,7 @@ private Q_SLOTS:
             step->checkOne("o1");
         QTRY_COMPARE(server.count("POST", kOps + "/o1/checks"), 1);
 
-        QTRY_VERIFY(TillCashOpsStep::checked(step->operations()->first()));
+        QTRY_VERIFY(step->operations()->first().checked());
         QTRY_VERIFY(journal->items() && lastCashCheck(journal->items()->first()) == u"CHECKED"_s);
         QTRY_COMPARE(lastCashCheck(journal->card()->operation()), std::optional<QString>(u"CHECKED"_s));
         QTRY_COMPARE(server.count("GET", kOpHistory), 2);
