@@ -5,6 +5,7 @@
 // shift's acceptance card.
 
 #include "state/money.h"
+#include "state/till_custody_records.h"
 #include "state/till_shift_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
@@ -134,9 +135,9 @@ public:
 
     const QJsonObject& row() const { return _params.row; }
     QCoro::Task<void> load();
-    const std::optional<QList<QJsonObject>>& entries() const { return _entries; }
+    const std::optional<QList<TillCustodyEntry>>& entries() const { return _entries; }
     bool failed() const { return _failed; }
-    const QHash<QString, QJsonObject>& handovers() const { return _handovers; }
+    const QHash<QString, TillHandover>& handovers() const { return _handovers; }
     const QList<TillAccount>& accounts() const { return _accounts; }
     bool fixing() const { return _fixing; }
     bool less() const { return _less; }
@@ -155,7 +156,7 @@ public:
     QCoro::Task<void> pickDate();
     void save();
     void closeForm();
-    QCoro::Task<void> openShift(const QJsonObject& entry);
+    QCoro::Task<void> openShift(const TillCustodyEntry& entry);
 
     // Today by the finance clock.
     static QDate today();
@@ -180,9 +181,11 @@ private:
     std::optional<QString> _zone() const;
 
     CustodyCardParams _params;
-    std::optional<QList<QJsonObject>> _entries;
+    // The listed row, read once.
+    TillCustodyRow _listed;
+    std::optional<QList<TillCustodyEntry>> _entries;
     bool _failed = false;
-    QHash<QString, QJsonObject> _handovers;
+    QHash<QString, TillHandover> _handovers;
     QList<TillAccount> _accounts;
     bool _fixing = false;
     bool _less = false;
