@@ -8,6 +8,7 @@
 
 #include "api/api_paths.h"
 #include "state/money.h"
+#include "state/till_shift_record.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -506,18 +507,18 @@ public:
 
     // Till shifts.
     QCoro::Task<QList<QJsonObject>> tillSessions(FinanceSpan span = {}) const;
-    QCoro::Task<QJsonObject> tillSession(QString id) const;
-    QCoro::Task<QList<QJsonObject>> tillOperations(QString id, ApiQuery query = {}) const;
+    QCoro::Task<TillShift> tillSession(QString id) const;
+    QCoro::Task<QList<TillOperation>> tillOperations(QString id, ApiQuery query = {}) const;
     QCoro::Task<QJsonObject> tillReceipts(QString id) const;
     QCoro::Task<QJsonObject> tillSummary(QStringList ids) const;
     QCoro::Task<QJsonObject> tillJournal(QStringList ids, bool byPaymentType = false) const;
     QCoro::Task<QJsonObject> tillConsumption(QStringList ids) const;
     QCoro::Task<QJsonObject> tillConsumptionLines(QStringList ids, QString itemId) const;
     // The caller keeps `key` for as long as it may send the same confirmation again.
-    QCoro::Task<QJsonObject> confirmTillType(QString id, QString typeId, QList<TillAllocation> allocations,
-                                             QString key) const;
-    QCoro::Task<QJsonObject> cashAcceptTill(QString id, CashAcceptance acceptance) const;
-    QCoro::Task<QJsonObject> acceptTillSession(QString id, TillAcceptance acceptance = {}) const;
+    QCoro::Task<TillShift> confirmTillType(QString id, QString typeId, QList<TillAllocation> allocations,
+                                           QString key) const;
+    QCoro::Task<TillShift> cashAcceptTill(QString id, CashAcceptance acceptance) const;
+    QCoro::Task<TillShift> acceptTillSession(QString id, TillAcceptance acceptance = {}) const;
     // outcome: "FOUND" or "WRITE_OFF".
     QCoro::Task<QJsonObject> cancelDeduction(QString id, QString outcome, QString reason) const;
     QCoro::Task<QJsonObject> tillHandover(QString id) const;

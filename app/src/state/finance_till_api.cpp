@@ -4,6 +4,7 @@
 #include "state/answers.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/record_calls.h"
 
 #include <QJsonArray>
 
@@ -56,12 +57,12 @@ QCoro::Task<QList<QJsonObject>> FinanceApi::tillSessions(FinanceSpan span) const
     return _items(u"/till-sessions"_s, _scope(span.network.value_or(true), _period(span)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::tillSession(QString id) const {
-    return _objectOf(_c.api().get(apiPath({u"till-sessions"_s, id})));
+QCoro::Task<TillShift> FinanceApi::tillSession(QString id) const {
+    return answerRecord<TillShift>(_objectOf(_c.api().get(apiPath({u"till-sessions"_s, id}))));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::tillOperations(QString id, ApiQuery query) const {
-    return _items(sessionPath(id, u"operations"_s), std::move(query));
+QCoro::Task<QList<TillOperation>> FinanceApi::tillOperations(QString id, ApiQuery query) const {
+    return answerRecords<TillOperation>(_items(sessionPath(id, u"operations"_s), std::move(query)));
 }
 
 QCoro::Task<QJsonObject> FinanceApi::tillReceipts(QString id) const {
@@ -88,8 +89,8 @@ QCoro::Task<QJsonObject> FinanceApi::tillConsumptionLines(QStringList ids, QStri
                                   ApiQuery{{u"ids"_s, joined(ids)}, {u"itemId"_s, itemId}}));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::confirmTillType(QString id, QString typeId,
-                                                     QList<TillAllocation> allocations, QString key) const {
+QCoro::Task<TillShift> FinanceApi::confirmTillType(QString id, QString typeId,
+                                                   QList<TillAllocation> allocations, QString key) const {
     QJsonObject body;
     if (!allocations.isEmpty()) {
         QJsonArray list;
@@ -98,20 +99,22 @@ QCoro::Task<QJsonObject> FinanceApi::confirmTillType(QString id, QString typeId,
                                     {u"amount"_s, allocation.amount.toApi()}});
         body.insert(u"allocations"_s, list);
     }
-    return _objectOf(_c.api().postDraft(
-        apiPath({u"till-sessions"_s, id, u"payment-types"_s, typeId, u"confirm"_s}), body, std::move(key)));
+    return answerRecord<TillShift>(_objectOf(_c.api().postDraft(
+        apiPath({u"till-sessions"_s, id, u"payment-types"_s, typeId, u"confirm"_s}), body, std::move(key))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::cashAcceptTill(QString id, CashAcceptance acceptance) const {
+QCoro::Task<TillShift> FinanceApi::cashAcceptTill(QString id, CashAcceptance acceptance) const {
     const QJsonObject body =
         acceptanceBody(acceptance.countedAmount, acceptance.comment, acceptance.deductShortage);
-    return _objectOf(_c.api().postOnce(sessionPath(id, u"cash-accept"_s), body, u"till-cash-accept:"_s + id));
+    return answerRecord<TillShift>(
+        _objectOf(_c.api().postOnce(sessionPath(id, u"cash-accept"_s), body, u"till-cash-accept:"_s + id)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::acceptTillSession(QString id, TillAcceptance acceptance) const {
+QCoro::Task<TillShift> FinanceApi::acceptTillSession(QString id, TillAcceptance acceptance) const {
     const QJsonObject body =
         acceptanceBody(acceptance.countedAmount, acceptance.comment, acceptance.deductShortage);
-    return _objectOf(_c.api().postOnce(sessionPath(id, u"accept"_s), body, u"till-accept:"_s + id));
+    return answerRecord<TillShift>(
+        _objectOf(_c.api().postOnce(sessionPath(id, u"accept"_s), body, u"till-accept:"_s + id)));
 }
 
 QCoro::Task<QJsonObject> FinanceApi::cancelDeduction(QString id, QString outcome, QString reason) const {

@@ -200,10 +200,9 @@ private Q_SLOTS:
         f->server.on("POST", path, FakeResponse::error(503, "UNAVAILABLE"));
         QVERIFY_THROWS_EXCEPTION(
             ApiException, awaitTask(FinanceApi(*f->controller).confirmTillType("s1", "p1", {}, "key-9")));
-        f->server.on("POST", path, FakeResponse::json(Obj{{"confirmed", true}}));
-        QCOMPARE(
-            awaitTask(FinanceApi(*f->controller).confirmTillType("s1", "p1", {}, "key-9")).value("confirmed"),
-            QJsonValue(true));
+        f->server.on("POST", path, FakeResponse::json(Obj{{"id", "s1"}, {"status", "CLOSED"}}));
+        QCOMPARE(awaitTask(FinanceApi(*f->controller).confirmTillType("s1", "p1", {}, "key-9")).status,
+                 u"CLOSED"_s);
         const QList<FakeRequest> sent = f->server.requests("POST", path);
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent[0].header("Idempotency-Key"), QByteArray("key-9"));

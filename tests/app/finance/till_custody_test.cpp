@@ -260,7 +260,7 @@ private Q_SLOTS:
         first.release();
         QVERIFY(p.s.server().waitForRequest("GET", kRows, 3));
         QVERIFY(allAnswered(*p.s.c().api().client()));
-        QCOMPARE(p.page->rows()->first().value("userId").toString(), QStringLiteral("u5"));
+        QCOMPARE(p.page->rows()->first().userId, QStringLiteral("u5"));
         QVERIFY(p.listed("a5/u5"));
     }
 

@@ -105,7 +105,8 @@ private Q_SLOTS:
         QFETCH(QString, difference);
         QFETCH(bool, deduct);
         Signed s(rights);
-        auto* block = s.show(new CashAcceptBlock(s.c(), CashAcceptParams{.shift = shift}), {700, 600});
+        auto* block = s.show(
+            new CashAcceptBlock(s.c(), CashAcceptParams{.shift = TillShift::fromJson(shift)}), {700, 600});
         for (const QString key : {"cashBlockForm", "cashWaiting", "cashNoCash", "cashAccepted"})
             QCOMPARE(s.ui.shows(key), key == face);
         if (face == u"cashWaiting")
@@ -125,7 +126,8 @@ private Q_SLOTS:
         // Set as a paste the formatter would refuse could leave it: the check still refuses it.
         block->count().amount()->setText(amount);
         block->count().comment()->setPlainText(comment);
-        QCOMPARE(block->count().check(shift, appStrings().finance()).value_or(QString()), refusal);
+        QCOMPARE(block->count().check(TillShift::fromJson(shift), appStrings().finance()).value_or(QString()),
+                 refusal);
         QCOMPARE(s.ui.shows("cashDifference"), !difference.isEmpty());
         if (!difference.isEmpty()) {
             QCOMPARE(s.ui.text("cashDifference"), difference);
@@ -154,7 +156,9 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(bool, side);
         Signed s({"till.accept"});
-        auto* block = s.show(new CashAcceptBlock(s.c(), CashAcceptParams{.shift = closedShift()}), {width, 600});
+        auto* block =
+            s.show(new CashAcceptBlock(s.c(), CashAcceptParams{.shift = TillShift::fromJson(closedShift())}),
+                   {width, 600});
         QTRY_COMPARE(block->width(), width);
         QVERIFY(queuedWorkDone());
         const QPoint amount = block->count().amount()->mapTo(block, QPoint(0, 0));
@@ -168,18 +172,19 @@ private Q_SLOTS:
         Signed s({"till.accept"});
         const QJsonObject answer = closedShift({{"status", "CASH_ACCEPTED"}});
         s.server().on("POST", b + "/till-sessions/s1/cash-accept", FakeResponse::json(answer));
-        std::optional<QJsonObject> accepted;
+        std::optional<TillShift> accepted;
         auto* block = s.show(
-            new CashAcceptBlock(s.c(), CashAcceptParams{.shift = closedShift({{"closedByOther", true},
-                                                                              {"closingDifference", "-150.00"}}),
-                                                        .onAccepted = [&](const QJsonObject& a) { accepted = a; }}),
+            new CashAcceptBlock(
+                s.c(), CashAcceptParams{.shift = TillShift::fromJson(closedShift(
+                                            {{"closedByOther", true}, {"closingDifference", "-150.00"}})),
+                                        .onAccepted = [&](const TillShift& a) { accepted = a; }}),
             {700, 600});
         s.ui.type("cashCounted", "1000");
         block->count().comment()->setPlainText(QStringLiteral("  Пересчитали дважды  "));
         s.ui.need<QCheckBox>("cashDeduct")->setChecked(true);
         s.ui.press("cashAccept");
         QTRY_VERIFY(accepted.has_value());
-        QCOMPARE(*accepted, answer);
+        QCOMPARE(*accepted, TillShift::fromJson(answer));
         const FakeRequest sent = s.server().requests("POST", b + "/till-sessions/s1/cash-accept").first();
         QCOMPARE(sent.json().toObject(), (QJsonObject{{"countedAmount", "1000.00"},
                                                       {"comment", "Пересчитали дважды"},
@@ -188,8 +193,10 @@ private Q_SLOTS:
         QCOMPARE(s.message()->text, QStringLiteral("Наличные смены приняты"));
 
         // Nothing to deduct when the other one left no shortage; no empty comment.
-        auto* plain = new CashAcceptBlock(
-            s.c(), CashAcceptParams{.shift = closedShift({{"id", "s2"}, {"closedByOther", true}})}, s.window.get());
+        auto* plain = new CashAcceptBlock(s.c(),
+                                          CashAcceptParams{.shift = TillShift::fromJson(closedShift(
+                                                               {{"id", "s2"}, {"closedByOther", true}}))},
+                                          s.window.get());
         s.server().on("POST", b + "/till-sessions/s2/cash-accept", FakeResponse::json(answer));
         plain->count().deduct = true;
         plain->findChild<TabroButton*>("cashAccept")->params().action();
@@ -203,12 +210,13 @@ private Q_SLOTS:
     void refusals() {
         Signed s({"till.accept"});
         int refreshed = 0;
-        auto* block = s.show(new CashAcceptBlock(s.c(), CashAcceptParams{.shift = closedShift(),
-                                                                         .refresh = [&]() -> QCoro::Task<void> {
-                                                                             ++refreshed;
-                                                                             return doneTask();
-                                                                         }}),
-                             {700, 600});
+        auto* block =
+            s.show(new CashAcceptBlock(s.c(), CashAcceptParams{.shift = TillShift::fromJson(closedShift()),
+                                                               .refresh = [&]() -> QCoro::Task<void> {
+                                                                   ++refreshed;
+                                                                   return doneTask();
+                                                               }}),
+                   {700, 600});
         const QString path = b + "/till-sessions/s1/cash-accept";
         s.server().queue("POST", path, FakeResponse::json(validation(), 422));
         s.ui.press("cashAccept");
@@ -238,10 +246,11 @@ private Q_SLOTS:
         FakeHold gate;
         s.server().on("POST", b + "/till-sessions/s1/cash-accept", FakeResponse::json(closedShift()).held(gate));
         bool called = false;
-        auto* block = s.show(new CashAcceptBlock(
-                                 s.c(), CashAcceptParams{.shift = closedShift(),
-                                                         .onAccepted = [&](const QJsonObject&) { called = true; }}),
-                             {700, 600});
+        auto* block =
+            s.show(new CashAcceptBlock(
+                       s.c(), CashAcceptParams{.shift = TillShift::fromJson(closedShift()),
+                                               .onAccepted = [&](const TillShift&) { called = true; }}),
+                   {700, 600});
         s.ui.press("cashAccept");
         QVERIFY(gate.waitForRequest());
         delete block;
@@ -249,10 +258,11 @@ private Q_SLOTS:
         QVERIFY(allAnswered(*s.c().api().client()));
         QVERIFY(!called);
 
-        auto count = std::make_unique<CashCount>(closedShift());
+        auto count = std::make_unique<CashCount>(TillShift::fromJson(closedShift()));
         QPointer<QLineEdit> amount = count->amount();
-        auto* holding = new CashAcceptBlock(s.c(), CashAcceptParams{.shift = closedShift(), .count = count.get()},
-                                            s.window.get());
+        auto* holding = new CashAcceptBlock(
+            s.c(), CashAcceptParams{.shift = TillShift::fromJson(closedShift()), .count = count.get()},
+            s.window.get());
         QVERIFY(!holding->findChild<TabroButton*>("cashAccept")->isVisibleTo(holding));
         QCOMPARE(holding->findChild<QLabel*>("cashWithShift")->text(),
                  QStringLiteral("Пересчёт войдёт в приём смены: проверьте сумму и нажмите «Принять смену»"));

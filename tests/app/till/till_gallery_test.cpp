@@ -48,13 +48,13 @@ struct Stand {
     }
 };
 // The stand-in's money accounts, as the till shifts page hands them to the card.
-QList<QJsonObject> standAccounts() {
+QList<TillAccount> standAccounts() {
     QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/financial-accounts.json")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QList<QJsonObject> out;
+    QList<TillAccount> out;
     for (const QJsonValue& item : QJsonDocument::fromJson(file.readAll()).object().value("items").toArray())
-        out.append(item.toObject());
+        out.append(TillAccount::fromJson(item.toObject()));
     return out;
 }
 
@@ -130,7 +130,7 @@ private Q_SLOTS:
         ScreenHarness ui(s.window.get());
         ui.press("cashAccept");
         QTRY_VERIFY(ui.find("cash-CASH_ACCEPTED"));
-        QCOMPARE(page->shift()->value("cashCounted").toString(), u"76600.00"_qs);
+        QCOMPARE(page->shift()->cashCounted, std::optional(u"76600.00"_qs));
         ui.press("tillType-pt-cash");
         QTRY_VERIFY(ui.find("tillOperation-op-2"));
         QVERIFY(!ui.find("tillOperation-op-1"));
@@ -179,12 +179,12 @@ private Q_SLOTS:
         QTRY_VERIFY(card->opsStep() && card->opsStep()->operations().has_value());
         QCOMPARE(card->opsStep()->operations()->size(), 2);
         ui.press("trOpCheck-co-1004-2");
-        QTRY_VERIFY(TillCashOpsStep::checked(card->opsStep()->operations()->at(1)));
+        QTRY_VERIFY(card->opsStep()->operations()->at(1).checked());
         card->setStep(0);
         QVERIFY(card->flags().mayAccept);
         ui.press("trAccept");
-        QTRY_COMPARE(card->report()->value("status").toString(), u"ACCEPTED"_qs);
-        QCOMPARE(card->report()->value("checks").toArray().size(), 3);
+        QTRY_COMPARE(card->report()->status, u"ACCEPTED"_qs);
+        QCOMPARE(card->report()->checks.size(), 3);
     }
 
     void cashBlock_data() { Gallery::rows(); }
@@ -201,11 +201,12 @@ private Q_SLOTS:
                                 {"closingExpected", "61200.00"},
                                 {"closingDifference", "-4500.00"},
                                 {"closingReason", "Не хватило при пересчёте"}};
-        auto* block = s.show(new CashAcceptBlock(s.c(), CashAcceptParams{.shift = shift, .showCashierCount = true}),
+        auto* block = s.show(new CashAcceptBlock(s.c(), CashAcceptParams{.shift = TillShift::fromJson(shift),
+                                                                         .showCashierCount = true}),
                              {700, 520});
         block->count().amount()->setText(u"56 000"_qs);
         block->count().error = u"Напишите комментарий к пересчёту"_qs;
-        block->setShift(shift);
+        block->setShift(TillShift::fromJson(shift));
         QVERIFY(gallery.shoot(s.window.get(), u"till_cash_block"_qs));
     }
 };

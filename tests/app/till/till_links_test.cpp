@@ -148,7 +148,7 @@ private Q_SLOTS:
             step->checkOne("o1");
         QTRY_COMPARE(server.count("POST", kOps + "/o1/checks"), 1);
 
-        QTRY_VERIFY(TillCashOpsStep::checked(step->operations()->first()));
+        QTRY_VERIFY(step->operations()->first().checked());
         QTRY_VERIFY(journal->items() && lastCashCheck(journal->items()->first()) == u"CHECKED"_s);
         QTRY_COMPARE(lastCashCheck(journal->card()->operation()), std::optional<QString>(u"CHECKED"_s));
         QTRY_COMPARE(server.count("GET", kOpHistory), 2);
@@ -202,8 +202,8 @@ private Q_SLOTS:
         const QString sent = kShift + (inCard ? u"/accept"_s : u"/cash-accept"_s);
         QTRY_COMPARE(server.count("POST", sent), 1);
 
-        QTRY_COMPARE(card->report()->value("status").toString(), status);
-        QTRY_COMPARE(report->shift()->value("status").toString(), status);
+        QTRY_COMPARE(card->report()->status, status);
+        QTRY_COMPARE(report->shift()->status, status);
         QTRY_COMPARE(server.count("GET", kShiftHistory), 2);
         QTRY_COMPARE(server.count("GET", b + "/till-sessions"), listReads + 1);
         QVERIFY(allAnswered(*w.s.c().api().client()));

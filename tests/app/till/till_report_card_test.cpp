@@ -61,11 +61,12 @@ QJsonObject record(const QString& status, const QJsonArray& types, const QJsonAr
     return s;
 }
 
-QList<QJsonObject> accounts() {
-    return {QJsonObject{{"id", "fa-bank"}, {"name", "Банк"}, {"type", "BANK"}, {"status", "ACTIVE"}},
-            QJsonObject{{"id", "fa-acq"}, {"displayName", "Эквайринг"}, {"type", "ACQUIRING_CLEARING"}, {"status", "ACTIVE"}},
-            QJsonObject{{"id", "fa-old"}, {"name", "Старый"}, {"type", "BANK"}, {"status", "CLOSED"}},
-            QJsonObject{{"id", "fa-cash"}, {"name", "Касса"}, {"type", "CASH_REGISTER"}, {"status", "ACTIVE"}}};
+QList<TillAccount> accounts() {
+    return {TillAccount{.id = "fa-bank", .name = "Банк", .type = "BANK", .status = "ACTIVE"},
+            TillAccount{
+                .id = "fa-acq", .displayName = "Эквайринг", .type = "ACQUIRING_CLEARING", .status = "ACTIVE"},
+            TillAccount{.id = "fa-old", .name = "Старый", .type = "BANK", .status = "CLOSED"},
+            TillAccount{.id = "fa-cash", .name = "Касса", .type = "CASH_REGISTER", .status = "ACTIVE"}};
 }
 
 const QStringList kFull{"till.accept_full", "finance.transaction.create", "till.accept"};
@@ -156,8 +157,9 @@ private Q_SLOTS:
         QFETCH(QString, footer);
         QFETCH(QJsonObject, sent);
         Card c(rights, shift);
-        const TillCardFlags f = tillCardFlags(
-            shift, [&](const QString& action) { return RightsTable::allowsAction(c.s.c(), action); });
+        const TillCardFlags f = tillCardFlags(TillShift::fromJson(shift), [&](const QString& action) {
+            return RightsTable::allowsAction(c.s.c(), action);
+        });
         QCOMPARE(f.stepped, stepped);
         QCOMPARE(f.mayAccept, mayAccept);
         QCOMPARE(c.card->flags().mayAccept, mayAccept);
@@ -187,7 +189,7 @@ private Q_SLOTS:
         if (comment)
             c.s.ui.need<QPlainTextEdit>("trComment")->setPlainText(QStringLiteral("  Проверено "));
         c.s.ui.press("trAccept");
-        QTRY_COMPARE(c.card->report()->value("status").toString(), QStringLiteral("ACCEPTED"));
+        QTRY_COMPARE(c.card->report()->status, QStringLiteral("ACCEPTED"));
         const FakeRequest request = c.s.server().requests("POST", kShift + "/accept").first();
         QCOMPARE(request.json().toObject(), sent);
         QCOMPARE(c.s.message()->text, QStringLiteral("Смена принята"));
@@ -218,7 +220,7 @@ private Q_SLOTS:
         c.s.server().on("GET", kShift, FakeResponse::json(record("ACCEPTED", one, {typeCheck("t1", "10000.00")})));
         c.s.ui.press("trAccept");
         QTRY_VERIFY(c.s.message() && c.s.message()->key == u"operationRecorded");
-        QTRY_COMPARE(c.card->report()->value("status").toString(), QStringLiteral("ACCEPTED"));
+        QTRY_COMPARE(c.card->report()->status, QStringLiteral("ACCEPTED"));
         QCOMPARE(c.s.server().requests("POST", kShift + "/accept").first().json().toObject(),
                  (QJsonObject{{"countedAmount", "900.00"}, {"comment", "Недостача"}, {"deductShortage", true}}));
         QVERIFY(!c.card->acceptError());
@@ -240,7 +242,7 @@ private Q_SLOTS:
         c.s.ui.press("trAccept");
         QTRY_COMPARE(c.s.ui.text("trAcceptError"), QStringLiteral("Больше ожидаемого"));
         QCOMPARE(c.s.ui.text("cashCountedError"), QStringLiteral("Больше ожидаемого"));
-        QCOMPARE(c.card->report()->value("status").toString(), QStringLiteral("CLOSED"));
+        QCOMPARE(c.card->report()->status, QStringLiteral("CLOSED"));
     }
 
     // What a type's confirmation sends, by its accounts and choice; a split sends its lines only

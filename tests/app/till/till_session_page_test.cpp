@@ -120,7 +120,7 @@ private Q_SLOTS:
         QJsonObject shift;
         if (!undistributed.isUndefined())
             shift.insert("undistributed", undistributed);
-        std::unique_ptr<TabroChip> made(laidOutBadge(nullptr, shift, u"k"_qs));
+        std::unique_ptr<TabroChip> made(laidOutBadge(nullptr, TillShift::fromJson(shift), u"k"_qs));
         QCOMPARE(made != nullptr, !chip.isEmpty());
         if (!made)
             return;

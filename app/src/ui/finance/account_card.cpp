@@ -399,7 +399,7 @@ void AccountCard::_openShift(QJsonObject check) {
                            column->addWidget(new TitledBar(title));
                            TillReportCardParams params{
                                .sessionId = session,
-                               .accounts = banks,
+                               .accounts = tillAccounts(banks),
                                .branchName =
                                    [c](const QString& id) {
                                        for (const Branch& branch : c->branches())

@@ -105,11 +105,11 @@ QString signedTenge(const Money& amount) {
 
 // ---- The count
 
-CashCount::CashCount(const QJsonObject& shift) : _amount(new QLineEdit), _comment(new QPlainTextEdit) {
+CashCount::CashCount(const TillShift& shift) : _amount(new QLineEdit), _comment(new QPlainTextEdit) {
     _amount->setObjectName(u"cashCounted"_s);
     _amount->setValidator(new AmountInputFormatter(_amount));
     _amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    const std::optional<QString> counted = tillText(shift, u"closingCounted"_s);
+    const std::optional<QString>& counted = shift.closingCounted;
     _amount->setText(counted ? amountInputText(*counted) : QString());
     _comment->setObjectName(u"cashComment"_s);
     _comment->setTabChangesFocus(true);
@@ -133,20 +133,19 @@ QString CashCount::commentText() const {
     return _comment ? _comment->toPlainText() : QString();
 }
 
-std::optional<QString> CashCount::check(const QJsonObject& shift, const FinanceTexts& texts) const {
+std::optional<QString> CashCount::check(const TillShift& shift, const FinanceTexts& texts) const {
     const std::optional<Money> typed = Money::tryInput(amountText());
     if (!typed)
         return texts.trAmountWrong();
-    const Money cashier(tiynOf(tillText(shift, u"closingCounted"_s).value_or(QString())));
-    const bool needsComment = shift.value(u"status").toString() == u"NEEDS_REVIEW" || *typed != cashier;
+    const Money cashier(tiynOf(shift.closingCounted.value_or(QString())));
+    const bool needsComment = shift.status == u"NEEDS_REVIEW" || *typed != cashier;
     if (needsComment && commentText().trimmed().size() < 3)
         return texts.trCommentNeeded();
     return std::nullopt;
 }
 
-bool CashCount::otherShortage(const QJsonObject& shift) {
-    return shift.value(u"closedByOther").toBool() &&
-           tillText(shift, u"closingDifference"_s).value_or(QString()).startsWith(u'-');
+bool CashCount::otherShortage(const TillShift& shift) {
+    return shift.closedByOther && shift.closingDifference.value_or(QString()).startsWith(u'-');
 }
 
 // ---- The block
@@ -268,7 +267,7 @@ CashAcceptBlock::~CashAcceptBlock() {
         }
 }
 
-void CashAcceptBlock::setShift(QJsonObject shift) {
+void CashAcceptBlock::setShift(TillShift shift) {
     _params.shift = std::move(shift);
     apply();
 }
@@ -278,7 +277,7 @@ bool CashAcceptBlock::busy() const {
 }
 
 bool CashAcceptBlock::_waiting() const {
-    return waitingStatus(_params.shift.value(u"status").toString());
+    return waitingStatus(_params.shift.status);
 }
 
 void CashAcceptBlock::retranslate() {
@@ -308,11 +307,10 @@ void CashAcceptBlock::resizeEvent(QResizeEvent* event) {
 void CashAcceptBlock::apply() {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroTheme& theme = this->theme();
-    const QJsonObject& shift = _params.shift;
-    const QString status = shift.value(u"status").toString();
+    const TillShift& shift = _params.shift;
+    const QString& status = shift.status;
     const bool waiting = _waiting();
     const bool busy = this->busy();
-    const auto text = [&shift](const char16_t* key) { return tillText(shift, QString::fromUtf16(key)); };
     for (QLabel* muted : {_closingReason, _acceptedLine, _acceptedComment, _noCash, _waitingLine, _withShift,
                           _otherNote, _recountHint, _commentHint})
         colour(muted, theme.neutrals.muted);
@@ -321,21 +319,22 @@ void CashAcceptBlock::apply() {
     for (QLabel* problem : {_recountError, _commentError, _error})
         colour(problem, theme.problem.foreground);
 
-    const bool cashierCount = _params.showCashierCount && text(u"closingCounted");
+    const bool cashierCount = _params.showCashierCount && shift.closingCounted;
     _cashierCount->setVisible(cashierCount);
     if (cashierCount) {
-        _cashierCount->setText(t.trCashierCount(tillMoney(text(u"closingCounted"), &t), tillMoney(text(u"closingExpected"), &t)));
+        _cashierCount->setText(
+            t.trCashierCount(tillMoney(shift.closingCounted, &t), tillMoney(shift.closingExpected, &t)));
         colour(_cashierCount, status == u"NEEDS_REVIEW" ? theme.problem.foreground : theme.neutrals.text);
     }
-    const std::optional<QString> reason = text(u"closingReason");
+    const std::optional<QString>& reason = shift.closingReason;
     _closingReason->setVisible(_params.showCashierCount && reason && !reason->isEmpty());
     _closingReason->setText(reason.value_or(QString()));
 
     enum class Face { accepted, noCash, notYours, form, none };
     Face face = Face::none;
-    if (text(u"cashAcceptedAt"))
+    if (shift.cashAccepted)
         face = Face::accepted;
-    else if (waiting && !shift.value(u"cashRequired").toBool())
+    else if (waiting && !shift.cashRequired)
         face = Face::noCash;
     else if (waiting && !_params.count && !RightsTable::allowsAction(controller(), u"till/accept"_s))
         face = Face::notYours;
@@ -344,14 +343,14 @@ void CashAcceptBlock::apply() {
 
     _acceptedBy->setVisible(face == Face::accepted);
     _acceptedLine->setVisible(face == Face::accepted);
-    const std::optional<QString> acceptComment = text(u"cashComment");
+    const std::optional<QString>& acceptComment = shift.cashComment;
     _acceptedComment->setVisible(face == Face::accepted && acceptComment && !acceptComment->isEmpty());
     if (face == Face::accepted) {
-        _acceptedBy->setText(t.trCashAcceptedBy(personShort(text(u"cashAcceptedByName")),
-                                                dayTime(shift.value(u"cashAcceptedAt").toVariant(),
-                                                        tillZone(controller(), shift))));
-        const Money difference(tiynOf(text(u"cashDifference").value_or(QString())));
-        _acceptedLine->setText(t.trCashCounted(tillMoney(text(u"cashCounted"), &t)) + u" · "_s +
+        _acceptedBy->setText(
+            t.trCashAcceptedBy(personShort(shift.cashAcceptedByName),
+                               dayTime(shift.cashAcceptedAt, tillZone(controller(), shift.restaurantId))));
+        const Money difference(tiynOf(shift.cashDifference.value_or(QString())));
+        _acceptedLine->setText(t.trCashCounted(tillMoney(shift.cashCounted, &t)) + u" · "_s +
                                t.trCashDiff(signedTenge(difference)));
         _acceptedComment->setText(acceptComment.value_or(QString()));
     }
@@ -376,7 +375,7 @@ void CashAcceptBlock::apply() {
     const std::optional<Money> typed = Money::tryInput(_count->amountText());
     _difference->setVisible(typed.has_value());
     if (typed) {
-        const Money difference = *typed - Money::parse(text(u"closingExpected").value_or(QString()));
+        const Money difference = *typed - Money::parse(shift.closingExpected.value_or(QString()));
         _difference->setText(t.trCashDiff(signedTenge(difference)));
         colour(_difference, difference.isZero() ? theme.neutrals.text : theme.problem.foreground);
     }
@@ -400,7 +399,7 @@ void CashAcceptBlock::_edited() {
 
 void CashAcceptBlock::_accept() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QJsonObject shift = _params.shift;
+    const TillShift shift = _params.shift;
     if (const std::optional<QString> refused = _count->check(shift, t)) {
         _count->error = refused;
         apply();
@@ -411,12 +410,12 @@ void CashAcceptBlock::_accept() {
     const CashAcceptance acceptance{.countedAmount = *Money::tryInput(_count->amountText()),
                                     .comment = _count->commentText().trimmed(),
                                     .deductShortage = _count->deduct && CashCount::otherShortage(shift)};
-    const QString id = shift.value(u"id").toString();
+    const QString id = shift.id;
     calls().run(kAccept, [this, id, acceptance](TabroCallTicket& ticket) -> QCoro::Task<void> {
         std::exception_ptr failure;
         try {
             auto acceptCall = FinanceApi(controller()).cashAcceptTill(id, acceptance);
-            const QJsonObject answer = co_await ticket.step(acceptCall);
+            const TillShift answer = co_await ticket.step(acceptCall);
             showInfo(this, Strings::of(this).finance().trCashAcceptedInfo());
             if (_params.onAccepted)
                 _params.onAccepted(answer);

@@ -4,11 +4,11 @@
 // acceptance card keeps a count of its own when the cash goes with the whole shift; the block
 // then shows the same form without its own accept button.
 
+#include "state/till_shift_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -35,7 +35,7 @@ QString signedTenge(const Money& amount);
 // frees it, whatever shows its controls meanwhile.
 class CashCount {
 public:
-    explicit CashCount(const QJsonObject& shift);
+    explicit CashCount(const TillShift& shift);
     ~CashCount();
     CashCount(const CashCount&) = delete;
     CashCount& operator=(const CashCount&) = delete;
@@ -46,9 +46,9 @@ public:
     QString commentText() const;
 
     // The message that keeps the form from being sent, or none.
-    std::optional<QString> check(const QJsonObject& shift, const FinanceTexts& texts) const;
+    std::optional<QString> check(const TillShift& shift, const FinanceTexts& texts) const;
     // Closed by someone else than who opened it, with a shortage: only then may it be deducted.
-    static bool otherShortage(const QJsonObject& shift);
+    static bool otherShortage(const TillShift& shift);
     // Frees the text controls (also when a block still shows them).
     void dispose();
 
@@ -63,9 +63,9 @@ private:
 };
 
 struct CashAcceptParams {
-    QJsonObject shift;
+    TillShift shift;
     // The server's answer after the cash was accepted: the holder takes it as its record.
-    std::function<void(const QJsonObject& shift)> onAccepted{};
+    std::function<void(const TillShift& shift)> onAccepted{};
     bool primary = true;
     // The cashier's own closing count and reason above the rest.
     bool showCashierCount = false;
@@ -83,7 +83,7 @@ public:
     ~CashAcceptBlock() override;
 
     // A newer record of the same shift.
-    void setShift(QJsonObject shift);
+    void setShift(TillShift shift);
     CashCount& count() const { return *_count; }
     bool busy() const;
 

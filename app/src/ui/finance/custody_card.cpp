@@ -9,6 +9,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/amount_input_formatter.h"
@@ -56,10 +57,6 @@ constexpr int kPad = 10;
 // From this many entries the card's scroll bar stays.
 constexpr int kLongLedger = 40;
 constexpr int kLineGap = 2;
-
-QString textOf(const QJsonObject& record, const QString& key) {
-    return tillText(record, key).value_or(QString());
-}
 
 QLabel* styled(QWidget* parent, double size, int weight, const QColor& color, const QString& key = {}) {
     QLabel* label = tabroMakeLabel(parent, QString());
@@ -417,7 +414,8 @@ void CustodyEntryRows::pressRow(int index, int cell) {
 // ---- The card
 
 CustodyCard::CustodyCard(BusinessController& controller, CustodyCardParams params, QWidget* parent)
-    : AppScreen(controller, parent), _params(std::move(params)), _date(today()) {
+    : AppScreen(controller, parent), _params(std::move(params)),
+      _listed(TillCustodyRow::fromJson(_params.row)), _date(today()) {
     _root = new QVBoxLayout(this);
     _root->setContentsMargins(0, 0, 0, 0);
     // The correction form is made when first opened: most cards are only read.
@@ -434,7 +432,7 @@ QDate CustodyCard::today() {
 }
 
 std::optional<QString> CustodyCard::_zone() const {
-    return tillZone(controller(), _params.row);
+    return tillZone(controller(), _listed.restaurantId);
 }
 
 std::optional<Money> CustodyCard::delta() const {
@@ -449,24 +447,25 @@ std::optional<Money> CustodyCard::delta() const {
 QCoro::Task<void> CustodyCard::load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QString accountId = textOf(_params.row, u"accountId"_s);
-        const QString userId = textOf(_params.row, u"userId"_s);
+        const QString accountId = _listed.accountId;
+        const QString userId = _listed.userId;
         try {
-            auto entriesCall = FinanceApi(*c).tillCustodyEntries(accountId, userId);
-            const QList<QJsonObject> entries = co_await ticket.step(entriesCall);
+            auto entriesCall =
+                answerRecords<TillCustodyEntry>(FinanceApi(*c).tillCustodyEntries(accountId, userId));
+            const QList<TillCustodyEntry> entries = co_await ticket.step(entriesCall);
             _entries = entries;
             _failed = false;
             _refreshEntries();
             QStringList ids;
-            for (const QJsonObject& entry : entries)
-                if (const std::optional<QString> id = tillText(entry, u"handoverId"_s); id && !ids.contains(*id))
+            for (const TillCustodyEntry& entry : entries)
+                if (const std::optional<QString>& id = entry.handoverId; id && !ids.contains(*id))
                     ids << *id;
             for (const QString& id : ids) {
                 if (_handovers.contains(id))
                     continue;
                 try {
-                    auto handoverCall = FinanceApi(*c).tillHandover(id);
-                    const QJsonObject handover = co_await ticket.step(handoverCall);
+                    auto handoverCall = answerRecord<TillHandover>(FinanceApi(*c).tillHandover(id));
+                    const TillHandover handover = co_await ticket.step(handoverCall);
                     _handovers.insert(id, handover);
                     _refreshEntries();
                 } catch (const TabroFlowEnded&) {
@@ -483,9 +482,9 @@ QCoro::Task<void> CustodyCard::load() {
         }
         if (RightsTable::allowsAction(*c, u"money/createOperation"_s) && _accounts.isEmpty()) {
             try {
-                auto accountsCall = FinanceApi(*c).accounts(true);
-                const QList<QJsonObject> accounts = co_await ticket.step(accountsCall);
-                _accounts = accounts;
+                auto accountsCall = answerRecords<TillAccount>(FinanceApi(*c).accounts(true));
+                QList<TillAccount> accounts = co_await ticket.step(accountsCall);
+                _accounts = std::move(accounts);
             } catch (const TabroFlowEnded&) {
                 throw;
             } catch (...) {
@@ -596,8 +595,8 @@ void CustodyCard::_buildEntries() {
 QWidget* CustodyCard::_head() {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroTheme& th = theme();
-    const QJsonObject& row = _params.row;
-    const bool responsible = row.value(u"responsible").toBool();
+    const TillCustodyRow& row = _listed;
+    const bool responsible = row.responsible;
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
@@ -606,14 +605,13 @@ QWidget* CustodyCard::_head() {
     on->setText(t.cuOnCashier());
     column->addWidget(on);
     QLabel* amount = styled(body, 24, 700, th.neutrals.text, u"custodyAmount"_s);
-    amount->setText(money(tillText(row, u"amount"_s), &t));
+    amount->setText(money(row.amount, &t));
     column->addWidget(amount);
     column->addSpacing(8);
-    std::vector<QWidget*> facts{fact(body, t.cuTill(), textOf(row, u"accountName"_s), u"custodyFactTill"_s),
-                                fact(body, t.branch(), textOf(row, u"restaurantName"_s), u"custodyFactBranch"_s)};
+    std::vector<QWidget*> facts{fact(body, t.cuTill(), row.accountName, u"custodyFactTill"_s),
+                                fact(body, t.branch(), row.restaurantName, u"custodyFactBranch"_s)};
     if (responsible)
-        facts.push_back(fact(body, t.cuSince(), dayTime(row.value(u"since").toVariant(), _zone()),
-                             u"custodyFactSince"_s));
+        facts.push_back(fact(body, t.cuSince(), dayTime(row.since, _zone()), u"custodyFactSince"_s));
     else
         facts.push_back(fact(body, t.cuResponsibleLabel(), t.cuNotNow(), u"custodyFactSince"_s));
     column->addWidget(new FieldGrid(std::move(facts), 150, body));
@@ -632,7 +630,7 @@ QWidget* CustodyCard::_head() {
                                                 .kind = TabroButtonKind::secondary,
                                                 .compact = true,
                                                 .key = u"custodyFix"_s});
-    auto* section = new CardSection(CardSection::Params{.title = textOf(row, u"name"_s),
+    auto* section = new CardSection(CardSection::Params{.title = row.name.value_or(QString()),
                                                         .badges = std::move(badges),
                                                         .trailing = fix,
                                                         .body = body,
@@ -730,8 +728,9 @@ void CustodyCard::apply() {
         .expand = true});
     _sign->setEnabled(!_saving);
     const std::optional<Money> change = delta();
-    _amountHint->setText(change ? t.cuFixAfter(tenge((Money::parse(textOf(_params.row, u"amount"_s)) + *change).toApi()))
-                                : t.cuFixAmountHint());
+    _amountHint->setText(
+        change ? t.cuFixAfter(tenge((Money::parse(_listed.amount.value_or(QString())) + *change).toApi()))
+               : t.cuFixAmountHint());
     const auto showError = [this](QLabel* label, const QString& key) {
         const QString message = _fieldErrors.value(key);
         label->setText(message);
@@ -777,10 +776,10 @@ void CustodyCard::_refreshEntries() {
     std::function<CustodyEntryRows::Row(int)> make;
     if (_entries) {
         // Newest first: the reverse of the answer.
-        const QList<QJsonObject> entries = *_entries;
+        const QList<TillCustodyEntry> entries = *_entries;
         const bool history = JournalHistorySection::shown(controller(), u"till_handover"_s);
         const QString historyLabel = Strings::of(this).journal().history();
-        const QHash<QString, QJsonObject> handovers = _handovers;
+        const QHash<QString, TillHandover> handovers = _handovers;
         // A clock a zone, made once: a long ledger is not a zone look-up an entry.
         struct Clocks {
             std::optional<BranchClock> chosen;
@@ -788,8 +787,8 @@ void CustodyCard::_refreshEntries() {
         };
         auto clocks = std::make_shared<Clocks>();
         BusinessController* c = &controller();
-        const auto when = [c, clocks](const QJsonObject& entry) {
-            const std::optional<QString> zone = tillZone(*c, entry);
+        const auto when = [c, clocks](const TillCustodyEntry& entry) {
+            const std::optional<QString> zone = tillZone(*c, entry.restaurantId);
             const BranchClock* clock = nullptr;
             if (zone) {
                 auto known = clocks->byZone.find(*zone);
@@ -801,36 +800,36 @@ void CustodyCard::_refreshEntries() {
                     clocks->chosen = chosenBranchClock();
                 clock = &*clocks->chosen;
             }
-            const std::optional<QDateTime> at = branchTime(entry.value(u"occurredAt").toVariant(), *clock);
+            const std::optional<QDateTime> at =
+                entry.occurredAt ? branchTime(QVariant(*entry.occurredAt), *clock) : std::nullopt;
             return at ? at->toString(u"dd.MM, HH:mm"_s) : QString();
         };
         make = [this, c, &t, entries, handovers, history, historyLabel, when](int index) {
-            const QJsonObject& entry = entries[entries.size() - 1 - index];
-            const std::optional<QString> handoverId = tillText(entry, u"handoverId"_s);
-            const std::optional<QJsonObject> handover =
-                handoverId && handovers.contains(*handoverId) ? std::optional(handovers.value(*handoverId))
-                                                              : std::nullopt;
+            const TillCustodyEntry& entry = entries[entries.size() - 1 - index];
+            const std::optional<QString>& handoverId = entry.handoverId;
+            const std::optional<TillHandover> handover = handoverId && handovers.contains(*handoverId)
+                                                             ? std::optional(handovers.value(*handoverId))
+                                                             : std::nullopt;
             CustodyEntryRows::Row row;
-            row.key = u"custodyEntry-"_s + textOf(entry, u"id"_s);
+            row.key = u"custodyEntry-"_s + entry.id;
             row.when = when(entry);
-            row.kind = t.cuKind(textOf(entry, u"kind"_s), handoverId.has_value());
-            if (const std::optional<QString> number = tillText(entry, u"tillSessionNumber"_s))
+            row.kind = t.cuKind(entry.kind, handoverId.has_value());
+            if (const std::optional<QString>& number = entry.tillSessionNumber)
                 row.kind += u", "_s + t.trShiftNo(*number).toLower();
-            row.amount = custodySigned(textOf(entry, u"amount"_s));
-            row.balance = money(tillText(entry, u"balanceAfter"_s), &t);
-            const std::optional<QString> by = tillText(entry, u"createdByName"_s);
+            row.amount = custodySigned(entry.amount.value_or(QString()));
+            row.balance = money(entry.balanceAfter, &t);
+            const std::optional<QString>& by = entry.createdByName;
             row.who = by ? personShort(by) : t.cuSystem();
-            const std::optional<QString> reason = tillText(entry, u"reason"_s);
+            const std::optional<QString>& reason = entry.reason;
             std::optional<QString> handoverReason;
             if (handover) {
                 row.handover = true;
                 row.lines << t.cuHandover()
-                          << t.cuHandoverWho(personShort(tillText(*handover, u"fromName"_s)),
-                                             personShort(tillText(*handover, u"toName"_s)));
-                if (const std::optional<QString> difference = tillText(*handover, u"difference"_s);
+                          << t.cuHandoverWho(personShort(handover->fromName), personShort(handover->toName));
+                if (const std::optional<QString>& difference = handover->difference;
                     difference && !Money::parse(*difference).isZero())
                     row.lines << t.cuHandoverDiff(custodySigned(*difference));
-                handoverReason = tillText(*handover, u"reason"_s);
+                handoverReason = handover->reason;
                 if (handoverReason)
                     row.lines << t.cuReason(*handoverReason);
                 if (history) {
@@ -842,9 +841,9 @@ void CustodyCard::_refreshEntries() {
             }
             if (reason && reason != handoverReason)
                 row.lines << t.cuReason(*reason);
-            if (const std::optional<QString> comment = tillText(entry, u"comment"_s))
+            if (const std::optional<QString>& comment = entry.comment)
                 row.lines << t.cuComment(*comment);
-            row.opens = tillText(entry, u"tillSessionId"_s).has_value();
+            row.opens = entry.tillSessionId.has_value();
             row.openLabel = t.tsOpenShift();
             if (row.opens)
                 row.onTap = [this, entry] { spawn(openShift(entry), u"custody shift"_s); };
@@ -941,8 +940,8 @@ void CustodyCard::save() {
         booked = at.toUTC();
     }
     const QString comment = _comment->toPlainText().trimmed();
-    const CustodyCorrection correction{.accountId = textOf(_params.row, u"accountId"_s),
-                                       .userId = textOf(_params.row, u"userId"_s),
+    const CustodyCorrection correction{.accountId = _listed.accountId,
+                                       .userId = _listed.userId,
                                        .amount = *change,
                                        .occurredAt = booked,
                                        .reason = reason,
@@ -997,14 +996,15 @@ void CustodyCard::save() {
     });
 }
 
-QCoro::Task<void> CustodyCard::openShift(const QJsonObject& entry) {
+QCoro::Task<void> CustodyCard::openShift(const TillCustodyEntry& entry) {
     return calls().runAwaited(kShift, [this, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const std::optional<QString> sessionId = tillText(entry, u"tillSessionId"_s);
+        const std::optional<QString> sessionId = entry.tillSessionId;
         if (!sessionId)
             co_return;
         BusinessController* c = &controller();
-        const QString title = Strings::of(this).finance().trShiftNo(textOf(entry, u"tillSessionNumber"_s));
-        const QList<QJsonObject> accounts = _accounts;
+        const QString title =
+            Strings::of(this).finance().trShiftNo(entry.tillSessionNumber.value_or(QString()));
+        const QList<TillAccount> accounts = _accounts;
         const QString id = *sessionId;
         auto pageCall = openFullPage(this, u"custodyShift"_s, [c, title, accounts, id](QWidget* holder) -> QWidget* {
             auto* page = new QWidget(holder);

@@ -5,6 +5,8 @@
 // shift's acceptance card.
 
 #include "state/money.h"
+#include "state/till_custody_records.h"
+#include "state/till_shift_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 #include "widgets/painted_list.h"
@@ -133,10 +135,10 @@ public:
 
     const QJsonObject& row() const { return _params.row; }
     QCoro::Task<void> load();
-    const std::optional<QList<QJsonObject>>& entries() const { return _entries; }
+    const std::optional<QList<TillCustodyEntry>>& entries() const { return _entries; }
     bool failed() const { return _failed; }
-    const QHash<QString, QJsonObject>& handovers() const { return _handovers; }
-    const QList<QJsonObject>& accounts() const { return _accounts; }
+    const QHash<QString, TillHandover>& handovers() const { return _handovers; }
+    const QList<TillAccount>& accounts() const { return _accounts; }
     bool fixing() const { return _fixing; }
     bool less() const { return _less; }
     bool saving() const { return _saving; }
@@ -154,7 +156,7 @@ public:
     QCoro::Task<void> pickDate();
     void save();
     void closeForm();
-    QCoro::Task<void> openShift(const QJsonObject& entry);
+    QCoro::Task<void> openShift(const TillCustodyEntry& entry);
 
     // Today by the finance clock.
     static QDate today();
@@ -179,10 +181,12 @@ private:
     std::optional<QString> _zone() const;
 
     CustodyCardParams _params;
-    std::optional<QList<QJsonObject>> _entries;
+    // The listed row, read once.
+    TillCustodyRow _listed;
+    std::optional<QList<TillCustodyEntry>> _entries;
     bool _failed = false;
-    QHash<QString, QJsonObject> _handovers;
-    QList<QJsonObject> _accounts;
+    QHash<QString, TillHandover> _handovers;
+    QList<TillAccount> _accounts;
     bool _fixing = false;
     bool _less = false;
     QDate _date;

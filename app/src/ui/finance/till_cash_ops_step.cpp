@@ -7,6 +7,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "state/till_changes.h"
 #include "ui/common/guard.h"
@@ -142,12 +143,14 @@ TillCashOpsStep::~TillCashOpsStep() {
 QCoro::Task<void> TillCashOpsStep::load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
-            auto operationsCall = FinanceApi(controller()).cashJournal(
-                CashJournalQuery{.tillSessionId = _params.sessionId, .direction = _params.direction});
-            const QList<QJsonObject> answered = co_await ticket.step(operationsCall);
-            QList<QJsonObject> kept;
-            for (const QJsonObject& operation : answered)
-                if (operation.value(u"status").toString() != u"REVERSED")
+            auto operationsCall = answerRecords<CashOperation>(
+                FinanceApi(controller())
+                    .cashJournal(CashJournalQuery{.tillSessionId = _params.sessionId,
+                                                  .direction = _params.direction}));
+            const QList<CashOperation> answered = co_await ticket.step(operationsCall);
+            QList<CashOperation> kept;
+            for (const CashOperation& operation : answered)
+                if (operation.status != u"REVERSED")
                     kept.append(operation);
             _operations = kept;
             _loadError.reset();
@@ -169,37 +172,24 @@ void TillCashOpsStep::setHideChecked(bool on) {
     _show();
 }
 
-std::optional<QJsonObject> TillCashOpsStep::newestCheck(const QJsonObject& operation) {
-    const QJsonArray checks = operation.value(u"checks").toArray();
-    if (checks.isEmpty())
-        return std::nullopt;
-    return checks.first().toObject();
-}
-
-bool TillCashOpsStep::checked(const QJsonObject& operation) {
-    const std::optional<QJsonObject> check = newestCheck(operation);
-    return check && check->value(u"status").toString() == u"CHECKED";
-}
-
 bool TillCashOpsStep::_mayMark() const {
     return RightsTable::allowsAction(controller(), u"till/accept"_s);
 }
 
-std::optional<QJsonObject> TillCashOpsStep::_operation(const QString& id) const {
-    for (const QJsonObject& operation : _operations.value_or(QList<QJsonObject>{}))
-        if (operation.value(u"id").toString() == id)
+std::optional<CashOperation> TillCashOpsStep::_operation(const QString& id) const {
+    for (const CashOperation& operation : _operations.value_or(QList<CashOperation>{}))
+        if (operation.id == id)
             return operation;
     return std::nullopt;
 }
 
-QString& TillCashOpsStep::_field(const QJsonObject& operation) {
-    const QString id = operation.value(u"id").toString();
+QString& TillCashOpsStep::_field(const CashOperation& operation) {
+    const QString& id = operation.id;
     if (const auto made = _amounts.find(id); made != _amounts.end())
         return *made;
-    const std::optional<QJsonObject> check = newestCheck(operation);
-    const std::optional<QString> actual = check ? tillText(*check, u"actualAmount"_s) : std::nullopt;
-    return *_amounts.insert(
-        id, amountInputText(actual.value_or(tillText(operation, u"amount"_s).value_or(QString()))));
+    const std::optional<CashOperationCheck> check = operation.newestCheck();
+    const std::optional<QString> actual = check ? check->actualAmount : std::nullopt;
+    return *_amounts.insert(id, amountInputText(actual.value_or(operation.amount.value_or(QString()))));
 }
 
 void TillCashOpsStep::retranslate() {
@@ -236,9 +226,9 @@ void TillCashOpsStep::_buildRows() {
     _rows.clear();
     const TabroTheme& theme = this->theme();
     const FinanceTexts& t = Strings::of(this).finance();
-    for (const QJsonObject& operation : _operations.value_or(QList<QJsonObject>{})) {
-        const QString id = operation.value(u"id").toString();
-        const std::optional<QString> zone = tillZone(controller(), operation);
+    for (const CashOperation& operation : _operations.value_or(QList<CashOperation>{})) {
+        const QString& id = operation.id;
+        const std::optional<QString> zone = tillZone(controller(), operation.restaurantId);
         Row row;
         auto* facts = new QWidget;
         auto* factsColumn = new QVBoxLayout(facts);
@@ -246,14 +236,13 @@ void TillCashOpsStep::_buildRows() {
         factsColumn->setSpacing(0);
         row.title = textLabel(facts, u"trOpTitle-"_s + id);
         tabroStyleLabel(row.title, 15, 600, theme.neutrals.text);
-        const std::optional<QString> number = tillText(operation, u"number"_s);
-        const QString type = operation.value(u"typeName").toString();
+        const std::optional<QString>& number = operation.number;
+        const QString& type = operation.typeName;
         row.title->setText(number ? t.cjNo(*number) + u" · "_s + type : type);
         row.facts = textLabel(facts, u"trOpFacts-"_s + id);
         tabroStyleLabel(row.facts, 14, 400, theme.neutrals.muted);
-        QStringList line{hm(operation.value(u"occurredAt").toVariant(), zone),
-                         personShort(tillText(operation, u"createdByName"_s))};
-        if (const std::optional<QString> comment = tillText(operation, u"comment"_s); comment && !comment->isEmpty())
+        QStringList line{hm(operation.occurredAt, zone), personShort(operation.createdByName)};
+        if (const std::optional<QString>& comment = operation.comment; comment && !comment->isEmpty())
             line << *comment;
         row.facts->setText(line.join(u" · "_s));
         row.chips = new QWidget(facts);
@@ -319,14 +308,14 @@ void TillCashOpsStep::_buildRows() {
     }
 }
 
-void TillCashOpsStep::_updateRow(const QJsonObject& operation) {
-    const QString id = operation.value(u"id").toString();
+void TillCashOpsStep::_updateRow(const CashOperation& operation) {
+    const QString& id = operation.id;
     const auto found = _rows.find(id);
     if (found == _rows.end())
         return;
     Row& row = *found;
     const FinanceTexts& t = Strings::of(this).finance();
-    const std::optional<QString> amount = tillText(operation, u"amount"_s);
+    const std::optional<QString>& amount = operation.amount;
     row.amount->setText(money(amount, &t));
     // The chips after the amount are made anew: a chip's text is fixed.
     QLayout* wrap = row.chips->layout();
@@ -336,14 +325,14 @@ void TillCashOpsStep::_updateRow(const QJsonObject& operation) {
             tabroDropLater(item->widget());
         delete item;
     }
-    const std::optional<QJsonObject> check = newestCheck(operation);
+    const std::optional<CashOperationCheck> check = operation.newestCheck();
     if (check) {
-        const QString status = check->value(u"status").toString();
+        const QString& status = check->status;
         auto* chip = new TabroChip(t.cjChecks().value(status).value_or(QString()), checkTone(status), row.chips);
         chip->setObjectName(u"trOpMark-"_s + id);
         wrap->addWidget(chip);
         chip->show();
-        if (const std::optional<QString> actual = tillText(*check, u"actualAmount"_s)) {
+        if (const std::optional<QString>& actual = check->actualAmount) {
             const Money difference = Money::parse(*actual) - Money::parse(amount.value_or(QString()));
             if (!difference.isZero()) {
                 auto* diff = new TabroChip(t.trOpsVariance(signedTenge(difference)), TabroStatus::attention, row.chips);
@@ -353,7 +342,7 @@ void TillCashOpsStep::_updateRow(const QJsonObject& operation) {
             }
         }
     }
-    const bool done = checked(operation);
+    const bool done = operation.checked();
     const bool editable = _mayMark() && !done;
     row.edit->setVisible(editable);
     if (row.actual && editable) {
@@ -383,8 +372,8 @@ void TillCashOpsStep::_show() {
         return;
     }
     int pending = 0;
-    for (const QJsonObject& operation : *_operations) {
-        pending += checked(operation) ? 0 : 1;
+    for (const CashOperation& operation : *_operations) {
+        pending += operation.checked() ? 0 : 1;
         _updateRow(operation);
     }
     const bool any = !_operations->isEmpty();
@@ -407,13 +396,15 @@ QCoro::Task<bool> TillCashOpsStep::_mark(TabroCallTicket& ticket, QString id, Mo
         // One operation per row until the server answers it: a retry goes under its key.
         if (!_markKeys.contains(id))
             _markKeys.insert(id, uuidV7());
-        auto markCall = FinanceApi(controller()).checkCashOperation(
-            id, CashCheck{.status = u"CHECKED"_s, .actualAmount = amount}, _markKeys.value(id));
-        const QJsonObject answer = co_await ticket.step(markCall);
+        auto markCall = answerRecord<CashOperation>(
+            FinanceApi(controller())
+                .checkCashOperation(id, CashCheck{.status = u"CHECKED"_s, .actualAmount = amount},
+                                    _markKeys.value(id)));
+        const CashOperation answer = co_await ticket.step(markCall);
         _busy.remove(id);
         if (_operations)
-            for (QJsonObject& operation : *_operations)
-                if (operation.value(u"id").toString() == id)
+            for (CashOperation& operation : *_operations)
+                if (operation.id == id)
                     operation = answer;
         _show();
         TillChanges::of(controller()).raiseCashOperation(id, _params.sessionId, this);
@@ -440,7 +431,7 @@ QCoro::Task<bool> TillCashOpsStep::_mark(TabroCallTicket& ticket, QString id, Mo
 }
 
 void TillCashOpsStep::checkOne(const QString& id) {
-    const std::optional<QJsonObject> operation = _operation(id);
+    const std::optional<CashOperation> operation = _operation(id);
     if (!operation || _busy.contains(id))
         return;
     const std::optional<Money> typed = Money::tryInput(_field(*operation));
@@ -460,7 +451,7 @@ QCoro::Task<std::optional<QString>> TillCashOpsStep::_saveAmount(QString id, QSt
     const std::optional<Money> typed = Money::tryInput(text);
     if (!typed || typed->isNegative())
         return answerNow(Strings::of(this).finance().trAmountWrong());
-    const std::optional<QJsonObject> operation = _operation(id);
+    const std::optional<CashOperation> operation = _operation(id);
     if (!operation)
         return answerNow(std::nullopt);
     _field(*operation) = text;
@@ -483,16 +474,16 @@ void TillCashOpsStep::allMatch() {
         return;
     calls().run(kAllMatch, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         QStringList ids;
-        for (const QJsonObject& operation : *_operations)
-            if (!checked(operation))
-                ids << operation.value(u"id").toString();
+        for (const CashOperation& operation : *_operations)
+            if (!operation.checked())
+                ids << operation.id;
         int marked = 0;
         for (const QString& id : ids) {
             // Marked by hand meanwhile, or on its way: the walk leaves it be.
-            const std::optional<QJsonObject> operation = _operation(id);
-            if (!operation || checked(*operation) || _busy.contains(id))
+            const std::optional<CashOperation> operation = _operation(id);
+            if (!operation || operation->checked() || _busy.contains(id))
                 continue;
-            const QString booked = tillText(*operation, u"amount"_s).value_or(QString());
+            const QString booked = operation->amount.value_or(QString());
             _field(*operation) = amountInputText(booked);
             const Money amount(tiynOf(moneyOfTiyn(tiynOf(booked))));
             auto markCall = _mark(ticket, id, amount);

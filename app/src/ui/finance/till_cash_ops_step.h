@@ -3,6 +3,7 @@
 // the newest check mark, and for a user who accepts tills the amount that really arrived,
 // marked as checked. A mark never changes the operation: a difference is only shown.
 
+#include "state/cash_operation_record.h"
 #include "ui/app_screen.h"
 
 #include <QBoxLayout>
@@ -69,7 +70,7 @@ public:
     QCoro::Task<void> load();
     void setHideChecked(bool on);
     // The operations without the reversed ones; none until the first answer.
-    const std::optional<QList<QJsonObject>>& operations() const { return _operations; }
+    const std::optional<QList<CashOperation>>& operations() const { return _operations; }
     const QSet<QString>& busyIds() const { return _busy; }
     const QHash<QString, QString>& errors() const { return _errors; }
     // The amount now typed for an operation; empty before its first use.
@@ -78,11 +79,6 @@ public:
     // The user's actions.
     void checkOne(const QString& id);
     void allMatch();
-
-    // The newest mark is "CHECKED".
-    static bool checked(const QJsonObject& operation);
-    // The newest mark, none without one.
-    static std::optional<QJsonObject> newestCheck(const QJsonObject& operation);
 
 Q_SIGNALS:
     void loaded();
@@ -105,16 +101,16 @@ private:
     };
     void _show();
     void _buildRows();
-    void _updateRow(const QJsonObject& operation);
+    void _updateRow(const CashOperation& operation);
     // The amount typed for the operation, made on first use.
-    QString& _field(const QJsonObject& operation);
-    std::optional<QJsonObject> _operation(const QString& id) const;
+    QString& _field(const CashOperation& operation);
+    std::optional<CashOperation> _operation(const QString& id) const;
     bool _mayMark() const;
     QCoro::Task<bool> _mark(TabroCallTicket& ticket, QString id, Money amount);
     QCoro::Task<std::optional<QString>> _saveAmount(QString id, QString text);
 
     TillCashOpsParams _params;
-    std::optional<QList<QJsonObject>> _operations;
+    std::optional<QList<CashOperation>> _operations;
     std::optional<QString> _loadError;
     QHash<QString, QString> _amounts;
     QSet<QString> _busy;

@@ -14,9 +14,14 @@
 
 std::optional<QString> tillZone(const BusinessController& controller, const QJsonObject& record) {
     const QJsonValue branch = record.value(u"restaurantId");
-    if (!branch.isString() || branch.toString().isEmpty())
+    return tillZone(controller, branch.isString() ? std::optional(branch.toString()) : std::nullopt);
+}
+
+std::optional<QString> tillZone(const BusinessController& controller,
+                                const std::optional<QString>& restaurantId) {
+    if (!restaurantId || restaurantId->isEmpty())
         return std::nullopt;
-    return zoneOf(controller.branches(), branch.toString());
+    return zoneOf(controller.branches(), *restaurantId);
 }
 
 QString dayTime(const QVariant& value, const std::optional<QString>& zone) {
@@ -27,6 +32,14 @@ QString dayTime(const QVariant& value, const std::optional<QString>& zone) {
 QString hm(const QVariant& value, const std::optional<QString>& zone) {
     const std::optional<QDateTime> at = branchTime(value, zone);
     return at ? at->toString(QStringLiteral("HH:mm")) : QString();
+}
+
+QString dayTime(const std::optional<QDateTime>& value, const std::optional<QString>& zone) {
+    return value ? dayTime(QVariant(*value), zone) : QString();
+}
+
+QString hm(const std::optional<QDateTime>& value, const std::optional<QString>& zone) {
+    return value ? hm(QVariant(*value), zone) : QString();
 }
 
 QString tillStatusText(const FinanceTexts& texts, const QString& status) {

@@ -8,6 +8,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDate>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QPair>
 #include <QString>
@@ -22,11 +23,16 @@ class BusinessController;
 // The zone of the record's branch ("restaurantId" among the controller's branches); none when
 // the record names none or an unknown one, so that the chosen branch's zone applies.
 std::optional<QString> tillZone(const BusinessController& controller, const QJsonObject& record);
+// The same for a record's branch id.
+std::optional<QString> tillZone(const BusinessController& controller,
+                                const std::optional<QString>& restaurantId);
 
 // A server time as "05.03, 07:09" and as "07:09": a UTC time in the zone (the chosen branch's when
 // none is given), a time without a zone as it stands; an empty text for none or no time.
 QString dayTime(const QVariant& value, const std::optional<QString>& zone = std::nullopt);
 QString hm(const QVariant& value, const std::optional<QString>& zone = std::nullopt);
+QString dayTime(const std::optional<QDateTime>& value, const std::optional<QString>& zone = std::nullopt);
+QString hm(const std::optional<QDateTime>& value, const std::optional<QString>& zone = std::nullopt);
 
 // The lists' chip of a shift: "Не принята" (attention) for CLOSED and any code it does not know.
 QString tillStatusText(const FinanceTexts& texts, const QString& status);

@@ -7,6 +7,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/page.h"
@@ -31,24 +32,6 @@ namespace {
 const QString kLoad = u"load"_s;
 const QString kChanged = u"changed"_s;
 constexpr int kHeadingHeight = 34;
-
-QString textOf(const QJsonObject& record, const QString& key) {
-    return tillText(record, key).value_or(QString());
-}
-
-// The branch a row is grouped under: its name, whatever the server sent it as.
-QString branchOf(const QJsonObject& row) {
-    const QJsonValue value = row.value(u"restaurantName");
-    if (value.isString())
-        return value.toString();
-    if (value.isUndefined() || value.isNull())
-        return {};
-    if (value.isDouble())
-        return jsonDecimalText(value);
-    if (value.isBool())
-        return value.toBool() ? u"true"_s : u"false"_s;
-    return value.toVariant().toString();
-}
 
 QFont trailingFont() {
     return tabroKitFont(14, 600);
@@ -209,18 +192,18 @@ TillCustodyScreen::~TillCustodyScreen() {
         delete _placeholder.data();
 }
 
-QString TillCustodyScreen::rowKey(const QJsonObject& row) {
-    return textOf(row, u"accountId"_s) + u'/' + textOf(row, u"userId"_s);
+QString TillCustodyScreen::rowKey(const TillCustodyRow& row) {
+    return row.accountId + u'/' + row.userId;
 }
 
 CustodyCard* TillCustodyScreen::card() const {
     return _card.data();
 }
 
-const QJsonObject* TillCustodyScreen::_rowOf(const QString& key) const {
+const TillCustodyRow* TillCustodyScreen::_rowOf(const QString& key) const {
     if (!_rows)
         return nullptr;
-    for (const QJsonObject& row : *_rows)
+    for (const TillCustodyRow& row : *_rows)
         if (rowKey(row) == key)
             return &row;
     return nullptr;
@@ -230,13 +213,13 @@ QCoro::Task<void> TillCustodyScreen::load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         try {
-            auto rowsCall = FinanceApi(*c).tillCustody(_restaurantId);
-            const QList<QJsonObject> rows = co_await ticket.step(rowsCall);
+            auto rowsCall = answerRecords<TillCustodyRow>(FinanceApi(*c).tillCustody(_restaurantId));
+            const QList<TillCustodyRow> rows = co_await ticket.step(rowsCall);
             _rows = rows;
             _error = nullptr;
             if (_userId && !_selected && !_autoPicked) {
-                for (const QJsonObject& row : rows) {
-                    if (textOf(row, u"userId"_s) == *_userId) {
+                for (const TillCustodyRow& row : rows) {
+                    if (row.userId == *_userId) {
                         _selected = rowKey(row);
                         break;
                     }
@@ -322,31 +305,31 @@ void TillCustodyScreen::_refreshList() {
     _line->setText(t.cuEmpty());
     // Branches in the order they first occur, rows within in the answer's order.
     QStringList branches;
-    QHash<QString, QList<QJsonObject>> byBranch;
-    for (const QJsonObject& row : *_rows) {
-        const QString branch = branchOf(row);
+    QHash<QString, QList<TillCustodyRow>> byBranch;
+    for (const TillCustodyRow& row : *_rows) {
+        const QString& branch = row.restaurantName;
         if (!byBranch.contains(branch))
             branches << branch;
         byBranch[branch].append(row);
     }
     for (const QString& branch : branches) {
-        const QList<QJsonObject>& members = byBranch[branch];
+        const QList<TillCustodyRow>& members = byBranch[branch];
         QStringList amounts;
-        for (const QJsonObject& row : members)
-            if (const std::optional<QString> amount = tillText(row, u"amount"_s))
-                amounts << *amount;
+        for (const TillCustodyRow& row : members)
+            if (row.amount)
+                amounts << *row.amount;
         rows.push_back({.key = u"branch-"_s + branch,
                         .heading = true,
                         .title = branch,
                         .trailing = tenge(Money::sum(amounts).toApi())});
-        for (const QJsonObject& row : members) {
+        for (const TillCustodyRow& row : members) {
             const QString key = rowKey(row);
-            QString subtitle = textOf(row, u"accountName"_s);
-            if (row.value(u"responsible").toBool())
+            QString subtitle = row.accountName;
+            if (row.responsible)
                 subtitle += u" · "_s + t.cuResponsibleLower();
-            const std::optional<QString> amount = tillText(row, u"amount"_s);
+            const std::optional<QString>& amount = row.amount;
             rows.push_back({.key = key,
-                            .title = personShort(tillText(row, u"name"_s)),
+                            .title = personShort(row.name),
                             .subtitle = subtitle,
                             .trailing = amount ? tenge(*amount) : t.none(),
                             .selected = _selected == key,
@@ -357,7 +340,7 @@ void TillCustodyScreen::_refreshList() {
 }
 
 void TillCustodyScreen::_placeDetail() {
-    const QJsonObject* row = _selected ? _rowOf(*_selected) : nullptr;
+    const TillCustodyRow* row = _selected ? _rowOf(*_selected) : nullptr;
     const QString key = row ? u"custody-"_s + *_selected + u'-' + QString::number(_version) : QString();
     if (key == _cardKey && (_card || key.isEmpty()))
         return;
@@ -372,7 +355,8 @@ void TillCustodyScreen::_placeDetail() {
     QString caption = Strings::of(this).finance().tabCustody();
     if (const PageScope* scope = PageScope::maybeOf(this); scope && !scope->data().title.isEmpty())
         caption = scope->data().title + u" · "_s + caption;
-    _card = new CustodyCard(controller(), CustodyCardParams{.row = *row, .onChanged = [this] { return _changed(); }});
+    _card = new CustodyCard(controller(),
+                            CustodyCardParams{.row = row->json, .onChanged = [this] { return _changed(); }});
     _card->setObjectName(key);
     _masterDetail->setDetail(_card, caption);
 }

@@ -3,6 +3,7 @@
 // chosen cashier's custody card beside the list (wide) or in its place (narrow). The server
 // keeps the ledger and computes the balances; the page only lists them.
 
+#include "state/till_custody_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 
@@ -72,10 +73,10 @@ public:
     // Reloads the rows of the branch filter in force; the newest load wins.
     QCoro::Task<void> load();
     // The row key: "<accountId>/<userId>".
-    static QString rowKey(const QJsonObject& row);
+    static QString rowKey(const TillCustodyRow& row);
 
     const std::optional<QString>& restaurantId() const { return _restaurantId; }
-    const std::optional<QList<QJsonObject>>& rows() const { return _rows; }
+    const std::optional<QList<TillCustodyRow>>& rows() const { return _rows; }
     const std::optional<QString>& selected() const { return _selected; }
     int version() const { return _version; }
     CustodyCard* card() const;
@@ -102,11 +103,11 @@ private:
     void _refreshList();
     void _placeDetail();
     void _autoPick();
-    const QJsonObject* _rowOf(const QString& key) const;
+    const TillCustodyRow* _rowOf(const QString& key) const;
 
     std::optional<QString> _restaurantId;
     std::optional<QString> _userId;
-    std::optional<QList<QJsonObject>> _rows;
+    std::optional<QList<TillCustodyRow>> _rows;
     // Why the last load failed; kept until a load succeeds.
     std::exception_ptr _error;
     std::optional<QString> _selected;

@@ -5,6 +5,7 @@
 #include "api/uuid.h"
 #include "async/awaiters.h"
 #include "async/spawn.h"
+#include "format/json_number.h"
 #include "i18n/strings.h"
 #include "state/answers.h"
 #include "state/business_controller.h"
@@ -96,15 +97,6 @@ bool reviewableStatus(const QString& status) {
     return status == u"CLOSED" || status == u"NEEDS_REVIEW" || status == u"CASH_ACCEPTED";
 }
 
-QString idOf(const QJsonObject& type) {
-    return tillText(type, u"paymentTypeId"_s).value_or(QString());
-}
-
-QString accountName(const QJsonObject& account) {
-    const QString shown = account.value(u"displayName").toString();
-    return shown.isEmpty() ? account.value(u"name").toString() : shown;
-}
-
 // A bordered box whose border takes the brand colour while it is chosen.
 class TypeBox : public QWidget {
 public:
@@ -170,31 +162,30 @@ bool tillMovableKind(const QString& type) {
            type == u"MONEY_IN_TRANSIT";
 }
 
-std::optional<QJsonObject> tillTypeCheck(const QJsonObject& record, const QString& typeId) {
-    for (const QJsonObject& check : objectsIn(record.value(u"checks")))
-        if (tillText(check, u"paymentTypeId"_s).value_or(QString()) == typeId)
-            return check;
-    return std::nullopt;
+namespace {
+Money moneyOf(const std::optional<QString>& amount) {
+    return Money::parse(amount.value_or(QString()));
 }
+} // namespace
 
-TillCardFlags tillCardFlags(const QJsonObject& record, const std::function<bool(const QString&)>& allows,
+TillCardFlags tillCardFlags(const TillShift& record, const std::function<bool(const QString&)>& allows,
                             const std::function<std::optional<Money>(const QString& typeId)>& splitLaid,
                             bool accepting) {
     TillCardFlags f;
-    const QString status = record.value(u"status").toString();
+    const QString& status = record.status;
     f.reviewable = reviewableStatus(status);
     f.fullAcceptor = allows(u"till/acceptFull"_s);
     f.mayWorkTypes = f.fullAcceptor || allows(u"money/createOperation"_s);
-    const bool cashRequired = record.value(u"cashRequired").toBool();
+    const bool cashRequired = record.cashRequired;
     f.cashWithShift = f.fullAcceptor && (status == u"CLOSED" || status == u"NEEDS_REVIEW") && cashRequired &&
-                      !tillText(record, u"cashAcceptedAt"_s);
+                      !record.cashAccepted;
     f.cashWaiting = !(f.fullAcceptor || status == u"CASH_ACCEPTED") && cashRequired;
-    for (const QJsonObject& type : objectsIn(record.value(u"report").toObject().value(u"byType"))) {
-        const QString id = idOf(type);
-        const Money net = Money::parse(tillText(type, u"net"_s).value_or(QString()));
+    for (const TillTypeLine& type : record.types()) {
+        const QString& id = type.paymentTypeId;
+        const Money net = moneyOf(type.net);
         f.net = f.net + net;
-        if (const std::optional<QJsonObject> check = tillTypeCheck(record, id)) {
-            f.laid = f.laid + Money::parse(tillText(*check, u"amount"_s).value_or(QString()));
+        if (const std::optional<TillTypeCheck> check = record.checkOf(id)) {
+            f.laid = f.laid + moneyOf(check->amount);
             continue;
         }
         ++f.unconfirmed;
@@ -367,13 +358,12 @@ QCoro::Task<void> TillReportCard::_read(bool quiet) {
     return calls().runAwaited(kLoad, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
             auto shiftCall = FinanceApi(controller()).tillSession(_params.sessionId);
-            const QJsonObject shift = co_await ticket.step(shiftCall);
-            _report = shift;
+            TillShift shift = co_await ticket.step(shiftCall);
             _loadError.reset();
             // A comment the user typed stays.
-            if (_comment->toPlainText().isEmpty())
-                if (const std::optional<QString> stored = tillText(shift, u"acceptComment"_s))
-                    _comment->setPlainText(*stored);
+            if (_comment->toPlainText().isEmpty() && shift.acceptComment)
+                _comment->setPlainText(*shift.acceptComment);
+            _report = std::move(shift);
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -422,23 +412,25 @@ TillCardFlags TillReportCard::flags() const {
         [this](const QString& id) { return _splitLaid(id); }, accepting());
 }
 
-QList<QJsonObject> TillReportCard::_types() const {
-    return _report ? objectsIn(_report->value(u"report").toObject().value(u"byType")) : QList<QJsonObject>{};
+QList<TillTypeLine> TillReportCard::_types() const {
+    return _report ? _report->types() : QList<TillTypeLine>{};
 }
 
-QString TillReportCard::_typeName(const QJsonObject& type) const {
-    const QString shown = type.value(u"displayName").toString();
-    return shown.isEmpty() ? type.value(u"name").toString() : shown;
+std::optional<TillTypeLine> TillReportCard::_type(const QString& typeId) const {
+    std::optional<TillTypeLine> found;
+    for (const TillTypeLine& each : _types())
+        if (each.paymentTypeId == typeId)
+            found = each;
+    return found;
 }
 
-TillReportCard::TypeDraft& TillReportCard::_draft(const QJsonObject& type) {
-    const QString id = idOf(type);
+TillReportCard::TypeDraft& TillReportCard::_draft(const TillTypeLine& type) {
+    const QString& id = type.paymentTypeId;
     if (const auto made = _drafts.constFind(id); made != _drafts.cend())
         return **made;
     auto draft = std::make_shared<TypeDraft>();
-    const QList<QJsonObject> accounts = objectsIn(type.value(u"accounts"));
-    if (accounts.size() == 1)
-        draft->accountId = tillText(accounts.first(), u"accountId"_s);
+    if (type.accounts.size() == 1)
+        draft->accountId = type.accounts.first().accountId;
     draft->account = draft->accountId;
     draft->confirmKey = uuidV7();
     _drafts.insert(id, draft);
@@ -460,62 +452,57 @@ std::optional<Money> TillReportCard::_splitLaid(const QString& typeId) const {
     return sum;
 }
 
-Money TillReportCard::_laid(const QJsonObject& type) const {
+Money TillReportCard::_laid(const TillTypeLine& type) const {
     if (_report)
-        if (const std::optional<QJsonObject> check = tillTypeCheck(*_report, idOf(type)))
-            return Money::parse(tillText(*check, u"amount"_s).value_or(QString()));
-    return _splitLaid(idOf(type)).value_or(Money::parse(tillText(type, u"net"_s).value_or(QString())));
+        if (const std::optional<TillTypeCheck> check = _report->checkOf(type.paymentTypeId))
+            return moneyOf(check->amount);
+    return _splitLaid(type.paymentTypeId).value_or(moneyOf(type.net));
 }
 
-QList<QJsonObject> TillReportCard::_movable() const {
-    QList<QJsonObject> out;
-    for (const QJsonObject& account : _params.accounts)
-        if (tillMovableKind(account.value(u"type").toString()) && account.value(u"status").toString() == u"ACTIVE")
+QList<TillAccount> TillReportCard::_movable() const {
+    QList<TillAccount> out;
+    for (const TillAccount& account : _params.accounts)
+        if (tillMovableKind(account.type) && account.status == u"ACTIVE")
             out.append(account);
     return out;
 }
 
 namespace {
-bool movableType(const QJsonObject& type) {
-    const QList<QJsonObject> accounts = objectsIn(type.value(u"accounts"));
-    return accounts.size() == 1 && tillMovableKind(accounts.first().value(u"accountType").toString());
+bool movableType(const TillTypeLine& type) {
+    return type.accounts.size() == 1 && tillMovableKind(type.accounts.first().accountType);
 }
 } // namespace
 
 CashCount& TillReportCard::_count() {
     if (!_cashCount)
-        _cashCount = std::make_unique<CashCount>(_report.value_or(QJsonObject()));
+        _cashCount = std::make_unique<CashCount>(_report.value_or(TillShift()));
     return *_cashCount;
 }
 
-std::optional<QList<QJsonObject>> TillReportCard::allocations(const QString& typeId) {
-    QJsonObject type;
-    for (const QJsonObject& each : _types())
-        if (idOf(each) == typeId)
-            type = each;
-    if (type.isEmpty())
+std::optional<QList<TillAllocation>> TillReportCard::allocations(const QString& typeId) {
+    const std::optional<TillTypeLine> type = _type(typeId);
+    if (!type)
         return std::nullopt;
-    const TypeDraft& d = _draft(type);
-    QList<QJsonObject> out;
+    const TypeDraft& d = _draft(*type);
+    QList<TillAllocation> out;
     if (d.split) {
         for (const SplitLine& line : d.lines) {
             const std::optional<Money> amount = Money::tryInput(line.amount ? line.amount->text() : QString());
             if (!line.account || !amount || !amount->isPositive())
                 return std::nullopt;
-            out.append(QJsonObject{{u"accountId"_s, *line.account}, {u"amount"_s, amount->toApi()}});
+            out.append(TillAllocation{.accountId = *line.account, .amount = *amount});
         }
         return out;
     }
     if (!d.account || d.account == d.accountId)
         return out;
-    out.append(QJsonObject{{u"accountId"_s, *d.account},
-                           {u"amount"_s, Money::parse(tillText(type, u"net"_s).value_or(QString())).toApi()}});
+    out.append(TillAllocation{.accountId = *d.account, .amount = moneyOf(type->net)});
     return out;
 }
 
 // ---- Actions
 
-void TillReportCard::setAccounts(const QList<QJsonObject>& accounts) {
+void TillReportCard::setAccounts(const QList<TillAccount>& accounts) {
     if (accounts == _params.accounts)
         return;
     _params.accounts = accounts;
@@ -536,19 +523,17 @@ void TillReportCard::setHideChecked(bool on) {
 }
 
 void TillReportCard::setSelected(const QString& typeId, bool on) {
-    for (const QJsonObject& type : _types())
-        if (idOf(type) == typeId)
-            _draft(type).selected = on;
+    if (const std::optional<TillTypeLine> type = _type(typeId))
+        _draft(*type).selected = on;
     _show();
 }
 
 void TillReportCard::setAccount(const QString& typeId, std::optional<QString> accountId) {
-    for (const QJsonObject& type : _types())
-        if (idOf(type) == typeId) {
-            TypeDraft& d = _draft(type);
-            d.account = std::move(accountId);
-            d.error.reset();
-        }
+    if (const std::optional<TillTypeLine> type = _type(typeId)) {
+        TypeDraft& d = _draft(*type);
+        d.account = std::move(accountId);
+        d.error.reset();
+    }
     _show();
 }
 
@@ -560,9 +545,9 @@ void TillReportCard::setBulkAccount(std::optional<QString> accountId) {
 void TillReportCard::applyBulk() {
     if (!_bulkAccount || !_report)
         return;
-    for (const QJsonObject& type : _types()) {
+    for (const TillTypeLine& type : _types()) {
         TypeDraft& d = _draft(type);
-        if (d.selected && !tillTypeCheck(*_report, idOf(type)) && movableType(type)) {
+        if (d.selected && !_report->checkOf(type.paymentTypeId) && movableType(type)) {
             d.split = false;
             d.account = _bulkAccount;
         }
@@ -584,8 +569,8 @@ QLineEdit* amountField() {
 } // namespace
 
 void TillReportCard::addLine(const QString& typeId) {
-    for (const QJsonObject& type : _types()) {
-        if (idOf(type) != typeId)
+    for (const TillTypeLine& type : _types()) {
+        if (type.paymentTypeId != typeId)
             continue;
         TypeDraft& d = _draft(type);
         if (int(d.lines.size()) >= maxSplitLines)
@@ -626,8 +611,8 @@ void TillReportCard::setLineAccount(const QString& typeId, int index, std::optio
 }
 
 void TillReportCard::toggleSplit(const QString& typeId) {
-    for (const QJsonObject& type : _types()) {
-        if (idOf(type) != typeId)
+    for (const TillTypeLine& type : _types()) {
+        if (type.paymentTypeId != typeId)
             continue;
         TypeDraft& d = _draft(type);
         d.split = !d.split;
@@ -636,15 +621,15 @@ void TillReportCard::toggleSplit(const QString& typeId) {
             addLine(typeId);
             addLine(typeId);
             d.lines[0].account = d.account;
-            d.lines[0].amount->setText(amountInputText(tillText(type, u"net"_s).value_or(QString())));
+            d.lines[0].amount->setText(amountInputText(type.net.value_or(QString())));
         }
     }
     _show();
 }
 
 void TillReportCard::toggleReceipts(const QString& typeId) {
-    for (const QJsonObject& type : _types()) {
-        if (idOf(type) != typeId)
+    for (const TillTypeLine& type : _types()) {
+        if (type.paymentTypeId != typeId)
             continue;
         TypeDraft& d = _draft(type);
         d.receiptsOpen = !d.receiptsOpen;
@@ -664,8 +649,8 @@ QCoro::Task<void> TillReportCard::_loadReceipts(TabroCallTicket& ticket, QString
     try {
         auto receiptsCall =
             FinanceApi(controller()).tillOperations(_params.sessionId, ApiQuery{{u"paymentTypeId"_s, typeId}});
-        const QList<QJsonObject> receipts = co_await ticket.step(receiptsCall);
-        d->receipts = receipts;
+        QList<TillOperation> receipts = co_await ticket.step(receiptsCall);
+        d->receipts = std::move(receipts);
         d->receiptsFailed = false;
     } catch (const TabroFlowEnded&) {
         throw;
@@ -712,16 +697,13 @@ QCoro::Task<void> TillReportCard::_reloadAndTell() {
 // One type's confirmation. Its key stays while the server may have taken the request (no answer,
 // a 5xx, 401, 408, 429); any other refusal ends that request, and a corrected one goes under a new key.
 QCoro::Task<bool> TillReportCard::_confirm(TabroCallTicket& ticket, QString typeId, bool announce) {
-    QJsonObject type;
-    for (const QJsonObject& each : _types())
-        if (idOf(each) == typeId)
-            type = each;
-    if (type.isEmpty() || !_report || tillTypeCheck(*_report, typeId))
+    const std::optional<TillTypeLine> type = _type(typeId);
+    if (!type || !_report || _report->checkOf(typeId))
         co_return false;
-    _draft(type);
+    _draft(*type);
     const std::shared_ptr<TypeDraft> d = _drafts.value(typeId);
     const FinanceTexts& t = Strings::of(this).finance();
-    const std::optional<QList<QJsonObject>> allocated = allocations(typeId);
+    const std::optional<QList<TillAllocation>> allocated = allocations(typeId);
     if (!allocated) {
         d->error = t.trAmountWrong();
         _show();
@@ -729,26 +711,23 @@ QCoro::Task<bool> TillReportCard::_confirm(TabroCallTicket& ticket, QString type
     }
     if (d->split) {
         // An unbalanced split would leave a difference that no later step can clear.
-        const Money left = Money::parse(tillText(type, u"net"_s).value_or(QString())) - _splitLaid(typeId).value_or(Money());
+        const Money left = moneyOf(type->net) - _splitLaid(typeId).value_or(Money());
         if (!left.isZero()) {
             d->error = left.isPositive() ? t.trLeft(tenge(left.toApi())) : t.trOver(tenge(Money(-left.tiyn()).toApi()));
             _show();
             co_return false;
         }
     }
-    QList<TillAllocation> sent;
-    for (const QJsonObject& allocation : *allocated)
-        sent.append(TillAllocation{.accountId = allocation.value(u"accountId").toString(),
-                                   .amount = Money::parse(allocation.value(u"amount").toString())});
+    const QList<TillAllocation> sent = *allocated;
     d->confirming = true;
     d->error.reset();
     _show();
-    const QString name = _typeName(type);
+    const QString name = type->title();
     std::exception_ptr failure;
     try {
         auto confirmCall = FinanceApi(controller()).confirmTillType(_params.sessionId, typeId, sent, d->confirmKey);
-        const QJsonObject answer = co_await ticket.step(confirmCall);
-        _report = answer;
+        TillShift answer = co_await ticket.step(confirmCall);
+        _report = std::move(answer);
         d->confirming = false;
         d->selected = false;
         if (announce)
@@ -778,7 +757,7 @@ QCoro::Task<bool> TillReportCard::_confirm(TabroCallTicket& ticket, QString type
         // The server has a confirmation under that key: the card shows what it holds.
         auto reloadCall = load();
         co_await ticket.step(reloadCall);
-        if (_report && tillTypeCheck(*_report, typeId)) {
+        if (_report && _report->checkOf(typeId)) {
             if (announce)
                 showInfo(this, Strings::of(this).finance().trCheckedInfo(name));
             co_return false;
@@ -794,23 +773,22 @@ void TillReportCard::checkSelected() {
         return;
     calls().run(kBulk, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         QStringList ids;
-        for (const QJsonObject& type : _types())
-            if (_draft(type).selected && !tillTypeCheck(*_report, idOf(type)))
-                ids << idOf(type);
+        for (const TillTypeLine& type : _types())
+            if (_draft(type).selected && !_report->checkOf(type.paymentTypeId))
+                ids << type.paymentTypeId;
         int confirmed = 0;
         QString last;
         for (const QString& id : std::as_const(ids)) {
             const std::shared_ptr<TypeDraft> d = _drafts.value(id);
-            if (!d || d->confirming || !_report || tillTypeCheck(*_report, id))
+            if (!d || d->confirming || !_report || _report->checkOf(id))
                 continue;
             auto confirmCall = _confirm(ticket, id, false);
             const bool done = co_await ticket.step(confirmCall);
             if (!done)
                 continue;
             ++confirmed;
-            for (const QJsonObject& type : _types())
-                if (idOf(type) == id)
-                    last = _typeName(type);
+            if (const std::optional<TillTypeLine> type = _type(id))
+                last = type->title();
         }
         const FinanceTexts& t = Strings::of(this).finance();
         if (confirmed == 1)
@@ -824,8 +802,8 @@ void TillReportCard::checkSelected() {
 void TillReportCard::checkAll() {
     if (!_report)
         return;
-    for (const QJsonObject& type : _types())
-        if (!tillTypeCheck(*_report, idOf(type)))
+    for (const TillTypeLine& type : _types())
+        if (!_report->checkOf(type.paymentTypeId))
             _draft(type).selected = true;
     _show();
     checkSelected();
@@ -834,7 +812,7 @@ void TillReportCard::checkAll() {
 void TillReportCard::accept() {
     if (!_report || accepting() || !flags().mayAccept)
         return;
-    const QJsonObject record = *_report;
+    const TillShift record = *_report;
     const FinanceTexts& t = Strings::of(this).finance();
     CashCount* count = flags().cashWithShift ? &_count() : nullptr;
     if (count) {
@@ -857,8 +835,8 @@ void TillReportCard::accept() {
         std::exception_ptr failure;
         try {
             auto acceptCall = FinanceApi(controller()).acceptTillSession(_params.sessionId, acceptance);
-            const QJsonObject answer = co_await ticket.step(acceptCall);
-            _report = answer;
+            TillShift answer = co_await ticket.step(acceptCall);
+            _report = std::move(answer);
             showInfo(this, Strings::of(this).finance().trAcceptedInfo());
             _show();
             auto changedCall = _changed(ticket);
@@ -895,7 +873,8 @@ void TillReportCard::accept() {
 void TillReportCard::fullReport() {
     if (!_report)
         return;
-    const QString branch = _params.branchName ? _params.branchName(_report->value(u"restaurantId").toString()) : QString();
+    const QString branch =
+        _params.branchName ? _params.branchName(_report->restaurantId.value_or(QString())) : QString();
     WindowSpec made = tillSessionWindow(controller(), _params.sessionId, branch);
     calls().run(kReport, [this, made](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto windowCall = openWindow(this, made);
@@ -955,9 +934,9 @@ void TillReportCard::_show() {
     delete _placeholder.data();
     const FinanceTexts& t = Strings::of(this).finance();
     const TillCardFlags f = flags();
-    const QJsonObject& record = *_report;
+    const TillShift& record = *_report;
     const int shownStep = f.stepped ? _step : 0;
-    const QString status = record.value(u"status").toString();
+    const QString& status = record.status;
 
     std::vector<QWidget*> sections{_header(t, f)};
     if (f.stepped)
@@ -978,10 +957,10 @@ void TillReportCard::_show() {
         // A step shown again is made anew.
         delete _ops.data();
         _opsKey.clear();
-        if (record.value(u"openedByHandover").isObject())
-            sections.push_back(_handover(t, record.value(u"openedByHandover").toObject(), true));
-        if (record.value(u"closedByHandover").isObject())
-            sections.push_back(_handover(t, record.value(u"closedByHandover").toObject(), false));
+        if (record.openedByHandover)
+            sections.push_back(_handover(t, *record.openedByHandover, true));
+        if (record.closedByHandover)
+            sections.push_back(_handover(t, *record.closedByHandover, false));
         if (status != u"OPEN") {
             sections.push_back(_cashSection(t, f));
         } else if (_cash) {
@@ -989,7 +968,7 @@ void TillReportCard::_show() {
             _cashKey.clear();
         }
         sections.push_back(_typesSection(t, f));
-        if ((f.reviewable && f.fullAcceptor && !f.cashWithShift) || tillText(record, u"acceptComment"_s))
+        if ((f.reviewable && f.fullAcceptor && !f.cashWithShift) || record.acceptComment)
             sections.push_back(_commentSection(t, f));
         if (f.stepped)
             sections.push_back(_stepNav(t));
@@ -1019,9 +998,9 @@ void TillReportCard::_show() {
 
 QWidget* TillReportCard::_header(const FinanceTexts& t, const TillCardFlags&) {
     const TabroTheme& theme = this->theme();
-    const QJsonObject& record = *_report;
-    const std::optional<QString> zone = tillZone(controller(), record);
-    const QString status = record.value(u"status").toString();
+    const TillShift& record = *_report;
+    const std::optional<QString> zone = tillZone(controller(), record.restaurantId);
+    const QString& status = record.status;
     auto* chip = new TabroChip(tillStatusText(t, status), tillStatusTone(status));
     chip->setObjectName(u"trStatus"_s);
     auto* full = new TabroButton(TabroButtonParams{.label = t.trFullReport(),
@@ -1030,27 +1009,28 @@ QWidget* TillReportCard::_header(const FinanceTexts& t, const TillCardFlags&) {
                                                    .kind = TabroButtonKind::row,
                                                    .compact = true,
                                                    .key = u"trFullReport"_s});
-    const std::optional<QString> salesNet = tillText(record.value(u"report").toObject(), u"salesNet"_s);
-    const std::optional<QString> closed = tillText(record, u"closedAt"_s);
-    const QString branch = _params.branchName ? _params.branchName(record.value(u"restaurantId").toString()) : QString();
+    const std::optional<QString> salesNet = record.report ? record.report->salesNet : std::nullopt;
+    const QString branch =
+        _params.branchName ? _params.branchName(record.restaurantId.value_or(QString())) : QString();
     auto* grid = new FieldGrid(
-        {fact(t.branch(), branch, theme), fact(t.date(), dmy(record.value(u"businessDate").toVariant()), theme),
-         fact(t.trOpened(), dayTime(record.value(u"openedAt").toVariant(), zone), theme),
-         fact(t.trClosed(), closed ? dayTime(record.value(u"closedAt").toVariant(), zone) : t.trStillOpen(), theme,
-              true, u"trClosedAt"_s),
-         fact(t.trCashier(), personShort(tillText(record, u"cashierName"_s)), theme),
+        {fact(t.branch(), branch, theme), fact(t.date(), dmy(record.businessDate), theme),
+         fact(t.trOpened(), dayTime(record.openedAt, zone), theme),
+         fact(t.trClosed(), record.closedAt ? dayTime(record.closedAt, zone) : t.trStillOpen(), theme, true,
+              u"trClosedAt"_s),
+         fact(t.trCashier(), personShort(record.cashierName), theme),
          fact(t.trRevenue(), salesNet ? money(salesNet, &t) : t.none(), theme, true, u"trRevenue"_s)},
         150);
     std::optional<QString> note;
-    if (status == u"ACCEPTED" && tillText(record, u"acceptedByName"_s))
-        note = t.trAcceptedBy(*tillText(record, u"acceptedByName"_s), dayTime(record.value(u"acceptedAt").toVariant(), zone));
+    if (status == u"ACCEPTED" && record.acceptedByName)
+        note = t.trAcceptedBy(*record.acceptedByName, dayTime(record.acceptedAt, zone));
     else if (const QString hint = t.trStatusHint(status); !hint.isEmpty())
         note = hint;
-    auto* section = new CardSection(CardSection::Params{.title = t.trShiftNo(tillText(record, u"number"_s).value_or(QString())),
-                                                        .badges = {chip},
-                                                        .trailing = full,
-                                                        .body = grid,
-                                                        .note = note});
+    auto* section =
+        new CardSection(CardSection::Params{.title = t.trShiftNo(record.number.value_or(QString())),
+                                            .badges = {chip},
+                                            .trailing = full,
+                                            .body = grid,
+                                            .note = note});
     section->setObjectName(u"trHeader"_s);
     return section;
 }
@@ -1100,24 +1080,24 @@ QWidget* TillReportCard::_stepNav(const FinanceTexts& t) {
     return box;
 }
 
-QWidget* TillReportCard::_handover(const FinanceTexts& t, const QJsonObject& handover, bool opened) {
+QWidget* TillReportCard::_handover(const FinanceTexts& t, const TillHandover& handover, bool opened) {
     const TabroTheme& theme = this->theme();
-    const std::optional<QString> zone = tillZone(controller(), *_report);
-    const QJsonValue at = tillText(handover, u"confirmedAt"_s) ? handover.value(u"confirmedAt") : handover.value(u"createdAt");
-    const QString time = dayTime(at.toVariant(), zone);
-    const std::optional<QString> difference = tillText(handover, u"difference"_s);
-    const QString id = tillText(handover, u"id"_s).value_or(QString());
+    const std::optional<QString> zone = tillZone(controller(), _report->restaurantId);
+    const QString time = dayTime(handover.at(), zone);
+    const std::optional<QString>& difference = handover.difference;
+    const QString id = handover.id.value_or(QString());
     std::vector<QWidget*> facts{
-        fact(t.trHandoverFrom(), personShort(tillText(handover, u"fromName"_s)), theme),
-        fact(t.trHandoverTo(), personShort(tillText(handover, u"toName"_s)), theme),
-        fact(t.trHandoverFromCounted(), money(tillText(handover, u"fromCounted"_s), &t), theme),
-        fact(t.trHandoverToCounted(), money(tillText(handover, u"toCounted"_s), &t), theme),
-        fact(t.trHandoverDifference(), tillNonZero(difference) ? tillSignedMoney(difference) : t.trHandoverNoDifference(),
-             theme, true, u"trHandoverDiff-"_s + id)};
-    if (const std::optional<QString> reason = tillText(handover, u"reason"_s))
-        facts.push_back(fact(t.trHandoverReason(), *reason, theme, false));
-    if (const std::optional<QString> comment = tillText(handover, u"fromComment"_s))
-        facts.push_back(fact(t.trHandoverComment(), *comment, theme, false));
+        fact(t.trHandoverFrom(), personShort(handover.fromName), theme),
+        fact(t.trHandoverTo(), personShort(handover.toName), theme),
+        fact(t.trHandoverFromCounted(), money(handover.fromCounted, &t), theme),
+        fact(t.trHandoverToCounted(), money(handover.toCounted, &t), theme),
+        fact(t.trHandoverDifference(),
+             tillNonZero(difference) ? tillSignedMoney(difference) : t.trHandoverNoDifference(), theme, true,
+             u"trHandoverDiff-"_s + id)};
+    if (handover.reason)
+        facts.push_back(fact(t.trHandoverReason(), *handover.reason, theme, false));
+    if (handover.fromComment)
+        facts.push_back(fact(t.trHandoverComment(), *handover.fromComment, theme, false));
     QWidget* body = column({label(opened ? t.trHandoverOpened(time) : t.trHandoverClosed(time), 13, 400, theme.neutrals.muted),
                             new FieldGrid(facts, 150)},
                            10);
@@ -1127,8 +1107,8 @@ QWidget* TillReportCard::_handover(const FinanceTexts& t, const QJsonObject& han
 }
 
 QWidget* TillReportCard::_cashSection(const FinanceTexts& t, const TillCardFlags& f) {
-    const QJsonObject& record = *_report;
-    const QString key = u"cash-"_s + record.value(u"status").toString() + u'-' + yesNo(f.cashWithShift);
+    const TillShift& record = *_report;
+    const QString key = u"cash-"_s + record.status + u'-' + yesNo(f.cashWithShift);
     if (_cash && _cashKey == key) {
         _cash->setShift(record);
     } else {
@@ -1137,7 +1117,7 @@ QWidget* TillReportCard::_cashSection(const FinanceTexts& t, const TillCardFlags
             controller(),
             CashAcceptParams{.shift = record,
                              .onAccepted =
-                                 [this](const QJsonObject& answer) {
+                                 [this](const TillShift& answer) {
                                      _report = answer;
                                      // The block that tells this goes with the build: after its call.
                                      QTimer::singleShot(0, this, [this] {
@@ -1170,15 +1150,15 @@ QWidget* TillReportCard::_cashSection(const FinanceTexts& t, const TillCardFlags
 
 QWidget* TillReportCard::_typesSection(const FinanceTexts& t, const TillCardFlags& f) {
     const TabroTheme& theme = this->theme();
-    const QJsonObject& record = *_report;
-    const QString status = record.value(u"status").toString();
-    const QList<QJsonObject> types = _types();
+    const TillShift& record = *_report;
+    const QString& status = record.status;
+    const QList<TillTypeLine> types = _types();
     const bool creates = RightsTable::allowsAction(controller(), u"money/createOperation"_s);
     QList<QWidget*> parts;
-    if (const std::optional<QString> salesNet = tillText(record.value(u"report").toObject(), u"salesNet"_s)) {
+    if (const std::optional<QString> salesNet = record.report ? record.report->salesNet : std::nullopt) {
         qint64 payments = 0;
-        for (const QJsonObject& type : types)
-            payments += type.value(u"payments").toInteger();
+        for (const TillTypeLine& type : types)
+            payments += type.payments.value_or(0);
         parts << label(t.trTotal(money(salesNet, &t), int(payments)), 14, 400, theme.neutrals.muted, u"trTotal"_s);
     }
     if (types.isEmpty())
@@ -1194,13 +1174,13 @@ QWidget* TillReportCard::_typesSection(const FinanceTexts& t, const TillCardFlag
         parts << all;
     }
     int selected = 0;
-    for (const QJsonObject& type : types)
-        if (_draft(type).selected && !tillTypeCheck(record, idOf(type)))
+    for (const TillTypeLine& type : types)
+        if (_draft(type).selected && !record.checkOf(type.paymentTypeId))
             ++selected;
     if (selected > 0 && f.reviewable && creates)
         parts << _bulkBar(t, selected);
-    for (const QJsonObject& type : types) {
-        if (_hideChecked && tillTypeCheck(record, idOf(type)))
+    for (const TillTypeLine& type : types) {
+        if (_hideChecked && record.checkOf(type.paymentTypeId))
             continue;
         parts << _group(t, f, type);
     }
@@ -1218,17 +1198,17 @@ QWidget* TillReportCard::_typesSection(const FinanceTexts& t, const TillCardFlag
     return section;
 }
 
-QWidget* TillReportCard::_group(const FinanceTexts& t, const TillCardFlags& f, const QJsonObject& type) {
+QWidget* TillReportCard::_group(const FinanceTexts& t, const TillCardFlags& f, const TillTypeLine& type) {
     const TabroTheme& theme = this->theme();
-    const QJsonObject& record = *_report;
-    const QString id = idOf(type);
+    const TillShift& record = *_report;
+    const QString& id = type.paymentTypeId;
     TypeDraft& d = _draft(type);
-    const std::optional<QJsonObject> check = tillTypeCheck(record, id);
+    const std::optional<TillTypeCheck> check = record.checkOf(id);
     const bool creates = RightsTable::allowsAction(controller(), u"money/createOperation"_s);
     const bool editable = f.reviewable && !check && f.mayWorkTypes;
     const bool choosable = movableType(type) && creates;
-    const QList<QJsonObject> accounts = objectsIn(type.value(u"accounts"));
-    const std::optional<QString> zone = tillZone(controller(), record);
+    const QList<TillTypeAccount>& accounts = type.accounts;
+    const std::optional<QString> zone = tillZone(controller(), record.restaurantId);
 
     QList<QWidget*> parts;
     auto* top = new QWidget;
@@ -1243,8 +1223,9 @@ QWidget* TillReportCard::_group(const FinanceTexts& t, const TillCardFlags& f, c
         connect(box, &QCheckBox::toggled, this, [this, id](bool on) { setSelected(id, on); });
         topRow->addWidget(box, 0, Qt::AlignTop);
     }
-    topRow->addWidget(label(_typeName(type), 16, 600, theme.neutrals.text, u"trTypeName-"_s + id), 1, Qt::AlignTop);
-    QList<QWidget*> right{label(money(tillText(type, u"net"_s), &t), 16, 700, theme.neutrals.text, u"trNet-"_s + id)};
+    topRow->addWidget(label(type.title(), 16, 600, theme.neutrals.text, u"trTypeName-"_s + id), 1,
+                      Qt::AlignTop);
+    QList<QWidget*> right{label(money(type.net, &t), 16, 700, theme.neutrals.text, u"trNet-"_s + id)};
     if (check) {
         auto* chip = new TabroChip(t.trChecked(), TabroStatus::success);
         chip->setObjectName(u"trVerified-"_s + id);
@@ -1258,8 +1239,8 @@ QWidget* TillReportCard::_group(const FinanceTexts& t, const TillCardFlags& f, c
     topRow->addWidget(rightColumn, 0, Qt::AlignTop);
     parts << top;
 
-    QString counts = t.trReceiptsCount(int(type.value(u"payments").toInteger()));
-    if (const std::optional<QString> refunds = tillText(type, u"refunds"_s); tillNonZero(refunds)) {
+    QString counts = t.trReceiptsCount(clampedInt(type.payments.value_or(0)));
+    if (const std::optional<QString>& refunds = type.refunds; tillNonZero(refunds)) {
         QString shown = *refunds;
         if (shown.startsWith(u'-'))
             shown = shown.mid(1);
@@ -1267,26 +1248,26 @@ QWidget* TillReportCard::_group(const FinanceTexts& t, const TillCardFlags& f, c
     }
     parts << label(counts, 13, 400, theme.neutrals.muted, u"trCounts-"_s + id);
     if (accounts.size() == 1 && !check)
-        parts << label(t.trDefaultAccount(accounts.first().value(u"accountName").toString()), 13, 400,
-                       theme.neutrals.muted, u"trDefault-"_s + id);
+        parts << label(t.trDefaultAccount(accounts.first().accountName), 13, 400, theme.neutrals.muted,
+                       u"trDefault-"_s + id);
     if (check) {
-        parts << label(t.trCheckedBy(personShort(tillText(*check, u"confirmedByName"_s)),
-                                     dayTime(check->value(u"confirmedAt").toVariant(), zone)),
+        parts << label(t.trCheckedBy(personShort(check->confirmedByName), dayTime(check->confirmedAt, zone)),
                        13, 400, theme.neutrals.muted, u"trCheckedBy-"_s + id);
         int n = 0;
-        for (const QJsonObject& allocation : objectsIn(check->value(u"allocations"))) {
+        for (const TillCheckAllocation& allocation : check->allocations) {
             auto* row = new QWidget;
             row->setObjectName(u"trAllocation-"_s + id + u'-' + QString::number(n++));
             auto* line = new QHBoxLayout(row);
             line->setContentsMargins(0, 0, 0, 0);
             line->setSpacing(8);
             auto* icon = new QLabel;
-            icon->setPixmap((tillText(allocation, u"transactionId"_s) ? TabroIcon::named(u"swap_horiz") : TabroIcon::named(u"account_balance"))
+            icon->setPixmap((allocation.transactionId ? TabroIcon::named(u"swap_horiz")
+                                                      : TabroIcon::named(u"account_balance"))
                                 .toIcon(theme.neutrals.icon)
                                 .pixmap(18, 18));
             line->addWidget(icon);
-            line->addWidget(label(allocation.value(u"accountName").toString(), 14, 400, theme.neutrals.text), 1);
-            const std::optional<QString> amount = tillText(allocation, u"amount"_s);
+            line->addWidget(label(allocation.accountName, 14, 400, theme.neutrals.text), 1);
+            const std::optional<QString>& amount = allocation.amount;
             QLabel* value = label(amount ? tenge(*amount) : t.none(), 14, 600, theme.neutrals.text);
             value->setWordWrap(false);
             line->addWidget(value);
@@ -1295,10 +1276,10 @@ QWidget* TillReportCard::_group(const FinanceTexts& t, const TillCardFlags& f, c
     }
     if (editable && !choosable) {
         QString note;
-        if (type.value(u"kind").toString() == u"CASH")
+        if (type.kind == u"CASH")
             note = t.trCashStays();
         else if (accounts.size() == 1)
-            note = t.trStaysOn(accounts.first().value(u"accountName").toString());
+            note = t.trStaysOn(accounts.first().accountName);
         parts << label(note, 13, 400, theme.neutrals.muted, u"trStays-"_s + id);
     }
     if (editable && choosable)
@@ -1308,11 +1289,12 @@ QWidget* TillReportCard::_group(const FinanceTexts& t, const TillCardFlags& f, c
 
     auto* actions = new QWidget;
     auto* wrap = new WrapLayout(actions, 8, true);
-    const qint64 payments = type.value(u"payments").toInteger();
-    const bool anyReceipts = payments + type.value(u"refundIds").toArray().size() != 0;
+    const qint64 payments = type.payments.value_or(0);
+    const bool anyReceipts = payments != 0 || !type.refundIds.isEmpty();
     auto* receipts = new TabroButton(TabroButtonParams{
-        .label = d.receiptsOpen ? t.trHideReceipts() : t.trShowReceipts(int(payments)),
-        .action = anyReceipts ? std::function<void()>([this, id] { toggleReceipts(id); }) : std::function<void()>(),
+        .label = d.receiptsOpen ? t.trHideReceipts() : t.trShowReceipts(clampedInt(payments)),
+        .action =
+            anyReceipts ? std::function<void()>([this, id] { toggleReceipts(id); }) : std::function<void()>(),
         .glyph = d.receiptsOpen ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more"),
         .kind = TabroButtonKind::row,
         .compact = true,
@@ -1337,19 +1319,18 @@ QWidget* TillReportCard::_group(const FinanceTexts& t, const TillCardFlags& f, c
     return box;
 }
 
-QWidget* TillReportCard::_choice(const FinanceTexts& t, const QJsonObject& type, TypeDraft& d) {
+QWidget* TillReportCard::_choice(const FinanceTexts& t, const TillTypeLine& type, TypeDraft& d) {
     const TabroTheme& theme = this->theme();
-    const QString id = idOf(type);
+    const QString& id = type.paymentTypeId;
     std::vector<std::pair<QVariant, QString>> options;
     bool listed = false;
-    for (const QJsonObject& account : _movable()) {
-        const QString accountId = account.value(u"id").toString();
-        options.emplace_back(accountId, accountName(account));
+    for (const TillAccount& account : _movable()) {
+        const QString& accountId = account.id;
+        options.emplace_back(accountId, account.title());
         listed = listed || (d.accountId && *d.accountId == accountId);
     }
     if (d.accountId && !listed)
-        options.emplace_back(*d.accountId,
-                             objectsIn(type.value(u"accounts")).value(0).value(u"accountName").toString());
+        options.emplace_back(*d.accountId, type.accounts.value(0).accountName);
     const auto offered = [&options](const std::optional<QString>& value) -> std::optional<QVariant> {
         if (!value)
             return std::nullopt;
@@ -1447,8 +1428,8 @@ QWidget* TillReportCard::_choice(const FinanceTexts& t, const QJsonObject& type,
     return column(parts, 10);
 }
 
-QString TillReportCard::_splitLeftText(const FinanceTexts& t, const QJsonObject& type) const {
-    const Money left = Money::parse(tillText(type, u"net"_s).value_or(QString())) - _laid(type);
+QString TillReportCard::_splitLeftText(const FinanceTexts& t, const TillTypeLine& type) const {
+    const Money left = moneyOf(type.net) - _laid(type);
     if (left.isZero())
         return t.trSplitHint();
     if (left.isNegative())
@@ -1456,9 +1437,9 @@ QString TillReportCard::_splitLeftText(const FinanceTexts& t, const QJsonObject&
     return t.trLeft(tenge(left.toApi()));
 }
 
-QWidget* TillReportCard::_receiptList(const FinanceTexts& t, const QJsonObject& type, const TypeDraft& d) {
+QWidget* TillReportCard::_receiptList(const FinanceTexts& t, const TillTypeLine& type, const TypeDraft& d) {
     const TabroTheme& theme = this->theme();
-    const QString id = idOf(type);
+    const QString& id = type.paymentTypeId;
     if (d.receiptsFailed)
         return label(t.trReceiptsFailed(), 13, 400, theme.problem.foreground, u"trReceiptsFailed-"_s + id);
     if (!d.receipts) {
@@ -1469,22 +1450,20 @@ QWidget* TillReportCard::_receiptList(const FinanceTexts& t, const QJsonObject& 
         bar->setFixedHeight(4);
         return bar;
     }
-    QList<QJsonObject> receipts = *d.receipts;
-    std::stable_sort(receipts.begin(), receipts.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        return a.value(u"at").toString() < b.value(u"at").toString();
-    });
-    const std::optional<QString> zone = tillZone(controller(), *_report);
+    QList<TillOperation> receipts = *d.receipts;
+    std::stable_sort(receipts.begin(), receipts.end(),
+                     [](const TillOperation& a, const TillOperation& b) { return a.atText < b.atText; });
+    const std::optional<QString> zone = tillZone(controller(), _report->restaurantId);
     std::vector<TillReceiptRows::Row> rows;
-    for (const QJsonObject& receipt : receipts) {
-        const std::optional<QString> amount = tillText(receipt, u"amount"_s);
-        const std::optional<QString> payer = tillText(receipt, u"payer"_s);
-        rows.push_back(TillReceiptRows::Row{
-            .key = u"receipt-"_s + tillText(receipt, u"id"_s).value_or(QString()),
-            .time = hm(receipt.value(u"at").toVariant(), zone),
-            .title = receipt.value(u"title").toString(),
-            .cashier = personShort(tillText(receipt, u"byName"_s)),
-            .payer = payer ? *payer : t.guest(),
-            .amount = receipt.value(u"kind").toString() == u"REFUND" ? tillSignedMoney(amount) : money(amount, &t)});
+    for (const TillOperation& receipt : receipts) {
+        const std::optional<QString>& amount = receipt.amount;
+        rows.push_back(TillReceiptRows::Row{.key = u"receipt-"_s + receipt.id,
+                                            .time = hm(receipt.at, zone),
+                                            .title = receipt.title,
+                                            .cashier = personShort(receipt.byName),
+                                            .payer = receipt.payer ? *receipt.payer : t.guest(),
+                                            .amount = receipt.kind == u"REFUND" ? tillSignedMoney(amount)
+                                                                                : money(amount, &t)});
     }
     auto* list = new TillReceiptRows(TillReceiptRows::Heads{.time = t.trTime(),
                                                             .operation = t.operation(),
@@ -1507,8 +1486,8 @@ QWidget* TillReportCard::_bulkBar(const FinanceTexts& t, int count) {
     selected->setWordWrap(false);
     wrap->addWidget(selected);
     std::vector<std::pair<QVariant, QString>> options;
-    for (const QJsonObject& account : _movable())
-        options.emplace_back(account.value(u"id").toString(), accountName(account));
+    for (const TillAccount& account : _movable())
+        options.emplace_back(account.id, account.title());
     std::optional<QVariant> value;
     if (_bulkAccount)
         value = *_bulkAccount;
@@ -1617,9 +1596,9 @@ void TillReportCard::_refreshTotals() {
     for (auto it = _splitLeft.begin(); it != _splitLeft.end(); ++it) {
         if (!it.value())
             continue;
-        for (const QJsonObject& type : _types())
-            if (idOf(type) == it.key()) {
-                const Money left = Money::parse(tillText(type, u"net"_s).value_or(QString())) - _laid(type);
+        for (const TillTypeLine& type : _types())
+            if (type.paymentTypeId == it.key()) {
+                const Money left = moneyOf(type.net) - _laid(type);
                 it.value()->setText(_splitLeftText(t, type));
                 tabroStyleLabel(it.value(), 13, 400, left.isZero() ? theme.neutrals.muted : theme.problem.foreground);
             }

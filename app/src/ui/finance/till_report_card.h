@@ -4,7 +4,9 @@
 // several), the cash-outs and cash-ins checked on steps of their own, the comment, and the
 // footer that tells what is laid out and accepts the shift.
 
+#include "state/finance_api.h"
 #include "state/money.h"
+#include "state/till_shift_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 #include "ui/finance/cash_accept_block.h"
@@ -92,12 +94,9 @@ struct TillCardFlags {
 // allows: whether the table of rights offers the user an action ("till/acceptFull");
 // splitLaid: the laid amount of a type split over accounts (none: not split); accepting: the
 // acceptance is on its way.
-TillCardFlags tillCardFlags(const QJsonObject& record, const std::function<bool(const QString&)>& allows,
+TillCardFlags tillCardFlags(const TillShift& record, const std::function<bool(const QString&)>& allows,
                             const std::function<std::optional<Money>(const QString& typeId)>& splitLaid = {},
                             bool accepting = false);
-
-// The check of a payment type in the record, none while it is not confirmed.
-std::optional<QJsonObject> tillTypeCheck(const QJsonObject& record, const QString& typeId);
 
 // The account kinds a payment type's money may be directed to.
 bool tillMovableKind(const QString& type);
@@ -105,7 +104,7 @@ bool tillMovableKind(const QString& type);
 struct TillReportCardParams {
     QString sessionId;
     // The money accounts offered as targets of the payment types.
-    QList<QJsonObject> accounts{};
+    QList<TillAccount> accounts{};
     // The name of a branch by its id.
     std::function<QString(const QString&)> branchName{};
     // After the card changed the shift; awaited where the card waits for it.
@@ -121,7 +120,7 @@ public:
     ~TillReportCard() override;
 
     QCoro::Task<void> load();
-    const std::optional<QJsonObject>& report() const { return _report; }
+    const std::optional<TillShift>& report() const { return _report; }
     const std::optional<QString>& loadError() const { return _loadError; }
     TillCardFlags flags() const;
     int step() const { return _step; }
@@ -145,17 +144,17 @@ public:
         QString confirmKey;
         bool selected = false;
         bool receiptsOpen = false;
-        std::optional<QList<QJsonObject>> receipts;
+        std::optional<QList<TillOperation>> receipts;
         bool receiptsFailed = false;
         std::optional<QString> error;
         bool confirming = false;
     };
     const TypeDraft* draft(const QString& typeId) const;
     // The allocations a confirmation of the type sends now: none when a line is not acceptable.
-    std::optional<QList<QJsonObject>> allocations(const QString& typeId);
+    std::optional<QList<TillAllocation>> allocations(const QString& typeId);
 
     // Newer accounts of the opener: a rebuild only when they differ.
-    void setAccounts(const QList<QJsonObject>& accounts);
+    void setAccounts(const QList<TillAccount>& accounts);
 
     // The user's actions.
     void setStep(int step);
@@ -184,13 +183,14 @@ protected:
     void restyle() override;
 
 private:
-    QList<QJsonObject> _types() const;
-    TypeDraft& _draft(const QJsonObject& type);
+    QList<TillTypeLine> _types() const;
+    // The type line with that id, none when the report has none.
+    std::optional<TillTypeLine> _type(const QString& typeId) const;
+    TypeDraft& _draft(const TillTypeLine& type);
     std::optional<Money> _splitLaid(const QString& typeId) const;
-    Money _laid(const QJsonObject& type) const;
-    QList<QJsonObject> _movable() const;
+    Money _laid(const TillTypeLine& type) const;
+    QList<TillAccount> _movable() const;
     CashCount& _count();
-    QString _typeName(const QJsonObject& type) const;
 
     void _show();
     void _detachKept();
@@ -198,16 +198,16 @@ private:
     QWidget* _header(const FinanceTexts& t, const TillCardFlags& f);
     QWidget* _stepBar(const FinanceTexts& t);
     QWidget* _stepNav(const FinanceTexts& t);
-    QWidget* _handover(const FinanceTexts& t, const QJsonObject& handover, bool opened);
+    QWidget* _handover(const FinanceTexts& t, const TillHandover& handover, bool opened);
     QWidget* _cashSection(const FinanceTexts& t, const TillCardFlags& f);
     QWidget* _typesSection(const FinanceTexts& t, const TillCardFlags& f);
-    QWidget* _group(const FinanceTexts& t, const TillCardFlags& f, const QJsonObject& type);
-    QWidget* _choice(const FinanceTexts& t, const QJsonObject& type, TypeDraft& draft);
-    QWidget* _receiptList(const FinanceTexts& t, const QJsonObject& type, const TypeDraft& draft);
+    QWidget* _group(const FinanceTexts& t, const TillCardFlags& f, const TillTypeLine& type);
+    QWidget* _choice(const FinanceTexts& t, const TillTypeLine& type, TypeDraft& draft);
+    QWidget* _receiptList(const FinanceTexts& t, const TillTypeLine& type, const TypeDraft& draft);
     QWidget* _bulkBar(const FinanceTexts& t, int count);
     QWidget* _commentSection(const FinanceTexts& t, const TillCardFlags& f);
     QWidget* _footer(const FinanceTexts& t, const TillCardFlags& f);
-    QString _splitLeftText(const FinanceTexts& t, const QJsonObject& type) const;
+    QString _splitLeftText(const FinanceTexts& t, const TillTypeLine& type) const;
 
     QCoro::Task<bool> _confirm(TabroCallTicket& ticket, QString typeId, bool announce);
     QCoro::Task<void> _loadReceipts(TabroCallTicket& ticket, QString typeId);
@@ -220,7 +220,7 @@ private:
     void _tellChanged();
 
     TillReportCardParams _params;
-    std::optional<QJsonObject> _report;
+    std::optional<TillShift> _report;
     std::optional<QString> _loadError;
     QHash<QString, std::shared_ptr<TypeDraft>> _drafts;
     QPlainTextEdit* _comment;

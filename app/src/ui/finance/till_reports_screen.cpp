@@ -5,9 +5,10 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
-#include "state/till_changes.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/record_calls.h"
+#include "state/till_changes.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
@@ -28,9 +29,9 @@
 #include "ui/finance/till_sessions_screen.h"
 #include "ui/finance/till_shift_table.h"
 #include "widgets/components.h"
+#include "widgets/controls.h"
 #include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
-#include "widgets/controls.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -528,10 +529,10 @@ QCoro::Task<void> TillReportsScreen::load() {
                 auto checksCall =
                     FinanceApi(*c).tillChecks(TillChecksQuery{.from = span.from, .to = span.to, .network = _network});
                 const QList<QJsonObject> checks = co_await ticket.step(checksCall);
-                auto accountsCall = FinanceApi(*c).accounts(true);
-                const QList<QJsonObject> accounts = co_await ticket.step(accountsCall);
+                auto accountsCall = answerRecords<TillAccount>(FinanceApi(*c).accounts(true));
+                QList<TillAccount> accounts = co_await ticket.step(accountsCall);
                 _checks = checks;
-                _accounts = accounts;
+                _accounts = std::move(accounts);
                 _checksError.reset();
             } catch (const TabroFlowEnded&) {
                 throw;

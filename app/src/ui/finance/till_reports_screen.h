@@ -4,6 +4,7 @@
 // types of the shifts (a list, or on wide pages a journal) and carries the network's till
 // settings: the blind cash count and the mix-up hint tolerance.
 
+#include "state/till_shift_record.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 
@@ -130,7 +131,7 @@ public:
     bool history() const { return _history; }
     const std::optional<QList<QJsonObject>>& shifts() const { return _shifts; }
     const std::optional<QList<QJsonObject>>& checks() const { return _checks; }
-    const QList<QJsonObject>& accounts() const { return _accounts; }
+    const QList<TillAccount>& accounts() const { return _accounts; }
     const std::optional<QString>& selectedId() const { return _selectedId; }
     const std::optional<bool>& blind() const { return _blind; }
     const std::optional<QString>& mixupTolerance() const { return _mixupTolerance; }
@@ -189,7 +190,7 @@ private:
     std::optional<QList<QJsonObject>> _checks;
     // Why the checks did not load.
     std::optional<QString> _checksError;
-    QList<QJsonObject> _accounts;
+    QList<TillAccount> _accounts;
     std::optional<QString> _selectedId;
     bool _autoPicked = false;
     std::optional<bool> _blind;

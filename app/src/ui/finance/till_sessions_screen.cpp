@@ -59,13 +59,6 @@ bool hasNonZeroDigit(const QString& text) {
     return false;
 }
 
-QList<QJsonObject> objects(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& item : value.toArray())
-        out.append(item.toObject());
-    return out;
-}
-
 // Words of a part in the language of the moment; the values they need are taken when the part is
 // made, so a new language re-texts the part and reads nothing again.
 using Words = std::function<QString(const FinanceTexts&)>;
@@ -160,30 +153,24 @@ QWidget* column(const QList<QWidget*>& parts, int spacing = 12) {
     return box;
 }
 
-// Every key of the record as it was given, so that an amount row can say "none".
-std::optional<QString> textOf(const QJsonObject& record, const char16_t* key) {
-    return tillText(record, QString::fromUtf16(key));
-}
-
 QCoro::Task<void> sendCancel(BusinessController* c, QString id, QString outcome, QString reason) {
     auto cancelCall = FinanceApi(*c).cancelDeduction(id, outcome, reason);
     co_await std::move(cancelCall);
 }
 
 // An operation's facts, for one without an order.
-QWidget* operationFacts(const QJsonObject& operation, const FinanceTexts& t, const TabroTheme& theme,
+QWidget* operationFacts(const TillOperation& operation, const FinanceTexts& t, const TabroTheme& theme,
                         const std::optional<QString>& zone) {
-    QList<QPair<QString, QString>> pairs{
-        {t.operationName(), operation.value(u"title").toString()},
-        {Strings::of().cashDesk().sum(), tillSignedMoney(textOf(operation, u"amount"))},
-        {t.when(), dayTime(operation.value(u"at").toVariant(), zone)}};
-    const auto optional = [&](const QString& label, const char16_t* key) {
-        if (const std::optional<QString> value = textOf(operation, key); value && !value->isEmpty())
+    QList<QPair<QString, QString>> pairs{{t.operationName(), operation.title},
+                                         {Strings::of().cashDesk().sum(), tillSignedMoney(operation.amount)},
+                                         {t.when(), dayTime(operation.at, zone)}};
+    const auto optional = [&](const QString& label, const std::optional<QString>& value) {
+        if (value && !value->isEmpty())
             pairs.append({label, *value});
     };
-    optional(t.categoryAndCounterparty(), u"detail");
-    optional(t.whoPosted(), u"byName");
-    optional(t.comment(), u"comment");
+    optional(t.categoryAndCounterparty(), operation.detail);
+    optional(t.whoPosted(), operation.byName);
+    optional(t.comment(), operation.comment);
     QList<QWidget*> rows;
     for (qsizetype i = 0; i < pairs.size(); ++i) {
         auto* pair = new QWidget;
@@ -215,8 +202,8 @@ bool tillNonZero(const std::optional<QString>& value) {
     return value && hasNonZeroDigit(*value);
 }
 
-TabroChip* laidOutBadge(const QWidget* context, const QJsonObject& shift, const QString& key) {
-    const std::optional<QString> undistributed = tillText(shift, u"undistributed"_s);
+TabroChip* laidOutBadge(const QWidget* context, const TillShift& shift, const QString& key) {
+    const std::optional<QString>& undistributed = shift.undistributed;
     if (!undistributed)
         return nullptr;
     const Money amount(tiynOf(*undistributed));
@@ -287,10 +274,10 @@ QCoro::Task<void> TillSessionPage::_read(bool quiet) {
         const QString id = _params.sessionId;
         // quiet: a reread after a change elsewhere; a failure keeps the report shown.
         auto shiftCall = loadGuarded(this, [c, id] { return FinanceApi(*c).tillSession(id); }, quiet);
-        const std::optional<QJsonObject> shift = co_await ticket.step(shiftCall);
+        std::optional<TillShift> shift = co_await ticket.step(shiftCall);
         if (!shift)
             co_return;
-        _shift = shift;
+        _shift = std::move(shift);
         _show();
         Q_EMIT loaded();
     });
@@ -309,7 +296,7 @@ void TillSessionPage::_raise() {
 QString TillSessionPage::_branchName() const {
     if (!_params.branchName.isEmpty() || !_shift)
         return _params.branchName;
-    const QString branch = _shift->value(u"restaurantId").toString();
+    const QString branch = _shift->restaurantId.value_or(QString());
     for (const Branch& each : controller().branches())
         if (each.id == branch)
             return each.name;
@@ -326,7 +313,7 @@ void TillSessionPage::_sayTitle() {
     if (_params.embedded)
         return;
     const QString title =
-        Strings::of(this).finance().tillShift() + u" · "_s + _shift->value(u"cashierName").toString();
+        Strings::of(this).finance().tillShift() + u" · "_s + _shift->cashierName.value_or(QString());
     const QString place = _branchName();
     const std::optional<QString> second = place.isEmpty() ? std::nullopt : std::optional(place);
     if (!_windowTitle)
@@ -355,13 +342,13 @@ void TillSessionPage::_leave() {
 
 void TillSessionPage::_show() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QJsonObject& shift = *_shift;
+    const TillShift& shift = *_shift;
     _wide = TabroMasterDetail::sideBySide(this, width(), twoColumns);
     _sayTitle();
     _spinner->hide();
 
     // The cash block lives on while the status stays: what was typed in it stays too.
-    const QString cashKey = u"cash-"_s + shift.value(u"status").toString();
+    const QString cashKey = u"cash-"_s + shift.status;
     if (_cash && _cashKey == cashKey) {
         _cash->setParent(nullptr);
         _cash->setShift(shift);
@@ -419,17 +406,17 @@ void TillSessionPage::_show() {
 
 QWidget* TillSessionPage::_header(const FinanceTexts& t) {
     const TabroTheme& theme = this->theme();
-    const QJsonObject& shift = *_shift;
-    const std::optional<QString> zone = tillZone(controller(), shift);
+    const TillShift& shift = *_shift;
+    const std::optional<QString> zone = tillZone(controller(), shift.restaurantId);
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     auto* line = new QHBoxLayout;
     line->setSpacing(10);
-    line->addWidget(tabroPlainLabel(shift.value(u"cashierName").toString(), 20, 700, theme.neutrals.text,
-                               u"tillSessionCashier"_s));
-    const QString status = shift.value(u"status").toString();
+    line->addWidget(tabroPlainLabel(shift.cashierName.value_or(QString()), 20, 700, theme.neutrals.text,
+                                    u"tillSessionCashier"_s));
+    const QString status = shift.status;
     auto* badge = new StatusBadge(tillBadgeTone(status), tillBadgeText(t, status));
     badge->setObjectName(u"tillSessionStatus"_s);
     retextOnLanguage(badge, [badge, status] {
@@ -439,7 +426,7 @@ QWidget* TillSessionPage::_header(const FinanceTexts& t) {
     line->addWidget(badge, 0, Qt::AlignVCenter);
     if (TabroChip* laidOut = laidOutBadge(this, shift, u"tillSessionLaidOut"_s))
         line->addWidget(laidOut, 0, Qt::AlignVCenter);
-    if (!shift.value(u"blind").toBool()) {
+    if (!shift.blind) {
         auto* receipts = new TabroButton(TabroButtonParams{.label = t.rcButton(),
                                                            .action = [this] { _openReceipts(); },
                                                            .glyph = TabroIcon::named(u"receipt_long"),
@@ -452,9 +439,9 @@ QWidget* TillSessionPage::_header(const FinanceTexts& t) {
     line->addStretch(1);
     column->addLayout(line);
     const QString place = _branchName();
-    const QString opened = dayTime(shift.value(u"openedAt").toVariant(), zone);
+    const QString opened = dayTime(shift.openedAt, zone);
     const std::optional<QString> closed =
-        textOf(shift, u"closedAt") ? std::optional(dayTime(shift.value(u"closedAt").toVariant(), zone)) : std::nullopt;
+        shift.closedAt ? std::optional(dayTime(shift.closedAt, zone)) : std::nullopt;
     const Words words = [place, opened, closed](const FinanceTexts& t) {
         QStringList parts;
         if (!place.isEmpty())
@@ -470,8 +457,7 @@ QWidget* TillSessionPage::_header(const FinanceTexts& t) {
 
 QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
     const TabroTheme& theme = this->theme();
-    const QJsonObject& shift = *_shift;
-    const auto text = [&shift](const char16_t* key) { return textOf(shift, key); };
+    const TillShift& shift = *_shift;
     const QColor problem = theme.problem.foreground;
     QList<QWidget*> out;
 
@@ -486,43 +472,44 @@ QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
         return wordsLabel([reason](const FinanceTexts& t) { return t.reasonOf(reason); }, 14, 400,
                           theme.neutrals.text);
     };
-    QList<QWidget*> opening{reportRow(money(&FinanceTexts::bySystem, text(u"openingExpected")), theme),
-                            reportRow(money(&FinanceTexts::counted, text(u"openingCounted")), theme)};
-    if (tillNonZero(text(u"openingDifference")))
-        opening << reportRow(signedMoney(&FinanceTexts::discrepancy, text(u"openingDifference")), theme, true, problem,
-                             u"tillOpeningDiff"_s);
-    if (const std::optional<QString> reason = text(u"openingReason"))
-        opening << reasonLabel(*reason);
+    QList<QWidget*> opening{reportRow(money(&FinanceTexts::bySystem, shift.openingExpected), theme),
+                            reportRow(money(&FinanceTexts::counted, shift.openingCounted), theme)};
+    if (tillNonZero(shift.openingDifference))
+        opening << reportRow(signedMoney(&FinanceTexts::discrepancy, shift.openingDifference), theme, true,
+                             problem, u"tillOpeningDiff"_s);
+    if (shift.openingReason)
+        opening << reasonLabel(*shift.openingReason);
     out << block(u"tillOpening"_s, &FinanceTexts::openingCount, std::nullopt, opening, theme);
 
-    const bool closed = text(u"closedAt").has_value();
+    const bool closed = shift.closedAt.has_value();
     if (closed) {
-        const bool off = tillNonZero(text(u"closingDifference"));
-        QList<QWidget*> closing{
-            reportRow(money(&FinanceTexts::shouldBeInTill, text(u"closingExpected")), theme),
-            reportRow(money(&FinanceTexts::counted, text(u"closingCounted")), theme),
-            reportRow(signedMoney(&FinanceTexts::discrepancy, text(u"closingDifference")), theme, true,
-                      off ? std::optional(problem) : std::nullopt, u"tillClosingDiff"_s)};
-        if (const std::optional<QString> reason = text(u"closingReason"))
-            closing << reasonLabel(*reason);
-        closing << wordsLabel([threshold = text(u"threshold")](
-                                  const FinanceTexts& t) { return t.allowedVariance(tillMoney(threshold, &t)); },
-                              12, 400, theme.neutrals.muted);
+        const bool off = tillNonZero(shift.closingDifference);
+        QList<QWidget*> closing{reportRow(money(&FinanceTexts::shouldBeInTill, shift.closingExpected), theme),
+                                reportRow(money(&FinanceTexts::counted, shift.closingCounted), theme),
+                                reportRow(signedMoney(&FinanceTexts::discrepancy, shift.closingDifference),
+                                          theme, true, off ? std::optional(problem) : std::nullopt,
+                                          u"tillClosingDiff"_s)};
+        if (shift.closingReason)
+            closing << reasonLabel(*shift.closingReason);
+        closing << wordsLabel(
+            [threshold = shift.threshold](const FinanceTexts& t) {
+                return t.allowedVariance(tillMoney(threshold, &t));
+            },
+            12, 400, theme.neutrals.muted);
         out << block(u"tillClosing"_s, &FinanceTexts::closingCount, std::nullopt, closing, theme);
     }
 
-    const QList<QJsonObject> hints = objects(shift.value(u"mixupHints"));
+    const QList<TillMixupHint>& hints = shift.mixupHints;
     if (!hints.isEmpty()) {
         struct Hint {
             std::optional<QString> surplus, amount;
             QString type, order, at, by;
         };
         QList<Hint> kept;
-        const std::optional<QString> zone = tillZone(controller(), shift);
-        for (const QJsonObject& hint : hints)
-            kept.append({textOf(hint, u"surplus"), textOf(hint, u"amount"), hint.value(u"paymentTypeName").toString(),
-                         textOf(hint, u"orderNo").value_or(QString()), hm(hint.value(u"at").toVariant(), zone),
-                         hint.value(u"byName").toString()});
+        const std::optional<QString> zone = tillZone(controller(), shift.restaurantId);
+        for (const TillMixupHint& hint : hints)
+            kept.append({hint.surplus, hint.amount, hint.paymentTypeName, hint.orderNo.value_or(QString()),
+                         hm(hint.at, zone), hint.byName});
         const auto lines = [kept](const FinanceTexts& t) {
             QStringList out;
             for (const Hint& hint : kept)
@@ -543,18 +530,18 @@ QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
         out << notice;
     }
 
-    if (text(u"deductionId")) {
-        const bool cancelled = shift.value(u"deductionStatus").toString() == u"CANCELLED";
+    if (shift.deductionId) {
+        const bool cancelled = shift.deductionStatus == u"CANCELLED";
         auto* row = new QWidget;
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         Words what;
         if (cancelled) {
-            what = [reason = text(u"deductionCancelReason").value_or(QString())](const FinanceTexts& t) {
+            what = [reason = shift.deductionCancelReason.value_or(QString())](const FinanceTexts& t) {
                 return t.cancelledWith(reason);
             };
         } else {
-            QString amount = text(u"closingDifference").value_or(QString());
+            QString amount = shift.closingDifference.value_or(QString());
             if (const qsizetype minus = amount.indexOf(u'-'); minus >= 0)
                 amount.remove(minus, 1);
             what = [money = tenge(amount)](const FinanceTexts& t) { return t.deductedFromCashier(money); };
@@ -585,7 +572,7 @@ QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
         out << block(u"tillDeductionBlock"_s, &FinanceTexts::shortageDeduction, std::nullopt, rows, theme);
     }
 
-    if (closed && tiynOf(text(u"closingDifference").value_or(QString())) < 0 &&
+    if (closed && tiynOf(shift.closingDifference.value_or(QString())) < 0 &&
         RightsTable::allowsAction(controller(), u"employeeDebt/manage"_s)) {
         auto* decide = new TabroButton(TabroButtonParams{.label = Strings::of(this).employeeDebts().shortage(),
                                                          .action = [this] { _decideShortage(); },
@@ -605,10 +592,9 @@ QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
 
 QList<QWidget*> TillSessionPage::_report() {
     const TabroTheme& theme = this->theme();
-    const QJsonValue reportValue = _shift->value(u"report");
-    if (!reportValue.isObject())
+    if (!_shift->report)
         return {};
-    const QJsonObject report = reportValue.toObject();
+    const TillShiftReport& report = *_shift->report;
     const QColor muted = theme.neutrals.muted;
     using Row = std::pair<QString, QString>;
     // The sheet's title in the language of the tap.
@@ -621,13 +607,13 @@ QList<QWidget*> TillSessionPage::_report() {
     QList<QWidget*> out;
 
     QList<QWidget*> byType;
-    for (const QJsonObject& line : objects(report.value(u"byType"))) {
-        const QString id = textOf(line, u"paymentTypeId").value_or(QString());
-        const QString name = line.value(u"name").toString();
-        byType << reportRow(named(name, textOf(line, u"net")), theme, false, std::nullopt, u"tillType-"_s + id,
+    for (const TillTypeLine& line : report.byType) {
+        const QString& id = line.paymentTypeId;
+        const QString& name = line.name;
+        byType << reportRow(named(name, line.net), theme, false, std::nullopt, u"tillType-"_s + id,
                             opens(fixed(name), {{u"paymentTypeId"_s, id}}));
-        const auto sub = [payments = textOf(line, u"payments").value_or(u"0"_s), refunds = textOf(line, u"refunds"),
-                          atDoor = textOf(line, u"atDoor")](const FinanceTexts& t) {
+        const auto sub = [payments = QString::number(line.payments.value_or(0)), refunds = line.refunds,
+                          atDoor = line.atDoor](const FinanceTexts& t) {
             QStringList parts{t.paymentsCount(payments)};
             if (tillNonZero(refunds))
                 parts << t.refunds(tillMoney(refunds, &t));
@@ -639,35 +625,39 @@ QList<QWidget*> TillSessionPage::_report() {
         note->setContentsMargins(8, 0, 0, 4);
         byType << note;
     }
-    const QJsonObject kaspi = report.value(u"kaspiTransfers").toObject();
-    if (tillNonZero(textOf(kaspi, u"amount")))
-        byType << reportRow([money = QString(u"−"_s + tenge(*textOf(kaspi, u"amount")))](
-                                const FinanceTexts& t) { return Row{t.kaspiTransfers(), money}; },
-                            theme, false, std::nullopt, u"tillKaspiTransfers"_s,
-                            opens(&FinanceTexts::kaspiTransfers, {{u"kaspiTransfers"_s, u"true"_s}}));
-    const QJsonObject noRevenue = report.value(u"noRevenue").toObject();
-    if (noRevenue.value(u"orders").toInteger() > 0 && textOf(noRevenue, u"cost"))
-        byType << reportRow([cost = textOf(noRevenue, u"cost")](
-                                const FinanceTexts& t) { return Row{t.noRevenueAtCost(), tillMoney(cost, &t)}; },
-                            theme, false, std::nullopt, u"tillNoRevenue"_s,
-                            opens(&FinanceTexts::noRevenueTitle, {{u"noRevenue"_s, u"true"_s}}));
+    if (tillNonZero(report.kaspiTransfers))
+        byType << reportRow(
+            [money = QString(u"−"_s + tenge(*report.kaspiTransfers))](const FinanceTexts& t) {
+                return Row{t.kaspiTransfers(), money};
+            },
+            theme, false, std::nullopt, u"tillKaspiTransfers"_s,
+            opens(&FinanceTexts::kaspiTransfers, {{u"kaspiTransfers"_s, u"true"_s}}));
+    if (report.noRevenueOrders.value_or(0) > 0 && report.noRevenueCost)
+        byType << reportRow(
+            [cost = report.noRevenueCost](const FinanceTexts& t) {
+                return Row{t.noRevenueAtCost(), tillMoney(cost, &t)};
+            },
+            theme, false, std::nullopt, u"tillNoRevenue"_s,
+            opens(&FinanceTexts::noRevenueTitle, {{u"noRevenue"_s, u"true"_s}}));
     byType << divider()
-           << reportRow([net = textOf(report, u"salesNet")](
-                            const FinanceTexts& t) { return Row{t.shiftTotal(), tillMoney(net, &t)}; },
-                        theme, true, std::nullopt, u"tillSalesNet"_s);
-    out << block(u"tillByType"_s,
-                 [z = report.value(u"kind").toString() == u"Z"](const FinanceTexts& t) { return t.byPaymentMethods(z); },
-                 &FinanceTexts::tapRow, byType, theme);
+           << reportRow(
+                  [net = report.salesNet](const FinanceTexts& t) {
+                      return Row{t.shiftTotal(), tillMoney(net, &t)};
+                  },
+                  theme, true, std::nullopt, u"tillSalesNet"_s);
+    out << block(
+        u"tillByType"_s, [z = report.kind == u"Z"](const FinanceTexts& t) { return t.byPaymentMethods(z); },
+        &FinanceTexts::tapRow, byType, theme);
 
     QList<QWidget*> byCategory;
-    for (const QJsonObject& line : objects(report.value(u"byCategory"))) {
-        if (!textOf(line, u"amount"))
+    for (const TillCategoryLine& line : report.byCategory) {
+        if (!line.amount)
             continue;
-        const QString id = textOf(line, u"categoryId").value_or(QString());
-        const QString name = line.value(u"name").toString();
-        const QString quantity = textOf(line, u"quantity").value_or(QString());
+        const QString id = line.categoryId.value_or(QString());
+        const QString& name = line.name;
+        const QString quantity = line.quantity.value_or(QString());
         byCategory << reportRow(
-            [name, quantity, amount = textOf(line, u"amount")](const FinanceTexts& t) {
+            [name, quantity, amount = line.amount](const FinanceTexts& t) {
                 return Row{name + u", "_s + Strings::of().reports().pcs(quantity), tillMoney(amount, &t)};
             },
             theme, false, std::nullopt, u"tillCategory-"_s + id, opens(fixed(name), {{u"categoryId"_s, id}}));
@@ -676,43 +666,38 @@ QList<QWidget*> TillSessionPage::_report() {
         out << block(u"tillByCategory"_s, &FinanceTexts::rcByCategory, &FinanceTexts::tapRow, byCategory, theme);
 
     QList<QWidget*> cashLines;
-    for (const QJsonObject& line : objects(report.value(u"cashLines"))) {
-        const QString code = line.value(u"code").toString();
-        const QString name = line.value(u"name").toString();
+    for (const TillCashLine& line : report.cashLines) {
+        const QString& code = line.code;
+        const QString& name = line.name;
         if (code == u"OPENING")
-            cashLines << reportRow(named(name, textOf(line, u"amount")), theme, false, std::nullopt,
+            cashLines << reportRow(named(name, line.amount), theme, false, std::nullopt,
                                    u"tillLine-"_s + code);
         else
-            cashLines << reportRow(fixedRow(name, tillSignedMoney(textOf(line, u"amount"))), theme, false, std::nullopt,
+            cashLines << reportRow(fixedRow(name, tillSignedMoney(line.amount)), theme, false, std::nullopt,
                                    u"tillLine-"_s + code, opens(fixed(name), {{u"line"_s, code}}));
     }
     cashLines << divider()
-              << reportRow([expected = textOf(report, u"cashExpected")](
-                               const FinanceTexts& t) { return Row{t.shouldBeInTill(), tillMoney(expected, &t)}; },
-                           theme, true, std::nullopt, u"tillExpected"_s);
+              << reportRow(
+                     [expected = report.cashExpected](const FinanceTexts& t) {
+                         return Row{t.shouldBeInTill(), tillMoney(expected, &t)};
+                     },
+                     theme, true, std::nullopt, u"tillExpected"_s);
     out << block(u"tillCashLines"_s, &FinanceTexts::cashInTill, std::nullopt, cashLines, theme);
 
-    const QList<QJsonObject> corrections = objects(report.value(u"paymentCorrections"));
+    const QList<TillPaymentCorrection>& corrections = report.paymentCorrections;
     if (!corrections.isEmpty()) {
         QList<QWidget*> rows;
-        using Ways = QList<std::pair<QString, std::optional<QString>>>;
-        const auto waysOf = [](const QJsonValue& list) {
-            Ways out;
-            for (const QJsonObject& way : objects(list))
-                out.append({way.value(u"name").toString(), textOf(way, u"amount")});
-            return out;
-        };
-        const auto ways = [](const Ways& list, const FinanceTexts& t) {
+        const auto ways = [](const QList<TillPaymentWay>& list, const FinanceTexts& t) {
             QStringList parts;
-            for (const auto& way : list)
-                parts << way.first + u' ' + tillMoney(way.second, &t);
+            for (const TillPaymentWay& way : list)
+                parts << way.name + u' ' + tillMoney(way.amount, &t);
             return parts.join(u", "_s);
         };
-        for (const QJsonObject& correction : corrections) {
-            const QString number = textOf(correction, u"number").value_or(QString());
-            const std::optional<QString> cashAmount = textOf(correction, u"cash");
+        for (const TillPaymentCorrection& correction : corrections) {
+            const QString number = correction.number.value_or(QString());
+            const std::optional<QString>& cashAmount = correction.cash;
             rows << reportRow(
-                [number, order = textOf(correction, u"orderNo").value_or(QString()), cashAmount](const FinanceTexts& t) {
+                [number, order = correction.orderNo.value_or(QString()), cashAmount](const FinanceTexts& t) {
                     const QString value = !cashAmount               ? QString()
                                           : tillNonZero(cashAmount) ? tillSignedMoney(cashAmount)
                                                                     : t.tillCorrectionNoCash();
@@ -720,8 +705,8 @@ QList<QWidget*> TillSessionPage::_report() {
                 },
                 theme, false, std::nullopt, u"tillCorrection-"_s + number);
             rows << wordsLabel(
-                [ways, before = waysOf(correction.value(u"before")), after = waysOf(correction.value(u"after")),
-                 reason = textOf(correction, u"reason").value_or(QString())](const FinanceTexts& t) -> QString {
+                [ways, before = correction.before, after = correction.after,
+                 reason = correction.reason.value_or(QString())](const FinanceTexts& t) -> QString {
                     return t.tillCorrectionWays(ways(before, t), ways(after, t)) + u" · "_s + reason;
                 },
                 12, 400, muted);
@@ -730,19 +715,20 @@ QList<QWidget*> TillSessionPage::_report() {
                      theme);
     }
 
-    const QList<QJsonObject> operations = objects(report.value(u"cashOperations"));
+    const QList<TillCashOperationGroup>& operations = report.cashOperations;
     if (!operations.isEmpty()) {
         QList<QWidget*> rows;
-        for (const QJsonObject& type : operations) {
-            const QString id = textOf(type, u"typeId").value_or(QString());
-            const QString name = type.value(u"name").toString();
-            const QString sign = type.value(u"direction").toString() == u"OUT" ? u"−"_s : u"+"_s;
+        for (const TillCashOperationGroup& type : operations) {
+            const QString id = type.typeId.value_or(QString());
+            const QString& name = type.name;
+            const QString sign = type.direction == u"OUT" ? u"−"_s : u"+"_s;
             rows << reportRow(
-                [label = QString(name + u" ("_s + textOf(type, u"operations").value_or(u"0"_s) + u')'), sign,
-                 amount = textOf(type, u"amount")](const FinanceTexts& t) {
+                [label = QString(name + u" ("_s + QString::number(type.operations.value_or(0)) + u')'), sign,
+                 amount = type.amount](const FinanceTexts& t) {
                     return Row{label, sign + tillMoney(amount, &t)};
                 },
-                theme, false, std::nullopt, u"tillCashType-"_s + id, opens(fixed(name), {{u"cashTypeId"_s, id}}));
+                theme, false, std::nullopt, u"tillCashType-"_s + id,
+                opens(fixed(name), {{u"cashTypeId"_s, id}}));
         }
         out << block(u"tillCashOps"_s, &FinanceTexts::cashInOut, std::nullopt, rows, theme);
     }
@@ -751,12 +737,12 @@ QList<QWidget*> TillSessionPage::_report() {
 
 QList<QWidget*> TillSessionPage::_acceptBlock() {
     const TabroTheme& theme = this->theme();
-    const QJsonObject& shift = *_shift;
-    const QString status = shift.value(u"status").toString();
+    const TillShift& shift = *_shift;
+    const QString& status = shift.status;
     if (status == u"OPEN")
         return {};
     QList<QWidget*> rows;
-    if (status == u"NEEDS_REVIEW" && !textOf(shift, u"cashAcceptedAt") &&
+    if (status == u"NEEDS_REVIEW" && !shift.cashAccepted &&
         RightsTable::allowsAction(controller(), u"till/accept"_s))
         rows << wordsLabel(&FinanceTexts::reviewNote, 14, 400, theme.neutrals.text, u"tillReviewNote"_s);
     if (!_cash) {
@@ -764,7 +750,7 @@ QList<QWidget*> TillSessionPage::_acceptBlock() {
             controller(),
             CashAcceptParams{.shift = shift,
                              .onAccepted =
-                                 [this](const QJsonObject& answer) {
+                                 [this](const TillShift& answer) {
                                      _changed = true;
                                      _shift = answer;
                                      // The block that tells this goes with the rebuild: after its call.
@@ -785,11 +771,11 @@ QList<QWidget*> TillSessionPage::_acceptBlock() {
         rows << wordsLabel(&FinanceTexts::trFinalByAccountant, 12, 400, theme.neutrals.muted, u"tillFinalNote"_s);
     QList<QWidget*> out{block(u"tillAcceptBlock"_s, &FinanceTexts::trCashTitle, std::nullopt, rows, theme)};
     if (status == u"ACCEPTED") {
-        QList<QWidget*> accepted{tabroPlainLabel(textOf(shift, u"acceptedByName").value_or(QString()) + u" · "_s +
-                                                dayTime(shift.value(u"acceptedAt").toVariant(),
-                                                        tillZone(controller(), shift)),
-                                            15, 400, theme.neutrals.text, u"tillAcceptedBy"_s)};
-        if (const std::optional<QString> comment = textOf(shift, u"acceptComment"))
+        QList<QWidget*> accepted{
+            tabroPlainLabel(shift.acceptedByName.value_or(QString()) + u" · "_s +
+                                dayTime(shift.acceptedAt, tillZone(controller(), shift.restaurantId)),
+                            15, 400, theme.neutrals.text, u"tillAcceptedBy"_s)};
+        if (const std::optional<QString>& comment = shift.acceptComment)
             accepted << tabroPlainLabel(*comment, 14, 400, theme.neutrals.muted);
         out << block(u"tillAccepted"_s, &FinanceTexts::accepted, std::nullopt, accepted, theme);
     }
@@ -833,7 +819,7 @@ QCoro::Task<void> TillSessionPage::_reloadAndTell() {
 void TillSessionPage::_cancelDeduction() {
     if (!_shift)
         return;
-    const QString deductionId = textOf(*_shift, u"deductionId").value_or(QString());
+    const QString deductionId = _shift->deductionId.value_or(QString());
     calls().run(kChange, [this, deductionId](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto errors = std::make_shared<FormErrors>();
         auto outcome = std::make_shared<QString>(u"FOUND"_s);
@@ -896,7 +882,7 @@ void TillSessionPage::_cancelDeduction() {
 void TillSessionPage::_decideShortage() {
     if (!_shift)
         return;
-    QString amount = textOf(*_shift, u"closingDifference").value_or(QString());
+    QString amount = _shift->closingDifference.value_or(QString());
     if (const qsizetype minus = amount.indexOf(u'-'); minus >= 0)
         amount.remove(minus, 1);
     calls().run(kChange, [this, amount](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -931,7 +917,7 @@ void TillSessionPage::_openReceipts() {
 void TillSessionPage::_operations(const QString& title, ApiQuery filter) {
     BusinessController* c = &controller();
     const QString id = _params.sessionId;
-    const std::optional<QString> zone = _shift ? tillZone(controller(), *_shift) : std::nullopt;
+    const std::optional<QString> zone = _shift ? tillZone(controller(), _shift->restaurantId) : std::nullopt;
     showTabroSheet(
         this,
         [c, id, title, filter, zone](TabroRoute*) -> QWidget* {
@@ -966,8 +952,8 @@ void TillOperationsSheet::_load() {
     calls().run(kOperations, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
             auto operationsCall = FinanceApi(controller()).tillOperations(_sessionId, _filter);
-            const QList<QJsonObject> operations = co_await ticket.step(operationsCall);
-            _operations = operations;
+            QList<TillOperation> operations = co_await ticket.step(operationsCall);
+            _operations = std::move(operations);
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -978,7 +964,7 @@ void TillOperationsSheet::_load() {
     });
 }
 
-void TillOperationsSheet::select(std::optional<QJsonObject> operation) {
+void TillOperationsSheet::select(std::optional<TillOperation> operation) {
     _selected = std::move(operation);
     _show();
 }
@@ -1019,29 +1005,28 @@ void TillOperationsSheet::_show() {
         if (!_operations->isEmpty()) {
             QList<QWidget*> rows;
             for (qsizetype i = 0; i < _operations->size(); ++i) {
-                const QJsonObject operation = _operations->at(i);
+                const TillOperation operation = _operations->at(i);
                 QStringList sub;
-                if (const QString at = dayTime(operation.value(u"at").toVariant(), zone); !at.isEmpty())
+                if (const QString at = dayTime(operation.at, zone); !at.isEmpty())
                     sub << at;
-                for (const char16_t* key : {u"detail", u"byName", u"comment"})
-                    if (const std::optional<QString> part = textOf(operation, key); part && !part->isEmpty())
+                for (const std::optional<QString>& part :
+                     {operation.detail, operation.byName, operation.comment})
+                    if (part && !part->isEmpty())
                         sub << *part;
-                const std::optional<QString> amount = textOf(operation, u"amount");
+                const std::optional<QString>& amount = operation.amount;
+                const bool order = operation.kind == u"ORDER";
                 auto* row = new TabroListRow(TabroListRowParams{
-                    .title = operation.value(u"title").toString(),
+                    .title = operation.title,
                     .subtitle = sub.isEmpty() ? std::nullopt : std::optional(sub.join(u" · "_s)),
-                    .value = operation.value(u"kind").toString() == u"ORDER" ? tillMoney(amount, &t)
-                                                                             : tillSignedMoney(amount),
+                    .value = order ? tillMoney(amount, &t) : tillSignedMoney(amount),
                     .onTap = [this, operation] { select(operation); },
                     .last = i + 1 == _operations->size()});
-                row->setObjectName(u"tillOperation-"_s + textOf(operation, u"id").value_or(QString()));
+                row->setObjectName(u"tillOperation-"_s + operation.id);
                 const std::optional<QString> subtitle =
                     sub.isEmpty() ? std::nullopt : std::optional(sub.join(u" · "_s));
-                retextOnLanguage(row, [this, row, operation, amount, subtitle] {
+                retextOnLanguage(row, [this, row, title = operation.title, order, amount, subtitle] {
                     const FinanceTexts& now = Strings::of(this).finance();
-                    row->setTexts(operation.value(u"title").toString(), subtitle,
-                                  operation.value(u"kind").toString() == u"ORDER" ? tillMoney(amount, &now)
-                                                                                  : tillSignedMoney(amount));
+                    row->setTexts(title, subtitle, order ? tillMoney(amount, &now) : tillSignedMoney(amount));
                 });
                 rows << row;
             }
@@ -1058,7 +1043,7 @@ void TillOperationsSheet::_show() {
                                                        .key = u"tillOperationsBack"_s});
         retextOnLanguage(back, [this, back] { back->setLabel(Strings::of(this).finance().tsAllOperations()); });
         lines->addWidget(back, 0, Qt::AlignLeft);
-        const std::optional<QString> orderId = textOf(*_selected, u"orderId");
+        const std::optional<QString>& orderId = _selected->orderId;
         if (orderId && !orderId->isEmpty()) {
             auto* receipt = new OrderReceipt(controller(), *orderId);
             receipt->setObjectName(u"order-"_s + *orderId);

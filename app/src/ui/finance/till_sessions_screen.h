@@ -6,8 +6,9 @@
 // the operations behind it. Shown beside the shift list, in a shift window or as a page of its
 // own.
 
-#include "ui/app_screen.h"
 #include "api/api_paths.h"
+#include "state/till_shift_record.h"
+#include "ui/app_screen.h"
 #include "ui/common/guard.h"
 
 #include <QCoro/QCoroTask>
@@ -32,7 +33,7 @@ QString tillSignedMoney(const std::optional<QString>& value);
 // Present and holding a digit 1 to 9.
 bool tillNonZero(const std::optional<QString>& value);
 // The chip of the shift's money not yet laid out to accounts; none without "undistributed".
-TabroChip* laidOutBadge(const QWidget* context, const QJsonObject& shift, const QString& key);
+TabroChip* laidOutBadge(const QWidget* context, const TillShift& shift, const QString& key);
 
 struct TillSessionParams {
     QString sessionId;
@@ -54,7 +55,7 @@ public:
     ~TillSessionPage() override;
 
     QCoro::Task<void> load();
-    const std::optional<QJsonObject>& shift() const { return _shift; }
+    const std::optional<TillShift>& shift() const { return _shift; }
     // The page changed the shift: its result when it is left by the back action.
     bool changed() const { return _changed; }
     // The row list: two columns or one.
@@ -93,7 +94,7 @@ private:
     QCoro::Task<void> _reloadAndTell();
 
     TillSessionParams _params;
-    std::optional<QJsonObject> _shift;
+    std::optional<TillShift> _shift;
     bool _changed = false;
     bool _wide = false;
     QVBoxLayout* _root;
@@ -114,9 +115,9 @@ public:
     // zone: of the shift's branch, for the operations' times.
     TillOperationsSheet(BusinessController& controller, QString sessionId, QString title, ApiQuery filter,
                         std::optional<QString> zone = std::nullopt, QWidget* parent = nullptr);
-    const std::optional<QList<QJsonObject>>& operations() const { return _operations; }
+    const std::optional<QList<TillOperation>>& operations() const { return _operations; }
     const std::optional<QString>& error() const { return _error; }
-    void select(std::optional<QJsonObject> operation);
+    void select(std::optional<TillOperation> operation);
 
 Q_SIGNALS:
     void loaded();
@@ -132,9 +133,9 @@ private:
     QString _title;
     ApiQuery _filter;
     std::optional<QString> _zone;
-    std::optional<QList<QJsonObject>> _operations;
+    std::optional<QList<TillOperation>> _operations;
     std::optional<QString> _error;
-    std::optional<QJsonObject> _selected;
+    std::optional<TillOperation> _selected;
     QVBoxLayout* _column;
     QWidget* _body = nullptr;
 };
