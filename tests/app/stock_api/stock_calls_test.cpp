@@ -41,17 +41,21 @@ QList<Sent> sentTable() {
     using Items = std::function<QCoro::Task<QList<QJsonObject>>(StockApi&)>;
     const auto obj = [](Task f) { return call<QJsonObject>(std::move(f)); };
     const auto items = [](Items f) { return call<QList<QJsonObject>>(std::move(f)); };
+    using Page = std::function<QCoro::Task<StockDocumentPage>(StockApi&)>;
+    const auto page = [](Page f) { return call<StockDocumentPage>(std::move(f)); };
     const QJsonArray lines{Obj{{"itemId", "i1"}, {"qty", "2"}}};
     return {
         {"documents by default",
-         obj([](StockApi& s) { return s.stockDocuments({.warehouseId = QString("w1"), .type = QString("WRITE_OFF")}); }),
+         page([](StockApi& s) {
+             return s.stockDocuments({.warehouseId = QString("w1"), .type = QString("WRITE_OFF")});
+         }),
          "GET",
          "/stock-documents",
          "warehouseId=w1&type=WRITE_OFF&limit=30",
          {},
          {}},
         {"documents with every filter",
-         obj([](StockApi& s) {
+         page([](StockApi& s) {
              return s.stockDocuments({.warehouseId = QString("w1"),
                                       .type = QString("RECEIPT"),
                                       .from = QDate(2024, 3, 1),
@@ -245,7 +249,10 @@ QList<Sent> sentTable() {
          {},
          {}},
         {"count line with a reason",
-         obj([](StockApi& s) { return s.countInventoryLine("s1", "op1", {.itemId = "i1", .actualQty = "2.500", .unit = "kg", .reason = QString("")}); }),
+         obj([](StockApi& s) {
+             return s.countInventoryLine(
+                 "s1", "op1", {.itemId = "i1", .actualQty = "2.500", .unit = "kg", .reason = QString("")});
+         }),
          "POST",
          "/inventory-sessions/s1/counts",
          "",
@@ -263,7 +270,9 @@ QList<Sent> sentTable() {
          }),
          "POST", "/inventory-sessions/s1/approve", "", Obj{}, "\"7\""},
         {"final choice",
-         obj([](StockApi& s) { return s.chooseInventoryFinal("s1", "l2", {.attemptId = "a3", .reason = "Пересчёт"}); }),
+         obj([](StockApi& s) {
+             return s.chooseInventoryFinal("s1", "l2", {.attemptId = "a3", .reason = "Пересчёт"});
+         }),
          "POST",
          "/inventory-sessions/s1/lines/l2/final",
          "",

@@ -282,9 +282,13 @@ QString signedMoney(const QString& money) {
 }
 
 QString movementWord(const Strings& strings, const QJsonObject& movement) {
-    const QString type = movement.value(u"type").toString();
     const QJsonValue recostOf = movement.value(u"recostOf");
-    if (type == u"REVALUATION" && !recostOf.isNull() && !recostOf.isUndefined())
+    return movementWord(strings, movement.value(u"type").toString(),
+                        !recostOf.isNull() && !recostOf.isUndefined());
+}
+
+QString movementWord(const Strings& strings, const QString& type, bool recost) {
+    if (type == u"REVALUATION" && recost)
         return strings.goods().recostMovement();
     return strings.stock().movementType(type);
 }

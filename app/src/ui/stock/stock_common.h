@@ -82,6 +82,8 @@ QString dateText(const QString& day);
 // −1 500,5 ₸
 QString signedMoney(const QString& money);
 QString movementWord(const Strings& strings, const QJsonObject& movement);
+// The same of a movement's type and whether it recosts another.
+QString movementWord(const Strings& strings, const QString& type, bool recost);
 QString documentState(const StockTexts& texts, const QJsonObject& document);
 
 // ---- Controls ------------------------------------------------------------------------------
