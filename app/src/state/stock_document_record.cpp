@@ -193,3 +193,18 @@ StockDuplicateCandidate StockDuplicateCandidate::fromJson(const QJsonObject& jso
 QList<StockDuplicateCandidate> StockDuplicateCandidate::listFromDetails(const QJsonObject& details) {
     return looseList(details, "candidates"_L1, StockDuplicateCandidate::fromJson);
 }
+
+KeptStockDocument KeptStockDocument::fromPress(const QJsonObject& first, const QJsonObject& body,
+                                               const QJsonObject& view) {
+    const std::optional<QString> type = StockDocument::linked(looseOptString(first, "type"_L1));
+    return {.type = type.value_or(u"WRITE_OFF"_s),
+            .occurredAt = looseInstant(body.value("occurredAt"_L1)),
+            .supplierName = looseOptString(body, "supplierName"_L1),
+            .comment = looseOptString(body, "comment"_L1),
+            .reason = looseOptString(view, "reason"_L1),
+            .lines = looseList(view, "lines"_L1, [](const QJsonObject& line) {
+                return Line{.name = looseOptString(line, "name"_L1),
+                            .qty = decimalOf(line, "qty"_L1),
+                            .unit = looseOptString(line, "unit"_L1)};
+            })};
+}

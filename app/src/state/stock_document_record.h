@@ -223,3 +223,24 @@ struct StockDuplicateCandidate {
     static QList<StockDuplicateCandidate> listFromDetails(const QJsonObject& details);
     bool operator==(const StockDuplicateCandidate&) const = default;
 };
+
+// A document kept in the offline stock queue as its press holds it: the type of the body first
+// sent, the moment, supplier and comment of the body to send, and the display data saved with it.
+struct KeptStockDocument {
+    struct Line {
+        std::optional<QString> name;
+        std::optional<QString> qty;
+        std::optional<QString> unit;
+        bool operator==(const Line&) const = default;
+    };
+    // "WRITE_OFF" when the first body names none.
+    QString type;
+    std::optional<QDateTime> occurredAt;
+    std::optional<QString> supplierName;
+    std::optional<QString> comment;
+    std::optional<QString> reason;
+    QList<Line> lines;
+
+    static KeptStockDocument fromPress(const QJsonObject& first, const QJsonObject& body, const QJsonObject& view);
+    bool operator==(const KeptStockDocument&) const = default;
+};

@@ -135,6 +135,8 @@ QString memberOf(const StockDocument& d, const QString& member) {
 }
 } // namespace
 
+Q_DECLARE_METATYPE(KeptStockDocument)
+
 class StockDocumentRecordTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -409,6 +411,37 @@ private Q_SLOTS:
                                                               .occurredAt = utc(5, 20, 30)}));
         QCOMPARE(candidates.at(1), StockDuplicateCandidate());
         QVERIFY(StockDuplicateCandidate::listFromDetails(Obj{}).isEmpty());
+    }
+
+    void keptDocumentsFromTheirPress_data() {
+        QTest::addColumn<QJsonObject>("first");
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<QJsonObject>("view");
+        QTest::addColumn<KeptStockDocument>("read");
+        QTest::newRow("full")
+            << Obj{{"type", "RECEIPT"}}
+            << Obj{{"occurredAt", "2025-03-05T20:30:00Z"}, {"supplierName", "Агро"}, {"comment", "утро"}}
+            << Obj{{"reason", "Порча"}, {"lines", Arr{Obj{{"name", "Молоко"}, {"qty", 1.5}, {"unit", "l"}}}}}
+            << KeptStockDocument{.type = u"RECEIPT"_s,
+                                 .occurredAt = utc(5, 20, 30),
+                                 .supplierName = u"Агро"_s,
+                                 .comment = u"утро"_s,
+                                 .reason = u"Порча"_s,
+                                 .lines = {{.name = u"Молоко"_s, .qty = u"1.5"_s, .unit = u"l"_s}}};
+        QTest::newRow("no type: a write-off") << Obj{} << Obj{} << Obj{} << KeptStockDocument{.type = u"WRITE_OFF"_s};
+        QTest::newRow("an empty type: a write-off")
+            << Obj{{"type", ""}} << Obj{} << Obj{} << KeptStockDocument{.type = u"WRITE_OFF"_s};
+        QTest::newRow("members of other types")
+            << Obj{{"type", 3}} << Obj{{"occurredAt", 5}, {"supplierName", Arr{}}}
+            << Obj{{"reason", true}, {"lines", Arr{Obj{{"name", 1}, {"qty", "x"}}, 7}}}
+            << KeptStockDocument{.type = u"WRITE_OFF"_s, .lines = {{.qty = u"x"_s}, {}}};
+    }
+    void keptDocumentsFromTheirPress() {
+        QFETCH(QJsonObject, first);
+        QFETCH(QJsonObject, body);
+        QFETCH(QJsonObject, view);
+        QFETCH(KeptStockDocument, read);
+        QCOMPARE(KeptStockDocument::fromPress(first, body, view), read);
     }
 };
 

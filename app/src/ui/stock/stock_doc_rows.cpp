@@ -5,7 +5,6 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/finance_api.h"
-#include "state/loose_fields.h"
 #include "state/models.h"
 #include "state/rights_table.h"
 #include "state/stock_api.h"
@@ -23,19 +22,6 @@
 #include <chrono>
 
 namespace {
-
-std::optional<QString> textOf(const QJsonValue& value) {
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
-}
-
-std::optional<QString> decimalOf(const QJsonValue& value) {
-    const QString text = jsonDecimalText(value);
-    if (text.isNull())
-        return std::nullopt;
-    return text;
-}
 
 struct When {
     std::optional<QDateTime> at;
@@ -138,22 +124,20 @@ DocRow stockDocRow(const Strings& s, const StockDocument& d, const BranchClock& 
 
 DocRow keptDocRow(const Strings& s, const StockPress& press, const BranchClock& clock,
                   const QString& warehouseName) {
-    const QString type = textOf(press.first.value(u"type")).value_or(QStringLiteral("WRITE_OFF"));
-    const When when = whenOf(looseInstant(press.body.value(u"occurredAt")), clock);
-    QString subtitle = press.view.value(u"reason").toString();
+    const KeptStockDocument kept = KeptStockDocument::fromPress(press.first, press.body, press.view);
+    const QString& type = kept.type;
+    const When when = whenOf(kept.occurredAt, clock);
+    QString subtitle = kept.reason.value_or(QString());
     if (subtitle.isEmpty())
-        subtitle = press.body.value(u"supplierName").toString();
+        subtitle = kept.supplierName.value_or(QString());
     if (subtitle.isEmpty())
         subtitle = s.stock().documentType(type);
     QList<DocRowLine> lines;
-    for (const QJsonValue& value : press.view.value(u"lines").toArray()) {
-        const QJsonObject line = value.toObject();
-        const auto qty = decimalOf(line.value(u"qty"));
-        lines.append(
-            {.name = textOf(line.value(u"name")).value_or(s.stock().itemFallback()),
-             .quantity = qty ? qtyText(s.stock(), qty, line.value(u"unit").toString()) : s.stock().noValue(),
-             .amount = std::nullopt});
-    }
+    for (const KeptStockDocument::Line& line : kept.lines)
+        lines.append({.name = line.name.value_or(s.stock().itemFallback()),
+                      .quantity = line.qty ? qtyText(s.stock(), line.qty, line.unit.value_or(QString()))
+                                           : s.stock().noValue(),
+                      .amount = std::nullopt});
     return DocRow{
         .id = QStringLiteral("kept-") + press.id,
         .type = type,
