@@ -739,18 +739,18 @@ QCoro::Task<QJsonObject> StockApi::setMinLevel(QString warehouseId, QString item
     });
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::itemLots(QString warehouseId, QString itemId) {
-    return _items([=, &c = _c]() {
+QCoro::Task<QList<StockLot>> StockApi::itemLots(QString warehouseId, QString itemId) {
+    return answerRecords<StockLot>(_items([=, &c = _c]() {
         return c.api().get(u"/stock/lots"_s,
                            ApiQuery{{u"warehouseId"_s, warehouseId}, {u"itemId"_s, itemId}});
-    });
+    }));
 }
 
 // ---- Movements, balances and reports ------------------------------------------------------
 
-QCoro::Task<QJsonObject> StockApi::itemMovements(QString warehouseId, QString itemId, int limit,
-                                                 MovementsPage page) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockMovementPage> StockApi::itemMovements(QString warehouseId, QString itemId, int limit,
+                                                       MovementsPage page) {
+    return answerRecord<StockMovementPage>(_object([=, &c = _c]() {
         ApiQuery query{{u"warehouseId"_s, warehouseId},
                        {u"itemId"_s, itemId},
                        {u"order"_s, u"desc"_s},
@@ -759,7 +759,7 @@ QCoro::Task<QJsonObject> StockApi::itemMovements(QString warehouseId, QString it
         addWhenGiven(query, u"from"_s, page.from);
         addWhenGiven(query, u"to"_s, page.to);
         return c.api().get(u"/stock/movements"_s, std::move(query));
-    });
+    }));
 }
 
 QCoro::Task<QJsonObject> StockApi::kindMovements(QString itemId, QString kind, StockReportScope scope) {

@@ -15,6 +15,7 @@
 #include "state/business_controller.h"
 #include "state/rights.h"
 #include "state/stock_document_record.h"
+#include "state/stock_movement_records.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -197,11 +198,11 @@ public:
     QCoro::Task<QList<QJsonObject>> minLevels(QString warehouseId);
     QCoro::Task<QJsonObject> setMinLevel(QString warehouseId, QString itemId, std::optional<QString> minQty,
                                          std::optional<qint64> version);
-    QCoro::Task<QList<QJsonObject>> itemLots(QString warehouseId, QString itemId);
+    QCoro::Task<QList<StockLot>> itemLots(QString warehouseId, QString itemId);
 
     // Movements, balances and reports; moments go as UTC.
-    QCoro::Task<QJsonObject> itemMovements(QString warehouseId, QString itemId, int limit,
-                                           MovementsPage page = {});
+    QCoro::Task<StockMovementPage> itemMovements(QString warehouseId, QString itemId, int limit,
+                                                 MovementsPage page = {});
     QCoro::Task<QJsonObject> kindMovements(QString itemId, QString kind, StockReportScope scope);
     QCoro::Task<QList<QJsonObject>> itemsRegister(bool active, std::optional<QString> type = std::nullopt);
     QCoro::Task<QJsonObject> stockBalances(QString warehouseId, bool includeEmpty);

@@ -201,14 +201,14 @@ QList<Sent> sentTable() {
          {},
          {}},
         {"last movements",
-         obj([](StockApi& s) { return s.itemMovements("w1", "i1", 4); }),
+         call<StockMovementPage>([](StockApi& s) { return s.itemMovements("w1", "i1", 4); }),
          "GET",
          "/stock/movements",
          "warehouseId=w1&itemId=i1&order=desc&limit=4",
          {},
          {}},
         {"movements page",
-         obj([](StockApi& s) {
+         call<StockMovementPage>([](StockApi& s) {
              return s.itemMovements("w1", "i1", 50, {.cursor = QString("m9"), .from = almaty(1, 0)});
          }),
          "GET",

@@ -281,12 +281,6 @@ QString signedMoney(const QString& money) {
     return text;
 }
 
-QString movementWord(const Strings& strings, const QJsonObject& movement) {
-    const QJsonValue recostOf = movement.value(u"recostOf");
-    return movementWord(strings, movement.value(u"type").toString(),
-                        !recostOf.isNull() && !recostOf.isUndefined());
-}
-
 QString movementWord(const Strings& strings, const QString& type, bool recost) {
     if (type == u"REVALUATION" && recost)
         return strings.goods().recostMovement();
