@@ -137,12 +137,12 @@ const QList<StockDocumentLine>& StockDocument::lineList() const {
     return lines ? *lines : none;
 }
 
+std::optional<QString> stockNextCursor(const QJsonObject& page) {
+    return StockDocument::linked(looseOptString(page, "nextCursor"_L1));
+}
+
 StockDocumentPage StockDocumentPage::fromJson(const QJsonObject& json) {
-    StockDocumentPage page{.items = looseList(json, "items"_L1, StockDocument::fromJson)};
-    if (const std::optional<QString> cursor = looseOptString(json, "nextCursor"_L1);
-        cursor && !cursor->isEmpty())
-        page.nextCursor = cursor;
-    return page;
+    return {.items = looseList(json, "items"_L1, StockDocument::fromJson), .nextCursor = stockNextCursor(json)};
 }
 
 StockRevisionSnapshot StockRevisionSnapshot::fromJson(const QJsonObject& json) {

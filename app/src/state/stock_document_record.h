@@ -145,6 +145,9 @@ struct StockDocument {
     bool operator==(const StockDocument&) const = default;
 };
 
+// The cursor of a stock list's next page: a non-empty "nextCursor" text; none at the end.
+std::optional<QString> stockNextCursor(const QJsonObject& page);
+
 // A page of documents: its records and the cursor of the next page (none at the end).
 struct StockDocumentPage {
     QList<StockDocument> items;

@@ -1,6 +1,7 @@
 #include "state/stock_movement_records.h"
 
 #include "state/loose_fields.h"
+#include "state/stock_document_record.h"
 
 #include <QJsonValue>
 
@@ -35,11 +36,7 @@ StockMovement StockMovement::fromJson(const QJsonObject& json) {
 }
 
 StockMovementPage StockMovementPage::fromJson(const QJsonObject& json) {
-    StockMovementPage page{.items = looseList(json, "items"_L1, StockMovement::fromJson)};
-    if (const std::optional<QString> cursor = looseOptString(json, "nextCursor"_L1);
-        cursor && !cursor->isEmpty())
-        page.nextCursor = cursor;
-    return page;
+    return {.items = looseList(json, "items"_L1, StockMovement::fromJson), .nextCursor = stockNextCursor(json)};
 }
 
 StockLot StockLot::fromJson(const QJsonObject& json) {
