@@ -2,6 +2,7 @@
 
 #include "api/api_exception.h"
 #include "format/json_number.h"
+#include "format/server_instant.h"
 #include "state/money.h"
 
 #include <QJsonArray>
@@ -65,6 +66,17 @@ std::optional<QString> looseShown(const QJsonValue& value) {
     if (value.isNull() || value.isUndefined())
         return std::nullopt;
     return value.toVariant().toString();
+}
+
+std::optional<QDateTime> looseInstant(const QJsonValue& value) {
+    if (!value.isString())
+        return std::nullopt;
+    const QString text = value.toString();
+    // The server's own shape is read without the general parser: long lists hold thousands.
+    if (std::optional<QDateTime> utc = serverInstant(text))
+        return utc;
+    const QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return at.isValid() ? std::optional(at) : std::nullopt;
 }
 
 QStringList looseTexts(const QJsonValue& value) {

@@ -3,10 +3,11 @@
 // type than expected reads as absent, so one odd field never hides a whole list. Only an id that
 // the calls need is required.
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QList>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,9 @@ std::optional<QString> looseKey(const QJsonValue& value);
 // Any member present as the text a variant gives it (a number by its digits, a truth value as
 // "true" or "false", a list or an object as ""); none for null or absent.
 std::optional<QString> looseShown(const QJsonValue& value);
+// An instant of a text in the server's shape or another ISO 8601 form (one without an offset is
+// local time); none for anything else.
+std::optional<QDateTime> looseInstant(const QJsonValue& value);
 // The texts of a list, other entries left out.
 QStringList looseTexts(const QJsonValue& value);
 // The record's text "id"; FormatException naming what the record is when it has none.

@@ -1,7 +1,6 @@
 #include "state/staff_records.h"
 
 #include "format/json_number.h"
-#include "format/server_instant.h"
 #include "state/loose_fields.h"
 
 #include <QJsonArray>
@@ -16,17 +15,6 @@ std::optional<QDate> dayOf(const QJsonValue& value) {
         return std::nullopt;
     const QDate day = QDate::fromString(value.toString(), Qt::ISODate);
     return day.isValid() ? std::optional(day) : std::nullopt;
-}
-
-std::optional<QDateTime> instantOf(const QJsonValue& value) {
-    if (!value.isString())
-        return std::nullopt;
-    const QString text = value.toString();
-    // The server's own shape is read without the general parser: a week holds thousands.
-    if (const std::optional<QDateTime> utc = serverInstant(text))
-        return utc;
-    const QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
-    return at.isValid() ? std::optional(at) : std::nullopt;
 }
 
 std::optional<EmployeePosition> positionOf(const QJsonValue& value) {
@@ -98,10 +86,10 @@ TimesheetShift TimesheetShift::fromJson(const QJsonObject& o) {
             .status = looseString(o, "status"_L1),
             .problem = looseString(o, "problem"_L1),
             .minutes = staffMinutes(o.value("minutes"_L1)),
-            .checkInAt = instantOf(o.value("checkInAt"_L1)),
-            .checkOutAt = instantOf(o.value("checkOutAt"_L1)),
-            .effectiveCheckInAt = instantOf(o.value("effectiveCheckInAt"_L1)),
-            .effectiveCheckOutAt = instantOf(o.value("effectiveCheckOutAt"_L1)),
+            .checkInAt = looseInstant(o.value("checkInAt"_L1)),
+            .checkOutAt = looseInstant(o.value("checkOutAt"_L1)),
+            .effectiveCheckInAt = looseInstant(o.value("effectiveCheckInAt"_L1)),
+            .effectiveCheckOutAt = looseInstant(o.value("effectiveCheckOutAt"_L1)),
             .voided = o.value("voided"_L1) == QJsonValue(true),
             .pay = pay.isObject() ? std::optional(pay.toObject()) : std::nullopt,
             .hours = hoursOf(o.value("hours"_L1)),

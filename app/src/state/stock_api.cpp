@@ -9,6 +9,7 @@
 #include "state/answers.h"
 #include "state/menu_api.h"
 #include "state/models.h"
+#include "state/record_calls.h"
 #include "state/stock_queue.h"
 
 #include <QSet>
@@ -266,8 +267,8 @@ QCoro::Task<QList<QJsonObject>> StockApi::_filtered(Request request,
 
 // ---- Documents --------------------------------------------------------------------------
 
-QCoro::Task<QJsonObject> StockApi::stockDocuments(StockDocumentsQuery q) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockDocumentPage> StockApi::stockDocuments(StockDocumentsQuery q) {
+    return answerRecord<StockDocumentPage>(_object([=, &c = _c]() {
         ApiQuery query;
         addWhenGiven(query, u"warehouseId"_s, q.warehouseId);
         addWhenGiven(query, u"type"_s, q.type);
@@ -282,7 +283,7 @@ QCoro::Task<QJsonObject> StockApi::stockDocuments(StockDocumentsQuery q) {
         if (q.to)
             query.append({u"to"_s, ymd(*q.to)});
         return c.api().get(apiPath({documentsRoot}), std::move(query));
-    });
+    }));
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::findStockDocuments(StockDocumentSearch search) {
@@ -295,8 +296,10 @@ QCoro::Task<QList<QJsonObject>> StockApi::findStockDocuments(StockDocumentSearch
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::stockDocument(QString id) {
-    return _object([=, &c = _c]() { return c.api().get(apiPath({documentsRoot, id})); });
+QCoro::Task<StockDocument> StockApi::stockDocument(QString id) {
+    return answerRecord<StockDocument>(_object([=, &c = _c]() {
+        return c.api().get(apiPath({documentsRoot, id}));
+    }));
 }
 
 QCoro::Task<QJsonObject> StockApi::createStockDocument(QString operationId, QJsonObject body,
@@ -492,48 +495,55 @@ QCoro::Task<QJsonObject> StockApi::settleTransfer(QString id, QString reason) {
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::stockRevisions(QString id) {
-    return _object([=, &c = _c]() { return c.api().get(documentPath(id, u"revisions"_s)); });
+QCoro::Task<QList<StockRevision>> StockApi::stockRevisions(QString id) {
+    return _revisions(_object([=, &c = _c]() { return c.api().get(documentPath(id, u"revisions"_s)); }));
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::correctionsChain(QJsonObject document) {
+QCoro::Task<QList<StockRevision>> StockApi::_revisions(QCoro::Task<QJsonObject> call) {
+    const QJsonObject answer = co_await std::move(call);
+    co_return StockRevision::listFromJson(answer);
+}
+
+QCoro::Task<QList<StockDocumentVersion>> StockApi::correctionsChain(StockDocument document) {
     return _chain(_c, std::move(document));
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::_chain(BusinessController& c, QJsonObject document) {
+QCoro::Task<QList<StockDocumentVersion>> StockApi::_chain(BusinessController& c, StockDocument document) {
     constexpr int cut = 20;
-    QJsonObject oldest = document;
+    StockDocument oldest = std::move(document);
     for (int fetched = 0; fetched < cut; ++fetched) {
-        const auto back = stockDocumentLink(oldest, u"correctionOfDocumentId");
+        const auto back = StockDocument::linked(oldest.correctionOfDocumentId);
         if (!back)
             break;
         auto backCall = StockApi(c).stockDocument(*back);
         oldest = co_await std::move(backCall);
     }
-    QList<QJsonObject> chain{oldest};
+    QList<StockDocumentVersion> chain{StockDocumentVersion{.document = oldest}};
     while (chain.size() < cut) {
-        const auto forward = stockDocumentLink(chain.last(), u"correctedByDocumentId");
+        const auto forward = StockDocument::linked(chain.last().document.correctedByDocumentId);
         if (!forward)
             break;
         auto forwardCall = StockApi(c).stockDocument(*forward);
-        chain.append(co_await std::move(forwardCall));
+        StockDocument next = co_await std::move(forwardCall);
+        chain.append(StockDocumentVersion{.document = std::move(next)});
     }
     if (chain.size() < 2)
         co_return {};
-    for (QJsonObject& member : chain) {
-        const auto reversal = stockDocumentLink(member, u"reversedByDocumentId");
+    for (StockDocumentVersion& member : chain) {
+        const auto reversal = StockDocument::linked(member.document.reversedByDocumentId);
         if (!reversal)
             continue;
         auto reversalCall = StockApi(c).stockDocument(*reversal);
-        const QJsonObject undo = co_await std::move(reversalCall);
-        member.insert(u"_fixedAt"_s, undo.value(u"postedAt"));
-        member.insert(u"_reason"_s, undo.value(u"comment"));
+        const StockDocument undo = co_await std::move(reversalCall);
+        member.fixedAt = undo.postedAt;
+        member.fixReason = undo.comment;
     }
     co_return chain;
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::documentShortages(QString id) {
-    return _items([=, &c = _c]() { return c.api().get(documentPath(id, u"shortages"_s)); });
+QCoro::Task<QList<StockShortage>> StockApi::documentShortages(QString id) {
+    return answerRecords<StockShortage>(
+        _items([=, &c = _c]() { return c.api().get(documentPath(id, u"shortages"_s)); }));
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::writeOffCategories(bool all) {
@@ -729,18 +739,18 @@ QCoro::Task<QJsonObject> StockApi::setMinLevel(QString warehouseId, QString item
     });
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::itemLots(QString warehouseId, QString itemId) {
-    return _items([=, &c = _c]() {
+QCoro::Task<QList<StockLot>> StockApi::itemLots(QString warehouseId, QString itemId) {
+    return answerRecords<StockLot>(_items([=, &c = _c]() {
         return c.api().get(u"/stock/lots"_s,
                            ApiQuery{{u"warehouseId"_s, warehouseId}, {u"itemId"_s, itemId}});
-    });
+    }));
 }
 
 // ---- Movements, balances and reports ------------------------------------------------------
 
-QCoro::Task<QJsonObject> StockApi::itemMovements(QString warehouseId, QString itemId, int limit,
-                                                 MovementsPage page) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockMovementPage> StockApi::itemMovements(QString warehouseId, QString itemId, int limit,
+                                                       MovementsPage page) {
+    return answerRecord<StockMovementPage>(_object([=, &c = _c]() {
         ApiQuery query{{u"warehouseId"_s, warehouseId},
                        {u"itemId"_s, itemId},
                        {u"order"_s, u"desc"_s},
@@ -749,7 +759,7 @@ QCoro::Task<QJsonObject> StockApi::itemMovements(QString warehouseId, QString it
         addWhenGiven(query, u"from"_s, page.from);
         addWhenGiven(query, u"to"_s, page.to);
         return c.api().get(u"/stock/movements"_s, std::move(query));
-    });
+    }));
 }
 
 QCoro::Task<QJsonObject> StockApi::kindMovements(QString itemId, QString kind, StockReportScope scope) {
@@ -1028,11 +1038,4 @@ QCoro::Task<QJsonObject> StockApi::updateWriteOffReason(QString id, QJsonObject 
     return _object([=, &c = _c]() {
         return c.api().patch(apiPath({u"write-off-reasons"_s, id}), std::move(changes));
     });
-}
-
-std::optional<QString> stockDocumentLink(const QJsonObject& document, QStringView key) {
-    const QJsonValue value = document.value(key);
-    if (!value.isString() || value.toString().isEmpty())
-        return std::nullopt;
-    return value.toString();
 }

@@ -14,6 +14,8 @@
 #include "api/core_api.h"
 #include "state/business_controller.h"
 #include "state/rights.h"
+#include "state/stock_document_record.h"
+#include "state/stock_movement_records.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -132,9 +134,9 @@ public:
     bool canReturnToSupplier() const;
 
     // Documents.
-    QCoro::Task<QJsonObject> stockDocuments(StockDocumentsQuery query = {});
+    QCoro::Task<StockDocumentPage> stockDocuments(StockDocumentsQuery query = {});
     QCoro::Task<QList<QJsonObject>> findStockDocuments(StockDocumentSearch search = {});
-    QCoro::Task<QJsonObject> stockDocument(QString id);
+    QCoro::Task<StockDocument> stockDocument(QString id);
     // Under "stock-draft:" + operation id. A repeat in this run that finds the first send's
     // draft brings that draft up to the body instead.
     QCoro::Task<QJsonObject> createStockDocument(QString operationId, QJsonObject body,
@@ -156,12 +158,12 @@ public:
     QCoro::Task<QJsonObject> dispatchTransfer(QString id);
     QCoro::Task<QJsonObject> receiveTransfer(QString id, QJsonArray lines);
     QCoro::Task<QJsonObject> settleTransfer(QString id, QString reason);
-    QCoro::Task<QJsonObject> stockRevisions(QString id);
+    QCoro::Task<QList<StockRevision>> stockRevisions(QString id);
     // The versions of a corrected document, oldest first: back to the oldest (at most 20
     // fetches), forward from it to at most 20 members; a reversed member carries its reversal's
-    // time and reason as "_fixedAt" and "_reason". Empty for a document that was never corrected.
-    QCoro::Task<QList<QJsonObject>> correctionsChain(QJsonObject document);
-    QCoro::Task<QList<QJsonObject>> documentShortages(QString id);
+    // time and reason. Empty for a document that was never corrected.
+    QCoro::Task<QList<StockDocumentVersion>> correctionsChain(StockDocument document);
+    QCoro::Task<QList<StockShortage>> documentShortages(QString id);
     QCoro::Task<QList<QJsonObject>> writeOffCategories(bool all = false);
 
     // Warehouses. The branch ones fail without a chosen branch, sending nothing.
@@ -196,11 +198,11 @@ public:
     QCoro::Task<QList<QJsonObject>> minLevels(QString warehouseId);
     QCoro::Task<QJsonObject> setMinLevel(QString warehouseId, QString itemId, std::optional<QString> minQty,
                                          std::optional<qint64> version);
-    QCoro::Task<QList<QJsonObject>> itemLots(QString warehouseId, QString itemId);
+    QCoro::Task<QList<StockLot>> itemLots(QString warehouseId, QString itemId);
 
     // Movements, balances and reports; moments go as UTC.
-    QCoro::Task<QJsonObject> itemMovements(QString warehouseId, QString itemId, int limit,
-                                           MovementsPage page = {});
+    QCoro::Task<StockMovementPage> itemMovements(QString warehouseId, QString itemId, int limit,
+                                                 MovementsPage page = {});
     QCoro::Task<QJsonObject> kindMovements(QString itemId, QString kind, StockReportScope scope);
     QCoro::Task<QList<QJsonObject>> itemsRegister(bool active, std::optional<QString> type = std::nullopt);
     QCoro::Task<QJsonObject> stockBalances(QString warehouseId, bool includeEmpty);
@@ -257,7 +259,8 @@ private:
     static QCoro::Task<QJsonObject> _count(BusinessController& c, QString countId, QString operationId,
                                            InventoryCount count);
     static QCoro::Task<QStringList> _supplierNames(QCoro::Task<QJsonValue> call);
-    static QCoro::Task<QList<QJsonObject>> _chain(BusinessController& c, QJsonObject document);
+    static QCoro::Task<QList<StockDocumentVersion>> _chain(BusinessController& c, StockDocument document);
+    static QCoro::Task<QList<StockRevision>> _revisions(QCoro::Task<QJsonObject> call);
     static QCoro::Task<QList<QJsonObject>> _filtered(Request request,
                                                      std::function<bool(const QJsonObject&)> keep);
 
@@ -268,7 +271,3 @@ private:
 // type but receipts, write-offs, opening balances, transfers and processing.
 bool canDraftStock(BusinessController& c, const QString& type);
 bool canPostStock(BusinessController& c, const QString& type);
-
-// The id a document's link member names ("correctionOfDocumentId", "reversedByDocumentId", ...);
-// none when it is absent or empty.
-std::optional<QString> stockDocumentLink(const QJsonObject& document, QStringView key);

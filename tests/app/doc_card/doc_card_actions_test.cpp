@@ -135,7 +135,7 @@ private Q_SLOTS:
         press(shownWidget(u"confirmReason"_s));
         QTRY_COMPARE(card->server().requests("POST", actionPath(action)).size(), 1);
         QCOMPARE(card->server().requests("POST", actionPath(action)).first().json().toObject(), body);
-        QTRY_COMPARE(card->screen->loadedDocument()->value("status"), answer.value("status"));
+        QTRY_COMPARE(card->screen->loadedDocument()->status, answer.value("status").toString());
         QTRY_COMPARE(card->message(), message);
         QVERIFY(card->answered());
         QCOMPARE(card->count(u"/stock-documents/d1"_s), reads);
@@ -291,7 +291,7 @@ private Q_SLOTS:
         card->serve(with(kPosted, {{"deleted", true}}));
         press(shownWidget(u"confirmReason"_s));
         QTRY_COMPARE(card->message(), Strings::of(card->screen).operationRecorded());
-        QCOMPARE(card->screen->loadedDocument()->value("deleted"), QJsonValue(true));
+        QVERIFY(card->screen->loadedDocument()->deleted);
         QCOMPARE(MessageArea::of(card->screen)->shown()->actionKey, u"newOperation"_s);
     }
 
@@ -332,7 +332,7 @@ private Q_SLOTS:
             card.openLoaded(u"d1"_s);
             card.pressButton(u"editDocument"_s);
             answerEditor(with(writeOffDraft(), {{"comment", "новые строки"}, {"version", 2}}));
-            QTRY_COMPARE(card.screen->loadedDocument()->value("version").toInt(), 2);
+            QTRY_COMPARE(card.screen->loadedDocument()->version, std::optional<qint64>(2));
             QCOMPARE(card.count(u"/stock-documents/d1"_s), 1);
             QCOMPARE(card.changed, 0);
         }

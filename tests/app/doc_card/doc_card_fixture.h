@@ -169,7 +169,7 @@ struct Card {
     }
     template <typename T = QWidget> T* find(const QString& key) const { return screen->findChild<T*>(key); }
     bool has(const QString& key) const { return find(key) != nullptr; }
-    QString status() const { return screen->loadedDocument()->value("status").toString(); }
+    QString status() const { return screen->loadedDocument()->status; }
     // The reads of the card, in order: "GET /stock-documents/d1".
     QStringList reads() const {
         QStringList seen;

@@ -3,6 +3,8 @@
 #include "state/opening_balance.h"
 #include "test_main.h"
 
+#include <QTimeZone>
+
 namespace {
 
 QJsonObject doc(const QString& id, const QJsonObject& extra = {}) {
@@ -85,10 +87,11 @@ private Q_SLOTS:
         QVERIFY(card.screen->categoryNames().isEmpty());
         QCOMPARE(card.changed, 0);
         if (chain == 3) {
-            QCOMPARE(card.screen->versionChain().first().value("_fixedAt").toString(),
-                     u"2024-03-01T10:00:00Z"_s);
-            QCOMPARE(card.screen->versionChain().first().value("_reason").toString(), u"Ошибка в весе"_s);
-            QVERIFY(!card.screen->versionChain().at(1).contains("_fixedAt"));
+            QCOMPARE(card.screen->versionChain().first().fixedAt,
+                     QDateTime(QDate(2024, 3, 1), QTime(10, 0), QTimeZone::utc()));
+            QCOMPARE(card.screen->versionChain().first().fixReason,
+                     std::optional<QString>(u"Ошибка в весе"_s));
+            QVERIFY(!card.screen->versionChain().at(1).fixedAt);
         }
     }
 

@@ -122,7 +122,8 @@ private Q_SLOTS:
         QFETCH(bool, costs);
         QFETCH(QStringList, shown);
         const BranchClock clock(u"Asia/Almaty"_s);
-        QCOMPARE(spaced(DocumentScreen::diff(appStrings(), clock, costs, revision)), shown);
+        QCOMPARE(spaced(DocumentScreen::diff(appStrings(), clock, costs, StockRevision::fromJson(revision))),
+                 shown);
     }
 
     void revisionsNewestFirstAndOnlyOtherVersionsOpen() {

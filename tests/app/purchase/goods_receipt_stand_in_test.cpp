@@ -47,7 +47,7 @@ private Q_SLOTS:
         QCOMPARE(statuses, (QSet<QString>{u"DRAFT"_s, u"CHECKING"_s, u"READY_TO_POST"_s, u"POSTED"_s, u"CANCELLED"_s}));
         const GoodsReceiptRecord posted = s.read(u"gr-305-1"_s);
         QVERIFY(posted.stockDocumentId);
-        QCOMPARE(awaitTask(StockApi(*s.f->controller).stockDocument(*posted.stockDocumentId)).value("status").toString(),
+        QCOMPARE(awaitTask(StockApi(*s.f->controller).stockDocument(*posted.stockDocumentId)).status,
                  u"POSTED"_s);
         // The last receipts in the purchase unit and in the base unit.
         const auto last = [&](const QString& item) {

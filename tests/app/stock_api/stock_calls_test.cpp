@@ -41,17 +41,21 @@ QList<Sent> sentTable() {
     using Items = std::function<QCoro::Task<QList<QJsonObject>>(StockApi&)>;
     const auto obj = [](Task f) { return call<QJsonObject>(std::move(f)); };
     const auto items = [](Items f) { return call<QList<QJsonObject>>(std::move(f)); };
+    using Page = std::function<QCoro::Task<StockDocumentPage>(StockApi&)>;
+    const auto page = [](Page f) { return call<StockDocumentPage>(std::move(f)); };
     const QJsonArray lines{Obj{{"itemId", "i1"}, {"qty", "2"}}};
     return {
         {"documents by default",
-         obj([](StockApi& s) { return s.stockDocuments({.warehouseId = QString("w1"), .type = QString("WRITE_OFF")}); }),
+         page([](StockApi& s) {
+             return s.stockDocuments({.warehouseId = QString("w1"), .type = QString("WRITE_OFF")});
+         }),
          "GET",
          "/stock-documents",
          "warehouseId=w1&type=WRITE_OFF&limit=30",
          {},
          {}},
         {"documents with every filter",
-         obj([](StockApi& s) {
+         page([](StockApi& s) {
              return s.stockDocuments({.warehouseId = QString("w1"),
                                       .type = QString("RECEIPT"),
                                       .from = QDate(2024, 3, 1),
@@ -197,14 +201,14 @@ QList<Sent> sentTable() {
          {},
          {}},
         {"last movements",
-         obj([](StockApi& s) { return s.itemMovements("w1", "i1", 4); }),
+         call<StockMovementPage>([](StockApi& s) { return s.itemMovements("w1", "i1", 4); }),
          "GET",
          "/stock/movements",
          "warehouseId=w1&itemId=i1&order=desc&limit=4",
          {},
          {}},
         {"movements page",
-         obj([](StockApi& s) {
+         call<StockMovementPage>([](StockApi& s) {
              return s.itemMovements("w1", "i1", 50, {.cursor = QString("m9"), .from = almaty(1, 0)});
          }),
          "GET",
@@ -245,7 +249,10 @@ QList<Sent> sentTable() {
          {},
          {}},
         {"count line with a reason",
-         obj([](StockApi& s) { return s.countInventoryLine("s1", "op1", {.itemId = "i1", .actualQty = "2.500", .unit = "kg", .reason = QString("")}); }),
+         obj([](StockApi& s) {
+             return s.countInventoryLine(
+                 "s1", "op1", {.itemId = "i1", .actualQty = "2.500", .unit = "kg", .reason = QString("")});
+         }),
          "POST",
          "/inventory-sessions/s1/counts",
          "",
@@ -263,7 +270,9 @@ QList<Sent> sentTable() {
          }),
          "POST", "/inventory-sessions/s1/approve", "", Obj{}, "\"7\""},
         {"final choice",
-         obj([](StockApi& s) { return s.chooseInventoryFinal("s1", "l2", {.attemptId = "a3", .reason = "Пересчёт"}); }),
+         obj([](StockApi& s) {
+             return s.chooseInventoryFinal("s1", "l2", {.attemptId = "a3", .reason = "Пересчёт"});
+         }),
          "POST",
          "/inventory-sessions/s1/lines/l2/final",
          "",

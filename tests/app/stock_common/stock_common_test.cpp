@@ -280,11 +280,10 @@ private Q_SLOTS:
         QCOMPARE(documentState(s.stock(), {{"status", "ODD"}}), u"Документ"_qs);
         QCOMPARE(documentState(stringsFor(u"kk"_qs).stock(), {{"reversedByDocumentId", "r1"}}),
                  u"Күші жойылды"_qs);
-        QCOMPARE(movementWord(s, {{"type", "REVALUATION"}, {"recostOf", "d1"}}),
-                 u"Пересчёт себестоимости"_qs);
-        QCOMPARE(movementWord(s, {{"type", "REVALUATION"}}), u"Переоценка остатка"_qs);
-        QCOMPARE(movementWord(s, {{"type", "TRANSFER_IN"}}), u"Получено с другого склада"_qs);
-        QCOMPARE(movementWord(s, {{"type", "SOMETHING"}}), u"Движение"_qs);
+        QCOMPARE(movementWord(s, u"REVALUATION"_qs, true), u"Пересчёт себестоимости"_qs);
+        QCOMPARE(movementWord(s, u"REVALUATION"_qs, false), u"Переоценка остатка"_qs);
+        QCOMPARE(movementWord(s, u"TRANSFER_IN"_qs, false), u"Получено с другого склада"_qs);
+        QCOMPARE(movementWord(s, u"SOMETHING"_qs, false), u"Движение"_qs);
     }
 
     void stockDocumentStates_data() {
@@ -311,7 +310,7 @@ private Q_SLOTS:
     void stockDocumentStates() {
         QFETCH(QJsonObject, document);
         QFETCH(int, state);
-        QCOMPARE(static_cast<int>(stockDocState(document)), state);
+        QCOMPARE(static_cast<int>(stockDocState(StockDocument::fromJson(document))), state);
     }
 
     void countAndReturnStates() {

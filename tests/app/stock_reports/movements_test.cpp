@@ -66,7 +66,7 @@ private Q_SLOTS:
                                                          {"cursor", "c2"},
                                                          {"from", "2025-02-28T19:00:00.000Z"},
                                                          {"to", "2025-03-31T18:59:59.999Z"}}));
-        QCOMPARE(screen->movements()->last().value("id").toString(), u"b2"_s);
+        QCOMPARE(screen->movements()->last().id, u"b2"_s);
         QTRY_VERIFY(!x.find("moreMovements"));
         QCOMPARE(x.text("movementsEnd"), u"Это все движения за период"_s);
     }
@@ -89,7 +89,7 @@ private Q_SLOTS:
         nextPage.release();
         QVERIFY(x.answered());
         QCOMPARE(screen->movements()->size(), 2);
-        QCOMPARE(screen->movements()->first().value("id").toString(), u"new0"_s);
+        QCOMPARE(screen->movements()->first().id, u"new0"_s);
     }
 
     void rowTexts_data() {

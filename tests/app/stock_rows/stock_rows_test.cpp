@@ -130,11 +130,12 @@ private Q_SLOTS:
         QFETCH(QString, subtitle);
         const QHash<QString, QString> warehouses{{"w1", "Кухня"}, {"w2", "Бар"}};
         const DocRow row = stockDocRow(
-            ru(), document, almaty,
+            ru(), StockDocument::fromJson(document), almaty,
             {.here = here.isEmpty() ? std::nullopt : std::optional(here), .warehouses = warehouses});
         QCOMPARE(row.number, number);
         QCOMPARE(row.subtitle, subtitle);
-        QCOMPARE(row.raw, document);
+        QVERIFY(row.document);
+        QCOMPARE(row.document->raw, document);
     }
 
     void rowFieldsAndLines() {
@@ -155,7 +156,8 @@ private Q_SLOTS:
                                  QJsonObject{{"baseQty", "1500"}, {"baseUnit", "g"}},
                                  QJsonObject{{"itemName", "Соль"}}}},
         };
-        const DocRow row = stockDocRow(ru(), d, almaty, {.warehouses = {{"w1", "Кухня"}}});
+        const DocRow row =
+            stockDocRow(ru(), StockDocument::fromJson(d), almaty, {.warehouses = {{"w1", "Кухня"}}});
         QCOMPARE(row.id, u"d1"_qs);
         // Late in the UTC evening it is already the next day in Almaty.
         QCOMPARE(row.date, u"06.03.2025"_qs);
@@ -174,8 +176,8 @@ private Q_SLOTS:
         QCOMPARE(row.lines->at(2).quantity, u"нет"_qs);
 
         // Nothing the server left out fails the row.
-        const DocRow bare =
-            stockDocRow(ru(), {{"occurredAt", "not a time"}, {"totalAmount", "12,5"}}, almaty);
+        const DocRow bare = stockDocRow(
+            ru(), StockDocument::fromJson({{"occurredAt", "not a time"}, {"totalAmount", "12,5"}}), almaty);
         QCOMPARE(bare.occurredAt, std::nullopt);
         QCOMPARE(bare.date, QString());
         QCOMPARE(bare.total, std::optional(u"12,5"_qs));
@@ -199,7 +201,8 @@ private Q_SLOTS:
         QCOMPARE(waiting.date, u"06.03.2025"_qs);
         QCOMPARE(waiting.warehouse, u"Кухня"_qs);
         QCOMPARE(static_cast<int>(waiting.state), static_cast<int>(DocState::waiting));
-        QCOMPARE(waiting.raw, (QJsonObject{{"pressId", "p1"}}));
+        QCOMPARE(waiting.pressId, std::optional<QString>(u"p1"_qs));
+        QVERIFY(!waiting.document);
         QCOMPARE(waiting.lines->at(0).quantity, nb(u"1~500~мл (1,5~л)"));
         QCOMPARE(waiting.lines->at(1).name, u"Позиция"_qs);
         QCOMPARE(waiting.lines->at(1).quantity, u"нет"_qs);
@@ -302,7 +305,8 @@ private Q_SLOTS:
         QFETCH(bool, postWaits);
         QFETCH(QString, acts);
         auto f = stockFixture(rights);
-        QCOMPARE(actsText(stockDocActs(ru(), *f->controller, document, postWaits)), acts);
+        QCOMPARE(actsText(stockDocActs(ru(), *f->controller, StockDocument::fromJson(document), postWaits)),
+                 acts);
     }
 
     void bulkPostGoesInOrderAndNamesRefusals() {

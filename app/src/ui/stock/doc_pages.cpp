@@ -5,10 +5,10 @@
 #include "ui/common/guard.h"
 #include "ui/stock/stock_doc_rows.h"
 
-void DocPages::restart(const QJsonObject& draftsAnswer, const QJsonObject& page) {
-    drafts = docPageItems(draftsAnswer);
-    documents = docPageItems(page);
-    nextCursor = docPageCursor(page);
+void DocPages::restart(const StockDocumentPage& draftsAnswer, const StockDocumentPage& page) {
+    drafts = draftsAnswer.items;
+    documents = page.items;
+    nextCursor = page.nextCursor;
     loadingMore = false;
 }
 
@@ -30,11 +30,11 @@ QCoro::Task<void> DocPages::more(QWidget* screen, TabroScreenCalls& calls, const
     return calls.runAwaited(
         key, [this, screen, c = &controller, query, refresh](TabroCallTicket& ticket) -> QCoro::Task<void> {
             auto pageCall = guard(screen, [c, query] { return StockApi(*c).stockDocuments(query); });
-            const std::optional<QJsonObject> page = co_await ticket.step(pageCall);
+            const std::optional<StockDocumentPage> page = co_await ticket.step(pageCall);
             loadingMore = false;
             if (page && documents) {
-                *documents << docPageItems(*page);
-                nextCursor = docPageCursor(*page);
+                *documents << page->items;
+                nextCursor = page->nextCursor;
             }
             refresh();
         });

@@ -5,7 +5,6 @@
 #include "state/stock_api.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -17,14 +16,14 @@ class TabroScreenCalls;
 class QWidget;
 
 struct DocPages {
-    QList<QJsonObject> drafts;
+    QList<StockDocument> drafts;
     // None until the first page is read.
-    std::optional<QList<QJsonObject>> documents;
+    std::optional<QList<StockDocument>> documents;
     std::optional<QString> nextCursor;
     bool loadingMore = false;
 
     // The first page, read anew: what was read before goes.
-    void restart(const QJsonObject& draftsAnswer, const QJsonObject& page);
+    void restart(const StockDocumentPage& draftsAnswer, const StockDocumentPage& page);
     void clear();
 
     // The next page after the ones read, under the key of the screen's calls; nothing while one

@@ -10,13 +10,12 @@ bool present(const QJsonValue& value) {
 
 } // namespace
 
-DocState stockDocState(const QJsonObject& document) {
-    // Only the boolean counts: a text "true" is no deletion.
-    if (document.value(u"deleted") == QJsonValue(true))
+DocState stockDocState(const StockDocument& document) {
+    if (document.deleted)
         return DocState::deleted;
-    if (present(document.value(u"reversedByDocumentId")))
+    if (document.reversed())
         return DocState::reversed;
-    const QString status = document.value(u"status").toString();
+    const QString& status = document.status;
     if (status == u"DRAFT")
         return DocState::draft;
     if (status == u"POSTED" || status == u"RECEIVED")

@@ -2,6 +2,7 @@
 // What every document list and card shares: the display state of a document, its badge and
 // the row record of one document in a list.
 
+#include "state/stock_document_record.h"
 #include "widgets/components.h"
 
 #include <QDateTime>
@@ -16,7 +17,7 @@ class DocsTexts;
 enum class DocState { draft, inWork, posted, reversed, waiting, refused, deleted };
 
 // Stock documents (write-offs, processing, transfers, receipts, opening balances).
-DocState stockDocState(const QJsonObject& document);
+DocState stockDocState(const StockDocument& document);
 // Inventory counts: an unlisted status is a count under way.
 DocState countState(const QJsonObject& count);
 // Supplier returns.
@@ -40,8 +41,13 @@ struct DocRow {
     std::optional<QString> total;
     QString author;
     DocState state = DocState::draft;
+    // The object a count or a return row stands for.
     QJsonObject raw;
     std::optional<QList<DocRowLine>> lines;
+    // The stock document a row stands for; none for a kept one, a count or a return.
+    std::optional<StockDocument> document{};
+    // The offline press a kept row stands for.
+    std::optional<QString> pressId{};
 
     // The list's own search; the query comes trimmed.
     bool matches(const QString& query) const;

@@ -76,6 +76,11 @@ QCoro::Task<QList<QJsonObject>> noList() {
 
 } // namespace
 
+std::optional<QString> editorKeptPress(const QJsonObject& result) {
+    const QJsonValue kept = result.value(u"kept"_s);
+    return kept.isString() ? std::optional(kept.toString()) : std::nullopt;
+}
+
 // ---- Opening -----------------------------------------------------------------------------------
 
 DocumentEditorScreen::DocumentEditorScreen(BusinessController& controller, DocumentEditorInputs inputs,
@@ -95,20 +100,20 @@ DocumentEditorScreen::DocumentEditorScreen(BusinessController& controller, Docum
 
     _when = _clock().now();
     if (const std::optional<QJsonObject>& from = _prefill()) {
-        _supplier = textAt(*from, u"supplierName"_s);
-        _invoiceNo = textAt(*from, u"externalNo"_s);
-        _comment = textAt(*from, u"comment"_s);
-        _reasonCode = documentIdText(from->value(u"reasonCode"_s));
-        _destination = documentIdText(from->value(u"destinationWarehouseId"_s));
+        const StockDocument d = StockDocument::fromJson(*from);
+        _supplier = d.supplierName.value_or(QString());
+        _invoiceNo = d.externalNo.value_or(QString());
+        _comment = d.comment.value_or(QString());
+        _reasonCode = StockDocument::linked(d.reasonCode);
+        _destination = StockDocument::linked(d.destinationWarehouseId);
         _output = _destination;
         if (_in.draft)
-            _categoryOverride = documentIdText(from->value(u"expenseCategoryId"_s));
-    }
-    if (_in.source) {
-        _dateIsNow = false;
-        const QDateTime at = QDateTime::fromString(textAt(*_in.source, u"occurredAt"_s), Qt::ISODateWithMs);
-        if (at.isValid())
-            _when = _clock().of(at);
+            _categoryOverride = StockDocument::linked(d.expenseCategoryId);
+        if (_in.source) {
+            _dateIsNow = false;
+            if (d.occurredAt)
+                _when = _clock().of(*d.occurredAt);
+        }
     }
     _prefillLines();
 

@@ -29,6 +29,9 @@ class StockTexts;
 class GoodsTexts;
 
 // What the opener gives; nothing of it changes while the editor lives.
+// The id of the press an editor's result names as kept offline; none for a saved document.
+std::optional<QString> editorKeptPress(const QJsonObject& result);
+
 struct DocumentEditorInputs {
     QString type;
     QString warehouseId;

@@ -76,74 +76,71 @@ QWidget* panel(const QString& key, const QString& title, const std::vector<QWidg
 
 } // namespace
 
-QWidget* DocumentScreen::_versionsBlock(const QJsonObject& d) {
+QWidget* DocumentScreen::_versionsBlock(const StockDocument& d) {
     const StockTexts& st = Strings::of(this).stock();
     const TabroTheme& t = theme();
     const bool costs = _costs();
-    const QJsonValue shownId = d.value(u"id");
     std::vector<QWidget*> rows;
     int number = 0;
-    for (const QJsonObject& member : _versionChain) {
+    for (const StockDocumentVersion& version : _versionChain) {
+        const StockDocument& member = version.document;
         ++number;
-        const bool shown = member.value(u"id") == shownId;
+        const bool shown = member.id == d.id;
         QStringList head{st.chVersion(number)};
-        if (present(member.value(u"postedAt")))
-            head << st.chPosted(_clock().format(member.value(u"postedAt").toString()));
-        if (costs)
-            if (const auto total = decimalOf(member.value(u"totalAmount")))
-                head << tenge(*total);
+        if (member.postedAt)
+            head << st.chPosted(_clock().format(*member.postedAt));
+        if (costs && member.totalAmount)
+            head << tenge(*member.totalAmount);
         std::vector<QWidget*> lines{label(head.join(u" · "_s), 14, shown ? 700 : 500, t.neutrals.text)};
-        const bool fixed = present(member.value(u"_fixedAt"));
+        const bool fixed = version.fixedAt.has_value();
         if (fixed) {
-            QString second = st.chFixed(_clock().format(member.value(u"_fixedAt").toString()));
-            if (present(member.value(u"_reason")))
-                second += u". "_s + st.versionReason(plainText(textForm(member.value(u"_reason"))));
+            QString second = st.chFixed(_clock().format(*version.fixedAt));
+            if (version.fixReason)
+                second += u". "_s + st.versionReason(plainText(*version.fixReason));
             lines.push_back(label(second, 12, 400, t.neutrals.muted, u"versionFixed"_s));
         }
         QWidget* trailing = nullptr;
         if (shown)
             trailing = new StatusBadge(TabroStatus::neutral, st.chThis());
-        else if (!fixed && !present(member.value(u"reversedByDocumentId")))
+        else if (!fixed && !member.reversed())
             trailing = new StatusBadge(TabroStatus::success, st.chActs());
         else
             trailing = label(st.chOpen(), 14, 600, t.action());
         std::function<void()> onPress;
         if (!shown)
-            onPress = [this, id = textForm(member.value(u"id"))] { _open(id); };
-        rows.push_back(
-            entry(u"version-"_s + textForm(member.value(u"id")), lines, trailing, std::move(onPress)));
+            onPress = [this, id = member.id] { _open(id); };
+        rows.push_back(entry(u"version-"_s + member.id, lines, trailing, std::move(onPress)));
     }
     return panel(u"versions"_s, st.chTitle(), rows, this);
 }
 
-QString DocumentScreen::lines(const QJsonObject& snapshot) {
+QString DocumentScreen::lines(const StockRevisionSnapshot& snapshot) {
     QStringList texts;
-    for (const QJsonValue& value : snapshot.value(u"lines").toArray()) {
-        const QJsonObject line = value.toObject();
-        QString text = textForm(line.value(u"name")) + u' ' + textForm(line.value(u"qty"));
-        if (present(line.value(u"unit")))
-            text += u' ' + textForm(line.value(u"unit"));
+    for (const StockRevisionSnapshot::Line& line : snapshot.lines) {
+        QString text = line.name + u' ' + line.qty;
+        if (line.unit)
+            text += u' ' + *line.unit;
         texts << text;
     }
     return texts.join(u", "_s);
 }
 
 QStringList DocumentScreen::diff(const Strings& s, const BranchClock& clock, bool costs,
-                                 const QJsonObject& revision) {
+                                 const StockRevision& revision) {
     const StockTexts& st = s.stock();
-    const QJsonValue beforeValue = revision.value(u"before");
-    const QJsonValue afterValue = revision.value(u"after");
-    if (!beforeValue.isObject() || !afterValue.isObject())
+    if (!revision.before || !revision.after)
         return {};
-    const QJsonObject before = beforeValue.toObject();
-    const QJsonObject after = afterValue.toObject();
+    const StockRevisionSnapshot& before = *revision.before;
+    const StockRevisionSnapshot& after = *revision.after;
     QStringList texts;
-    const QString oldDate = textForm(before.value(u"occurredAt"));
-    const QString newDate = textForm(after.value(u"occurredAt"));
-    if (oldDate != newDate)
-        texts << st.hvChange(st.diffDate(), clock.format(oldDate), clock.format(newDate));
-    const auto oldSum = decimalOf(before.value(u"totalAmount"));
-    const auto newSum = decimalOf(after.value(u"totalAmount"));
+    if (before.occurredAt != after.occurredAt) {
+        const auto at = [&clock](const std::optional<QDateTime>& moment) {
+            return moment ? clock.format(*moment) : QString();
+        };
+        texts << st.hvChange(st.diffDate(), at(before.occurredAt), at(after.occurredAt));
+    }
+    const std::optional<QString>& oldSum = before.totalAmount;
+    const std::optional<QString>& newSum = after.totalAmount;
     if (oldSum != newSum && (oldSum || newSum) && costs)
         texts << st.hvChange(st.diffSum(), oldSum ? money(oldSum) : st.notSpecified(),
                              newSum ? money(newSum) : st.notSpecified());
@@ -156,31 +153,30 @@ QStringList DocumentScreen::diff(const Strings& s, const BranchClock& clock, boo
     return texts;
 }
 
-QWidget* DocumentScreen::_revisionsBlock(const QJsonObject& d) {
+QWidget* DocumentScreen::_revisionsBlock(const StockDocument& d) {
     const Strings& s = Strings::of(this);
     const StockTexts& st = s.stock();
     const TabroTheme& t = theme();
     const bool costs = _costs();
-    const QJsonValue shownId = d.value(u"id");
     std::vector<QWidget*> rows;
     for (auto it = _revisionList.crbegin(); it != _revisionList.crend(); ++it) {
-        const QJsonObject& revision = *it;
-        const QString number = textForm(revision.value(u"revisionNo"));
-        const QString action = textForm(revision.value(u"action"));
-        const bool own = revision.value(u"versionId") == shownId;
+        const StockRevision& revision = *it;
+        const QString& number = revision.revisionNo;
+        const QString& action = revision.action;
+        const bool own = revision.versionId == d.id;
         std::vector<QWidget*> lines{label(st.hvHead(number, st.hvAction(action)), 14, own ? 700 : 500,
                                           t.neutrals.text, u"revisionHead"_s)};
-        QStringList when{_clock().format(textForm(revision.value(u"createdAt")))};
-        if (present(revision.value(u"actorName")))
-            when << textForm(revision.value(u"actorName"));
+        QStringList when{revision.createdAt ? _clock().format(*revision.createdAt) : QString()};
+        if (revision.actorName)
+            when << *revision.actorName;
         lines.push_back(label(when.join(u" · "_s), 12, 400, t.neutrals.muted, u"revisionWhen"_s));
-        if (present(revision.value(u"reason")))
-            lines.push_back(label(st.hvReason(plainText(textForm(revision.value(u"reason")))), 12, 400,
-                                  t.neutrals.muted, u"revisionReason"_s));
+        if (revision.reason)
+            lines.push_back(label(st.hvReason(plainText(*revision.reason)), 12, 400, t.neutrals.muted,
+                                  u"revisionReason"_s));
         for (const QString& change : diff(s, _clock(), costs, revision))
             lines.push_back(label(change, 12, 400, t.neutrals.muted, u"revisionChange"_s));
         std::function<void()> onPress;
-        const QString versionId = textForm(revision.value(u"versionId"));
+        const QString versionId = revision.versionId.value_or(QString());
         if (!own && !versionId.isEmpty())
             onPress = [this, versionId] { _open(versionId); };
         rows.push_back(entry(u"revision-"_s + number + u'-' + action, lines, nullptr, std::move(onPress)));
@@ -188,18 +184,18 @@ QWidget* DocumentScreen::_revisionsBlock(const QJsonObject& d) {
     return panel(u"revisions"_s, st.hvTitle(), rows, this);
 }
 
-std::vector<QWidget*> DocumentScreen::_revisionBanner(const QJsonObject& d) {
+std::vector<QWidget*> DocumentScreen::_revisionBanner(const StockDocument& d) {
     const StockTexts& st = Strings::of(this).stock();
-    const QJsonValue latest = d.value(u"latestRevisionId");
-    const bool older = present(latest) && latest != d.value(u"id");
-    const bool deleted = d.value(u"deleted") == QJsonValue(true);
+    const std::optional<QString>& latest = d.latestRevisionId;
+    const bool older = latest && *latest != d.id;
+    const bool deleted = d.deleted;
     if (!older && !deleted)
         return {};
     auto* spacer = new QWidget;
     spacer->setFixedHeight(12);
     if (older) {
         auto* open = new TabroButton({.label = st.openLatest(),
-                                      .action = [this, id = textForm(latest)] { _open(id); },
+                                      .action = [this, id = *latest] { _open(id); },
                                       .kind = TabroButtonKind::text,
                                       .compact = true,
                                       .key = u"openLatest"_s});
@@ -213,29 +209,26 @@ std::vector<QWidget*> DocumentScreen::_revisionBanner(const QJsonObject& d) {
                 .tone = TabroStatus::neutral, .title = st.deletedBanner(), .key = u"deletedDocument"_s})};
 }
 
-QList<DocHistoryEntry> DocumentScreen::_events(const QJsonObject& d) {
+QList<DocHistoryEntry> DocumentScreen::_events(const StockDocument& d) {
     const Strings& s = Strings::of(this);
     const DocsTexts& docs = s.docs();
     QList<DocHistoryEntry> events;
-    const auto when = [this, &d](const char16_t* key) {
-        return present(d.value(QStringView(key))) ? _clock().format(textForm(d.value(QStringView(key))))
-                                                  : QString();
+    const auto when = [this](const std::optional<QDateTime>& moment) {
+        return moment ? _clock().format(*moment) : QString();
     };
-    if (present(d.value(u"createdAt")) || present(d.value(u"createdByName")))
-        events.append({when(u"createdAt"),
-                       docs.created(present(d.value(u"createdByName")) ? textForm(d.value(u"createdByName"))
-                                                                       : s.stock().notSpecified())});
-    if (present(d.value(u"postedAt")))
-        events.append({when(u"postedAt"), docs.postedBy(textForm(d.value(u"postedByName")))});
-    if (present(d.value(u"cancelReason")))
-        events.append({QString(), docs.cancelledWhy(textForm(d.value(u"cancelReason")))});
-    if (present(d.value(u"reversedByDocumentId")))
+    if (d.createdAt || d.createdByName)
+        events.append({when(d.createdAt), docs.created(d.createdByName.value_or(s.stock().notSpecified()))});
+    if (d.postedAt)
+        events.append({when(d.postedAt), docs.postedBy(d.postedByName.value_or(QString()))});
+    if (d.cancelReason)
+        events.append({QString(), docs.cancelledWhy(*d.cancelReason)});
+    if (d.reversed())
         events.append({QString(), docs.reversedPlain()});
     return events;
 }
 
-std::vector<QWidget*> DocumentScreen::_movements(const QJsonObject& d, bool wideCard) {
-    const QJsonArray movements = d.value(u"movements").toArray();
+std::vector<QWidget*> DocumentScreen::_movements(const StockDocument& d, bool wideCard) {
+    const QList<StockDocumentMovement>& movements = d.movements;
     if (movements.isEmpty())
         return {};
     const Strings& s = Strings::of(this);
@@ -243,29 +236,27 @@ std::vector<QWidget*> DocumentScreen::_movements(const QJsonObject& d, bool wide
     const bool costs = _costs();
     QHash<QString, QString> names;
     QHash<QString, QString> units;
-    for (const QJsonValue& value : d.value(u"lines").toArray()) {
-        const QJsonObject line = value.toObject();
-        const QString itemId = textForm(line.value(u"itemId"));
-        names.insert(itemId, textForm(line.value(u"itemName")));
-        units.insert(itemId, textForm(line.value(u"baseUnit")));
+    for (const StockDocumentLine& line : d.lineList()) {
+        const QString itemId = line.itemId.value_or(QString());
+        names.insert(itemId, line.itemName.value_or(QString()));
+        units.insert(itemId, line.baseUnit.value_or(QString()));
     }
     static const QRegularExpression nonZero(u"[1-9]"_s);
     struct Shown {
         QString key, label, qty, amount;
     };
     std::vector<Shown> shown;
-    for (const QJsonValue& value : movements) {
-        const QJsonObject m = value.toObject();
-        const QString itemId = textForm(m.value(u"itemId"));
-        Shown row{.key = u"docMovement-"_s + textForm(m.value(u"id")),
-                  .label = movementWord(s, m) + u" · "_s + names.value(itemId)};
-        const QString quantity = textForm(m.value(u"quantity"));
+    for (const StockDocumentMovement& m : movements) {
+        const QString itemId = m.itemId.value_or(QString());
+        Shown row{.key = u"docMovement-"_s + m.id.value_or(QString()),
+                  .label = movementWord(s, m.type, m.recostOf.has_value()) + u" · "_s + names.value(itemId)};
+        const QString quantity = m.quantity.value_or(QString());
         if (quantity.contains(nonZero))
             row.qty =
                 qtyText(st, quantity,
-                        units.contains(itemId) ? units.value(itemId) : textForm(m.value(u"baseUnit")), true);
+                        units.contains(itemId) ? units.value(itemId) : m.baseUnit.value_or(QString()), true);
         if (costs)
-            if (const auto amount = decimalOf(m.value(u"amount"))) {
+            if (const auto& amount = m.amount) {
                 row.amount = stockTenge(*amount);
                 if (const qsizetype minus = row.amount.indexOf(u'-'); minus >= 0)
                     row.amount.replace(minus, 1, QChar(0x2212));

@@ -139,15 +139,25 @@ QCoro::Task<std::optional<QJsonObject>> postSorted(BusinessController& c, QStrin
 
 namespace docparts {
 
-QString typeOf(const QJsonObject& d) {
-    return d.value(u"type").toString();
+QString pricedSum(const QList<std::pair<std::optional<QString>, std::optional<QString>>>& lines) {
+    const auto json = [](const std::optional<QString>& text) {
+        return text ? QJsonValue(*text) : QJsonValue();
+    };
+    BigInt total = 0;
+    for (const auto& [qty, price] : lines)
+        if (const auto tiyn = lineTiyn(json(qty), json(price)))
+            total += *tiyn;
+    return tiynText(total);
 }
 
-QList<QJsonObject> linesOf(const QJsonObject& d) {
-    QList<QJsonObject> lines;
-    for (const QJsonValue& line : d.value(u"lines").toArray())
-        lines.append(line.toObject());
-    return lines;
+void addWarehouseName(StockDocument& document, const QString& name) {
+    document.warehouseName = name;
+    document.raw.insert(u"warehouseName"_s, name);
+}
+
+void addDestinationName(StockDocument& document, const QString& name) {
+    document.destinationName = name;
+    document.raw.insert(u"destinationName"_s, name);
 }
 
 QLabel* plainLabel(const QString& text, double size, int weight, const QColor& color, const QString& key) {
@@ -200,9 +210,8 @@ QCoro::Task<std::optional<QString>> askDuplicateInvoice(QWidget* context, ApiExc
     std::vector<QWidget*> content{
         plainLabel(st.duplicateText(), 14, 400, t.neutrals.text, u"duplicateText"_s)};
     QList<QPushButton*> rows;
-    for (const QJsonValue& value : error.details.value(u"candidates").toArray()) {
-        const QJsonObject candidate = value.toObject();
-        const QString id = textForm(candidate.value(u"documentId"));
+    for (const StockDuplicateCandidate& candidate : StockDuplicateCandidate::listFromDetails(error.details)) {
+        const QString& id = candidate.documentId;
         auto* row = new QPushButton;
         row->setObjectName(u"duplicate-"_s + id);
         row->setProperty("documentId", id);
@@ -216,14 +225,12 @@ QCoro::Task<std::optional<QString>> askDuplicateInvoice(QWidget* context, ApiExc
         line->addWidget(icon);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(plainLabel(st.duplicateRow(candidate.value(u"path").toString() == u"GOODS_RECEIPT",
-                                                    textForm(candidate.value(u"externalNo"))),
+        texts->addWidget(plainLabel(st.duplicateRow(candidate.path == u"GOODS_RECEIPT", candidate.externalNo),
                                     14, 500, t.neutrals.text, u"duplicateRowTitle"_s));
-        texts->addWidget(
-            plainLabel(st.duplicateSubtitle(textForm(candidate.value(u"supplierName")),
-                                            textForm(candidate.value(u"warehouseName")),
-                                            clock.format(candidate.value(u"occurredAt").toString())),
-                       12, 400, t.neutrals.muted, u"duplicateRowSubtitle"_s));
+        texts->addWidget(plainLabel(
+            st.duplicateSubtitle(candidate.supplierName, candidate.warehouseName,
+                                 candidate.occurredAt ? clock.format(*candidate.occurredAt) : QString()),
+            12, 400, t.neutrals.muted, u"duplicateRowSubtitle"_s));
         line->addLayout(texts, 1);
         auto* arrow = new QLabel;
         arrow->setPixmap(TabroIcon::named(u"chevron_right").toIcon(t.neutrals.icon).pixmap(16, 16));
@@ -309,27 +316,27 @@ std::optional<DocumentScreen::KeptPost> DocumentScreen::_keptPost() const {
 QCoro::Task<DocumentScreen::Loaded> DocumentScreen::_fetch(BusinessController& c, QString id,
                                                            QString warehouseWord) {
     auto documentCall = StockApi(c).stockDocument(id);
-    const QJsonObject document = co_await std::move(documentCall);
+    const StockDocument document = co_await std::move(documentCall);
     auto warehousesCall = StockApi(c).allWarehouses();
     const QList<QJsonObject> warehouses = co_await std::move(warehousesCall);
-    const auto nameOf = [&warehouses](const QJsonValue& warehouseId) -> std::optional<QString> {
-        for (const QJsonObject& w : warehouses)
-            if (w.value(u"id") == warehouseId)
-                return w.value(u"name").toString();
+    const auto nameOf = [&warehouses](const std::optional<QString>& warehouseId) -> std::optional<QString> {
+        if (warehouseId)
+            for (const QJsonObject& w : warehouses)
+                if (w.value(u"id") == *warehouseId)
+                    return w.value(u"name").toString();
         return std::nullopt;
     };
     Loaded loaded{.document = document};
-    if (!present(document.value(u"warehouseName")))
-        if (const auto name = nameOf(document.value(u"warehouseId")))
-            loaded.document.insert(u"warehouseName"_s, *name);
-    if (present(document.value(u"destinationWarehouseId")))
-        loaded.document.insert(u"destinationName"_s,
-                               nameOf(document.value(u"destinationWarehouseId")).value_or(warehouseWord));
+    if (!document.warehouseName)
+        if (const auto name = nameOf(document.warehouseId))
+            addWarehouseName(loaded.document, *name);
+    if (document.destinationWarehouseId)
+        addDestinationName(loaded.document, nameOf(document.destinationWarehouseId).value_or(warehouseWord));
 
     auto chainCall = StockApi(c).correctionsChain(document);
     loaded.chain = co_await std::move(chainCall);
 
-    if (typeOf(document) == u"WRITE_OFF" && present(document.value(u"expenseCategoryId"))) {
+    if (document.type == u"WRITE_OFF" && document.expenseCategoryId) {
         try {
             auto categoriesCall = StockApi(c).writeOffCategories(true);
             for (const QJsonObject& category : co_await std::move(categoriesCall))
@@ -340,13 +347,9 @@ QCoro::Task<DocumentScreen::Loaded> DocumentScreen::_fetch(BusinessController& c
         }
     }
 
-    const QJsonValue revisionNo = document.value(u"revisionNo");
-    const qint64 revision = revisionNo.isDouble() ? revisionNo.toInteger(1) : 1;
-    if (revision > 1 || document.value(u"deleted") == QJsonValue(true)) {
+    if (document.revisionNo.value_or(1) > 1 || document.deleted) {
         auto revisionsCall = StockApi(c).stockRevisions(id);
-        const QJsonObject revisions = co_await std::move(revisionsCall);
-        for (const QJsonValue& r : revisions.value(u"items").toArray())
-            loaded.revisions.append(r.toObject());
+        loaded.revisions = co_await std::move(revisionsCall);
     }
     co_return loaded;
 }
@@ -448,7 +451,7 @@ void DocumentScreen::_build() {
     if (_bar) {
         QString title = s.stock().documentWord();
         if (_loadedDocument) {
-            const QString type = typeOf(*_loadedDocument);
+            const QString& type = _loadedDocument->type;
             title = s.docs().kinds(type).value_or(s.stock().documentType(type));
         }
         _bar->title()->setText(title);
@@ -472,9 +475,9 @@ void DocumentScreen::_build() {
         _body->addWidget(_content, 1);
         return;
     }
-    const QJsonObject& d = *_loadedDocument;
+    const StockDocument& d = *_loadedDocument;
     const bool wideCard = _builtWide;
-    const QString type = typeOf(d);
+    const QString& type = d.type;
     const auto kept = _keptPost();
     ActionSet set = type == u"TRANSFER" ? _transferActions(d) : _actions(d);
 
@@ -525,9 +528,7 @@ void DocumentScreen::_build() {
               u"document print"_s);
     };
     auto onAct = [this](const QString& id) { _press(id); };
-    const DocState state = kept && kept->waits && d.value(u"status").toString() == u"DRAFT"
-                               ? DocState::waiting
-                               : stockDocState(d);
+    const DocState state = kept && kept->waits && d.status == u"DRAFT" ? DocState::waiting : stockDocState(d);
     _frame = new DocFrame(DocFrameParams{.title = title,
                                          .state = state,
                                          .actions = set.buttons,
@@ -549,22 +550,22 @@ void DocumentScreen::_build() {
     _body->addWidget(_content, 1);
 }
 
-QString DocumentScreen::_docTitle(const Strings& s, const QJsonObject& d, const BranchClock& clock) {
-    const QString type = typeOf(d);
+QString DocumentScreen::_docTitle(const Strings& s, const StockDocument& d, const BranchClock& clock) {
+    const QString& type = d.type;
     const QString kind = s.docs().kind(type).value_or(s.stock().documentType(type));
-    QString number = s.goods().docNo(type, decimalOf(d.value(u"docNo")));
+    QString number = s.goods().docNo(type, d.docNo);
     if (number.isEmpty()) {
-        const QString external = textForm(d.value(u"externalNo"));
+        const QString external = d.externalNo.value_or(QString());
         if (type == u"RECEIPT" && !external.isEmpty())
             number = external;
-        else
-            number = clock.format(d.value(u"occurredAt").toString()).section(u' ', 0, 0);
+        else if (d.occurredAt)
+            number = clock.format(*d.occurredAt).section(u' ', 0, 0);
     }
     return QString(kind + u' ' + number).trimmed();
 }
 
-QCoro::Task<QJsonObject> DocumentScreen::_warehouseOf(TabroCallTicket& ticket, QJsonObject d) {
-    const QJsonValue warehouseId = d.value(u"warehouseId");
+QCoro::Task<QJsonObject> DocumentScreen::_warehouseOf(TabroCallTicket& ticket, StockDocument d) {
+    const QJsonValue warehouseId = d.warehouseId ? QJsonValue(*d.warehouseId) : QJsonValue();
     QJsonObject fallback{{u"id"_s, warehouseId}, {u"name"_s, Strings::of(this).stock().warehouse()}};
     auto warehousesCall = guard(this, [c = &controller()] { return StockApi(*c).branchWarehouses(); });
     const std::optional<QList<QJsonObject>> warehouses = co_await ticket.step(warehousesCall);
@@ -578,7 +579,7 @@ QCoro::Task<QJsonObject> DocumentScreen::_warehouseOf(TabroCallTicket& ticket, Q
 // ---- The action set ----------------------------------------------------------------------------
 
 QWidget* DocumentScreen::_actionButton(const QString& label, const QString& key, Runner run,
-                                       const QJsonObject& d, bool main) {
+                                       const StockDocument& d, bool main) {
     std::function<void()> action;
     if (!calls().busy(kAct)) {
         // The button is the card's: it never outlives it.
@@ -594,24 +595,23 @@ QWidget* DocumentScreen::_actionButton(const QString& label, const QString& key,
                           .key = key});
 }
 
-DocumentScreen::ActionSet DocumentScreen::_actions(const QJsonObject& d) {
+DocumentScreen::ActionSet DocumentScreen::_actions(const StockDocument& d) {
     ActionSet set;
-    const QString type = typeOf(d);
+    const QString& type = d.type;
     if (type == u"NO_REVENUE")
         return set;
     const Strings& s = Strings::of(this);
     const StockTexts& st = s.stock();
-    const QString status = d.value(u"status").toString();
+    const QString& status = d.status;
     const auto kept = _keptPost();
     const bool openDraft = status == u"DRAFT" && (!kept || kept->refusal);
-    const bool manual = !present(d.value(u"sourceType"));
-    const bool reversed = present(d.value(u"reversedByDocumentId"));
+    const bool manual = !d.sourceType;
+    const bool reversed = d.reversed();
     const bool livePosted = status == u"POSTED" && !reversed && type != u"REVERSAL" && manual;
     const bool mayDraft = canDraftStock(controller(), type);
     const bool mayPost = canPostStock(controller(), type);
-    const bool deleted = d.value(u"deleted") == QJsonValue(true);
-    const QJsonValue latest = d.value(u"latestRevisionId");
-    const bool ownLatest = !present(latest) || latest == d.value(u"id");
+    const bool deleted = d.deleted;
+    const bool ownLatest = !d.latestRevisionId || *d.latestRevisionId == d.id;
     const auto button = [&](const QString& label, const QString& key, Runner run, bool main = false) {
         set.buttons.push_back(_actionButton(label, key, run, d, main));
     };
@@ -619,7 +619,7 @@ DocumentScreen::ActionSet DocumentScreen::_actions(const QJsonObject& d) {
         button(st.cancelDraft(), u"cancelDocument"_s, &DocumentScreen::_cancel);
         button(st.editLines(), u"editDocument"_s, &DocumentScreen::_edit);
     }
-    if (status == u"POSTED" && reversed && !present(d.value(u"correctedByDocumentId")) && manual &&
+    if (status == u"POSTED" && reversed && !d.correctedByDocumentId && manual &&
         (type == u"RECEIPT" || type == u"WRITE_OFF") && mayDraft)
         button(st.createCorrection(), u"correctDocument"_s, &DocumentScreen::_correct);
     if (livePosted && type != u"OPENING_BALANCE" && mayPost && mayDraft)
@@ -636,7 +636,7 @@ DocumentScreen::ActionSet DocumentScreen::_actions(const QJsonObject& d) {
     if (openDraft && !mayPost)
         set.notes << st.draftNoRight();
     if (status == u"POSTED" && !manual)
-        set.notes << st.processHint(d.value(u"sourceType").toString());
+        set.notes << st.processHint(d.sourceType.value_or(QString()));
     if (livePosted && mayPost)
         set.notes << (type == u"OPENING_BALANCE" ? st.postedNotEditableOpening(st.openingMistakes())
                                                  : st.postedNotEditable());
@@ -672,7 +672,7 @@ DocumentScreen::ActionSet DocumentScreen::_actions(const QJsonObject& d) {
     return set;
 }
 
-DocActs DocumentScreen::_acts(const QJsonObject& d) {
+DocActs DocumentScreen::_acts(const StockDocument& d) {
     const auto kept = _keptPost();
     return stockDocActs(Strings::of(this), controller(), d, kept && kept->waits);
 }
@@ -680,7 +680,7 @@ DocActs DocumentScreen::_acts(const QJsonObject& d) {
 void DocumentScreen::_press(const QString& name) {
     if (!_loadedDocument)
         return;
-    const QJsonObject document = *_loadedDocument;
+    const StockDocument document = *_loadedDocument;
     _busyRun([this, name, document](TabroCallTicket& ticket) { return _act(ticket, name, document); });
 }
 
@@ -692,7 +692,7 @@ void DocumentScreen::_busyRun(Action action) {
     calls().run(kAct, std::move(action));
 }
 
-QCoro::Task<void> DocumentScreen::_act(TabroCallTicket& ticket, QString name, QJsonObject d) {
+QCoro::Task<void> DocumentScreen::_act(TabroCallTicket& ticket, QString name, StockDocument d) {
     static const QList<QPair<QString, Runner>> runners{
         {u"post"_s, &DocumentScreen::_post},       {u"send"_s, &DocumentScreen::_dispatch},
         {u"accept"_s, &DocumentScreen::_receive},  {u"fix"_s, &DocumentScreen::_fix},
@@ -711,7 +711,7 @@ QCoro::Task<void> DocumentScreen::_act(TabroCallTicket& ticket, QString name, QJ
     else if (name == u"moves")
         _show(_movesAnchor);
     else if (name == u"reversal") {
-        if (const auto id = stockDocumentLink(d, u"reversedByDocumentId"))
+        if (const auto id = StockDocument::linked(d.reversedByDocumentId))
             _open(*id);
     } else if (name == u"history") {
         _historyShown = true;
@@ -757,12 +757,12 @@ void DocumentScreen::_posted(const QJsonObject& answer) {
     SupplyChanges::of(controller()).raiseForDocument(answer, this);
 }
 
-QCoro::Task<void> DocumentScreen::_post(TabroCallTicket& ticket, QJsonObject d) {
+QCoro::Task<void> DocumentScreen::_post(TabroCallTicket& ticket, StockDocument d) {
     // A posting of this document already waits in the queue: it is sent from there.
     if (const auto kept = _keptPost(); kept && kept->waits)
         co_return;
-    const QString type = typeOf(d);
-    const QString id = d.value(u"id").toString();
+    const QString type = d.type;
+    const QString id = d.id;
     const PageRefresh reload = [this] { return _load(); };
     if (type == u"TRANSFER") {
         auto dispatchCall = _dispatch(ticket, d);
@@ -817,10 +817,10 @@ QCoro::Task<void> DocumentScreen::_post(TabroCallTicket& ticket, QJsonObject d) 
     }
 }
 
-QCoro::Task<void> DocumentScreen::_shortage(TabroCallTicket& ticket, QJsonObject d, QString message) {
-    const QString id = d.value(u"id").toString();
+QCoro::Task<void> DocumentScreen::_shortage(TabroCallTicket& ticket, StockDocument d, QString message) {
+    const QString id = d.id;
     auto shortagesCall = guard(this, [c = &controller(), id] { return StockApi(*c).documentShortages(id); });
-    const std::optional<QList<QJsonObject>> shortages = co_await ticket.step(shortagesCall);
+    const std::optional<QList<StockShortage>> shortages = co_await ticket.step(shortagesCall);
     if (!shortages)
         co_return;
     const Strings& s = Strings::of(this);
@@ -829,15 +829,15 @@ QCoro::Task<void> DocumentScreen::_shortage(TabroCallTicket& ticket, QJsonObject
     const bool mayGoNegative = StockApi(controller()).canPostNegative();
     std::vector<QWidget*> content{plainLabel(message, 14, 400, theme().neutrals.text, u"shortageMessage"_s)};
     int n = 0;
-    for (const QJsonObject& entry : *shortages) {
+    for (const StockShortage& entry : *shortages) {
         QString amount = st.noValue();
-        if (auto shortQty = decimalOf(entry.value(u"short"))) {
+        if (std::optional<QString> shortQty = entry.shortQty) {
             if (shortQty->startsWith(u'-'))
                 shortQty->remove(0, 1);
-            amount = qtyText(st, shortQty, entry.value(u"baseUnit").toString());
+            amount = qtyText(st, shortQty, entry.baseUnit);
         }
-        content.push_back(plainLabel(g.shortLine(entry.value(u"itemName").toString(), amount), 14, 400,
-                                     theme().neutrals.text, u"shortLine-"_s + QString::number(n++)));
+        content.push_back(plainLabel(g.shortLine(entry.itemName, amount), 14, 400, theme().neutrals.text,
+                                     u"shortLine-"_s + QString::number(n++)));
     }
     if (!mayGoNegative)
         content.push_back(plainLabel(g.noNegative(), 14, 400, theme().neutrals.muted, u"noNegative"_s));
@@ -866,23 +866,22 @@ QCoro::Task<void> DocumentScreen::_duplicate(TabroCallTicket& ticket, ApiExcepti
         _open(*chosen);
 }
 
-QCoro::Task<bool> DocumentScreen::_confirmOpening(TabroCallTicket& ticket, QJsonObject d) {
+QCoro::Task<bool> DocumentScreen::_confirmOpening(TabroCallTicket& ticket, StockDocument d) {
     auto warehouseCall = _warehouseOf(ticket, d);
     const QJsonObject warehouse = co_await ticket.step(warehouseCall);
     const Strings& s = Strings::of(this);
     const StockTexts& st = s.stock();
-    QList<QJsonObject> priced;
-    const QList<QJsonObject> lines = linesOf(d);
-    for (const QJsonObject& line : lines)
-        priced.append(QJsonObject{{u"qty"_s, line.value(u"inputQty")},
-                                  {u"unitPrice"_s, line.value(u"inputUnitPrice")}});
+    QList<std::pair<std::optional<QString>, std::optional<QString>>> priced;
+    const QList<StockDocumentLine>& lines = d.lineList();
+    for (const StockDocumentLine& line : lines)
+        priced.append({line.inputQty, line.inputUnitPrice});
     auto* text = plainLabel(st.confirmOpeningText(), 14, 400, theme().neutrals.text, u"confirmOpeningText"_s);
     const std::vector<QWidget*> content{
         new InfoLine(st.warehouse(), textForm(warehouse.value(u"name"))),
         new InfoLine(st.openingOfDayLabel(),
-                     _clock().format(d.value(u"occurredAt").toString()).section(u' ', 0, 0)),
+                     d.occurredAt ? _clock().format(*d.occurredAt).section(u' ', 0, 0) : QString()),
         new InfoLine(st.itemsCount(), QString::number(lines.size())),
-        new InfoLine(st.sum(), tenge(documentSum(priced))), text};
+        new InfoLine(st.sum(), tenge(pricedSum(priced))), text};
     TabroRoute* route =
         openDialog(this, u"confirmOpening"_s, st.confirmOpeningTitle(), content,
                    TabroStrings::of(this).back(), u"confirmOpeningBack"_s, st.post(), u"confirmPost"_s);

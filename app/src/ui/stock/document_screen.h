@@ -5,6 +5,7 @@
 // among them. While one action runs the card's buttons and menu entries are disabled, so a
 // second press starts nothing.
 
+#include "state/stock_document_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/doc_template.h"
@@ -80,7 +81,7 @@ struct TransferReceipt {
         bool less() const;
         bool passes(bool reasonRequired) const;
     };
-    explicit TransferReceipt(const QJsonObject& transfer);
+    explicit TransferReceipt(const StockDocument& transfer);
     QList<Line> lines;
 
     bool valid(bool reasonRequired) const;
@@ -99,9 +100,9 @@ public:
     ~DocumentScreen() override;
 
     const QString& documentId() const { return _documentId; }
-    const std::optional<QJsonObject>& loadedDocument() const { return _loadedDocument; }
-    const QList<QJsonObject>& versionChain() const { return _versionChain; }
-    const QList<QJsonObject>& revisionList() const { return _revisionList; }
+    const std::optional<StockDocument>& loadedDocument() const { return _loadedDocument; }
+    const QList<StockDocumentVersion>& versionChain() const { return _versionChain; }
+    const QList<StockRevision>& revisionList() const { return _revisionList; }
     const QHash<QString, QString>& categoryNames() const { return _categoryNames; }
     bool historyShown() const { return _historyShown; }
     // The card as built last; none before the first load.
@@ -120,22 +121,24 @@ public:
     };
     std::optional<KeptPost> _keptPost() const;
 
-    static QString _docTitle(const Strings& strings, const QJsonObject& document, const BranchClock& clock);
+    static QString _docTitle(const Strings& strings, const StockDocument& document, const BranchClock& clock);
     // The document's warehouse among the chosen branch's, else one named "Склад".
-    QCoro::Task<QJsonObject> _warehouseOf(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<QJsonObject> _warehouseOf(TabroCallTicket& ticket, StockDocument document);
 
     // The forms of a line's values.
-    static std::pair<QString, std::optional<QString>> _qty(const Strings& strings, const QJsonObject& line);
-    static std::optional<QString> _factor(const Strings& strings, const QJsonObject& line);
-    static std::optional<QString> _price(const Strings& strings, const QJsonObject& line);
+    static std::pair<QString, std::optional<QString>> _qty(const Strings& strings,
+                                                           const StockDocumentLine& line);
+    static std::optional<QString> _factor(const Strings& strings, const StockDocumentLine& line);
+    static std::optional<QString> _price(const Strings& strings, const StockDocumentLine& line);
     static QString _date(const QString& text);
     // The document's total as money text, or none.
-    static std::optional<QString> _total(const QJsonObject& document, const QList<QJsonObject>& lines);
+    static std::optional<QString> _total(const StockDocument& document,
+                                         const QList<StockDocumentLine>& lines);
 
     // What a revision changed, as texts; the lines of a snapshot as one text.
     static QStringList diff(const Strings& strings, const BranchClock& clock, bool costs,
-                            const QJsonObject& revision);
-    static QString lines(const QJsonObject& snapshot);
+                            const StockRevision& revision);
+    static QString lines(const StockRevisionSnapshot& snapshot);
 
     struct ActionSet {
         std::vector<QWidget*> banners;
@@ -152,9 +155,9 @@ protected:
 
 private:
     struct Loaded {
-        QJsonObject document;
-        QList<QJsonObject> chain;
-        QList<QJsonObject> revisions;
+        StockDocument document;
+        QList<StockDocumentVersion> chain;
+        QList<StockRevision> revisions;
         QHash<QString, QString> categories;
     };
     static QCoro::Task<Loaded> _fetch(BusinessController& c, QString id, QString warehouseWord);
@@ -164,52 +167,52 @@ private:
     const BranchClock& _clock() const;
     bool _costs() const;
 
-    QWidget* _header(const QJsonObject& document, bool wide);
-    QWidget* _layout(const QJsonObject& document);
-    QWidget* _lines(const QJsonObject& document, bool wide);
-    QWidget* _transferLines(const QJsonObject& document, bool wide);
+    QWidget* _header(const StockDocument& document, bool wide);
+    QWidget* _layout(const StockDocument& document);
+    QWidget* _lines(const StockDocument& document, bool wide);
+    QWidget* _transferLines(const StockDocument& document, bool wide);
 
-    QWidget* _versionsBlock(const QJsonObject& document);
-    QWidget* _revisionsBlock(const QJsonObject& document);
-    QList<DocHistoryEntry> _events(const QJsonObject& document);
-    std::vector<QWidget*> _movements(const QJsonObject& document, bool wide);
+    QWidget* _versionsBlock(const StockDocument& document);
+    QWidget* _revisionsBlock(const StockDocument& document);
+    QList<DocHistoryEntry> _events(const StockDocument& document);
+    std::vector<QWidget*> _movements(const StockDocument& document, bool wide);
 
-    using Runner = QCoro::Task<void> (DocumentScreen::*)(TabroCallTicket&, QJsonObject);
+    using Runner = QCoro::Task<void> (DocumentScreen::*)(TabroCallTicket&, StockDocument);
     using Action = std::function<QCoro::Task<void>(TabroCallTicket&)>;
     // An action button that runs the operation with the document, while no action runs.
-    QWidget* _actionButton(const QString& label, const QString& key, Runner run, const QJsonObject& document,
-                           bool main = false);
-    ActionSet _actions(const QJsonObject& document);
-    ActionSet _transferActions(const QJsonObject& document);
-    std::vector<QWidget*> _revisionBanner(const QJsonObject& document);
-    DocActs _acts(const QJsonObject& document);
+    QWidget* _actionButton(const QString& label, const QString& key, Runner run,
+                           const StockDocument& document, bool main = false);
+    ActionSet _actions(const StockDocument& document);
+    ActionSet _transferActions(const StockDocument& document);
+    std::vector<QWidget*> _revisionBanner(const StockDocument& document);
+    DocActs _acts(const StockDocument& document);
     // Runs the action of the name, or what make() starts, unless an action runs already.
     void _press(const QString& name);
     void _busyRun(Action action);
-    QCoro::Task<void> _act(TabroCallTicket& ticket, QString name, QJsonObject document);
+    QCoro::Task<void> _act(TabroCallTicket& ticket, QString name, StockDocument document);
     void _open(const QString& documentId);
     void _show(QPointer<QWidget> anchor);
 
-    QCoro::Task<void> _post(TabroCallTicket& ticket, QJsonObject document);
-    QCoro::Task<void> _shortage(TabroCallTicket& ticket, QJsonObject document, QString message);
+    QCoro::Task<void> _post(TabroCallTicket& ticket, StockDocument document);
+    QCoro::Task<void> _shortage(TabroCallTicket& ticket, StockDocument document, QString message);
     QCoro::Task<void> _duplicate(TabroCallTicket& ticket, ApiException error);
-    QCoro::Task<bool> _confirmOpening(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<bool> _confirmOpening(TabroCallTicket& ticket, StockDocument document);
     void _openingClosed(const ApiException& error);
     // The answered document takes the shown one's place.
     void _posted(const QJsonObject& answer);
 
     // The other operations; each goes on only while the screen is shown.
-    QCoro::Task<void> _cancel(TabroCallTicket& ticket, QJsonObject document);
-    QCoro::Task<void> _edit(TabroCallTicket& ticket, QJsonObject document);
-    QCoro::Task<void> _correct(TabroCallTicket& ticket, QJsonObject document);
-    QCoro::Task<void> _revise(TabroCallTicket& ticket, QJsonObject document);
-    QCoro::Task<void> _restore(TabroCallTicket& ticket, QJsonObject document);
-    QCoro::Task<void> _fix(TabroCallTicket& ticket, QJsonObject document);
-    QCoro::Task<void> _reverse(TabroCallTicket& ticket, QJsonObject document);
-    QCoro::Task<void> _unpost(TabroCallTicket& ticket, QJsonObject document);
-    QCoro::Task<void> _delete(TabroCallTicket& ticket, QJsonObject document);
-    QCoro::Task<void> _copy(TabroCallTicket& ticket, QJsonObject document);
-    QCoro::Task<void> _pay(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<void> _cancel(TabroCallTicket& ticket, StockDocument document);
+    QCoro::Task<void> _edit(TabroCallTicket& ticket, StockDocument document);
+    QCoro::Task<void> _correct(TabroCallTicket& ticket, StockDocument document);
+    QCoro::Task<void> _revise(TabroCallTicket& ticket, StockDocument document);
+    QCoro::Task<void> _restore(TabroCallTicket& ticket, StockDocument document);
+    QCoro::Task<void> _fix(TabroCallTicket& ticket, StockDocument document);
+    QCoro::Task<void> _reverse(TabroCallTicket& ticket, StockDocument document);
+    QCoro::Task<void> _unpost(TabroCallTicket& ticket, StockDocument document);
+    QCoro::Task<void> _delete(TabroCallTicket& ticket, StockDocument document);
+    QCoro::Task<void> _copy(TabroCallTicket& ticket, StockDocument document);
+    QCoro::Task<void> _pay(TabroCallTicket& ticket, StockDocument document);
     QCoro::Task<bool> _confirmOpeningReversal(TabroCallTicket& ticket);
     QString _openingMistakes() const;
     bool _reasonOptional() const;
@@ -227,15 +230,15 @@ private:
     // Asks the confirmation, sends, tells done and hands the answer's document on.
     QCoro::Task<void> _confirmedReplace(TabroCallTicket& ticket, QString label, QString key, QString text,
                                         QString title, Send send, QString done);
-    QCoro::Task<void> _dispatch(TabroCallTicket& ticket, QJsonObject document);
-    QCoro::Task<void> _receive(TabroCallTicket& ticket, QJsonObject document);
-    QCoro::Task<void> _settle(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<void> _dispatch(TabroCallTicket& ticket, StockDocument document);
+    QCoro::Task<void> _receive(TabroCallTicket& ticket, StockDocument document);
+    QCoro::Task<void> _settle(TabroCallTicket& ticket, StockDocument document);
 
     QString _documentId;
     DocumentScreenParams _params;
-    std::optional<QJsonObject> _loadedDocument;
-    QList<QJsonObject> _versionChain;
-    QList<QJsonObject> _revisionList;
+    std::optional<StockDocument> _loadedDocument;
+    QList<StockDocumentVersion> _versionChain;
+    QList<StockRevision> _revisionList;
     QHash<QString, QString> _categoryNames;
     bool _loadedOnce = false;
     bool _keptPostWaits = false;

@@ -15,17 +15,18 @@
 #include "state/supplier_debts_api.h"
 #include "state/supply_changes.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
-#include "ui/common/card_parts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/windows/window_area.h"
 #include "ui/common/windows/window_frame.h"
 #include "ui/stock/document_editor_screen.h"
+#include "ui/stock/document_screen_parts.h"
 #include "ui/stock/document_values.h"
 #include "ui/stock/kept_document_screen.h"
-#include "ui/stock/stock_doc_rows.h"
 #include "ui/stock/opening_balance_page.h"
+#include "ui/stock/stock_doc_rows.h"
 #include "ui/suppliers/supplier_desk.h"
 #include "widgets/overlay.h"
 
@@ -37,16 +38,8 @@ using namespace docvalues;
 
 namespace {
 
-std::optional<QString> nameAt(const QJsonObject& d, const char16_t* key) {
-    const QJsonValue v = d.value(QStringView(key));
-    if (!v.isString() || v.toString().isEmpty())
-        return std::nullopt;
-    return v.toString();
-}
-
-std::optional<QString> keptOf(const QJsonObject& answer) {
-    const QJsonValue v = answer.value(u"kept");
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+std::optional<QString> nameAt(const std::optional<QString>& name) {
+    return name && !name->isEmpty() ? name : std::nullopt;
 }
 
 // Puts the page where the screen stands in the navigation; the back step leads to what was
@@ -111,8 +104,8 @@ QCoro::Task<bool> DocumentScreen::_confirmOpeningReversal(TabroCallTicket& ticke
     co_return co_await ticket.step(askCall);
 }
 
-QCoro::Task<void> DocumentScreen::_reverse(TabroCallTicket& ticket, QJsonObject d) {
-    const QString type = d.value(u"type").toString();
+QCoro::Task<void> DocumentScreen::_reverse(TabroCallTicket& ticket, StockDocument d) {
+    const QString type = d.type;
     if (type == u"OPENING_BALANCE") {
         auto confirmCall = _confirmOpeningReversal(ticket);
         const bool confirmed = co_await ticket.step(confirmCall);
@@ -122,10 +115,10 @@ QCoro::Task<void> DocumentScreen::_reverse(TabroCallTicket& ticket, QJsonObject 
     const StockTexts& st = Strings::of(this).stock();
     QString note = st.reverseNote();
     if (type == u"TRANSFER")
-        note = d.value(u"status").toString() == u"RECEIVED"
-                   ? st.reverseReceivedTransfer(nameAt(d, u"destinationName"), nameAt(d, u"warehouseName"))
-                   : st.reverseTransitTransfer(nameAt(d, u"warehouseName"));
-    const QString id = docIdOf(d);
+        note = d.status == u"RECEIVED"
+                   ? st.reverseReceivedTransfer(nameAt(d.destinationName), nameAt(d.warehouseName))
+                   : st.reverseTransitTransfer(nameAt(d.warehouseName));
+    const QString id = d.id;
     auto reverseCall = _reasonedReload(
         ticket,
         ReasonAsk{.title = st.reverse(), .hint = st.whyWrong(), .note = note, .optional = _reasonOptional()},
@@ -149,7 +142,7 @@ QCoro::Task<void> DocumentScreen::_reasonedReload(TabroCallTicket& ticket, Reaso
     co_await ticket.step(reloadCall);
     showInfo(this, done);
     if (_loadedDocument)
-        SupplyChanges::of(controller()).raiseForDocument(*_loadedDocument, this);
+        SupplyChanges::of(controller()).raiseForDocument(_loadedDocument->raw, this);
 }
 
 QCoro::Task<void> DocumentScreen::_confirmedReplace(TabroCallTicket& ticket, QString label, QString key,
@@ -164,18 +157,18 @@ QCoro::Task<void> DocumentScreen::_confirmedReplace(TabroCallTicket& ticket, QSt
     if (!answer)
         co_return;
     showInfo(this, done);
-    _replaced(docIdOf(*answer));
+    _replaced(StockDocument::fromJson(*answer).id);
 }
 
-QCoro::Task<void> DocumentScreen::_restore(TabroCallTicket& ticket, QJsonObject d) {
+QCoro::Task<void> DocumentScreen::_restore(TabroCallTicket& ticket, StockDocument d) {
     const StockTexts& st = Strings::of(this).stock();
     return _confirmedReplace(
         ticket, Strings::of(this).docs().restore(), u"confirmRestore"_s, st.restoreText(), st.restoreTitle(),
-        [c = &controller(), id = docIdOf(d)](QString) { return StockApi(*c).restoreStockDocument(id); },
+        [c = &controller(), id = d.id](QString) { return StockApi(*c).restoreStockDocument(id); },
         st.restoreDone());
 }
 
-QCoro::Task<void> DocumentScreen::_delete(TabroCallTicket& ticket, QJsonObject d) {
+QCoro::Task<void> DocumentScreen::_delete(TabroCallTicket& ticket, StockDocument d) {
     const StockTexts& st = Strings::of(this).stock();
     return _reasonedReload(
         ticket,
@@ -183,27 +176,27 @@ QCoro::Task<void> DocumentScreen::_delete(TabroCallTicket& ticket, QJsonObject d
                   .hint = st.deleteHint(),
                   .note = st.deleteNote(),
                   .optional = _reasonOptional()},
-        [c = &controller(), id = docIdOf(d)](QString reason) {
+        [c = &controller(), id = d.id](QString reason) {
             return StockApi(*c).deleteStockDocument(id, reason);
         },
         st.deleteDone());
 }
 
-QCoro::Task<void> DocumentScreen::_unpost(TabroCallTicket& ticket, QJsonObject d) {
+QCoro::Task<void> DocumentScreen::_unpost(TabroCallTicket& ticket, StockDocument d) {
     const StockTexts& st = Strings::of(this).stock();
     return _confirmedReplace(
         ticket, Strings::of(this).docs().unpost(), u"confirmUnpost"_s, st.unpostText(), st.unpostTitle(),
-        [c = &controller(), id = docIdOf(d)](QString) { return StockApi(*c).unpostStockDocument(id); },
+        [c = &controller(), id = d.id](QString) { return StockApi(*c).unpostStockDocument(id); },
         st.unpostDone());
 }
 
-QCoro::Task<void> DocumentScreen::_cancel(TabroCallTicket& ticket, QJsonObject d) {
+QCoro::Task<void> DocumentScreen::_cancel(TabroCallTicket& ticket, StockDocument d) {
     auto reasonCall = askReason(
         this, ReasonAsk{.title = Strings::of(this).stock().cancelDraft(), .optional = _reasonOptional()});
     const std::optional<QString> reason = co_await ticket.step(reasonCall);
     if (!reason || !isVisible())
         co_return;
-    const QString id = docIdOf(d);
+    const QString id = d.id;
     // A plain request: a repeat after an unclear failure is a new one.
     auto cancelCall =
         guard(this, [c = &controller(), id, text = *reason] { return StockApi(*c).cancelStockDocument(id, text); });
@@ -213,12 +206,15 @@ QCoro::Task<void> DocumentScreen::_cancel(TabroCallTicket& ticket, QJsonObject d
 }
 
 void DocumentScreen::_shown(const QJsonObject& answer) {
-    QJsonObject shown = answer;
+    StockDocument shown = StockDocument::fromJson(answer);
     // The names the screen added stay where the answer leaves them out.
-    for (const QString& added : {u"warehouseName"_s, u"destinationName"_s})
-        if (!present(shown.value(added)) && _loadedDocument && present(_loadedDocument->value(added)))
-            shown.insert(added, _loadedDocument->value(added));
-    _loadedDocument = shown;
+    if (_loadedDocument) {
+        if (!shown.warehouseName && _loadedDocument->warehouseName)
+            docparts::addWarehouseName(shown, *_loadedDocument->warehouseName);
+        if (!shown.destinationName && _loadedDocument->destinationName)
+            docparts::addDestinationName(shown, *_loadedDocument->destinationName);
+    }
+    _loadedDocument = std::move(shown);
     _build();
 }
 
@@ -226,91 +222,89 @@ QCoro::Task<std::optional<QJsonObject>> DocumentScreen::_editor(DocumentEditorIn
     return DocumentEditorScreen::open(this, controller(), std::move(inputs));
 }
 
-QCoro::Task<void> DocumentScreen::_edit(TabroCallTicket& ticket, QJsonObject d) {
+QCoro::Task<void> DocumentScreen::_edit(TabroCallTicket& ticket, StockDocument d) {
     std::optional<QJsonObject> answer;
-    if (d.value(u"type").toString() == u"OPENING_BALANCE") {
+    if (d.type == u"OPENING_BALANCE") {
         auto warehouseCall = _warehouseOf(ticket, d);
         const QJsonObject warehouse = co_await ticket.step(warehouseCall);
-        auto editorCall = openOpeningBalanceEditor(this, controller(), warehouse, d);
+        auto editorCall = openOpeningBalanceEditor(this, controller(), warehouse, d.raw);
         answer = co_await ticket.step(editorCall);
     } else {
         auto editorCall = _editor(DocumentEditorInputs{
-            .type = d.value(u"type").toString(), .warehouseId = textForm(d.value(u"warehouseId")), .draft = d});
+            .type = d.type, .warehouseId = d.warehouseId.value_or(QString()), .draft = d.raw});
         answer = co_await ticket.step(editorCall);
     }
     if (answer)
         _shown(*answer);
 }
 
-QCoro::Task<void> DocumentScreen::_fix(TabroCallTicket& ticket, QJsonObject d) {
-    const QString type = d.value(u"type").toString();
+QCoro::Task<void> DocumentScreen::_fix(TabroCallTicket& ticket, StockDocument d) {
+    const QString type = d.type;
     if (_params.onFix && type == u"RECEIPT") {
         const auto onFix = _params.onFix;
-        onFix(d);
+        onFix(d.raw);
         co_return;
     }
     auto editorCall = _editor(DocumentEditorInputs{
-        .type = type, .warehouseId = textForm(d.value(u"warehouseId")), .source = d, .fix = true});
+        .type = type, .warehouseId = d.warehouseId.value_or(QString()), .source = d.raw, .fix = true});
     const std::optional<QJsonObject> answer = co_await ticket.step(editorCall);
     if (!answer)
         co_return;
     _tellChanged();
     if (_params.onOpen) {
         const auto onOpen = _params.onOpen;
-        onOpen(docIdOf(*answer));
+        onOpen(StockDocument::fromJson(*answer).id);
         co_return;
     }
-    putInPlace(this, new DocumentScreen(controller(), docIdOf(*answer)));
+    putInPlace(this, new DocumentScreen(controller(), StockDocument::fromJson(*answer).id));
 }
 
-QCoro::Task<void> DocumentScreen::_revise(TabroCallTicket& ticket, QJsonObject d) {
-    auto editorCall = _editor(DocumentEditorInputs{.type = d.value(u"type").toString(),
-                                                   .warehouseId = textForm(d.value(u"warehouseId")),
-                                                   .source = d,
-                                                   .revision = true});
+QCoro::Task<void> DocumentScreen::_revise(TabroCallTicket& ticket, StockDocument d) {
+    auto editorCall = _editor(DocumentEditorInputs{
+        .type = d.type, .warehouseId = d.warehouseId.value_or(QString()), .source = d.raw, .revision = true});
     const std::optional<QJsonObject> answer = co_await ticket.step(editorCall);
     if (!answer)
         co_return;
-    showInfo(this, Strings::of(this).stock().revisedDone(textForm(answer->value(u"revisionNo"))));
-    _replaced(docIdOf(*answer));
+    const StockDocument revised = StockDocument::fromJson(*answer);
+    showInfo(this, Strings::of(this).stock().revisedDone(
+                       revised.revisionNo ? QString::number(*revised.revisionNo) : QString()));
+    _replaced(revised.id);
 }
 
-QCoro::Task<void> DocumentScreen::_correct(TabroCallTicket& ticket, QJsonObject d) {
+QCoro::Task<void> DocumentScreen::_correct(TabroCallTicket& ticket, StockDocument d) {
     auto editorCall = _editor(DocumentEditorInputs{
-        .type = d.value(u"type").toString(), .warehouseId = textForm(d.value(u"warehouseId")), .source = d});
+        .type = d.type, .warehouseId = d.warehouseId.value_or(QString()), .source = d.raw});
     const std::optional<QJsonObject> answer = co_await ticket.step(editorCall);
     if (!answer)
         co_return;
     // The correction always takes the screen's place, inside a list page too.
-    if (const auto kept = keptOf(*answer))
+    if (const auto kept = editorKeptPress(*answer))
         putInPlace(this, new KeptDocumentScreen(controller(), *kept));
     else
-        putInPlace(this, new DocumentScreen(controller(), docIdOf(*answer)));
+        putInPlace(this, new DocumentScreen(controller(), StockDocument::fromJson(*answer).id));
 }
 
-QCoro::Task<void> DocumentScreen::_copy(TabroCallTicket& ticket, QJsonObject d) {
-    auto editorCall = _editor(DocumentEditorInputs{.type = d.value(u"type").toString(),
-                                                   .warehouseId = textForm(d.value(u"warehouseId")),
-                                                   .source = d,
-                                                   .copy = true});
+QCoro::Task<void> DocumentScreen::_copy(TabroCallTicket& ticket, StockDocument d) {
+    auto editorCall = _editor(DocumentEditorInputs{
+        .type = d.type, .warehouseId = d.warehouseId.value_or(QString()), .source = d.raw, .copy = true});
     const std::optional<QJsonObject> answer = co_await ticket.step(editorCall);
     if (!answer)
         co_return;
     _tellChanged();
-    if (const auto kept = keptOf(*answer))
+    if (const auto kept = editorKeptPress(*answer))
         pushWindowPage(this, new KeptDocumentScreen(controller(), *kept));
     else
-        _open(docIdOf(*answer));
+        _open(StockDocument::fromJson(*answer).id);
 }
 
-QCoro::Task<void> DocumentScreen::_pay(TabroCallTicket& ticket, QJsonObject d) {
-    const QString supplierId = textForm(d.value(u"supplierId"));
+QCoro::Task<void> DocumentScreen::_pay(TabroCallTicket& ticket, StockDocument d) {
+    const QString supplierId = d.supplierId.value_or(QString());
     auto itemsCall =
         guard(this, [c = &controller(), supplierId] { return SupplierDebtsApi(*c).supplierOpenItems(supplierId); });
     const std::optional<QJsonObject> open = co_await ticket.step(itemsCall);
     if (!open)
         co_return;
-    const QString id = docIdOf(d);
+    const QString id = d.id;
     for (const QJsonValue& value : open->value(u"items").toArray()) {
         const QJsonObject item = value.toObject();
         if (textForm(item.value(u"id")) != id)

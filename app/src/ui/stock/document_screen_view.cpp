@@ -103,18 +103,25 @@ QWidget* linesTitleLabel(const QWidget* context, const QString& text) {
     return plainLabel(text, 18, 600, TabroTheme::of(context).neutrals.text, u"linesTitle"_s);
 }
 
-QString lineAmount(const QJsonObject& line) {
-    const auto amount = decimalOf(line.value(u"amount"));
-    return amount ? stockTenge(*amount) : QString();
+QString lineAmount(const StockDocumentLine& line) {
+    return line.amount ? stockTenge(*line.amount) : QString();
 }
 
-QString lineName(const StockTexts& st, const QJsonObject& line) {
-    const QString name = line.value(u"itemName").toString();
+QString lineName(const StockTexts& st, const StockDocumentLine& line) {
+    const QString name = line.itemName.value_or(QString());
     return name.isEmpty() ? st.itemFallback() : name;
 }
 
-QString lineKey(const QJsonObject& line) {
-    return u"line-"_s + textForm(line.value(u"lineNo"));
+QString lineKey(const StockDocumentLine& line) {
+    return u"line-"_s + line.lineNo.value_or(QString());
+}
+
+// A cost figure with its first hyphen-minus as the minus sign.
+QString signedTenge(const QString& amount) {
+    QString shown = stockTenge(amount);
+    if (const qsizetype minus = shown.indexOf(u'-'); minus >= 0)
+        shown.replace(minus, 1, QChar(0x2212));
+    return shown;
 }
 
 // The wide form of the lines: their table in a titled panel.
@@ -138,62 +145,60 @@ QWidget* lineCard(const QString& title, const QString& key, const std::vector<QW
 
 // ---- Header, breakdown and lines -----------------------------------------------------------------
 
-QWidget* DocumentScreen::_header(const QJsonObject& d, bool wideCard) {
+QWidget* DocumentScreen::_header(const StockDocument& d, bool wideCard) {
     const Strings& s = Strings::of(this);
     const StockTexts& st = s.stock();
     const GoodsTexts& g = s.goods();
-    const QString type = typeOf(d);
-    const QString status = d.value(u"status").toString();
+    const QString& type = d.type;
+    const QString& status = d.status;
     const BranchClock& clock = _clock();
     const bool costs = _costs();
-    const auto has = [&d](const char16_t* key) { return present(d.value(QStringView(key))); };
-    const auto text = [&d](const char16_t* key) { return textForm(d.value(QStringView(key))); };
+    const auto at = [&clock](const std::optional<QDateTime>& moment) {
+        return moment ? clock.format(*moment) : QString();
+    };
 
     std::vector<QWidget*> facts;
     const auto add = [&facts](const QString& label, const QString& value) {
         facts.push_back(fact(label, value));
     };
-    if (has(u"warehouseName"))
-        add(type == u"TRANSFER" ? st.fromLabel() : st.warehouse(), text(u"warehouseName"));
+    if (d.warehouseName)
+        add(type == u"TRANSFER" ? st.fromLabel() : st.warehouse(), *d.warehouseName);
     if (type == u"TRANSFER")
-        add(st.where(), has(u"destinationName") ? text(u"destinationName") : st.warehouse());
-    if (has(u"supplierName"))
-        add(st.supplier(), text(u"supplierName"));
-    if (type == u"RECEIPT" && has(u"externalNo"))
-        add(st.invoiceNo(), text(u"externalNo"));
-    if (has(u"invoiceDate"))
-        add(st.invoiceDateLabel(), dateText(text(u"invoiceDate")));
+        add(st.where(), d.destinationName.value_or(st.warehouse()));
+    if (d.supplierName)
+        add(st.supplier(), *d.supplierName);
+    if (type == u"RECEIPT" && d.externalNo)
+        add(st.invoiceNo(), *d.externalNo);
+    if (d.invoiceDate)
+        add(st.invoiceDateLabel(), dateText(*d.invoiceDate));
     const QString whenLabel = type == u"RECEIPT"           ? st.whenArrived()
                               : type == u"OPENING_BALANCE" ? st.openingBalances()
                               : type == u"TRANSFER"        ? st.whenSent()
                                                            : st.whenWas();
-    add(whenLabel, clock.format(text(u"occurredAt")));
-    if (type == u"TRANSFER" && has(u"receivedAt"))
-        add(st.whenAccepted(), clock.format(text(u"receivedAt")));
-    if (has(u"reasonCode")) {
-        const QString name = has(u"reasonName")
-                                 ? text(u"reasonName")
-                                 : st.writeOffReason(text(u"reasonCode")).value_or(st.otherReason());
-        add(st.reasonLabel(), name);
-    }
+    add(whenLabel, at(d.occurredAt));
+    if (type == u"TRANSFER" && d.receivedAt)
+        add(st.whenAccepted(), at(d.receivedAt));
+    if (d.reasonCode)
+        add(st.reasonLabel(),
+            d.reasonName.value_or(st.writeOffReason(*d.reasonCode).value_or(st.otherReason())));
     if (type == u"WRITE_OFF" &&
         (status != u"DRAFT" || RightsTable::allowsAction(controller(), u"writeOff/changeCategory"_s)) &&
-        _categoryNames.contains(text(u"expenseCategoryId")))
-        add(g.expenseCategory(), _categoryNames.value(text(u"expenseCategoryId")));
-    add(st.createdBy(), has(u"createdByName") ? text(u"createdByName") : st.notSpecified());
-    if (has(u"postedAt")) {
+        d.expenseCategoryId && _categoryNames.contains(*d.expenseCategoryId))
+        add(g.expenseCategory(), _categoryNames.value(*d.expenseCategoryId));
+    add(st.createdBy(), d.createdByName.value_or(st.notSpecified()));
+    if (d.postedAt) {
         QStringList parts;
-        for (const QString& part : {text(u"postedByName"), clock.format(text(u"postedAt"))})
+        for (const QString& part : {d.postedByName.value_or(QString()), at(d.postedAt)})
             if (!part.isEmpty())
                 parts << part;
         add(st.postedBy(), parts.join(u", "_s));
     }
-    if (has(u"totalAmount") && costs)
-        add(st.sum(), money(decimalOf(d.value(u"totalAmount"))));
-    if (has(u"comment"))
-        add(st.commentLabel(), text(u"comment"));
-    if (has(u"cancelReason"))
-        add(st.cancelReason(), text(u"cancelReason"));
+    if (d.totalAmount && costs)
+        add(st.sum(), money(d.totalAmount));
+    if (d.comment)
+        add(st.commentLabel(), *d.comment);
+    if (d.cancelReason)
+        add(st.cancelReason(), *d.cancelReason);
 
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
@@ -214,15 +219,15 @@ QWidget* DocumentScreen::_header(const QJsonObject& d, bool wideCard) {
     // The links are the card's buttons: they never outlive it.
     const auto opener = [this](const QString& id) { return [this, id] { _open(id); }; };
     std::vector<QWidget*> links;
-    if (const auto id = stockDocumentLink(d, u"reversalOfDocumentId"))
+    if (const auto id = StockDocument::linked(d.reversalOfDocumentId))
         links.push_back(linkButton(st.reversalOf(), u"reversalOf"_s, TabroIcon::named(u"refresh"), opener(*id)));
-    if (const auto id = stockDocumentLink(d, u"reversedByDocumentId"))
+    if (const auto id = StockDocument::linked(d.reversedByDocumentId))
         links.push_back(linkButton(st.reversedBy(), u"reversedBy"_s, TabroIcon::named(u"refresh"), opener(*id)));
-    if (const auto id = stockDocumentLink(d, u"settlementDocumentId"))
+    if (const auto id = StockDocument::linked(d.settlementDocumentId))
         links.push_back(
             linkButton(st.settledWithShortage(), u"settlement"_s, TabroIcon::named(u"check"), opener(*id)));
-    if (type == u"NO_REVENUE" && text(u"sourceType") == u"ORDER" && has(u"sourceId")) {
-        const QString orderId = text(u"sourceId");
+    if (type == u"NO_REVENUE" && d.sourceType == u"ORDER" && d.sourceId) {
+        const QString orderId = *d.sourceId;
         links.push_back(linkButton(g.openOrder(), u"openOrder"_s, TabroIcon::named(u"info"), [this, orderId] {
             BusinessController* c = &controller();
             spawn(openFullPage(this, u"orderCardDialog"_s,
@@ -240,22 +245,15 @@ QWidget* DocumentScreen::_header(const QJsonObject& d, bool wideCard) {
         layout->addWidget(row);
     }
     std::vector<QWidget*> recosts;
-    for (const QJsonValue& value : d.value(u"recosts").toArray()) {
-        const QJsonObject recost = value.toObject();
-        const QString documentType = textForm(recost.value(u"documentType"));
+    for (const StockDocumentRecost& recost : d.recosts) {
+        const QString& documentType = recost.documentType;
         std::optional<QString> amount;
-        if (costs)
-            if (const auto a = decimalOf(recost.value(u"amount"))) {
-                QString shown = stockTenge(*a);
-                const qsizetype minus = shown.indexOf(u'-');
-                if (minus >= 0)
-                    shown.replace(minus, 1, QChar(0x2212));
-                amount = shown;
-            }
-        const QString label =
-            g.recostLine(documentType, g.docNo(documentType, decimalOf(recost.value(u"documentNo"))), amount);
-        recosts.push_back(linkButton(label, u"recost-"_s + textForm(recost.value(u"movementId")),
-                                     TabroIcon::named(u"refresh"), opener(textForm(recost.value(u"documentId")))));
+        if (costs && recost.amount)
+            amount = signedTenge(*recost.amount);
+        const QString label = g.recostLine(documentType, g.docNo(documentType, recost.documentNo), amount);
+        recosts.push_back(linkButton(label, u"recost-"_s + recost.movementId.value_or(QString()),
+                                     TabroIcon::named(u"refresh"),
+                                     opener(recost.documentId.value_or(QString()))));
     }
     if (!recosts.empty())
         layout->addWidget(separatedBy(recosts));
@@ -265,11 +263,11 @@ QWidget* DocumentScreen::_header(const QJsonObject& d, bool wideCard) {
     return panel;
 }
 
-QWidget* DocumentScreen::_layout(const QJsonObject& d) {
-    const QJsonArray selections = d.value(u"selections").toArray();
-    const QList<QJsonObject> lines = linesOf(d);
-    const bool derived = std::any_of(lines.begin(), lines.end(), [](const QJsonObject& line) {
-        return line.value(u"origin").toString() != u"DIRECT" && line.value(u"role").toString() != u"OUTPUT";
+QWidget* DocumentScreen::_layout(const StockDocument& d) {
+    const QList<StockDocumentSelection>& selections = d.selections;
+    const QList<StockDocumentLine>& lines = d.lineList();
+    const bool derived = std::any_of(lines.begin(), lines.end(), [](const StockDocumentLine& line) {
+        return line.origin != u"DIRECT" && line.role != u"OUTPUT";
     });
     if (selections.isEmpty() || !derived)
         return nullptr;
@@ -280,34 +278,30 @@ QWidget* DocumentScreen::_layout(const QJsonObject& d) {
     const TabroTheme& t = theme();
     const QString dot = u" · "_s;
     std::vector<QWidget*> rows;
-    for (const QJsonValue& value : selections) {
-        const QJsonObject selection = value.toObject();
-        const QString kind = selection.value(u"kind").toString();
-        QStringList head{selection.value(u"name").toString()};
+    for (const StockDocumentSelection& selection : selections) {
+        const QString& kind = selection.kind;
+        QStringList head{selection.name};
         head << (kind == u"DISH"       ? g.dishWord()
                  : kind == u"MODIFIER" ? g.addonWord()
-                                       : st.itemType(selection.value(u"itemType").toString()));
-        if (const auto qty = decimalOf(selection.value(u"inputQty")))
-            head << inputQtyText(st, *qty, selection.value(u"inputUnit").toString());
-        if (costs)
-            if (const auto amount = decimalOf(selection.value(u"amount")))
-                head << stockTengeWhole(*amount);
+                                       : st.itemType(selection.itemType.value_or(QString())));
+        if (selection.inputQty)
+            head << inputQtyText(st, *selection.inputQty, selection.inputUnit.value_or(QString()));
+        if (costs && selection.amount)
+            head << stockTengeWhole(*selection.amount);
         head.removeAll(QString());
         rows.push_back(plainLabel(head.join(dot), 14, 600, t.neutrals.text,
-                                  u"selection-"_s + textForm(selection.value(u"id"))));
-        for (const QJsonObject& line : lines) {
-            if (line.value(u"selectionId") != selection.value(u"id"))
+                                  u"selection-"_s + selection.id.value_or(QString())));
+        for (const StockDocumentLine& line : lines) {
+            if (line.selectionId != selection.id)
                 continue;
-            QStringList parts{
-                line.value(u"itemName").toString(),
-                qtyText(st, decimalOf(line.value(u"baseQty")), line.value(u"baseUnit").toString()),
-                line.value(u"origin").toString() == u"RECIPE" ? g.originRecipe() : g.originStock()};
-            if (costs)
-                if (const auto amount = decimalOf(line.value(u"amount")))
-                    parts << stockTengeWhole(*amount);
+            QStringList parts{line.itemName.value_or(QString()),
+                              qtyText(st, line.baseQty, line.baseUnit.value_or(QString())),
+                              line.origin == u"RECIPE" ? g.originRecipe() : g.originStock()};
+            if (costs && line.amount)
+                parts << stockTengeWhole(*line.amount);
             parts.removeAll(QString());
             auto* label = plainLabel(parts.join(dot), 12, 400, t.neutrals.muted,
-                                     u"layoutLine-"_s + textForm(line.value(u"lineNo")));
+                                     u"layoutLine-"_s + line.lineNo.value_or(QString()));
             label->setContentsMargins(16, 0, 0, 0);
             rows.push_back(label);
         }
@@ -317,36 +311,35 @@ QWidget* DocumentScreen::_layout(const QJsonObject& d) {
     return panel;
 }
 
-std::pair<QString, std::optional<QString>> DocumentScreen::_qty(const Strings& s, const QJsonObject& line) {
+std::pair<QString, std::optional<QString>> DocumentScreen::_qty(const Strings& s,
+                                                                const StockDocumentLine& line) {
     const StockTexts& st = s.stock();
-    const QString inputUnit = line.value(u"inputUnit").toString();
-    const QString baseUnit = line.value(u"baseUnit").toString();
-    const auto inputQty = decimalOf(line.value(u"inputQty"));
+    const QString inputUnit = line.inputUnit.value_or(QString());
+    const QString baseUnit = line.baseUnit.value_or(QString());
     // A line without its entered quantity reads in the base unit alone.
-    if (!inputQty)
-        return {qtyText(st, decimalOf(line.value(u"baseQty")), baseUnit), std::nullopt};
-    const QString main = inputQtyText(st, *inputQty, inputUnit);
+    if (!line.inputQty)
+        return {qtyText(st, line.baseQty, baseUnit), std::nullopt};
+    const QString main = inputQtyText(st, *line.inputQty, inputUnit);
     if (inputUnit == baseUnit)
         return {main, std::nullopt};
-    return {main, u"= "_s + qtyText(st, decimalOf(line.value(u"baseQty")), baseUnit)};
+    return {main, u"= "_s + qtyText(st, line.baseQty, baseUnit)};
 }
 
-std::optional<QString> DocumentScreen::_factor(const Strings& s, const QJsonObject& line) {
+std::optional<QString> DocumentScreen::_factor(const Strings& s, const StockDocumentLine& line) {
     const StockTexts& st = s.stock();
-    const QString inputUnit = line.value(u"inputUnit").toString();
-    const QString baseUnit = line.value(u"baseUnit").toString();
+    const QString inputUnit = line.inputUnit.value_or(QString());
+    const QString baseUnit = line.baseUnit.value_or(QString());
     if (inputUnit.isEmpty() || inputUnit == baseUnit)
         return std::nullopt;
-    const auto factor = decimalOf(line.value(u"conversionFactor"));
+    const auto& factor = line.conversionFactor;
     return u"1 "_s + st.unit(inputUnit) + u" = "_s + (factor ? numberText(*factor) : st.noValue()) + u' ' +
            st.unit(baseUnit);
 }
 
-std::optional<QString> DocumentScreen::_price(const Strings& s, const QJsonObject& line) {
-    const auto price = decimalOf(line.value(u"inputUnitPrice"));
-    if (!price)
+std::optional<QString> DocumentScreen::_price(const Strings& s, const StockDocumentLine& line) {
+    if (!line.inputUnitPrice)
         return std::nullopt;
-    return s.stock().costPer(money(price), s.stock().unit(line.value(u"inputUnit").toString()));
+    return s.stock().costPer(money(line.inputUnitPrice), s.stock().unit(line.inputUnit.value_or(QString())));
 }
 
 QString DocumentScreen::_date(const QString& text) {
@@ -356,25 +349,25 @@ QString DocumentScreen::_date(const QString& text) {
     return parts.at(2) + u'.' + parts.at(1) + u'.' + parts.at(0);
 }
 
-std::optional<QString> DocumentScreen::_total(const QJsonObject& d, const QList<QJsonObject>& lines) {
-    if (const auto total = decimalOf(d.value(u"totalAmount")))
-        return money(total);
+std::optional<QString> DocumentScreen::_total(const StockDocument& d, const QList<StockDocumentLine>& lines) {
+    if (d.totalAmount)
+        return money(d.totalAmount);
     if (lines.isEmpty())
         return std::nullopt;
-    QList<QJsonObject> priced;
-    for (const QJsonObject& line : lines) {
-        if (!present(line.value(u"amount")))
+    QList<std::pair<std::optional<QString>, std::optional<QString>>> priced;
+    for (const StockDocumentLine& line : lines) {
+        if (!line.amount)
             return std::nullopt;
-        priced.append(QJsonObject{{u"qty"_s, u"1"_s}, {u"unitPrice"_s, line.value(u"amount")}});
+        priced.append({u"1"_s, line.amount});
     }
-    return tenge(documentSum(priced));
+    return tenge(pricedSum(priced));
 }
 
-QWidget* DocumentScreen::_lines(const QJsonObject& d, bool wideCard) {
+QWidget* DocumentScreen::_lines(const StockDocument& d, bool wideCard) {
     const Strings& s = Strings::of(this);
     const StockTexts& st = s.stock();
     const bool costs = _costs();
-    const QList<QJsonObject> lines = linesOf(d);
+    const QList<StockDocumentLine>& lines = d.lineList();
     const std::optional<QString> total = _total(d, lines);
     if (wideCard) {
         std::vector<TabroTableColumn> columns{{.caption = st.itemLabel(), .share = 2.6},
@@ -385,13 +378,13 @@ QWidget* DocumentScreen::_lines(const QJsonObject& d, bool wideCard) {
         }
         columns.push_back({.caption = st.colExpiry(), .share = 1.6});
         std::vector<TabroTableRow> rows;
-        for (const QJsonObject& line : lines) {
+        for (const StockDocumentLine& line : lines) {
             const auto [main, second] = _qty(s, line);
             QStringList itemDetail;
-            if (present(line.value(u"lotNo")))
-                itemDetail << st.lot(textForm(line.value(u"lotNo")));
-            if (present(line.value(u"comment")))
-                itemDetail << textForm(line.value(u"comment"));
+            if (line.lotNo)
+                itemDetail << st.lot(*line.lotNo);
+            if (line.comment)
+                itemDetail << *line.comment;
             QStringList qtyDetail;
             if (second)
                 qtyDetail << *second;
@@ -405,8 +398,7 @@ QWidget* DocumentScreen::_lines(const QJsonObject& d, bool wideCard) {
                 row.styles.push_back({.shrink = true});
                 row.styles.push_back({});
             }
-            const QJsonValue expiry = line.value(u"expiryDate");
-            row.cells << (present(expiry) ? _date(textForm(expiry)) : QString());
+            row.cells << (line.expiryDate ? _date(*line.expiryDate) : QString());
             row.styles.push_back({.shrink = true});
             rows.push_back(std::move(row));
         }
@@ -426,26 +418,26 @@ QWidget* DocumentScreen::_lines(const QJsonObject& d, bool wideCard) {
         return linesPanel(st.linesTitle(int(lines.size())), std::move(columns), std::move(rows));
     }
     std::vector<QWidget*> cards{linesTitleLabel(this, st.linesTitle(int(lines.size())))};
-    for (const QJsonObject& line : lines) {
+    for (const StockDocumentLine& line : lines) {
         std::vector<QWidget*> facts;
         const auto [main, second] = _qty(s, line);
         facts.push_back(fact(st.colQty(), second ? main + u' ' + *second : main));
-        const QString inputUnit = line.value(u"inputUnit").toString();
+        const QString inputUnit = line.inputUnit.value_or(QString());
         if (const auto factor = _factor(s, line);
-            factor && inputUnit != kitchenUnitOf(line.value(u"baseUnit").toString()))
+            factor && inputUnit != kitchenUnitOf(line.baseUnit.value_or(QString())))
             facts.push_back(fact(st.factor(), *factor));
         if (costs) {
             if (const auto price = _price(s, line))
                 facts.push_back(fact(st.colPrice(), *price));
-            if (present(line.value(u"amount")))
+            if (line.amount)
                 facts.push_back(fact(st.sumLabel(), lineAmount(line)));
         }
-        if (present(line.value(u"expiryDate")))
-            facts.push_back(fact(st.colExpiry(), _date(textForm(line.value(u"expiryDate")))));
-        if (present(line.value(u"lotNo")))
-            facts.push_back(fact(st.lotField(), textForm(line.value(u"lotNo"))));
-        if (present(line.value(u"comment")))
-            facts.push_back(fact(st.commentLabel(), textForm(line.value(u"comment"))));
+        if (line.expiryDate)
+            facts.push_back(fact(st.colExpiry(), _date(*line.expiryDate)));
+        if (line.lotNo)
+            facts.push_back(fact(st.lotField(), *line.lotNo));
+        if (line.comment)
+            facts.push_back(fact(st.commentLabel(), *line.comment));
         cards.push_back(lineCard(lineName(st, line), lineKey(line), facts));
     }
     if (total && costs)
@@ -455,12 +447,12 @@ QWidget* DocumentScreen::_lines(const QJsonObject& d, bool wideCard) {
     return column;
 }
 
-QWidget* DocumentScreen::_transferLines(const QJsonObject& d, bool wideCard) {
+QWidget* DocumentScreen::_transferLines(const StockDocument& d, bool wideCard) {
     const Strings& s = Strings::of(this);
     const StockTexts& st = s.stock();
     const bool costs = _costs();
-    const bool draft = d.value(u"status").toString() == u"DRAFT";
-    const QList<QJsonObject> lines = linesOf(d);
+    const bool draft = d.status == u"DRAFT";
+    const QList<StockDocumentLine>& lines = d.lineList();
     if (wideCard) {
         std::vector<TabroTableColumn> columns{
             {.caption = st.itemLabel(), .share = 3},
@@ -477,22 +469,21 @@ QWidget* DocumentScreen::_transferLines(const QJsonObject& d, bool wideCard) {
             row.styles.push_back({.detail = parts.second.value_or(QString())});
         };
         std::vector<TabroTableRow> rows;
-        for (const QJsonObject& line : lines) {
-            const QString unit = line.value(u"baseUnit").toString();
+        for (const StockDocumentLine& line : lines) {
+            const QString unit = line.baseUnit.value_or(QString());
             TabroTableRow row{.cells = {lineName(st, line)}, .key = lineKey(line)};
-            const QJsonValue reason = line.value(u"discrepancyReason");
             row.styles = {
-                {.weight = 500, .detail = present(reason) ? st.difference(textForm(reason)) : QString()}};
-            qtyCell(decimalOf(line.value(u"baseQty")), unit, row);
-            if (const auto received = decimalOf(line.value(u"receivedQty")))
-                qtyCell(received, unit, row);
+                {.weight = 500,
+                 .detail = line.discrepancyReason ? st.difference(*line.discrepancyReason) : QString()}};
+            qtyCell(line.baseQty, unit, row);
+            if (line.receivedQty)
+                qtyCell(line.receivedQty, unit, row);
             else {
                 row.cells << QString();
                 row.styles.push_back({});
             }
-            const auto transit = decimalOf(line.value(u"inTransitQty"));
-            if (!draft && transit)
-                qtyCell(transit, unit, row);
+            if (!draft && line.inTransitQty)
+                qtyCell(line.inTransitQty, unit, row);
             else {
                 row.cells << QString();
                 row.styles.push_back({});
@@ -505,19 +496,17 @@ QWidget* DocumentScreen::_transferLines(const QJsonObject& d, bool wideCard) {
     }
     static const QRegularExpression nonZero(u"[1-9]"_s);
     std::vector<QWidget*> cards{linesTitleLabel(this, st.linesTitle(int(lines.size())))};
-    for (const QJsonObject& line : lines) {
-        const QString unit = line.value(u"baseUnit").toString();
+    for (const StockDocumentLine& line : lines) {
+        const QString unit = line.baseUnit.value_or(QString());
         std::vector<QWidget*> facts;
-        const auto sent = decimalOf(line.value(u"baseQty"));
-        facts.push_back(fact(st.colSent(), sent ? qtyText(st, sent, unit) : QString()));
-        if (const auto received = decimalOf(line.value(u"receivedQty")))
-            facts.push_back(fact(st.colAccepted(), qtyText(st, received, unit)));
-        const QJsonValue transit = line.value(u"inTransitQty");
-        if (!draft && transit.isString() && transit.toString().contains(nonZero))
-            facts.push_back(fact(st.inTransitLabel(), qtyText(st, transit.toString(), unit)));
-        if (present(line.value(u"discrepancyReason")))
-            facts.push_back(fact(st.whyDifference(), textForm(line.value(u"discrepancyReason"))));
-        if (costs && present(line.value(u"amount")))
+        facts.push_back(fact(st.colSent(), line.baseQty ? qtyText(st, line.baseQty, unit) : QString()));
+        if (line.receivedQty)
+            facts.push_back(fact(st.colAccepted(), qtyText(st, line.receivedQty, unit)));
+        if (!draft && line.inTransitQty && line.inTransitQty->contains(nonZero))
+            facts.push_back(fact(st.inTransitLabel(), qtyText(st, *line.inTransitQty, unit)));
+        if (line.discrepancyReason)
+            facts.push_back(fact(st.whyDifference(), *line.discrepancyReason));
+        if (costs && line.amount)
             facts.push_back(fact(st.sumLabel(), lineAmount(line)));
         cards.push_back(lineCard(lineName(st, line), lineKey(line), facts));
     }

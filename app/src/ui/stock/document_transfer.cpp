@@ -30,11 +30,8 @@ using namespace docvalues;
 
 namespace {
 
-std::optional<QString> nameOf(const QJsonObject& d, const char16_t* key) {
-    const QJsonValue value = d.value(QStringView(key));
-    if (!value.isString() || value.toString().isEmpty())
-        return std::nullopt;
-    return value.toString();
+std::optional<QString> nameOf(const std::optional<QString>& name) {
+    return name && !name->isEmpty() ? name : std::nullopt;
 }
 
 } // namespace
@@ -70,17 +67,15 @@ bool TransferReceipt::Line::passes(bool reasonRequired) const {
     return length >= 3 || (length == 0 && !reasonRequired);
 }
 
-TransferReceipt::TransferReceipt(const QJsonObject& transfer) {
-    for (const QJsonValue& value : transfer.value(u"lines").toArray()) {
-        const QJsonObject line = value.toObject();
+TransferReceipt::TransferReceipt(const StockDocument& transfer) {
+    for (const StockDocumentLine& line : transfer.lineList()) {
         Line l;
-        l.id = jsonDecimalText(line.value(u"id"));
-        l.lineNo = jsonDecimalText(line.value(u"lineNo"));
-        l.itemName = line.value(u"itemName").toString();
-        l.baseUnit = line.value(u"baseUnit").toString();
-        const QString sent = jsonDecimalText(line.value(u"baseQty"));
-        if (!sent.isEmpty())
-            l.sent = sent;
+        l.id = line.id.value_or(QString());
+        l.lineNo = line.lineNo.value_or(QString());
+        l.itemName = line.itemName.value_or(QString());
+        l.baseUnit = line.baseUnit.value_or(QString());
+        if (line.baseQty && !line.baseQty->isEmpty())
+            l.sent = line.baseQty;
         l.prefill = kitchenFieldText(l.sent, l.baseUnit);
         l.typed = l.prefill;
         lines.append(l);
@@ -105,12 +100,12 @@ QJsonArray TransferReceipt::body() const {
 
 // ---- The action set --------------------------------------------------------------------------------
 
-DocumentScreen::ActionSet DocumentScreen::_transferActions(const QJsonObject& d) {
+DocumentScreen::ActionSet DocumentScreen::_transferActions(const StockDocument& d) {
     const StockTexts& st = Strings::of(this).stock();
-    const QString status = d.value(u"status").toString();
+    const QString& status = d.status;
     const bool may = RightsTable::allowsAction(controller(), u"receipt/post"_s);
-    const bool reversed = present(d.value(u"reversedByDocumentId"));
-    const bool settled = present(d.value(u"settlementDocumentId"));
+    const bool reversed = d.reversed();
+    const bool settled = d.settlementDocumentId.has_value();
     const bool draft = status == u"DRAFT";
     const bool fixable = (status == u"DISPATCHED" || (status == u"RECEIVED" && !settled)) && !reversed && may;
     ActionSet set;
@@ -147,17 +142,16 @@ DocumentScreen::ActionSet DocumentScreen::_transferActions(const QJsonObject& d)
 
 // ---- Dispatch, receipt and settlement ----------------------------------------------------------------
 
-QCoro::Task<void> DocumentScreen::_dispatch(TabroCallTicket& ticket, QJsonObject d) {
+QCoro::Task<void> DocumentScreen::_dispatch(TabroCallTicket& ticket, StockDocument d) {
     const Strings& s = Strings::of(this);
     const StockTexts& st = s.stock();
-    auto confirmCall =
-        confirmKeyed(this, u"dispatchConfirm"_s, st.dispatchTitle(),
-                     st.dispatchText(nameOf(d, u"warehouseName"), nameOf(d, u"destinationName")),
-                     TabroStrings::of(this).back(), st.send(), u"confirmDispatch"_s);
+    auto confirmCall = confirmKeyed(this, u"dispatchConfirm"_s, st.dispatchTitle(),
+                                    st.dispatchText(nameOf(d.warehouseName), nameOf(d.destinationName)),
+                                    TabroStrings::of(this).back(), st.send(), u"confirmDispatch"_s);
     const bool confirmed = co_await ticket.step(confirmCall);
     if (!confirmed || !isVisible())
         co_return;
-    const QString id = d.value(u"id").toString();
+    const QString id = d.id;
     auto dispatchCall = guard(
         this, [c = &controller(), id] { return StockApi(*c).dispatchTransfer(id); },
         [this] { return _load(); });
@@ -169,9 +163,9 @@ QCoro::Task<void> DocumentScreen::_dispatch(TabroCallTicket& ticket, QJsonObject
     showInfo(this, Strings::of(this).stock().sentInTransit());
 }
 
-QCoro::Task<void> DocumentScreen::_receive(TabroCallTicket& ticket, QJsonObject d) {
+QCoro::Task<void> DocumentScreen::_receive(TabroCallTicket& ticket, StockDocument d) {
     const StockTexts& st = Strings::of(this).stock();
-    const QString id = d.value(u"id").toString();
+    const QString id = d.id;
     const bool required = controller().stockReasonRequired();
     auto receipt = std::make_shared<TransferReceipt>(d);
     auto answer = std::make_shared<std::optional<QJsonObject>>();
@@ -262,17 +256,19 @@ QCoro::Task<void> DocumentScreen::_receive(TabroCallTicket& ticket, QJsonObject 
     if (!received || !*answer || !isVisible())
         co_return;
     if (_loadedDocument) {
+        QJsonObject merged = _loadedDocument->raw;
         for (auto it = (*answer)->begin(); it != (*answer)->end(); ++it)
-            _loadedDocument->insert(it.key(), it.value());
+            merged.insert(it.key(), it.value());
+        _loadedDocument = StockDocument::fromJson(merged);
     }
-    const bool partly = (*answer)->value(u"status").toString() == u"PARTIAL";
+    const bool partly = StockDocument::fromJson(**answer).status == u"PARTIAL";
     auto reloadCall = _load();
     co_await ticket.step(reloadCall);
     showInfo(this,
              partly ? Strings::of(this).stock().acceptedPartly() : Strings::of(this).stock().receivedDone());
 }
 
-QCoro::Task<void> DocumentScreen::_settle(TabroCallTicket& ticket, QJsonObject d) {
+QCoro::Task<void> DocumentScreen::_settle(TabroCallTicket& ticket, StockDocument d) {
     const StockTexts& st = Strings::of(this).stock();
     auto reasonCall = askReason(this, ReasonAsk{.title = st.closeTransfer(),
                                                 .hint = st.closeHint(),
@@ -281,7 +277,7 @@ QCoro::Task<void> DocumentScreen::_settle(TabroCallTicket& ticket, QJsonObject d
     const std::optional<QString> reason = co_await ticket.step(reasonCall);
     if (!reason || !isVisible())
         co_return;
-    const QString id = d.value(u"id").toString();
+    const QString id = d.id;
     auto settleCall = guard(
         this, [c = &controller(), id, text = *reason] { return StockApi(*c).settleTransfer(id, text); },
         [this] { return _load(); });

@@ -179,11 +179,11 @@ QList<DocRow> DocumentsTab::_rows() const {
     QHash<QString, QString> names = _warehouseNames;
     names.insert(_whId, whName);
     const StockDocRowOf of{.here = _whId, .warehouses = names};
-    for (const QJsonObject& d : _pages.drafts)
+    for (const StockDocument& d : _pages.drafts)
         rows << stockDocRow(s, d, _clock(), of);
     // Drafts come from their own query only, so none shows twice and a page adds none.
-    for (const QJsonObject& d : *_pages.documents)
-        if (d.value(u"status"_s).toString() != u"DRAFT")
+    for (const StockDocument& d : *_pages.documents)
+        if (d.status != u"DRAFT")
             rows << stockDocRow(s, d, _clock(), of);
     return rows;
 }
@@ -203,9 +203,9 @@ DocListParams DocumentsTab::_listParams() {
         p.rows = _rows();
     p.onOpen = [this](const DocRow& row) { _act(row, u"open"_s); };
     p.actsOf = [this](const DocRow& row) {
-        if (row.raw.value(u"pressId"_s).isString())
+        if (!row.document)
             return DocActs{DocAction{u"open"_s}};
-        return stockDocActs(Strings::of(this), controller(), row.raw, _postWaits(row.id));
+        return stockDocActs(Strings::of(this), controller(), *row.document, _postWaits(row.id));
     };
     p.onAct = [this](const DocRow& row, const QString& action) { _act(row, action); };
     p.listKey = texts.listKey;
@@ -224,7 +224,7 @@ DocListParams DocumentsTab::_listParams() {
         BusinessController* c = &controller();
         // A draft whose posting waits in the queue is posted from there, never a second time.
         p.canPost = [this, c](const DocRow& row) {
-            return !row.raw.value(u"pressId"_s).isString() && canPostStock(*c, row.type) && !_postWaits(row.id);
+            return !row.pressId && canPostStock(*c, row.type) && !_postWaits(row.id);
         };
         p.onBulkPost = [this](QList<DocRow> rows) {
             return calls().runAwaited(kPost, [this, rows](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -300,15 +300,14 @@ void DocumentsTab::_refresh() {
 // ---- The document area ------------------------------------------------------------------------
 
 void DocumentsTab::_act(const DocRow& row, const QString& action) {
-    if (const QJsonValue press = row.raw.value(u"pressId"_s); press.isString()) {
-        _openKept(press.toString());
+    if (row.pressId) {
+        _openKept(*row.pressId);
         return;
     }
-    const QJsonObject& d = row.raw;
-    if (d.value(u"type"_s).toString() == kNoRevenue && d.value(u"sourceType"_s).toString() == u"ORDER" &&
-        d.value(u"sourceId"_s).isString() && !d.value(u"sourceId"_s).toString().isEmpty()) {
+    if (const std::optional<StockDocument>& d = row.document;
+        d && d->type == kNoRevenue && d->sourceType == u"ORDER" && d->sourceId && !d->sourceId->isEmpty()) {
         BusinessController* c = &controller();
-        const QString orderId = d.value(u"sourceId"_s).toString();
+        const QString orderId = *d->sourceId;
         spawn(openFullPage(this, u"orderCardDialog"_s,
                            [c, orderId](QWidget* window) -> QWidget* {
                                return new OrderCardDialog(*c, orderId, window);
@@ -390,11 +389,11 @@ QCoro::Task<void> DocumentsTab::_new() {
         }
         if (!result)
             co_return;
-        if (const QJsonValue kept = result->value(u"kept"_s); kept.isString()) {
-            _openKept(kept.toString());
+        if (const std::optional<QString> kept = editorKeptPress(*result)) {
+            _openKept(*kept);
             co_return;
         }
-        const QString id = docIdOf(*result);
+        const QString id = StockDocument::fromJson(*result).id;
         auto reloadCall = _load();
         co_await ticket.step(reloadCall);
         if (!id.isEmpty())

@@ -50,8 +50,8 @@ protected:
 
 private:
     struct Loaded {
-        QJsonObject drafts;
-        QJsonObject page;
+        StockDocumentPage drafts;
+        StockDocumentPage page;
         std::optional<QList<QJsonObject>> warehouses;
     };
     static QCoro::Task<Loaded> _fetch(BusinessController* c, StockDocumentsQuery query, bool names);

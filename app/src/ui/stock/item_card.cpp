@@ -828,17 +828,15 @@ QCoro::Task<void> ItemCard::_loadDetails() {
             const bool counting = _params.counting;
             auto conversionsCall = quiet(StockApi(*c).itemConversions(id));
             std::optional<QList<QJsonObject>> conversions = co_await ticket.step(conversionsCall);
-            std::optional<QList<QJsonObject>> lots, movements;
+            std::optional<QList<StockLot>> lots;
+            std::optional<QList<StockMovement>> movements;
             if (!counting) {
                 auto lotsCall = quiet(StockApi(*c).itemLots(warehouseId, id));
                 lots = co_await ticket.step(lotsCall);
                 auto movementsCall = quiet(StockApi(*c).itemMovements(warehouseId, id, 4));
-                const std::optional<QJsonObject> page = co_await ticket.step(movementsCall);
-                if (page) {
-                    movements.emplace();
-                    for (const QJsonValue& m : page->value(u"items").toArray())
-                        movements->append(m.toObject());
-                }
+                const std::optional<StockMovementPage> page = co_await ticket.step(movementsCall);
+                if (page)
+                    movements = page->items;
             }
             std::optional<QJsonObject> usage;
             if (StockApi(*c).canSeeUsage()) {
@@ -846,8 +844,8 @@ QCoro::Task<void> ItemCard::_loadDetails() {
                 usage = co_await ticket.step(usageCall);
             }
             _conversions = conversions.value_or(QList<QJsonObject>{});
-            _lots = lots.value_or(QList<QJsonObject>{});
-            _movements = movements.value_or(QList<QJsonObject>{});
+            _lots = lots.value_or(QList<StockLot>{});
+            _movements = movements.value_or(QList<StockMovement>{});
             _usage = usage;
             _buildDetails();
         });
@@ -936,34 +934,34 @@ void ItemCard::_buildDetails() {
     // Lots.
     if (!_params.counting && !_lots.isEmpty()) {
         QVBoxLayout* lots = section(QStringLiteral("itemLots"), t.lotsTitle());
-        for (const QJsonObject& lot : _lots) {
+        for (const StockLot& lot : _lots) {
             auto* row = new QWidget(_details);
-            row->setObjectName(QStringLiteral("itemLot-") + textOf(lot, "id"));
+            row->setObjectName(QStringLiteral("itemLot-") + lot.id);
             auto* line = new QHBoxLayout(row);
             line->setContentsMargins(0, 0, 0, 0);
             QString expiry = st.noExpiry();
-            if (lot.contains(u"expiresAt"))
-                expiry = st.goodUntil(clock.format(lot.value(u"expiresAt").toString()));
-            else if (lot.contains(u"expiryDate"))
-                expiry = st.goodUntil(dateText(lot.value(u"expiryDate").toString()));
+            if (lot.expiresAt)
+                expiry = st.goodUntil(clock.format(*lot.expiresAt));
+            else if (lot.expiryDate)
+                expiry = st.goodUntil(dateText(*lot.expiryDate));
             auto* what = new QVBoxLayout;
             auto* head = smallLabel(row, true);
             head->setText(expiry);
             what->addWidget(head);
-            if (lot.contains(u"lotNo")) {
+            if (lot.lotNo) {
                 auto* no = smallLabel(row, false);
-                no->setText(st.lot(textOf(lot, "lotNo")));
+                no->setText(st.lot(*lot.lotNo));
                 what->addWidget(no);
             }
             line->addLayout(what, 1);
-            const QString state = lot.value(u"state").toString();
+            const QString& state = lot.state;
             if (state == u"EXPIRED")
                 line->addWidget(new TabroChip(st.expired(), TabroStatus::problem, row));
             else if (state == u"EXPIRING")
                 line->addWidget(new TabroChip(st.expiring(), TabroStatus::attention, row));
             auto* qty = smallLabel(row, true);
-            qty->setText(kitchenQtyText(
-                st, textOf(lot, "onHand").isEmpty() ? textOf(lot, "qty") : textOf(lot, "onHand"), _unit));
+            const QString onHand = lot.onHand.value_or(QString());
+            qty->setText(kitchenQtyText(st, onHand.isEmpty() ? lot.qty.value_or(QString()) : onHand, _unit));
             line->addWidget(qty);
             lots->addWidget(row);
         }
@@ -972,29 +970,29 @@ void ItemCard::_buildDetails() {
     // Last movements.
     if (!_params.counting && _movements && !_movements->isEmpty()) {
         QVBoxLayout* moves = section(QStringLiteral("itemLastMovements"), t.movementsTitle());
-        for (const QJsonObject& movement : *_movements) {
+        for (const StockMovement& movement : *_movements) {
             auto* row = new QWidget(_details);
-            row->setObjectName(QStringLiteral("itemMovement-") + textOf(movement, "id"));
+            row->setObjectName(QStringLiteral("itemMovement-") + movement.id);
             auto* line = new QHBoxLayout(row);
             line->setContentsMargins(0, 0, 0, 0);
             auto* what = new QVBoxLayout;
             auto* word = smallLabel(row, true);
-            word->setText(movementWord(s, movement));
+            word->setText(movementWord(s, movement.type, movement.recostOf.has_value()));
             what->addWidget(word);
             QStringList source;
-            if (movement.contains(u"documentExternalNo"))
-                source << st.invoice(textOf(movement, "documentExternalNo"));
-            if (movement.contains(u"documentSupplierName"))
-                source << plainText(textOf(movement, "documentSupplierName"));
+            if (movement.documentExternalNo)
+                source << st.invoice(*movement.documentExternalNo);
+            if (movement.documentSupplierName)
+                source << plainText(*movement.documentSupplierName);
             source.removeAll(QString());
-            QStringList under{clock.format(movement.value(u"occurredAt").toString()),
+            QStringList under{movement.occurredAt ? clock.format(*movement.occurredAt) : QString(),
                               source.join(QStringLiteral(", "))};
             under.removeAll(QString());
             auto* when = smallLabel(row, false);
             when->setText(under.join(QStringLiteral(" · ")));
             what->addWidget(when);
             line->addLayout(what, 1);
-            const QString quantity = textOf(movement, "quantity");
+            const QString quantity = movement.quantity.value_or(QString());
             if (quantity.contains(QRegularExpression(QStringLiteral("[1-9]")))) {
                 QString shown = kitchenQtyText(st, quantity, _unit);
                 if (!shown.startsWith(QChar(0x2212)))

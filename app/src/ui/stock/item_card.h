@@ -4,6 +4,7 @@
 // saved through the menu catalogue's item calls; the minimum level and activity through the
 // stock calls, the minimum under its own right and version.
 
+#include "state/stock_movement_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>
@@ -143,8 +144,8 @@ private:
     bool _adding = false;
     // The item's packages, lots, last movements and usage; none until loaded.
     std::optional<QList<QJsonObject>> _conversions;
-    QList<QJsonObject> _lots;
-    std::optional<QList<QJsonObject>> _movements;
+    QList<StockLot> _lots;
+    std::optional<QList<StockMovement>> _movements;
     std::optional<QJsonObject> _usage;
     QWidget* _packageLines;
     QWidget* _details;

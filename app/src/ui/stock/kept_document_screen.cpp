@@ -44,13 +44,6 @@ QWidget* gap() {
     return w;
 }
 
-std::optional<QString> textMember(const QJsonObject& o, const char16_t* key) {
-    const QJsonValue v = o.value(QStringView(key));
-    if (!v.isString())
-        return std::nullopt;
-    return v.toString();
-}
-
 } // namespace
 
 KeptDocumentScreen::KeptDocumentScreen(BusinessController& c, QString pressId, KeptDocumentParams params,
@@ -102,9 +95,9 @@ void KeptDocumentScreen::_build() {
         sentAt == queue.sent().constEnd() ? std::nullopt : std::optional<QString>(sentAt.value());
     const std::optional<StockPress> post = queue.postOf(std::nullopt, _pressId);
 
-    QString type = press ? press->first.value(u"type").toString() : QString();
-    if (type.isEmpty())
-        type = u"WRITE_OFF"_s;
+    const std::optional<KeptStockDocument> kept =
+        press ? std::optional(KeptStockDocument::fromPress(press->first, press->body, press->view)) : std::nullopt;
+    const QString type = kept ? kept->type : u"WRITE_OFF"_s;
     const QString title = s.docs().kind(type).value_or(st.documentType(type));
     if (_bar)
         _bar->title()->setText(title);
@@ -140,35 +133,34 @@ void KeptDocumentScreen::_build() {
 
     std::vector<QWidget*> blocks;
     QList<DocHistoryEntry> history;
-    if (press) {
-        const QString when = _clock().format(press->body.value(u"occurredAt").toString());
+    if (kept) {
+        const QString when = kept->occurredAt ? _clock().format(*kept->occurredAt) : QString();
         auto* facts = new QWidget;
         auto* factColumn = new QVBoxLayout(facts);
         factColumn->setContentsMargins(0, 0, 0, 0);
         factColumn->setSpacing(8);
         factColumn->addWidget(new InfoLine(st.whenWas(), when));
-        if (const auto reason = textMember(press->view, u"reason"))
-            factColumn->addWidget(new InfoLine(st.reasonLabel(), *reason));
-        if (const auto supplier = textMember(press->body, u"supplierName"))
-            factColumn->addWidget(new InfoLine(st.supplier(), *supplier));
-        if (const auto comment = textMember(press->body, u"comment"))
-            factColumn->addWidget(new InfoLine(st.commentLabel(), *comment));
+        if (kept->reason)
+            factColumn->addWidget(new InfoLine(st.reasonLabel(), *kept->reason));
+        if (kept->supplierName)
+            factColumn->addWidget(new InfoLine(st.supplier(), *kept->supplierName));
+        if (kept->comment)
+            factColumn->addWidget(new InfoLine(st.commentLabel(), *kept->comment));
         auto* factsPanel = new TabroPanel(TabroPanel::Params{.child = facts});
         factsPanel->setObjectName(u"keptFacts"_s);
         blocks.push_back(factsPanel);
 
-        const QJsonArray lines = press->view.value(u"lines").toArray();
+        const QList<KeptStockDocument::Line>& lines = kept->lines;
         auto* lineBox = new QWidget;
         auto* lineColumn = new QVBoxLayout(lineBox);
         lineColumn->setContentsMargins(0, 0, 0, 0);
         lineColumn->setSpacing(6);
         for (int i = 0; i < lines.size(); ++i) {
-            const QJsonObject line = lines.at(i).toObject();
-            const QString name = line.value(u"name").toString();
-            const QString qty = jsonDecimalText(line.value(u"qty"));
-            const QString shown =
-                (name.isEmpty() ? st.itemFallback() : name) + u": "_s +
-                (qty.isEmpty() ? st.noValue() : qtyText(st, qty, line.value(u"unit").toString()));
+            const KeptStockDocument::Line& line = lines.at(i);
+            const QString name = line.name.value_or(QString());
+            const QString qty = line.qty.value_or(QString());
+            const QString shown = (name.isEmpty() ? st.itemFallback() : name) + u": "_s +
+                                  (qty.isEmpty() ? st.noValue() : qtyText(st, qty, line.unit.value_or(QString())));
             lineColumn->addWidget(text(shown, t.neutrals.text, u"keptLine-"_s + QString::number(i)));
         }
         auto* linesPanel =

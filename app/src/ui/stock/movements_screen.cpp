@@ -78,7 +78,7 @@ QString MovementsScreen::_unit() const {
     return _item.value(u"baseUnit").toString();
 }
 
-QCoro::Task<std::optional<QJsonObject>> MovementsScreen::_page(std::optional<QString> cursor) {
+QCoro::Task<std::optional<StockMovementPage>> MovementsScreen::_page(std::optional<QString> cursor) {
     BusinessController* c = &controller();
     const QString warehouseId = _warehouse.value(u"id").toString();
     const QString itemId = _item.value(u"itemId").toString();
@@ -97,23 +97,18 @@ QCoro::Task<void> MovementsScreen::_load() {
     calls().drop(kMore);
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pageCall = _page(std::nullopt);
-        const std::optional<QJsonObject> answer = co_await ticket.step(pageCall);
+        const std::optional<StockMovementPage> answer = co_await ticket.step(pageCall);
         if (!answer)
             co_return;
-        QList<QJsonObject> items;
-        for (const QJsonValue& v : answer->value(u"items").toArray())
-            items.append(v.toObject());
-        _movements = items;
-        const QJsonValue next = answer->value(u"nextCursor");
-        _cursor =
-            next.isString() && !next.toString().isEmpty() ? std::optional(next.toString()) : std::nullopt;
+        _movements = answer->items;
+        _cursor = answer->nextCursor;
         _rebuild();
         BusinessController* c = &controller();
         const QString warehouseId = _warehouse.value(u"id").toString();
         const QString itemId = _item.value(u"itemId").toString();
         try {
             auto lotsCall = StockApi(*c).itemLots(warehouseId, itemId);
-            const QList<QJsonObject> lots = co_await ticket.step(lotsCall);
+            const QList<StockLot> lots = co_await ticket.step(lotsCall);
             _lots = lots;
             _rebuild();
         } catch (const TabroFlowEnded&) {
@@ -131,14 +126,11 @@ QCoro::Task<void> MovementsScreen::_more() {
     _rebuild();
     return calls().runAwaited(kMore, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pageCall = _page(_cursor);
-        const std::optional<QJsonObject> answer = co_await ticket.step(pageCall);
+        const std::optional<StockMovementPage> answer = co_await ticket.step(pageCall);
         _moreLoading = false;
         if (answer) {
-            for (const QJsonValue& v : answer->value(u"items").toArray())
-                _movements->append(v.toObject());
-            const QJsonValue next = answer->value(u"nextCursor");
-            _cursor =
-                next.isString() && !next.toString().isEmpty() ? std::optional(next.toString()) : std::nullopt;
+            *_movements << answer->items;
+            _cursor = answer->nextCursor;
         }
         _rebuild();
     });
@@ -171,36 +163,39 @@ void MovementsScreen::_allTime() {
     setPeriod(std::nullopt);
 }
 
-QString MovementsScreen::_source(const StockTexts& texts, const QJsonObject& m) {
-    const QString code = m.value(u"documentType").toString();
-    const std::optional<QString> no = reportText(m.value(u"documentExternalNo"));
+QString MovementsScreen::_source(const StockTexts& texts, const StockMovement& m) {
+    const QString& code = m.documentType;
+    const std::optional<QString>& no = m.documentExternalNo;
     const QString document = no && !no->isEmpty() ? texts.documentNo(code, *no) : texts.documentType(code);
     QStringList extras;
-    const QString supplier = m.value(u"documentSupplierName").toString();
+    const QString supplier = m.documentSupplierName.value_or(QString());
     if (!supplier.isEmpty())
         extras << supplier;
-    if (m.contains(u"documentReasonCode"))
-        extras << texts.writeOffReason(m.value(u"documentReasonCode").toString()).value_or(QString()).toLower();
+    if (m.documentReasonCode)
+        extras << texts.writeOffReason(*m.documentReasonCode).value_or(QString()).toLower();
     extras.removeAll(QString());
     return extras.isEmpty() ? document : document + u": "_s + extras.join(u", "_s);
 }
 
-QString MovementsScreen::titleOf(const QJsonObject& m) const {
+QString MovementsScreen::titleOf(const StockMovement& m) const {
     const StockTexts& texts = Strings::of(this).stock();
-    const QString word = movementWord(Strings::of(this), m);
-    if (!_nonZero(m.value(u"quantity")))
+    const QString word = movementWord(Strings::of(this), m.type, m.recostOf.has_value());
+    if (!_nonZero(m.quantity))
         return word;
-    return word + u' ' + qtyText(texts, reportText(m.value(u"quantity")), _unit(), true);
+    return word + u' ' + qtyText(texts, m.quantity, _unit(), true);
 }
 
-QStringList MovementsScreen::subtitleOf(const QJsonObject& m) const {
+QStringList MovementsScreen::subtitleOf(const StockMovement& m) const {
     const StockTexts& texts = Strings::of(this).stock();
-    QStringList lines{reportMoment(_clock, m.value(u"occurredAt")) + u" · "_s + _source(texts, m)};
+    const auto at = [this](const std::optional<QDateTime>& moment) {
+        return moment ? _clock.format(*moment) : QString();
+    };
+    QStringList lines{at(m.occurredAt) + u" · "_s + _source(texts, m)};
     QStringList money;
-    const bool moved = _nonZero(m.value(u"quantity"));
-    if (moved && reportText(m.value(u"unitCost")))
-        money << texts.atCost(unitCostText(texts, reportText(m.value(u"unitCost")), _unit()));
-    if (const std::optional<QString> amount = reportText(m.value(u"amount"))) {
+    const bool moved = _nonZero(m.quantity);
+    if (moved && m.unitCost)
+        money << texts.atCost(unitCostText(texts, m.unitCost, _unit()));
+    if (const std::optional<QString>& amount = m.amount) {
         QString sum = stockTenge(*amount);
         const qsizetype minus = sum.indexOf(u'-');
         if (minus >= 0)
@@ -209,19 +204,17 @@ QStringList MovementsScreen::subtitleOf(const QJsonObject& m) const {
     }
     if (!money.isEmpty())
         lines << money.join(u" · "_s);
-    if (const std::optional<QString> after = reportText(m.value(u"balanceAfter")))
+    if (const std::optional<QString>& after = m.balanceAfter)
         lines << texts.balanceAfter(qtyText(texts, after, _unit()));
     if (!_embedded) {
         QStringList late;
-        const QDateTime occurred = QDateTime::fromString(m.value(u"occurredAt").toString(), Qt::ISODateWithMs);
-        const QDateTime posted = QDateTime::fromString(m.value(u"postedAt").toString(), Qt::ISODateWithMs);
-        if (occurred.isValid() && posted.isValid() && std::abs(occurred.secsTo(posted) / 60) > 59)
-            late << texts.postedLater(reportMoment(_clock, m.value(u"postedAt")));
-        if (!m.value(u"actorName").toString().isEmpty())
-            late << texts.postedByName(m.value(u"actorName").toString());
-        if (m.value(u"offline").toBool())
+        if (m.occurredAt && m.postedAt && std::abs(m.occurredAt->secsTo(*m.postedAt) / 60) > 59)
+            late << texts.postedLater(at(m.postedAt));
+        if (m.actorName && !m.actorName->isEmpty())
+            late << texts.postedByName(*m.actorName);
+        if (m.offline)
             late << texts.offline();
-        if (m.value(u"tempNegative").toBool())
+        if (m.tempNegative)
             late << texts.wentNegative();
         if (!late.isEmpty())
             lines << late.join(u" · "_s);
@@ -240,25 +233,25 @@ QWidget* MovementsScreen::_lotsBlock() {
     v->setContentsMargins(0, 8, 0, 8);
     v->setSpacing(6);
     v->addWidget(styled(block, texts.lotsTitle(), 14, 600, th.neutrals.text));
-    for (const QJsonObject& lot : _lots) {
+    for (const StockLot& lot : _lots) {
         auto* line = new QWidget(block);
-        line->setObjectName(u"lot-"_s + lot.value(u"id").toString());
+        line->setObjectName(u"lot-"_s + lot.id);
         auto* h = new QHBoxLayout(line);
         h->setContentsMargins(0, 2, 0, 2);
         auto* left = new QVBoxLayout;
         left->setSpacing(0);
         auto* top = new QHBoxLayout;
         QString expiry;
-        if (lot.value(u"expiresAt").isString())
-            expiry = texts.goodUntil(reportMoment(_clock, lot.value(u"expiresAt")));
-        else if (lot.value(u"expiryDate").isString())
-            expiry = texts.goodUntil(dateText(lot.value(u"expiryDate").toString()));
+        if (lot.expiresAt)
+            expiry = texts.goodUntil(_clock.format(*lot.expiresAt));
+        else if (lot.expiryDate)
+            expiry = texts.goodUntil(dateText(*lot.expiryDate));
         else
             expiry = texts.noExpiry();
         auto* expiryLabel = styled(line, expiry, 14, 400, th.neutrals.text, false);
         expiryLabel->setObjectName(u"lotExpiry"_s);
         top->addWidget(expiryLabel);
-        const QString state = lot.value(u"state").toString();
+        const QString& state = lot.state;
         if (state == u"EXPIRED" || state == u"EXPIRING") {
             auto* chip = new TabroChip(state == u"EXPIRED" ? texts.expired() : texts.expiring(),
                                        state == u"EXPIRED" ? TabroStatus::problem : TabroStatus::attention, line);
@@ -267,14 +260,13 @@ QWidget* MovementsScreen::_lotsBlock() {
         }
         top->addStretch(1);
         left->addLayout(top);
-        if (const std::optional<QString> no = reportText(lot.value(u"lotNo"))) {
+        if (const std::optional<QString>& no = lot.lotNo) {
             auto* noLabel = styled(line, texts.lot(*no), 12, 400, th.neutrals.muted, false);
             noLabel->setObjectName(u"lotNo"_s);
             left->addWidget(noLabel);
         }
         h->addLayout(left, 1);
-        auto* qty = styled(line, qtyParts(texts, reportText(lot.value(u"onHand")), _unit()).main, 14, 600,
-                           th.neutrals.text, false);
+        auto* qty = styled(line, qtyParts(texts, lot.onHand, _unit()).main, 14, 600, th.neutrals.text, false);
         qty->setObjectName(u"lotQty"_s);
         h->addWidget(qty);
         v->addWidget(line);
@@ -386,9 +378,9 @@ QWidget* MovementsScreen::_rows(int most, bool full) {
     const int n = std::min<int>(most, int(_movements->size()));
     rows.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
-        const QJsonObject m = _movements->at(i);
-        const QString documentId = m.value(u"documentId").toString();
-        rows.push_back({.key = u"movement-"_s + m.value(u"id").toString(),
+        const StockMovement& m = _movements->at(i);
+        const QString documentId = m.documentId;
+        rows.push_back({.key = u"movement-"_s + m.id,
                         .title = titleOf(m),
                         .subtitle = subtitleOf(m),
                         .onTap = [this, documentId] { openStockDocument(this, controller(), documentId); },

@@ -3,6 +3,7 @@
 // movements, newest first, 50 a page, for all time or a period of days. Embedded in the
 // balances page it is a short card with the three newest movements.
 
+#include "state/stock_movement_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 
@@ -35,20 +36,20 @@ public:
     void _allTime();
     void setPeriod(std::optional<QPair<QDate, QDate>> period);
 
-    const std::optional<QList<QJsonObject>>& movements() const { return _movements; }
+    const std::optional<QList<StockMovement>>& movements() const { return _movements; }
     const std::optional<QString>& cursor() const { return _cursor; }
-    const QList<QJsonObject>& lots() const { return _lots; }
+    const QList<StockLot>& lots() const { return _lots; }
     bool embedded() const { return _embedded; }
     // The source text of a movement and its subtitle lines.
-    static QString _source(const StockTexts& texts, const QJsonObject& movement);
-    QStringList subtitleOf(const QJsonObject& movement) const;
-    QString titleOf(const QJsonObject& movement) const;
+    static QString _source(const StockTexts& texts, const StockMovement& movement);
+    QStringList subtitleOf(const StockMovement& movement) const;
+    QString titleOf(const StockMovement& movement) const;
 
 protected:
     void retranslate() override { _rebuild(); }
 
 private:
-    QCoro::Task<std::optional<QJsonObject>> _page(std::optional<QString> cursor);
+    QCoro::Task<std::optional<StockMovementPage>> _page(std::optional<QString> cursor);
     void _rebuild();
     QWidget* _lotsBlock();
     QWidget* _reports();
@@ -60,11 +61,11 @@ private:
     QJsonObject _item;
     bool _embedded;
     BranchClock _clock;
-    std::optional<QList<QJsonObject>> _movements;
+    std::optional<QList<StockMovement>> _movements;
     std::optional<QString> _cursor;
     bool _moreLoading = false;
     std::optional<QPair<QDate, QDate>> _period;
-    QList<QJsonObject> _lots;
+    QList<StockLot> _lots;
     QVBoxLayout* _root;
     QWidget* _body = nullptr;
 };

@@ -100,14 +100,14 @@ QCoro::Task<QSet<QString>> movedItems(BusinessController& c, QString warehouseId
         if (held.contains(id) && !candidates.contains(id))
             candidates.append(id);
     // Tasks start at once: every request is on its way before the first answer is awaited.
-    std::vector<QCoro::Task<QJsonObject>> asked;
+    std::vector<QCoro::Task<StockMovementPage>> asked;
     asked.reserve(candidates.size());
     for (const QString& id : std::as_const(candidates))
         asked.push_back(StockApi(c).itemMovements(warehouseId, id, 1));
     QSet<QString> moved;
     for (qsizetype i = 0; i < candidates.size(); ++i) {
-        const QJsonObject page = co_await std::move(asked[size_t(i)]);
-        if (!page.value(u"items"_s).toArray().isEmpty())
+        const StockMovementPage page = co_await std::move(asked[size_t(i)]);
+        if (!page.items.isEmpty())
             moved.insert(candidates.at(i));
     }
     co_return moved;

@@ -542,13 +542,13 @@ QCoro::Task<void> ReceiptCard::_save(TabroCallTicket& ticket) {
                 }
                 if (conflict) {
                     auto fetchCall = StockApi(*c).stockDocument(_draft->value(u"id"_s).toString());
-                    const QJsonObject fetched = co_await ticket.step(fetchCall);
+                    const StockDocument fetchedDocument = co_await ticket.step(fetchCall);
+                    const QJsonObject& fetched = fetchedDocument.raw;
                     const QString theirs = receiptSpelled(receiptBodyOf(fetched));
                     std::optional<QString> mine;
                     if (_savedBody)
                         mine = receiptSpelled(QJsonDocument::fromJson(_savedBody->toUtf8()).object());
-                    if (fetched.value(u"status"_s).toString() != u"DRAFT" ||
-                        (theirs != mine && !_sent.contains(theirs))) {
+                    if (fetchedDocument.status != u"DRAFT" || (theirs != mine && !_sent.contains(theirs))) {
                         _theirs = fetched;
                         _error = _t().rcDraftChanged();
                         break;

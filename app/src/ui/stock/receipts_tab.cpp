@@ -149,10 +149,10 @@ QCoro::Task<void> ReceiptsTab::load() {
         _items = loaded->items;
         _units = loaded->units;
         QStringList names = loaded->names;
-        for (const QList<QJsonObject>* list : {&_pages.drafts, &*_pages.documents})
-            for (const QJsonObject& d : *list)
-                if (d.value(u"supplierName"_s).isString())
-                    names << d.value(u"supplierName"_s).toString();
+        for (const QList<StockDocument>* list : {&_pages.drafts, &*_pages.documents})
+            for (const StockDocument& d : *list)
+                if (d.supplierName)
+                    names << *d.supplierName;
         names.removeDuplicates();
         std::sort(names.begin(), names.end(),
                   [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
@@ -199,14 +199,14 @@ QList<DocRow> ReceiptsTab::_rows() const {
     }
     const StockDocRowOf of{.warehouses = {{_whId, whName}}};
     QSet<QString> listed;
-    for (const QJsonObject& d : _pages.drafts) {
-        listed.insert(docIdOf(d));
+    for (const StockDocument& d : _pages.drafts) {
+        listed.insert(d.id);
         rows << stockDocRow(s, d, clock, of);
     }
     // Only the drafts the drafts query brought are left out: a draft past its first hundred
     // still shows from the pages of all receipts.
-    for (const QJsonObject& d : _pages.documents.value_or(QList<QJsonObject>()))
-        if (!listed.contains(docIdOf(d)))
+    for (const StockDocument& d : _pages.documents.value_or(QList<StockDocument>()))
+        if (!listed.contains(d.id))
             rows << stockDocRow(s, d, clock, of);
     return rows;
 }
@@ -231,7 +231,10 @@ DocListParams ReceiptsTab::_listParams() {
     p.actsOf = [this](const DocRow& row) {
         if (row.type == u"GOODS_RECEIPT")
             return DocActs{DocAction{u"open"_s}};
-        return stockDocActs(Strings::of(this), controller(), row.raw, stockPostWaits(controller(), row.id));
+        if (!row.document)
+            return DocActs{DocAction{u"open"_s}};
+        return stockDocActs(Strings::of(this), controller(), *row.document,
+                            stockPostWaits(controller(), row.id));
     };
     p.onAct = [this](const DocRow& row, const QString& action) {
         if (row.type == u"GOODS_RECEIPT") {
@@ -351,12 +354,12 @@ void ReceiptsTab::_setDirty(bool dirty) {
     }
 }
 
-std::optional<QJsonObject> ReceiptsTab::_listed(const QString& id) const {
-    for (const QJsonObject& d : _pages.drafts)
-        if (docIdOf(d) == id)
+std::optional<StockDocument> ReceiptsTab::_listed(const QString& id) const {
+    for (const StockDocument& d : _pages.drafts)
+        if (d.id == id)
             return d;
-    for (const QJsonObject& d : _pages.documents.value_or(QList<QJsonObject>()))
-        if (docIdOf(d) == id)
+    for (const StockDocument& d : _pages.documents.value_or(QList<StockDocument>()))
+        if (d.id == id)
             return d;
     return std::nullopt;
 }
@@ -374,9 +377,10 @@ ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<
                        .onDirty = [this](bool d) { _setDirty(d); },
                        .onSaved =
                            [this, fix, key](const QJsonObject& d) {
-                               const QString id = docIdOf(d);
-                               _pages.drafts.removeIf([&](const QJsonObject& o) { return docIdOf(o) == id; });
-                               _pages.drafts.prepend(d);
+                               const StockDocument saved = StockDocument::fromJson(d);
+                               const QString id = saved.id;
+                               _pages.drafts.removeIf([&](const StockDocument& o) { return o.id == id; });
+                               _pages.drafts.prepend(saved);
                                if (!fix && !(_selection && _selection->id == id)) {
                                    _adoptedId = id;
                                    _adoptedKey = key;
@@ -412,9 +416,10 @@ ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<
                            },
                        .onRemoved =
                            [this, key](const QString& id) {
-                               _pages.drafts.removeIf([&](const QJsonObject& o) { return docIdOf(o) == id; });
+                               _pages.drafts.removeIf([&](const StockDocument& o) { return o.id == id; });
                                if (_pages.documents)
-                                   _pages.documents->removeIf([&](const QJsonObject& o) { return docIdOf(o) == id; });
+                                   _pages.documents->removeIf(
+                                       [&](const StockDocument& o) { return o.id == id; });
                                _adoptedId.reset();
                                _freshKey = key;
                                _selection = Pick{Kind::fresh};
@@ -443,12 +448,9 @@ void ReceiptsTab::_showDetail() {
     QString key;
     QString title;
     std::function<QWidget*()> make;
-    const std::optional<QJsonObject> listed = pick.id ? _listed(*pick.id) : std::nullopt;
+    const std::optional<StockDocument> listed = pick.id ? _listed(*pick.id) : std::nullopt;
     if (listed)
-        title = s.goods().docNo(
-            u"RECEIPT"_s, listed->value(u"docNo"_s).isUndefined() || listed->value(u"docNo"_s).isNull()
-                              ? std::nullopt
-                              : std::optional<QString>(listed->value(u"docNo"_s).toVariant().toString()));
+        title = s.goods().docNo(u"RECEIPT"_s, listed->docNo);
     switch (pick.kind) {
     case Kind::fresh:
         key = _freshKey.value_or(u"card-new-"_s + QString::number(_newCards));
@@ -482,10 +484,10 @@ void ReceiptsTab::_showDetail() {
     case Kind::document:
         if (_adoptedId && pick.id == _adoptedId && _adoptedKey) {
             key = *_adoptedKey;
-        } else if (!_action && listed && listed->value(u"status"_s).toString() == u"DRAFT" &&
-                   !listed->contains(u"sourceType"_s) && StockApi(controller()).canDraftReceipt()) {
+        } else if (!_action && listed && listed->status == u"DRAFT" && !listed->sourceType &&
+                   StockApi(controller()).canDraftReceipt()) {
             key = u"card-draft-"_s + *pick.id;
-            make = [this, key, listed] { return _card(listed, std::nullopt, key); };
+            make = [this, key, draft = listed->raw] { return _card(draft, std::nullopt, key); };
         } else {
             key = u"card-doc-"_s + *pick.id + u"-"_s + _action.value_or(QString());
             const QString id = *pick.id;

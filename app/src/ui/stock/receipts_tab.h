@@ -55,8 +55,8 @@ protected:
 
 private:
     struct Loaded {
-        QJsonObject drafts;
-        QJsonObject page;
+        StockDocumentPage drafts;
+        StockDocumentPage page;
         QList<QJsonObject> items;
         QList<QJsonObject> units;
         QStringList names;
@@ -76,7 +76,7 @@ private:
     DocListParams _listParams();
     void _refresh();
     void _showDetail();
-    std::optional<QJsonObject> _listed(const QString& id) const;
+    std::optional<StockDocument> _listed(const QString& id) const;
     ReceiptCard* _card(std::optional<QJsonObject> draft, std::optional<QJsonObject> fixOf,
                        const QString& key);
     const BranchClock& _clock();

@@ -19,7 +19,8 @@ namespace {
 
 [[maybe_unused]] const bool documentState = AreaRegistry::addLabel(
     QStringLiteral("stockDocumentState"), [](const QJsonObject& document, const QString& type) {
-        return DocStatusBadge::label(appStrings().docs(), stockDocState(document), type);
+        return DocStatusBadge::label(appStrings().docs(), stockDocState(StockDocument::fromJson(document)),
+                                     type);
     });
 
 } // namespace

@@ -281,10 +281,8 @@ QString signedMoney(const QString& money) {
     return text;
 }
 
-QString movementWord(const Strings& strings, const QJsonObject& movement) {
-    const QString type = movement.value(u"type").toString();
-    const QJsonValue recostOf = movement.value(u"recostOf");
-    if (type == u"REVALUATION" && !recostOf.isNull() && !recostOf.isUndefined())
+QString movementWord(const Strings& strings, const QString& type, bool recost) {
+    if (type == u"REVALUATION" && recost)
         return strings.goods().recostMovement();
     return strings.stock().movementType(type);
 }

@@ -81,7 +81,9 @@ QString stockTengeWhole(const QString& money);
 QString dateText(const QString& day);
 // −1 500,5 ₸
 QString signedMoney(const QString& money);
-QString movementWord(const Strings& strings, const QJsonObject& movement);
+// A movement's word: its type's label, or the cost recalculation of a revaluation that recosts
+// another movement.
+QString movementWord(const Strings& strings, const QString& type, bool recost);
 QString documentState(const StockTexts& texts, const QJsonObject& document);
 
 // ---- Controls ------------------------------------------------------------------------------

@@ -23,124 +23,100 @@
 
 namespace {
 
-bool present(const QJsonValue& value) {
-    return !value.isNull() && !value.isUndefined();
-}
-
-std::optional<QString> textOf(const QJsonValue& value) {
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
-}
-
-std::optional<QString> decimalOf(const QJsonValue& value) {
-    const QString text = jsonDecimalText(value);
-    if (text.isNull())
-        return std::nullopt;
-    return text;
-}
-
 struct When {
     std::optional<QDateTime> at;
     QString day;
 };
 
 // The moment and its day in the branch's zone.
-When whenOf(const QJsonValue& occurredAt, const BranchClock& clock) {
-    const QDateTime moment = QDateTime::fromString(occurredAt.toString(), Qt::ISODateWithMs);
-    if (!moment.isValid())
+When whenOf(const std::optional<QDateTime>& moment, const BranchClock& clock) {
+    if (!moment)
         return {};
-    const QString shown = clock.format(moment);
+    const QString shown = clock.format(*moment);
     return {.at = moment, .day = shown.section(u' ', 0, 0)};
 }
 
-std::optional<QString> nameIn(const QHash<QString, QString>& warehouses, const QJsonValue& id) {
-    const auto found = warehouses.constFind(id.toString());
-    if (!id.isString() || found == warehouses.cend())
+std::optional<QString> nameIn(const QHash<QString, QString>& warehouses, const std::optional<QString>& id) {
+    if (!id)
+        return std::nullopt;
+    const auto found = warehouses.constFind(*id);
+    if (found == warehouses.cend())
         return std::nullopt;
     return *found;
 }
 
-QString subtitleOf(const Strings& s, const QJsonObject& d, const QString& type, const StockDocRowOf& of) {
+QString subtitleOf(const Strings& s, const StockDocument& d, const StockDocRowOf& of) {
+    const QString& type = d.type;
     if (type == u"RECEIPT") {
         QStringList parts;
-        if (const auto supplier = textOf(d.value(u"supplierName")))
-            parts << plainText(*supplier);
-        if (const auto invoice = textOf(d.value(u"externalNo")))
-            parts << s.stock().invoice(*invoice);
+        if (d.supplierName)
+            parts << plainText(*d.supplierName);
+        if (d.externalNo)
+            parts << s.stock().invoice(*d.externalNo);
         return parts.join(QStringLiteral(" · "));
     }
     if (type == u"TRANSFER") {
-        const QJsonValue source = d.value(u"warehouseId");
-        if (!of.here || source.toString() == *of.here)
-            return s.stock().toWarehouse(nameIn(of.warehouses, d.value(u"destinationWarehouseId")));
-        return s.stock().fromWarehouse(nameIn(of.warehouses, source));
+        if (!of.here || d.warehouseId == *of.here)
+            return s.stock().toWarehouse(nameIn(of.warehouses, d.destinationWarehouseId));
+        return s.stock().fromWarehouse(nameIn(of.warehouses, d.warehouseId));
     }
     if (type == u"PROCESSING") {
         QStringList outputs;
-        for (const QJsonValue& line : d.value(u"lines").toArray())
-            if (line.toObject().value(u"role").toString() == u"OUTPUT")
-                outputs << line.toObject().value(u"itemName").toString();
+        for (const StockDocumentLine& line : d.lineList())
+            if (line.role == u"OUTPUT")
+                outputs << line.itemName.value_or(QString());
         return outputs.join(QStringLiteral(", "));
     }
     if (type == u"NO_REVENUE") {
-        if (const auto comment = textOf(d.value(u"comment")))
-            return comment->trimmed();
+        if (d.comment)
+            return d.comment->trimmed();
         return s.goods().filterNoRevenue();
     }
     if (type == u"OPENING_BALANCE")
         return s.stock().openingOfDayLabel();
-    if (const auto reason = textOf(d.value(u"reasonName")))
-        return *reason;
-    if (const auto code = textOf(d.value(u"reasonCode")))
-        return s.stock().writeOffReason(*code).value_or(QString());
+    if (d.reasonName)
+        return *d.reasonName;
+    if (d.reasonCode)
+        return s.stock().writeOffReason(*d.reasonCode).value_or(QString());
     return QString();
 }
 
-QString lineQuantity(const StockTexts& texts, const QJsonObject& line) {
-    const auto inputQty = decimalOf(line.value(u"inputQty"));
-    const auto inputUnit = textOf(line.value(u"inputUnit"));
-    if (inputQty && inputUnit)
-        return inputQtyText(texts, *inputQty, *inputUnit);
-    if (const auto baseQty = decimalOf(line.value(u"baseQty")))
-        return qtyText(texts, baseQty, line.value(u"baseUnit").toString());
+QString lineQuantity(const StockTexts& texts, const StockDocumentLine& line) {
+    if (line.inputQty && line.inputUnit)
+        return inputQtyText(texts, *line.inputQty, *line.inputUnit);
+    if (line.baseQty)
+        return qtyText(texts, line.baseQty, line.baseUnit.value_or(QString()));
     return texts.noValue();
 }
 
 } // namespace
 
-DocRow stockDocRow(const Strings& s, const QJsonObject& d, const BranchClock& clock,
+DocRow stockDocRow(const Strings& s, const StockDocument& d, const BranchClock& clock,
                    const StockDocRowOf& of) {
-    const QString type = d.value(u"type").toString();
-    const When when = whenOf(d.value(u"occurredAt"), clock);
+    const When when = whenOf(d.occurredAt, clock);
     DocRow row{
-        .id = d.value(u"id").toString(),
-        .type = type,
-        .number = s.goods().docNo(type, decimalOf(d.value(u"docNo"))),
+        .id = d.id,
+        .type = d.type,
+        .number = s.goods().docNo(d.type, d.docNo),
         .occurredAt = when.at,
         .date = when.day,
-        .subtitle = subtitleOf(s, d, type, of),
-        .warehouse = textOf(d.value(u"warehouseName"))
-                         .value_or(nameIn(of.warehouses, d.value(u"warehouseId")).value_or(QString())),
+        .subtitle = subtitleOf(s, d, of),
+        .warehouse = d.warehouseName.value_or(nameIn(of.warehouses, d.warehouseId).value_or(QString())),
         .total = std::nullopt,
-        .author = textOf(d.value(u"createdByName")).value_or(QString()),
+        .author = d.createdByName.value_or(QString()),
         .state = stockDocState(d),
-        .raw = d,
+        .raw = {},
         .lines = std::nullopt,
+        .document = d,
     };
-    if (const auto total = decimalOf(d.value(u"totalAmount")))
-        row.total = stockTengeWhole(*total);
-    if (d.value(u"lines").isArray()) {
+    if (d.totalAmount)
+        row.total = stockTengeWhole(*d.totalAmount);
+    if (d.lines) {
         QList<DocRowLine> lines;
-        for (const QJsonValue& value : d.value(u"lines").toArray()) {
-            const QJsonObject line = value.toObject();
-            std::optional<QString> amount;
-            if (const auto a = decimalOf(line.value(u"amount")))
-                amount = stockTenge(*a);
-            lines.append({.name = textOf(line.value(u"itemName")).value_or(s.stock().itemFallback()),
+        for (const StockDocumentLine& line : *d.lines)
+            lines.append({.name = line.itemName.value_or(s.stock().itemFallback()),
                           .quantity = lineQuantity(s.stock(), line),
-                          .amount = amount});
-        }
+                          .amount = line.amount ? std::optional(stockTenge(*line.amount)) : std::nullopt});
         row.lines = lines;
     }
     return row;
@@ -148,22 +124,20 @@ DocRow stockDocRow(const Strings& s, const QJsonObject& d, const BranchClock& cl
 
 DocRow keptDocRow(const Strings& s, const StockPress& press, const BranchClock& clock,
                   const QString& warehouseName) {
-    const QString type = textOf(press.first.value(u"type")).value_or(QStringLiteral("WRITE_OFF"));
-    const When when = whenOf(press.body.value(u"occurredAt"), clock);
-    QString subtitle = press.view.value(u"reason").toString();
+    const KeptStockDocument kept = KeptStockDocument::fromPress(press.first, press.body, press.view);
+    const QString& type = kept.type;
+    const When when = whenOf(kept.occurredAt, clock);
+    QString subtitle = kept.reason.value_or(QString());
     if (subtitle.isEmpty())
-        subtitle = press.body.value(u"supplierName").toString();
+        subtitle = kept.supplierName.value_or(QString());
     if (subtitle.isEmpty())
         subtitle = s.stock().documentType(type);
     QList<DocRowLine> lines;
-    for (const QJsonValue& value : press.view.value(u"lines").toArray()) {
-        const QJsonObject line = value.toObject();
-        const auto qty = decimalOf(line.value(u"qty"));
-        lines.append(
-            {.name = textOf(line.value(u"name")).value_or(s.stock().itemFallback()),
-             .quantity = qty ? qtyText(s.stock(), qty, line.value(u"unit").toString()) : s.stock().noValue(),
-             .amount = std::nullopt});
-    }
+    for (const KeptStockDocument::Line& line : kept.lines)
+        lines.append({.name = line.name.value_or(s.stock().itemFallback()),
+                      .quantity = line.qty ? qtyText(s.stock(), line.qty, line.unit.value_or(QString()))
+                                           : s.stock().noValue(),
+                      .amount = std::nullopt});
     return DocRow{
         .id = QStringLiteral("kept-") + press.id,
         .type = type,
@@ -175,8 +149,9 @@ DocRow keptDocRow(const Strings& s, const StockPress& press, const BranchClock& 
         .total = std::nullopt,
         .author = QString(),
         .state = press.refusal ? DocState::refused : DocState::waiting,
-        .raw = QJsonObject{{QStringLiteral("pressId"), press.id}},
+        .raw = {},
         .lines = lines,
+        .pressId = press.id,
     };
 }
 
@@ -185,14 +160,14 @@ bool stockPostWaits(BusinessController& c, const QString& documentId) {
     return press && press->waiting();
 }
 
-DocActs stockDocActs(const Strings& s, BusinessController& c, const QJsonObject& d, bool postWaits) {
-    const QString id = d.value(u"id").toString();
-    const QString type = d.value(u"type").toString();
-    const QString status = d.value(u"status").toString();
+DocActs stockDocActs(const Strings& s, BusinessController& c, const StockDocument& d, bool postWaits) {
+    const QString& id = d.id;
+    const QString& type = d.type;
+    const QString& status = d.status;
     const bool mayPost = canPostStock(c, type);
     const bool mayDraft = canDraftStock(c, type);
-    const bool reversed = present(d.value(u"reversedByDocumentId"));
-    const bool deleted = d.value(u"deleted") == QJsonValue(true);
+    const bool reversed = d.reversed();
+    const bool deleted = d.deleted;
     const DocsTexts& t = s.docs();
     const std::optional<QString> postRight = mayPost ? std::nullopt : std::optional(t.noRightPost());
     const std::optional<QString> draftRight = mayDraft ? std::nullopt : std::optional(t.noRightDraft());
@@ -214,8 +189,7 @@ DocActs stockDocActs(const Strings& s, BusinessController& c, const QJsonObject&
         }
         if (status == u"DISPATCHED" && !reversed)
             add(u"accept", postRight);
-        if (!reversed && (status == u"DISPATCHED" ||
-                          (status == u"RECEIVED" && !present(d.value(u"settlementDocumentId"))))) {
+        if (!reversed && (status == u"DISPATCHED" || (status == u"RECEIVED" && !d.settlementDocumentId))) {
             add(u"fix", postRight);
             add(u"reverse", postRight);
         }
@@ -225,7 +199,7 @@ DocActs stockDocActs(const Strings& s, BusinessController& c, const QJsonObject&
                 add(u"post", postRight);
             add(u"cancel", draftRight);
         }
-        if (status == u"POSTED" && !reversed && type != u"REVERSAL" && !present(d.value(u"sourceType"))) {
+        if (status == u"POSTED" && !reversed && type != u"REVERSAL" && !d.sourceType) {
             if (type != u"OPENING_BALANCE")
                 add(u"edit", fixRight);
             add(u"unpost", fixRight);
@@ -234,15 +208,12 @@ DocActs stockDocActs(const Strings& s, BusinessController& c, const QJsonObject&
             add(u"delete", postRight);
         }
     }
-    const QJsonValue latest = d.value(u"latestRevisionId");
-    const QString latestId = present(latest) ? latest.toString() : id;
-    if (deleted && latestId == id)
+    if (deleted && d.latestRevisionId.value_or(id) == id)
         add(u"restore", fixRight);
-    const QJsonValue revision = d.value(u"revisionNo");
-    if ((revision.isDouble() && revision.toDouble() > 1) || deleted)
+    if (d.revisionNo.value_or(1) > 1 || deleted)
         add(u"versions");
     const FinanceApi finance(c);
-    if (type == u"RECEIPT" && status == u"POSTED" && !reversed && present(d.value(u"supplierId")) &&
+    if (type == u"RECEIPT" && status == u"POSTED" && !reversed && d.supplierId &&
         finance.has(QStringLiteral("supplier.debt.view")))
         add(u"pay", RightsTable::allowsAction(c, QStringLiteral("money/createOperation"))
                         ? std::nullopt
@@ -342,18 +313,6 @@ QWidget* keptShowDeletedSwitch(QPointer<QWidget>& kept, const Strings& s, bool v
     else
         kept = showDeletedSwitch(s, value, std::move(onChange));
     return kept;
-}
-
-QList<QJsonObject> docPageItems(const QJsonObject& page) {
-    QList<QJsonObject> found;
-    for (const QJsonValue& v : page.value(QStringLiteral("items")).toArray())
-        found << v.toObject();
-    return found;
-}
-
-std::optional<QString> docPageCursor(const QJsonObject& page) {
-    const QJsonValue v = page.value(QStringLiteral("nextCursor"));
-    return v.isString() && !v.toString().isEmpty() ? std::optional<QString>(v.toString()) : std::nullopt;
 }
 
 QString docIdOf(const QJsonObject& record) {

@@ -26,7 +26,7 @@ struct StockDocRowOf {
     QHash<QString, QString> warehouses{};
 };
 
-DocRow stockDocRow(const Strings& strings, const QJsonObject& document, const BranchClock& clock,
+DocRow stockDocRow(const Strings& strings, const StockDocument& document, const BranchClock& clock,
                    const StockDocRowOf& of = {});
 // A document waiting in the offline stock queue.
 DocRow keptDocRow(const Strings& strings, const StockPress& press, const BranchClock& clock,
@@ -37,7 +37,7 @@ DocRow keptDocRow(const Strings& strings, const StockPress& press, const BranchC
 bool stockPostWaits(BusinessController& c, const QString& documentId);
 
 // postWaits: a posting of this draft already waits in the offline queue.
-DocActs stockDocActs(const Strings& strings, BusinessController& c, const QJsonObject& document,
+DocActs stockDocActs(const Strings& strings, BusinessController& c, const StockDocument& document,
                      bool postWaits = false);
 
 // Posts the rows one after another, in their order, and tells the outcome in the context's
@@ -52,9 +52,5 @@ QWidget* showDeletedSwitch(const Strings& strings, bool value, std::function<voi
 QWidget* keptShowDeletedSwitch(QPointer<QWidget>& kept, const Strings& strings, bool value,
                                std::function<void(bool)> onChange);
 
-// A page of documents as the server gives it: its records, and the cursor of the next page
-// (none at the end).
-QList<QJsonObject> docPageItems(const QJsonObject& page);
-std::optional<QString> docPageCursor(const QJsonObject& page);
 // A record's id as text, whether the server wrote it as text or as a number.
 QString docIdOf(const QJsonObject& record);

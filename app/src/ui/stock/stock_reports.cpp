@@ -215,10 +215,11 @@ std::optional<QString> reportText(const QJsonValue& value) {
 }
 
 bool _nonZero(const QJsonValue& value) {
-    if (!value.isString())
-        return false;
-    const QString text = value.toString();
-    return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'1' && ch <= u'9'; });
+    return value.isString() && _nonZero(std::optional(value.toString()));
+}
+
+bool _nonZero(const std::optional<QString>& text) {
+    return text && std::any_of(text->begin(), text->end(), [](QChar ch) { return ch >= u'1' && ch <= u'9'; });
 }
 
 QtyMoneyTexts qtyMoneyTexts(const StockTexts& texts, const std::optional<QString>& qty,

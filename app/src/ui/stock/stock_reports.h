@@ -128,6 +128,8 @@ private:
 std::optional<QString> reportText(const QJsonValue& value);
 // True when the value is a text holding a digit 1 to 9.
 bool _nonZero(const QJsonValue& value);
+// The same of a decimal text.
+bool _nonZero(const std::optional<QString>& text);
 
 // (warehouse id, restaurant id) of a scope: "*branch" is the whole current branch.
 std::pair<std::optional<QString>, std::optional<QString>> scopeOf(const QJsonObject& scope,

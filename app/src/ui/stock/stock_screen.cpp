@@ -352,12 +352,12 @@ QCoro::Task<void> StockScreen::_newWriteOff(QJsonObject warehouse) {
         const std::optional<QJsonObject> result = co_await ticket.step(editorCall);
         if (!result)
             co_return;
-        const QJsonValue kept = result->value(u"kept"_s);
-        const QString id = docIdOf(*result);
+        const std::optional<QString> kept = editorKeptPress(*result);
+        const QString id = StockDocument::fromJson(*result).id;
         auto pageCall =
             openFullPage(this, u"stockDocumentPage"_s, [c, kept, id](QWidget* window) -> QWidget* {
-                if (kept.isString())
-                    return new KeptDocumentScreen(*c, kept.toString(), {}, window);
+                if (kept)
+                    return new KeptDocumentScreen(*c, *kept, {}, window);
                 return new DocumentScreen(*c, id, window);
             });
         co_await ticket.step(pageCall);
