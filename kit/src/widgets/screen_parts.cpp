@@ -488,6 +488,12 @@ TabroCallout::TabroCallout(Params params, QWidget* parent) : TabroControl(parent
     restyle();
 }
 
+void TabroCallout::setCaption(const QString& caption) {
+    _params.caption = caption;
+    if (_caption)
+        _caption->setText(caption);
+}
+
 void TabroCallout::restyle() {
     const StatusColors c = theme().status(_params.tone);
     if (_caption)

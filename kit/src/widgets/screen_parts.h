@@ -165,6 +165,8 @@ public:
     explicit TabroCallout(Params params, QWidget* parent = nullptr);
     // A plain line of text in the callout's style.
     static QLabel* textLine(const QString& text);
+    // For a new language: a callout made with a caption takes the new words.
+    void setCaption(const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 // the time zone dialog's checks (only the latest choice counts), its busy refusal, its
 // exactly-once name and an already recorded change; each dialog closed under its request.
 #include "../reports/reports_fixture.h"
+#include "app_language.h"
 #include "async/shared_task.h"
 #include "i18n/branches_texts_kk.h"
 #include "test_main.h"
@@ -18,6 +19,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -339,6 +341,50 @@ private Q_SLOTS:
         w.press(u"branchTimezoneConfirm"_s);
         QCOMPARE(w.missing(u"branchTimezoneConfirm"_s), u"Сначала завершите день филиала"_s);
         QCOMPARE(w.f->server.count("PUT", path), 1);
+        w.press(u"branchTimezoneBack"_s);
+        QCOMPARE(w.ended(), std::nullopt);
+    }
+
+    // Over a language change the busy lines stay where they are, read in the new language, and the
+    // typed reason and its focus stay; nothing is asked of the server.
+    void busyLinesFollowTheLanguage() {
+        Opened<std::optional<QString>> w;
+        const QString path = kBranch + "/timezone";
+        w.f->server.on("GET", path, FakeResponse::json(check(true)));
+        const QJsonObject details{{"rule", "BRANCH_TIMEZONE_BUSY"}, {"orders", 0}, {"tillSessions", 1}};
+        w.f->server.on("PUT", path,
+                       FakeResponse::json(QJsonObject{{"error", QJsonObject{{"code", "CONFLICT"},
+                                                                            {"message", "День не закрыт"},
+                                                                            {"details", details}}}},
+                                          409));
+        w.open(
+            branchTimezoneDialog(w.window.get(), *w.f->controller, u"Asia/Almaty"_s, u"r2"_s, u"Достык"_s));
+        QTRY_VERIFY(w.find<TimezoneDialog>(u"branchTimezoneScreen"_s));
+        auto* dialog = w.need<TimezoneDialog>(u"branchTimezoneScreen"_s);
+        dialog->choose(u"Asia/Oral"_s);
+        QTRY_VERIFY(dialog->answer());
+        w.type(u"branchTimezoneReason"_s, u"переезд"_s);
+        w.press(u"branchTimezoneConfirm"_s);
+        QTRY_COMPARE(w.f->server.count("GET", path), 2);
+        QTRY_VERIFY(!dialog->checking() && !dialog->sending());
+        QTRY_VERIFY(w.shows(u"branchTimezoneBlockers"_s));
+        QPointer<QWidget> blockers = w.need(u"branchTimezoneBlockers"_s);
+        QPointer<QWidget> warning = w.need(u"branchTimezoneWarning"_s);
+        auto* reason = w.need<QLineEdit>(u"branchTimezoneReason"_s);
+        reason->setFocus();
+        w.f->server.clearLog();
+        const auto back = switchAppLanguage(u"kk"_s);
+        const BranchesTexts& kk = stringsFor(u"kk"_s).branches();
+        QVERIFY(blockers && warning);
+        QCOMPARE(w.need(u"branchTimezoneBlockers"_s), blockers.data());
+        QStringList shown;
+        for (QLabel* l : blockers->findChildren<QLabel*>())
+            shown << l->text();
+        QCOMPARE(shown, (QStringList{kk.timezoneBlockers(), u"• "_s + kk.busyTills(1)}));
+        QVERIFY(kk.busyTills(1) != stringsFor(u"ru"_s).branches().busyTills(1));
+        QCOMPARE(reason->text(), u"переезд"_s);
+        QTRY_VERIFY(reason->hasFocus());
+        QVERIFY(w.f->server.requests().isEmpty());
         w.press(u"branchTimezoneBack"_s);
         QCOMPARE(w.ended(), std::nullopt);
     }

@@ -1,21 +1,26 @@
 // The production stations: codes made from names, the page against the fake server (cards,
 // rights, the station dialog, switching), and the receipts-control calls in order.
 #include "../state/controller_fixture.h"
+#include "app_language.h"
 #include "await_task.h"
-#include "screen_harness.h"
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
+#include "screen_harness.h"
 #include "state/receipts_control_api.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/common/transliteration.h"
 #include "ui/devices/stations_screen.h"
+#include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/states.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -173,6 +178,34 @@ private Q_SLOTS:
         QVERIFY(!viewer.x.find(u"newStation"_s));
         QVERIFY(!viewer.x.find(u"stationEdit-s1"_s));
         QVERIFY(!viewer.x.find(u"stationSwitch-s1"_s));
+    }
+
+    // A language change re-words the cards where they stand: the page keeps its scroll and asks
+    // the server nothing.
+    void theScrolledPageStaysOverALanguageChange() {
+        StationsPage p;
+        p.window->resize(900, 300);
+        p.open();
+        QPointer<QScrollArea> page = p.x.find<QScrollArea>(u"stationsScreen"_s);
+        QPointer<QWidget> card = p.x.find(u"station-s3"_s);
+        QVERIFY(page && card);
+        QScrollBar* bar = page->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        const int scrolled = bar->value();
+        p.f->server.clearLog();
+        const auto back = switchAppLanguage(u"kk"_s);
+        const SettingsTexts& kk = stringsFor(u"kk"_s).settings();
+        QVERIFY(page && card);
+        QCOMPARE(p.x.find<QScrollArea>(u"stationsScreen"_s), page.data());
+        QCOMPARE(bar->value(), scrolled);
+        QCOMPARE(p.text(u"stationPaper-s3"_s), kk.stationPaperRu());
+        QCOMPARE(p.x.find<StatusBadge>(u"stationOff-s3"_s)->label()->text(), kk.stationOff());
+        QCOMPARE(p.x.find<TabroButton>(u"stationEdit-s1"_s)->params().label, kk.edit());
+        QCOMPARE(p.x.find<TabroSwitchRow>(u"stationSwitch-s3"_s)->titleLabel()->text(), kk.stationWorks());
+        QCOMPARE(p.x.find<TabroButton>(u"newStation"_s)->params().label, kk.newStation());
+        QVERIFY(kk.stationPaperRu() != stringsFor(u"ru"_s).settings().stationPaperRu());
+        QVERIFY(p.f->server.requests().isEmpty());
     }
 
     void firstLoadFailsThenRetries() {

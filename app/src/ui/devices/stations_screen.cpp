@@ -7,6 +7,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/common/stack_page.h"
 #include "ui/common/transliteration.h"
 #include "ui/finance/form_dialog.h"
@@ -57,7 +58,7 @@ StationsScreen::StationsScreen(BusinessController& controller, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     _stack = new QStackedWidget(this);
     layout->addWidget(_stack);
-    retranslate();
+    _rebuild();
     apply();
     load();
 }
@@ -81,9 +82,10 @@ QCoro::Task<void> StationsScreen::load() {
     });
 }
 
-// The cards are made with the texts and colours of the moment: both changes make them anew.
+// The list re-words itself; only a load error is made again with the new words.
 void StationsScreen::retranslate() {
-    _rebuild();
+    if (!_stations && _loadFailed)
+        _rebuild();
 }
 
 void StationsScreen::restyle() {
@@ -214,8 +216,9 @@ QWidget* StationsScreen::_card(const QJsonObject& station) {
     name->setObjectName(u"stationTitle-"_s + id);
     tabroStyleLabel(name, 16, 600, theme.neutrals.text);
     head->addWidget(name);
+    StatusBadge* off = nullptr;
     if (!works(station)) {
-        auto* off = new StatusBadge(TabroStatus::neutral, t.stationOff(), {}, content);
+        off = new StatusBadge(TabroStatus::neutral, t.stationOff(), {}, content);
         off->setObjectName(u"stationOff-"_s + id);
         head->addWidget(off);
     }
@@ -228,35 +231,51 @@ QWidget* StationsScreen::_card(const QJsonObject& station) {
         lines->addWidget(text);
     }
     const QJsonValue kk = station.value(u"nameKk"_s);
-    QLabel* paper =
-        mutedLabel(kk.isString() ? t.inKazakh(kk.toString()) : t.stationPaperRu(), 13, theme.neutrals.muted);
+    const auto paperText = [kk](const SettingsTexts& t) {
+        return kk.isString() ? t.inKazakh(kk.toString()) : t.stationPaperRu();
+    };
+    QLabel* paper = mutedLabel(paperText(t), 13, theme.neutrals.muted);
     paper->setObjectName(u"stationPaper-"_s + id);
     lines->addWidget(paper);
     top->addLayout(lines, 1);
     const bool canEdit = _canEdit();
+    TabroButton* edit = nullptr;
     if (canEdit) {
-        auto* edit = new TabroButton({.label = t.edit(),
-                                      .action = [this, station] { _edit(station); },
-                                      .kind = TabroButtonKind::secondary,
-                                      .compact = true,
-                                      .key = u"stationEdit-"_s + id},
-                                     content);
+        edit = new TabroButton({.label = t.edit(),
+                                .action = [this, station] { _edit(station); },
+                                .kind = TabroButtonKind::secondary,
+                                .compact = true,
+                                .key = u"stationEdit-"_s + id},
+                               content);
         top->addWidget(edit, 0, Qt::AlignTop);
     }
     column->addLayout(top);
-    if (canEdit) {
+    const auto switchOf = [this, station](const SettingsTexts& t) {
         const bool on = works(station);
-        auto* row =
-            new TabroSwitchRow({.title = t.stationWorks(),
-                                .note = on ? std::nullopt : std::optional<QString>(t.stationOffNote()),
-                                .value = on,
-                                .onChanged = [this, station](bool value) { _setActive(station, value); }},
-                               content);
+        return TabroSwitchRowParams{.title = t.stationWorks(),
+                                    .note = on ? std::nullopt : std::optional<QString>(t.stationOffNote()),
+                                    .value = on,
+                                    .onChanged = [this, station](bool value) { _setActive(station, value); }};
+    };
+    TabroSwitchRow* row = nullptr;
+    if (canEdit) {
+        row = new TabroSwitchRow(switchOf(t), content);
         row->setObjectName(u"stationSwitch-"_s + id);
         column->addWidget(row);
     }
     auto* card = new TabroCard({.child = content});
     card->setObjectName(u"station-"_s + id);
+    // The card re-words itself: the page, its scroll and the focus stay.
+    retextOnLanguage(card, [this, off, paper, paperText, edit, row, switchOf] {
+        const SettingsTexts& t = Strings::of(this).settings();
+        if (off)
+            off->label()->setText(t.stationOff());
+        paper->setText(paperText(t));
+        if (edit)
+            edit->setLabel(t.edit());
+        if (row)
+            row->setParams(switchOf(t));
+    });
     return card;
 }
 
@@ -288,21 +307,31 @@ void StationsScreen::_rebuild() {
         note->setObjectName(u"stationsNote"_s);
         column->addWidget(note);
         column->addSpacing(12);
+        TabroButton* add = nullptr;
         if (_canEdit()) {
-            auto* add = new TabroButton({.label = t.newStation(),
-                                         .action = [this] { _edit(std::nullopt); },
-                                         .glyph = TabroIcon::named(u"add"),
-                                         .kind = TabroButtonKind::main,
-                                         .key = u"newStation"_s},
-                                        body);
+            add = new TabroButton({.label = t.newStation(),
+                                   .action = [this] { _edit(std::nullopt); },
+                                   .glyph = TabroIcon::named(u"add"),
+                                   .kind = TabroButtonKind::main,
+                                   .key = u"newStation"_s},
+                                  body);
             column->addWidget(add, 0, Qt::AlignLeft);
             column->addSpacing(12);
         }
+        QLabel* empty = nullptr;
         if (_stations->isEmpty()) {
-            QLabel* empty = mutedLabel(t.noStations(), 14, theme.neutrals.muted);
+            empty = mutedLabel(t.noStations(), 14, theme.neutrals.muted);
             empty->setObjectName(u"noStations"_s);
             column->addWidget(empty);
         }
+        retextOnLanguage(scroll, [this, note, add, empty] {
+            const SettingsTexts& t = Strings::of(this).settings();
+            note->setText(t.stationsNote());
+            if (add)
+                add->setLabel(t.newStation());
+            if (empty)
+                empty->setText(t.noStations());
+        });
         for (qsizetype i = 0; i < _stations->size(); ++i) {
             if (i > 0)
                 column->addSpacing(8);

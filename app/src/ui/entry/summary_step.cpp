@@ -99,7 +99,33 @@ void SummaryStep::setRecord(Onboarding record, int branchCount) {
 }
 
 void SummaryStep::retranslate() {
-    _rebuild();
+    if (!_ready || !_before) {
+        _rebuild();
+        return;
+    }
+    // The rows stay; their words are set again from what they show.
+    const SettingsTexts& s = Strings::of(this).settings();
+    const auto retext = [](QWidget* within, const QString& key, const QString& title, const QString& text) {
+        auto* row = within->findChild<QWidget*>(key);
+        if (!row)
+            return;
+        if (auto* label = row->findChild<QLabel*>(QStringLiteral("title")))
+            label->setText(title);
+        if (auto* label = row->findChild<QLabel*>(QStringLiteral("text")))
+            label->setText(text);
+    };
+    for (const Part& part : _parts())
+        retext(_ready, QStringLiteral("summary-") + part.key, part.title, part.text);
+    const int n = left();
+    const bool allDone = _checks && n == 0;
+    _ready->setTitle(allDone ? s.allReady() : s.almostReady());
+    _ready->setNote(allDone ? s.allReadyNote() : s.stepsLeft(n));
+    if (_checks)
+        for (const auto& [key, result] : *_checks)
+            if (result)
+                retext(_before, QStringLiteral("firstOrder-") + key, s.firstOrderPart(key),
+                       *result ? s.firstOrderDone(key) : s.firstOrderTodo(key));
+    _before->setTitle(s.beforeFirstOrder());
 }
 
 std::vector<SummaryStep::Part> SummaryStep::_parts() const {

@@ -575,8 +575,19 @@ void NewSupplierSheet::_save() {
     });
 }
 
-void NewSupplierSheet::_showSimilar() {
+void NewSupplierSheet::_showSimilar(bool retext) {
     const SupplierTexts& s = Strings::of(this).suppliers();
+    const auto text = [this, &s] {
+        QStringList lines;
+        for (const SimilarSupplier& one : _similar)
+            lines << s.similarWhy(one.name, one.why);
+        return lines.join(u'\n');
+    };
+    // A new language re-words the notice on show; it keeps its place.
+    if (retext && _notice) {
+        _notice->setTexts(s.similarTitle(), text());
+        return;
+    }
     if (_notice) {
         _notice->hide();
         _notice->deleteLater();
@@ -584,12 +595,9 @@ void NewSupplierSheet::_showSimilar() {
     }
     if (_similar.isEmpty())
         return;
-    QStringList lines;
-    for (const SimilarSupplier& one : _similar)
-        lines << s.similarWhy(one.name, one.why);
     _notice = new TabroNotice({.tone = TabroStatus::attention,
                                .title = s.similarTitle(),
-                               .text = lines.join(u'\n'),
+                               .text = text(),
                                .icon = TabroIcon::named(u"people"),
                                .key = u"similarSuppliers"_s});
     _noticeSlot->addWidget(_notice);
@@ -615,7 +623,7 @@ void NewSupplierSheet::retranslate() {
     _groups[4]->setTexts(own.supplierLeadTime(), t.leadTimeHelp());
     _groups[5]->setTexts(t.minOrderAmount(), t.minOrderHelp());
     _groups[6]->setTexts(t.paymentDelayDays(), t.paymentDelayHelp());
-    _showSimilar();
+    _showSimilar(true);
     apply();
 }
 

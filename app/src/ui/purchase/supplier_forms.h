@@ -137,7 +137,8 @@ protected:
 
 private:
     void _lookup();
-    void _showSimilar();
+    // Made for a new list; with retext, the shown notice only takes the words of a new language.
+    void _showSimilar(bool retext = false);
     void _save();
 
     QString _operationId;

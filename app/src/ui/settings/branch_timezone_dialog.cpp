@@ -10,6 +10,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "ui/common/retext.h"
 #include "ui/orders/order_rows.h"
 #include "ui/settings/branch_close_dialog.h"
 #include "widgets/controls.h"
@@ -141,8 +142,8 @@ QString TimezoneDialog::operationName() const {
 }
 
 QStringList TimezoneDialog::_blockers() const {
-    if (_refusalBlockers)
-        return *_refusalBlockers;
+    if (_refusalDetails)
+        return busyBlockers(*_refusalDetails, Strings::of(this).branches());
     QStringList lines;
     if (_answer)
         for (const QJsonValue& line : _answer->value(u"blockers").toArray())
@@ -155,7 +156,7 @@ std::optional<QString> TimezoneDialog::missing() const {
     const BranchesTexts& b = Strings::of(this).branches();
     if (!_chosen || !_answer)
         return b.timezoneMissingZone();
-    if (_answer->value(u"canChange").toBool(false) && !_refusalBlockers) {
+    if (_answer->value(u"canChange").toBool(false) && !_refusalDetails) {
         if (_reason->text().trimmed().size() < 3)
             return b.timezoneMissingReason();
         return std::nullopt;
@@ -171,7 +172,7 @@ void TimezoneDialog::_check(const QString& zone, bool refused) {
     _chosen = zone;
     _answer.reset();
     if (!refused)
-        _refusalBlockers.reset();
+        _refusalDetails.reset();
     _error.reset();
     _checking = true;
     apply();
@@ -200,7 +201,7 @@ void TimezoneDialog::_change() {
         return;
     _sending = true;
     _error.reset();
-    _refusalBlockers.reset();
+    _refusalDetails.reset();
     apply();
     const QString zone = *_chosen;
     auto changeCall = controller().api().putOnce(
@@ -217,7 +218,7 @@ void TimezoneDialog::_refused(std::exception_ptr failure) {
         std::rethrow_exception(failure);
     } catch (const ApiException& refusal) {
         if (refusal.rule() == u"BRANCH_TIMEZONE_BUSY"_s) {
-            _refusalBlockers = busyBlockers(refusal.details, s.branches());
+            _refusalDetails = refusal.details;
             apply();
             if (_chosen)
                 _check(*_chosen, true);
@@ -238,7 +239,9 @@ void TimezoneDialog::retranslate() {
     _now->setText(b.timezoneNow(b.zoneName(_given.zone)));
     _zoneLabel->setText(b.timezoneNew());
     _reasonLabel->setText(b.timezoneReason());
-    _shownBlockers.reset();
+    // The callouts re-word themselves; a refusal's lines now read in the new language.
+    if (_shownBlockers)
+        _shownBlockers = _blockers();
     apply();
 }
 
@@ -309,11 +312,23 @@ void TimezoneDialog::_showCallouts(const BranchesTexts& b) {
     }
     if (!blockers.isEmpty()) {
         std::vector<QWidget*> lines;
-        for (const QString& line : blockers)
-            lines.push_back(TabroCallout::textLine(u"• "_s + line));
+        std::vector<QPointer<QLabel>> labels;
+        for (const QString& line : blockers) {
+            labels.emplace_back(TabroCallout::textLine(u"• "_s + line));
+            lines.push_back(labels.back());
+        }
         auto* callout = new TabroCallout(
             {.tone = TabroStatus::problem, .caption = b.timezoneBlockers(), .lines = std::move(lines)});
         callout->setObjectName(u"branchTimezoneBlockers"_s);
+        retextOnLanguage(callout, [this, callout, labels] {
+            callout->setCaption(Strings::of(this).branches().timezoneBlockers());
+            const QStringList now = _blockers();
+            if (now.size() != qsizetype(labels.size()))
+                return;
+            for (qsizetype i = 0; i < now.size(); ++i)
+                if (labels[size_t(i)])
+                    labels[size_t(i)]->setText(u"• "_s + now[i]);
+        });
         _callouts->addWidget(callout);
     }
     if (_answer) {
@@ -325,12 +340,19 @@ void TimezoneDialog::_showCallouts(const BranchesTexts& b) {
             font.setWeight(QFont::DemiBold);
             caption->setFont(font);
             lines.push_back(caption);
+            retextOnLanguage(caption, [this, caption] {
+                caption->setText(Strings::of(this).branches().timezonePreorders());
+            });
             for (const QJsonValue& entry : preorders) {
                 const QJsonObject preorder = entry.toObject();
                 const QString number = orderNumberText(preorder.value(u"orderNo"));
-                QLabel* line = TabroCallout::textLine(b.timezonePreorder(
-                    number, preorder.value(u"before").toString(), preorder.value(u"after").toString()));
+                const auto text = [this, number, preorder]() -> QString {
+                    return Strings::of(this).branches().timezonePreorder(
+                        number, preorder.value(u"before").toString(), preorder.value(u"after").toString());
+                };
+                QLabel* line = TabroCallout::textLine(text());
                 line->setObjectName(u"branchTimezonePreorder-"_s + number);
+                retextOnLanguage(line, [line, text] { line->setText(text()); });
                 lines.push_back(line);
             }
         }

@@ -77,7 +77,8 @@ private:
     bool _checking = false;
     bool _sending = false;
     std::optional<QString> _error;
-    std::optional<QStringList> _refusalBlockers;
+    // What a refusal named as busy; its lines are worded in the current language.
+    std::optional<QJsonObject> _refusalDetails;
     std::optional<QStringList> _shownBlockers;
     std::optional<QJsonObject> _shownAnswer;
 

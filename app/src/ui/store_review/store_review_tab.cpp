@@ -108,9 +108,17 @@ void StoreReviewTab::_draw() {
     _phoneError->setMaximumHeight(3 * _phoneError->fontMetrics().lineSpacing() + 2);
 
     std::vector<QWidget*> fields;
+    // How each part takes a new language: the page stays, with what is typed and the focus.
+    std::vector<std::function<void(const StoreReviewTexts&)>> retexts;
     const auto phoneField = [&] {
         _phoneBox->show();
-        fields.push_back(new TabroFieldGroup({.label = t.phone(), .child = _phoneBox}));
+        auto* group = new TabroFieldGroup({.label = t.phone(), .child = _phoneBox});
+        retexts.push_back([group](const StoreReviewTexts& t) { group->setTexts(t.phone()); });
+        fields.push_back(group);
+    };
+    const auto button = [&](TabroButton* made, QString (StoreReviewTexts::*label)() const) {
+        retexts.push_back([made, label](const StoreReviewTexts& t) { made->setLabel((t.*label)()); });
+        return made;
     };
     const auto buttonLine = [&](const std::vector<TabroButton*>& buttons) {
         auto* line = new QWidget;
@@ -125,13 +133,16 @@ void StoreReviewTab::_draw() {
     const StoreReviewAccount& a = *_account;
     if (!a.enabled) {
         phoneField();
-        _submit = new TabroButton({.label = t.enable(), .key = u"storeReviewEnable"_s});
+        _submit = button(new TabroButton({.label = t.enable(), .key = u"storeReviewEnable"_s}),
+                         &StoreReviewTexts::enable);
         buttonLine({_submit});
     } else {
-        fields.push_back(new TabroFieldGroup(
-            {.label = t.phone(),
-             .child = tabroPlainLabel(a.phone.value_or(QString()), 20, 600, theme.neutrals.text,
-                                      u"storeReviewPhoneValue"_s)}));
+        auto* phoneGroup =
+            new TabroFieldGroup({.label = t.phone(),
+                                 .child = tabroPlainLabel(a.phone.value_or(QString()), 20, 600,
+                                                          theme.neutrals.text, u"storeReviewPhoneValue"_s)});
+        retexts.push_back([phoneGroup](const StoreReviewTexts& t) { phoneGroup->setTexts(t.phone()); });
+        fields.push_back(phoneGroup);
         auto* codeLine = new QWidget;
         auto* codeRow = new QHBoxLayout(codeLine);
         codeRow->setContentsMargins(0, 0, 0, 0);
@@ -150,6 +161,10 @@ void StoreReviewTab::_draw() {
         copy->setIcon(TabroIcon::named(u"content_copy").toIcon());
         copy->setToolTip(t.copy());
         copy->setAccessibleName(t.copy());
+        retexts.push_back([copy](const StoreReviewTexts& t) {
+            copy->setToolTip(t.copy());
+            copy->setAccessibleName(t.copy());
+        });
         // The code is read from the account at the press: it is kept nowhere else.
         connect(copy, &QToolButton::clicked, this, [this] {
             if (!_account || !_account->code)
@@ -159,33 +174,52 @@ void StoreReviewTab::_draw() {
         });
         codeRow->addWidget(copy);
         codeRow->addStretch(1);
-        fields.push_back(new TabroFieldGroup({.label = t.code(), .child = codeLine}));
+        auto* codeGroup = new TabroFieldGroup({.label = t.code(), .child = codeLine});
+        retexts.push_back([codeGroup](const StoreReviewTexts& t) { codeGroup->setTexts(t.code()); });
+        fields.push_back(codeGroup);
         if (a.since)
-            if (const std::optional<QDateTime> since = branchTime(QVariant(*a.since)))
-                fields.push_back(
-                    tabroPlainLabel(t.since(dmyDate(since->date())), 12, 400, theme.neutrals.muted, u"storeReviewSince"_s));
+            if (const std::optional<QDateTime> since = branchTime(QVariant(*a.since))) {
+                const QString day = dmyDate(since->date());
+                QLabel* sinceLine =
+                    tabroPlainLabel(t.since(day), 12, 400, theme.neutrals.muted, u"storeReviewSince"_s);
+                retexts.push_back(
+                    [sinceLine, day](const StoreReviewTexts& t) { sinceLine->setText(t.since(day)); });
+                fields.push_back(sinceLine);
+            }
         if (_changing) {
             phoneField();
-            fields.push_back(tabroPlainLabel(t.changePhoneNote(), 13, 400, theme.neutrals.muted,
-                                             u"storeReviewChangeNote"_s));
-            _submit = new TabroButton({.label = t.savePhone(), .key = u"storeReviewSavePhone"_s});
-            _cancel = new TabroButton({.label = TabroStrings::of(this).cancel(),
-                                       .kind = TabroButtonKind::secondary,
-                                       .key = u"storeReviewCancelChange"_s});
+            QLabel* note = tabroPlainLabel(t.changePhoneNote(), 13, 400, theme.neutrals.muted,
+                                           u"storeReviewChangeNote"_s);
+            retexts.push_back([note](const StoreReviewTexts& t) { note->setText(t.changePhoneNote()); });
+            fields.push_back(note);
+            _submit = button(new TabroButton({.label = t.savePhone(), .key = u"storeReviewSavePhone"_s}),
+                             &StoreReviewTexts::savePhone);
+            auto* cancel = new TabroButton({.label = TabroStrings::of(this).cancel(),
+                                            .kind = TabroButtonKind::secondary,
+                                            .key = u"storeReviewCancelChange"_s});
+            retexts.push_back([this, cancel](const StoreReviewTexts&) {
+                cancel->setLabel(TabroStrings::of(this).cancel());
+            });
+            _cancel = cancel;
             buttonLine({_submit, _cancel});
         } else {
             _errorLine = tabroPlainLabel(QString(), 13, 400, theme.problem.foreground, u"storeReviewError"_s);
             fields.push_back(_errorLine);
-            auto* newCode = new TabroButton({.label = t.newCode(),
-                                             .glyph = TabroIcon::named(u"refresh"),
-                                             .kind = TabroButtonKind::secondary,
-                                             .key = u"storeReviewNewCode"_s});
+            auto* newCode = button(new TabroButton({.label = t.newCode(),
+                                                    .glyph = TabroIcon::named(u"refresh"),
+                                                    .kind = TabroButtonKind::secondary,
+                                                    .key = u"storeReviewNewCode"_s}),
+                                   &StoreReviewTexts::newCode);
             newCode->setProperty("run", 1);
-            auto* change = new TabroButton(
-                {.label = t.changePhone(), .kind = TabroButtonKind::secondary, .key = u"storeReviewChange"_s});
+            auto* change = button(new TabroButton({.label = t.changePhone(),
+                                                   .kind = TabroButtonKind::secondary,
+                                                   .key = u"storeReviewChange"_s}),
+                                  &StoreReviewTexts::changePhone);
             change->setProperty("run", 2);
-            auto* disable =
-                new TabroButton({.label = t.disable(), .kind = TabroButtonKind::danger, .key = u"storeReviewDisable"_s});
+            auto* disable = button(
+                new TabroButton(
+                    {.label = t.disable(), .kind = TabroButtonKind::danger, .key = u"storeReviewDisable"_s}),
+                &StoreReviewTexts::disable);
             disable->setProperty("run", 3);
             _actions = {newCode, change, disable};
             buttonLine(_actions);
@@ -197,6 +231,15 @@ void StoreReviewTab::_draw() {
     auto* section =
         new TabroFormSection({.title = t.title(), .note = t.intro(), .fields = fields, .trailing = state});
     section->setObjectName(u"storeReview"_s);
+    const bool enabled = a.enabled;
+    retextOnLanguage(section, [this, section, state, enabled, retexts = std::move(retexts)] {
+        const StoreReviewTexts& t = Strings::of(this).storeReview();
+        section->setTitle(t.title());
+        section->setNote(t.intro());
+        state->setText(enabled ? t.stateOn() : t.stateOff());
+        for (const auto& retext : retexts)
+            retext(t);
+    });
 
     _column->finish(section);
     apply();
@@ -243,7 +286,8 @@ void StoreReviewTab::apply() {
 }
 
 void StoreReviewTab::retranslate() {
-    _draw();
+    // The page's parts re-word themselves; the phone's help lives outside it.
+    _phoneHelp->setText(Strings::of(this).storeReview().phoneHelp());
 }
 
 void StoreReviewTab::restyle() {

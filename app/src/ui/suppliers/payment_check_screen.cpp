@@ -127,22 +127,15 @@ void PaymentCheckScreen::open(const PaymentCheckFinding& finding) {
 }
 
 void PaymentCheckScreen::redraw() {
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     const SupplierTexts& t = Strings::of(this).suppliers();
-    if (!_answer) {
-        auto* loadingView = new PageLoading(this, nullptr, body);
-        column->addWidget(loadingView);
-    } else if (_answer->items.isEmpty()) {
-        QLabel* empty = tabroMakeLabel(body, t.checkEmpty());
-        empty->setObjectName(u"checkEmpty"_s);
-        empty->setContentsMargins(16, 16, 16, 16);
-        tabroStyleLabel(empty, 14, 400, theme().neutrals.muted);
-        column->addWidget(empty);
-    } else {
-        std::vector<SupplierCard> cards;
+    // The body on show takes its words again: its place in the page stays.
+    const bool shown = shownBody() != nullptr;
+    if (_answer && _answer->items.isEmpty() && _empty && shown && _empty->parentWidget() == shownBody()) {
+        _empty->setText(t.checkEmpty());
+        return;
+    }
+    std::vector<SupplierCard> cards;
+    if (_answer && !_answer->items.isEmpty()) {
         cards.reserve(size_t(_answer->items.size()));
         for (int i = 0; i < _answer->items.size(); ++i) {
             const PaymentCheckFinding& finding = _answer->items[i];
@@ -157,10 +150,31 @@ void PaymentCheckScreen::redraw() {
                 card.lines.push_back({.text = ref, .size = 13, .muted = true, .gapBefore = 2});
             cards.push_back(std::move(card));
         }
+        if (_list && shown && _list->parentWidget() == shownBody()) {
+            _list->setCards(std::move(cards));
+            return;
+        }
+    }
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (!_answer) {
+        auto* loadingView = new PageLoading(this, nullptr, body);
+        column->addWidget(loadingView);
+    } else if (_answer->items.isEmpty()) {
+        QLabel* empty = tabroMakeLabel(body, t.checkEmpty());
+        empty->setObjectName(u"checkEmpty"_s);
+        empty->setContentsMargins(16, 16, 16, 16);
+        tabroStyleLabel(empty, 14, 400, theme().neutrals.muted);
+        column->addWidget(empty);
+        _empty = empty;
+    } else {
         auto* list = new SupplierCards({});
         list->setObjectName(u"checkFindings"_s);
         list->setCards(std::move(cards));
         column->addWidget(list);
+        _list = list;
     }
     showBody(body);
 }

@@ -7,10 +7,12 @@
 #include "ui/suppliers/supplier_ledger.h"
 
 #include <QDate>
+#include <QPointer>
 
 #include <optional>
 
 class QLabel;
+class SupplierCards;
 class QVBoxLayout;
 class TabroButton;
 
@@ -42,6 +44,8 @@ private:
     void _showBar();
 
     std::optional<PaymentCheck> _answer;
+    QPointer<SupplierCards> _list;
+    QPointer<QLabel> _empty;
     QLabel* _note;
     QLabel* _settings;
 };
