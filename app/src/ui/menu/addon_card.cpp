@@ -38,7 +38,7 @@ using dish_block::column;
 
 QCoro::Task<QJsonObject> sizesAndRows(BusinessController* c, QJsonObject current, QJsonArray sizes,
                                       QString sizesKey, std::optional<QJsonArray> rows) {
-    if (AddonDraft::storedVariantsKey(current) != sizesKey) {
+    if (AddonDraft::storedVariantsKey(Addon::fromJson(current)) != sizesKey) {
         auto sizesCall = MenuApi(*c).replaceModifierVariants(current, sizes);
         current = co_await std::move(sizesCall);
     }
@@ -199,7 +199,7 @@ void AddonCard::fill() {
     // A dirty card keeps its sizes and rows against a reloaded map.
     if (_dirty)
         return;
-    _draft.take(m);
+    _draft.take(Addon::fromJson(m));
     _savedDeltasKey = _deltasKey();
     _deltasShape.clear();
     _dishesShape.clear();
@@ -210,7 +210,18 @@ QString AddonCard::_deltasKey() const {
 }
 
 QList<QJsonObject> AddonCard::_variantItems() const {
-    return _draft.variantItems(_record);
+    QList<QJsonObject> items;
+    for (const AddonSizeRow& row : _draft.variantItems(storedAddon()))
+        items << row.toJson();
+    return items;
+}
+
+bool AddonCard::sizesDiffer(const Addon& stored) const {
+    return AddonDraft::variantsKey(_draft.variantItems(stored)) != AddonDraft::storedVariantsKey(stored);
+}
+
+std::optional<Addon> AddonCard::storedAddon() const {
+    return _record ? std::optional(Addon::fromJson(*_record)) : std::nullopt;
 }
 
 bool AddonCard::_deltasEditable() const {
@@ -225,8 +236,7 @@ bool AddonCard::fieldsDiffer() const {
            _nameKkField->text().trimmed() != menuText(m.value(u"nameKk")) ||
            _articleField->text().trimmed() != menuText(m.value(u"article")) ||
            _priceInput->text().trimmed() != addonPriceText(m.value(u"priceDelta")) ||
-           AddonDraft::variantsKey(_variantItems()) != AddonDraft::storedVariantsKey(m) ||
-           _deltasKey() != _savedDeltasKey;
+           sizesDiffer(Addon::fromJson(m)) || _deltasKey() != _savedDeltasKey;
 }
 
 QList<QJsonObject> AddonCard::sizesOf(const QJsonObject& dish) {
@@ -336,9 +346,9 @@ QCoro::Task<void> AddonCard::_save() {
     const std::optional<QJsonArray> rowsSent =
         rowsEditable && _deltasKey() != _savedDeltasKey ? std::optional(rows) : std::nullopt;
     QJsonArray sizes;
-    const QList<QJsonObject> sizeItems = _variantItems();
-    for (const QJsonObject& item : sizeItems)
-        sizes.append(item);
+    const QList<AddonSizeRow> sizeItems = _draft.variantItems(storedAddon());
+    for (const AddonSizeRow& item : sizeItems)
+        sizes.append(item.toJson());
     const QString sizesKey = AddonDraft::variantsKey(sizeItems);
     const QString nameKk = _nameKkField->text().trimmed();
     const QString article = _articleField->text().trimmed();
