@@ -39,6 +39,10 @@ AddonStockRow AddonStockRow::fromJson(const QJsonObject& json) {
 
 Addon Addon::fromJson(const QJsonObject& json) {
     return {.id = looseText(json, u"id"_s),
+            .name = looseText(json, u"name"_s),
+            .nameKk = looseText(json, u"nameKk"_s),
+            .article = looseText(json, u"article"_s),
+            .priceDelta = decimalOf(json, "priceDelta"_L1),
             .groupId = looseOptString(json, "groupId"_L1),
             .variants = looseObjects(json.value("variants"_L1), AddonSizeRow::fromJson),
             .deltas = looseObjects(json.value("deltas"_L1), AddonStockRow::fromJson)};

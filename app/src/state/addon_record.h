@@ -1,7 +1,7 @@
 #pragma once
-// A stored add-on as its card and draft read it: the group, the sizes that offer it and the stock
-// rows written off per add-on sold. Read once; a member of another type reads as none, amounts
-// and quantities are exact decimal texts, codes stay as they came.
+// A stored add-on as its card and draft read it: its names, article and price, the group, the sizes that
+// offer it and the stock rows written off per add-on sold. Read once; a member of another type reads as none,
+// amounts and quantities are exact decimal texts, codes stay as they came.
 
 #include <QJsonObject>
 #include <QList>
@@ -35,6 +35,12 @@ struct AddonStockRow {
 
 struct Addon {
     QString id;
+    // Texts in their text form: a number by its digits, "" for none.
+    QString name;
+    QString nameKk;
+    QString article;
+    // Decimal text: what the add-on adds to a dish's price.
+    std::optional<QString> priceDelta;
     std::optional<QString> groupId;
     QList<AddonSizeRow> variants;
     QList<AddonStockRow> deltas;

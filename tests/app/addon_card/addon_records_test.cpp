@@ -37,11 +37,16 @@ private Q_SLOTS:
     void read_data() {
         QTest::addColumn<QJsonObject>("json");
         QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("fields");
         QTest::addColumn<QString>("groupId");
         QTest::addColumn<QString>("sizes");
         QTest::addColumn<QString>("stock");
         QTest::newRow("full")
             << QJsonObject{{"id", "m1"},
+                           {"name", "Сыр"},
+                           {"nameKk", "Ірімшік"},
+                           {"article", "A-7"},
+                           {"priceDelta", "150.00"},
                            {"groupId", "g1"},
                            {"variants", QJsonArray{QJsonObject{{"productVariantId", "s1"},
                                                                {"priceDelta", "150.50"},
@@ -59,29 +64,37 @@ private Q_SLOTS:
                                                              {"netQtyDelta", "0.2"},
                                                              {"costInclusion", "SOMETHING_NEW"}}}}}
             << "m1"
+            << "Сыр|Ірімшік|A-7|150.00"
             << "g1"
             << "s1=150.50* s2=-"
             << "i1@-:0.05/0.04/INCLUDED i2@s1:0.2/0.2/SOMETHING_NEW";
         QTest::newRow("missing") << QJsonObject{{"variants", QJsonArray{QJsonObject{}}},
                                                 {"deltas", QJsonArray{QJsonObject{}}}}
                                  << ""
+                                 << "|||-"
                                  << "-"
                                  << "=-"
                                  << "@-:-/-/-";
         QTest::newRow("wrong types")
             << QJsonObject{{"id", true},
+                           {"name", QJsonArray{"Сыр"}},
+                           {"article", QJsonValue()},
+                           {"priceDelta", true},
                            {"groupId", 7},
                            {"variants", QJsonArray{"s1", QJsonObject{{"productVariantId", QJsonArray{}},
                                                                      {"priceDelta", true},
                                                                      {"isDefault", "yes"}}}},
                            {"deltas", QJsonObject{{"itemId", "i1"}}}}
             << ""
+            << "|||-"
             << "-"
             << "=-"
             << "";
         // Numbers keep the digits the server wrote; ids sent as numbers read by their digits.
         QTest::newRow("numbers")
             << QJsonObject{{"id", 12},
+                           {"article", 1001},
+                           {"priceDelta", 12.5},
                            {"variants",
                             QJsonArray{QJsonObject{{"productVariantId", 5}, {"priceDelta", 150}},
                                        QJsonObject{{"productVariantId", "s2"}, {"priceDelta", 0.1}}}},
@@ -91,6 +104,7 @@ private Q_SLOTS:
                                                              {"netQtyDelta", 1e20},
                                                              {"costInclusion", 1}}}}}
             << "12"
+            << "||1001|12.5"
             << "-"
             << "5=150 s2=0.1"
             << "3@9:0.05/100000000000000000000/-";
@@ -99,6 +113,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, json);
         const Addon a = Addon::fromJson(json);
         QTEST(a.id, "id");
+        QTEST(QStringList({a.name, a.nameKk, a.article, opt(a.priceDelta)}).join(u'|'), "fields");
         QTEST(opt(a.groupId), "groupId");
         QTEST(sizesOf(a), "sizes");
         QTEST(stockOf(a), "stock");

@@ -24,11 +24,11 @@ QJsonValue baseUnit(const MenuData& data, const QString& itemId) {
                                                        : QJsonValue(QJsonValue::Null);
 }
 
-QString priceShown(const std::optional<QString>& price) {
+} // namespace
+
+QString AddonDraft::priceShown(const std::optional<QString>& price) {
     return price ? addonPriceText(QJsonValue(*price)) : QString();
 }
-
-} // namespace
 
 void AddonDraft::take(const Addon& addon) {
     if (addon.groupId)

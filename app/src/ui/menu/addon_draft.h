@@ -37,6 +37,8 @@ struct AddonDraft {
     // names one.
     void take(const Addon& addon);
 
+    // A stored price as its field shows it: "" for none.
+    static QString priceShown(const std::optional<QString>& price);
     // Order-free key of size rows: "size=price" sorted, 150 and 150.00 alike.
     static QString variantsKey(const QList<AddonSizeRow>& rows);
     // The key of the size rows a stored add-on holds.
