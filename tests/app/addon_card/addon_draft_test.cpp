@@ -39,7 +39,7 @@ private Q_SLOTS:
     // What a stored add-on is taken as goes back as the same sizes: a loaded card is clean.
     void aStoredAddonTakenAndSentBack() {
         AddonDraft d;
-        d.take(stored());
+        d.take(Addon::fromJson(stored()));
         QCOMPARE(d.groupId, std::optional<QString>("g1"));
         QCOMPARE(d.chosenSizes, (QStringList{"s2", "s1"}));
         QCOMPARE(d.sizePrices.value("s2"), QString());
@@ -47,18 +47,17 @@ private Q_SLOTS:
         QCOMPARE(d.deltaRows[0].gross, QStringLiteral("0,05"));
         QCOMPARE(d.deltaRows[0].net, QString());
         QCOMPARE(d.sizeDeltas.size(), 1);
-        const QList<QJsonObject> sent = d.variantItems(stored());
-        QCOMPARE(sent[1].value("isDefault").toBool(), true);
-        QCOMPARE(sent[0].value("priceDelta"), QJsonValue(QJsonValue::Null));
-        const QList<QJsonObject> rows = {stored().value("variants")[0].toObject(),
-                                         stored().value("variants")[1].toObject()};
+        const QList<AddonSizeRow> sent = d.variantItems(Addon::fromJson(stored()));
+        QCOMPARE(sent[1].toJson().value("isDefault").toBool(), true);
+        QCOMPARE(sent[0].toJson().value("priceDelta"), QJsonValue(QJsonValue::Null));
+        const QList<AddonSizeRow> rows = Addon::fromJson(stored()).variants;
         QCOMPARE(AddonDraft::variantsKey(sent), AddonDraft::variantsKey(rows));
         // Order-free, 150 and 150.00 alike; another price is another key.
         QCOMPARE(AddonDraft::variantsKey({rows[1], rows[0]}), AddonDraft::variantsKey(rows));
-        QJsonObject dearer = rows[1];
-        dearer.insert("priceDelta", "150.00");
+        AddonSizeRow dearer = rows[1];
+        dearer.priceDelta = "150.00";
         QCOMPARE(AddonDraft::variantsKey({rows[0], dearer}), AddonDraft::variantsKey(rows));
-        dearer.insert("priceDelta", "160");
+        dearer.priceDelta = "160";
         QVERIFY(AddonDraft::variantsKey({rows[0], dearer}) != AddonDraft::variantsKey(rows));
     }
 
@@ -73,14 +72,14 @@ private Q_SLOTS:
         QCOMPARE(d.badSizePrice(), std::optional<QString>("s5"));
         d.chosenSizes.removeLast();
         QCOMPARE(d.badSizePrice(), std::nullopt);
-        QCOMPARE(d.variantItems(std::nullopt)[3].value("priceDelta"), QJsonValue("12.5"));
+        QCOMPARE(d.variantItems(std::nullopt)[3].toJson().value("priceDelta"), QJsonValue("12.5"));
     }
 
     // Stock rows go in the items' base units, with a net quantity only where it differs; the
     // rows of single sizes go as they were stored.
     void stockRowsSent() {
         AddonDraft d;
-        d.take(stored());
+        d.take(Addon::fromJson(stored()));
         d.deltaRows << AddonDraft::DeltaRow{.itemId = "i2", .gross = "1,5", .net = "1,2"};
         d.deltaRows << AddonDraft::DeltaRow{.itemId = "i9", .gross = "2", .net = "2"};
         QVERIFY(!d.itemsKnown(items()));

@@ -38,7 +38,7 @@ using dish_block::column;
 
 QCoro::Task<QJsonObject> sizesAndRows(BusinessController* c, QJsonObject current, QJsonArray sizes,
                                       QString sizesKey, std::optional<QJsonArray> rows) {
-    if (AddonDraft::storedVariantsKey(current) != sizesKey) {
+    if (AddonDraft::storedVariantsKey(Addon::fromJson(current)) != sizesKey) {
         auto sizesCall = MenuApi(*c).replaceModifierVariants(current, sizes);
         current = co_await std::move(sizesCall);
     }
@@ -180,7 +180,7 @@ std::optional<QJsonObject> AddonCard::recordIn(const MenuData& data, const QStri
 }
 
 QString AddonCard::id() const {
-    return _record ? menuText(_record->value(u"id")) : QString();
+    return storedAddon().value_or(Addon()).id;
 }
 
 void AddonCard::takeInputs(const MenuData& data) {
@@ -191,11 +191,11 @@ void AddonCard::takeInputs(const MenuData& data) {
 }
 
 void AddonCard::fill() {
-    const QJsonObject m = _record.value_or(QJsonObject());
-    _nameField->setText(menuText(m.value(u"name")));
-    _nameKkField->setText(menuText(m.value(u"nameKk")));
-    _articleField->setText(menuText(m.value(u"article")));
-    _priceInput->setText(addonPriceText(m.value(u"priceDelta")));
+    const Addon m = storedAddon().value_or(Addon());
+    _nameField->setText(m.name);
+    _nameKkField->setText(m.nameKk);
+    _articleField->setText(m.article);
+    _priceInput->setText(AddonDraft::priceShown(m.priceDelta));
     // A dirty card keeps its sizes and rows against a reloaded map.
     if (_dirty)
         return;
@@ -210,7 +210,18 @@ QString AddonCard::_deltasKey() const {
 }
 
 QList<QJsonObject> AddonCard::_variantItems() const {
-    return _draft.variantItems(_record);
+    QList<QJsonObject> items;
+    for (const AddonSizeRow& row : _draft.variantItems(storedAddon()))
+        items << row.toJson();
+    return items;
+}
+
+bool AddonCard::sizesDiffer(const Addon& stored) const {
+    return AddonDraft::variantsKey(_draft.variantItems(stored)) != AddonDraft::storedVariantsKey(stored);
+}
+
+std::optional<Addon> AddonCard::storedAddon() const {
+    return _record ? std::optional(Addon::fromJson(*_record)) : std::nullopt;
 }
 
 bool AddonCard::_deltasEditable() const {
@@ -220,12 +231,10 @@ bool AddonCard::_deltasEditable() const {
 bool AddonCard::fieldsDiffer() const {
     if (!_record)
         return !_nameField->text().trimmed().isEmpty();
-    const QJsonObject& m = *_record;
-    return _nameField->text().trimmed() != menuText(m.value(u"name")) ||
-           _nameKkField->text().trimmed() != menuText(m.value(u"nameKk")) ||
-           _articleField->text().trimmed() != menuText(m.value(u"article")) ||
-           _priceInput->text().trimmed() != addonPriceText(m.value(u"priceDelta")) ||
-           AddonDraft::variantsKey(_variantItems()) != AddonDraft::storedVariantsKey(m) ||
+    const Addon m = Addon::fromJson(*_record);
+    return _nameField->text().trimmed() != m.name || _nameKkField->text().trimmed() != m.nameKk ||
+           _articleField->text().trimmed() != m.article ||
+           _priceInput->text().trimmed() != AddonDraft::priceShown(m.priceDelta) || sizesDiffer(m) ||
            _deltasKey() != _savedDeltasKey;
 }
 
@@ -275,8 +284,9 @@ QList<QJsonObject> AddonCard::_stopsHere() const {
         return _stops.value(here->id);
     // That branch did not load: the snapshot still knows whether the add-on is stopped there.
     QList<QJsonObject> known;
+    const QString mine = id();
     for (const QJsonObject& r : _data.modifierStops())
-        if (menuText(r.value(u"modifierId")) == id() && menuText(r.value(u"status")) == u"STOP_LIST")
+        if (menuText(r.value(u"modifierId")) == mine && menuText(r.value(u"status")) == u"STOP_LIST")
             known << r;
     return known;
 }
@@ -336,9 +346,9 @@ QCoro::Task<void> AddonCard::_save() {
     const std::optional<QJsonArray> rowsSent =
         rowsEditable && _deltasKey() != _savedDeltasKey ? std::optional(rows) : std::nullopt;
     QJsonArray sizes;
-    const QList<QJsonObject> sizeItems = _variantItems();
-    for (const QJsonObject& item : sizeItems)
-        sizes.append(item);
+    const QList<AddonSizeRow> sizeItems = _draft.variantItems(storedAddon());
+    for (const AddonSizeRow& item : sizeItems)
+        sizes.append(item.toJson());
     const QString sizesKey = AddonDraft::variantsKey(sizeItems);
     const QString nameKk = _nameKkField->text().trimmed();
     const QString article = _articleField->text().trimmed();
@@ -352,16 +362,17 @@ QCoro::Task<void> AddonCard::_save() {
                 return MenuApi(*c).createModifier(groupId, name, price, key, kind, replaces);
             },
         .changes =
-            [name, nameKk, article, priceText, price = *price](const QJsonObject& base) {
+            [name, nameKk, article, priceText, price = *price](const QJsonObject& stored) {
+                const Addon base = Addon::fromJson(stored);
                 QJsonObject changes;
-                if (name != menuText(base.value(u"name")))
+                if (name != base.name)
                     changes.insert(u"name", name);
-                if (nameKk != menuText(base.value(u"nameKk")))
+                if (nameKk != base.nameKk)
                     changes.insert(u"nameKk", nameKk);
-                if (article != menuText(base.value(u"article")))
+                if (article != base.article)
                     changes.insert(u"article",
                                    article.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(article));
-                if (priceText != addonPriceText(base.value(u"priceDelta")))
+                if (priceText != AddonDraft::priceShown(base.priceDelta))
                     changes.insert(u"priceDelta", price);
                 return changes;
             },
@@ -386,7 +397,7 @@ QCoro::Task<void> AddonCard::_save() {
 
 void AddonCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
-    const QString name = _record ? menuText(_record->value(u"name")) : QString();
+    const QString name = storedAddon().value_or(Addon()).name;
     spawn(setShown(active,
                    {.title = m.removeAddonTitle(name),
                     .text = m.removeAddonText(),
@@ -445,7 +456,7 @@ QCoro::Task<void> AddonCard::_stop() {
                 branches << qMakePair(b.id, b.name);
             const std::optional<QString> current =
                 c->currentBranch() ? std::optional(c->currentBranch()->id) : std::nullopt;
-            const QString name = menuText(_record->value(u"name"));
+            const QString name = Addon::fromJson(*_record).name;
             const QString modifierId = id();
             auto askCall = askStop(this, branches, current, {}, name);
             const std::optional<StopChoice> choice = co_await ticket.step(askCall);
@@ -467,7 +478,7 @@ QCoro::Task<void> AddonCard::_lift(QString branchId, QList<QJsonObject> records)
     return calls().runAwaited(QStringLiteral("addonLift-") + branchId,
                               [this, branchId, records](TabroCallTicket& ticket) -> QCoro::Task<void> {
                                   BusinessController* c = &controller();
-                                  const QString name = menuText(_record->value(u"name"));
+                                  const QString name = Addon::fromJson(*_record).name;
                                   const QString modifierId = id();
                                   auto liftCall = guard(this, [c, modifierId, branchId, records] {
                                       return liftIn(c, modifierId, branchId, records);

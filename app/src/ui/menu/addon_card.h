@@ -52,6 +52,9 @@ protected:
 
 private:
     QString id() const;
+    // The stored add-on read as a record; none for a new one.
+    std::optional<Addon> storedAddon() const;
+    bool sizesDiffer(const Addon& stored) const;
     QString nameOf(const QString& itemId) const;
     QString unitOf(const QString& itemId) const;
     QString _sizeName(const QString& sizeId) const;

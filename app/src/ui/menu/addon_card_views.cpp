@@ -384,13 +384,12 @@ void AddonCard::redrawDeltas(bool edit) {
         }
         box->layout()->addWidget(line);
     }
-    for (const QJsonObject& record : _draft.sizeDeltas) {
-        const QString item = menuText(record.value(u"itemId"));
+    for (const AddonStockRow& record : _draft.sizeDeltas) {
         const QString amount =
-            decimalText(jsonDecimalText(record.value(u"grossQtyDelta"))) + u' ' + unitOf(item);
+            decimalText(record.grossQtyDelta.value_or(QString())) + u' ' + unitOf(record.itemId);
         box->layout()->addWidget(dish_block::label(
-            box, m.deltaForSize(nameOf(item), amount, _sizeName(menuText(record.value(u"productVariantId")))),
-            13, QFont::Normal, t.neutrals.muted, "deltaForSize"));
+            box, m.deltaForSize(nameOf(record.itemId), amount, _sizeName(*record.productVariantId)), 13,
+            QFont::Normal, t.neutrals.muted, "deltaForSize"));
     }
     box->show();
 }

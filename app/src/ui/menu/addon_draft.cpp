@@ -9,22 +9,13 @@
 
 namespace {
 
-QList<QJsonObject> objectsOf(const QJsonValue& list) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& v : list.toArray())
-        if (v.isObject())
-            out << v.toObject();
-    return out;
-}
-
 // A stored quantity as the field shows it: decimal comma, the ASCII minus.
-QString qtyText(const QJsonValue& value) {
-    return decimalText(jsonDecimalText(value)).replace(QChar(0x2212), u'-');
+QString qtyText(const std::optional<QString>& value) {
+    return decimalText(value.value_or(QString())).replace(QChar(0x2212), u'-');
 }
 
-bool sameQty(const QJsonValue& a, const QJsonValue& b) {
-    return jsonDecimalText(a) == jsonDecimalText(b) ||
-           (a.isDouble() && b.isDouble() && a.toDouble() == b.toDouble());
+bool sameQty(const AddonStockRow& row) {
+    return row.netQtyDelta.value_or(QString()) == row.grossQtyDelta.value_or(QString());
 }
 
 QJsonValue baseUnit(const MenuData& data, const QString& itemId) {
@@ -35,51 +26,50 @@ QJsonValue baseUnit(const MenuData& data, const QString& itemId) {
 
 } // namespace
 
-void AddonDraft::take(const QJsonObject& m) {
-    if (m.value(u"groupId").isString())
-        groupId = m.value(u"groupId").toString();
+QString AddonDraft::priceShown(const std::optional<QString>& price) {
+    return price ? addonPriceText(QJsonValue(*price)) : QString();
+}
+
+void AddonDraft::take(const Addon& addon) {
+    if (addon.groupId)
+        groupId = addon.groupId;
     chosenSizes.clear();
     sizePrices.clear();
-    for (const QJsonObject& row : objectsOf(m.value(u"variants"))) {
-        const QString size = menuText(row.value(u"productVariantId"));
-        if (!chosenSizes.contains(size))
-            chosenSizes << size;
-        sizePrices.insert(size, addonPriceText(row.value(u"priceDelta")));
+    for (const AddonSizeRow& row : addon.variants) {
+        if (!chosenSizes.contains(row.productVariantId))
+            chosenSizes << row.productVariantId;
+        sizePrices.insert(row.productVariantId, priceShown(row.priceDelta));
     }
     deltaRows.clear();
     sizeDeltas.clear();
-    for (const QJsonObject& record : objectsOf(m.value(u"deltas"))) {
-        const QJsonValue size = record.value(u"productVariantId");
-        if (!size.isNull() && !size.isUndefined()) {
+    for (const AddonStockRow& record : addon.deltas) {
+        if (record.productVariantId) {
             sizeDeltas << record;
             continue;
         }
-        const QJsonValue gross = record.value(u"grossQtyDelta");
-        const QJsonValue net = record.value(u"netQtyDelta");
-        deltaRows.append({menuText(record.value(u"itemId")), qtyText(gross),
-                          sameQty(net, gross) ? QString() : qtyText(net)});
+        deltaRows.append({record.itemId, qtyText(record.grossQtyDelta),
+                          sameQty(record) ? QString() : qtyText(record.netQtyDelta)});
     }
 }
 
-QString AddonDraft::variantsKey(const QList<QJsonObject>& rows) {
+QString AddonDraft::variantsKey(const QList<AddonSizeRow>& rows) {
     QStringList parts;
-    for (const QJsonObject& row : rows) {
-        const QJsonValue price = row.value(u"priceDelta");
+    for (const AddonSizeRow& row : rows) {
         QString shown;
-        if (!price.isNull() && !price.isUndefined()) {
-            QString text = menuText(price);
+        if (row.priceDelta) {
+            QString text = *row.priceDelta;
             if (!text.contains(u'.'))
                 text += QStringLiteral(".00");
             shown = addonPriceText(QJsonValue(text));
         }
-        parts << menuText(row.value(u"productVariantId")) + u'=' + shown;
+        parts << row.productVariantId + u'=' + shown;
     }
     parts.sort();
     return parts.join(u';');
 }
 
-QString AddonDraft::storedVariantsKey(const QJsonObject& modifier) {
-    return variantsKey(objectsOf(modifier.value(u"variants")));
+QString AddonDraft::storedVariantsKey(const Addon& addon) {
+    return variantsKey(addon.variants);
 }
 
 QString AddonDraft::deltasKey() const {
@@ -89,18 +79,18 @@ QString AddonDraft::deltasKey() const {
     return parts.join(u';');
 }
 
-QList<QJsonObject> AddonDraft::variantItems(const std::optional<QJsonObject>& modifier) const {
+QList<AddonSizeRow> AddonDraft::variantItems(const std::optional<Addon>& addon) const {
     QHash<QString, bool> defaults;
-    if (modifier)
-        for (const QJsonObject& row : objectsOf(modifier->value(u"variants")))
-            defaults.insert(menuText(row.value(u"productVariantId")), row.value(u"isDefault").toBool(false));
-    QList<QJsonObject> items;
+    if (addon)
+        for (const AddonSizeRow& row : addon->variants)
+            defaults.insert(row.productVariantId, row.isDefault);
+    QList<AddonSizeRow> items;
     for (const QString& size : chosenSizes) {
         // A text that is no amount falls back to the general price here; the save refuses it first.
-        const std::optional<QJsonValue> price = sizePrice(sizePrices.value(size));
-        items << QJsonObject{{"productVariantId", size},
-                             {"priceDelta", price.value_or(QJsonValue(QJsonValue::Null))},
-                             {"isDefault", defaults.value(size, false)}};
+        const QJsonValue price = sizePrice(sizePrices.value(size)).value_or(QJsonValue(QJsonValue::Null));
+        items << AddonSizeRow{.productVariantId = size,
+                              .priceDelta = price.isString() ? std::optional(price.toString()) : std::nullopt,
+                              .isDefault = defaults.value(size, false)};
     }
     return items;
 }
@@ -128,8 +118,8 @@ bool AddonDraft::itemsKnown(const MenuData& data) const {
     for (const DeltaRow& row : deltaRows)
         if (!data.item(row.itemId))
             return false;
-    for (const QJsonObject& record : sizeDeltas)
-        if (!data.item(menuText(record.value(u"itemId"))))
+    for (const AddonStockRow& record : sizeDeltas)
+        if (!data.item(record.itemId))
             return false;
     return true;
 }
@@ -147,14 +137,16 @@ std::optional<QJsonArray> AddonDraft::stockRows(const MenuData& data) const {
             sent.insert(u"netQty", *net);
         rows.append(sent);
     }
-    for (const QJsonObject& record : sizeDeltas) {
-        QJsonObject sent{{"productVariantId", record.value(u"productVariantId")},
-                         {"itemId", record.value(u"itemId")},
-                         {"qty", record.value(u"grossQtyDelta")},
-                         {"unit", baseUnit(data, menuText(record.value(u"itemId")))},
-                         {"costInclusion", record.value(u"costInclusion")}};
-        if (!sameQty(record.value(u"netQtyDelta"), record.value(u"grossQtyDelta")))
-            sent.insert(u"netQty", record.value(u"netQtyDelta"));
+    for (const AddonStockRow& record : sizeDeltas) {
+        QJsonObject sent{{"productVariantId", *record.productVariantId},
+                         {"itemId", record.itemId},
+                         {"unit", baseUnit(data, record.itemId)}};
+        if (record.grossQtyDelta)
+            sent.insert(u"qty", *record.grossQtyDelta);
+        if (record.costInclusion)
+            sent.insert(u"costInclusion", *record.costInclusion);
+        if (record.netQtyDelta && !sameQty(record))
+            sent.insert(u"netQty", *record.netQtyDelta);
         rows.append(sent);
     }
     return rows;

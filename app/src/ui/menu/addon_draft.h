@@ -3,6 +3,7 @@
 // a new add-on), the sizes that offer it with a price each, and the stock rows; what a save
 // sends of them and what refuses it. The names, article and price are the card's text fields.
 
+#include "state/addon_record.h"
 #include "ui/menu/menu_data.h"
 
 #include <QHash>
@@ -30,19 +31,21 @@ struct AddonDraft {
     QHash<QString, QString> sizePrices{};
     QList<DeltaRow> deltaRows{};
     // The rows of single sizes, kept as stored: the card does not edit them.
-    QList<QJsonObject> sizeDeltas{};
+    QList<AddonStockRow> sizeDeltas{};
 
     // The sizes, their prices and the stock rows of a stored add-on, and its group when it
     // names one.
-    void take(const QJsonObject& modifier);
+    void take(const Addon& addon);
 
+    // A stored price as its field shows it: "" for none.
+    static QString priceShown(const std::optional<QString>& price);
     // Order-free key of size rows: "size=price" sorted, 150 and 150.00 alike.
-    static QString variantsKey(const QList<QJsonObject>& rows);
+    static QString variantsKey(const QList<AddonSizeRow>& rows);
     // The key of the size rows a stored add-on holds.
-    static QString storedVariantsKey(const QJsonObject& modifier);
+    static QString storedVariantsKey(const Addon& addon);
     QString deltasKey() const;
     // The size rows a save sends; a size keeps the default mark the stored add-on gave it.
-    QList<QJsonObject> variantItems(const std::optional<QJsonObject>& modifier) const;
+    QList<AddonSizeRow> variantItems(const std::optional<Addon>& addon) const;
     // A size price as it is stored: null for the general price, "0" free, else an amount of at
     // most two decimals; none when the text is neither.
     static std::optional<QJsonValue> sizePrice(const QString& typed);

@@ -1,0 +1,49 @@
+#include "state/addon_record.h"
+
+#include "state/loose_fields.h"
+#include "state/money.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An amount or quantity: a text as it came, a number by its exact digits; none for anything else.
+std::optional<QString> decimalOf(const QJsonObject& json, QLatin1StringView key) {
+    const QJsonValue value = json.value(key);
+    if (!value.isString() && !value.isDouble())
+        return std::nullopt;
+    return jsonDecimalText(value);
+}
+
+} // namespace
+
+AddonSizeRow AddonSizeRow::fromJson(const QJsonObject& json) {
+    return {.productVariantId = looseText(json, u"productVariantId"_s),
+            .priceDelta = decimalOf(json, "priceDelta"_L1),
+            .isDefault = json.value("isDefault"_L1) == QJsonValue(true)};
+}
+
+QJsonObject AddonSizeRow::toJson() const {
+    return {{"productVariantId", productVariantId},
+            {"priceDelta", priceDelta ? QJsonValue(*priceDelta) : QJsonValue(QJsonValue::Null)},
+            {"isDefault", isDefault}};
+}
+
+AddonStockRow AddonStockRow::fromJson(const QJsonObject& json) {
+    return {.itemId = looseText(json, u"itemId"_s),
+            .productVariantId = looseOptText(json, u"productVariantId"_s),
+            .grossQtyDelta = decimalOf(json, "grossQtyDelta"_L1),
+            .netQtyDelta = decimalOf(json, "netQtyDelta"_L1),
+            .costInclusion = looseOptString(json, "costInclusion"_L1)};
+}
+
+Addon Addon::fromJson(const QJsonObject& json) {
+    return {.id = looseText(json, u"id"_s),
+            .name = looseText(json, u"name"_s),
+            .nameKk = looseText(json, u"nameKk"_s),
+            .article = looseText(json, u"article"_s),
+            .priceDelta = decimalOf(json, "priceDelta"_L1),
+            .groupId = looseOptString(json, "groupId"_L1),
+            .variants = looseObjects(json.value("variants"_L1), AddonSizeRow::fromJson),
+            .deltas = looseObjects(json.value("deltas"_L1), AddonStockRow::fromJson)};
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A stored add-on as its card and draft read it: its names, article and price, the group, the sizes that
+// offer it and the stock rows written off per add-on sold. Read once; a member of another type reads as none,
+// amounts and quantities are exact decimal texts, codes stay as they came.
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A size that offers the add-on.
+struct AddonSizeRow {
+    QString productVariantId;
+    // Decimal text; none is the add-on's general price.
+    std::optional<QString> priceDelta;
+    bool isDefault = false;
+
+    static AddonSizeRow fromJson(const QJsonObject& json);
+    // The row as it is sent: a null price for the general one.
+    QJsonObject toJson() const;
+};
+
+// A stock item written off per add-on sold.
+struct AddonStockRow {
+    QString itemId;
+    // None for every size.
+    std::optional<QString> productVariantId;
+    std::optional<QString> grossQtyDelta;
+    std::optional<QString> netQtyDelta;
+    std::optional<QString> costInclusion;
+
+    static AddonStockRow fromJson(const QJsonObject& json);
+};
+
+struct Addon {
+    QString id;
+    // Texts in their text form: a number by its digits, "" for none.
+    QString name;
+    QString nameKk;
+    QString article;
+    // Decimal text: what the add-on adds to a dish's price.
+    std::optional<QString> priceDelta;
+    std::optional<QString> groupId;
+    QList<AddonSizeRow> variants;
+    QList<AddonStockRow> deltas;
+
+    static Addon fromJson(const QJsonObject& json);
+};

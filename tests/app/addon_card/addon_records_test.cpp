@@ -1,0 +1,133 @@
+// The stored add-on read from the server's object: the full object, members missing or of another
+// type (read as none), numbers kept to their exact digits, unknown codes kept; and the size rows
+// a save sends.
+#include "state/addon_record.h"
+#include "test_main.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+namespace {
+
+QString opt(const std::optional<QString>& text) {
+    return text ? *text : QStringLiteral("-");
+}
+
+// One line per row, so a table cell shows every member read.
+QString sizesOf(const Addon& a) {
+    QStringList out;
+    for (const AddonSizeRow& r : a.variants)
+        out << r.productVariantId + u'=' + opt(r.priceDelta) + (r.isDefault ? u"*" : u"");
+    return out.join(u' ');
+}
+
+QString stockOf(const Addon& a) {
+    QStringList out;
+    for (const AddonStockRow& r : a.deltas)
+        out << r.itemId + u'@' + opt(r.productVariantId) + u':' + opt(r.grossQtyDelta) + u'/' +
+                   opt(r.netQtyDelta) + u'/' + opt(r.costInclusion);
+    return out.join(u' ');
+}
+
+} // namespace
+
+class AddonRecordsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void read_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QString>("groupId");
+        QTest::addColumn<QString>("sizes");
+        QTest::addColumn<QString>("stock");
+        QTest::newRow("full")
+            << QJsonObject{{"id", "m1"},
+                           {"name", "Сыр"},
+                           {"nameKk", "Ірімшік"},
+                           {"article", "A-7"},
+                           {"priceDelta", "150.00"},
+                           {"groupId", "g1"},
+                           {"variants", QJsonArray{QJsonObject{{"productVariantId", "s1"},
+                                                               {"priceDelta", "150.50"},
+                                                               {"isDefault", true}},
+                                                   QJsonObject{{"productVariantId", "s2"},
+                                                               {"priceDelta", QJsonValue()}}}},
+                           {"deltas", QJsonArray{QJsonObject{{"itemId", "i1"},
+                                                             {"productVariantId", QJsonValue()},
+                                                             {"grossQtyDelta", "0.05"},
+                                                             {"netQtyDelta", "0.04"},
+                                                             {"costInclusion", "INCLUDED"}},
+                                                 QJsonObject{{"itemId", "i2"},
+                                                             {"productVariantId", "s1"},
+                                                             {"grossQtyDelta", "0.2"},
+                                                             {"netQtyDelta", "0.2"},
+                                                             {"costInclusion", "SOMETHING_NEW"}}}}}
+            << "m1"
+            << "Сыр|Ірімшік|A-7|150.00"
+            << "g1"
+            << "s1=150.50* s2=-"
+            << "i1@-:0.05/0.04/INCLUDED i2@s1:0.2/0.2/SOMETHING_NEW";
+        QTest::newRow("missing") << QJsonObject{{"variants", QJsonArray{QJsonObject{}}},
+                                                {"deltas", QJsonArray{QJsonObject{}}}}
+                                 << ""
+                                 << "|||-"
+                                 << "-"
+                                 << "=-"
+                                 << "@-:-/-/-";
+        QTest::newRow("wrong types")
+            << QJsonObject{{"id", true},
+                           {"name", QJsonArray{"Сыр"}},
+                           {"article", QJsonValue()},
+                           {"priceDelta", true},
+                           {"groupId", 7},
+                           {"variants", QJsonArray{"s1", QJsonObject{{"productVariantId", QJsonArray{}},
+                                                                     {"priceDelta", true},
+                                                                     {"isDefault", "yes"}}}},
+                           {"deltas", QJsonObject{{"itemId", "i1"}}}}
+            << ""
+            << "|||-"
+            << "-"
+            << "=-"
+            << "";
+        // Numbers keep the digits the server wrote; ids sent as numbers read by their digits.
+        QTest::newRow("numbers")
+            << QJsonObject{{"id", 12},
+                           {"article", 1001},
+                           {"priceDelta", 12.5},
+                           {"variants",
+                            QJsonArray{QJsonObject{{"productVariantId", 5}, {"priceDelta", 150}},
+                                       QJsonObject{{"productVariantId", "s2"}, {"priceDelta", 0.1}}}},
+                           {"deltas", QJsonArray{QJsonObject{{"itemId", 3},
+                                                             {"productVariantId", 9},
+                                                             {"grossQtyDelta", 0.05},
+                                                             {"netQtyDelta", 1e20},
+                                                             {"costInclusion", 1}}}}}
+            << "12"
+            << "||1001|12.5"
+            << "-"
+            << "5=150 s2=0.1"
+            << "3@9:0.05/100000000000000000000/-";
+    }
+    void read() {
+        QFETCH(QJsonObject, json);
+        const Addon a = Addon::fromJson(json);
+        QTEST(a.id, "id");
+        QTEST(QStringList({a.name, a.nameKk, a.article, opt(a.priceDelta)}).join(u'|'), "fields");
+        QTEST(opt(a.groupId), "groupId");
+        QTEST(sizesOf(a), "sizes");
+        QTEST(stockOf(a), "stock");
+    }
+
+    // A size row goes back with a null price for the general one and its default mark.
+    void sizeRowSent() {
+        QCOMPARE((AddonSizeRow{.productVariantId = "s1", .priceDelta = "12.5", .isDefault = true}.toJson()),
+                 (QJsonObject{{"productVariantId", "s1"}, {"priceDelta", "12.5"}, {"isDefault", true}}));
+        QCOMPARE(
+            (AddonSizeRow{.productVariantId = "s2"}.toJson()),
+            (QJsonObject{{"productVariantId", "s2"}, {"priceDelta", QJsonValue()}, {"isDefault", false}}));
+    }
+};
+
+TABRO_TEST(AddonRecordsTest)
+#include "addon_records_test.moc"
