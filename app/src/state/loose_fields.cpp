@@ -26,8 +26,13 @@ std::optional<QString> looseOptString(const QJsonObject& json, QLatin1StringView
 }
 
 std::optional<QString> looseCount(const QJsonValue& value) {
-    if (value.isDouble())
-        return QString::number(value.toInteger(qint64(value.toDouble())));
+    if (value.isDouble()) {
+        // Exact for an integer the server wrote; a number past the 64-bit range is no count.
+        if (value.toVariant().typeId() == QMetaType::LongLong)
+            return QString::number(value.toInteger());
+        const std::optional<qint64> whole = jsonWhole(value);
+        return whole ? std::optional(QString::number(*whole)) : std::nullopt;
+    }
     if (value.isString())
         return value.toString();
     return std::nullopt;

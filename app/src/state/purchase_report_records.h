@@ -4,49 +4,19 @@
 // and quantities are the decimal texts the server sent (a JSON number by its shortest digits),
 // none when missing or of another type; codes and date texts stay as they came.
 
+#include "state/lazy_records.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
-#include <memory>
 #include <optional>
-#include <vector>
 
-// A list member's rows, each read into its record when first asked for and kept: a period of
-// tens of thousands shows its first rows without reading every one. Entries that are no objects
-// read as empty rows. Copies share the reads.
-template <typename Row> class PurchaseRows {
-public:
-    PurchaseRows() = default;
-    explicit PurchaseRows(QJsonArray items) : _d(std::make_shared<Data>()) {
-        _d->read.resize(size_t(items.size()));
-        _d->items = std::move(items);
-    }
-    qsizetype size() const { return _d ? _d->items.size() : 0; }
-    bool isEmpty() const { return size() == 0; }
-    const Row& at(qsizetype i) const {
-        std::optional<Row>& made = _d->read[size_t(i)];
-        if (!made)
-            made = Row::fromJson(_d->items.at(i).toObject());
-        return *made;
-    }
-    bool operator==(const PurchaseRows& other) const {
-        if (size() != other.size())
-            return false;
-        for (qsizetype i = 0; i < size(); ++i)
-            if (!(at(i) == other.at(i)))
-                return false;
-        return true;
-    }
-
-private:
-    struct Data {
-        QJsonArray items;
-        std::vector<std::optional<Row>> read;
-    };
-    std::shared_ptr<Data> _d;
-};
+// A list member's rows, each read into its record when first asked for: a period of tens of
+// thousands shows its first rows without reading every one. Entries that are no objects read as
+// empty rows.
+template <typename Row> using PurchaseRows = JsonRows<Row>;
 
 // A cheaper supplier of the same product.
 struct PurchaseCheaper {

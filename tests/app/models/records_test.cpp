@@ -1,5 +1,6 @@
 // The branch record, and the reader every typed record is read with: a required key that is
 // missing or of the wrong type fails the whole answer, and the error says which key it was.
+#include "state/loose_fields.h"
 #include "state/models.h"
 #include "test_main.h"
 
@@ -108,6 +109,32 @@ class RecordsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A count as shown: a number's whole part, exact past 2^53, a text as it came; a number past
+    // the 64-bit range or anything else is none (no undefined cast of a huge double).
+    void looseCounts_data() {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("some");
+        QTest::newRow("whole") << QJsonValue(3) << u"3"_s << true;
+        QTest::newRow("fraction") << QJsonValue(2.9) << u"2"_s << true;
+        QTest::newRow("negative fraction") << QJsonValue(-1.5) << u"-1"_s << true;
+        QTest::newRow("past 2^53") << QJsonValue(qint64(9007199254740993)) << u"9007199254740993"_s << true;
+        QTest::newRow("huge") << QJsonValue(1e300) << QString() << false;
+        QTest::newRow("huge negative") << QJsonValue(-1e300) << QString() << false;
+        QTest::newRow("text") << QJsonValue(u"12"_s) << u"12"_s << true;
+        QTest::newRow("bool") << QJsonValue(true) << QString() << false;
+        QTest::newRow("null") << QJsonValue() << QString() << false;
+    }
+    void looseCounts() {
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, shown);
+        QFETCH(bool, some);
+        const std::optional<QString> count = looseCount(value);
+        QCOMPARE(count.has_value(), some);
+        if (some)
+            QCOMPARE(*count, shown);
+    }
+
     void branch() {
         const Branch b = Branch::fromJson(
             json(R"({"id": "r1", "name": "Абай", "timezone": "Asia/Almaty", "cityId": null})"));
