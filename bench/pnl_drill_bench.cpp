@@ -6,6 +6,7 @@
 #include "bench_run.h"
 #include "fake_server.h"
 #include "state/finance_api.h"
+#include "state/pnl_records.h"
 #include "ui/finance/pnl_screen.h"
 
 #include <QJsonArray>
@@ -65,7 +66,7 @@ struct ShownPage {
         page->resize(kSize);
         window.show();
         waitFor([this] { return page->statement().has_value(); });
-        page->_open(page->statement()->value(u"lines").toArray().first().toObject());
+        page->_open(page->statement()->lines.first());
         waitFor([this] { return page->drill() && page->drill()->done; });
         waitFor([this] {
             scroll = page->findChild<QScrollArea*>(QStringLiteral("drillDown"));
@@ -90,13 +91,12 @@ struct Plain {
         BusinessController& c = signedIn().controller();
         // The page's two reads: the statement, then the line.
         (void)run(FinanceApi(c).pnl({.from = QDate(2026, 3, 1), .to = QDate(2026, 3, 31)}));
-        const QJsonObject answer =
-            run(FinanceApi(c).drillDown(QStringLiteral("L0"), {.from = QDate(2026, 3, 1), .to = QDate(2026, 3, 31)}));
-        for (const QJsonValue& op : answer.value(u"items").toArray())
-            model.appendRow(new QStandardItem(op[u"label"].toString() + u'\n' + op[u"type"].toString() +
-                                              QStringLiteral(" · ") + op[u"date"].toString() +
-                                              QStringLiteral("   ") + op[u"amount"].toString() +
-                                              QStringLiteral(" ₸")));
+        const PnlDrillAnswer answer = run(FinanceApi(c).drillDown(
+            QStringLiteral("L0"), {.from = QDate(2026, 3, 1), .to = QDate(2026, 3, 31)}));
+        for (const PnlOperation& op : answer.items)
+            model.appendRow(new QStandardItem(op.label + u'\n' + op.type + QStringLiteral(" · ") +
+                                              op.date.value_or(QString()) + QStringLiteral("   ") +
+                                              op.amount.value_or(QString()) + QStringLiteral(" ₸")));
         view.setModel(&model);
         view.resize(360, kSize.height());
         view.show();

@@ -392,6 +392,9 @@ struct PayrollPeriod;
 struct PayrollDetail;
 struct PayrollLineDetail;
 struct PayrollControl;
+struct PnlStatement;
+struct PnlBranchFigures;
+struct PnlDrillAnswer;
 
 struct NewPayrollPeriod {
     QString name;
@@ -616,11 +619,11 @@ public:
     QCoro::Task<QJsonObject> moneyDashboard(bool network = false) const;
     QCoro::Task<QJsonObject> accountantDay() const;
     QCoro::Task<QList<QJsonObject>> openAlerts() const;
-    QCoro::Task<QJsonObject> pnl(FinanceSpan span) const;
-    QCoro::Task<QJsonObject> pnlBranches(QDate from, QDate to) const;
+    QCoro::Task<PnlStatement> pnl(FinanceSpan span) const;
+    QCoro::Task<PnlBranchFigures> pnlBranches(QDate from, QDate to) const;
     QCoro::Task<QJsonObject> pnlBranchesIn(QDate from, QDate to, std::optional<QString> cityId) const;
     QCoro::Task<QJsonObject> pnlBreakdown(PnlBreakdownQuery query) const;
-    QCoro::Task<QJsonObject> drillDown(QString line, FinanceSpan span) const;
+    QCoro::Task<PnlDrillAnswer> drillDown(QString line, FinanceSpan span) const;
     QCoro::Task<QJsonObject> salesOrders(QDate from, QDate to, QString restaurantId) const;
     QCoro::Task<QJsonObject> noRevenueOf(ReportFilter filter) const;
 

@@ -5,6 +5,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/finance_api_parts.h"
+#include "state/pnl_records.h"
 #include "state/report_filter.h"
 
 #include <QJsonArray>
@@ -51,12 +52,16 @@ QCoro::Task<QList<QJsonObject>> FinanceApi::openAlerts() const {
     return _items(u"/system-alerts"_s, ApiQuery{{u"status"_s, u"OPEN"_s}});
 }
 
-QCoro::Task<QJsonObject> FinanceApi::pnl(FinanceSpan span) const {
-    return _objectOf(_c.api().get(u"/pnl"_s, _scope(span.network.value_or(false), _period(span))));
+QCoro::Task<PnlStatement> FinanceApi::pnl(FinanceSpan span) const {
+    auto get = _objectOf(_c.api().get(u"/pnl"_s, _scope(span.network.value_or(false), _period(span))));
+    const QJsonObject answer = co_await std::move(get);
+    co_return PnlStatement::fromJson(answer);
 }
 
-QCoro::Task<QJsonObject> FinanceApi::pnlBranches(QDate from, QDate to) const {
-    return _objectOf(_c.api().get(u"/pnl/branches"_s, periodQuery(from, to)));
+QCoro::Task<PnlBranchFigures> FinanceApi::pnlBranches(QDate from, QDate to) const {
+    auto get = _objectOf(_c.api().get(u"/pnl/branches"_s, periodQuery(from, to)));
+    const QJsonObject answer = co_await std::move(get);
+    co_return PnlBranchFigures::fromJson(answer);
 }
 
 QCoro::Task<QJsonObject> FinanceApi::pnlBranchesIn(QDate from, QDate to,
@@ -74,10 +79,12 @@ QCoro::Task<QJsonObject> FinanceApi::pnlBreakdown(PnlBreakdownQuery q) const {
                                                                      {u"restaurantId"_s, q.restaurantId}})));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::drillDown(QString line, FinanceSpan span) const {
+QCoro::Task<PnlDrillAnswer> FinanceApi::drillDown(QString line, FinanceSpan span) const {
     FinanceQueryExtras extras{{u"line"_s, line}};
     extras.append(_period(span));
-    return _objectOf(_c.api().get(u"/pnl/drill-down"_s, _scope(span.network.value_or(false), extras)));
+    auto get = _objectOf(_c.api().get(u"/pnl/drill-down"_s, _scope(span.network.value_or(false), extras)));
+    const QJsonObject answer = co_await std::move(get);
+    co_return PnlDrillAnswer::fromJson(answer);
 }
 
 QCoro::Task<QJsonObject> FinanceApi::salesOrders(QDate from, QDate to, QString restaurantId) const {

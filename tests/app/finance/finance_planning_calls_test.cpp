@@ -1,6 +1,7 @@
 // The planning, reporting and period closing calls through the fake server: what each sends,
 // how the named ones keep their keys, and how their answers are read.
 #include "finance_calls.h"
+#include "state/pnl_records.h"
 #include "state/report_filter.h"
 #include "test_main.h"
 

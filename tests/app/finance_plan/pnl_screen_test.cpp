@@ -184,10 +184,10 @@ private Q_SLOTS:
         p.screen->_pickPeriod(QDateTime(QDate(2026, 3, 3), QTime()), QDateTime(QDate(2026, 3, 9), QTime()));
         QVERIFY(second.waitForRequest());
         second.release();
-        QTRY_COMPARE(p.screen->statement()->value("orders").toInt(), 2);
+        QTRY_COMPARE(p.screen->statement()->orders, std::optional<qint64>(2));
         first.release();
         QVERIFY(allAnswered(*p.x.controller().api().client()));
-        QCOMPARE(p.screen->statement()->value("orders").toInt(), 2);
+        QCOMPARE(p.screen->statement()->orders, std::optional<qint64>(2));
         QCOMPARE(p.screen->from().date(), QDate(2026, 3, 3));
     }
 

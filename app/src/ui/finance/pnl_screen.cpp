@@ -3,6 +3,7 @@
 #include "api/api_exception.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
+#include "format/json_number.h"
 #include "i18n/cash_desk.h"
 #include "i18n/finance.h"
 #include "i18n/strings.h"
@@ -48,41 +49,33 @@ namespace {
 const QString kLoad = u"load"_s;
 const QString kDrill = u"drill"_s;
 
-// A money or decimal value of the server as text; none for null or absent.
-std::optional<QString> decimalOf(const QJsonValue& value) {
-    if (value.isString() || value.isDouble())
-        return jsonDecimalText(value);
-    return std::nullopt;
+QString percentOf(const std::optional<QString>& value, const FinanceTexts& t) {
+    return pct(value, &t);
 }
 
-QString percentOf(const QJsonValue& value, const FinanceTexts& t) {
-    return pct(decimalOf(value), &t);
+QString wholeOf(const std::optional<QString>& value, const FinanceTexts& t) {
+    return moneyWhole(value, &t);
 }
 
-QString wholeOf(const QJsonValue& value, const FinanceTexts& t) {
-    return moneyWhole(decimalOf(value), &t);
-}
-
-QString ordersOf(const QJsonValue& value) {
-    return QString::number(value.isDouble() ? value.toInteger() : 0);
+QString ordersOf(const std::optional<qint64>& value) {
+    return QString::number(value.value_or(0));
 }
 
 // Below a margin of 65 % a dish costs more than 35 % of its revenue; told on the exact digits.
-bool costsTooMuch(const QJsonValue& margin) {
-    const std::optional<QString> text = decimalOf(margin);
-    if (!text)
+bool costsTooMuch(const std::optional<QString>& margin) {
+    if (!margin)
         return false;
     try {
-        return compareDecimal(*text, u"65"_s) < 0;
+        return compareDecimal(*margin, u"65"_s) < 0;
     } catch (const std::exception&) {
         return false;
     }
 }
 
 struct PnlAnswers {
-    QJsonObject statement;
-    std::optional<QJsonObject> branches;
-    std::optional<QJsonObject> breakdown;
+    PnlStatement statement;
+    std::optional<PnlBranchFigures> branches;
+    std::optional<PnlDishes> breakdown;
 };
 
 // The page's three reads, one after another, so that one failure fails the load.
@@ -93,11 +86,11 @@ QCoro::Task<PnlAnswers> loadPnl(BusinessController* c, QDate from, QDate to, boo
     const FinanceApi api(*c);
     auto statementCall = api.pnl({.from = from, .to = to, .network = network});
     // Each answer in a named local first: GCC 12 mishandles an await inside an aggregate's braces.
-    const QJsonObject statement = co_await std::move(statementCall);
+    const PnlStatement statement = co_await std::move(statementCall);
     PnlAnswers out{.statement = statement};
     if (network) {
         auto branchesCall = api.pnlBranches(from, to);
-        const QJsonObject branches = co_await std::move(branchesCall);
+        const PnlBranchFigures branches = co_await std::move(branchesCall);
         out.branches = branches;
     }
     if (dishes) {
@@ -105,7 +98,7 @@ QCoro::Task<PnlAnswers> loadPnl(BusinessController* c, QDate from, QDate to, boo
             !network && c->currentBranch() ? std::optional(c->currentBranch()->id) : std::nullopt;
         auto dishesCall = api.pnlBreakdown({.by = u"product"_s, .from = from, .to = to, .restaurantId = branch});
         const QJsonObject breakdown = co_await std::move(dishesCall);
-        out.breakdown = breakdown;
+        out.breakdown = PnlDishes::fromJson(breakdown);
     }
     co_return out;
 }
@@ -230,13 +223,12 @@ void DrillOperations::_build() {
     std::vector<TabroRowValues> rows;
     rows.reserve(size_t(shown));
     for (int i = 0; i < shown; ++i) {
-        const QJsonObject op = _params.items[i].toObject();
-        const std::optional<QString> amount = decimalOf(op.value(u"amount"_s));
-        rows.push_back({.key = u"drillOp-"_s + str(op.value(u"id"_s).toVariant()),
-                        .title = plainText(op.value(u"label"_s).toString()),
-                        .subtitle = _params.sourceLabel(op.value(u"type"_s).toString()) + u" · "_s +
-                                    dmy(op.value(u"date"_s).toVariant()),
-                        .value = amount ? tenge(*amount) : t.none()});
+        const PnlOperation& op = _params.items[i];
+        rows.push_back({.key = u"drillOp-"_s + op.id,
+                        .title = plainText(op.label),
+                        .subtitle = _params.sourceLabel(op.type) + u" · "_s +
+                                    dmy(op.date ? QVariant(*op.date) : QVariant()),
+                        .value = op.amount ? tenge(*op.amount) : t.none()});
     }
     _rows->setRows(std::move(rows));
     const int rest = total - shown;
@@ -290,10 +282,10 @@ QString PnlScreen::_branchLabel() const {
     return branch ? branch->name : Strings::of(this).finance().branch();
 }
 
-QString PnlScreen::_amountOf(const QJsonObject& statement, const QString& code, const FinanceTexts& texts) {
-    for (const QJsonValue& line : statement.value(u"lines"_s).toArray())
-        if (line.toObject().value(u"code"_s).toString() == code)
-            return wholeOf(line.toObject().value(u"amount"_s), texts);
+QString PnlScreen::_amountOf(const PnlStatement& statement, const QString& code, const FinanceTexts& texts) {
+    for (const PnlLine& line : statement.lines)
+        if (line.code == code)
+            return wholeOf(line.amount, texts);
     return texts.none();
 }
 
@@ -360,7 +352,7 @@ void PnlScreen::_setDishes(bool dishes) {
     spawn(_load(false), u"pnl"_s);
 }
 
-void PnlScreen::_open(const QJsonObject& line) {
+void PnlScreen::_open(const PnlLine& line) {
     _selected = line;
     _fetch();
     _redraw();
@@ -376,10 +368,10 @@ void PnlScreen::_fetch() {
         return;
     }
     _drill = PnlDrill{};
-    const QString code = _selected->value(u"code"_s).toString();
+    const QString code = _selected->code;
     const FinanceSpan span{.from = _from.date(), .to = _to.date(), .network = _network};
     calls().run(kDrill, [this, code, span](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        std::optional<QJsonObject> answer;
+        std::optional<PnlDrillAnswer> answer;
         try {
             auto drillCall = FinanceApi(controller()).drillDown(code, span);
             answer = co_await ticket.step(drillCall);
@@ -442,29 +434,29 @@ QWidget* PnlScreen::_bar() {
 
 QWidget* PnlScreen::_numbers(bool wide) {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QJsonObject& s = *_statement;
-    const QJsonObject kpi = s.value(u"kpi"_s).toObject();
-    const int orders = int(s.value(u"orders"_s).toInteger());
+    const PnlStatement& s = *_statement;
+    const PnlKpi& kpi = s.kpi;
+    const int orders = clampedInt(s.orders.value_or(0));
     const StatTileParams revenue{.name = t.revenue(),
                                  .value = _amountOf(s, u"NET_REVENUE"_s, t),
                                  .hint = t.netRevenueHint(),
                                  .note = t.ordersAfterDiscounts(orders)};
     const StatTileParams food{.name = t.foodCostPct(),
-                              .value = percentOf(kpi.value(u"foodCostPct"_s), t),
+                              .value = percentOf(kpi.foodCostPct, t),
                               .hint = t.foodCostHint(),
                               .note = t.foodToRevenue()};
     const StatTileParams labour{.name = t.laborPct(),
-                                .value = percentOf(kpi.value(u"laborCostPct"_s), t),
+                                .value = percentOf(kpi.laborCostPct, t),
                                 .hint = t.laborHint(),
                                 .note = t.laborToRevenue()};
     const StatTileParams margin{.name = t.grossMargin(),
-                                .value = percentOf(kpi.value(u"grossMarginPct"_s), t),
+                                .value = percentOf(kpi.grossMarginPct, t),
                                 .hint = t.grossMarginHint(),
                                 .note = _amountOf(s, u"GROSS_PROFIT"_s, t)};
     const StatTileParams profit{.name = t.operatingProfit(),
                                 .value = _amountOf(s, u"OPERATING_PROFIT"_s, t),
                                 .hint = t.operatingProfitHint(),
-                                .note = t.ofRevenue(percentOf(kpi.value(u"operatingMarginPct"_s), t))};
+                                .note = t.ofRevenue(percentOf(kpi.operatingMarginPct, t))};
     TileGrid* grid = wide ? statTiles({revenue, food, labour, margin, profit}, 5)
                           : statTiles({revenue, profit, margin, food, labour}, 2);
     grid->setObjectName(u"pnlNumbers"_s);
@@ -473,20 +465,18 @@ QWidget* PnlScreen::_numbers(bool wide) {
 
 QWidget* PnlScreen::_table(bool wide) {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QJsonArray lines = _statement->value(u"lines"_s).toArray();
-    const QString selectedCode = _selected ? _selected->value(u"code"_s).toString() : QString();
+    const QList<PnlLine>& lines = _statement->lines;
+    const QString selectedCode = _selected ? _selected->code : QString();
     if (!wide) {
         std::vector<PnlLineList::Row> rows;
-        for (const QJsonValue& value : lines) {
-            const QJsonObject line = value.toObject();
-            const QString code = line.value(u"code"_s).toString();
+        for (const PnlLine& line : lines) {
             std::function<void()> tap;
-            if (line.value(u"drillDown"_s).toBool())
+            if (line.drillDown)
                 tap = [this, line] { _open(line); };
-            rows.push_back({.key = u"pnlLine-"_s + code,
-                            .title = line.value(u"name"_s).toString(),
-                            .amount = wholeOf(line.value(u"amount"_s), t),
-                            .subtotal = line.value(u"subtotal"_s).toBool(),
+            rows.push_back({.key = u"pnlLine-"_s + line.code,
+                            .title = line.name,
+                            .amount = wholeOf(line.amount, t),
+                            .subtotal = line.subtotal,
                             .onTap = tap});
         }
         auto* list = new PnlLineList(std::move(rows));
@@ -495,10 +485,10 @@ QWidget* PnlScreen::_table(bool wide) {
         card->setObjectName(u"pnlTable"_s);
         return card;
     }
-    const QJsonArray branches = _branches ? _branches->value(u"branches"_s).toArray() : QJsonArray();
+    const QList<PnlBranch> branches = _branches ? _branches->branches : QList<PnlBranch>();
     QStringList names;
-    for (const QJsonValue& b : branches)
-        names << b.toObject().value(u"name"_s).toString();
+    for (const PnlBranch& b : branches)
+        names << b.name;
     const QStringList titles = _short(names);
     std::vector<TabroTableColumn> columns{{.caption = t.line(), .share = 2.2},
                                           {.caption = _network ? t.wholeNetwork() : _branchLabel(),
@@ -508,21 +498,20 @@ QWidget* PnlScreen::_table(bool wide) {
         columns.push_back({.caption = title, .share = 1.1, .numeric = true});
     columns.push_back({.caption = QString(), .width = 40});
     std::vector<TabroTableRow> rows;
-    for (const QJsonValue& value : lines) {
-        const QJsonObject line = value.toObject();
-        const QString code = line.value(u"code"_s).toString();
-        const bool subtotal = line.value(u"subtotal"_s).toBool();
-        const bool drillable = line.value(u"drillDown"_s).toBool();
+    for (const PnlLine& line : lines) {
+        const QString& code = line.code;
+        const bool subtotal = line.subtotal;
+        const bool drillable = line.drillDown;
         const int weight = subtotal ? 700 : 400;
         TabroTableRow row{.highlighted = subtotal, .selected = !code.isEmpty() && code == selectedCode,
                           .key = u"pnlLine-"_s + code};
         // Lines under a subtotal stand indented.
-        row.cells << (subtotal ? QString() : u"\u2003"_s) + line.value(u"name"_s).toString()
-                  << wholeOf(line.value(u"amount"_s), t);
+        row.cells << (subtotal ? QString() : u"\u2003"_s) + line.name << wholeOf(line.amount, t);
         row.styles.push_back({.weight = weight});
         row.styles.push_back({.weight = weight});
-        for (const QJsonValue& b : branches) {
-            row.cells << wholeOf(b.toObject().value(u"lines"_s).toObject().value(code), t);
+        for (const PnlBranch& b : branches) {
+            const auto amount = b.lines.constFind(code);
+            row.cells << wholeOf(amount == b.lines.cend() ? std::nullopt : std::optional(*amount), t);
             row.styles.push_back({.weight = weight});
         }
         row.cells << QString();
@@ -541,14 +530,12 @@ QWidget* PnlScreen::_table(bool wide) {
     }
     if (!branches.isEmpty()) {
         TabroTableRow orders{.key = u"pnlOrders"_s};
-        orders.cells << t.ordersCount() << ordersOf(_statement->value(u"orders"_s));
+        orders.cells << t.ordersCount() << ordersOf(_statement->orders);
         TabroTableRow food{.key = u"pnlFoodCost"_s};
-        food.cells << t.foodCostPctShort()
-                   << percentOf(_statement->value(u"kpi"_s).toObject().value(u"foodCostPct"_s), t);
-        for (const QJsonValue& b : branches) {
-            const QJsonObject branch = b.toObject();
-            orders.cells << ordersOf(branch.value(u"orders"_s));
-            food.cells << percentOf(branch.value(u"kpi"_s).toObject().value(u"foodCostPct"_s), t);
+        food.cells << t.foodCostPctShort() << percentOf(_statement->kpi.foodCostPct, t);
+        for (const PnlBranch& branch : branches) {
+            orders.cells << ordersOf(branch.orders);
+            food.cells << percentOf(branch.foodCostPct, t);
         }
         orders.cells << QString();
         food.cells << QString();
@@ -567,7 +554,7 @@ QWidget* PnlScreen::_dishTable(bool wide) {
         spinner->setObjectName(u"dishLoading"_s);
         return spinner;
     }
-    const QJsonArray dishes = _breakdown->value(u"rows"_s).toArray();
+    const QList<PnlDish>& dishes = _breakdown->rows;
     if (dishes.isEmpty())
         return tabroPlainLabel(t.noSales(), 14, 400, theme().neutrals.muted, u"noSales"_s);
     auto* box = new QWidget;
@@ -582,13 +569,12 @@ QWidget* PnlScreen::_dishTable(bool wide) {
                                               {.caption = t.grossMargin(), .share = 1.0, .numeric = true},
                                               {.caption = QString(), .share = 1.2}};
         std::vector<TabroTableRow> rows;
-        for (const QJsonValue& value : dishes) {
-            const QJsonObject dish = value.toObject();
-            const bool mark = costsTooMuch(dish.value(u"grossMarginPct"_s));
-            TabroTableRow row{.key = u"dish-"_s + str(dish.value(u"key"_s).toVariant())};
-            row.cells << dish.value(u"label"_s).toString() << ordersOf(dish.value(u"orders"_s))
-                      << wholeOf(dish.value(u"netRevenue"_s), t) << wholeOf(dish.value(u"cogs"_s), t)
-                      << percentOf(dish.value(u"grossMarginPct"_s), t) << (mark ? t.above() : QString());
+        for (const PnlDish& dish : dishes) {
+            const bool mark = costsTooMuch(dish.grossMarginPct);
+            TabroTableRow row{.key = u"dish-"_s + dish.key};
+            row.cells << dish.label << ordersOf(dish.orders) << wholeOf(dish.netRevenue, t)
+                      << wholeOf(dish.cogs, t) << percentOf(dish.grossMarginPct, t)
+                      << (mark ? t.above() : QString());
             row.styles = {{.weight = 600}, {}, {}, {}, {}};
             if (mark)
                 row.styles.push_back({.badge = TabroStatus::problem});
@@ -599,15 +585,13 @@ QWidget* PnlScreen::_dishTable(bool wide) {
         column->addWidget(table);
     } else {
         std::vector<TabroRowValues> rows;
-        for (const QJsonValue& value : dishes) {
-            const QJsonObject dish = value.toObject();
-            const bool mark = costsTooMuch(dish.value(u"grossMarginPct"_s));
-            rows.push_back({.key = u"dish-"_s + str(dish.value(u"key"_s).toVariant()),
-                            .title = dish.value(u"label"_s).toString(),
-                            .subtitle = t.dishLine(wholeOf(dish.value(u"cogs"_s), t),
-                                                   percentOf(dish.value(u"grossMarginPct"_s), t)),
+        for (const PnlDish& dish : dishes) {
+            const bool mark = costsTooMuch(dish.grossMarginPct);
+            rows.push_back({.key = u"dish-"_s + dish.key,
+                            .title = dish.label,
+                            .subtitle = t.dishLine(wholeOf(dish.cogs, t), percentOf(dish.grossMarginPct, t)),
                             .tone = mark ? std::optional(TabroStatus::problem) : std::nullopt,
-                            .value = wholeOf(dish.value(u"netRevenue"_s), t)});
+                            .value = wholeOf(dish.netRevenue, t)});
         }
         auto* list = new TabroRowList(std::move(rows));
         list->setObjectName(u"dishTable"_s);
@@ -618,7 +602,7 @@ QWidget* PnlScreen::_dishTable(bool wide) {
 }
 
 QWidget* PnlScreen::_missing(bool wide) {
-    const QJsonArray items = _statement->value(u"missing"_s).toArray();
+    const QList<PnlMissing>& items = _statement->missing;
     if (items.isEmpty())
         return nullptr;
     const FinanceTexts& t = Strings::of(this).finance();
@@ -632,11 +616,11 @@ QWidget* PnlScreen::_missing(bool wide) {
         lines.push_back(flow);
     }
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const QJsonObject item = items[i].toObject();
-        QString text = plainText(item.value(u"message"_s).toString());
+        const PnlMissing& item = items[i];
+        QString text = plainText(item.message);
         if (wide && i + 1 < items.size())
             text += u" ·"_s;
-        QLabel* label = tabroPlainLabel(text, 14, 400, tone.foreground, u"missing-"_s + item.value(u"code"_s).toString());
+        QLabel* label = tabroPlainLabel(text, 14, 400, tone.foreground, u"missing-"_s + item.code);
         if (wide) {
             label->setWordWrap(false);
             wrap->addWidget(label);
@@ -650,7 +634,7 @@ QWidget* PnlScreen::_missing(bool wide) {
 }
 
 QWidget* PnlScreen::_companyNote() {
-    const std::optional<QString> amount = decimalOf(_statement->value(u"unallocatedCompanyExpenses"_s));
+    const std::optional<QString>& amount = _statement->unallocatedCompanyExpenses;
     if (!amount)
         return nullptr;
     try {
@@ -666,7 +650,7 @@ QWidget* PnlScreen::_companyNote() {
 QWidget* PnlScreen::_drillPanel(bool bare) {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroTheme& th = theme();
-    const QJsonObject& line = *_selected;
+    const PnlLine& line = *_selected;
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(bare ? 0 : 16, bare ? 0 : 14, bare ? 0 : 16, bare ? 0 : 14);
@@ -676,10 +660,10 @@ QWidget* PnlScreen::_drillPanel(bool bare) {
     head->setSpacing(4);
     head->addWidget(tabroPlainLabel(t.lineDrillDown(periodText(_from.date(), _to.date(), &t).toLower()), 12, 400,
                                th.neutrals.muted, u"drillPeriod"_s));
-    head->addWidget(tabroPlainLabel(line.value(u"name"_s).toString(), 20, 700, th.neutrals.text, u"drillName"_s));
-    QJsonValue total = _drill && _drill->answer ? _drill->answer->value(u"total"_s) : QJsonValue();
-    if (!decimalOf(total))
-        total = line.value(u"amount"_s);
+    head->addWidget(tabroPlainLabel(line.name, 20, 700, th.neutrals.text, u"drillName"_s));
+    std::optional<QString> total = _drill && _drill->answer ? _drill->answer->total : std::nullopt;
+    if (!total)
+        total = line.amount;
     head->addWidget(tabroPlainLabel(wholeOf(total, t), 16, 600, th.neutrals.text, u"drillTotal"_s));
     headRow->addLayout(head, 1);
     if (!bare) {
@@ -688,7 +672,7 @@ QWidget* PnlScreen::_drillPanel(bool bare) {
         headRow->addWidget(close, 0, Qt::AlignTop);
     }
     column->addLayout(headRow);
-    if (const QString formula = line.value(u"formula"_s).toString(); !formula.isEmpty())
+    if (const QString& formula = line.formula; !formula.isEmpty())
         column->addWidget(tabroPlainLabel(plainText(formula), 12, 400, th.neutrals.muted, u"drillFormula"_s));
     column->addWidget(detailDivider());
     if (!_drill || !_drill->done) {
@@ -696,15 +680,14 @@ QWidget* PnlScreen::_drillPanel(bool bare) {
         spinner->setObjectName(u"drillLoading"_s);
         column->addWidget(spinner, 0, Qt::AlignHCenter);
     } else {
-        const QJsonArray items = _drill->answer ? _drill->answer->value(u"items"_s).toArray() : QJsonArray();
+        const QList<PnlOperation> items = _drill->answer ? _drill->answer->items : QList<PnlOperation>();
         if (items.isEmpty()) {
             column->addWidget(tabroPlainLabel(t.noPrimaryOperations(), 14, 400, th.neutrals.muted, u"drillEmpty"_s));
         } else {
-            const QJsonValue count = _drill->answer->value(u"count"_s);
+            const std::optional<qint64>& count = _drill->answer->count;
             column->addWidget(new DrillOperations({.items = items,
-                                                   .count = count.isDouble() ? int(count.toInteger())
-                                                                             : int(items.size()),
-                                                   .truncated = _drill->answer->value(u"truncated"_s) == QJsonValue(true),
+                                                   .count = count ? clampedInt(*count) : int(items.size()),
+                                                   .truncated = _drill->answer->truncated,
                                                    .sourceLabel = t.sourceLabel(),
                                                    .shown = _drill->shown}));
         }

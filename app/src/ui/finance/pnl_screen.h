@@ -5,14 +5,13 @@
 // operations behind it, beside the table on a wide page and in a bottom sheet otherwise. Every
 // figure is the server's; the page only chooses, formats and lays them out.
 
+#include "state/pnl_records.h"
 #include "ui/app_screen.h"
 #include "ui/finance/detail_sheet.h"
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QPointer>
 #include <QStringList>
 
@@ -33,7 +32,7 @@ class TabroRowList;
 // list; the shown count lives in `shown`, which the answer's holder keeps, so redrawing the
 // page around the list does not fold it up again.
 struct DrillOperationsParams {
-    QJsonArray items;
+    QList<PnlOperation> items;
     int count = 0;
     bool truncated = false;
     std::function<QString(const QString&)> sourceLabel;
@@ -65,7 +64,7 @@ private:
 // failure). Each request is a new one, with a fresh shown count for its operations.
 struct PnlDrill {
     bool done = false;
-    std::optional<QJsonObject> answer{};
+    std::optional<PnlDrillAnswer> answer{};
     std::shared_ptr<int> shown = std::make_shared<int>(DrillOperations::kPage);
 };
 
@@ -87,14 +86,14 @@ public:
     void _setNetwork(bool network);
     void _setDishes(bool dishes);
     // Selects a drillable line and asks its operations; on a narrow page also opens the sheet.
-    void _open(const QJsonObject& line);
+    void _open(const PnlLine& line);
     // Asks the selected line's operations anew.
     void _fetch();
     void _closeDrill();
     bool _wide() const;
 
     // The whole-tenge amount of the first line with the code; "нет" without one.
-    static QString _amountOf(const QJsonObject& statement, const QString& code, const FinanceTexts& texts);
+    static QString _amountOf(const PnlStatement& statement, const QString& code, const FinanceTexts& texts);
     // Branch column titles: a first word that every name shares (and goes on after) is dropped.
     static QStringList _short(const QStringList& names);
 
@@ -102,10 +101,10 @@ public:
     const QDateTime& to() const { return _to; }
     bool network() const { return _network; }
     bool dishes() const { return _dishes; }
-    const std::optional<QJsonObject>& statement() const { return _statement; }
-    const std::optional<QJsonObject>& branchFigures() const { return _branches; }
-    const std::optional<QJsonObject>& breakdown() const { return _breakdown; }
-    const std::optional<QJsonObject>& selected() const { return _selected; }
+    const std::optional<PnlStatement>& statement() const { return _statement; }
+    const std::optional<PnlBranchFigures>& branchFigures() const { return _branches; }
+    const std::optional<PnlDishes>& breakdown() const { return _breakdown; }
+    const std::optional<PnlLine>& selected() const { return _selected; }
     const std::optional<PnlDrill>& drill() const { return _drill; }
 
 Q_SIGNALS:
@@ -137,10 +136,10 @@ private:
     QDateTime _to;
     bool _network = false;
     bool _dishes = false;
-    std::optional<QJsonObject> _statement;
-    std::optional<QJsonObject> _branches;
-    std::optional<QJsonObject> _breakdown;
-    std::optional<QJsonObject> _selected;
+    std::optional<PnlStatement> _statement;
+    std::optional<PnlBranchFigures> _branches;
+    std::optional<PnlDishes> _breakdown;
+    std::optional<PnlLine> _selected;
     std::optional<PnlDrill> _drill;
 
     QVBoxLayout* _root;
