@@ -34,7 +34,8 @@ AddonStockRow AddonStockRow::fromJson(const QJsonObject& json) {
             .productVariantId = looseOptText(json, u"productVariantId"_s),
             .grossQtyDelta = decimalOf(json, "grossQtyDelta"_L1),
             .netQtyDelta = decimalOf(json, "netQtyDelta"_L1),
-            .costInclusion = looseOptString(json, "costInclusion"_L1)};
+            .costInclusion = looseOptString(json, "costInclusion"_L1),
+            .raw = json};
 }
 
 Addon Addon::fromJson(const QJsonObject& json) {

@@ -29,6 +29,8 @@ struct AddonStockRow {
     std::optional<QString> grossQtyDelta;
     std::optional<QString> netQtyDelta;
     std::optional<QString> costInclusion;
+    // The row as received: a size's row is sent back unchanged when the general rows are replaced.
+    QJsonObject raw;
 
     static AddonStockRow fromJson(const QJsonObject& json);
 };

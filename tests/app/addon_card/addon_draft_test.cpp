@@ -75,6 +75,28 @@ private Q_SLOTS:
         QCOMPARE(d.variantItems(std::nullopt)[3].toJson().value("priceDelta"), QJsonValue("12.5"));
     }
 
+    // A size's stock row goes back exactly as it came, whatever its members' types: replacing the
+    // general rows must not change it.
+    void aSizesStockRowTravelsUnchanged() {
+        AddonDraft d;
+        d.take(Addon::fromJson(QJsonObject{
+            {"id", "m1"},
+            {"deltas", QJsonArray{QJsonObject{{"productVariantId", 5},
+                                              {"itemId", "i1"},
+                                              {"grossQtyDelta", 0.25},
+                                              {"netQtyDelta", 0.2},
+                                              {"costInclusion", QJsonValue()}}}}}));
+        const std::optional<QJsonArray> rows = d.stockRows(items());
+        QVERIFY(rows);
+        QCOMPARE(rows->size(), 1);
+        QCOMPARE(rows->at(0).toObject(), (QJsonObject{{"productVariantId", 5},
+                                                      {"itemId", "i1"},
+                                                      {"qty", 0.25},
+                                                      {"unit", "KG"},
+                                                      {"costInclusion", QJsonValue()},
+                                                      {"netQty", 0.2}}));
+    }
+
     // Stock rows go in the items' base units, with a net quantity only where it differs; the
     // rows of single sizes go as they were stored.
     void stockRowsSent() {

@@ -137,16 +137,16 @@ std::optional<QJsonArray> AddonDraft::stockRows(const MenuData& data) const {
             sent.insert(u"netQty", *net);
         rows.append(sent);
     }
+    // A size's rows travel as they came (ids, quantities and cost inclusion unread).
     for (const AddonStockRow& record : sizeDeltas) {
-        QJsonObject sent{{"productVariantId", *record.productVariantId},
-                         {"itemId", record.itemId},
-                         {"unit", baseUnit(data, record.itemId)}};
-        if (record.grossQtyDelta)
-            sent.insert(u"qty", *record.grossQtyDelta);
-        if (record.costInclusion)
-            sent.insert(u"costInclusion", *record.costInclusion);
-        if (record.netQtyDelta && !sameQty(record))
-            sent.insert(u"netQty", *record.netQtyDelta);
+        const QJsonObject& was = record.raw;
+        QJsonObject sent{{"productVariantId", was.value(u"productVariantId")},
+                         {"itemId", was.value(u"itemId")},
+                         {"qty", was.value(u"grossQtyDelta")},
+                         {"unit", baseUnit(data, record.itemId)},
+                         {"costInclusion", was.value(u"costInclusion")}};
+        if (!sameQty(record))
+            sent.insert(u"netQty", was.value(u"netQtyDelta"));
         rows.append(sent);
     }
     return rows;
