@@ -38,6 +38,17 @@ AddonStockRow AddonStockRow::fromJson(const QJsonObject& json) {
             .raw = json};
 }
 
+QJsonObject AddonStockRow::sentBack(const QJsonValue& unit) const {
+    QJsonObject sent{{"productVariantId", raw.value("productVariantId"_L1)},
+                     {"itemId", raw.value("itemId"_L1)},
+                     {"qty", raw.value("grossQtyDelta"_L1)},
+                     {"unit", unit},
+                     {"costInclusion", raw.value("costInclusion"_L1)}};
+    if (netQtyDelta.value_or(QString()) != grossQtyDelta.value_or(QString()))
+        sent.insert(u"netQty", raw.value("netQtyDelta"_L1));
+    return sent;
+}
+
 Addon Addon::fromJson(const QJsonObject& json) {
     return {.id = looseText(json, u"id"_s),
             .name = looseText(json, u"name"_s),

@@ -33,6 +33,9 @@ struct AddonStockRow {
     QJsonObject raw;
 
     static AddonStockRow fromJson(const QJsonObject& json);
+    // The row sent back as it came (ids, quantities and cost inclusion unread), in `unit`; the net
+    // quantity only where it differs from the gross one.
+    QJsonObject sentBack(const QJsonValue& unit) const;
 };
 
 struct Addon {

@@ -137,17 +137,8 @@ std::optional<QJsonArray> AddonDraft::stockRows(const MenuData& data) const {
             sent.insert(u"netQty", *net);
         rows.append(sent);
     }
-    // A size's rows travel as they came (ids, quantities and cost inclusion unread).
-    for (const AddonStockRow& record : sizeDeltas) {
-        const QJsonObject& was = record.raw;
-        QJsonObject sent{{"productVariantId", was.value(u"productVariantId")},
-                         {"itemId", was.value(u"itemId")},
-                         {"qty", was.value(u"grossQtyDelta")},
-                         {"unit", baseUnit(data, record.itemId)},
-                         {"costInclusion", was.value(u"costInclusion")}};
-        if (!sameQty(record))
-            sent.insert(u"netQty", was.value(u"netQtyDelta"));
-        rows.append(sent);
-    }
+    // A size's rows travel as they came.
+    for (const AddonStockRow& record : sizeDeltas)
+        rows.append(record.sentBack(baseUnit(data, record.itemId)));
     return rows;
 }
