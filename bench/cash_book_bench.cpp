@@ -183,9 +183,9 @@ BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("a month's cash book of 10,000 lines in the day tables, the answer to the first painted frame",
-                     "wide first frame", "plain first frame", kBenchScrollLimit);
+                     "wide first frame", "plain first frame", kBenchLimit);
         benchVerdict("a month's cash book of 10,000 lines in the master rows, the answer to the first painted frame",
-                     "narrow first frame", "plain first frame", kBenchScrollLimit);
+                     "narrow first frame", "plain first frame", kBenchLimit);
         benchVerdict("a month's cash book in the day tables, scrolling end to end", "wide scroll",
                      "plain scroll", kBenchScrollLimit);
         benchVerdict("a month's cash book in the master rows, scrolling end to end", "narrow scroll",

@@ -197,9 +197,9 @@ BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("20,000 cash operations, the answer to the first painted frame", "journal first frame",
-                     "plain first frame", kBenchScrollLimit);
+                     "plain first frame", kBenchLimit);
         benchVerdict("20,000 cash operations, a filter change's answer applied and painted", "journal filter",
-                     "plain filter", kBenchScrollLimit);
+                     "plain filter", kBenchLimit);
         benchVerdict("20,000 cash operations, scrolling end to end", "journal scroll", "plain scroll",
                      kBenchScrollLimit);
     });

@@ -227,11 +227,11 @@ BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("10,000 custody entries as a table, the answer to the first painted frame", gMs["table open"],
-                     gMs["plain table open"], kBenchScrollLimit);
+                     gMs["plain table open"], kBenchLimit);
         benchVerdict("10,000 custody entries as a table, scrolling end to end", gMs["table scroll"],
                      gMs["plain table scroll"], kBenchScrollLimit);
         benchVerdict("10,000 custody entries stacked, the answer to the first painted frame", gMs["stacked open"],
-                     gMs["plain list open"], kBenchScrollLimit);
+                     gMs["plain list open"], kBenchLimit);
         benchVerdict("10,000 custody entries stacked, scrolling end to end", gMs["stacked scroll"],
                      gMs["plain list scroll"], kBenchScrollLimit);
     });

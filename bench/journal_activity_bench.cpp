@@ -148,7 +148,7 @@ BENCHMARK(BM_PlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("the activity of 300 people over 8 metrics, the answer to the first painted frame",
-                     gMs["ours open"], gMs["plain open"], kBenchScrollLimit);
+                     gMs["ours open"], gMs["plain open"], kBenchLimit);
         benchVerdict("the activity of 300 people over 8 metrics, scrolling end to end", gMs["ours scroll"],
                      gMs["plain scroll"], kBenchScrollLimit);
     });

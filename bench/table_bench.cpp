@@ -266,7 +266,7 @@ int main(int argc, char** argv) {
         benchVerdict("kit table, scroll", gPerPass["tabro"] * 1000, gPerPass["qtableview"] * 1000,
                      kBenchScrollLimit);
     benchVerdict("kit table with parts, first frame", median(gTimes["rich first"]), median(gTimes["plain first"]),
-                 kBenchScrollLimit);
+                 kBenchLimit);
     benchVerdict("kit table with parts, scroll", median(gTimes["rich scroll"]),
                  median(gTimes["plain scroll"]), kBenchScrollLimit);
     benchKeepVerdicts(argv[0]);

@@ -227,9 +227,9 @@ BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("5,000 till shifts in the wide table, the answer to the first painted frame",
-                     "wide first frame", "plain first frame", kBenchScrollLimit);
+                     "wide first frame", "plain first frame", kBenchLimit);
         benchVerdict("5,000 till shifts as cards, the answer to the first painted frame",
-                     "narrow first frame", "plain first frame", kBenchScrollLimit);
+                     "narrow first frame", "plain first frame", kBenchLimit);
         benchVerdict("5,000 till shifts in the wide table, choosing all to the repainted frame",
                      "wide choose all", "plain choose all", kBenchScrollLimit);
         benchVerdict("5,000 till shifts as cards, choosing all to the repainted frame", "narrow choose all",

@@ -146,7 +146,7 @@ BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("5,000 till shifts, the answer to the first painted frame", gOpen["page"], gOpen["plain"],
-                     kBenchScrollLimit);
+                     kBenchLimit);
         benchVerdict("5,000 till shifts, scrolling end to end", gScroll["page"], gScroll["plain"], kBenchScrollLimit);
     });
 }
