@@ -3,6 +3,7 @@
 #include "api/api_paths.h"
 #include "native/tabro_file_dialogs.h"
 #include "state/answers.h"
+#include "state/loose_fields.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,9 +20,6 @@ std::optional<QString> textOf(const QJsonValue& v) {
     return v.toString();
 }
 
-bool trueOf(const QJsonValue& v) {
-    return v.isBool() && v.toBool();
-}
 
 QCoro::Task<QList<Banner>> readList(QCoro::Task<QJsonValue> call) {
     const QJsonValue answer = co_await std::move(call);
@@ -89,12 +87,12 @@ Banner Banner::fromJson(const QJsonObject& o) {
     Banner b;
     b.id = o.value(u"id"_s).toString();
     b.status = o.value(u"status"_s).toString();
-    b.live = trueOf(o.value(u"live"_s));
-    b.ended = trueOf(o.value(u"ended"_s));
+    b.live = looseTrue(o.value(u"live"_s));
+    b.ended = looseTrue(o.value(u"ended"_s));
     // Its presence alone marks a problem.
     if (o.contains(u"linkProblem"_s) && !o.value(u"linkProblem"_s).isNull())
         b.linkProblem = o.value(u"linkProblem"_s).toString();
-    b.canEdit = trueOf(o.value(u"canEdit"_s));
+    b.canEdit = looseTrue(o.value(u"canEdit"_s));
     b.target = o.value(u"target"_s).toString();
     for (const QJsonValue& place : o.value(u"where"_s).toArray())
         if (place.isString())
@@ -128,7 +126,7 @@ QCoro::Task<QList<Banner>> BannersApi::reorderBanners(QStringList ids) {
 
 BannerChoices BannerChoices::fromJson(const QJsonObject& o) {
     BannerChoices c;
-    c.network = trueOf(o.value(u"network"_s));
+    c.network = looseTrue(o.value(u"network"_s));
     for (const QJsonObject& city : objectsIn(o.value(u"cities"_s))) {
         BannerCity one{.id = city.value(u"id"_s).toString(), .name = city.value(u"name"_s).toString(), .restaurants = {}};
         for (const QJsonObject& r : objectsIn(city.value(u"restaurants"_s)))
@@ -232,7 +230,7 @@ InfoPage InfoPage::fromJson(const QJsonObject& o) {
     p.titleKk = textOf(o.value(u"titleKk"_s));
     p.bodyKk = textOf(o.value(u"bodyKk"_s));
     p.cityName = textOf(o.value(u"cityName"_s));
-    p.canEdit = trueOf(o.value(u"canEdit"_s));
+    p.canEdit = looseTrue(o.value(u"canEdit"_s));
     if (o.value(u"picture"_s).isObject())
         p.picture = BannerPicture::fromJson(o.value(u"picture"_s).toObject());
     for (const QJsonObject& b : objectsIn(o.value(u"banners"_s)))

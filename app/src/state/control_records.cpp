@@ -11,9 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-bool isTrue(const QJsonValue& value) {
-    return value.isBool() && value.toBool();
-}
 
 // An ISO date-time with its offset as an instant; none when it is no date-time.
 std::optional<QDateTime> instant(const QJsonValue& value) {
@@ -30,7 +27,7 @@ CatalogueSection CatalogueSection::fromJson(const QJsonObject& json) {
                                      return CatalogueReport{.code = looseOptString(report, "code"_L1),
                                                             .title = looseString(report, "title"_L1),
                                                             .screen = looseOptString(report, "screen"_L1),
-                                                            .allowed = isTrue(report.value("allowed"_L1))};
+                                                            .allowed = looseTrue(report.value("allowed"_L1))};
                                  }),
             .missing = looseTexts(json.value("missing"_L1))};
 }
@@ -45,8 +42,8 @@ KpiEntry KpiEntry::fromJson(const QJsonObject& json) {
             .formula = looseString(json, "formula"_L1),
             .source = looseString(json, "source"_L1),
             .levels = looseTexts(json.value("levels"_L1)),
-            .byChannel = isTrue(filters.value("channel"_L1)),
-            .byZone = isTrue(filters.value("zone"_L1)),
+            .byChannel = looseTrue(filters.value("channel"_L1)),
+            .byZone = looseTrue(filters.value("zone"_L1)),
             .red = looseOptString(json, "red"_L1),
             .drillDown = looseString(json, "drillDown"_L1)};
 }
@@ -75,7 +72,7 @@ OnlinePauseState OnlinePauseState::fromJson(const QJsonObject& json) {
         const QJsonObject p = pause.toObject();
         state.pause = RunningPause{.untilText = looseString(p, "untilText"_L1),
                                    .until = instant(p.value("until"_L1)),
-                                   .untilEndOfDay = isTrue(p.value("untilEndOfDay"_L1)),
+                                   .untilEndOfDay = looseTrue(p.value("untilEndOfDay"_L1)),
                                    .startedByName = looseString(p, "startedByName"_L1)};
     }
     if (const QJsonValue extra = json.value("extra"_L1); extra.isObject())
@@ -84,7 +81,7 @@ OnlinePauseState OnlinePauseState::fromJson(const QJsonObject& json) {
     state.channels = looseList(json, "channels"_L1, [](const QJsonObject& channel) {
         return PauseChannel{.integrationId = looseString(channel, "integrationId"_L1),
                             .name = looseString(channel, "name"_L1),
-                            .supported = isTrue(channel.value("supported"_L1)),
+                            .supported = looseTrue(channel.value("supported"_L1)),
                             .status = looseString(channel, "status"_L1)};
     });
     state.pauseOptions = looseList(json, "pauseOptions"_L1, PauseOption::fromJson);
@@ -121,7 +118,7 @@ LiveBranch LiveBranch::fromJson(const QJsonObject& json) {
         const QJsonObject o = oldest.toObject();
         live.oldestOrder = LiveOldestOrder{.number = asText(o.value("number"_L1)),
                                            .ageMinutes = controlCount(o.value("ageMinutes"_L1)),
-                                           .late = isTrue(o.value("late"_L1))};
+                                           .late = looseTrue(o.value("late"_L1))};
     }
     if (const QJsonValue couriers = json.value("couriers"_L1); couriers.isObject()) {
         const QJsonObject c = couriers.toObject();
@@ -130,7 +127,7 @@ LiveBranch LiveBranch::fromJson(const QJsonObject& json) {
                                      .unavailable = controlCount(c.value("unavailable"_L1))};
     }
     live.devices = looseList(json, "devices"_L1, [](const QJsonObject& d) {
-        return LiveDevice{.online = isTrue(d.value("online"_L1)),
+        return LiveDevice{.online = looseTrue(d.value("online"_L1)),
                           .kind = looseString(d, "kind"_L1),
                           .name = asText(d.value("name"_L1))};
     });
@@ -169,7 +166,7 @@ ProblemSummary ProblemSummary::fromJson(const QJsonObject& json) {
             .ownerName = looseString(json, "ownerName"_L1),
             .detectedAt = instant(json.value("detectedAt"_L1)),
             .dueAt = instant(json.value("dueAt"_L1)),
-            .overdue = isTrue(json.value("overdue"_L1))};
+            .overdue = looseTrue(json.value("overdue"_L1))};
 }
 
 int ProblemCounts::of(const QString& severity) const {

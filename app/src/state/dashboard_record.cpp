@@ -10,9 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isTrue(const QJsonValue& value) {
-    return value.isBool() && value.toBool();
-}
 
 // A decimal as text: a text, or a number's shortest digits; "" for anything else.
 QString decimal(const QJsonValue& value) {
@@ -29,7 +26,7 @@ DashboardEffect effectOf(const QJsonObject& e) {
             .treatment = decimal(e.value("treatment"_L1)),
             .control = decimal(e.value("control"_L1)),
             .conversionUplift = looseOptText(e.value("conversionUplift"_L1)),
-            .final = isTrue(e.value("final"_L1))};
+            .final = looseTrue(e.value("final"_L1))};
 }
 
 } // namespace

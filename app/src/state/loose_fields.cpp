@@ -46,6 +46,10 @@ QString looseText(const QJsonObject& json, const QString& key) {
     return looseOptText(json, key).value_or(QString());
 }
 
+bool looseTrue(const QJsonValue& value) {
+    return value.isBool() && value.toBool();
+}
+
 std::optional<qint64> looseWhole(const QJsonValue& value) {
     if (!value.isDouble())
         return std::nullopt;

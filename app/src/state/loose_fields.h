@@ -18,6 +18,8 @@ std::optional<QString> looseOptText(const QJsonValue& value);
 std::optional<QString> looseOptText(const QJsonObject& json, const QString& key);
 // The same, "" for none.
 QString looseText(const QJsonObject& json, const QString& key);
+// True only for a JSON true: a text "true", a 1 or a missing member are false.
+bool looseTrue(const QJsonValue& value);
 // A whole number (exact as the server wrote it); none for a fraction, a text or anything else.
 std::optional<qint64> looseWhole(const QJsonValue& value);
 // A text member only (a number is none here); "" for none in the second form.

@@ -7,9 +7,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-bool isTrue(const QJsonValue& value) {
-    return value.isBool() && value.toBool();
-}
 
 QString shownKey(const QJsonValue& value) {
     return looseShown(value).value_or(QString());
@@ -20,8 +17,8 @@ PnlLine PnlLine::fromJson(const QJsonObject& json) {
     return {.code = looseString(json, "code"_L1),
             .name = looseString(json, "name"_L1),
             .amount = looseOptText(json, u"amount"_s),
-            .subtotal = isTrue(json.value("subtotal"_L1)),
-            .drillDown = isTrue(json.value("drillDown"_L1)),
+            .subtotal = looseTrue(json.value("subtotal"_L1)),
+            .drillDown = looseTrue(json.value("drillDown"_L1)),
             .formula = looseString(json, "formula"_L1)};
 }
 
@@ -83,6 +80,6 @@ PnlOperation PnlOperation::fromJson(const QJsonObject& json) {
 PnlDrillAnswer PnlDrillAnswer::fromJson(const QJsonObject& json) {
     return {.items = looseList(json, "items"_L1, PnlOperation::fromJson),
             .count = looseWhole(json.value("count"_L1)),
-            .truncated = isTrue(json.value("truncated"_L1)),
+            .truncated = looseTrue(json.value("truncated"_L1)),
             .total = looseOptText(json, u"total"_s)};
 }

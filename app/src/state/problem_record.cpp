@@ -28,9 +28,6 @@ QStringList shownList(const QJsonValue& value) {
     return out;
 }
 
-bool isTrue(const QJsonValue& value) {
-    return value.isBool() && value.toBool();
-}
 
 // An object with members, or none.
 std::optional<QJsonObject> filled(const QJsonValue& value) {
@@ -65,13 +62,13 @@ ProblemActionRow rowOf(const QJsonObject& json) {
     return {.targetId = shown(json.value("targetId"_L1)),
             .label = shown(json.value("label"_L1)),
             .lines = shownList(json.value("lines"_L1)),
-            .urgent = isTrue(json.value("urgent"_L1)),
+            .urgent = looseTrue(json.value("urgent"_L1)),
             .actions = looseList(json, "actions"_L1, [](const QJsonObject& a) {
                 return ProblemRowAction{.code = shown(a.value("code"_L1)),
                                         .kind = looseString(a, "kind"_L1),
                                         .label = shown(a.value("label"_L1)),
                                         .phone = shown(a.value("phone"_L1)),
-                                        .needsReason = isTrue(a.value("needsReason"_L1))};
+                                        .needsReason = looseTrue(a.value("needsReason"_L1))};
             })};
 }
 
@@ -142,7 +139,7 @@ Problem Problem::fromJson(const QJsonObject& json) {
                                  }),
               .entityId = shown(json.value("entityId"_L1)),
               .recommendation = shownList(json.value("recommendation"_L1)),
-              .onSite = isTrue(json.value("onSite"_L1))};
+              .onSite = looseTrue(json.value("onSite"_L1))};
     if (const std::optional<qint64> recent = jsonInteger(json.value("recentCount"_L1));
         recent && *recent == clampedInt(*recent))
         p.recentCount = int(*recent);
@@ -166,7 +163,7 @@ ProblemOption ProblemOption::fromJson(const QJsonObject& json) {
             .value = id.isString() || id.isDouble() ? id : QJsonValue(QJsonValue::Undefined),
             .label = shown(json.value("label"_L1)),
             .note = looseOptString(json, "note"_L1),
-            .enabled = isTrue(json.value("enabled"_L1))};
+            .enabled = looseTrue(json.value("enabled"_L1))};
 }
 
 ProblemAssignee ProblemAssignee::fromJson(const QJsonObject& json) {

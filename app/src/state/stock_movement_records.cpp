@@ -9,9 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isTrue(const QJsonValue& value) {
-    return value.isBool() && value.toBool();
-}
 
 } // namespace
 
@@ -31,8 +28,8 @@ StockMovement StockMovement::fromJson(const QJsonObject& json) {
             .documentSupplierName = looseOptString(json, "documentSupplierName"_L1),
             .documentReasonCode = looseOptString(json, "documentReasonCode"_L1),
             .actorName = looseOptString(json, "actorName"_L1),
-            .offline = isTrue(json.value("offline"_L1)),
-            .tempNegative = isTrue(json.value("tempNegative"_L1))};
+            .offline = looseTrue(json.value("offline"_L1)),
+            .tempNegative = looseTrue(json.value("tempNegative"_L1))};
 }
 
 StockMovementPage StockMovementPage::fromJson(const QJsonObject& json) {
