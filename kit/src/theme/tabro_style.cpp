@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -348,15 +347,25 @@ QMargins outerOf(const ButtonLook& b) {
     return b.padding + QMargins(side(Qt::LeftEdge), side(Qt::TopEdge), side(Qt::RightEdge), side(Qt::BottomEdge));
 }
 
-// Each mark is read the first time it is drawn, not before.
+// The tick of an 18-unit box, drawn as a path: an SVG renderer for it alone loaded the SVG library
+// before the first frame.
 void paintCheck(QPainter* p, const QRectF& rect, const QColor& ink) {
-    if (ink == QColor(Qt::white)) {
-        static QSvgRenderer white(QStringLiteral(":/tabro/icons/check-white.svg"));
-        white.render(p, rect);
-    } else {
-        static QSvgRenderer dark(QStringLiteral(":/tabro/icons/check-ink.svg"));
-        dark.render(p, rect);
-    }
+    static const QPainterPath tick = [] {
+        QPainterPath path;
+        path.moveTo(4.5, 9.2);
+        path.lineTo(7.5, 12.2);
+        path.lineTo(13.5, 5.8);
+        return path;
+    }();
+    const QColor colour = ink == QColor(Qt::white) ? ink : QColor(0x15, 0x17, 0x1C);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->translate(rect.topLeft());
+    p->scale(rect.width() / 18.0, rect.height() / 18.0);
+    p->setPen(QPen(colour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p->setBrush(Qt::NoBrush);
+    p->drawPath(tick);
+    p->restore();
 }
 
 // Check boxes and radios: an 18 px mark inside a 2 px ring (a checked radio: 11 px in 5 px).

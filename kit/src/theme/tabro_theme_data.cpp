@@ -14,7 +14,6 @@
 
 static void tabroInitResources() {
     Q_INIT_RESOURCE(tabro_fonts);
-    Q_INIT_RESOURCE(tabro_icons);
 }
 
 namespace {
