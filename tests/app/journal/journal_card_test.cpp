@@ -70,6 +70,34 @@ private Q_SLOTS:
         QCOMPARE(shot(kept, 300), shot(three, 300));
     }
 
+    // The importance chip stands beside the moment where it fits and under it where it does not;
+    // either way the row measured holds the chip and the description placed when painted.
+    void tileChipGoesUnderTheMomentWhenNarrow() {
+        JournalTiles tiles;
+        tiles.setTiles({JournalTile{.entry = read(entry()), .last = true}});
+        struct Placed {
+            QRect row;
+            QRectF high, text;
+        };
+        const auto placed = [&tiles](int width) {
+            tiles.resize(width, 600);
+            (void)tiles.grab();
+            const std::optional<TabroFoundPart> high = tiles.part(u"journalHigh-e1"_s);
+            const std::optional<TabroFoundPart> text = tiles.part(u"journalText-e1"_s);
+            return Placed{tiles.rowRect(0), high ? high->box : QRectF(), text ? text->box : QRectF()};
+        };
+        const Placed beside = placed(560);
+        const Placed under = placed(170);
+        for (const Placed& p : {beside, under}) {
+            QVERIFY(!p.high.isEmpty() && !p.text.isEmpty());
+            QVERIFY(p.row.contains(p.high.toAlignedRect()) && p.row.contains(p.text.toAlignedRect()));
+            QVERIFY(p.high.bottom() < p.text.top());
+        }
+        QVERIFY(beside.high.left() > 12);
+        QCOMPARE(under.high.left(), 12.0);
+        QVERIFY(under.high.top() > beside.high.top());
+    }
+
     void cardShowsTheEntry() {
         Signed s({"journal.finance.view", "stock.view"});
         QJsonObject e = entry();

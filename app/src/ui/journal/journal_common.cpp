@@ -319,11 +319,11 @@ const JournalTiles::Parts& JournalTiles::_parts(int row, int width) const {
     }
     std::shared_ptr<const Parts>& placed = _placed[size_t(row)];
     if (!placed)
-        placed = std::make_shared<const Parts>(_place(row, width));
+        placed = std::make_shared<const Parts>(_place(row, width, true));
     return *placed;
 }
 
-JournalTiles::Parts JournalTiles::_place(int row, int width) const {
+JournalTiles::Parts JournalTiles::_place(int row, int width, bool exact) const {
     const JournalTileTexts& x = texts(row);
     Parts parts;
     const int inner = std::max(1, width - 2 * kPad);
@@ -331,8 +331,8 @@ JournalTiles::Parts JournalTiles::_place(int row, int width) const {
     int x0 = kPad;
     int y = kPad;
     int lineHeight = 0;
-    const auto place = [&](QSize size) {
-        if (x0 > kPad && x0 + size.width() > kPad + inner) {
+    const auto place = [&](QSize size, std::optional<bool> wraps = std::nullopt) {
+        if (x0 > kPad && wraps.value_or(x0 + size.width() > kPad + inner)) {
             x0 = kPad;
             y += lineHeight + kGap;
             lineHeight = 0;
@@ -342,13 +342,25 @@ JournalTiles::Parts JournalTiles::_place(int row, int width) const {
         lineHeight = std::max(lineHeight, size.height());
         return box;
     };
-    if (!x.when.isEmpty())
-        parts.when = place(
-            QSize(QFontMetrics(whenFont()).horizontalAdvance(x.when) + 1, QFontMetrics(whenFont()).height()));
+    // Whether a chip stays beside the moment is told from the glyphs' advances, the same for a
+    // measured row and a painted one: measuring thousands of rows lays out none of their moments.
+    bool besideWhen = !x.when.isEmpty();
+    int after = 0; // the chips beside the moment, with their gaps
+    const auto chip = [&](QSize size) {
+        if (!besideWhen)
+            return place(size);
+        besideWhen = tabroFitsOneLine(whenFont(), inner - after - 8 - size.width(), x.when);
+        after += 8 + size.width();
+        return place(size, !besideWhen);
+    };
+    if (!x.when.isEmpty()) {
+        const QFontMetrics metrics(whenFont());
+        parts.when = place(QSize(exact ? metrics.horizontalAdvance(x.when) + 1 : 1, metrics.height()));
+    }
     if (!x.result.isEmpty())
-        parts.result = place(TabroChip::chipSize(x.result));
+        parts.result = chip(TabroChip::chipSize(x.result));
     if (!x.high.isEmpty())
-        parts.high = place(TabroChip::chipSize(x.high));
+        parts.high = chip(TabroChip::chipSize(x.high));
     // Centre the moment on the chips' line.
     if (!parts.when.isEmpty() && parts.when.top() == y)
         parts.when.moveTop(y + (lineHeight - parts.when.height()) / 2);
@@ -377,8 +389,8 @@ QString JournalTiles::measureKey(int row) const {
 }
 
 int JournalTiles::measureRow(int row, int width) const {
-    // Measuring tries many widths: only the painted width keeps its places.
-    return width == _placedWidth ? _parts(row, width).height : _place(row, width).height;
+    // Measuring tries many widths and thousands of rows: only painted rows keep their places.
+    return _place(row, width, false).height;
 }
 
 void JournalTiles::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
@@ -411,11 +423,9 @@ void JournalTiles::paintRow(QPainter& p, int row, const QRect& box, const TabroR
     text(laid->reason, parts.reason, reasonFont(), t.neutrals.text, x.reason);
     text(laid->actor, parts.actor, lineFont(), t.neutrals.muted, x.actor);
     text(laid->context, parts.context, lineFont(), t.neutrals.muted, x.context);
-    if (!_tiles[size_t(row)].last) {
-        p.setPen(QPen(t.neutrals.divider, 1));
-        p.drawLine(QPointF(box.left() + kPad, box.bottom() + 0.5),
-                   QPointF(box.right() + 1 - kPad, box.bottom() + 0.5));
-    }
+    // Filled, not stroked: a stroked line costs a whole row's text again.
+    if (!_tiles[size_t(row)].last)
+        tabroPaintRule(p, box.left() + kPad, box.right() + 1 - kPad, box.bottom(), t.neutrals.divider);
     if (state.hovered || state.focused)
         TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
 }

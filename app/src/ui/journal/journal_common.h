@@ -112,7 +112,8 @@ protected:
 private:
     struct Parts;
     const Parts& _parts(int row, int width) const;
-    Parts _place(int row, int width) const;
+    // exact: where the moment ends is measured (a painted row); else only the height is sure.
+    Parts _place(int row, int width, bool exact) const;
     void _makeTexts();
     std::vector<JournalTile> _tiles;
     mutable std::vector<std::optional<JournalTileTexts>> _texts;

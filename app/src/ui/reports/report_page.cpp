@@ -239,11 +239,9 @@ void ReportRowList::paintRow(QPainter& p, int i, const QRect& row, const TabroRo
         path.addRoundedRect(QRectF(box), 12, 12);
         p.fillPath(path, tint);
     }
-    if (!l.last) {
-        p.setPen(QPen(t.neutrals.divider, 1));
-        p.drawLine(QPointF(box.left() + kSide, box.bottom() + 0.5),
-                   QPointF(box.right() - kSide, box.bottom() + 0.5));
-    }
+    // Filled, not stroked: stroking a line costs more than the row's texts.
+    if (!l.last)
+        tabroPaintRule(p, box.left() + kSide, box.right() - kSide, box.bottom(), t.neutrals.divider);
     const int rightEdge = box.right() - (l.onTap ? 36 : kSide);
     if (l.onTap)
         TabroIcon::named(u"chevron_right")

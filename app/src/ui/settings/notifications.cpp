@@ -234,11 +234,9 @@ void NotificationLine::paint(QPainter& painter, const QRect& box, const TabroThe
         painter.setBrush(t.status(TabroStatus::problem).foreground);
         painter.drawEllipse(QRectF(box.left() + box.width() - 12, box.top() + box.height() / 2.0 - 4, 8, 8));
     }
-    if (!last) {
-        painter.setPen(QPen(t.neutrals.border, 1));
-        painter.drawLine(QPointF(box.left(), box.top() + box.height() - 0.5),
-                         QPointF(box.left() + box.width(), box.top() + box.height() - 0.5));
-    }
+    // Filled, not stroked: stroking a line costs more than the row's texts.
+    if (!last)
+        tabroPaintRule(painter, box.left(), box.left() + box.width(), box.bottom(), t.neutrals.border);
 }
 
 NotificationRow::NotificationRow(const QJsonObject& n, std::function<void()> onTap, bool last,
