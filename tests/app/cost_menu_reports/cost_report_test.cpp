@@ -253,6 +253,30 @@ private Q_SLOTS:
         QVERIFY(sent.queryItemValue("filters").contains(u"var-pasta"_s));
     }
 
+    // Item rows are made as the table shows them: each reads its own item, and a tap opens the
+    // orders of that item's variant.
+    void itemRows() {
+        auto f = analyticsFixture();
+        f->server.on("GET", "/api/v1/analytics/cost", FakeResponse::json(standInAnswer("cost")));
+        f->server.on("GET", "/api/v1/analytics/orders",
+                     FakeResponse::json(QJsonObject{{"count", 0}, {"items", QJsonArray()}}));
+        Shown<CostReport> s(*f->controller);
+        QTRY_VERIFY(s.loaded());
+        ReportTable* items = s.table(u"costItems"_s);
+        QVERIFY(items);
+        QCOMPARE(rowIds(items), (QStringList{"item-var-burger-l", "item-var-pasta", "item-var-steak", "item-var-lemonade"}));
+        const std::vector<ReportRow> rows = items->madeRows();
+        QCOMPARE(rows[0].title, u"Бургер классический L"_s);
+        QCOMPARE(rows[3].cells[2].detail, appStrings().reports().newItem());
+        QVERIFY(rows[0].cells[2].detail != appStrings().reports().newItem());
+
+        QTRY_VERIFY(items->table());
+        tapLine(items, 2);
+        QVERIFY(f->server.waitForRequest("GET", "/api/v1/analytics/orders"));
+        const QUrlQuery sent = f->server.requests("GET", "/api/v1/analytics/orders").last().query;
+        QVERIFY(sent.queryItemValue("filters").contains(u"var-steak"_s));
+    }
+
     // A new language re-texts the report where it stands: the focused spreadsheet button keeps
     // its focus, the tiles and tables are the same widgets with the new words, nothing is read.
     void aLanguageSwitchKeepsTheReport() {

@@ -186,8 +186,8 @@ private Q_SLOTS:
         }
     }
 
-    // A list of many lines makes a line only when it is painted, pressed or read, and keeps it;
-    // the shapes alone lay it out.
+    // A list of many lines makes a line only when it is painted, pressed or read, and keeps the
+    // lately made ones; the shapes alone lay it out.
     void linesAreMadeWhenFirstNeeded() {
         int made = 0;
         QScrollArea area;
@@ -214,6 +214,11 @@ private Q_SLOTS:
         QCOMPARE(list->row(99999).key, u"line-99999"_s);
         QCOMPARE(list->row(99999).title, u"Строка 99999"_s);
         QCOMPARE(made, painted + 1);
+        // Past the few pages it keeps, each read still gives its own line.
+        for (int r = 50000; r < 51000; ++r)
+            QCOMPARE(list->row(r).key, u"line-%1"_s.arg(r));
+        QCOMPARE(list->row(99999).key, u"line-99999"_s);
+        QCOMPARE(list->indexOf(u"line-50700"_s), 50700);
     }
 
     // A search narrows the rows made for the report: the page keeps its widgets, the list has

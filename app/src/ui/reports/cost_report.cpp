@@ -505,8 +505,13 @@ QWidget* CostReport::_items(const CostReportAnswer& data) {
                                         {t.colCost(), 1, true},
                                         {t.colShare(), 0.7, true}}};
     const ReportFilter filter = _loader->filter().value();
-    table.rows.reserve(size_t(data.items.size()));
-    for (const CostItem& row : data.items) {
+    // A row is made when the table first shows it: the menu may hold tens of thousands of items.
+    // The list is shared, not copied, and stays with the table until it takes new rows.
+    table.rowCount = int(data.items.size());
+    table.twoLines = true;
+    table.makeRow = [this, filter, items = data.items](int index) {
+        const ReportsTexts& t = Strings::of(this).reports();
+        const CostItem& row = items[index];
         const QString& name = row.name;
         const QString& variantId = row.variantId;
         const QString portion = whole(row.unitCost);
@@ -514,18 +519,17 @@ QWidget* CostReport::_items(const CostReportAnswer& data) {
             row.previousUnitCost ? std::optional(whole(row.previousUnitCost)) : std::nullopt;
         const QString share = report::percent(row.foodCostPct, &t);
         const QString cost = whole(row.cost);
-        table.rows.push_back(
-            ReportRow{.id = u"item-"_s + variantId,
-                      .cells = {report::nameCell(name, row.size), report::numCell(report::qty(row.quantity)),
-                                report::nameCellRight(portion, was ? t.was(*was) : t.newItem()),
-                                report::numCell(cost, std::nullopt, true), report::numCell(share)},
-                      .title = dishName(row.name, row.size),
-                      .subtitle = t.portionSub(portion, was, share),
-                      .value = cost,
-                      .onTap = [this, filter, name, variantId] {
-                          _orders(filter, name, {{u"variant"_s, variantId}});
-                      }});
-    }
+        return ReportRow{.id = u"item-"_s + variantId,
+                         .cells = {report::nameCell(name, row.size), report::numCell(report::qty(row.quantity)),
+                                   report::nameCellRight(portion, was ? t.was(*was) : t.newItem()),
+                                   report::numCell(cost, std::nullopt, true), report::numCell(share)},
+                         .title = dishName(row.name, row.size),
+                         .subtitle = t.portionSub(portion, was, share),
+                         .value = cost,
+                         .onTap = [this, filter, name, variantId] {
+                             _orders(filter, name, {{u"variant"_s, variantId}});
+                         }};
+    };
     auto* itemsTable = tablePart(_parts, std::move(table), u"costItems"_s);
     return _parts.retexting() ? nullptr : new TabroPanel({.child = itemsTable, .padding = QMargins(16, 6, 16, 8)});
 }

@@ -257,10 +257,17 @@ void ReportRowList::paintRow(QPainter& p, int i, const QRect& row, const TabroRo
     const double chipH = l.badge ? TabroChip::chipSize(l.badge->text).height() : 0;
     const double rightH = valueH + chipH + (l.value && l.badge ? 4 : 0);
     double ry = box.center().y() - rightH / 2;
+    // A line's own texts are shaped where they stand: each row has its own, and keeping them
+    // laid out costs more than shaping them once more when the row comes back into view.
     if (l.value) {
         p.setPen(t.neutrals.text);
-        tabroPaintLine(p, QRectF(rightEdge - rightWidth, ry, rightWidth, valueH), valueFont, *l.value, Qt::AlignRight,
-                       Qt::ElideLeft);
+        const QRectF band(rightEdge - rightWidth, ry, rightWidth, valueH);
+        if (rightWidth < valueM.horizontalAdvance(*l.value)) {
+            tabroPaintLine(p, band, valueFont, *l.value, Qt::AlignRight, Qt::ElideLeft);
+        } else {
+            p.setFont(valueFont);
+            tabroDrawLine(p, band, Qt::AlignRight, *l.value, valueFont, valueM);
+        }
         ry += valueH + 4;
     }
     if (l.badge) {
@@ -276,11 +283,14 @@ void ReportRowList::paintRow(QPainter& p, int i, const QRect& row, const TabroRo
     const double blockH = titleM.height() + (l.subtitle ? 2 + subM.height() : 0);
     double y = box.center().y() - blockH / 2;
     p.setPen(t.neutrals.text);
-    tabroPaintLine(p, QRectF(textLeft, y, textW, titleM.height()), titleFont, l.title);
+    p.setFont(titleFont);
+    tabroDrawLine(p, QRectF(textLeft, y, textW, titleM.height()), Qt::AlignLeft, l.title, titleFont, titleM);
     if (l.subtitle) {
         y += titleM.height() + 2;
         p.setPen(l.tone ? t.status(*l.tone).foreground : t.neutrals.muted);
-        tabroPaintLine(p, QRectF(textLeft, y, textW, subM.height()), l.tone ? tonedSub : plainSub, *l.subtitle);
+        const QFont& subFont = l.tone ? tonedSub : plainSub;
+        p.setFont(subFont);
+        tabroDrawLine(p, QRectF(textLeft, y, textW, subM.height()), Qt::AlignLeft, *l.subtitle, subFont, subM);
     }
     if (state.focused)
         TabroPressable::paintTint(p, QRectF(box), 12, t, false, true);

@@ -27,6 +27,7 @@
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/date_range_picker.h"
+#include "widgets/painted_text.h"
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
 
@@ -349,8 +350,13 @@ const StockListRow& StockRowList::row(int index) const {
     if (!_make)
         return _rows[size_t(index)];
     auto made = _made.find(index);
-    if (made == _made.end())
+    if (made == _made.end()) {
+        // A few pages' worth: the maker keeps what it made, and a row that comes back into view
+        // is taken from it again.
+        if (_made.size() >= 512)
+            _made.clear();
         made = _made.emplace(index, _make(index)).first;
+    }
     return made->second;
 }
 
@@ -393,13 +399,6 @@ void StockRowList::pressRow(int index, int) {
     tap(); // may replace this list
 }
 
-namespace {
-// A text cut to the width with an ellipsis; only a text that may not fit is laid out for it.
-QString elidedTo(const QFontMetrics& metrics, const QFont& font, const QString& text, int width) {
-    return tabroFitsOneLine(font, width, text) ? text : metrics.elidedText(text, Qt::ElideRight, width);
-}
-} // namespace
-
 void StockRowList::paintRow(QPainter& p, int i, const QRect& box, const TabroRowState& state) {
     p.setRenderHint(QPainter::Antialiasing);
     const TabroTheme& th = theme();
@@ -409,8 +408,8 @@ void StockRowList::paintRow(QPainter& p, int i, const QRect& box, const TabroRow
     static const QFont subFont = tabroFont(13, 400);
     static const QFont valueFont = tabroFont(15, 600);
     static const QFont linkFont = tabroFont(14, 600);
-    const QFontMetrics sm(subFont);
-    const int subHeight = sm.height() + 1;
+    static const QFontMetricsF subMetrics(subFont);
+    const int subHeight = QFontMetrics(subFont).height() + 1;
     const StockListRow& r = row(i);
     if (state.hovered && r.onTap)
         p.fillRect(box, tabroAlpha(th.neutrals.text, 0.04));
@@ -420,52 +419,46 @@ void StockRowList::paintRow(QPainter& p, int i, const QRect& box, const TabroRow
         TabroIcon::named(u"chevron_right").paint(p, QRectF(right - 18, box.center().y() - 9, 18, 18), th.neutrals.muted);
         right -= 24;
     }
+    // Each row's texts are shaped where they stand, not laid out as paragraphs: a long list
+    // paints a page of new rows on every frame.
     int valueWidth = 0;
     if (r.trailing) {
         const QFont& font = r.link ? linkFont : valueFont;
+        const QFontMetricsF metrics(font);
+        const int room = right - box.left();
+        const int valueHeight = QFontMetrics(font).height();
+        const int top = r.trailingDetail ? box.top() + (box.height() - valueHeight - subHeight) / 2 : box.top();
         p.setFont(font);
         p.setPen(r.link ? th.info.foreground : (r.trailing->startsWith(u'−') ? th.problem.foreground : th.neutrals.text));
-        // Drawn right-aligned up to the right edge; the drawn width is the one the title leaves.
-        const QRectF room(box.left(), 0, right - box.left(), 0);
-        QRectF drawn;
+        tabroDrawLine(p, QRectF(box.left(), top, room, r.trailingDetail ? valueHeight : box.height()), Qt::AlignRight,
+                      *r.trailing, font, metrics);
+        valueWidth = std::min(room, qRound(TabroCellParts::advance(font, *r.trailing)));
         if (r.trailingDetail) {
-            const int valueHeight = QFontMetrics(font).height();
-            const int top = box.top() + (box.height() - valueHeight - subHeight) / 2;
-            p.drawText(room.adjusted(0, top, 0, top + valueHeight), Qt::AlignRight | Qt::AlignVCenter, *r.trailing, &drawn);
-            valueWidth = qRound(drawn.width());
             p.setFont(subFont);
             p.setPen(th.neutrals.muted);
-            p.drawText(room.adjusted(0, top + valueHeight, 0, top + valueHeight + subHeight),
-                       Qt::AlignRight | Qt::AlignVCenter, *r.trailingDetail, &drawn);
-            valueWidth = std::max(valueWidth, int(qRound(drawn.width())));
-        } else {
-            p.drawText(room.adjusted(0, box.top(), 0, box.top() + box.height()), Qt::AlignRight | Qt::AlignVCenter,
-                       *r.trailing, &drawn);
-            valueWidth = qRound(drawn.width());
+            tabroDrawLine(p, QRectF(box.left(), top + valueHeight, room, subHeight), Qt::AlignRight, *r.trailingDetail,
+                          subFont, subMetrics);
+            valueWidth = std::max(valueWidth, std::min(room, qRound(TabroCellParts::advance(subFont, *r.trailingDetail))));
         }
         valueWidth += 12;
     }
     const int textWidth = std::max(40, right - valueWidth - left);
-    const int textHeight = QFontMetrics(titleFont).height() + int(r.subtitle.size()) * subHeight;
-    int y = box.top() + (box.height() - textHeight) / 2 + (r.heading ? 4 : 0);
-    p.setFont(r.heading ? headingFont : (r.strong ? strongFont : titleFont));
-    p.setPen(th.neutrals.text);
-    const QFont& font = p.font();
+    const QFont& font = r.heading ? headingFont : (r.strong ? strongFont : titleFont);
     const QFontMetrics tm(font);
-    p.drawText(QRect(left, y, textWidth, tm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               elidedTo(tm, font, r.title, textWidth));
+    const int textHeight = tm.height() + int(r.subtitle.size()) * subHeight;
+    int y = box.top() + (box.height() - textHeight) / 2 + (r.heading ? 4 : 0);
+    p.setFont(font);
+    p.setPen(th.neutrals.text);
+    tabroDrawLine(p, QRectF(left, y, textWidth, tm.height()), Qt::AlignLeft, r.title, font, QFontMetricsF(font));
     y += tm.height();
     p.setFont(subFont);
     p.setPen(th.neutrals.muted);
     for (const QString& line : r.subtitle) {
-        p.drawText(QRect(left, y + 1, textWidth, sm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   elidedTo(sm, subFont, line, textWidth));
+        tabroDrawLine(p, QRectF(left, y + 1, textWidth, subHeight - 1), Qt::AlignLeft, line, subFont, subMetrics);
         y += subHeight;
     }
-    if (r.divider && i + 1 < count()) {
-        p.setPen(th.neutrals.border);
-        p.drawLine(left, box.bottom(), box.right(), box.bottom());
-    }
+    if (r.divider && i + 1 < count())
+        tabroPaintRule(p, left, box.right(), box.bottom(), th.neutrals.border);
     if (state.focused)
         TabroPressable::paintTint(p, QRectF(box), 0, th, false, true);
 }
