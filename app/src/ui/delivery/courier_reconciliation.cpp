@@ -258,11 +258,13 @@ void DoorPaymentRows::_makeTexts() {
                                                                   : payment.externalRef;
         if (payment.slipPhotoId.isEmpty() && payment.noPhoto())
             x.photo = d.noSlipPhoto();
-        QStringList line{x.time, x.method, x.amount};
-        line.removeAll(QString());
-        if (!x.slip.isEmpty())
-            line << x.slip;
-        x.line = line.join(u" · "_s);
+        if (!_params.table) {
+            QStringList line{x.time, x.method, x.amount};
+            line.removeAll(QString());
+            if (!x.slip.isEmpty())
+                line << x.slip;
+            x.line = line.join(u" · "_s);
+        }
         _texts.push_back(x);
     }
 }
