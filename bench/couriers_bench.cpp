@@ -1,6 +1,7 @@
 // A courier's reconciliation with 2,000 door payments, loaded from the in-process fake server,
-// against a plain QTableView of the same rows' texts: the first painted frame and scrolling end to
-// end one page per frame, as a table (wide) and as cards (narrow); and the couriers page with 60
+// against a plain QTableView of the same rows' texts (wide) or a plain QListView of the cards'
+// texts as tall as the cards (narrow): the first painted frame and scrolling end to end one page
+// per frame, as a table and as cards; and the couriers page with 60
 // couriers and 10 settlements against a plain QListView of their texts: the first painted frame.
 // The plain views read the same answers from the same server. Prints the figures and their ratios.
 #include "bench_run.h"
@@ -146,6 +147,31 @@ struct PlainTable {
     }
 };
 
+// The narrow plain view: a list of the cards' texts at the cards' width, one item per payment
+// (the order over its time, method, amount and slip), as a table of six columns at this width
+// would cut every cell.
+struct PlainCards {
+    QStandardItemModel model;
+    QListView view;
+    PlainCards() {
+        const QJsonArray items =
+            fetched(QStringLiteral("/couriers/u1/door-payments")).value("items").toArray();
+        for (const QJsonValue& item : items) {
+            QStringList cells = texts(item.toObject());
+            const QString order = cells.takeFirst();
+            cells.removeAll(QString());
+            model.appendRow(new QStandardItem(order + u'\n' + cells.join(QStringLiteral(" · "))));
+        }
+        view.setModel(&model);
+        view.setWordWrap(true);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.resize(kNarrow);
+        view.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&view);
+    }
+};
+
 struct ShownCouriers {
     QWidget window;
     CouriersScreen* page;
@@ -191,9 +217,24 @@ void BM_ReconciliationScroll(benchmark::State& state) {
     ShownReconciliation<1280> shown;
     benchScrolls(state, "reconciliation scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
 }
+// The cards' content height, for the plain list to scroll the same.
+int gCardsHeight = 0;
+
 void BM_ReconciliationCardsScroll(benchmark::State& state) {
     ShownReconciliation<560> shown;
     benchScrolls(state, "reconciliation cards scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+    // Read once scrolled: rows not yet measured are told from a sample until then.
+    gCardsHeight = shown.scroll->widget()->height();
+}
+void BM_PlainCardsScroll(benchmark::State& state) {
+    PlainCards plain;
+    // The plain items as tall as the cards on average, so that both scroll the same height (a
+    // card's padding and gap make it taller than the item of its texts).
+    if (gCardsHeight > 0 && plain.model.rowCount() > 0) {
+        plain.view.setUniformItemSizes(true);
+        plain.view.setGridSize(QSize(kNarrow.width() - 20, gCardsHeight / plain.model.rowCount()));
+    }
+    benchScrolls(state, "plain cards scroll", plain.view.verticalScrollBar(), plain.view.viewport());
 }
 void BM_PlainTableScroll(benchmark::State& state) {
     PlainTable plain;
@@ -213,6 +254,7 @@ BENCHMARK(BM_PlainTableFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3)
 BENCHMARK(BM_ReconciliationScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ReconciliationCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PlainTableScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PlainCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_CouriersFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainCouriersFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -223,7 +265,7 @@ int main(int argc, char** argv) {
         benchVerdict("2,000 door payments as a table, scrolling end to end (per frame)", "reconciliation scroll",
                      "plain table scroll", kBenchScrollLimit);
         benchVerdict("2,000 door payments as cards, scrolling end to end (per frame)", "reconciliation cards scroll",
-                     "plain table scroll", kBenchScrollLimit);
+                     "plain cards scroll", kBenchScrollLimit);
         benchVerdict("60 couriers and 10 settlements, first painted frame", "couriers first frame",
                      "plain couriers first frame", kBenchLimit);
     });

@@ -278,8 +278,13 @@ struct Plain {
 
 const char* const kNames[] = {"preview table", "preview list", "pairs"};
 
+// One untimed first, as benchFirstFrames does: the first page of a process also loads the fonts
+// and grows the heap that every later one reuses, so whichever side ran first would pay for the
+// other.
 void BM_Open(benchmark::State& state) {
     const int which = int(state.range(0));
+    { Shown warm(which); }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     double open = 0;
     for (auto _ : state) {
         Shown shown(which, &open);
@@ -289,6 +294,8 @@ void BM_Open(benchmark::State& state) {
 }
 void BM_PlainOpen(benchmark::State& state) {
     const int which = int(state.range(0));
+    { Plain warm(which); }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     double open = 0;
     for (auto _ : state) {
         Plain plain(which, &open);

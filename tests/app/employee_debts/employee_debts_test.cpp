@@ -13,6 +13,8 @@
 #include "ui/common/load_failed.h"
 #include "widgets/table.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrlQuery>
 
 using namespace debts;
@@ -178,6 +180,40 @@ private Q_SLOTS:
             QCOMPARE(Hosted::textAnywhere("edTotals"),
                      u"Долг: 0\u00A0₸ · К удержанию: 0\u00A0₸ · Ждёт разбора: 0\u00A0₸"_s);
         }
+    }
+
+    // A long list words its rows as they are shown: a row scrolled to and tapped opens its own
+    // debtor's operations, and every row reads as the server sent it.
+    void aLongListTapsTheRowScrolledTo() {
+        QJsonArray many;
+        for (int i = 0; i < 400; ++i)
+            many.append(Obj{{"employeeId", u"e%1"_s.arg(i)},
+                            {"name", u"Сотрудник %1"_s.arg(i)},
+                            {"debt", u"%1.00"_s.arg(1000 + i)},
+                            {"toWithhold", "0.00"},
+                            {"open", "10.00"},
+                            {"ageDays", i}});
+        DebtsPage p({kView}, 700, [&many](FakeServer& s) {
+            s.on("GET", kDebts, FakeResponse::json(Obj{{"items", many}}));
+            s.on("GET", kDebts + "/e399/operations", FakeResponse::json(Obj{{"opening", "0.00"}, {"closing", "0.00"}}));
+        });
+        QVERIFY(p.loaded());
+        QTRY_VERIFY(rows());
+        auto* scroll = qobject_cast<QScrollArea*>(visibleNamed("edScroll"));
+        QVERIFY(scroll);
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        EmployeeDebtRows* r = rows();
+        const QRect last = r->rowRect(399);
+        QVERIFY(!last.isEmpty());
+        QTest::mouseClick(r, Qt::LeftButton, {}, last.center());
+        QTRY_VERIFY(visibleNamed("edOperations"));
+        QCOMPARE(p.server().requests("GET", kDebts + "/e399/operations").size(), 1);
+        QCOMPARE(r->rows().size(), 400);
+        QCOMPARE(r->rows()[399].title, u"Сотрудник 399"_s);
+        QCOMPARE(r->rows()[399].debt, tg("1 399 ₸"));
+        QCOMPARE(r->rows()[399].subtitle, u"К удержанию: 0\u00A0₸ · Ждёт разбора: 10\u00A0₸ · 399 дн."_s);
+        QCOMPARE(r->rows()[7].key, u"edRow-e7"_s);
     }
 
     void emptyListsSayIt() {

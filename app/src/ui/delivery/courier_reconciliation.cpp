@@ -20,10 +20,12 @@
 #include "ui/orders/order_card_dialog.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
+#include "widgets/painted_text.h"
 #include "widgets/screen_parts.h"
 #include "widgets/states.h"
 #include "widgets/tabro_spinner.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QKeyEvent>
@@ -256,6 +258,13 @@ void DoorPaymentRows::_makeTexts() {
                                                                   : payment.externalRef;
         if (payment.slipPhotoId.isEmpty() && payment.noPhoto())
             x.photo = d.noSlipPhoto();
+        if (!_params.table) {
+            QStringList line{x.time, x.method, x.amount};
+            line.removeAll(QString());
+            if (!x.slip.isEmpty())
+                line << x.slip;
+            x.line = line.join(u" · "_s);
+        }
         _texts.push_back(x);
     }
 }
@@ -311,15 +320,12 @@ int DoorPaymentRows::measureRow(int row, int width) const {
     const DoorPayment& p = _params.payments.at(payment);
     const int photoWidth = !p.slipPhotoId.isEmpty() ? kThumbWidth
                            : x.photo.isEmpty()      ? 0
-                                                    : QFontMetrics(markFont()).horizontalAdvance(x.photo) + 1;
+                                                    : qRound(TabroCellParts::advance(markFont(), x.photo)) + 1;
     const int textWidth = std::max(40, width - 2 * kPad - (photoWidth ? photoWidth + 12 : 0));
-    QStringList line{x.time, x.method, x.amount};
-    line.removeAll(QString());
-    if (!x.slip.isEmpty())
-        line << x.slip;
-    const int text = QFontMetrics(cardLinkFont()).height() + 4 +
-                     tabroWrappedHeight(lineFont(), textWidth, line.join(u" · "_s));
-    const int photo = p.slipPhotoId.isEmpty() ? QFontMetrics(markFont()).height() : kThumbHeight;
+    static const int linkHeight = QFontMetrics(cardLinkFont()).height();
+    static const int markHeight = QFontMetrics(markFont()).height();
+    const int text = linkHeight + 4 + tabroWrappedHeight(lineFont(), textWidth, x.line);
+    const int photo = p.slipPhotoId.isEmpty() ? markHeight : kThumbHeight;
     return std::max(text, photo) + 2 * kPad + kCardGap;
 }
 
@@ -352,8 +358,9 @@ QRect DoorPaymentRows::_cellBox(int payment, Cell cell, const QRect& box) const 
     }
     const QRect card = box.adjusted(0, 0, 0, -kCardGap);
     if (cell == orderCell) {
-        const int h = QFontMetrics(cardLinkFont()).height();
-        const int w = QFontMetrics(cardLinkFont()).horizontalAdvance(x.order) + 1;
+        static const int h = QFontMetrics(cardLinkFont()).height();
+        // Kept by text: a card's order box is asked for on every paint.
+        const int w = qRound(TabroCellParts::advance(cardLinkFont(), x.order)) + 1;
         return QRect(card.left() + kPad, card.top() + kPad, std::min(w, card.width() - 2 * kPad), h);
     }
     if (p.slipPhotoId.isEmpty())
@@ -416,34 +423,36 @@ void DoorPaymentRows::paintRow(QPainter& p, int row, const QRect& box, const Tab
             TabroPressable::paintTint(p, QRectF(box), 0, t, false, state.focused);
         return;
     }
+    // The face is kept and copied, the lines shaped without a layout: a card is painted on every
+    // frame of a scroll it shows in.
+    static const QFontMetricsF cardLinkMetrics(cardLinkFont());
+    static const QFontMetricsF lineMetrics(lineFont());
     const QRect card = box.adjusted(0, 0, 0, -kCardGap);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(t.neutrals.border, 1));
-    p.setBrush(t.neutrals.surface);
-    p.drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    p.restore();
+    tabroPaintOutlined(p, QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 12, t.neutrals.border,
+                       t.neutrals.surface);
     const int photoWidth = !pay.slipPhotoId.isEmpty() ? kThumbWidth
                            : x.photo.isEmpty()        ? 0
-                                                      : QFontMetrics(markFont()).horizontalAdvance(x.photo) + 1;
+                                                      : qRound(TabroCellParts::advance(markFont(), x.photo)) + 1;
     const int textWidth = std::max(40, card.width() - 2 * kPad - (photoWidth ? photoWidth + 12 : 0));
     const QRect order = _cellBox(payment, orderCell, box);
-    text(QRectF(order), cardLinkFont(), t.info.foreground, x.order, Qt::AlignLeft | Qt::AlignVCenter);
-    QStringList line{x.time, x.method, x.amount};
-    line.removeAll(QString());
-    if (!x.slip.isEmpty())
-        line << x.slip;
-    const QString joined = line.join(u" · "_s);
+    p.setFont(cardLinkFont());
+    p.setPen(t.info.foreground);
+    tabroDrawLine(p, QRectF(order), Qt::AlignLeft, x.order, cardLinkFont(), cardLinkMetrics);
     p.setFont(lineFont());
     p.setPen(t.neutrals.muted);
-    p.drawText(QRect(card.left() + kPad, order.bottom() + 1 + 4, textWidth,
-                     tabroWrappedHeight(lineFont(), textWidth, joined)),
-               Qt::TextWordWrap | Qt::AlignLeft, joined);
+    const QPoint under(card.left() + kPad, order.bottom() + 1 + 4);
+    if (tabroFitsOneLine(lineFont(), textWidth, x.line))
+        p.drawText(QPointF(under.x(), under.y() + lineMetrics.ascent()), x.line);
+    else
+        p.drawText(QRect(under, QSize(textWidth, tabroWrappedHeight(lineFont(), textWidth, x.line))),
+                   Qt::TextWordWrap | Qt::AlignLeft, x.line);
     if (!pay.slipPhotoId.isEmpty())
         paintSlipCover(p, QRectF(_cellBox(payment, photoCell, box)), thumb, t, 6);
-    else if (!x.photo.isEmpty())
-        text(QRectF(card.right() + 1 - kPad - photoWidth, card.top(), photoWidth, card.height()), markFont(),
-             t.problem.foreground, x.photo, Qt::AlignRight | Qt::AlignVCenter);
+    else if (!x.photo.isEmpty()) {
+        p.setPen(t.problem.foreground);
+        tabroPaintLine(p, QRectF(card.right() + 1 - kPad - photoWidth, card.top(), photoWidth, card.height()),
+                       markFont(), x.photo, Qt::AlignRight);
+    }
     if (state.focused)
         TabroPressable::paintTint(p, QRectF(card), 12, t, false, true);
 }

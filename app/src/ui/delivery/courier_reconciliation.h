@@ -120,6 +120,8 @@ protected:
 private:
     struct Texts {
         QString order, time, method, amount, slip, photo;
+        // The card's line under the order: time, method, amount and slip (cards only).
+        QString line;
     };
     int _payment(int row) const { return _params.table ? row - 1 : row; }
     QRect _cellBox(int payment, Cell cell, const QRect& box) const;

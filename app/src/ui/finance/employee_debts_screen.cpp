@@ -222,7 +222,10 @@ QFont EmployeeDebtRows::debtFont() {
     return font;
 }
 
-void EmployeeDebtRows::setDebts(QList<EmployeeDebtRow> rows) {
+EmployeeDebtRows::EmployeeDebtRows(std::function<void(const QString&)> onTap, QWidget* parent)
+    : TabroPaintedList(parent), _onTap(std::move(onTap)) {}
+
+int EmployeeDebtRows::widest(const QStringList& debts) {
     // One width for every debt, so the amounts stand in a column and a row is measured by its
     // texts alone.
     // Shaping thousands of amounts costs more than the rest of the list: their characters'
@@ -231,11 +234,11 @@ void EmployeeDebtRows::setDebts(QList<EmployeeDebtRow> rows) {
     const QFontMetrics metrics(debtFont());
     QHash<QChar, int> advances;
     std::vector<int> estimates;
-    estimates.reserve(size_t(rows.size()));
+    estimates.reserve(size_t(debts.size()));
     int top = 0;
-    for (const Row& row : rows) {
+    for (const QString& debt : debts) {
         int estimate = 0;
-        for (const QChar c : row.debt) {
+        for (const QChar c : debt) {
             auto known = advances.constFind(c);
             if (known == advances.cend())
                 known = advances.insert(c, metrics.horizontalAdvance(c));
@@ -246,20 +249,49 @@ void EmployeeDebtRows::setDebts(QList<EmployeeDebtRow> rows) {
     }
     constexpr int kSlack = 6;
     int widest = 0;
-    for (qsizetype i = 0; i < rows.size(); ++i)
+    for (qsizetype i = 0; i < debts.size(); ++i)
         if (estimates[size_t(i)] >= top - kSlack)
-            widest = std::max(widest, metrics.horizontalAdvance(rows[i].debt));
-    _trailing = widest + 16;
-    setRows(std::move(rows));
+            widest = std::max(widest, metrics.horizontalAdvance(debts[i]));
+    return widest;
+}
+
+void EmployeeDebtRows::setDebts(const QStringList& debts, std::function<EmployeeDebtRow(int)> make) {
+    _trailing = widest(debts) + 16;
+    _rows.clear(); // the rows before are not kept as made ones
+    _rows.resize(debts.size());
+    _made.assign(size_t(debts.size()), false);
+    _make = std::move(make);
+    rowsChanged();
+}
+
+const EmployeeDebtRow& EmployeeDebtRows::_row(int index) const {
+    const size_t at = size_t(index);
+    if (!_made[at]) {
+        _rows[index] = _make(index);
+        _made[at] = true;
+    }
+    return _rows[index];
+}
+
+const QList<EmployeeDebtRow>& EmployeeDebtRows::rows() const {
+    for (size_t i = 0; i < _made.size(); ++i)
+        _row(int(i));
+    return _rows;
+}
+
+void EmployeeDebtRows::pressRow(int index, int) {
+    // Taken first: the tap may set new rows.
+    const QString id = _row(index).id;
+    _onTap(id);
 }
 
 QString EmployeeDebtRows::measureKey(int index) const {
-    const Row& row = _rows[index];
+    const Row& row = _row(index);
     return row.title + u'\x1f' + row.subtitle;
 }
 
 int EmployeeDebtRows::measureRow(int index, int width) const {
-    const Row& row = _rows[index];
+    const Row& row = _row(index);
     // The kit master row's measure with its fonts made once: thousands of rows are measured.
     static const QFont titleFont = tabroKitFont(15, 600);
     static const QFont subtitleFont = tabroKitFont(13);
@@ -272,11 +304,11 @@ int EmployeeDebtRows::measureRow(int index, int width) const {
 
 void EmployeeDebtRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
-    debtRow(_rows[index], _trailing).paint(p, box, t, state);
+    debtRow(_row(index), _trailing).paint(p, box, t, state);
 }
 
 QString EmployeeDebtRows::spokenRow(int index) const {
-    return debtRow(_rows[index], _trailing).spoken();
+    return debtRow(_row(index), _trailing).spoken();
 }
 
 // ---- The page
@@ -466,30 +498,34 @@ QWidget* EmployeeDebtsScreen::_debtsCard() {
         retextOnLanguage(table, [table, params] { table->setParams(params()); });
         column->addWidget(table);
     } else {
-        const auto list = [words, rows, colon] {
-            const EmployeeDebtTexts& t = words();
-            QList<EmployeeDebtRow> out;
-            out.reserve(rows.size());
-            for (const QJsonObject& row : rows) {
+        // The debts are read up front for the width they take; a row's other texts when it is
+        // first measured or painted.
+        const auto fill = [words, rows, colon](EmployeeDebtRows* painted) {
+            QStringList debts;
+            debts.reserve(rows.size());
+            for (const QJsonObject& row : rows)
+                debts << amountOf(row, u"debt");
+            painted->setDebts(debts, [words, rows, debts, colon](int index) {
+                const EmployeeDebtTexts& t = words();
+                const QJsonObject& row = rows[index];
                 const QString id = textOf(row, u"employeeId");
                 QStringList parts{t.colToWithhold() + colon + amountOf(row, u"toWithhold"),
                                   t.colOpen() + colon + amountOf(row, u"open")};
                 if (const QJsonValue age = row.value(u"ageDays"); age.isDouble())
                     parts << t.ageDays(age.toInt());
-                out.append({.key = u"edRow-"_s + id,
-                            .id = id,
-                            .title = textOf(row, u"name"),
-                            .subtitle = parts.join(kJoin),
-                            .debt = amountOf(row, u"debt"),
-                            .old = row.value(u"old") == QJsonValue(true)});
-            }
-            return out;
+                return EmployeeDebtRow{.key = u"edRow-"_s + id,
+                                       .id = id,
+                                       .title = textOf(row, u"name"),
+                                       .subtitle = parts.join(kJoin),
+                                       .debt = debts[index],
+                                       .old = row.value(u"old") == QJsonValue(true)};
+            });
         };
         auto* painted =
             new EmployeeDebtRows([this](const QString& id) { spawn(_operations(id), u"debt operations"_s); });
         painted->setObjectName(u"edRows"_s);
-        painted->setDebts(list());
-        retextOnLanguage(painted, [painted, list] { painted->setDebts(list()); });
+        fill(painted);
+        retextOnLanguage(painted, [painted, fill] { fill(painted); });
         column->addWidget(painted);
     }
     const QJsonObject totals = _debts->value(u"totals").toObject();

@@ -15,10 +15,13 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class FormErrors;
 class QLabel;
@@ -71,24 +74,36 @@ struct EmployeeDebtRow {
     bool old = false;
 };
 
-class EmployeeDebtRows : public TabroKeyedRows<EmployeeDebtRow> {
+class EmployeeDebtRows : public TabroPaintedList {
     Q_OBJECT
 public:
     using Row = EmployeeDebtRow;
-    using TabroKeyedRows<EmployeeDebtRow>::TabroKeyedRows;
+    explicit EmployeeDebtRows(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
     QSize sizeHint() const override;
-    // The rows with the one width their debts take at the right.
-    void setDebts(QList<EmployeeDebtRow> rows);
+    // The rows with the one width their debts take at the right, each made when first
+    // measured, painted or read: of thousands, the first frame makes only those in view and the
+    // few the list's height is told from. debts: every row's debt as its row shows it.
+    void setDebts(const QStringList& debts, std::function<EmployeeDebtRow(int index)> make);
+    // Every row, those not made yet made now.
+    const QList<EmployeeDebtRow>& rows() const;
 
 protected:
+    int rowCount() const override { return int(_rows.size()); }
     int measureRow(int row, int width) const override;
     QString measureKey(int row) const override;
     void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
     QString spokenRow(int row) const override;
     bool pressable(int, int cell) const override { return cell < 0; }
+    void pressRow(int row, int cell) override;
 
 private:
     static QFont debtFont();
+    static int widest(const QStringList& debts);
+    const Row& _row(int index) const;
+    std::function<void(const QString&)> _onTap;
+    mutable QList<Row> _rows;
+    mutable std::vector<bool> _made;
+    std::function<Row(int)> _make;
     int _trailing = 0;
 };
 
