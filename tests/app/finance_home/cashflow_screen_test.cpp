@@ -285,7 +285,7 @@ private Q_SLOTS:
         QVERIFY(queuedWorkDone());
         QTRY_COMPARE(p.x.server().count("GET", kAccounts), 3);
         QCOMPARE(p.x.find<StatTile>(u"cfOpening"_s)->valueLabel()->text(), tengeWhole(u"333"_s));
-        QCOMPARE(p.screen->report()->value("openingBalance").toString(), u"333.00"_s);
+        QCOMPARE(p.screen->report()->openingBalance, std::optional(u"333.00"_s));
     }
 
     void closedWhileLoading() {

@@ -44,7 +44,7 @@ private Q_SLOTS:
             auto* screen = x.open<CashflowScreen>(width);
             x.window->resize(width, 900);
             QTRY_VERIFY(screen->report());
-            QCOMPARE(screen->report()->value("lines").toArray().size(), 9);
+            QCOMPARE(screen->report()->lines.size(), 9);
             QVERIFY(gallery.shoot(x.window.get(), shotName("cashflow", width)));
             if (width > 1000) {
                 tapTableRow(x.find<TabroTable>(u"cfLines"_s), u"cfLine-OPERATING-REVENUE"_s);

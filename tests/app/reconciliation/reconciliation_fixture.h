@@ -121,7 +121,7 @@ struct RecPage : Hosted {
     bool hasLine(const QString& key) const { return hasLineButton(*this, key); }
     void press(const QString& name) const { pressLine(*this, name); }
     const ReconciliationLine* line(const QString& accountId) const { return paintedLine(root(), accountId); }
-    QString shownId() const { return screen->shown() ? screen->shown()->value("id").toString() : QString(); }
+    QString shownId() const { return screen->shown() ? screen->shown()->id : QString(); }
     QList<FakeRequest> gets(const QString& path) { return server().requests("GET", b + path); }
     // The rows of the history by key: the table's (wide) or the painted rows' (narrow).
     QStringList historyKeys() const {

@@ -161,7 +161,8 @@ private Q_SLOTS:
         QFETCH(QJsonObject, line);
         QFETCH(TabroStatus, tone);
         QFETCH(QString, label);
-        const auto [gotTone, gotLabel] = ReconciliationScreen::_lineStatus(line, Strings::of(nullptr).finance());
+        const auto [gotTone, gotLabel] = ReconciliationScreen::_lineStatus(ReconciliationAccountLine::fromJson(line),
+                                                                             Strings::of(nullptr).finance());
         QCOMPARE(gotTone, tone);
         QCOMPARE(gotLabel, label);
     }
@@ -467,7 +468,7 @@ private Q_SLOTS:
         older.release();
         QVERIFY(page.loaded());
         QCOMPARE(page.screen->reconciliations()->size(), 2);
-        QCOMPARE(page.screen->reconciliations()->first().value("id").toString(), u"d20"_s);
+        QCOMPARE(page.screen->reconciliations()->first().id, u"d20"_s);
         QVERIFY(!page.screen->loadingMore());
         QCOMPARE(page.screen->shownCount(), 10);
     }
@@ -595,7 +596,7 @@ private Q_SLOTS:
         page.press(u"refreshSystem"_s);
         QVERIFY(page.server().waitForRequest("POST", b + "/reconciliations/r2/refresh"));
         QVERIFY(page.loaded());
-        QCOMPARE(page.screen->shown()->value("totalSystem").toString(), u"2000.00"_s);
+        QCOMPARE(page.screen->shown()->totalSystem.value_or(QString()), u"2000.00"_s);
         QCOMPARE(page.text(u"recTotals"_s),
                  QString(u"Итого: система "_s + tengeWhole(u"2000.00"_s) + u" · факт нет · разница нет"_s));
         QCOMPARE(page.gets("/reconciliations").size(), 2);

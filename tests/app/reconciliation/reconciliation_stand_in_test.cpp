@@ -21,7 +21,7 @@ private Q_SLOTS:
         ReconciliationScreen* screen = nullptr;
         QTRY_VERIFY((screen = host.window->findChild<ReconciliationScreen*>()));
         QTRY_VERIFY(screen->shown().has_value() && !screen->busy());
-        QCOMPARE(screen->shown()->value("id").toString(), u"rc-dostyk-1"_s);
+        QCOMPARE(screen->shown()->id, u"rc-dostyk-1"_s);
         QCOMPARE(screen->reconciliations()->size(), 35);
         QVERIFY(screen->accountSummaries() && !screen->accountSummaries()->isEmpty());
         QVERIFY(host.find(u"rec-rc-dostyk-7"_s));
@@ -29,11 +29,11 @@ private Q_SLOTS:
 
         // The issue day with its investigation.
         host.press(u"rec-rc-dostyk-2"_s);
-        QTRY_COMPARE(screen->shown()->value("id").toString(), u"rc-dostyk-2"_s);
+        QTRY_COMPARE(screen->shown()->id, u"rc-dostyk-2"_s);
         QTRY_VERIFY(hasLineButton(host, u"investigate-fa-dostyk-cash"_s));
         pressLine(host, u"investigate-fa-dostyk-cash"_s);
         QTRY_VERIFY(screen->investigation().has_value());
-        QVERIFY(!screen->investigation()->value("hints").toArray().isEmpty());
+        QVERIFY(!screen->investigation()->hints.isEmpty());
         QTRY_VERIFY(host.find(u"check-3"_s));
 
         // The history pages: everything loaded, then one request that brings nothing new.
@@ -44,7 +44,7 @@ private Q_SLOTS:
         host.press(u"moreRecs"_s);
         QVERIFY(host.server().waitForRequest("GET", b + u"/reconciliations"_s, 2));
         QCOMPARE(host.server().requests("GET", b + u"/reconciliations"_s).last().query.queryItemValue(u"to"_s),
-                 screen->reconciliations()->last().value("businessDate").toString());
+                 screen->reconciliations()->last().businessDate.value_or(QString()));
         QTRY_VERIFY(!screen->busy());
         QTRY_VERIFY(!screen->morePossible());
         QTRY_VERIFY(!host.find(u"moreRecs"_s));
@@ -54,15 +54,15 @@ private Q_SLOTS:
         TabroDatePicker* picker = nullptr;
         QTRY_VERIFY((picker = host.window->findChild<TabroDatePicker*>()));
         Q_EMIT picker->done(QDate(2026, 3, 14));
-        QTRY_VERIFY(screen->shown() && screen->shown()->value("id").toString().startsWith(u"rc-"_s) == false);
+        QTRY_VERIFY(screen->shown() && screen->shown()->id.startsWith(u"rc-"_s) == false);
         QTRY_VERIFY(!screen->busy());
-        const QString opened = screen->shown()->value("id").toString();
-        QCOMPARE(screen->shown()->value("status").toString(), u"OPEN"_s);
-        QCOMPARE(screen->shown()->value("businessDate").toString(), u"2026-03-14"_s);
+        const QString opened = screen->shown()->id;
+        QCOMPARE(screen->shown()->status, u"OPEN"_s);
+        QCOMPARE(screen->shown()->businessDate.value_or(QString()), u"2026-03-14"_s);
         QTRY_VERIFY(host.find(u"closeReconciliation"_s));
         host.press(u"closeReconciliation"_s);
-        QTRY_COMPARE(screen->shown()->value("status").toString(), u"CLOSED"_s);
-        QCOMPARE(screen->shown()->value("id").toString(), opened);
+        QTRY_COMPARE(screen->shown()->status, u"CLOSED"_s);
+        QCOMPARE(screen->shown()->id, opened);
         QTRY_VERIFY(!screen->busy());
     }
 };

@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
@@ -15,6 +16,7 @@
 #include "ui/common/reload_mixins.h"
 #include "ui/common/retext.h"
 #include "ui/common/windows/floating_windows.h"
+#include "ui/finance/amount_texts.h"
 #include "ui/finance/budget_screen.h"
 #include "ui/finance/detail_sheet.h"
 #include "ui/finance/finance_common.h"
@@ -30,7 +32,6 @@
 #include "widgets/table.h"
 
 #include <QComboBox>
-#include <QJsonArray>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -48,42 +49,23 @@ const QString kDrill = u"drill"_s;
 const QString kOperation = u"operation"_s;
 const QString kWindow = u"window"_s;
 
-// The amount of an operation row: its inflow when that is not zero, else its outflow with a
-// leading "-". A missing or unreadable inflow counts as zero.
-QString signedAmount(const QJsonObject& op, const FinanceTexts& t) {
-    const QJsonValue inflow = op.value(u"inflow"_s);
-    bool inflowShown = false;
-    if (inflow.isString() || inflow.isDouble()) {
-        try {
-            inflowShown = !Money::parse(jsonDecimalText(inflow)).isZero();
-        } catch (const std::exception&) {
-            inflowShown = false;
-        }
-    }
-    if (inflowShown)
-        return exactAmount(inflow, t);
-    const QJsonValue outflow = op.value(u"outflow"_s);
-    const QString text = outflow.isString() || outflow.isDouble() ? jsonDecimalText(outflow) : u"0"_s;
-    return exactAmount(text.startsWith(u'-') ? text : u"-"_s + text, t);
-}
-
 QString sectionLabel(const QString& code, const FinanceTexts& t) {
     return t.cashflowSections().value(code).value_or(QString());
 }
 
 struct CashflowAnswers {
-    QJsonObject report;
-    QList<QJsonObject> accounts;
+    CashflowReport report;
+    QList<TillAccount> accounts;
 };
 
 // The page's two reads, one after the other, so that one failure fails the load.
 QCoro::Task<CashflowAnswers> loadCashflow(BusinessController* c, CashflowQuery query) {
     const FinanceApi api(*c);
-    auto reportCall = api.cashflow(query);
-    const QJsonObject report = co_await std::move(reportCall);
+    auto reportCall = answerRecord<CashflowReport>(api.cashflow(query));
+    const CashflowReport report = co_await std::move(reportCall);
     // The account list follows the scope alone: the chosen account plays no part in it.
-    auto accountsCall = api.accounts(query.network);
-    const QList<QJsonObject> accounts = co_await std::move(accountsCall);
+    auto accountsCall = answerRecords<TillAccount>(api.accounts(query.network));
+    const QList<TillAccount> accounts = co_await std::move(accountsCall);
     co_return CashflowAnswers{.report = report, .accounts = accounts};
 }
 
@@ -110,24 +92,10 @@ QString CashflowScreen::_period(const QString& period, const TabroStrings& kit) 
     return budgetMonth(period, kit);
 }
 
-QStringList CashflowScreen::_sectionOrder(const QJsonObject& sections) {
-    // The parsed answer keeps its keys sorted, not in the server's order: the statement's own
-    // order of the known sections stands in for it.
-    static const QStringList known{u"OPERATING"_s, u"INVESTING"_s, u"FINANCING"_s, u"TRANSFER"_s};
-    QStringList order;
-    for (const QString& code : known)
-        if (sections.contains(code))
-            order << code;
-    for (const QString& code : sections.keys())
-        if (!known.contains(code))
-            order << code;
-    return order;
-}
-
 QString CashflowScreen::_accountName(const QString& id) const {
-    for (const QJsonObject& account : _accounts)
-        if (account.value(u"id"_s).toString() == id)
-            return account.value(u"name"_s).toString();
+    for (const TillAccount& account : _accounts)
+        if (account.id == id)
+            return account.name;
     return QString();
 }
 
@@ -186,8 +154,8 @@ void CashflowScreen::_setGroupBy(const QString& groupBy) {
 TabroSelectParams CashflowScreen::_accountChoice() {
     const FinanceTexts& t = Strings::of(this).finance();
     std::vector<std::pair<QVariant, QString>> options{{QString(), t.allAccounts()}};
-    for (const QJsonObject& account : _accounts)
-        options.push_back({account.value(u"id"_s).toString(), account.value(u"name"_s).toString()});
+    for (const TillAccount& account : _accounts)
+        options.push_back({account.id, account.name});
     return {.value = QVariant(_accountId.value_or(QString())),
             .options = options,
             .onChanged =
@@ -240,18 +208,17 @@ QWidget* CashflowScreen::_bar() {
 
 QWidget* CashflowScreen::_tiles() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QJsonObject& r = *_report;
+    const CashflowReport& r = *_report;
     std::vector<StatTileParams> list{
-        {.name = t.openingBalance(), .value = wholeAmount(r.value(u"openingBalance"_s), t), .hint = t.openingBalanceHint()},
-        {.name = t.inflow(), .value = wholeAmount(r.value(u"inflow"_s), t), .hint = t.inflowHint()},
-        {.name = t.outflow(), .value = wholeAmount(r.value(u"outflow"_s), t), .hint = t.outflowHint()},
-        {.name = t.closingBalance(), .value = wholeAmount(r.value(u"closingBalance"_s), t), .hint = t.closingBalanceHint()},
+        {.name = t.openingBalance(), .value = wholeAmountOf(r.openingBalance, t), .hint = t.openingBalanceHint()},
+        {.name = t.inflow(), .value = wholeAmountOf(r.inflow, t), .hint = t.inflowHint()},
+        {.name = t.outflow(), .value = wholeAmountOf(r.outflow, t), .hint = t.outflowHint()},
+        {.name = t.closingBalance(), .value = wholeAmountOf(r.closingBalance, t), .hint = t.closingBalanceHint()},
     };
-    const QJsonObject sections = r.value(u"sections"_s).toObject();
     QStringList keys{u"cfOpening"_s, u"cfInflow"_s, u"cfOutflow"_s, u"cfClosing"_s};
-    for (const QString& code : _sectionOrder(sections)) {
+    for (const auto& [code, net] : r.sections) {
         const QString label = sectionLabel(code, t);
-        list.push_back({.name = label, .value = wholeAmount(sections.value(code), t), .hint = t.sectionHint(label)});
+        list.push_back({.name = label, .value = wholeAmountOf(net, t), .hint = t.sectionHint(label)});
         keys << u"cfSection-"_s + code;
     }
     std::vector<QWidget*> tiles;
@@ -269,21 +236,19 @@ QWidget* CashflowScreen::_tiles() {
 
 QWidget* CashflowScreen::_linesTable() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QJsonArray lines = _report->value(u"lines"_s).toArray();
+    const QList<CashflowLine>& lines = _report->lines;
     if (lines.isEmpty())
         return tabroPlainLabel(t.noMovements(), 14, 400, theme().neutrals.muted, u"cfNoLines"_s);
     if (_wide()) {
         const QColor primary = theme().palette.color;
         std::vector<TabroTableRow> rows;
         rows.reserve(size_t(lines.size()));
-        for (const QJsonValue& value : lines) {
-            const QJsonObject line = value.toObject();
-            const QString section = line.value(u"section"_s).toString();
-            rows.push_back({.cells = {sectionLabel(section, t), line.value(u"name"_s).toString(),
-                                      wholeAmount(line.value(u"inflow"_s), t), wholeAmount(line.value(u"outflow"_s), t),
-                                      wholeAmount(line.value(u"net"_s), t)},
+        for (const CashflowLine& line : lines) {
+            const QString& section = line.section;
+            rows.push_back({.cells = {sectionLabel(section, t), line.name, wholeAmountOf(line.inflow, t),
+                                      wholeAmountOf(line.outflow, t), wholeAmountOf(line.net, t)},
                             .onTap = [this, line] { _drill(line); },
-                            .key = u"cfLine-"_s + section + u'-' + line.value(u"code"_s).toString(),
+                            .key = u"cfLine-"_s + section + u'-' + line.code,
                             .styles = {{}, {.weight = 500, .color = primary}, {}, {}, {.weight = 600}}});
         }
         auto* table = new TabroTable({.columns = {{.caption = t.section(), .share = 1.4},
@@ -298,15 +263,14 @@ QWidget* CashflowScreen::_linesTable() {
     }
     std::vector<TabroRowValues> rows;
     rows.reserve(size_t(lines.size()));
-    for (const QJsonValue& value : lines) {
-        const QJsonObject line = value.toObject();
-        const QString section = line.value(u"section"_s).toString();
-        rows.push_back({.key = u"cfLine-"_s + section + u'-' + line.value(u"code"_s).toString(),
-                        .title = line.value(u"name"_s).toString(),
+    for (const CashflowLine& line : lines) {
+        const QString& section = line.section;
+        rows.push_back({.key = u"cfLine-"_s + section + u'-' + line.code,
+                        .title = line.name,
                         .subtitle = sectionLabel(section, t) + u" · "_s + t.inflow() + u' ' +
-                                    wholeAmount(line.value(u"inflow"_s), t) + u" · "_s + t.outflow() + u' ' +
-                                    wholeAmount(line.value(u"outflow"_s), t),
-                        .value = wholeAmount(line.value(u"net"_s), t),
+                                    wholeAmountOf(line.inflow, t) + u" · "_s + t.outflow() + u' ' +
+                                    wholeAmountOf(line.outflow, t),
+                        .value = wholeAmountOf(line.net, t),
                         .onTap = [this, line] { _drill(line); }});
     }
     auto* list = new TabroRowList(std::move(rows));
@@ -317,7 +281,7 @@ QWidget* CashflowScreen::_linesTable() {
 QWidget* CashflowScreen::_periodsTable() {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroStrings& kit = Strings::of(this).common();
-    const QJsonArray periods = _report->value(u"periods"_s).toArray();
+    const QList<CashflowPeriod>& periods = _report->periods;
     if (periods.isEmpty())
         return tabroPlainLabel(t.noPeriods(), 14, 400, theme().neutrals.muted, u"cfNoPeriods"_s);
     // A year by days is hundreds of rows: painted, never a widget per cell.
@@ -325,12 +289,11 @@ QWidget* CashflowScreen::_periodsTable() {
         const QColor primary = theme().palette.color;
         std::vector<TabroTableRow> rows;
         rows.reserve(size_t(periods.size()));
-        for (const QJsonValue& value : periods) {
-            const QJsonObject row = value.toObject();
-            const QString period = row.value(u"period"_s).toString();
-            rows.push_back({.cells = {_period(period, kit), wholeAmount(row.value(u"openingBalance"_s), t),
-                                      wholeAmount(row.value(u"inflow"_s), t), wholeAmount(row.value(u"outflow"_s), t),
-                                      wholeAmount(row.value(u"closingBalance"_s), t)},
+        for (const CashflowPeriod& row : periods) {
+            const QString& period = row.period;
+            rows.push_back({.cells = {_period(period, kit), wholeAmountOf(row.openingBalance, t),
+                                      wholeAmountOf(row.inflow, t), wholeAmountOf(row.outflow, t),
+                                      wholeAmountOf(row.closingBalance, t)},
                             .onTap = [this, row] { _openPeriod(row); },
                             .key = u"cfPeriod-"_s + period,
                             .styles = {{.weight = 500, .color = primary}, {}, {}, {}, {.weight = 600}}});
@@ -347,15 +310,14 @@ QWidget* CashflowScreen::_periodsTable() {
     }
     std::vector<TabroRowValues> rows;
     rows.reserve(size_t(periods.size()));
-    for (const QJsonValue& value : periods) {
-        const QJsonObject row = value.toObject();
-        const QString period = row.value(u"period"_s).toString();
+    for (const CashflowPeriod& row : periods) {
+        const QString& period = row.period;
         rows.push_back({.key = u"cfPeriod-"_s + period,
                         .title = _period(period, kit),
-                        .subtitle = t.atStart() + u' ' + wholeAmount(row.value(u"openingBalance"_s), t) + u" · "_s +
-                                    t.inflow() + u' ' + wholeAmount(row.value(u"inflow"_s), t) + u" · "_s + t.outflow() +
-                                    u' ' + wholeAmount(row.value(u"outflow"_s), t),
-                        .value = wholeAmount(row.value(u"closingBalance"_s), t),
+                        .subtitle = t.atStart() + u' ' + wholeAmountOf(row.openingBalance, t) + u" · "_s + t.inflow() +
+                                    u' ' + wholeAmountOf(row.inflow, t) + u" · "_s + t.outflow() + u' ' +
+                                    wholeAmountOf(row.outflow, t),
+                        .value = wholeAmountOf(row.closingBalance, t),
                         .onTap = [this, row] { _openPeriod(row); }});
     }
     auto* list = new TabroRowList(std::move(rows));
@@ -402,7 +364,7 @@ void CashflowScreen::_redraw() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     column->addWidget(_tiles());
-    if (const QString formula = _report->value(u"formula"_s).toString(); !formula.isEmpty())
+    if (const QString& formula = _report->formula; !formula.isEmpty())
         column->addWidget(tabroPlainLabel(formula, 13, 400, theme().neutrals.muted, u"cfFormula"_s));
     column->addWidget(_linesTable());
     QWidget* heading = sectionTitle(_groupBy == u"day"_s ? t.byDays() : t.byMonths());
@@ -417,23 +379,22 @@ void CashflowScreen::_redraw() {
         QTimer::singleShot(0, scroll, [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
 }
 
-void CashflowScreen::_openPeriod(const QJsonObject& row) {
+void CashflowScreen::_openPeriod(const CashflowPeriod& row) {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QString period = row.value(u"period"_s).toString();
+    const QString period = row.period;
     const QString label = _period(period, Strings::of(this).common());
-    const QJsonArray lines = row.value(u"lines"_s).toArray();
+    const QList<CashflowLine>& lines = row.lines;
     QList<QWidget*> controls;
     controls << tabroPlainLabel(lines.isEmpty() ? t.noMovements() : t.cfPeriodHint(), 13, 400, theme().neutrals.muted,
                                 u"cfPeriodNote"_s);
     if (!lines.isEmpty()) {
         std::vector<TabroRowValues> rows;
-        for (const QJsonValue& value : lines) {
-            const QJsonObject line = value.toObject();
-            const QString section = line.value(u"section"_s).toString();
-            rows.push_back({.key = u"cfPeriodLine-"_s + section + u'-' + line.value(u"code"_s).toString(),
-                            .title = line.value(u"name"_s).toString(),
+        for (const CashflowLine& line : lines) {
+            const QString& section = line.section;
+            rows.push_back({.key = u"cfPeriodLine-"_s + section + u'-' + line.code,
+                            .title = line.name,
                             .subtitle = sectionLabel(section, t),
-                            .value = wholeAmount(line.value(u"net"_s), t),
+                            .value = wholeAmountOf(line.net, t),
                             .onTap = [this, line, period] { _drill(line, period); }});
         }
         auto* list = new TabroRowList(std::move(rows));
@@ -443,58 +404,55 @@ void CashflowScreen::_openPeriod(const QJsonObject& row) {
     spawn(listDialog(this, controls, u"cfPeriod"_s, t.cfPeriodTitle(label)), u"cashflow period"_s);
 }
 
-void CashflowScreen::_drill(const QJsonObject& line, const std::optional<QString>& period) {
+void CashflowScreen::_drill(const CashflowLine& line, const std::optional<QString>& period) {
     const CashflowDrillQuery query{.from = _from.date(),
                                    .to = _to.date(),
                                    .accountId = _accountId,
-                                   .section = line.value(u"section"_s).toString(),
-                                   .code = line.value(u"code"_s).toString(),
+                                   .section = line.section,
+                                   .code = line.code,
                                    .period = period,
                                    .network = _network};
     calls().run(kDrill, [this, line, period, query](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto drillCall = guard(this, [c, query] { return FinanceApi(*c).cashflowDrillDown(query); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(drillCall);
+        auto drillCall =
+            guard(this, [c, query] { return answerRecord<CashflowDrill>(FinanceApi(*c).cashflowDrillDown(query)); });
+        const std::optional<CashflowDrill> answer = co_await ticket.step(drillCall);
         if (!answer)
             co_return;
         const FinanceTexts& t = Strings::of(this).finance();
         const QString when = period ? _period(*period, Strings::of(this).common())
                                     : periodText(_from.date(), _to.date(), &t);
-        const QJsonArray items = answer->value(u"items"_s).toArray();
-        const bool truncated = answer->value(u"truncated"_s).toBool();
+        const QList<CashflowOperation>& items = answer->items;
+        const bool truncated = answer->truncated;
         QList<QWidget*> controls;
-        controls << tabroPlainLabel(t.cfDrillTotals(wholeAmount(answer->value(u"inflow"_s), t),
-                                                    wholeAmount(answer->value(u"outflow"_s), t),
-                                                    wholeAmount(answer->value(u"total"_s), t)),
+        controls << tabroPlainLabel(t.cfDrillTotals(wholeAmountOf(answer->inflow, t), wholeAmountOf(answer->outflow, t),
+                                                    wholeAmountOf(answer->total, t)),
                                     14, 600, theme().neutrals.text, u"cfDrillTotals"_s);
-        const QJsonValue count = answer->value(u"count"_s);
-        const int counted = count.isDouble() ? int(std::clamp<qint64>(count.toInteger(), 0, 1'000'000'000)) : 0;
-        controls << tabroPlainLabel(truncated ? t.firstShown(int(items.size())) : t.operationsOf(counted), 13, 400,
-                                    theme().neutrals.muted, u"cfDrillCount"_s);
+        controls << tabroPlainLabel(truncated ? t.firstShown(int(items.size())) : t.operationsOf(answer->count), 13,
+                                    400, theme().neutrals.muted, u"cfDrillCount"_s);
         if (truncated)
             controls << tabroPlainLabel(t.narrowPeriod(), 13, 400, theme().attention.foreground,
                                         u"cfDrillNarrow"_s);
         std::vector<TabroRowValues> rows;
         rows.reserve(size_t(items.size()));
-        for (const QJsonValue& value : items) {
-            const QJsonObject op = value.toObject();
-            const QString id = str(op.value(u"transactionId"_s).toVariant());
-            QStringList title{t.transactionTypes().value(op.value(u"type"_s).toString()).value_or(QString())};
-            for (const QString& part : {op.value(u"documentRef"_s).toString(), op.value(u"comment"_s).toString()})
+        for (const CashflowOperation& op : items) {
+            const QString id = op.transactionId;
+            QStringList title{t.transactionTypes().value(op.type).value_or(QString())};
+            for (const QString& part : {op.documentRef, op.comment})
                 if (!part.isEmpty())
                     title << part;
-            const QJsonValue day = op.value(u"businessDate"_s);
-            const bool hasDay = day.isString() && !day.toString().isEmpty();
+            const bool hasDay = op.businessDate && !op.businessDate->isEmpty();
+            const std::optional<QString>& when = hasDay ? op.businessDate : op.occurredAt;
             rows.push_back({.key = u"cfOp-"_s + id,
                             .title = title.join(u" · "_s),
-                            .subtitle = dmy((hasDay ? day : op.value(u"occurredAt"_s)).toVariant()),
-                            .value = signedAmount(op, t),
+                            .subtitle = dmy(when ? QVariant(*when) : QVariant()),
+                            .value = exactAmountOf(std::optional(op.signedAmount()), t),
                             .onTap = [this, id] { _operation(id); }});
         }
         auto* list = new TabroRowList(std::move(rows));
         list->setObjectName(u"cfDrillRows"_s);
         controls << list;
-        auto windowCall = listDialog(this, controls, u"cfDrill"_s, line.value(u"name"_s).toString() + u", "_s + when);
+        auto windowCall = listDialog(this, controls, u"cfDrill"_s, line.name + u", "_s + when);
         co_await ticket.step(windowCall);
     });
 }
@@ -502,8 +460,10 @@ void CashflowScreen::_drill(const QJsonObject& line, const std::optional<QString
 void CashflowScreen::_operation(const QString& transactionId) {
     calls().run(kOperation, [this, transactionId](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto cardCall = guard(this, [c, transactionId] { return FinanceApi(*c).financialTransaction(transactionId); });
-        const std::optional<QJsonObject> card = co_await ticket.step(cardCall);
+        auto cardCall = guard(this, [c, transactionId] {
+            return answerRecord<CashflowTransactionCard>(FinanceApi(*c).financialTransaction(transactionId));
+        });
+        const std::optional<CashflowTransactionCard> card = co_await ticket.step(cardCall);
         if (!card)
             co_return;
         const FinanceTexts& t = Strings::of(this).finance();
@@ -512,27 +472,24 @@ void CashflowScreen::_operation(const QString& transactionId) {
         const auto line = [&](const QString& key, const QString& label, const QString& value) {
             controls << tabroPlainLabel(label + u": "_s + value, 14, 400, text, u"cfOp-"_s + key);
         };
-        line(u"type"_s, t.type(), t.transactionTypes().value(card->value(u"type"_s).toString()).value_or(QString()));
-        line(u"amount"_s, t.amount(), exactAmount(card->value(u"amount"_s), t));
-        line(u"when"_s, t.when(), dmy(card->value(u"occurredAt"_s).toVariant()));
-        line(u"status"_s, t.status(),
-             t.transactionStatuses().value(card->value(u"status"_s).toString()).value_or(QString()));
-        if (card->contains(u"fromAccountId"_s))
-            line(u"from"_s, t.from(), _accountName(card->value(u"fromAccountId"_s).toString()));
-        if (card->contains(u"toAccountId"_s))
-            line(u"to"_s, t.where(), _accountName(card->value(u"toAccountId"_s).toString()));
-        const auto optional = [&](const QString& key, const QString& label, const QString& member) {
-            const QString value = card->value(member).toString();
+        line(u"type"_s, t.type(), t.transactionTypes().value(card->type).value_or(QString()));
+        line(u"amount"_s, t.amount(), exactAmountOf(card->amount, t));
+        line(u"when"_s, t.when(), dmy(card->occurredAt ? QVariant(*card->occurredAt) : QVariant()));
+        line(u"status"_s, t.status(), t.transactionStatuses().value(card->status).value_or(QString()));
+        if (card->fromAccountId)
+            line(u"from"_s, t.from(), _accountName(*card->fromAccountId));
+        if (card->toAccountId)
+            line(u"to"_s, t.where(), _accountName(*card->toAccountId));
+        const auto optional = [&](const QString& key, const QString& label, const QString& value) {
             if (!value.isEmpty())
                 line(key, label, value);
         };
-        optional(u"category"_s, t.category(), u"categoryName"_s);
-        optional(u"counterparty"_s, t.counterparty(), u"counterparty"_s);
-        optional(u"document"_s, t.document(), u"documentRef"_s);
-        optional(u"reason"_s, t.comment(), u"reason"_s);
-        const QJsonValue orderId = card->value(u"orderId"_s);
-        if (!orderId.isUndefined() && !orderId.isNull()) {
-            const WindowSpec order = orderWindow(controller(), str(orderId.toVariant()));
+        optional(u"category"_s, t.category(), card->categoryName);
+        optional(u"counterparty"_s, t.counterparty(), card->counterparty);
+        optional(u"document"_s, t.document(), card->documentRef);
+        optional(u"reason"_s, t.comment(), card->reason);
+        if (card->orderId) {
+            const WindowSpec order = orderWindow(controller(), *card->orderId);
             auto* open = new TabroButton({.label = t.cfOpenOrder(),
                                           .kind = TabroButtonKind::secondary,
                                           .compact = true,

@@ -4,12 +4,13 @@
 // cash-flow section, the statement's lines and a table by days or months. Every line and period
 // opens a window of its operations, and every operation its card. The figures are the server's.
 
+#include "state/cashflow_records.h"
+#include "state/till_shift_record.h"
 #include "ui/app_screen.h"
 #include "widgets/controls.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -37,15 +38,12 @@ public:
     void _setAccount(const std::optional<QString>& accountId);
     void _setGroupBy(const QString& groupBy);
     // The operations of a line, over the whole period or inside one period row.
-    void _drill(const QJsonObject& line, const std::optional<QString>& period = std::nullopt);
-    void _openPeriod(const QJsonObject& row);
+    void _drill(const CashflowLine& line, const std::optional<QString>& period = std::nullopt);
+    void _openPeriod(const CashflowPeriod& row);
     void _operation(const QString& transactionId);
 
     // "2025-03-07" reads 07.03.2025, "2025-03" the month and its year; any other text stays.
     static QString _period(const QString& period, const TabroStrings& kit);
-    // The section codes of the report in the order they are shown: the four known sections
-    // first, in the statement's order, then any other code.
-    static QStringList _sectionOrder(const QJsonObject& sections);
     // The name of the loaded account with the id; empty when none has it.
     QString _accountName(const QString& id) const;
 
@@ -54,8 +52,8 @@ public:
     bool network() const { return _network; }
     const QString& groupBy() const { return _groupBy; }
     const std::optional<QString>& accountId() const { return _accountId; }
-    const QList<QJsonObject>& accounts() const { return _accounts; }
-    const std::optional<QJsonObject>& report() const { return _report; }
+    const QList<TillAccount>& accounts() const { return _accounts; }
+    const std::optional<CashflowReport>& report() const { return _report; }
 
 Q_SIGNALS:
     void loaded();
@@ -86,8 +84,8 @@ private:
     bool _network = false;
     QString _groupBy = QStringLiteral("month");
     std::optional<QString> _accountId;
-    QList<QJsonObject> _accounts;
-    std::optional<QJsonObject> _report;
+    QList<TillAccount> _accounts;
+    std::optional<CashflowReport> _report;
 
     QVBoxLayout* _root;
     QWidget* _barHolder = nullptr;

@@ -22,6 +22,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/windows/floating_windows.h"
+#include "ui/finance/amount_texts.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/finance_windows.h"
 #include "ui/finance/form_dialog.h"
@@ -71,23 +72,12 @@ QString dayOf(const Amount& date) {
     return date ? dmy(QVariant(*date)) : QString();
 }
 
-// The form's text of a money value, or "нет" for none or a value that is not one.
-QString amountIn(const Amount& value, const FinanceTexts& t, QString (*form)(const QString&)) {
-    if (!value)
-        return t.none();
-    try {
-        return form(*value);
-    } catch (const std::exception&) {
-        return t.none();
-    }
-}
-
 QString whole(const Amount& value, const FinanceTexts& t) {
-    return amountIn(value, t, tengeWhole);
+    return wholeAmountOf(value, t);
 }
 
 QString exact(const Amount& value, const FinanceTexts& t) {
-    return amountIn(value, t, tenge);
+    return exactAmountOf(value, t);
 }
 
 // What the new-period dialog holds while it is open.

@@ -9,6 +9,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -37,7 +38,6 @@
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -74,19 +74,6 @@ const QString kIssue = u"ISSUE"_s;
 constexpr int kGap = 12;
 constexpr int kTableFrom = 820;
 
-QString textOf(const QJsonObject& o, QStringView key) {
-    const QJsonValue v = o.value(key);
-    return v.isString() ? v.toString() : QString();
-}
-
-QString accountIdOf(const QJsonObject& line) {
-    return textOf(line.value(u"account").toObject(), u"id");
-}
-
-QString accountNameOf(const QJsonObject& line) {
-    return textOf(line.value(u"account").toObject(), u"name");
-}
-
 bool nonZero(const std::optional<QString>& amount) {
     return amount && moneySign(*amount) != 0;
 }
@@ -104,13 +91,19 @@ TabroStatus statusTone(const QString& code) {
 }
 
 // The accounts help the page only: a failure of the dashboard shows nothing.
-QCoro::Task<std::optional<QJsonObject>> quietDashboard(BusinessController* c, bool network) {
+QCoro::Task<std::optional<QList<MoneyAccountSummary>>> quietAccounts(BusinessController* c, bool network) {
     try {
         auto dashboardCall = FinanceApi(*c).moneyDashboard(network);
-        co_return co_await std::move(dashboardCall);
+        const QJsonObject dashboard = co_await std::move(dashboardCall);
+        co_return MoneyAccountSummary::ofDashboard(dashboard);
     } catch (...) {
         co_return std::nullopt;
     }
+}
+
+// A business date as the date readers take it; an invalid value for none.
+QVariant dayValue(const std::optional<QString>& businessDate) {
+    return businessDate ? QVariant(*businessDate) : QVariant();
 }
 
 QLabel* line(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
@@ -187,9 +180,9 @@ private:
 };
 
 // The text of one finding's items: each given part, joined by " · ".
-QString joined(const QList<QJsonObject>& items, const std::function<QString(const QJsonObject&)>& part) {
+template <typename Item, typename Part> QString joined(const QList<Item>& items, const Part& part) {
     QStringList parts;
-    for (const QJsonObject& item : items)
+    for (const Item& item : items)
         parts << part(item);
     return parts.join(u" · "_s);
 }
@@ -224,12 +217,13 @@ struct ExplainDraft {
 
 // ---- helpers of the page
 
-std::pair<TabroStatus, QString> ReconciliationScreen::_lineStatus(const QJsonObject& line, const FinanceTexts& f) {
-    if (!jsonText(line, u"actualBalance"_s))
+std::pair<TabroStatus, QString> ReconciliationScreen::_lineStatus(const ReconciliationAccountLine& line,
+                                                                  const FinanceTexts& f) {
+    if (!line.actualBalance)
         return {TabroStatus::neutral, f.lineNotEntered()};
-    if (!nonZero(jsonText(line, u"variance"_s)))
+    if (!nonZero(line.variance))
         return {TabroStatus::success, f.lineMatches()};
-    if (line.value(u"settled").toBool(false))
+    if (line.settled)
         return {TabroStatus::info, f.lineExplained()};
     return {TabroStatus::problem, f.discrepancy()};
 }
@@ -259,7 +253,7 @@ bool ReconciliationScreen::wide() const {
 }
 
 bool ReconciliationScreen::_closed() const {
-    return _shown && textOf(*_shown, u"status") == kClosed;
+    return _shown && _shown->closed();
 }
 
 // ---- the page
@@ -354,13 +348,10 @@ QString ReconciliationScreen::_shape() const {
     return QString::number(isWide) + QString::number(findings) + QString::number(mainWidth >= kTableFrom);
 }
 
-std::optional<QJsonObject> ReconciliationScreen::_selectedLineRecord() const {
+std::optional<ReconciliationAccountLine> ReconciliationScreen::_selectedLineRecord() const {
     if (!_shown || !_selectedLine)
         return std::nullopt;
-    for (const QJsonObject& l : objectsIn(_shown->value(u"lines")))
-        if (textOf(l, u"id") == *_selectedLine)
-            return l;
-    return std::nullopt;
+    return _shown->line(*_selectedLine);
 }
 
 // ---- loading and showing
@@ -375,25 +366,24 @@ QCoro::Task<void> ReconciliationScreen::_loading(TabroCallTicket& ticket) {
     const ReconciliationsQuery query{.status = _issuesOnly ? std::optional(kIssue) : std::nullopt,
                                      .network = network};
     // The accounts are asked for beside the list, not after it.
-    auto listCall = guard(this, [c, query] { return FinanceApi(*c).reconciliations(query); });
-    auto dashboardCall = quietDashboard(c, network);
-    const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
-    const std::optional<QJsonObject> dashboard = co_await ticket.step(dashboardCall);
+    auto listCall =
+        guard(this, [c, query] { return answerRecords<Reconciliation>(FinanceApi(*c).reconciliations(query)); });
+    auto accountsCall = quietAccounts(c, network);
+    const std::optional<QList<Reconciliation>> list = co_await ticket.step(listCall);
+    std::optional<QList<MoneyAccountSummary>> accounts = co_await ticket.step(accountsCall);
     if (!list)
         co_return;
     const bool morePossible = !list->isEmpty();
     _list = *list;
     _morePossible = morePossible;
-    _accounts = dashboard && dashboard->value(u"accounts").isArray()
-                    ? std::optional(objectsIn(dashboard->value(u"accounts")))
-                    : std::nullopt;
+    _accounts = std::move(accounts);
     std::optional<QString> id;
-    if (_shown && !textOf(*_shown, u"id").isEmpty()) {
-        id = textOf(*_shown, u"id");
+    if (_shown && !_shown->id.isEmpty()) {
+        id = _shown->id;
     } else {
-        for (const QJsonObject& summary : *_list)
-            if (textOf(summary, u"status") != kClosed) {
-                id = textOf(summary, u"id");
+        for (const Reconciliation& summary : *_list)
+            if (!summary.closed()) {
+                id = summary.id;
                 break;
             }
     }
@@ -407,8 +397,9 @@ QCoro::Task<void> ReconciliationScreen::_loading(TabroCallTicket& ticket) {
 void ReconciliationScreen::_show(const QString& id) {
     calls().run(kShow, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto recordCall = guard(this, [c, id] { return FinanceApi(*c).reconciliation(id); });
-        const std::optional<QJsonObject> record = co_await ticket.step(recordCall);
+        auto recordCall =
+            guard(this, [c, id] { return answerRecord<Reconciliation>(FinanceApi(*c).reconciliation(id)); });
+        const std::optional<Reconciliation> record = co_await ticket.step(recordCall);
         if (!record) {
             // The list that came before it is shown all the same.
             _rebuild();
@@ -418,8 +409,8 @@ void ReconciliationScreen::_show(const QString& id) {
     });
 }
 
-void ReconciliationScreen::_setShown(const QJsonObject& record) {
-    if (!_shown || textOf(*_shown, u"id") != textOf(record, u"id")) {
+void ReconciliationScreen::_setShown(const Reconciliation& record) {
+    if (!_shown || _shown->id != record.id) {
         _selectedLine.reset();
         _investigation.reset();
         calls().drop(kInvestigate);
@@ -428,7 +419,7 @@ void ReconciliationScreen::_setShown(const QJsonObject& record) {
     _rebuild();
 }
 
-void ReconciliationScreen::_takeAnswer(const QJsonObject& record) {
+void ReconciliationScreen::_takeAnswer(const Reconciliation& record) {
     // A read of a day sent before the change would show the day as it was.
     calls().drop(kShow);
     _setShown(record);
@@ -478,8 +469,10 @@ void ReconciliationScreen::_open() {
         if (!day)
             co_return;
         const QDate picked = *day;
-        auto openCall = guard(this, [c, picked, network] { return FinanceApi(*c).openReconciliation(picked, network); });
-        const std::optional<QJsonObject> opened = co_await ticket.step(openCall);
+        auto openCall = guard(this, [c, picked, network] {
+            return answerRecord<Reconciliation>(FinanceApi(*c).openReconciliation(picked, network));
+        });
+        const std::optional<Reconciliation> opened = co_await ticket.step(openCall);
         if (!opened)
             co_return;
         _takeAnswer(*opened);
@@ -489,21 +482,28 @@ void ReconciliationScreen::_open() {
 }
 
 void ReconciliationScreen::_refresh() {
-    _dayChange(kRefresh, [](FinanceApi finance, QString id) { return finance.refreshSystem(std::move(id)); }, {});
+    _dayChange(kRefresh,
+               [](FinanceApi finance, QString id) {
+                   return answerRecord<Reconciliation>(finance.refreshSystem(std::move(id)));
+               },
+               {});
 }
 
 void ReconciliationScreen::_close() {
-    _dayChange(kClose, [](FinanceApi finance, QString id) { return finance.closeReconciliation(std::move(id)); },
+    _dayChange(kClose,
+               [](FinanceApi finance, QString id) {
+                   return answerRecord<Reconciliation>(finance.closeReconciliation(std::move(id)));
+               },
                _s().reconciliationClosed());
 }
 
 void ReconciliationScreen::_dayChange(const QString& key, DayCall call, const QString& done) {
     if (!_shown)
         return;
-    calls().run(key, [this, call, done, id = textOf(*_shown, u"id")](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(key, [this, call, done, id = _shown->id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto changeCall = guard(this, [c, call, id] { return call(FinanceApi(*c), id); });
-        const std::optional<QJsonObject> record = co_await ticket.step(changeCall);
+        const std::optional<Reconciliation> record = co_await ticket.step(changeCall);
         if (!record)
             co_return;
         _takeAnswer(*record);
@@ -527,14 +527,15 @@ void ReconciliationScreen::_more() {
         return;
     calls().run(kMore, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QDate to = QDate::fromString(textOf(_list->last(), u"businessDate").left(10), Qt::ISODate);
+        const QDate to = QDate::fromString(_list->last().businessDate.value_or(QString()).left(10), Qt::ISODate);
         const ReconciliationsQuery query{.status = _issuesOnly ? std::optional(kIssue) : std::nullopt,
                                          .to = to.isValid() ? std::optional(to) : std::nullopt,
                                          .network = _network};
         _loadingMore = true;
         _refreshHistory();
-        auto pageCall = guard(this, [c, query] { return FinanceApi(*c).reconciliations(query); });
-        const std::optional<QList<QJsonObject>> page = co_await ticket.step(pageCall);
+        auto pageCall =
+            guard(this, [c, query] { return answerRecords<Reconciliation>(FinanceApi(*c).reconciliations(query)); });
+        const std::optional<QList<Reconciliation>> page = co_await ticket.step(pageCall);
         _loadingMore = false;
         if (!page || !_list) {
             _refreshHistory();
@@ -542,11 +543,11 @@ void ReconciliationScreen::_more() {
             co_return;
         }
         QSet<QString> known;
-        for (const QJsonObject& summary : *_list)
-            known.insert(textOf(summary, u"id"));
+        for (const Reconciliation& summary : *_list)
+            known.insert(summary.id);
         int appended = 0;
-        for (const QJsonObject& summary : *page) {
-            const QString id = textOf(summary, u"id");
+        for (const Reconciliation& summary : *page) {
+            const QString& id = summary.id;
             if (known.contains(id))
                 continue;
             known.insert(id);
@@ -560,17 +561,17 @@ void ReconciliationScreen::_more() {
     });
 }
 
-void ReconciliationScreen::_actual(const QJsonObject& lineRecord) {
+void ReconciliationScreen::_actual(const ReconciliationAccountLine& lineRecord) {
     if (!_shown)
         return;
-    calls().run(kActual, [this, lineRecord, id = textOf(*_shown, u"id")](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(kActual, [this, lineRecord, id = _shown->id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const FinanceTexts& f = _s();
-        const QString lineId = textOf(lineRecord, u"id");
-        const QString system = money(jsonText(lineRecord, u"systemBalance"_s), &f);
+        const QString lineId = lineRecord.id;
+        const QString system = money(lineRecord.systemBalance, &f);
         auto d = std::make_shared<ActualDraft>();
         auto errors = std::make_shared<FormErrors>();
-        auto answer = std::make_shared<std::optional<QJsonObject>>();
+        auto answer = std::make_shared<std::optional<Reconciliation>>();
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
@@ -598,12 +599,12 @@ void ReconciliationScreen::_actual(const QJsonObject& lineRecord) {
                 .submit = [c, d, id, lineId, answer]() -> QCoro::Task<void> {
                     const QString actual = amountOrNull(d->amount).value_or(QString());
                     const QString comment = d->comment.trimmed();
-                    auto actualCall = FinanceApi(*c).enterActual(
-                        id, lineId, actual, comment.isEmpty() ? std::nullopt : std::optional(comment));
+                    auto actualCall = answerRecord<Reconciliation>(FinanceApi(*c).enterActual(
+                        id, lineId, actual, comment.isEmpty() ? std::nullopt : std::optional(comment)));
                     *answer = co_await std::move(actualCall);
                 },
                 .texts =
-                    [account = accountNameOf(lineRecord)](const Strings& s) {
+                    [account = lineRecord.account.name](const Strings& s) {
                         const FinanceTexts& f = s.finance();
                         return FormDialogTexts{.title = f.actualTitle(account), .actionLabel = f.save()};
                     }});
@@ -618,14 +619,16 @@ void ReconciliationScreen::_actual(const QJsonObject& lineRecord) {
 
 // ---- the investigation
 
-void ReconciliationScreen::_investigate(const QJsonObject& lineRecord) {
+void ReconciliationScreen::_investigate(const ReconciliationAccountLine& lineRecord) {
     if (!_shown)
         return;
-    calls().run(kInvestigate, [this, lineRecord, id = textOf(*_shown, u"id")](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(kInvestigate, [this, lineRecord, id = _shown->id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QString lineId = textOf(lineRecord, u"id");
-        auto investigateCall = guard(this, [c, id, lineId] { return FinanceApi(*c).investigate(id, lineId); });
-        const std::optional<QJsonObject> found = co_await ticket.step(investigateCall);
+        const QString lineId = lineRecord.id;
+        auto investigateCall = guard(this, [c, id, lineId] {
+            return answerRecord<VarianceInvestigation>(FinanceApi(*c).investigate(id, lineId));
+        });
+        const std::optional<VarianceInvestigation> found = co_await ticket.step(investigateCall);
         if (!found)
             co_return;
         _selectedLine = lineId;
@@ -633,7 +636,7 @@ void ReconciliationScreen::_investigate(const QJsonObject& lineRecord) {
         _rebuild();
         if (wide())
             co_return;
-        const QJsonObject investigation = *found;
+        const VarianceInvestigation investigation = *found;
         const QPointer<ReconciliationScreen> page(this);
         TabroRoute* sheet = showTabroSheet(this, [page, lineRecord, investigation](TabroRoute* route) -> QWidget* {
             auto* scroll = new QScrollArea;
@@ -652,8 +655,8 @@ void ReconciliationScreen::_investigate(const QJsonObject& lineRecord) {
     });
 }
 
-QWidget* ReconciliationScreen::_findings(const QJsonObject& lineRecord, const QJsonObject& investigation, bool bare,
-                                         TabroRoute* sheet) {
+QWidget* ReconciliationScreen::_findings(const ReconciliationAccountLine& lineRecord,
+                                         const VarianceInvestigation& investigation, bool bare, TabroRoute* sheet) {
     const FinanceTexts& f = _s();
     const TabroTheme& t = theme();
     auto* holder = new QWidget;
@@ -662,10 +665,10 @@ QWidget* ReconciliationScreen::_findings(const QJsonObject& lineRecord, const QJ
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(4);
     box->addWidget(line(f.findReason(), 12, 400, t.neutrals.muted));
-    box->addWidget(line(accountNameOf(lineRecord), 20, 700, t.neutrals.text, u"investigationAccount"_s));
-    if (const std::optional<QString> variance = jsonText(lineRecord, u"variance"_s))
+    box->addWidget(line(lineRecord.account.name, 20, 700, t.neutrals.text, u"investigationAccount"_s));
+    if (const std::optional<QString>& variance = lineRecord.variance)
         box->addWidget(line(_shortText(*variance, f), 14, 600, t.problem.foreground, u"investigationVariance"_s));
-    if (const QString comment = textOf(lineRecord, u"actualComment"); !comment.isEmpty())
+    if (const QString& comment = lineRecord.actualComment; !comment.isEmpty())
         box->addWidget(line(f.factComment(comment), 13, 400, t.neutrals.muted, u"investigationFactComment"_s));
     box->addSpacing(8);
     box->addWidget(line(f.whatWasChecked(), 12, 400, t.neutrals.muted));
@@ -689,52 +692,48 @@ QWidget* ReconciliationScreen::_findings(const QJsonObject& lineRecord, const QJ
         box->addSpacing(8);
         box->addWidget(card);
     };
-    const auto amountOf = [&f](const QJsonObject& o, const QString& key) { return money(jsonText(o, key), &f); };
-
-    for (const QJsonValue& hint : investigation.value(u"hints").toArray())
-        if (hint.isString())
-            check(f.hint(), plainText(hint.toString()), true);
-    const QList<QJsonObject> late = objectsIn(investigation.value(u"late"));
+    for (const QString& hint : investigation.hints)
+        check(f.hint(), plainText(hint), true);
+    const QList<InvestigatedOperation>& late = investigation.late;
     check(f.postedLater(),
-          late.isEmpty() ? f.nothingPostedLater() : joined(late, [&](const QJsonObject& o) -> QString {
-              return textOf(o, u"label") + u": "_s + amountOf(o, u"amount"_s);
+          late.isEmpty() ? f.nothingPostedLater() : joined(late, [&](const InvestigatedOperation& o) -> QString {
+              return o.label + u": "_s + money(o.amount, &f);
           }),
           !late.isEmpty());
-    const QList<QJsonObject> couriers = objectsIn(investigation.value(u"courierCash"));
-    const QString accountType = textOf(lineRecord.value(u"account").toObject(), u"type");
+    const QList<CourierCashAtCut>& couriers = investigation.courierCash;
+    const QString& accountType = lineRecord.account.type;
     if (!couriers.isEmpty() || accountType == u"CASH_REGISTER" || accountType == u"COURIER_CASH")
         check(f.courierCashAtCut(),
-              couriers.isEmpty() ? f.noCourierCash() : joined(couriers, [&](const QJsonObject& o) -> QString {
-                  return textOf(o, u"courierName") + u": "_s + amountOf(o, u"balance"_s);
+              couriers.isEmpty() ? f.noCourierCash() : joined(couriers, [&](const CourierCashAtCut& o) -> QString {
+                  return o.courierName + u": "_s + money(o.balance, &f);
               }),
               !couriers.isEmpty());
-    const QList<QJsonObject> pending = objectsIn(investigation.value(u"pending"));
+    const QList<PendingExpense>& pending = investigation.pending;
     check(f.pendingOfDay(),
-          pending.isEmpty() ? f.noPending() : joined(pending, [&](const QJsonObject& o) -> QString {
-              return amountOf(o, u"amount"_s) + u' ' + textOf(o, u"categoryName");
+          pending.isEmpty() ? f.noPending() : joined(pending, [&](const PendingExpense& o) -> QString {
+              return money(o.amount, &f) + u' ' + o.categoryName;
           }),
           !pending.isEmpty());
 
     box->addSpacing(12);
-    box->addWidget(line(f.dayOperations(money(jsonText(investigation, u"openingBalance"_s), &f)), 12, 400,
-                        t.neutrals.muted, u"dayOperations"_s));
-    const QList<QJsonObject> operations = objectsIn(investigation.value(u"operations"));
+    box->addWidget(line(f.dayOperations(money(investigation.openingBalance, &f)), 12, 400, t.neutrals.muted,
+                        u"dayOperations"_s));
+    const QList<InvestigatedOperation>& operations = investigation.operations;
     if (operations.isEmpty())
         box->addWidget(line(f.noDayOperations(), 13, 400, t.neutrals.muted, u"noDayOperations"_s));
-    for (const QJsonObject& op : operations) {
+    for (const InvestigatedOperation& op : operations) {
         auto* row = new QWidget;
-        row->setObjectName(u"operation-"_s + textOf(op, u"transactionId"));
+        row->setObjectName(u"operation-"_s + op.transactionId);
         auto* rowBox = new QHBoxLayout(row);
         rowBox->setContentsMargins(0, 4, 0, 4);
-        const QString type = f.transactionTypes().value(textOf(op, u"type")).value_or(QString());
-        rowBox->addWidget(line(type + u" · "_s + textOf(op, u"label"), 13, 400, t.neutrals.text), 1);
-        rowBox->addWidget(line(amountOf(op, u"amount"_s), 13, 600, t.neutrals.text), 0, Qt::AlignTop);
+        const QString type = f.transactionTypes().value(op.type).value_or(QString());
+        rowBox->addWidget(line(type + u" · "_s + op.label, 13, 400, t.neutrals.text), 1);
+        rowBox->addWidget(line(money(op.amount, &f), 13, 600, t.neutrals.text), 0, Qt::AlignTop);
         box->addWidget(row);
     }
-    if (_shown && textOf(*_shown, u"status") != kClosed) {
+    if (_shown && !_shown->closed()) {
         box->addSpacing(12);
-        if (RightsTable::allowsAction(controller(), u"money/createOperation"_s) &&
-            !lineRecord.value(u"settled").toBool(false)) {
+        if (RightsTable::allowsAction(controller(), u"money/createOperation"_s) && !lineRecord.settled) {
             const QPointer<ReconciliationScreen> page(this);
             const QPointer<TabroRoute> route(bare ? sheet : nullptr);
             auto* save = new TabroButton({.label = f.saveExplanation(),
@@ -747,7 +746,7 @@ QWidget* ReconciliationScreen::_findings(const QJsonObject& lineRecord, const QJ
                                                       page->_explain(lineRecord);
                                               },
                                           .kind = TabroButtonKind::secondary,
-                                          .key = u"explainHere-"_s + accountIdOf(lineRecord)});
+                                          .key = u"explainHere-"_s + lineRecord.account.id});
             box->addWidget(save, 0, Qt::AlignLeft);
         }
     }
@@ -755,36 +754,27 @@ QWidget* ReconciliationScreen::_findings(const QJsonObject& lineRecord, const QJ
     return holder;
 }
 
-void ReconciliationScreen::_explain(const QJsonObject& lineRecord) {
+void ReconciliationScreen::_explain(const ReconciliationAccountLine& lineRecord) {
     if (!_shown)
         return;
-    calls().run(kExplain, [this, lineRecord, id = textOf(*_shown, u"id")](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(kExplain, [this, lineRecord, id = _shown->id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QString lineId = textOf(lineRecord, u"id");
-        std::optional<QJsonObject> investigation;
+        const QString lineId = lineRecord.id;
+        std::optional<VarianceInvestigation> investigation;
         if (_selectedLine == lineId && _investigation) {
             investigation = _investigation;
         } else {
-            auto investigateCall = guard(this, [c, id, lineId] { return FinanceApi(*c).investigate(id, lineId); });
+            auto investigateCall = guard(this, [c, id, lineId] {
+                return answerRecord<VarianceInvestigation>(FinanceApi(*c).investigate(id, lineId));
+            });
             investigation = co_await ticket.step(investigateCall);
         }
         const FinanceTexts& f = _s();
-        // The day's operations, then the late ones, each operation once.
-        QList<QJsonObject> candidates;
-        if (investigation) {
-            QSet<QString> seen;
-            for (const QString& list : {u"operations"_s, u"late"_s})
-                for (const QJsonObject& op : objectsIn(investigation->value(list))) {
-                    const QString tx = textOf(op, u"transactionId");
-                    if (tx.isEmpty() || seen.contains(tx))
-                        continue;
-                    seen.insert(tx);
-                    candidates.append(op);
-                }
-        }
+        const QList<InvestigatedOperation> candidates =
+            investigation ? investigation->candidates() : QList<InvestigatedOperation>();
         auto d = std::make_shared<ExplainDraft>();
         auto errors = std::make_shared<FormErrors>();
-        auto answer = std::make_shared<std::optional<QJsonObject>>();
+        auto answer = std::make_shared<std::optional<Reconciliation>>();
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
@@ -828,14 +818,12 @@ void ReconciliationScreen::_explain(const QJsonObject& lineRecord) {
                             none.params.title = Strings::of(none.card).finance().explainNoOperation();
                             none.card->setParams(none.params);
                         });
-                        for (const QJsonObject& op : candidates) {
-                            const QString label = textOf(op, u"label");
+                        for (const InvestigatedOperation& op : candidates) {
                             const QString named =
-                                label.isEmpty() ? f.transactionTypes().value(textOf(op, u"type")).value_or(QString())
-                                                : label;
-                            const QString tx = textOf(op, u"transactionId");
-                            option(tx, plainText(named + u" · "_s + money(jsonText(op, u"amount"_s), &f)),
-                                   dmy(op.value(u"occurredAt").toVariant()), u"explainTx-"_s + tx);
+                                op.label.isEmpty() ? f.transactionTypes().value(op.type).value_or(QString()) : op.label;
+                            const QString& tx = op.transactionId;
+                            option(tx, plainText(named + u" · "_s + money(op.amount, &f)), dmy(dayValue(op.occurredAt)),
+                                   u"explainTx-"_s + tx);
                         }
                         parts << new FormFieldError(errors, u"transactionId"_s);
                     }
@@ -853,7 +841,8 @@ void ReconciliationScreen::_explain(const QJsonObject& lineRecord) {
                         .explanation = d->explanation.trimmed(),
                         .transactionId = d->transactionId,
                         .documentRef = document.isEmpty() ? std::nullopt : std::optional(document)};
-                    auto explainCall = FinanceApi(*c).explainVariance(id, lineId, std::move(explanation));
+                    auto explainCall = answerRecord<Reconciliation>(
+                        FinanceApi(*c).explainVariance(id, lineId, std::move(explanation)));
                     *answer = co_await std::move(explainCall);
                 },
                 .texts =
@@ -1188,7 +1177,7 @@ void ReconciliationScreen::_rebuild() {
     tabroEmptyLayout(_contentBox);
     tabroEmptyLayout(_sideBox);
 
-    const std::optional<QJsonObject> selected = _selectedLineRecord();
+    const std::optional<ReconciliationAccountLine> selected = _selectedLineRecord();
     const bool findings = isWide && selected && _investigation;
     const int mainWidth = width() - (findings ? kFindingsWidth + 16 : 0);
     const bool closed = _closed();
@@ -1290,11 +1279,11 @@ QWidget* ReconciliationScreen::_recentChips() {
     auto* holder = new QWidget;
     holder->setObjectName(u"recChips"_s);
     auto* box = new WrapLayout(holder, 8, true);
-    const QString shownId = _shown ? textOf(*_shown, u"id") : QString();
-    for (const QJsonObject& summary : _list->mid(0, kChipCount)) {
-        const QString id = textOf(summary, u"id");
-        const QString status = textOf(summary, u"status");
-        const QString text = dmy(summary.value(u"businessDate").toVariant()).left(5) + u" · "_s + statusLabel(status, _s());
+    const QString shownId = _shown ? _shown->id : QString();
+    for (const Reconciliation& summary : _list->mid(0, kChipCount)) {
+        const QString id = summary.id;
+        const QString& status = summary.status;
+        const QString text = dmy(dayValue(summary.businessDate)).left(5) + u" · "_s + statusLabel(status, _s());
         auto* chip = new RecChip(text, status == kIssue ? std::optional(t.problem.foreground) : std::nullopt,
                                  id == shownId, false, [this, id] { _show(id); });
         chip->setObjectName(u"rec-"_s + id);
@@ -1311,13 +1300,13 @@ QWidget* ReconciliationScreen::_accountCards(bool isWide) {
     const int count = int(_accounts->size());
     const int most = isWide ? std::clamp(count, 1, 5) : 2;
     std::vector<QWidget*> tiles;
-    for (const QJsonObject& account : _accounts->mid(0, isWide ? 5 : 4)) {
-        const QString type = f.accountTypes().value(textOf(account, u"type")).value_or(QString());
-        auto* tile = new StatTile({.name = textOf(account, u"name"),
-                                   .value = moneyWhole(jsonText(account, u"balance"_s), &f),
+    for (const MoneyAccountSummary& account : _accounts->mid(0, isWide ? 5 : 4)) {
+        const QString type = f.accountTypes().value(account.type).value_or(QString());
+        auto* tile = new StatTile({.name = account.name,
+                                   .value = moneyWhole(account.balance, &f),
                                    .hint = f.accountBalanceHint(),
                                    .note = type.toLower()});
-        tile->setObjectName(u"account-"_s + textOf(account, u"id"));
+        tile->setObjectName(u"account-"_s + account.id);
         tiles.push_back(tile);
     }
     auto* grid = new TileGrid(std::move(tiles), [most](double) { return most; });
@@ -1325,9 +1314,9 @@ QWidget* ReconciliationScreen::_accountCards(bool isWide) {
     return grid;
 }
 
-QWidget* ReconciliationScreen::_phoneBanner(const QJsonObject& record) {
-    const std::optional<QString> variance = jsonText(record, u"totalVariance"_s);
-    if (textOf(record, u"status") != kIssue || !nonZero(variance))
+QWidget* ReconciliationScreen::_phoneBanner(const Reconciliation& record) {
+    const std::optional<QString>& variance = record.totalVariance;
+    if (record.status != kIssue || !nonZero(variance))
         return nullptr;
     const FinanceTexts& f = _s();
     const TabroTheme& t = theme();
@@ -1336,14 +1325,15 @@ QWidget* ReconciliationScreen::_phoneBanner(const QJsonObject& record) {
     auto* box = new QVBoxLayout(banner);
     box->setContentsMargins(16, 12, 16, 12);
     box->setSpacing(4);
-    box->addWidget(line(f.reconciliationOfDay(_day(textOf(record, u"businessDate"))), 12, 400, t.problem.foreground,
+    box->addWidget(line(f.reconciliationOfDay(_day(record.businessDate.value_or(QString()))), 12, 400,
+                        t.problem.foreground,
                         u"phoneBannerDay"_s));
     box->addWidget(line(_shortText(*variance, f), 20, 700, t.problem.foreground, u"phoneBannerAmount"_s));
     box->addWidget(line(f.findReasonHint(), 12, 400, t.problem.foreground));
     return banner;
 }
 
-QWidget* ReconciliationScreen::_recPanel(const QJsonObject& record, bool closed, bool isWide, int panelWidth) {
+QWidget* ReconciliationScreen::_recPanel(const Reconciliation& record, bool closed, bool isWide, int panelWidth) {
     const FinanceTexts& f = _s();
     const TabroTheme& t = theme();
     auto* content = new QWidget;
@@ -1353,12 +1343,12 @@ QWidget* ReconciliationScreen::_recPanel(const QJsonObject& record, bool closed,
 
     auto* head = new QHBoxLayout;
     head->setSpacing(8);
-    const QString restaurant = textOf(record, u"restaurantName");
+    const QString& restaurant = record.restaurantName;
     const QString place = restaurant.isEmpty() ? f.companyAccountsLower() : restaurant;
-    head->addWidget(line(f.reconciliationTitle(_day(textOf(record, u"businessDate")), place), 16, 600, t.neutrals.text,
-                         u"recTitle"_s),
+    head->addWidget(line(f.reconciliationTitle(_day(record.businessDate.value_or(QString())), place), 16, 600,
+                         t.neutrals.text, u"recTitle"_s),
                     1);
-    const QString status = textOf(record, u"status");
+    const QString& status = record.status;
     auto* chip = new TabroChip(statusLabel(status, f), statusTone(status));
     chip->setObjectName(u"recStatus"_s);
     head->addWidget(chip, 0, Qt::AlignVCenter);
@@ -1368,11 +1358,9 @@ QWidget* ReconciliationScreen::_recPanel(const QJsonObject& record, bool closed,
     head->addWidget(refresh, 0, Qt::AlignVCenter);
     box->addLayout(head);
 
-    const QList<QJsonObject> lines = objectsIn(record.value(u"lines"));
-    box->addWidget(_linesOf(lines, closed, !(isWide && panelWidth >= kTableFrom)));
-    box->addWidget(line(f.recTotals(moneyWhole(jsonText(record, u"totalSystem"_s), &f),
-                                    moneyWhole(jsonText(record, u"totalActual"_s), &f),
-                                    moneyWhole(jsonText(record, u"totalVariance"_s), &f)),
+    box->addWidget(_linesOf(record.lines, closed, !(isWide && panelWidth >= kTableFrom)));
+    box->addWidget(line(f.recTotals(moneyWhole(record.totalSystem, &f), moneyWhole(record.totalActual, &f),
+                                    moneyWhole(record.totalVariance, &f)),
                         13, 400, t.neutrals.muted, u"recTotals"_s));
     box->addWidget(line(f.systemNote(), 12, 400, t.neutrals.muted, u"recNote"_s));
     auto* panel = new TabroPanel({.child = content});
@@ -1380,47 +1368,46 @@ QWidget* ReconciliationScreen::_recPanel(const QJsonObject& record, bool closed,
     return panel;
 }
 
-QStringList ReconciliationScreen::_lineNotes(const QJsonObject& l, const FinanceTexts& f) {
+QStringList ReconciliationScreen::_lineNotes(const ReconciliationAccountLine& l, const FinanceTexts& f) {
     QStringList notes;
-    const QString explanation = textOf(l, u"explanation");
-    if (l.value(u"settled").toBool(false) && !explanation.isEmpty()) {
-        QStringList said{explanation};
-        if (const QString ref = textOf(l, u"explainedDocumentRef"); !ref.isEmpty())
-            said << ref;
+    if (l.settled && !l.explanation.isEmpty()) {
+        QStringList said{l.explanation};
+        if (!l.explainedDocumentRef.isEmpty())
+            said << l.explainedDocumentRef;
         notes << f.explainedLower(said.join(u" · "_s));
     }
-    if (const QString comment = textOf(l, u"actualComment"); !comment.isEmpty())
-        notes << f.factComment(comment);
+    if (!l.actualComment.isEmpty())
+        notes << f.factComment(l.actualComment);
     return notes;
 }
 
-QWidget* ReconciliationScreen::_linesOf(const QList<QJsonObject>& lines, bool closed, bool cards) {
+QWidget* ReconciliationScreen::_linesOf(const QList<ReconciliationAccountLine>& lines, bool closed, bool cards) {
     const FinanceTexts& f = _s();
     const bool explains = !closed && RightsTable::allowsAction(controller(), u"money/createOperation"_s);
     const QPointer<ReconciliationScreen> page(this);
     std::vector<ReconciliationLine> rows;
-    for (const QJsonObject& l : lines) {
-        const QString id = accountIdOf(l);
-        const std::optional<QString> actual = jsonText(l, u"actualBalance"_s);
-        const std::optional<QString> variance = jsonText(l, u"variance"_s);
+    for (const ReconciliationAccountLine& l : lines) {
+        const QString& id = l.account.id;
+        const std::optional<QString>& actual = l.actualBalance;
+        const std::optional<QString>& variance = l.variance;
         const auto [tone, label] = _lineStatus(l, f);
         // Each press takes the line's record it was made with, as the buttons did.
-        const auto press = [page, l](void (ReconciliationScreen::*action)(const QJsonObject&)) {
+        const auto press = [page, l](void (ReconciliationScreen::*action)(const ReconciliationAccountLine&)) {
             return std::function<void()>([page, l, action] {
                 if (page)
                     (page->*action)(l);
             });
         };
         ReconciliationLine row{.key = u"recLine-"_s + id,
-                               .name = accountNameOf(l),
-                               .system = money(jsonText(l, u"systemBalance"_s), &f),
+                               .name = l.account.name,
+                               .system = money(l.systemBalance, &f),
                                .difference = variance ? tenge(*variance) : QString(),
                                .problem = tone == TabroStatus::problem,
                                .status = label,
                                .tone = tone,
-                               .selected = _selectedLine && *_selectedLine == textOf(l, u"id")};
+                               .selected = _selectedLine && *_selectedLine == l.id};
         row.notes = _lineNotes(l, f);
-        row.figures = f.systemLower(money(jsonText(l, u"systemBalance"_s), &f));
+        row.figures = f.systemLower(money(l.systemBalance, &f));
         if (variance)
             row.figures += u" · "_s + f.diffLower(money(variance, &f));
         const auto button = [](const QString& key, const QString& text, std::function<void()> onPress) {
@@ -1434,7 +1421,7 @@ QWidget* ReconciliationScreen::_linesOf(const QList<QJsonObject>& lines, bool cl
         if (nonZero(variance)) {
             row.actions.push_back(
                 button(u"investigate-"_s + id, f.findReason(), press(&ReconciliationScreen::_investigate)));
-            if (explains && !l.value(u"settled").toBool(false))
+            if (explains && !l.settled)
                 row.actions.push_back(button(u"explain-"_s + id, f.explain(), press(&ReconciliationScreen::_explain)));
         }
         rows.push_back(std::move(row));
@@ -1451,23 +1438,23 @@ QString ReconciliationScreen::_historyShape(bool isWide) const {
            QString::number(empty) + u'|' + _centralInputs();
 }
 
-std::vector<TabroTableRow> ReconciliationScreen::_historyRows(const QList<QJsonObject>& shownList) const {
+std::vector<TabroTableRow> ReconciliationScreen::_historyRows(const QList<Reconciliation>& shownList) const {
     const FinanceTexts& f = _s();
     const TabroTheme& t = theme();
-    const QString shownId = _shown ? textOf(*_shown, u"id") : QString();
+    const QString shownId = _shown ? _shown->id : QString();
     const QPointer<ReconciliationScreen> page(const_cast<ReconciliationScreen*>(this));
     std::vector<TabroTableRow> rows;
     rows.reserve(size_t(shownList.size()));
-    for (const QJsonObject& s : shownList) {
-        const QString id = textOf(s, u"id");
-        const QString status = textOf(s, u"status");
-        const std::optional<QString> variance = jsonText(s, u"totalVariance"_s);
-        const std::optional<QString> system = jsonText(s, u"totalSystem"_s);
-        const std::optional<QString> actual = jsonText(s, u"totalActual"_s);
-        QStringList cells{dmy(s.value(u"businessDate").toVariant())};
+    for (const Reconciliation& s : shownList) {
+        const QString id = s.id;
+        const QString& status = s.status;
+        const std::optional<QString>& variance = s.totalVariance;
+        const std::optional<QString>& system = s.totalSystem;
+        const std::optional<QString>& actual = s.totalActual;
+        QStringList cells{dmy(dayValue(s.businessDate))};
         std::vector<TabroTableCellStyle> styles{{}};
         if (_network) {
-            const QString name = textOf(s, u"restaurantName");
+            const QString& name = s.restaurantName;
             cells << (name.isEmpty() ? f.companyAccounts() : name);
             styles.push_back({});
         }
@@ -1491,25 +1478,25 @@ std::vector<TabroTableRow> ReconciliationScreen::_historyRows(const QList<QJsonO
     return rows;
 }
 
-std::vector<TabroRowValues> ReconciliationScreen::_historyLines(const QList<QJsonObject>& shownList) const {
+std::vector<TabroRowValues> ReconciliationScreen::_historyLines(const QList<Reconciliation>& shownList) const {
     const FinanceTexts& f = _s();
     const QPointer<ReconciliationScreen> page(const_cast<ReconciliationScreen*>(this));
     std::vector<TabroRowValues> rows;
     rows.reserve(size_t(shownList.size()));
-    for (const QJsonObject& s : shownList) {
-        const QString id = textOf(s, u"id");
-        const std::optional<QString> variance = jsonText(s, u"totalVariance"_s);
-        const std::optional<QString> actual = jsonText(s, u"totalActual"_s);
-        QStringList sub{statusLabel(textOf(s, u"status"), f)};
+    for (const Reconciliation& s : shownList) {
+        const QString id = s.id;
+        const std::optional<QString>& variance = s.totalVariance;
+        const std::optional<QString>& actual = s.totalActual;
+        QStringList sub{statusLabel(s.status, f)};
         if (_network) {
-            const QString name = textOf(s, u"restaurantName");
+            const QString& name = s.restaurantName;
             sub << (name.isEmpty() ? f.companyAccounts() : name);
         }
-        sub << f.bySystemOf(money(jsonText(s, u"totalSystem"_s), &f))
+        sub << f.bySystemOf(money(s.totalSystem, &f))
             << f.factOf(actual ? tenge(*actual) : f.notEnteredMasc())
             << f.varianceOf(variance ? tenge(*variance) : f.notEntered());
         rows.push_back({.key = u"recRow-"_s + id,
-                        .title = dmy(s.value(u"businessDate").toVariant()),
+                        .title = dmy(dayValue(s.businessDate)),
                         .subtitle = sub.join(u'\n'),
                         .tone = nonZero(variance) ? std::optional(TabroStatus::problem) : std::nullopt,
                         .onTap = [page, id] {
@@ -1531,7 +1518,7 @@ QWidget* ReconciliationScreen::_updatedHistory() {
     if (_historyPanel && _historyTable && shape == _historyBuilt) {
         // Rows are values: those that stayed are kept, new ones under them are appended, and
         // only a change among them sets them all again.
-        std::vector<TabroTableRow> rows = _historyRows(_list ? _list->mid(0, _shownCount) : QList<QJsonObject>());
+        std::vector<TabroTableRow> rows = _historyRows(_list ? _list->mid(0, _shownCount) : QList<Reconciliation>());
         const std::vector<TabroTableRow>& had = _historyTable->params().rows;
         size_t kept = 0;
         while (kept < had.size() && kept < rows.size() && had[kept].key == rows[kept].key &&
@@ -1546,7 +1533,7 @@ QWidget* ReconciliationScreen::_updatedHistory() {
         return _historyPanel;
     }
     if (_historyPanel && _historyList && shape == _historyBuilt) {
-        _historyList->setRows(_historyLines(_list ? _list->mid(0, _shownCount) : QList<QJsonObject>()));
+        _historyList->setRows(_historyLines(_list ? _list->mid(0, _shownCount) : QList<Reconciliation>()));
         _placeMore();
         return _historyPanel;
     }
@@ -1602,7 +1589,7 @@ QWidget* ReconciliationScreen::_history(bool isWide) {
     box->setSpacing(8);
     _historyBox = box;
     _historyMore = nullptr;
-    const QList<QJsonObject> shownList = _list ? _list->mid(0, _shownCount) : QList<QJsonObject>();
+    const QList<Reconciliation> shownList = _list ? _list->mid(0, _shownCount) : QList<Reconciliation>();
     const QPointer<ReconciliationScreen> page(this);
     if (shownList.isEmpty()) {
         box->addWidget(

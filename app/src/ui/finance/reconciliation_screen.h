@@ -8,11 +8,11 @@
 
 #include "i18n/finance.h"
 #include "state/finance_api.h"
+#include "state/reconciliation_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -96,15 +96,15 @@ public:
     explicit ReconciliationScreen(BusinessController& controller, QWidget* parent = nullptr);
 
     bool network() const { return _network; }
-    const std::optional<QList<QJsonObject>>& reconciliations() const { return _list; }
-    const std::optional<QJsonObject>& shown() const { return _shown; }
+    const std::optional<QList<Reconciliation>>& reconciliations() const { return _list; }
+    const std::optional<Reconciliation>& shown() const { return _shown; }
     bool issuesOnly() const { return _issuesOnly; }
     int shownCount() const { return _shownCount; }
     bool morePossible() const { return _morePossible; }
     bool loadingMore() const { return _loadingMore; }
-    const std::optional<QList<QJsonObject>>& accountSummaries() const { return _accounts; }
+    const std::optional<QList<MoneyAccountSummary>>& accountSummaries() const { return _accounts; }
     const std::optional<QString>& selectedLineId() const { return _selectedLine; }
-    const std::optional<QJsonObject>& investigation() const { return _investigation; }
+    const std::optional<VarianceInvestigation>& investigation() const { return _investigation; }
     // Any call of the page under way.
     bool busy() const { return calls().busy(); }
     // The wide layout: the page scope allows it (or there is none) and the window is 1000 or wider.
@@ -117,14 +117,15 @@ public:
     void _refresh();
     void _close();
     void _more();
-    void _actual(const QJsonObject& line);
-    void _investigate(const QJsonObject& line);
-    void _explain(const QJsonObject& line);
+    void _actual(const ReconciliationAccountLine& line);
+    void _investigate(const ReconciliationAccountLine& line);
+    void _explain(const ReconciliationAccountLine& line);
     void setNetwork(bool network);
     void setIssuesOnly(bool on);
 
     // The tone and label of a line: not entered, matching (zero in tiyn), explained, else a variance.
-    static std::pair<TabroStatus, QString> _lineStatus(const QJsonObject& line, const FinanceTexts& texts);
+    static std::pair<TabroStatus, QString> _lineStatus(const ReconciliationAccountLine& line,
+                                                           const FinanceTexts& texts);
     // "Не хватает …" for a negative amount, else "Лишние …".
     static QString _shortText(const QString& amount, const FinanceTexts& texts);
     // "5 марта" of a business date; an empty text for one that is no date.
@@ -144,11 +145,11 @@ private:
     const FinanceTexts& _s() const;
     QCoro::Task<void> _loading(TabroCallTicket& ticket);
     // A change of the shown day by the call: the answer shown, the message when given, the list again.
-    using DayCall = std::function<QCoro::Task<QJsonObject>(FinanceApi finance, QString id)>;
+    using DayCall = std::function<QCoro::Task<Reconciliation>(FinanceApi finance, QString id)>;
     void _dayChange(const QString& key, DayCall call, const QString& done);
     // A change call's answer: shown at once, over any read of a day still under way.
-    void _takeAnswer(const QJsonObject& record);
-    void _setShown(const QJsonObject& record);
+    void _takeAnswer(const Reconciliation& record);
+    void _setShown(const Reconciliation& record);
     void _rebuild();
     // The history panel brought up to date: kept, with its rows set or appended in place, while
     // its shape holds; made anew otherwise.
@@ -156,9 +157,9 @@ private:
     QWidget* _updatedHistory();
     // What decides the history panel's widgets (not its rows).
     QString _historyShape(bool wide) const;
-    std::vector<TabroTableRow> _historyRows(const QList<QJsonObject>& shownList) const;
+    std::vector<TabroTableRow> _historyRows(const QList<Reconciliation>& shownList) const;
     // The same days as the narrow page's rows.
-    std::vector<TabroRowValues> _historyLines(const QList<QJsonObject>& shownList) const;
+    std::vector<TabroRowValues> _historyLines(const QList<Reconciliation>& shownList) const;
     // "Показать ещё" under the rows, where more can be shown.
     void _placeMore();
     // What decides the shape of the page at the current size.
@@ -167,32 +168,33 @@ private:
     QString _centralInputs() const;
     bool _closed() const;
     // The line of the shown day whose investigation is held.
-    std::optional<QJsonObject> _selectedLineRecord() const;
+    std::optional<ReconciliationAccountLine> _selectedLineRecord() const;
 
     // In one row on wide layouts, wrapping on narrow ones.
     QWidget* _headerControls(bool wide);
     QWidget* _recentChips();
     QWidget* _accountCards(bool wide);
-    QWidget* _phoneBanner(const QJsonObject& record);
-    QWidget* _recPanel(const QJsonObject& record, bool closed, bool wide, int panelWidth);
+    QWidget* _phoneBanner(const Reconciliation& record);
+    QWidget* _recPanel(const Reconciliation& record, bool closed, bool wide, int panelWidth);
     // The day's lines, painted: in the table's columns, or one card a line.
-    QWidget* _linesOf(const QList<QJsonObject>& lines, bool closed, bool cards);
+    QWidget* _linesOf(const QList<ReconciliationAccountLine>& lines, bool closed, bool cards);
     // What the line says beside its figures: its explanation and the comment to its actual.
-    static QStringList _lineNotes(const QJsonObject& line, const FinanceTexts& f);
+    static QStringList _lineNotes(const ReconciliationAccountLine& line, const FinanceTexts& f);
     QWidget* _history(bool wide);
     void _takeHistoryTable(QWidget* panel);
-    QWidget* _findings(const QJsonObject& line, const QJsonObject& investigation, bool bare, TabroRoute* sheet);
+    QWidget* _findings(const ReconciliationAccountLine& line, const VarianceInvestigation& investigation, bool bare,
+                       TabroRoute* sheet);
 
     bool _network = false;
-    std::optional<QList<QJsonObject>> _list;
-    std::optional<QJsonObject> _shown;
+    std::optional<QList<Reconciliation>> _list;
+    std::optional<Reconciliation> _shown;
     bool _issuesOnly = false;
     int _shownCount = kStartCount;
     bool _morePossible = false;
     bool _loadingMore = false;
-    std::optional<QList<QJsonObject>> _accounts;
+    std::optional<QList<MoneyAccountSummary>> _accounts;
     std::optional<QString> _selectedLine;
-    std::optional<QJsonObject> _investigation;
+    std::optional<VarianceInvestigation> _investigation;
 
     QString _builtShape;
     QPointer<QWidget> _historyPanel;
