@@ -68,7 +68,7 @@ std::unique_ptr<InventorySessionScreen> openCount(const QJsonObject& count) {
     auto screen = std::make_unique<InventorySessionScreen>(signedIn().controller(), QStringLiteral("s1"), true);
     screen->resize(kSize);
     screen->show();
-    screen->_publish(count);
+    screen->_publish(InventorySession::fromJson(count));
     QCoreApplication::processEvents();
     paint(screen.get());
     return screen;
@@ -113,10 +113,10 @@ void BM_CountReload(benchmark::State& state) {
     double seconds = 0;
     long n = 0;
     for (auto _ : state) {
-        screen->_publish(before);
+        screen->_publish(InventorySession::fromJson(before));
         paint(screen.get());
         const auto start = std::chrono::steady_clock::now();
-        screen->_publish(after);
+        screen->_publish(InventorySession::fromJson(after));
         paint(screen.get());
         seconds += since(start);
         ++n;

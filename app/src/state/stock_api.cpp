@@ -11,6 +11,7 @@
 #include "state/models.h"
 #include "state/record_calls.h"
 #include "state/stock_queue.h"
+#include "state/supplier_catalogue.h"
 
 #include <QSet>
 
@@ -656,6 +657,10 @@ QCoro::Task<QList<QJsonObject>> StockApi::units() {
     return _items([=, &c = _c]() { return c.api().get(u"/units"_s); });
 }
 
+QCoro::Task<QList<MeasureUnit>> StockApi::measureUnits() {
+    return answerRecords<MeasureUnit>(units());
+}
+
 QCoro::Task<QJsonObject> StockApi::itemUsage(QString itemId) {
     return _object([=, &c = _c]() {
         return c.api().get(apiPath({u"inventory-items"_s, itemId, u"usage"_s}));
@@ -846,21 +851,22 @@ QCoro::Task<QList<QJsonObject>> StockApi::inventorySessions(QString warehouseId)
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::inventorySession(QString id) {
-    return _object([=, &c = _c]() { return c.api().get(apiPath({u"inventory-sessions"_s, id})); });
+QCoro::Task<InventorySession> StockApi::inventorySession(QString id) {
+    return answerRecord<InventorySession>(
+        _object([=, &c = _c]() { return c.api().get(apiPath({u"inventory-sessions"_s, id})); }));
 }
 
-QCoro::Task<QJsonObject> StockApi::createInventorySession(QString operationId, QJsonObject body) {
-    return _object([=, &c = _c]() {
+QCoro::Task<InventorySession> StockApi::createInventorySession(QString operationId, QJsonObject body) {
+    return answerRecord<InventorySession>(_object([=, &c = _c]() {
         return c.api().postOnce(u"/inventory-sessions"_s, std::move(body), u"inventory-new:"_s + operationId);
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::inventoryStep(QString id, QString step) {
-    return _object([=, &c = _c]() {
+QCoro::Task<InventorySession> StockApi::inventoryStep(QString id, QString step) {
+    return answerRecord<InventorySession>(_object([=, &c = _c]() {
         return c.api().postOnce(apiPath({u"inventory-sessions"_s, id, step}), QJsonObject(),
                                 u"inventory-"_s + step + u':' + id);
-    });
+    }));
 }
 
 QCoro::Task<QJsonObject> StockApi::countInventoryLine(QString countId, QString operationId, InventoryCount count) {
@@ -898,37 +904,42 @@ QCoro::Task<QJsonObject> StockApi::_count(BusinessController& c, QString countId
     co_return answerMap(answer);
 }
 
-QCoro::Task<QJsonObject> StockApi::chooseInventoryFinal(QString countId, QString lineId, InventoryFinal choice) {
-    return _object([=, &c = _c]() {
+QCoro::Task<InventorySession> StockApi::chooseInventoryFinal(QString countId, QString lineId,
+                                                             InventoryFinal choice) {
+    return answerRecord<InventorySession>(_object([=, &c = _c]() {
         QJsonObject body = reasonBody(choice.reason);
         body.insert(u"attemptId"_s, choice.attemptId);
         if (choice.reasonCode)
             body.insert(u"reasonCode"_s, *choice.reasonCode);
         return c.api().post(apiPath({u"inventory-sessions"_s, countId, u"lines"_s, lineId, u"final"_s}),
                             body);
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::reviewInventoryWithoutUncounted(QString id, QString reason) {
-    return _object([=, &c = _c]() {
+QCoro::Task<InventorySession> StockApi::reviewInventoryWithoutUncounted(QString id, QString reason) {
+    return answerRecord<InventorySession>(_object([=, &c = _c]() {
         QJsonObject body = reasonBody(reason);
         body.insert(u"skipUncounted"_s, true);
         return c.api().postOnce(apiPath({u"inventory-sessions"_s, id, u"review"_s}), body,
                                 u"inventory-review-skip:"_s + id);
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::approveInventory(QJsonObject count) {
-    return _object([=, &c = _c]() {
-        return c.api().post(apiPath({u"inventory-sessions"_s, idOf(count), u"approve"_s}), QJsonObject(),
-                            versionOf(count));
-    });
+QCoro::Task<InventorySession> StockApi::approveInventory(InventorySession count) {
+    return answerRecord<InventorySession>(_object([=, &c = _c]() {
+        if (count.id.isEmpty())
+            throw FormatException(u"the record has no id"_s);
+        if (!count.version)
+            throw FormatException(u"the record has no whole version"_s);
+        return c.api().post(apiPath({u"inventory-sessions"_s, count.id, u"approve"_s}), QJsonObject(),
+                            *count.version);
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::cancelInventory(QString id, QString reason) {
-    return _object([=, &c = _c]() {
+QCoro::Task<InventorySession> StockApi::cancelInventory(QString id, QString reason) {
+    return answerRecord<InventorySession>(_object([=, &c = _c]() {
         return c.api().post(apiPath({u"inventory-sessions"_s, id, u"cancel"_s}), reasonBody(reason));
-    });
+    }));
 }
 
 // ---- Supplier returns, suppliers and goods receipts ---------------------------------------

@@ -13,6 +13,7 @@
 
 #include "api/core_api.h"
 #include "state/business_controller.h"
+#include "state/inventory_session_records.h"
 #include "state/rights.h"
 #include "state/stock_document_record.h"
 #include "state/stock_movement_records.h"
@@ -31,6 +32,7 @@
 #include <optional>
 
 struct StockPress;
+struct MeasureUnit;
 
 // Which documents a list reads: its filters (none: any) and its page.
 struct StockDocumentsQuery {
@@ -185,6 +187,8 @@ public:
     QCoro::Task<QList<QJsonObject>> moveItems(QStringList itemIds, QString folderId);
     QCoro::Task<QList<QJsonObject>> itemConversions(QString itemId);
     QCoro::Task<QList<QJsonObject>> units();
+    // The same units read once.
+    QCoro::Task<QList<MeasureUnit>> measureUnits();
     QCoro::Task<QJsonObject> itemUsage(QString itemId);
     QCoro::Task<QJsonObject> replacePreview(QString itemId, QString replacementId,
                                             std::optional<QDateTime> effectiveFrom);
@@ -215,14 +219,16 @@ public:
 
     // Inventory counts. A counted line is kept offline.
     QCoro::Task<QList<QJsonObject>> inventorySessions(QString warehouseId);
-    QCoro::Task<QJsonObject> inventorySession(QString id);
-    QCoro::Task<QJsonObject> createInventorySession(QString operationId, QJsonObject body);
-    QCoro::Task<QJsonObject> inventoryStep(QString id, QString step);
+    QCoro::Task<InventorySession> inventorySession(QString id);
+    QCoro::Task<InventorySession> createInventorySession(QString operationId, QJsonObject body);
+    QCoro::Task<InventorySession> inventoryStep(QString id, QString step);
     QCoro::Task<QJsonObject> countInventoryLine(QString countId, QString operationId, InventoryCount count);
-    QCoro::Task<QJsonObject> chooseInventoryFinal(QString countId, QString lineId, InventoryFinal choice);
-    QCoro::Task<QJsonObject> reviewInventoryWithoutUncounted(QString id, QString reason);
-    QCoro::Task<QJsonObject> approveInventory(QJsonObject count);
-    QCoro::Task<QJsonObject> cancelInventory(QString id, QString reason);
+    QCoro::Task<InventorySession> chooseInventoryFinal(QString countId, QString lineId,
+                                                       InventoryFinal choice);
+    QCoro::Task<InventorySession> reviewInventoryWithoutUncounted(QString id, QString reason);
+    // FormatException when the count has no id or no whole version.
+    QCoro::Task<InventorySession> approveInventory(InventorySession count);
+    QCoro::Task<InventorySession> cancelInventory(QString id, QString reason);
 
     // Supplier returns, suppliers and goods receipts.
     QCoro::Task<QList<QJsonObject>> supplierReturns(QString warehouseId);

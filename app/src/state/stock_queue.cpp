@@ -4,6 +4,7 @@
 #include "api/api_paths.h"
 #include "api/core_api.h"
 #include "async/spawn.h"
+#include "state/loose_fields.h"
 #include "store/store_failure.h"
 
 #include <QJsonArray>
@@ -46,6 +47,14 @@ bool temporary(int status) {
     return status == 401 || status == 408 || status == 429 || status >= 500;
 }
 } // namespace
+
+std::optional<QString> StockPress::viewQty() const {
+    return looseOptText(view.value(QStringLiteral("qty")));
+}
+
+QString StockPress::viewUnit() const {
+    return view.value(QStringLiteral("unit")).toString();
+}
 
 std::optional<QString> StockPress::path() const {
     if (kind == QStringLiteral("count"))

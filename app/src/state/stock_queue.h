@@ -46,6 +46,9 @@ struct StockPress {
     std::optional<QString> refusal;
 
     bool waiting() const { return !refusal; }
+    // A kept count as it was entered: its quantity (a text or a number's digits) and unit code.
+    std::optional<QString> viewQty() const;
+    QString viewUnit() const;
     // The server path, none for a "post" whose document is not known yet.
     std::optional<QString> path() const;
     QJsonObject toJson() const;

@@ -218,7 +218,7 @@ private Q_SLOTS:
 
     void openAndBackReloads() {
         Tab t(kRuns, QJsonArray{listed("s1", "COUNTING")});
-        t.tab->_open(t.tab->counts()->first(), true);
+        t.tab->_open(t.tab->counts()->first().value("id").toString(), true);
         QTRY_VERIFY(t.x.find(u"count-s1"_s));
         QVERIFY(t.tab->session()->focusHistory());
         const int loads = t.x.gets(u"/inventory-sessions"_s);

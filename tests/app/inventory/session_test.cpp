@@ -358,7 +358,7 @@ private Q_SLOTS:
         QJsonArray many;
         for (int i = 1; i <= 300; ++i)
             many.append(lineJson(QString::number(i)));
-        o.screen->_publish(countJson("COUNTING", many));
+        o.screen->_publish(InventorySession::fromJson(countJson("COUNTING", many)));
         QCOMPARE(o.counted(), u"0 из 300"_s);
         QCOMPARE(widgets().size(), before.size());
         QCOMPARE(o.lines()->findChildren<QWidget*>(), QList<QWidget*>{field});

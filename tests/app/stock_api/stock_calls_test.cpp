@@ -43,6 +43,8 @@ QList<Sent> sentTable() {
     const auto items = [](Items f) { return call<QList<QJsonObject>>(std::move(f)); };
     using Page = std::function<QCoro::Task<StockDocumentPage>(StockApi&)>;
     const auto page = [](Page f) { return call<StockDocumentPage>(std::move(f)); };
+    using Count = std::function<QCoro::Task<InventorySession>(StockApi&)>;
+    const auto count = [](Count f) { return call<InventorySession>(std::move(f)); };
     const QJsonArray lines{Obj{{"itemId", "i1"}, {"qty", "2"}}};
     return {
         {"documents by default",
@@ -259,18 +261,18 @@ QList<Sent> sentTable() {
          Obj{{"itemId", "i1"}, {"actualQty", "2.500"}, {"unit", "kg"}, {"reason", ""}},
          {}},
         {"review without uncounted",
-         obj([](StockApi& s) { return s.reviewInventoryWithoutUncounted("s1", ""); }),
+         count([](StockApi& s) { return s.reviewInventoryWithoutUncounted("s1", ""); }),
          "POST",
          "/inventory-sessions/s1/review",
          "",
          Obj{{"skipUncounted", true}},
          {}},
-        {"count approved with its version", obj([](StockApi& s) {
-             return s.approveInventory(Obj{{"id", "s1"}, {"version", 7}});
+        {"count approved with its version", count([](StockApi& s) {
+             return s.approveInventory(InventorySession{.id = "s1", .version = 7});
          }),
          "POST", "/inventory-sessions/s1/approve", "", Obj{}, "\"7\""},
         {"final choice",
-         obj([](StockApi& s) {
+         count([](StockApi& s) {
              return s.chooseInventoryFinal("s1", "l2", {.attemptId = "a3", .reason = "Пересчёт"});
          }),
          "POST",
@@ -279,7 +281,7 @@ QList<Sent> sentTable() {
          Obj{{"attemptId", "a3"}, {"reason", "Пересчёт"}},
          {}},
         {"step",
-         obj([](StockApi& s) { return s.inventoryStep("s1", "prepare"); }),
+         count([](StockApi& s) { return s.inventoryStep("s1", "prepare"); }),
          "POST",
          "/inventory-sessions/s1/prepare",
          "",

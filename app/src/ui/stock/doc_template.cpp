@@ -26,7 +26,10 @@ DocState stockDocState(const StockDocument& document) {
 }
 
 DocState countState(const QJsonObject& count) {
-    const QString status = count.value(u"status").toString();
+    return countStateOf(count.value(u"status").toString());
+}
+
+DocState countStateOf(const QString& status) {
     if (status == u"DRAFT")
         return DocState::draft;
     if (status == u"POSTED" || status == u"CLOSED")

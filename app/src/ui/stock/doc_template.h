@@ -20,6 +20,7 @@ enum class DocState { draft, inWork, posted, reversed, waiting, refused, deleted
 DocState stockDocState(const StockDocument& document);
 // Inventory counts: an unlisted status is a count under way.
 DocState countState(const QJsonObject& count);
+DocState countStateOf(const QString& status);
 // Supplier returns.
 DocState returnState(const QJsonObject& supplierReturn);
 

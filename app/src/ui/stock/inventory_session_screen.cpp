@@ -33,8 +33,6 @@
 #include "widgets/overlay.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -53,15 +51,6 @@ const QStringList kVarianceCodes{
 constexpr int kReasonLimit = 500;
 constexpr int kInlineRowFrom = 520;
 
-std::optional<QString> textOf(const QJsonObject& map, const QString& key) {
-    const QJsonValue value = map.value(key);
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return std::nullopt;
-}
-
 bool nonZero(const QString& decimal) {
     for (const QChar ch : decimal)
         if (ch >= u'1' && ch <= u'9')
@@ -74,18 +63,6 @@ QLabel* plainLabel(QWidget* parent, const QString& text = {}) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     return label;
-}
-
-// The chosen attempt: the final one when named, else the last.
-QJsonObject chosenAttempt(const QJsonObject& line) {
-    const QList<QJsonObject> attempts = objectsIn(line.value(u"attempts"_s));
-    if (attempts.isEmpty())
-        return {};
-    const QString finalId = line.value(u"finalAttemptId"_s).toString();
-    for (const QJsonObject& attempt : attempts)
-        if (!finalId.isEmpty() && attempt.value(u"id"_s).toString() == finalId)
-            return attempt;
-    return attempts.last();
 }
 
 // The quantity texts of qtyParts, the second in brackets.
@@ -116,7 +93,7 @@ struct FinalChoice {
     QString attemptId;
     std::optional<QString> code;
     QString reason;
-    std::optional<QJsonObject> answer;
+    std::optional<InventorySession> answer;
 };
 
 QCoro::Task<void> sendFinal(BusinessController* c, QString countId, QString lineId,
@@ -146,22 +123,22 @@ QCoro::Task<void> sendEntry(BusinessController* c, QString countId, QString oper
 }
 
 struct ReviewOutcome {
-    std::optional<QJsonObject> count;
+    std::optional<InventorySession> count;
     // The server's uncounted positions, when the review was held back for them.
-    std::optional<QList<QJsonObject>> uncounted;
+    std::optional<QList<InventorySessionLine>> uncounted;
 };
 
 QCoro::Task<ReviewOutcome> reviewStep(BusinessController* c, QString countId, bool anyCounted) {
-    std::optional<QList<QJsonObject>> uncounted;
+    std::optional<QList<InventorySessionLine>> uncounted;
     try {
         auto reviewCall = StockApi(*c).inventoryStep(countId, u"review"_s);
-        QJsonObject count = co_await std::move(reviewCall);
+        InventorySession count = co_await std::move(reviewCall);
         co_return ReviewOutcome{.count = std::move(count)};
     } catch (const ApiException& refusal) {
-        const QJsonValue lines = refusal.details.value(u"lines"_s);
-        if (refusal.rule() != u"UNCOUNTED_LINES"_s || !lines.isArray() || !anyCounted)
+        std::optional<QList<InventorySessionLine>> lines = InventorySession::uncountedOf(refusal.details);
+        if (refusal.rule() != u"UNCOUNTED_LINES"_s || !lines || !anyCounted)
             throw;
-        uncounted = objectsIn(lines);
+        uncounted = std::move(lines);
     }
     co_return ReviewOutcome{.uncounted = std::move(uncounted)};
 }
@@ -331,7 +308,7 @@ std::vector<CountLines::Piece> CountLines::_pieces(const CountLineValues& line, 
     const QString& item = line.itemId;
     out.reserve(8);
     int y = kTop;
-    const auto text = [&](const QString& shown, QStringView key, const QFont& font, Piece::Tone tone,
+    const auto words = [&](const QString& shown, QStringView key, const QFont& font, Piece::Tone tone,
                           int x = 0) {
         const int h = tabroWrappedHeight(font, width - x, shown);
         out.push_back({.kind = Piece::words, .tone = tone, .font = &font, .key = key, .text = shown,
@@ -346,7 +323,7 @@ std::vector<CountLines::Piece> CountLines::_pieces(const CountLineValues& line, 
         Piece::muted, Piece::problem};
     for (int i = 0; i < CountLineValues::kTexts; ++i)
         if (!line.texts[i].isEmpty())
-            y += text(line.texts[i], textKeys[i], i == 0 ? nameFont() : lineFont(), tones[i]) + kGap;
+            y += words(line.texts[i], textKeys[i], i == 0 ? nameFont() : lineFont(), tones[i]) + kGap;
 
     if (!line.kept.empty()) {
         const StockTexts& t = Strings::of(this).stock();
@@ -369,7 +346,7 @@ std::vector<CountLines::Piece> CountLines::_pieces(const CountLineValues& line, 
                                             std::max(1, width - badgeWidth - 8), textHeight)});
                 y += rowHeight;
             } else {
-                y += text(kept.text, u"countRefused-", lineFont(), Piece::problem) + 2;
+                y += words(kept.text, u"countRefused-", lineFont(), Piece::problem) + 2;
                 const QString read = t.understood();
                 out.push_back({.kind = Piece::link, .font = &buttonFont(), .key = u"countRefusedRead-",
                                .text = read,
@@ -547,7 +524,7 @@ bool CountLines::pressable(int row, int cell) const {
 
 void CountLines::pressRow(int row, int cell) {
     const CountLineValues& line = _at(row);
-    const QJsonObject json = line.line;
+    const InventorySessionLine json = line.line;
     const QString itemId = line.itemId;
     QString key = u"countInline-"_s;
     if (cell >= 0) {
@@ -597,7 +574,7 @@ QString CountLines::partText(const QString& key) const {
 QStringList CountLines::rowTexts(const QString& lineId) const {
     QStringList out;
     for (const CountLineValues& line : _lines)
-        if (line.line.value(u"id"_s).toString() == lineId)
+        if (line.line.id == lineId)
             for (const Piece& piece : _pieces(line, std::max(width(), 1)))
                 if (piece.kind == Piece::words)
                     out << piece.text;
@@ -720,8 +697,8 @@ const BranchClock& InventorySessionScreen::_clock() {
     return *_branchClock;
 }
 
-QString InventorySessionScreen::momentText(const QJsonValue& value) {
-    return value.isString() ? _clock().format(value.toString()) : QString();
+QString InventorySessionScreen::momentText(const std::optional<QDateTime>& moment) {
+    return moment ? _clock().format(*moment) : QString();
 }
 
 bool InventorySessionScreen::_canRun() const {
@@ -734,14 +711,11 @@ bool InventorySessionScreen::_canCount() const {
     const std::optional<QString>& me = controller().userId();
     if (!me || !_session)
         return false;
-    for (const QJsonValue& id : _session->value(u"counterIds"_s).toArray())
-        if (id.toString() == *me)
-            return true;
-    return false;
+    return _session->counterIds.contains(*me);
 }
 
 QString InventorySessionScreen::_status() const {
-    return _session ? _session->value(u"status"_s).toString() : QString();
+    return _session ? _session->status : QString();
 }
 
 bool InventorySessionScreen::_counting() const {
@@ -754,9 +728,9 @@ bool InventorySessionScreen::_reasonPasses(const QString& reason) const {
     return trimmed.size() >= 3 || (trimmed.isEmpty() && !controller().stockReasonRequired());
 }
 
-CountStepPlan InventorySessionScreen::_step0(const QJsonObject& count) const {
+CountStepPlan InventorySessionScreen::_step0(const InventorySession& count) const {
     const StockTexts& t = Strings::of(this).stock();
-    const QString status = count.value(u"status"_s).toString();
+    const QString& status = count.status;
     struct Row {
         const char* status;
         QString hint;
@@ -795,12 +769,12 @@ QCoro::Task<void> InventorySessionScreen::_load() {
         BusinessController* c = &controller();
         const QString id = _countId;
         auto countCall = guard(this, [c, id] { return StockApi(*c).inventorySession(id); });
-        const std::optional<QJsonObject> count = co_await ticket.step(countCall);
+        const std::optional<InventorySession> count = co_await ticket.step(countCall);
         if (count)
             _publish(*count);
         try {
-            auto unitsCall = StockApi(*c).units();
-            const QList<QJsonObject> units = co_await ticket.step(unitsCall);
+            auto unitsCall = StockApi(*c).measureUnits();
+            const QList<MeasureUnit> units = co_await ticket.step(unitsCall);
             _units = units;
             _rebuild();
         } catch (const TabroFlowEnded&) {
@@ -811,7 +785,7 @@ QCoro::Task<void> InventorySessionScreen::_load() {
     });
 }
 
-void InventorySessionScreen::_publish(QJsonObject count) {
+void InventorySessionScreen::_publish(InventorySession count) {
     _session = std::move(count);
     _rebuild();
 }
@@ -828,16 +802,20 @@ void InventorySessionScreen::_rebuild() {
         if (press.waiting() && press.itemId)
             _waitingItems.insert(*press.itemId);
     const CountStepPlan plan = _step0(*_session);
-    const QJsonObject keyed{{u"status"_s, _status()},
-                            {u"kind"_s, _session->value(u"kind"_s)},
-                            {u"history"_s, _focusHistory},
-                            {u"startedAt"_s, _session->value(u"startedAt"_s)},
-                            {u"approvedAt"_s, _session->value(u"approvedAt"_s)},
-                            {u"postedAt"_s, _session->value(u"postedAt"_s)},
-                            {u"cancelReason"_s, _session->value(u"cancelReason"_s)},
-                            {u"step"_s, plan.step.value_or(QString())},
-                            {u"cancel"_s, plan.cancel}};
-    const QString key = QString::fromUtf8(QJsonDocument(keyed).toJson(QJsonDocument::Compact));
+    // What the frame is made of: a change makes it anew.
+    const auto momentKey = [](const std::optional<QDateTime>& at) {
+        return at ? QString::number(at->toMSecsSinceEpoch()) : u"-"_s;
+    };
+    const QString key = QStringList{_status(),
+                                    _session->kind,
+                                    _focusHistory ? u"h"_s : u"-"_s,
+                                    momentKey(_session->startedAt),
+                                    momentKey(_session->approvedAt),
+                                    momentKey(_session->postedAt),
+                                    _session->cancelReason ? u'+' + *_session->cancelReason : u"-"_s,
+                                    plan.step.value_or(QString()),
+                                    plan.cancel ? u"c"_s : u"-"_s}
+                            .join(QChar(0));
     if (key != _frameKey) {
         _frameKey = key;
         _rebuildFrame();
@@ -850,7 +828,7 @@ void InventorySessionScreen::_rebuildFrame(bool retext) {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
     const DocsTexts& d = s.docs();
-    const QJsonObject& count = *_session;
+    const InventorySession& count = *_session;
     const CountStepPlan plan = _step0(count);
     std::vector<QWidget*> actions;
     if (!retext) {
@@ -896,17 +874,17 @@ void InventorySessionScreen::_rebuildFrame(bool retext) {
         }
     }
     QList<DocHistoryEntry> history;
-    if (count.contains(u"startedAt"_s))
-        history.append({momentText(count.value(u"startedAt"_s)), t.countStarted()});
-    if (count.contains(u"approvedAt"_s))
-        history.append({momentText(count.value(u"approvedAt"_s)), d.countApproved()});
-    if (count.contains(u"postedAt"_s))
-        history.append({momentText(count.value(u"postedAt"_s)), t.resultPostedAt()});
-    if (const auto reason = textOf(count, u"cancelReason"_s))
-        history.append({QString(), t.countCancelledWhy(*reason)});
+    if (count.startedAt)
+        history.append({momentText(count.startedAt), t.countStarted()});
+    if (count.approvedAt)
+        history.append({momentText(count.approvedAt), d.countApproved()});
+    if (count.postedAt)
+        history.append({momentText(count.postedAt), t.resultPostedAt()});
+    if (count.cancelReason)
+        history.append({QString(), t.countCancelledWhy(*count.cancelReason)});
 
     const QString title = d.kind(u"INVENTORY"_s).value_or(t.count());
-    const QString kindText = count.value(u"kind"_s).toString() == u"CYCLE"_s ? t.cycleCount() : t.fullCount();
+    const QString kindText = count.kind == u"CYCLE"_s ? t.cycleCount() : t.fullCount();
     const auto onAct = [this](const QString& id) {
         if (id == u"history"_s) {
             _focusHistory = true;
@@ -918,17 +896,14 @@ void InventorySessionScreen::_rebuildFrame(bool retext) {
             return;
         const StockTexts& t = Strings::of(this).stock();
         QList<DocRowLine> lines;
-        for (const QJsonObject& line : objectsIn(_session->value(u"lines"_s))) {
-            const auto counted = textOf(line, u"countedQty"_s);
-            lines.append({line.value(u"itemName"_s).toString(),
-                          counted ? qtyText(t, counted, line.value(u"baseUnit"_s).toString()) : QString(),
+        for (const InventorySessionLine& line : _session->lines)
+            lines.append({line.itemName, line.countedQty ? qtyText(t, line.countedQty, line.baseUnit) : QString(),
                           std::nullopt});
-        }
         DocRow row{.id = _countId,
                    .type = u"INVENTORY"_s,
-                   .date = momentText(_session->value(u"startedAt"_s)),
+                   .date = momentText(_session->startedAt),
                    .subtitle = kindText,
-                   .state = countState(*_session),
+                   .state = countStateOf(_session->status),
                    .lines = lines};
         spawn(printDocs(this, controller(), title, {row}, false), u"count print"_s);
     };
@@ -937,7 +912,7 @@ void InventorySessionScreen::_rebuildFrame(bool retext) {
         return;
     }
     _frame = new DocFrame(DocFrameParams{.title = title,
-                                         .state = countState(count),
+                                         .state = countStateOf(count.status),
                                          .subtitle = kindText,
                                          .actions = actions,
                                          .moreItems = docMenu(this, DocActs{{u"history"_s, std::nullopt}},
@@ -953,7 +928,7 @@ void InventorySessionScreen::_rebuildFrame(bool retext) {
 
 void InventorySessionScreen::_updateHead() {
     const StockTexts& t = Strings::of(this).stock();
-    const QJsonObject& count = *_session;
+    const InventorySession& count = *_session;
     while (QLayoutItem* item = _headLayout->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -962,29 +937,29 @@ void InventorySessionScreen::_updateHead() {
     status->setObjectName(u"countStep"_s);
     tabroStyleLabel(status, 15, QFont::Bold, theme().neutrals.text);
     _headLayout->addWidget(status);
-    const QList<QJsonObject> lines = objectsIn(count.value(u"lines"_s));
+    const QList<InventorySessionLine>& lines = count.lines;
     int counted = 0;
     int left = 0;
-    for (const QJsonObject& line : lines) {
+    for (const InventorySessionLine& line : lines) {
         if (_counted(line))
             ++counted;
-        if (line.value(u"notCounted"_s).toBool())
+        if (line.notCounted)
             ++left;
     }
     auto* countedLine = new InfoLine(t.counted(), t.countedShort(counted, int(lines.size())), _head);
     countedLine->setObjectName(u"countedNumber"_s);
     _headLayout->addWidget(countedLine);
     _headLayout->addWidget(new InfoLine(
-        t.blindTitle(), count.value(u"blind"_s).toBool() ? t.blindHidden() : t.visible(), _head));
-    if (const auto comment = textOf(count, u"comment"_s))
+        t.blindTitle(), count.blind ? t.blindHidden() : t.visible(), _head));
+    if (const auto& comment = count.comment)
         _headLayout->addWidget(new InfoLine(t.commentField(), *comment, _head));
-    if (const auto reason = textOf(count, u"cancelReason"_s))
+    if (const auto& reason = count.cancelReason)
         _headLayout->addWidget(new InfoLine(t.cancelReason(), *reason, _head));
-    if (const auto reason = textOf(count, u"notCountedReason"_s)) {
+    if (const auto& reason = count.notCountedReason) {
         _headLayout->addWidget(new InfoLine(t.notRecounted(), t.notRecountedLine(left), _head));
         _headLayout->addWidget(new InfoLine(t.notRecountedWhy(), *reason, _head));
     }
-    if (const auto document = textOf(count, u"adjustmentDocumentId"_s)) {
+    if (const auto& document = count.adjustmentDocumentId) {
         const QString id = *document;
         auto* open = new TabroButton({.label = t.adjustmentDocument(),
                                       .action =
@@ -1026,61 +1001,57 @@ int InventorySessionScreen::_waitingNow() const {
     return n;
 }
 
-bool InventorySessionScreen::_counted(const QJsonObject& line) const {
-    if (!line.value(u"attempts"_s).toArray().isEmpty())
-        return true;
-    return _waitingItems.contains(line.value(u"itemId"_s).toString());
+bool InventorySessionScreen::_counted(const InventorySessionLine& line) const {
+    return !line.attempts.isEmpty() || _waitingItems.contains(line.itemId);
 }
 
-CountLineValues InventorySessionScreen::_lineValues(const QJsonObject& line, const QList<StockPress>& kept,
+CountLineValues InventorySessionScreen::_lineValues(const InventorySessionLine& line, const QList<StockPress>& kept,
                                                     const QHash<QString, int>& offered) {
     const StockTexts& t = Strings::of(this).stock();
-    const QJsonObject& count = *_session;
+    const InventorySession& count = *_session;
     CountLineValues v;
     v.line = line;
-    v.itemId = line.value(u"itemId"_s).toString();
+    v.itemId = line.itemId;
     const QString& itemId = v.itemId;
-    const QString unit = line.value(u"baseUnit"_s).toString();
-    const QList<QJsonObject> attempts = objectsIn(line.value(u"attempts"_s));
-    const bool notCounted = line.value(u"notCounted"_s).toBool();
+    const QString& unit = line.baseUnit;
+    const QList<InventoryAttempt>& attempts = line.attempts;
+    const bool notCounted = line.notCounted;
     const bool counted = _counted(line);
-    const QJsonObject chosen = chosenAttempt(line);
+    const InventoryAttempt* chosen = line.chosenAttempt();
 
-    v.texts[0] = line.value(u"itemName"_s).toString();
+    v.texts[0] = line.itemName;
     v.notRecounted = notCounted;
     if (notCounted)
         v.texts[1] = t.notRecounted();
-    else if (attempts.isEmpty() && !counted)
+    else if (!chosen && !counted)
         v.texts[1] = t.notCounted();
-    else if (!attempts.isEmpty())
-        v.texts[1] = t.countedLine(qtyWithSecond(t, textOf(chosen, u"actualQty"_s), unit),
-                                   momentText(chosen.value(u"countedAt"_s)), int(attempts.size()));
+    else if (chosen)
+        v.texts[1] = t.countedLine(qtyWithSecond(t, chosen->actualQty, unit), momentText(chosen->countedAt),
+                                   int(attempts.size()));
 
     QStringList facts;
     if (attempts.size() >= 2) {
         QStringList all;
-        for (const QJsonObject& attempt : attempts)
-            all << qtyWithSecond(t, textOf(attempt, u"actualQty"_s), unit);
+        for (const InventoryAttempt& attempt : attempts)
+            all << qtyWithSecond(t, attempt.actualQty, unit);
         facts << t.attempts(all.join(u"; "_s));
     }
-    if (!attempts.isEmpty()) {
-        std::optional<QString> system = textOf(line, u"finalSystemQty"_s);
-        if (!system)
-            system = textOf(chosen, u"provisionalSystemQty"_s);
+    if (chosen) {
+        const std::optional<QString>& system = line.finalSystemQty ? line.finalSystemQty : chosen->provisionalSystemQty;
         facts << t.systemAtCount(qtyWithSecond(t, system, unit));
-    } else if (!count.value(u"blind"_s).toBool()) {
-        if (const auto listed = textOf(line, u"provisionalSystemQty"_s))
+    } else if (!count.blind) {
+        if (const auto& listed = line.provisionalSystemQty)
             facts << t.systemAtList(qtyWithSecond(t, listed, unit));
     }
     v.texts[2] = facts.join(u'\n');
 
-    if (const auto variance = textOf(line, u"varianceQty"_s)) {
+    if (const auto& variance = line.varianceQty) {
         const bool red = nonZero(*variance);
         QStringList parts{t.difference(red ? qtyText(t, variance, unit, true) : t.noValue())};
         if (red) {
-            if (const auto pct = textOf(line, u"variancePct"_s))
+            if (const auto& pct = line.variancePct)
                 parts << numberText(*pct, true) + u" %"_s;
-            if (const auto value = textOf(line, u"varianceValue"_s))
+            if (const auto& value = line.varianceValue)
                 parts << signedMoney(*value);
         }
         v.texts[3] = parts.join(u" · "_s);
@@ -1088,27 +1059,24 @@ CountLineValues InventorySessionScreen::_lineValues(const QJsonObject& line, con
     }
 
     QStringList notes;
-    if (const auto code = textOf(line, u"reasonCode"_s))
+    if (const auto& code = line.reasonCode)
         notes << t.whyLine(t.varianceReason(*code).value_or(t.otherLower()));
-    if (const auto reason = textOf(line, u"finalReason"_s))
+    if (const auto& reason = line.finalReason)
         notes << t.finalChosen(*reason);
-    for (const QJsonObject& change : objectsIn(line.value(u"changes"_s))) {
-        const auto qty = textOf(change, u"quantity"_s);
-        notes << t.lateChange(qty ? qtyText(t, qty, unit, true) : t.noValue(),
-                              change.value(u"documentType"_s).toString(), textOf(change, u"externalNo"_s),
-                              momentText(change.value(u"occurredAt"_s)), momentText(change.value(u"postedAt"_s)));
-    }
+    for (const InventoryLineChange& change : line.changes)
+        notes << t.lateChange(change.quantity ? qtyText(t, change.quantity, unit, true) : t.noValue(),
+                              change.documentType, change.externalNo, momentText(change.occurredAt),
+                              momentText(change.postedAt));
     v.texts[4] = notes.join(u'\n');
-    if (line.value(u"recountRequired"_s).toBool())
+    if (line.recountRequired)
         v.texts[5] = t.needRecount();
 
     for (const StockPress& press : kept) {
         if (press.waiting()) {
-            const QString keptUnit = press.view.value(u"unit"_s).toString();
+            const QString keptUnit = press.viewUnit();
             v.kept.push_back({.pressId = press.id,
                               .waiting = true,
-                              .text = t.countWaits(qtyText(t, textOf(press.view, u"qty"_s),
-                                                           keptUnit.isEmpty() ? unit : keptUnit))});
+                              .text = t.countWaits(qtyText(t, press.viewQty(), keptUnit.isEmpty() ? unit : keptUnit))});
         } else {
             v.kept.push_back({.pressId = press.id, .waiting = false, .text = t.notSent(*press.refusal)});
         }
@@ -1131,17 +1099,17 @@ CountLineValues InventorySessionScreen::_lineValues(const QJsonObject& line, con
 void InventorySessionScreen::_updateLines() {
     if (!_session)
         return;
-    const QJsonArray lines = _session->value(u"lines"_s).toArray();
+    const QList<InventorySessionLine>& lines = _session->lines;
     QHash<QString, QList<StockPress>> keptByItem;
     for (const StockPress& press : _keptCounts())
         if (press.itemId)
             keptByItem[*press.itemId].append(press);
     QHash<QString, int> offered;
-    for (const QJsonObject& u : _units)
-        ++offered[u.value(u"baseCode"_s).toString()];
+    for (const MeasureUnit& u : _units)
+        ++offered[u.baseCode];
     // What every row depends on besides its own line: a change makes them all anew.
     const QString madeFor = _status() + u'|' + QString::number(int(_canCount())) + QString::number(int(_canRun())) +
-                            QString::number(int(_session->value(u"blind"_s).toBool())) + u'|' +
+                            QString::number(int(_session->blind)) + u'|' +
                             QString::number(_units.size());
     if (madeFor != _madeFor) {
         _made.clear();
@@ -1151,10 +1119,9 @@ void InventorySessionScreen::_updateLines() {
     made.reserve(lines.size());
     std::vector<CountLineValues> values;
     values.reserve(size_t(lines.size()));
-    for (const QJsonValue& value : lines) {
-        const QJsonObject line = value.toObject();
-        const QString lineId = line.value(u"id"_s).toString();
-        const QString itemId = line.value(u"itemId"_s).toString();
+    for (const InventorySessionLine& line : lines) {
+        const QString& lineId = line.id;
+        const QString& itemId = line.itemId;
         const QList<StockPress> kept = keptByItem.value(itemId);
         // The kept counts, the waiting mark and the saving state, as the row shows them.
         QString keptKey = _saving.contains(itemId) ? u"s"_s : u"-"_s;
@@ -1162,8 +1129,7 @@ void InventorySessionScreen::_updateLines() {
             keptKey += u'w';
         for (const StockPress& press : kept)
             keptKey += press.id + u'|' + press.refusal.value_or(QString()) + (press.refusal ? u'r' : u'w') +
-                       press.view.value(u"qty"_s).toVariant().toString() + press.view.value(u"unit"_s).toString() +
-                       u';';
+                       press.viewQty().value_or(QString()) + press.viewUnit() + u';';
         auto known = _made.find(lineId);
         if (known == _made.end() || known->kept != keptKey || known->line != line)
             known = _made.insert(lineId, MadeLine{line, keptKey, _lineValues(line, kept, offered)});
@@ -1208,7 +1174,7 @@ QCoro::Task<void> InventorySessionScreen::_step(QString step, std::optional<QStr
         const QString id = _countId;
         auto stepCall = guard(
             this, [c, id, step] { return StockApi(*c).inventoryStep(id, step); }, [this] { return _load(); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(stepCall);
+        const std::optional<InventorySession> answer = co_await ticket.step(stepCall);
         if (!answer)
             co_return;
         _session = *answer;
@@ -1238,10 +1204,10 @@ QCoro::Task<void> InventorySessionScreen::_approve() {
         if (!confirmed || !_session)
             co_return;
         BusinessController* c = &controller();
-        const QJsonObject count = *_session;
+        const InventorySession count = *_session;
         auto approveCall = guard(
             this, [c, count] { return StockApi(*c).approveInventory(count); }, [this] { return _load(); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(approveCall);
+        const std::optional<InventorySession> answer = co_await ticket.step(approveCall);
         if (!answer)
             co_return;
         _session = *answer;
@@ -1255,8 +1221,8 @@ QCoro::Task<void> InventorySessionScreen::_review() {
         const QString id = _countId;
         bool anyCounted = false;
         if (_session)
-            for (const QJsonObject& line : objectsIn(_session->value(u"lines"_s)))
-                if (!line.value(u"attempts"_s).toArray().isEmpty())
+            for (const InventorySessionLine& line : _session->lines)
+                if (!line.attempts.isEmpty())
                     anyCounted = true;
         auto reviewCall = guard(
             this, [c, id, anyCounted] { return reviewStep(c, id, anyCounted); }, [this] { return _load(); });
@@ -1278,7 +1244,7 @@ QCoro::Task<void> InventorySessionScreen::_review() {
         auto skipCall = guard(
             this, [c, id, why] { return StockApi(*c).reviewInventoryWithoutUncounted(id, why); },
             [this] { return _load(); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(skipCall);
+        const std::optional<InventorySession> answer = co_await ticket.step(skipCall);
         if (!answer)
             co_return;
         _session = *answer;
@@ -1287,7 +1253,7 @@ QCoro::Task<void> InventorySessionScreen::_review() {
 }
 
 QCoro::Task<std::optional<QString>> InventorySessionScreen::_askFinishWithout(TabroCallTicket& ticket,
-                                                                              QList<QJsonObject> uncounted) {
+                                                                              QList<InventorySessionLine> uncounted) {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
     const int n = int(uncounted.size());
@@ -1308,9 +1274,9 @@ QCoro::Task<std::optional<QString>> InventorySessionScreen::_askFinishWithout(Ta
             scroll->setMaximumHeight(220);
             auto* names = new QWidget;
             auto* namesLayout = new QVBoxLayout(names);
-            for (const QJsonObject& line : uncounted) {
-                auto* name = plainLabel(names, line.value(u"itemName"_s).toString());
-                name->setObjectName(u"uncounted-"_s + line.value(u"itemId"_s).toString());
+            for (const InventorySessionLine& line : uncounted) {
+                auto* name = plainLabel(names, line.itemName);
+                name->setObjectName(u"uncounted-"_s + line.itemId);
                 namesLayout->addWidget(name);
             }
             namesLayout->addStretch(1);
@@ -1381,7 +1347,7 @@ QCoro::Task<void> InventorySessionScreen::_cancel() {
         const QString id = _countId;
         const QString why = *reason;
         auto cancelCall = guard(this, [c, id, why] { return StockApi(*c).cancelInventory(id, why); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(cancelCall);
+        const std::optional<InventorySession> answer = co_await ticket.step(cancelCall);
         if (!answer)
             co_return;
         _session = *answer;
@@ -1389,30 +1355,28 @@ QCoro::Task<void> InventorySessionScreen::_cancel() {
     });
 }
 
-QCoro::Task<void> InventorySessionScreen::_chooseFinal(QJsonObject line) {
+QCoro::Task<void> InventorySessionScreen::_chooseFinal(InventorySessionLine line) {
     return calls().runAwaited(u"final"_s, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
         // The dialog is the window's: it may outlive the screen.
         const QPointer<InventorySessionScreen> screen(this);
         const Strings& s = Strings::of(this);
         const StockTexts& t = s.stock();
         const StockTexts* texts = &t;
-        const QList<QJsonObject> attempts = objectsIn(line.value(u"attempts"_s));
-        if (attempts.isEmpty())
+        const InventoryAttempt* chosen = line.chosenAttempt();
+        if (!chosen)
             co_return;
         auto state = std::make_shared<FinalChoice>();
-        state->attemptId = chosenAttempt(line).value(u"id"_s).toString();
-        state->code = textOf(line, u"reasonCode"_s);
-        const QString unit = line.value(u"baseUnit"_s).toString();
+        state->attemptId = chosen->id;
+        state->code = line.reasonCode;
+        const QString& unit = line.baseUnit;
         QList<QPair<QString, QString>> choices;
-        for (const QJsonObject& attempt : attempts)
-            choices.append({attempt.value(u"id"_s).toString(),
-                            t.attempt(QString::number(attempt.value(u"attemptNo"_s).toInteger()),
-                                      qtyText(t, textOf(attempt, u"actualQty"_s), unit),
-                                      momentText(attempt.value(u"countedAt"_s)))});
+        for (const InventoryAttempt& attempt : line.attempts)
+            choices.append({attempt.id, t.attempt(QString::number(attempt.attemptNo.value_or(0)),
+                                                  qtyText(t, attempt.actualQty, unit), momentText(attempt.countedAt))});
         const bool required = controller().stockReasonRequired();
         BusinessController* c = &controller();
         const QString countId = _countId;
-        const QString lineId = line.value(u"id"_s).toString();
+        const QString lineId = line.id;
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
@@ -1473,7 +1437,7 @@ QCoro::Task<void> InventorySessionScreen::_chooseFinal(QJsonObject line) {
                 .texts =
                     [line](const Strings& s) {
                         const StockTexts& t = s.stock();
-                        return FormDialogTexts{.title = t.finalTitle(line.value(u"itemName"_s).toString()),
+                        return FormDialogTexts{.title = t.finalTitle(line.itemName),
                                                .actionLabel = t.choose()};
                     }});
         const bool saved = co_await ticket.step(dialogCall);
@@ -1484,8 +1448,8 @@ QCoro::Task<void> InventorySessionScreen::_chooseFinal(QJsonObject line) {
     });
 }
 
-QCoro::Task<void> InventorySessionScreen::_countInline(QJsonObject line) {
-    const QString itemId = line.value(u"itemId"_s).toString();
+QCoro::Task<void> InventorySessionScreen::_countInline(InventorySessionLine line) {
+    const QString itemId = line.itemId;
     const std::optional<QString> qty = qtyOrNull(_list->typed(itemId), true);
     if (!qty || _saving.contains(itemId))
         return doneTask();
@@ -1502,7 +1466,7 @@ QCoro::Task<void> InventorySessionScreen::_countInline(QJsonObject line) {
         [this, line, itemId, operationId, amount = *qty](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = &controller();
             const QString countId = _countId;
-            const QString unit = line.value(u"baseUnit"_s).toString();
+            const QString unit = line.baseUnit;
             auto countCall = guard(this, [c, countId, operationId, itemId, amount, unit] {
                 return sendCount(c, countId, operationId, {.itemId = itemId, .actualQty = amount, .unit = unit});
             });
@@ -1523,23 +1487,23 @@ QCoro::Task<void> InventorySessionScreen::_countInline(QJsonObject line) {
         });
 }
 
-QCoro::Task<void> InventorySessionScreen::_count(QJsonObject line) {
+QCoro::Task<void> InventorySessionScreen::_count(InventorySessionLine line) {
     return calls().runAwaited(u"count"_s, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
         // The dialog is the window's: it may outlive the screen.
         const QPointer<InventorySessionScreen> screen(this);
         const Strings& s = Strings::of(this);
         const StockTexts& t = s.stock();
         const StockTexts* texts = &t;
-        const QString itemId = line.value(u"itemId"_s).toString();
-        const QString baseUnit = line.value(u"baseUnit"_s).toString();
+        const QString itemId = line.itemId;
+        const QString baseUnit = line.baseUnit;
         auto state = std::make_shared<CountEntry>();
         state->unit = baseUnit;
         const bool recount = _counted(line);
         const bool required = controller().stockReasonRequired();
         std::vector<std::pair<QVariant, QString>> offered;
-        for (const QJsonObject& u : _units)
-            if (u.value(u"baseCode"_s).toString() == baseUnit)
-                offered.push_back({u.value(u"code"_s).toString(), t.unit(u.value(u"code"_s).toString())});
+        for (const MeasureUnit& u : _units)
+            if (u.baseCode == baseUnit)
+                offered.push_back({u.code, t.unit(u.code)});
         const QString operationId = uuidV7();
         BusinessController* c = &controller();
         const QString countId = _countId;
@@ -1604,7 +1568,7 @@ QCoro::Task<void> InventorySessionScreen::_count(QJsonObject line) {
                 .texts =
                     [line](const Strings& s) {
                         const StockTexts& t = s.stock();
-                        return FormDialogTexts{.title = line.value(u"itemName"_s).toString(),
+                        return FormDialogTexts{.title = line.itemName,
                                                .actionLabel = t.record()};
                     }});
         const bool saved = co_await ticket.step(dialogCall);

@@ -9,7 +9,9 @@
 // edits; what was typed is kept by item, so typing in one position survives the reloads that
 // other positions cause.
 
+#include "state/inventory_session_records.h"
 #include "state/stock_queue.h"
+#include "state/supplier_catalogue.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "widgets/painted_list.h"
@@ -31,7 +33,7 @@ class InventorySessionScreen;
 
 // One position as its row shows it, made from its line once per load.
 struct CountLineValues {
-    QJsonObject line;
+    InventorySessionLine line;
     QString itemId;
     // The texts in their order: name, state, facts, difference, notes, recount; empty: none.
     static constexpr int kTexts = 6;
@@ -128,7 +130,7 @@ public:
     ~InventorySessionScreen() override;
 
     // The plan of a status; the step and cancel only for a user who runs counts.
-    CountStepPlan _step0(const QJsonObject& count) const;
+    CountStepPlan _step0(const InventorySession& count) const;
     bool _canRun() const;
     bool _canCount() const;
     bool _counting() const;
@@ -136,33 +138,33 @@ public:
 
     QCoro::Task<void> _load();
     // Shows a count as the server answered it.
-    void _publish(QJsonObject count);
+    void _publish(InventorySession count);
     QCoro::Task<void> _step(QString step, std::optional<QString> done = std::nullopt);
     QCoro::Task<void> _approve();
     QCoro::Task<void> _post();
     QCoro::Task<void> _review();
     // The reason (maybe empty), or none when the user went back to counting.
     QCoro::Task<std::optional<QString>> _askFinishWithout(TabroCallTicket& ticket,
-                                                          QList<QJsonObject> uncounted);
+                                                          QList<InventorySessionLine> uncounted);
     QCoro::Task<void> _cancel();
-    QCoro::Task<void> _chooseFinal(QJsonObject line);
-    QCoro::Task<void> _countInline(QJsonObject line);
-    QCoro::Task<void> _count(QJsonObject line);
+    QCoro::Task<void> _chooseFinal(InventorySessionLine line);
+    QCoro::Task<void> _countInline(InventorySessionLine line);
+    QCoro::Task<void> _count(InventorySessionLine line);
 
-    bool _counted(const QJsonObject& line) const;
+    bool _counted(const InventorySessionLine& line) const;
     QList<StockPress> _keptCounts() const;
     int _waitingNow() const;
     void _queueChanged();
 
     CountLines* lines() const { return _list; }
-    const std::optional<QJsonObject>& session() const { return _session; }
-    const QList<QJsonObject>& units() const { return _units; }
+    const std::optional<InventorySession>& session() const { return _session; }
+    const QList<MeasureUnit>& units() const { return _units; }
     int waiting() const { return _waiting; }
     bool focusHistory() const { return _focusHistory; }
     DocFrame* frame() const { return _frame; }
     const QString& countId() const { return _countId; }
     // The text that shows a moment: day.month.year hour:minute in the branch's zone.
-    QString momentText(const QJsonValue& value);
+    QString momentText(const std::optional<QDateTime>& moment);
 
 protected:
     void retranslate() override;
@@ -174,7 +176,7 @@ private:
     void _updateHead();
     void _updateLines();
     // A position's row as the count and the kept counts show it; offered: the units per base unit.
-    CountLineValues _lineValues(const QJsonObject& line, const QList<StockPress>& kept,
+    CountLineValues _lineValues(const InventorySessionLine& line, const QList<StockPress>& kept,
                                 const QHash<QString, int>& offered);
     void _moveFocusAfter(const QString& itemId);
     const BranchClock& _clock();
@@ -182,8 +184,8 @@ private:
 
     QString _countId;
     bool _focusHistory = false;
-    std::optional<QJsonObject> _session;
-    QList<QJsonObject> _units;
+    std::optional<InventorySession> _session;
+    QList<MeasureUnit> _units;
     QString _query;
     QHash<QString, QString> _attemptKeys;
     QSet<QString> _saving;
@@ -207,7 +209,7 @@ private:
     CountLines* _list = nullptr;
     // Row values as last made, by line id, with what they were made from.
     struct MadeLine {
-        QJsonObject line;
+        InventorySessionLine line;
         QString kept;
         CountLineValues values;
     };

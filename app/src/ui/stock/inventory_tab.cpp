@@ -166,12 +166,12 @@ void InventoryTab::_refreshList() {
         .allSubjects = d.allKinds(),
         .searchHint = d.searchAny(),
         .emptyText = t.noCounts(),
-        .onOpen = [this](const DocRow& row) { _open(row.raw); },
+        .onOpen = [this](const DocRow& row) { _open(row.id); },
         .actsOf =
             [](const DocRow&) {
                 return DocActs{{u"open"_s, std::nullopt}, {u"history"_s, std::nullopt}};
             },
-        .onAct = [this](const DocRow& row, const QString& action) { _open(row.raw, action == u"history"_s); },
+        .onAct = [this](const DocRow& row, const QString& action) { _open(row.id, action == u"history"_s); },
         .listKey = u"counts"_s,
         .newKey = u"newCount"_s,
         .newLabel = d.newOf(u"INVENTORY"_s).value_or(QString()),
@@ -182,8 +182,7 @@ void InventoryTab::_refreshList() {
         .onRefresh = [this] { return _load(); }});
 }
 
-void InventoryTab::_open(const QJsonObject& count, bool history) {
-    const QString id = count.value(u"id"_s).toString();
+void InventoryTab::_open(const QString& id, bool history) {
     _openId = id;
     _history = history;
     auto* screen = new InventorySessionScreen(controller(), id, true, history);
@@ -219,10 +218,10 @@ QCoro::Task<void> InventoryTab::_startCount(BusinessController* c, QString wareh
     }
     if (!draft->prepared) {
         auto prepareCall =
-            StockApi(*c).inventoryStep(draft->created->value(u"id"_s).toString(), u"prepare"_s);
+            StockApi(*c).inventoryStep(draft->created->id, u"prepare"_s);
         draft->prepared = co_await std::move(prepareCall);
     }
-    auto startCall = StockApi(*c).inventoryStep(draft->prepared->value(u"id"_s).toString(), u"start"_s);
+    auto startCall = StockApi(*c).inventoryStep(draft->prepared->id, u"start"_s);
     draft->started = co_await std::move(startCall);
 }
 
@@ -333,5 +332,5 @@ QCoro::Task<void> InventoryTab::_newCount(TabroCallTicket& ticket) {
         co_return;
     auto reloadCall = _load();
     co_await ticket.step(reloadCall);
-    _open(*draft->started);
+    _open(draft->started->id);
 }

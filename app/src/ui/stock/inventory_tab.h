@@ -2,6 +2,7 @@
 // The inventory page of one warehouse: its counts, active ones first, a new count made through
 // its three steps, and one count opened in place of the list.
 
+#include "state/inventory_session_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/doc_template.h"
@@ -26,9 +27,9 @@ struct NewCountDraft {
     bool blind = true;
     QString comment;
     QString operationId;
-    std::optional<QJsonObject> created;
-    std::optional<QJsonObject> prepared;
-    std::optional<QJsonObject> started;
+    std::optional<InventorySession> created;
+    std::optional<InventorySession> prepared;
+    std::optional<InventorySession> started;
 };
 
 class InventoryTab : public AppScreen {
@@ -42,7 +43,7 @@ public:
 
     QCoro::Task<void> _load();
     DocRow _row(const QJsonObject& count);
-    void _open(const QJsonObject& count, bool history = false);
+    void _open(const QString& countId, bool history = false);
     void _back();
     QCoro::Task<void> _new();
     QCoro::Task<void> _newCount(TabroCallTicket& ticket);
