@@ -135,7 +135,7 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data, std::o
         this);
     addSection(_categoryOrder);
     if (_record) {
-        _schedule = new CategoryScheduleSection(controller, *_record, this);
+        _schedule = new CategoryScheduleSection(controller, id(), this);
         addSection(_schedule);
     }
 
