@@ -56,6 +56,8 @@ Addon Addon::fromJson(const QJsonObject& json) {
             .article = looseText(json, u"article"_s),
             .priceDelta = decimalOf(json, "priceDelta"_L1),
             .groupId = looseOptString(json, "groupId"_L1),
+            .kind = looseText(json, u"kind"_s),
+            .active = looseTrue(json.value("active"_L1)),
             .variants = looseObjects(json.value("variants"_L1), AddonSizeRow::fromJson),
             .deltas = looseObjects(json.value("deltas"_L1), AddonStockRow::fromJson)};
 }

@@ -47,6 +47,10 @@ struct Addon {
     // Decimal text: what the add-on adds to a dish's price.
     std::optional<QString> priceDelta;
     std::optional<QString> groupId;
+    // "ADD" or another kind as it came; "" for none.
+    QString kind;
+    // Shown only when the server says true.
+    bool active = false;
     QList<AddonSizeRow> variants;
     QList<AddonStockRow> deltas;
 

@@ -3,34 +3,36 @@
 #include "api/api_paths.h"
 #include "state/business_controller.h"
 
-QCoro::Task<QJsonObject> MenuScheduleApi::_menuSchedules(BusinessController& c) {
+QCoro::Task<OutOfScheduleSetting> MenuScheduleApi::_menuSchedules(BusinessController& c) {
     auto schedulesCall = c.api().get(QStringLiteral("/menu-schedules"));
     const QJsonValue answer = co_await std::move(schedulesCall);
-    co_return answer.toObject();
+    co_return OutOfScheduleSetting::fromJson(answer.toObject().value(QLatin1String("settings")).toObject());
 }
 
-QCoro::Task<QJsonObject> MenuScheduleApi::_menuSchedule(BusinessController& c, QString kind, QString id) {
+QCoro::Task<MenuScheduleAnswer> MenuScheduleApi::_menuSchedule(BusinessController& c, QString kind,
+                                                               QString id) {
     auto scheduleCall = c.api().get(apiPath({kind, id, QStringLiteral("schedule")}));
     const QJsonValue answer = co_await std::move(scheduleCall);
-    co_return answer.toObject();
+    co_return MenuScheduleAnswer::fromJson(answer.toObject());
 }
 
-QCoro::Task<QJsonObject> MenuScheduleApi::_setMenuSchedule(BusinessController& c, QString kind, QString id,
-                                                           QJsonObject schedule) {
-    auto putCall = c.api().put(apiPath({kind, id, QStringLiteral("schedule")}), schedule);
+QCoro::Task<MenuScheduleAnswer> MenuScheduleApi::_setMenuSchedule(BusinessController& c, QString kind,
+                                                                  QString id, MenuSchedule schedule) {
+    auto putCall = c.api().put(apiPath({kind, id, QStringLiteral("schedule")}), schedule.toJson());
     const QJsonValue answer = co_await std::move(putCall);
-    co_return answer.toObject();
+    co_return MenuScheduleAnswer::fromJson(answer.toObject());
 }
 
-QCoro::Task<QJsonObject> MenuScheduleApi::_removeMenuSchedule(BusinessController& c, QString kind, QString id) {
+QCoro::Task<MenuScheduleAnswer> MenuScheduleApi::_removeMenuSchedule(BusinessController& c, QString kind,
+                                                                     QString id) {
     auto removeCall = c.api().del(apiPath({kind, id, QStringLiteral("schedule")}));
     const QJsonValue answer = co_await std::move(removeCall);
-    co_return answer.toObject();
+    co_return MenuScheduleAnswer::fromJson(answer.toObject());
 }
 
-QCoro::Task<QJsonObject> MenuScheduleApi::_setOutOfSchedule(BusinessController& c, QString value) {
+QCoro::Task<OutOfScheduleSetting> MenuScheduleApi::_setOutOfSchedule(BusinessController& c, QString value) {
     auto putCall = c.api().put(QStringLiteral("/menu-schedule-settings"),
                                QJsonObject{{QStringLiteral("outOfSchedule"), value}});
     const QJsonValue answer = co_await std::move(putCall);
-    co_return answer.toObject();
+    co_return OutOfScheduleSetting::fromJson(answer.toObject());
 }

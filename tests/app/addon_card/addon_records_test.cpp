@@ -41,6 +41,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("groupId");
         QTest::addColumn<QString>("sizes");
         QTest::addColumn<QString>("stock");
+        // The kind and whether it is shown.
+        QTest::addColumn<QString>("marks");
         QTest::newRow("full")
             << QJsonObject{{"id", "m1"},
                            {"name", "Сыр"},
@@ -48,6 +50,8 @@ private Q_SLOTS:
                            {"article", "A-7"},
                            {"priceDelta", "150.00"},
                            {"groupId", "g1"},
+                           {"kind", "SOMETHING_NEW"},
+                           {"active", true},
                            {"variants", QJsonArray{QJsonObject{{"productVariantId", "s1"},
                                                                {"priceDelta", "150.50"},
                                                                {"isDefault", true}},
@@ -67,20 +71,24 @@ private Q_SLOTS:
             << "Сыр|Ірімшік|A-7|150.00"
             << "g1"
             << "s1=150.50* s2=-"
-            << "i1@-:0.05/0.04/INCLUDED i2@s1:0.2/0.2/SOMETHING_NEW";
+            << "i1@-:0.05/0.04/INCLUDED i2@s1:0.2/0.2/SOMETHING_NEW"
+            << "SOMETHING_NEW|shown";
         QTest::newRow("missing") << QJsonObject{{"variants", QJsonArray{QJsonObject{}}},
                                                 {"deltas", QJsonArray{QJsonObject{}}}}
                                  << ""
                                  << "|||-"
                                  << "-"
                                  << "=-"
-                                 << "@-:-/-/-";
+                                 << "@-:-/-/-"
+                                 << "|hidden";
         QTest::newRow("wrong types")
             << QJsonObject{{"id", true},
                            {"name", QJsonArray{"Сыр"}},
                            {"article", QJsonValue()},
                            {"priceDelta", true},
                            {"groupId", 7},
+                           {"kind", QJsonArray{"ADD"}},
+                           {"active", "true"},
                            {"variants", QJsonArray{"s1", QJsonObject{{"productVariantId", QJsonArray{}},
                                                                      {"priceDelta", true},
                                                                      {"isDefault", "yes"}}}},
@@ -89,12 +97,14 @@ private Q_SLOTS:
             << "|||-"
             << "-"
             << "=-"
-            << "";
+            << ""
+            << "|hidden";
         // Numbers keep the digits the server wrote; ids sent as numbers read by their digits.
         QTest::newRow("numbers")
             << QJsonObject{{"id", 12},
                            {"article", 1001},
                            {"priceDelta", 12.5},
+                           {"active", 1},
                            {"variants",
                             QJsonArray{QJsonObject{{"productVariantId", 5}, {"priceDelta", 150}},
                                        QJsonObject{{"productVariantId", "s2"}, {"priceDelta", 0.1}}}},
@@ -107,7 +117,8 @@ private Q_SLOTS:
             << "||1001|12.5"
             << "-"
             << "5=150 s2=0.1"
-            << "3@9:0.05/100000000000000000000/-";
+            << "3@9:0.05/100000000000000000000/-"
+            << "|hidden";
     }
     void read() {
         QFETCH(QJsonObject, json);
@@ -117,6 +128,7 @@ private Q_SLOTS:
         QTEST(opt(a.groupId), "groupId");
         QTEST(sizesOf(a), "sizes");
         QTEST(stockOf(a), "stock");
+        QTEST(QString(a.kind + (a.active ? u"|shown" : u"|hidden")), "marks");
     }
 
     // A size row goes back with a null price for the general one and its default mark.

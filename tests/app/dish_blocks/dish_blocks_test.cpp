@@ -217,7 +217,7 @@ private Q_SLOTS:
         else if (block == 3)
             h->show(new MenuScheduleBlock(m.c(), "products", "p1"));
         else
-            h->show(new CategoryScheduleSection(m.c(), QJsonObject{{"id", "cat1"}}));
+            h->show(new CategoryScheduleSection(m.c(), "cat1"));
         QTRY_VERIFY(std::any_of(answers.begin(), answers.end(), [](const FakeHold& a) { return a.waiting() > 0; }));
         delete h;
         for (FakeHold& answer : answers) // to a block that is gone
@@ -530,7 +530,9 @@ private Q_SLOTS:
     void scheduleTexts() {
         QFETCH(QJsonObject, interval);
         QFETCH(QString, text);
-        QCOMPARE(scheduleInterval(interval, appStrings().common(), appStrings().menu()), text);
+        QCOMPARE(scheduleInterval(ScheduleInterval::fromJson(interval), appStrings().common(),
+                                  appStrings().menu()),
+                 text);
         QCOMPARE(scheduleChannelNames({"WEB", "POS", "KIOSK"}, appStrings().menu()), QStringLiteral("Касса · Сайт"));
     }
 
@@ -559,18 +561,21 @@ private Q_SLOTS:
     void scheduleEditorStartAndResult() {
         // Nothing to start from: Monday to Friday 12:00-15:00 on all four channels.
         ScheduleDraft fresh = ScheduleDraft::of(std::nullopt);
-        QCOMPARE(fresh.schedule(),
+        QCOMPARE(fresh.schedule().toJson(),
                  (QJsonObject{{"channels", QJsonArray{"POS", "WEB", "APP", "AGGREGATOR"}},
-                              {"intervals", QJsonArray{QJsonObject{
-                                                {"days", QJsonArray{1, 2, 3, 4, 5}}, {"from", "12:00"}, {"to", "15:00"}}}}}));
+                              {"intervals", QJsonArray{QJsonObject{{"days", QJsonArray{1, 2, 3, 4, 5}},
+                                                                   {"from", "12:00"},
+                                                                   {"to", "15:00"}}}}}));
         QVERIFY(fresh.canSave());
         fresh.channels.clear();
         QVERIFY(!fresh.canSave());
-        ScheduleDraft given = ScheduleDraft::of(QJsonObject{
+        ScheduleDraft given = ScheduleDraft::of(MenuSchedule::fromJson(QJsonObject{
             {"channels", QJsonArray{"WEB"}},
-            {"intervals", QJsonArray{QJsonObject{{"days", QJsonArray{6, 5}}, {"from", "22:00"}, {"to", "04:00"}}}}});
+            {"intervals",
+             QJsonArray{QJsonObject{{"days", QJsonArray{6, 5}}, {"from", "22:00"}, {"to", "04:00"}}}}}));
         QCOMPARE(given.channels, QSet<QString>{"WEB"});
-        QCOMPARE(given.schedule().value("intervals").toArray()[0].toObject().value("days").toArray(), (QJsonArray{5, 6}));
+        QCOMPARE(given.schedule().toJson().value("intervals").toArray()[0].toObject().value("days").toArray(),
+                 (QJsonArray{5, 6}));
     }
 
     void scheduleBlockStates_data() {
@@ -619,7 +624,7 @@ private Q_SLOTS:
         m.server().on("GET", m.path("/menu-categories/cat1/schedule"),
                       FakeResponse::json(QJsonObject{{"schedule", QJsonValue::Null}}));
         CardHost h;
-        h.show(new CategoryScheduleSection(m.c(), QJsonObject{{"id", "cat1"}}));
+        h.show(new CategoryScheduleSection(m.c(), "cat1"));
         QTRY_VERIFY(h.find("outOfScheduleText"));
         QCOMPARE(h.find<QLabel>("outOfScheduleText")->text(), QStringLiteral("Вне расписания блюдо видно серым: «Доступно с 12:00»"));
         QTRY_VERIFY(h.find("scheduleNone"));

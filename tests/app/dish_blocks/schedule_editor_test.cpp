@@ -318,7 +318,7 @@ private Q_SLOTS:
                       FakeResponse::json(QJsonObject{{"settings", QJsonObject{{"outOfSchedule", value}}}}));
         m.server().on("GET", m.path("/menu-categories/cat1/schedule"), FakeResponse::json(answer(QJsonValue::Null)));
         CardHost h;
-        h.show(new CategoryScheduleSection(m.c(), QJsonObject{{"id", "cat1"}}));
+        h.show(new CategoryScheduleSection(m.c(), "cat1"));
         QTRY_VERIFY(h.find("outOfSchedule") || h.find("outOfScheduleText"));
         QVERIFY(says(h, QStringLiteral("Например: бизнес-ланч с 12:00 до 15:00 по будням, завтраки, ночное меню. "
                                        "Блюда появляются и исчезают сами")));
@@ -353,7 +353,7 @@ private Q_SLOTS:
             m.server().on("PUT", m.path("/menu-schedule-settings"),
                           FakeResponse::json(QJsonObject{{"outOfSchedule", "SHOW"}, {"updatedAt", "2026-12-28T00:00:00Z"}}));
         CardHost h;
-        h.show(new CategoryScheduleSection(m.c(), QJsonObject{{"id", "cat1"}}));
+        h.show(new CategoryScheduleSection(m.c(), "cat1"));
         QTRY_VERIFY(h.find("choice-SHOW"));
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         m.server().clearLog();
@@ -381,7 +381,7 @@ private Q_SLOTS:
         m.server().queue("GET", m.path("/menu-schedules"), FakeResponse::error(500, "INTERNAL_ERROR", "boom"));
         m.server().on("GET", m.path("/menu-categories/cat1/schedule"), FakeResponse::json(answer(lunch)));
         CardHost h;
-        h.show(new CategoryScheduleSection(m.c(), QJsonObject{{"id", "cat1"}}));
+        h.show(new CategoryScheduleSection(m.c(), "cat1"));
         QTRY_VERIFY(h.find("loadRetry"));
         QVERIFY(!h.find("choice-SHOW"));
         // The category's own schedule is not held up by it.
@@ -398,7 +398,7 @@ private Q_SLOTS:
         m.server().on("GET", m.path("/menu-categories/cat1/schedule"), FakeResponse::json(answer(lunch)));
         const KitScope scope({.theme = kitTheme(false, QColor(0x1f, 0x6f, 0xeb))});
         CardHost h;
-        h.show(new CategoryScheduleSection(m.c(), QJsonObject{{"id", "cat1"}}));
+        h.show(new CategoryScheduleSection(m.c(), "cat1"));
         QTRY_VERIFY(h.find("choice-HIDE") && h.find("scheduleInterval"));
         const Strings& kk = stringsFor(QStringLiteral("kk"));
         // Russian again when the test ends, however it ends.
@@ -417,7 +417,8 @@ private Q_SLOTS:
             return QColor();
         };
         const QString intro = kk.menu().categoryScheduleIntro();
-        const QString interval = scheduleInterval(lunch["intervals"][0].toObject(), kk.common(), kk.menu());
+        const QString interval = scheduleInterval(
+            ScheduleInterval::fromJson(lunch["intervals"][0].toObject()), kk.common(), kk.menu());
         QCOMPARE(inkOf(intro), TabroTheme::of().neutrals.muted);
         scope.apply({.theme = kitTheme(true, QColor(0x1f, 0x6f, 0xeb))});
         QTRY_COMPARE(inkOf(intro), TabroTheme::of().neutrals.muted);
@@ -445,7 +446,7 @@ private Q_SLOTS:
             m.server().on("GET", m.path("/menu-categories/cat1/schedule"), FakeResponse::json(loaded));
             CardHost h;
             h.window.resize(640, 420);
-            h.show(new CategoryScheduleSection(m.c(), QJsonObject{{"id", "cat1"}}));
+            h.show(new CategoryScheduleSection(m.c(), "cat1"));
             QTRY_VERIFY(h.find("choice-SHOW"));
             QTRY_VERIFY(h.find("schedulePreview-r1"));
             // As tall as it needs, as in the card's scrolling column.

@@ -5,6 +5,7 @@
 
 #include "async/spawn.h"
 #include "i18n/strings.h"
+#include "state/addon_group_record.h"
 #include "state/business_controller.h"
 #include "state/menu_api.h"
 #include "state/models.h"
@@ -92,11 +93,11 @@ void AddonCard::redraw() {
     const bool edit = allows(QStringLiteral("recipe/edit"));
     const bool existing = _record.has_value();
     const QString name = _nameField->text().trimmed();
-    QStringList subtitle{existing ? s.goods().modifierKindName(menuText(_record->value(u"kind")))
-                                  : m.addon()};
+    const std::optional<Addon> stored = storedAddon();
+    QStringList subtitle{stored ? s.goods().modifierKindName(stored->kind) : m.addon()};
     if (_draft.groupId)
         if (const std::optional<QJsonObject> group = _data.group(*_draft.groupId))
-            subtitle << menuText(group->value(u"name"));
+            subtitle << AddonGroup::fromJson(*group).name;
     if (_cost)
         subtitle << s.goods().costLine(moneyWhole(*_cost));
     _header->setTitle(name.isEmpty() ? m.newAddonTitle() : name, subtitle.join(QStringLiteral(" · ")));
@@ -105,7 +106,7 @@ void AddonCard::redraw() {
     _nameField->setError(_nameError);
     _priceInput->setError(_priceError);
 
-    const bool hidden = existing && _record->value(u"active") != QJsonValue(true);
+    const bool hidden = stored && !stored->active;
     showHidden(hidden, m.addonHidden(), m.giveBack(), edit);
     redrawSwitch();
     redrawChoices();
@@ -134,8 +135,8 @@ void AddonCard::redraw() {
 }
 
 void AddonCard::redrawSwitch() {
-    const bool shown =
-        _record && allows(QStringLiteral("stopList/manage")) && _record->value(u"active") == QJsonValue(true);
+    const std::optional<Addon> stored = storedAddon();
+    const bool shown = stored && allows(QStringLiteral("stopList/manage")) && stored->active;
     const bool stopped = shown && !_stopsHere().isEmpty();
     const QString shape = shown ? (stopped ? QStringLiteral("stop") : QStringLiteral("sale")) : QString();
     if (shape == _switchShape)
@@ -243,9 +244,9 @@ void AddonCard::redrawChoices() {
                                      "addonReplaces", t));
     }
     std::vector<std::pair<QVariant, QString>> groups;
-    for (const QJsonObject& group : _data.groups())
-        if (notFalse(group))
-            groups.emplace_back(menuText(group.value(u"id")), plainText(menuText(group.value(u"name"))));
+    for (const QJsonObject& json : _data.groups())
+        if (const AddonGroup group = AddonGroup::fromJson(json); group.active)
+            groups.emplace_back(group.id, plainText(group.name));
     _groupSelect =
         new TabroSelect({.value = _draft.groupId ? std::optional<QVariant>(*_draft.groupId) : std::nullopt,
                          .options = groups,

@@ -21,14 +21,6 @@
 
 namespace {
 
-bool shown(const QJsonObject& category) {
-    return category.value(u"active").toBool(false);
-}
-
-std::optional<qint64> sortOrderOf(const QJsonObject& category) {
-    return jsonInteger(category.value(u"sortOrder"));
-}
-
 QList<QJsonObject> named(const QList<QJsonObject>& records) {
     QList<QJsonObject> items;
     for (const QJsonObject& record : records)
@@ -41,12 +33,12 @@ QList<QJsonObject> named(const QList<QJsonObject>& records) {
 QCoro::Task<void> renumber(BusinessController& c, QList<QJsonObject> ordered, QList<QJsonObject> categories) {
     for (qsizetype i = 0; i < ordered.size(); ++i) {
         const qint64 wanted = (i + 1) * 10;
-        const QString id = menuText(ordered[i].value(u"id"));
+        const QString id = MenuCategory::fromJson(ordered[i]).id;
         QJsonObject category;
         for (const QJsonObject& candidate : categories)
-            if (menuText(candidate.value(u"id")) == id)
+            if (MenuCategory::fromJson(candidate).id == id)
                 category = candidate;
-        if (sortOrderOf(category) == wanted)
+        if (MenuCategory::fromJson(category).sortOrder == wanted)
             continue;
         auto updateCall = MenuApi(c).updateCategory(category, QJsonObject{{"sortOrder", wanted}});
         co_await std::move(updateCall);
@@ -135,7 +127,7 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data, std::o
         this);
     addSection(_categoryOrder);
     if (_record) {
-        _schedule = new CategoryScheduleSection(controller, *_record, this);
+        _schedule = new CategoryScheduleSection(controller, id(), this);
         addSection(_schedule);
     }
 
@@ -182,8 +174,12 @@ std::optional<QJsonObject> CategoryCard::recordIn(const MenuData& data, const QS
     return data.category(id);
 }
 
+std::optional<MenuCategory> CategoryCard::category() const {
+    return _record ? std::optional(MenuCategory::fromJson(*_record)) : std::nullopt;
+}
+
 QString CategoryCard::id() const {
-    return _record ? menuText(_record->value(u"id")) : QString();
+    return category().value_or(MenuCategory()).id;
 }
 
 QList<QJsonObject> CategoryCard::dishes() const {
@@ -231,19 +227,18 @@ CategoryCard::StopState CategoryCard::stopState(const MenuData& data, const QStr
 }
 
 void CategoryCard::fill() {
-    _name->setText(_record ? menuText(_record->value(u"name")) : QString());
-    _nameKk->setText(_record ? menuText(_record->value(u"nameKk")) : QString());
-    const std::optional<qint64> order = _record ? sortOrderOf(*_record) : std::nullopt;
-    _order->setText(QString::number(order.value_or(defaultOrder())));
+    const MenuCategory c = category().value_or(MenuCategory());
+    _name->setText(c.name);
+    _nameKk->setText(c.nameKk);
+    _order->setText(QString::number(c.sortOrder.value_or(defaultOrder())));
 }
 
 bool CategoryCard::fieldsDiffer() const {
-    if (!_record)
+    const std::optional<MenuCategory> c = category();
+    if (!c)
         return !_name->text().trimmed().isEmpty();
-    const std::optional<qint64> order = sortOrderOf(*_record);
-    return _name->text().trimmed() != menuText(_record->value(u"name")) ||
-           _nameKk->text().trimmed() != menuText(_record->value(u"nameKk")) ||
-           _order->text().trimmed() != QString::number(order.value_or(defaultOrder()));
+    return _name->text().trimmed() != c->name || _nameKk->text().trimmed() != c->nameKk ||
+           _order->text().trimmed() != QString::number(c->sortOrder.value_or(defaultOrder()));
 }
 
 void CategoryCard::retranslate() {
@@ -278,7 +273,7 @@ void CategoryCard::redraw() {
     _name->setError(_nameError);
     _order->setError(_orderError);
 
-    const bool hidden = existing && !shown(*_record);
+    const bool hidden = existing && !category()->active;
     showHidden(hidden, m.hiddenInMenu(), m.returnToMenu(), edit);
 
     if (existing) {
@@ -343,14 +338,7 @@ QCoro::Task<void> CategoryCard::saveCategory() {
                             key = _createKey] { return MenuApi(*c).createCategory(name, *order, key); },
                  .changes =
                      [name, nameKk, order](const QJsonObject& base) {
-                         QJsonObject changes;
-                         if (name != menuText(base.value(u"name")))
-                             changes.insert(u"name", name);
-                         if (nameKk != menuText(base.value(u"nameKk")))
-                             changes.insert(u"nameKk", nameKk);
-                         if (sortOrderOf(base) != qint64(*order))
-                             changes.insert(u"sortOrder", *order);
-                         return changes;
+                         return MenuCategory::fromJson(base).changes(name, nameKk, *order);
                      },
                  .update = [c](QJsonObject base,
                                QJsonObject changes) { return MenuApi(*c).updateCategory(base, changes); }});
@@ -360,7 +348,7 @@ QCoro::Task<void> CategoryCard::saveCategory() {
 
 void CategoryCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
-    const QString name = _record ? menuText(_record->value(u"name")) : QString();
+    const QString name = category().value_or(MenuCategory()).name;
     spawn(setShown(active,
                    {.title = m.removeCategoryTitle(name),
                     .text = m.categoryHiddenWarning(),
@@ -379,7 +367,7 @@ QCoro::Task<void> CategoryCard::stopCategory() {
             if (!_record || !branch)
                 co_return;
             const QString categoryId = id();
-            const QString name = menuText(_record->value(u"name"));
+            const QString name = category()->name;
             StopOffer branches;
             for (const Branch& b : controller().branches())
                 branches.append({b.id, b.name});
@@ -406,7 +394,7 @@ QCoro::Task<void> CategoryCard::liftCategory() {
                 co_return;
             const MenuTexts& m = Strings::of(this).menu();
             const QString categoryId = id();
-            const QString name = menuText(_record->value(u"name"));
+            const QString name = category()->name;
             const QStringList channels = stopState(_data, categoryId).channels;
             auto askCall = confirmAction(this, m.categoryLift(), QStringLiteral("confirmCategoryLift"),
                                          m.categoryLiftText(), m.categoryLiftTitle(name));

@@ -1,8 +1,8 @@
 #include "ui/menu/group_card.h"
 
 #include "async/spawn.h"
-#include "format/json_number.h"
 #include "i18n/strings.h"
+#include "state/addon_record.h"
 #include "state/menu_api.h"
 #include "state/models.h"
 #include "ui/common/card_parts.h"
@@ -19,13 +19,7 @@
 
 namespace {
 
-// A group is hidden only when its "active" is exactly false.
-bool hiddenGroup(const QJsonObject& group) {
-    return group.value(u"active").isBool() && !group.value(u"active").toBool();
-}
-
-QString wholeText(const QJsonValue& value) {
-    const std::optional<qint64> whole = jsonInteger(value);
+QString wholeText(const std::optional<qint64>& whole) {
     return whole ? QString::number(*whole) : QString();
 }
 
@@ -87,26 +81,31 @@ std::optional<QJsonObject> GroupCard::recordIn(const MenuData& data, const QStri
     return data.group(id);
 }
 
+std::optional<AddonGroup> GroupCard::group() const {
+    return _record ? std::optional(AddonGroup::fromJson(*_record)) : std::nullopt;
+}
+
 QString GroupCard::id() const {
-    return _record ? menuText(_record->value(u"id")) : QString();
+    return group().value_or(AddonGroup()).id;
 }
 
 void GroupCard::fill() {
-    _name->setText(_record ? menuText(_record->value(u"name")) : QString());
-    _nameKk->setText(_record ? menuText(_record->value(u"nameKk")) : QString());
-    const QString least = _record ? wholeText(_record->value(u"minSelect")) : QString();
+    const AddonGroup g = group().value_or(AddonGroup());
+    _name->setText(g.name);
+    _nameKk->setText(g.nameKk);
+    const QString least = wholeText(g.minSelect);
     _min->setText(least.isEmpty() ? QStringLiteral("0") : least);
-    _max->setText(_record ? wholeText(_record->value(u"maxSelect")) : QString());
+    _max->setText(wholeText(g.maxSelect));
 }
 
 bool GroupCard::fieldsDiffer() const {
-    if (!_record)
+    const std::optional<AddonGroup> g = group();
+    if (!g)
         return !_name->text().trimmed().isEmpty();
-    const QString least = wholeText(_record->value(u"minSelect"));
-    return _name->text().trimmed() != menuText(_record->value(u"name")) ||
-           _nameKk->text().trimmed() != menuText(_record->value(u"nameKk")) ||
+    const QString least = wholeText(g->minSelect);
+    return _name->text().trimmed() != g->name || _nameKk->text().trimmed() != g->nameKk ||
            _min->text().trimmed() != (least.isEmpty() ? QStringLiteral("0") : least) ||
-           _max->text().trimmed() != wholeText(_record->value(u"maxSelect"));
+           _max->text().trimmed() != wholeText(g->maxSelect);
 }
 
 void GroupCard::retranslate() {
@@ -124,7 +123,7 @@ void GroupCard::retranslate() {
 void GroupCard::rebuildAddons() {
     const MenuTexts& m = Strings::of(this).menu();
     const bool edit = allows(QStringLiteral("recipe/edit"));
-    const bool hidden = _record && hiddenGroup(*_record);
+    const bool hidden = _record && !group()->active;
     const QList<QJsonObject> addons = _record ? _data.groupModifiers(id()) : QList<QJsonObject>();
     // Rows only change with the add-ons themselves.
     const QString shape = QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList([&] {
@@ -166,28 +165,25 @@ void GroupCard::rebuildAddons() {
         tabroStyleLabel(empty, 14, QFont::Normal, t.neutrals.muted);
         rows->addWidget(empty);
     }
-    for (const QJsonObject& addon : addons) {
-        const QString addonId = menuText(addon.value(u"id"));
-        const QJsonValue delta = addon.value(u"priceDelta");
-        const QString price =
-            QStringLiteral("+") + (delta.isString() || delta.isDouble() ? tenge(menuText(delta)) : QString());
+    for (qsizetype i = 0; i < addons.size(); ++i) {
+        const Addon addon = Addon::fromJson(addons[i]);
+        const QString addonId = addon.id;
+        const QString price = QStringLiteral("+") + (addon.priceDelta ? tenge(*addon.priceDelta) : QString());
         // Add-ons of other kinds say what they do.
-        const QString kind = menuText(addon.value(u"kind"));
+        const QString& kind = addon.kind;
         auto* row = new TabroListRow(
-            {.title = plainText(menuText(addon.value(u"name"))),
+            {.title = plainText(addon.name),
              .subtitle = kind == u"ADD" || kind.isEmpty()
                              ? std::nullopt
                              : std::optional(Strings::of(this).goods().modifierKindName(kind)),
              .value = price,
-             .trailing = addon.value(u"active").toBool(false)
-                             ? nullptr
-                             : new TabroChip(m.statusHidden(), TabroStatus::neutral),
+             .trailing = addon.active ? nullptr : new TabroChip(m.statusHidden(), TabroStatus::neutral),
              .onTap =
                  [this, addonId] {
                      if (_calls.onSelect)
                          _calls.onSelect(MenuPick{.kind = MenuKind::addon, .id = addonId});
                  },
-             .last = &addon == &addons.back()},
+             .last = i == addons.size() - 1},
             body);
         row->setObjectName(QStringLiteral("groupAddon-") + addonId);
         rows->addWidget(row);
@@ -211,7 +207,7 @@ void GroupCard::redraw() {
     _name->setError(_nameError);
     _min->setError(_ruleError);
 
-    const bool hidden = existing && hiddenGroup(*_record);
+    const bool hidden = existing && !group()->active;
     showHidden(hidden, m.groupHidden(), m.giveBack(), edit);
     rebuildAddons();
 
@@ -256,19 +252,9 @@ QCoro::Task<void> GroupCard::saveGroup() {
                           },
                       .changes =
                           [name, nameKk, rule = *rule](const QJsonObject& base) {
-                              QJsonObject changes;
-                              if (name != menuText(base.value(u"name")))
-                                  changes.insert(u"name", name);
-                              if (nameKk != menuText(base.value(u"nameKk")))
-                                  changes.insert(u"nameKk", nameKk);
-                              if (jsonInteger(base.value(u"minSelect")).value_or(0) != rule.least)
-                                  changes.insert(u"minSelect", rule.least);
-                              const std::optional<qint64> most = jsonInteger(base.value(u"maxSelect"));
-                              if (most != (rule.most ? std::optional<qint64>(*rule.most) : std::nullopt))
-                                  // An emptied field removes the upper bound.
-                                  changes.insert(u"maxSelect", rule.most ? QJsonValue(*rule.most)
-                                                                         : QJsonValue(QJsonValue::Null));
-                              return changes;
+                              return AddonGroup::fromJson(base).changes(
+                                  name, nameKk, rule.least,
+                                  rule.most ? std::optional<qint64>(*rule.most) : std::nullopt);
                           },
                       .update =
                           [c](QJsonObject base, QJsonObject changes) {
@@ -280,7 +266,7 @@ QCoro::Task<void> GroupCard::saveGroup() {
 
 void GroupCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
-    const QString name = _record ? menuText(_record->value(u"name")) : QString();
+    const QString name = group().value_or(AddonGroup()).name;
     spawn(setShown(active,
                    {.title = m.removeGroupTitle(name),
                     .text = m.removeGroupText(),

@@ -2,6 +2,7 @@
 // The add-on group card: names and the rule of how many add-ons a guest takes saved with the
 // card; hiding and returning the group sent at once; its add-ons listed to open.
 
+#include "state/addon_group_record.h"
 #include "ui/menu/menu_card_parts.h"
 
 class QVBoxLayout;
@@ -32,6 +33,8 @@ protected:
     void shownWanted(bool active) override;
 
 private:
+    // The card's group as a record; none on a new card.
+    std::optional<AddonGroup> group() const;
     QString id() const;
     void rebuildAddons();
     QCoro::Task<void> saveGroup();

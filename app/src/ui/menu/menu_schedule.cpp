@@ -37,21 +37,6 @@ bool timeOk(const QString& text) {
     return pattern.match(text).hasMatch();
 }
 
-QList<int> daysOf(const QJsonValue& value) {
-    QList<int> days;
-    for (const QJsonValue& d : value.toArray()) {
-        const qint64 n = d.toInteger(0);
-        if (n >= 1 && n <= 7)
-            days << int(n);
-    }
-    return days;
-}
-
-std::optional<QJsonObject> scheduleIn(const QJsonObject& answer, QStringView key) {
-    const QJsonValue v = answer.value(key);
-    return v.isObject() ? std::optional(v.toObject()) : std::nullopt;
-}
-
 MenuChip* chip(QWidget* parent, const QString& text, const QString& key, bool on, bool tick) {
     auto* b = new MenuChip(text, key, parent, tick);
     b->setChecked(on);
@@ -89,10 +74,11 @@ QString scheduleDays(const QList<int>& given, const TabroStrings& common, const 
     return parts.join(QStringLiteral(", "));
 }
 
-QString scheduleInterval(const QJsonObject& interval, const TabroStrings& common, const MenuTexts& texts) {
-    const QString from = interval.value(u"from").toString();
-    const QString to = interval.value(u"to").toString();
-    QString text = scheduleDays(daysOf(interval.value(u"days")), common, texts) + u' ' + from + u'-' + to;
+QString scheduleInterval(const ScheduleInterval& interval, const TabroStrings& common,
+                         const MenuTexts& texts) {
+    const QString& from = interval.from;
+    const QString& to = interval.to;
+    QString text = scheduleDays(interval.days, common, texts) + u' ' + from + u'-' + to;
     if (to != u"24:00" && to != u"00:00" && to <= from)
         text += QStringLiteral(" (") + texts.throughMidnight() + u')';
     return text;
@@ -112,20 +98,17 @@ bool scheduleRowOk(const ScheduleRow& row) {
     return !row.days.isEmpty() && timeOk(from) && (timeOk(to) || to == u"24:00") && from != to;
 }
 
-ScheduleDraft ScheduleDraft::of(const std::optional<QJsonObject>& initial) {
+ScheduleDraft ScheduleDraft::of(const std::optional<MenuSchedule>& initial) {
     ScheduleDraft draft;
-    for (const QJsonValue& c : initial ? initial->value(u"channels").toArray() : QJsonArray())
-        if (scheduleChannels.contains(c.toString()))
-            draft.channels.insert(c.toString());
+    for (const QString& c : initial ? initial->channels : QStringList())
+        if (scheduleChannels.contains(c))
+            draft.channels.insert(c);
     if (draft.channels.isEmpty())
         draft.channels = QSet<QString>(scheduleChannels.begin(), scheduleChannels.end());
-    for (const QJsonValue& v : initial ? initial->value(u"intervals").toArray() : QJsonArray()) {
-        const QJsonObject interval = v.toObject();
-        const QList<int> days = daysOf(interval.value(u"days"));
-        draft.rows << ScheduleRow{.days = QSet<int>(days.begin(), days.end()),
-                                  .from = interval.value(u"from").toString(),
-                                  .to = interval.value(u"to").toString()};
-    }
+    for (const ScheduleInterval& interval : initial ? initial->intervals : QList<ScheduleInterval>())
+        draft.rows << ScheduleRow{.days = QSet<int>(interval.days.begin(), interval.days.end()),
+                                  .from = interval.from,
+                                  .to = interval.to};
     if (draft.rows.isEmpty())
         draft.rows << ScheduleRow{.days = {1, 2, 3, 4, 5}, .from = QStringLiteral("12:00"), .to = QStringLiteral("15:00")};
     return draft;
@@ -135,23 +118,18 @@ bool ScheduleDraft::canSave() const {
     return !channels.isEmpty() && !rows.isEmpty() && std::all_of(rows.begin(), rows.end(), scheduleRowOk);
 }
 
-QJsonObject ScheduleDraft::schedule() const {
-    QJsonArray channelList;
+MenuSchedule ScheduleDraft::schedule() const {
+    MenuSchedule schedule;
     for (const QString& code : scheduleChannels)
         if (channels.contains(code))
-            channelList.append(code);
-    QJsonArray intervals;
+            schedule.channels << code;
     for (const ScheduleRow& row : rows) {
         QList<int> days(row.days.begin(), row.days.end());
         std::sort(days.begin(), days.end());
-        QJsonArray dayList;
-        for (int d : days)
-            dayList.append(d);
-        intervals.append(QJsonObject{{QStringLiteral("days"), dayList},
-                                     {QStringLiteral("from"), row.from.trimmed()},
-                                     {QStringLiteral("to"), row.to.trimmed()}});
+        schedule.intervals << ScheduleInterval{
+            .days = days, .from = row.from.trimmed(), .to = row.to.trimmed()};
     }
-    return {{QStringLiteral("channels"), channelList}, {QStringLiteral("intervals"), intervals}};
+    return schedule;
 }
 
 namespace {
@@ -253,7 +231,8 @@ private:
 
 } // namespace
 
-QCoro::Task<std::optional<QJsonObject>> editMenuSchedule(QWidget* context, std::optional<QJsonObject> initial) {
+QCoro::Task<std::optional<MenuSchedule>> editMenuSchedule(QWidget* context,
+                                                          std::optional<MenuSchedule> initial) {
     const TabroOwnerWatch<QWidget> page(context);
     const Strings& s = Strings::of(context);
     const MenuTexts& m = s.menu();
@@ -318,8 +297,8 @@ void MenuScheduleBlock::retranslate() {
     DishBlock::retranslate();
 }
 
-void MenuScheduleBlock::take(const QJsonObject& answer) {
-    if (answer.isEmpty())
+void MenuScheduleBlock::take(const MenuScheduleAnswer& answer) {
+    if (!answer.filled)
         return;
     _answer = answer;
     rebuild();
@@ -330,7 +309,7 @@ QCoro::Task<void> MenuScheduleBlock::_load() {
         auto loadCall = guard(this, [c = &controller(), kind = _kind, id = _id] {
             return MenuScheduleApi(*c).menuSchedule(kind, id);
         });
-        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        const std::optional<MenuScheduleAnswer> answer = co_await ticket.step(loadCall);
         if (!answer)
             co_return;
         _answer = *answer;
@@ -342,17 +321,16 @@ QCoro::Task<void> MenuScheduleBlock::_edit() {
     return calls().runAwaited(QStringLiteral("_edit"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         if (!_answer)
             co_return;
-        std::optional<QJsonObject> initial = scheduleIn(*_answer, u"schedule");
-        if (!initial)
-            initial = scheduleIn(*_answer, u"inherited");
+        const std::optional<MenuSchedule> initial =
+            _answer->schedule ? _answer->schedule : _answer->inherited;
         auto editCall = editMenuSchedule(this, initial);
-        const std::optional<QJsonObject> schedule = co_await ticket.step(editCall);
+        const std::optional<MenuSchedule> schedule = co_await ticket.step(editCall);
         if (!schedule)
             co_return;
         auto putCall = guard(this, [c = &controller(), kind = _kind, id = _id, schedule = *schedule] {
             return MenuScheduleApi(*c).setMenuSchedule(kind, id, schedule);
         });
-        const std::optional<QJsonObject> answer = co_await ticket.step(putCall);
+        const std::optional<MenuScheduleAnswer> answer = co_await ticket.step(putCall);
         if (answer)
             take(*answer);
     });
@@ -360,7 +338,8 @@ QCoro::Task<void> MenuScheduleBlock::_edit() {
 
 namespace {
 // The removal, keeping the server's answer for the block.
-QCoro::Task<void> removeInto(BusinessController* c, QString kind, QString id, std::shared_ptr<QJsonObject> answer) {
+QCoro::Task<void> removeInto(BusinessController* c, QString kind, QString id,
+                             std::shared_ptr<MenuScheduleAnswer> answer) {
     auto removeCall = MenuScheduleApi(*c).removeMenuSchedule(kind, id);
     *answer = co_await std::move(removeCall);
 }
@@ -370,7 +349,7 @@ QCoro::Task<void> MenuScheduleBlock::_remove() {
     return calls().runAwaited(
         QStringLiteral("_remove"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
             const MenuTexts& m = Strings::of(this).menu();
-            auto answer = std::make_shared<QJsonObject>();
+            auto answer = std::make_shared<MenuScheduleAnswer>();
             const QString text =
                 (dish() ? m.removeDishText() : m.removeCategoryText()) + u' ' + m.seenAtOnce();
             auto askCall = formDialog(
@@ -400,36 +379,34 @@ QWidget* MenuScheduleBlock::build() {
     const TabroTheme& t = theme();
     auto* box = column(nullptr, 6);
     box->layout()->addWidget(label(box, m.schedule(), 15, QFont::Bold, t.neutrals.text));
-    const QJsonObject answer = _answer.value_or(QJsonObject());
-    const std::optional<QJsonObject> own = scheduleIn(answer, u"schedule");
-    const std::optional<QJsonObject> inherited = scheduleIn(answer, u"inherited");
-    const std::optional<QJsonObject> effective = own ? own : inherited;
+    const MenuScheduleAnswer answer = _answer.value_or(MenuScheduleAnswer());
+    const std::optional<MenuSchedule>& own = answer.schedule;
+    const std::optional<MenuSchedule>& inherited = answer.inherited;
+    const std::optional<MenuSchedule>& effective = own ? own : inherited;
     if (!effective) {
         box->layout()->addWidget(label(box, dish() ? m.noScheduleDish() : m.noScheduleCategory(), 14,
                                        QFont::Normal, t.neutrals.muted, QStringLiteral("scheduleNone")));
     } else {
         if (!own)
-            box->layout()->addWidget(label(box, m.categoryScheduleActs(inherited->value(u"targetName").toString()),
-                                           14, QFont::Normal, t.neutrals.text, QStringLiteral("scheduleInherited")));
+            box->layout()->addWidget(label(box, m.categoryScheduleActs(inherited->targetName), 14,
+                                           QFont::Normal, t.neutrals.text,
+                                           QStringLiteral("scheduleInherited")));
         else if (dish())
             box->layout()->addWidget(label(box, m.ownDishSchedule(), 14, QFont::Normal, t.neutrals.text,
                                            QStringLiteral("scheduleOwn")));
-        for (const QJsonValue& v : effective->value(u"intervals").toArray())
-            box->layout()->addWidget(label(box, scheduleInterval(v.toObject(), s.common(), m), 14, QFont::DemiBold,
-                                           t.neutrals.text, QStringLiteral("scheduleInterval")));
-        QStringList channels;
-        for (const QJsonValue& c : effective->value(u"channels").toArray())
-            channels << c.toString();
-        box->layout()->addWidget(label(box, m.whereChannels(scheduleChannelNames(channels, m)), 13, QFont::Normal,
-                                       t.neutrals.muted, QStringLiteral("scheduleChannels")));
-        for (const QJsonValue& v : answer.value(u"preview").toArray()) {
-            const QJsonObject entry = v.toObject();
+        for (const ScheduleInterval& interval : effective->intervals)
+            box->layout()->addWidget(label(box, scheduleInterval(interval, s.common(), m), 14,
+                                           QFont::DemiBold, t.neutrals.text,
+                                           QStringLiteral("scheduleInterval")));
+        box->layout()->addWidget(label(box, m.whereChannels(scheduleChannelNames(effective->channels, m)), 13,
+                                       QFont::Normal, t.neutrals.muted, QStringLiteral("scheduleChannels")));
+        for (const SchedulePreviewEntry& entry : answer.preview) {
             auto* line = row(box, 8);
-            line->setObjectName(QStringLiteral("schedulePreview-") + text(entry.value(u"restaurantId")));
-            line->layout()->addWidget(label(line, text(entry.value(u"restaurantName")), 14, QFont::Normal, t.neutrals.text));
-            const bool open = entry.value(u"open").toBool(false);
-            line->layout()->addWidget(new TabroChip(open ? m.availableNow() : m.unavailable(text(entry.value(u"text"))),
-                                                    open ? TabroStatus::success : TabroStatus::neutral, line));
+            line->setObjectName(QStringLiteral("schedulePreview-") + entry.restaurantId);
+            line->layout()->addWidget(label(line, entry.restaurantName, 14, QFont::Normal, t.neutrals.text));
+            line->layout()->addWidget(new TabroChip(entry.open ? m.availableNow() : m.unavailable(entry.text),
+                                                    entry.open ? TabroStatus::success : TabroStatus::neutral,
+                                                    line));
             static_cast<QHBoxLayout*>(line->layout())->addStretch(1);
             box->layout()->addWidget(line);
         }
@@ -458,10 +435,10 @@ QWidget* MenuScheduleBlock::build() {
 
 // ---- the category section ----------------------------------------------------------------------
 
-CategoryScheduleSection::CategoryScheduleSection(BusinessController& controller, QJsonObject category,
+CategoryScheduleSection::CategoryScheduleSection(BusinessController& controller, QString categoryId,
                                                  QWidget* parent)
-    : DishBlock(controller, QStringLiteral("categorySchedule"), parent), _category(std::move(category)) {
-    _block = new MenuScheduleBlock(controller, QStringLiteral("menu-categories"), text(_category.value(u"id")), this);
+    : DishBlock(controller, QStringLiteral("categorySchedule"), parent), _categoryId(std::move(categoryId)) {
+    _block = new MenuScheduleBlock(controller, QStringLiteral("menu-categories"), _categoryId, this);
     layout()->setSpacing(12);
     layout()->addWidget(_block);
     _intro = label(this, Strings::of(this).menu().categoryScheduleIntro(), 12, QFont::Normal, theme().neutrals.muted);
@@ -482,10 +459,10 @@ void CategoryScheduleSection::restyle() {
 QCoro::Task<void> CategoryScheduleSection::_load() {
     return calls().runAwaited(QStringLiteral("_load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto loadCall = guard(this, [c = &controller()] { return MenuScheduleApi(*c).menuSchedules(); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        const std::optional<OutOfScheduleSetting> answer = co_await ticket.step(loadCall);
         if (!answer)
             co_return;
-        _outOfSchedule = answer->value(u"settings").toObject().value(u"outOfSchedule").toString();
+        _outOfSchedule = answer->outOfSchedule;
         rebuild();
     });
 }
@@ -496,10 +473,11 @@ QCoro::Task<void> CategoryScheduleSection::_set(QString value) {
                                   auto setCall = guard(this, [c = &controller(), value] {
                                       return MenuScheduleApi(*c).setOutOfSchedule(value);
                                   });
-                                  const std::optional<QJsonObject> answer = co_await ticket.step(setCall);
+                                  const std::optional<OutOfScheduleSetting> answer =
+                                      co_await ticket.step(setCall);
                                   if (!answer)
                                       co_return;
-                                  _outOfSchedule = answer->value(u"outOfSchedule").toString();
+                                  _outOfSchedule = answer->outOfSchedule;
                                   rebuild();
                               });
 }

@@ -2,11 +2,10 @@
 // Selling schedules: their texts, the editor, the block of a dish or category and the category
 // card's section with the network's out-of-schedule setting.
 
+#include "state/menu_schedule_records.h"
 #include "ui/menu/dish_block.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 #include <QSet>
 
@@ -19,7 +18,8 @@ class TabroStrings;
 // "Пн-Пт", "Сб, Вс", "Каждый день".
 QString scheduleDays(const QList<int>& days, const TabroStrings& common, const MenuTexts& texts);
 // "Пт, Сб 22:00-04:00 (через полночь)".
-QString scheduleInterval(const QJsonObject& interval, const TabroStrings& common, const MenuTexts& texts);
+QString scheduleInterval(const ScheduleInterval& interval, const TabroStrings& common,
+                         const MenuTexts& texts);
 // "Касса · Сайт": the four schedule channels in their order; other codes left out.
 QString scheduleChannelNames(const QStringList& channels, const MenuTexts& texts);
 
@@ -34,20 +34,21 @@ bool scheduleRowOk(const ScheduleRow& row);
 struct ScheduleDraft {
     QSet<QString> channels;
     QList<ScheduleRow> rows;
-    static ScheduleDraft of(const std::optional<QJsonObject>& initial);
+    static ScheduleDraft of(const std::optional<MenuSchedule>& initial);
     bool canSave() const;
-    QJsonObject schedule() const;
+    MenuSchedule schedule() const;
 };
 
 // The editor: the new schedule, or none when cancelled. Sends nothing.
-QCoro::Task<std::optional<QJsonObject>> editMenuSchedule(QWidget* context, std::optional<QJsonObject> initial);
+QCoro::Task<std::optional<MenuSchedule>> editMenuSchedule(QWidget* context,
+                                                          std::optional<MenuSchedule> initial);
 
 class MenuScheduleBlock : public DishBlock {
     Q_OBJECT
 public:
     // kind: "products" or "menu-categories".
     MenuScheduleBlock(BusinessController& controller, QString kind, QString id, QWidget* parent = nullptr);
-    const std::optional<QJsonObject>& answer() const { return _answer; }
+    const std::optional<MenuScheduleAnswer>& answer() const { return _answer; }
 
 protected:
     QWidget* build() override;
@@ -58,18 +59,18 @@ private:
     QCoro::Task<void> _load();
     QCoro::Task<void> _edit();
     QCoro::Task<void> _remove();
-    void take(const QJsonObject& answer);
+    void take(const MenuScheduleAnswer& answer);
 
     QString _kind;
     QString _id;
     QPointer<QLabel> _loadingText;
-    std::optional<QJsonObject> _answer;
+    std::optional<MenuScheduleAnswer> _answer;
 };
 
 class CategoryScheduleSection : public DishBlock {
     Q_OBJECT
 public:
-    CategoryScheduleSection(BusinessController& controller, QJsonObject category, QWidget* parent = nullptr);
+    CategoryScheduleSection(BusinessController& controller, QString categoryId, QWidget* parent = nullptr);
 
 protected:
     QWidget* build() override;
@@ -80,7 +81,7 @@ private:
     QCoro::Task<void> _load();
     QCoro::Task<void> _set(QString value);
 
-    QJsonObject _category;
+    QString _categoryId;
     QPointer<MenuScheduleBlock> _block;
     QLabel* _intro;
     std::optional<QString> _outOfSchedule;

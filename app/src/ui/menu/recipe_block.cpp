@@ -228,7 +228,7 @@ void RecipeBlock::_openVersion(QJsonObject version) {
         const std::optional<QJsonObject> compared = co_await ticket.step(compareCall);
         if (!compared || _state.versionId != chosen)
             co_return;
-        _state.compare = compared;
+        _state.compare = RecipeComparison::fromJson(*compared);
         _state.compareVersionNo = jsonInteger(previous->value(u"versionNo"));
         redraw();
     });
@@ -246,7 +246,7 @@ void RecipeBlock::_compareWithActive() {
         const std::optional<QJsonObject> compared = co_await ticket.step(compareCall);
         if (!compared || _state.versionId != chosen)
             co_return;
-        _state.compare = compared;
+        _state.compare = RecipeComparison::fromJson(*compared);
         _state.compareVersionNo.reset();
         redraw();
     });

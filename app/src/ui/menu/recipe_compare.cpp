@@ -5,7 +5,6 @@
 #include "i18n/menu.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/answers.h"
 #include "ui/common/value_texts.h"
 #include "ui/menu/recipe_lines.h"
 #include "ui/menu/recipe_workflow.h"
@@ -84,35 +83,35 @@ std::optional<QString> recipeWasOf(const Strings& s, const QJsonObject& line, co
     return std::nullopt;
 }
 
-RecipeCompareText recipeCompareText(const Strings& s, const QJsonObject& compare,
-                                    const std::optional<qint64>& versionNo, const QHash<QString, QString>& units) {
+RecipeCompareText recipeCompareText(const Strings& s, const RecipeComparison& compare,
+                                    const std::optional<qint64>& versionNo,
+                                    const QHash<QString, QString>& units) {
     const MenuTexts& m = s.menu();
-    const auto qty = [&](const QJsonObject& line, const char16_t* key) {
-        const QString value = decimalText(recipeQty(line.value(QStringView(key))));
-        const auto unit = units.constFind(itemOf(line));
-        return unit == units.constEnd() ? value : value + u' ' + unitName(s, *unit);
+    const auto qty = [&](const RecipeCompareLine& line, const QString& value) {
+        const auto unit = units.constFind(line.itemId);
+        return unit == units.constEnd() ? decimalText(value) : decimalText(value) + u' ' + unitName(s, *unit);
     };
-    const std::optional<QString> pct = recipeOptText(compare.value(u"costDeltaPct"));
-    RecipeCompareText text{
-        .title = m.compareCost(RecipeLines::amountText(recipeOptText(compare.value(u"costBefore"))),
-                               RecipeLines::amountText(recipeOptText(compare.value(u"costAfter"))),
-                               pct ? std::optional<QString>(decimalText(*pct)) : std::nullopt)};
+    const std::optional<QString>& pct = compare.costDeltaPct;
+    RecipeCompareText text{.title =
+                               m.compareCost(RecipeLines::amountText(compare.costBefore),
+                                             RecipeLines::amountText(compare.costAfter),
+                                             pct ? std::optional<QString>(decimalText(*pct)) : std::nullopt)};
     if (versionNo)
         text.title = m.changesSince(QString::number(*versionNo)) + u". "_s + text.title;
     const QString netWord = m.net().toLower();
-    for (const QJsonObject& line : objectsIn(compare.value(u"lines"))) {
-        const QString change = recipeText(line.value(u"change"));
-        const QString name = nameOf(line);
-        if (change == u"SAME")
+    for (const RecipeCompareLine& line : compare.lines) {
+        const QString name = plainText(line.itemName);
+        if (line.change == u"SAME")
             continue;
-        if (change == u"ADDED")
-            text.lines << m.compareAdded(name, qty(line, u"grossAfter"));
-        else if (change == u"REMOVED")
+        if (line.change == u"ADDED")
+            text.lines << m.compareAdded(name, qty(line, line.grossAfter));
+        else if (line.change == u"REMOVED")
             text.lines << m.compareRemoved(name);
-        else if (recipeQty(line.value(u"grossBefore")) == recipeQty(line.value(u"grossAfter")))
-            text.lines << m.compareChanged(name + u", "_s + netWord, qty(line, u"netBefore"), qty(line, u"netAfter"));
+        else if (line.grossBefore == line.grossAfter)
+            text.lines << m.compareChanged(name + u", "_s + netWord, qty(line, line.netBefore),
+                                           qty(line, line.netAfter));
         else
-            text.lines << m.compareChanged(name, qty(line, u"grossBefore"), qty(line, u"grossAfter"));
+            text.lines << m.compareChanged(name, qty(line, line.grossBefore), qty(line, line.grossAfter));
     }
     return text;
 }

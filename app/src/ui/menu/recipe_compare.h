@@ -3,6 +3,8 @@
 // cloned from (worked out here from both versions' lines), and the server's comparison of two
 // versions. Which version each is compared with is decided here too.
 
+#include "state/recipe_compare_record.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -25,8 +27,9 @@ struct RecipeCompareText {
     QString title;
     QStringList lines;
 };
-RecipeCompareText recipeCompareText(const Strings& s, const QJsonObject& compare,
-                                    const std::optional<qint64>& versionNo, const QHash<QString, QString>& units);
+RecipeCompareText recipeCompareText(const Strings& s, const RecipeComparison& compare,
+                                    const std::optional<qint64>& versionNo,
+                                    const QHash<QString, QString>& units);
 
 // The version a chosen one is compared with from the history: the last one numbered before
 // it that is closed (neither a draft nor on review), at the same level.

@@ -199,7 +199,7 @@ private:
     QWidget* lineRow(const QJsonObject& line, const std::optional<QJsonObject>& cost, bool editable);
     QWidget* pendingRow();
     QWidget* totals(const std::optional<QDateTime>& at);
-    QWidget* compareNotice(const QJsonObject& compare);
+    QWidget* compareNotice(const RecipeComparison& compare);
     QWidget* versionList();
 
     QWidget* _owner;
@@ -675,7 +675,7 @@ QWidget* Drawer::totals(const std::optional<QDateTime>& at) {
     return box;
 }
 
-QWidget* Drawer::compareNotice(const QJsonObject& compare) {
+QWidget* Drawer::compareNotice(const RecipeComparison& compare) {
     QHash<QString, QString> units;
     for (const QList<QJsonObject>& lines : {_state.sourceLines(), _p.lines.lines()})
         for (const QJsonObject& line : lines)

@@ -5,6 +5,7 @@
 // first, the call, what is said after it and which version opens then. The recipe block runs
 // every row through one flow (RecipeBlock::_step).
 
+#include "state/recipe_compare_record.h"
 #include "theme/tabro_icon.h"
 
 #include <QCoro/QCoroTask>
@@ -52,7 +53,7 @@ struct RecipeState {
     // The version a draft was cloned from, and its cost.
     std::optional<QJsonObject> source;
     std::optional<QJsonObject> sourceCost;
-    std::optional<QJsonObject> compare;
+    std::optional<RecipeComparison> compare;
     // The number of the version compared with from the history.
     std::optional<qint64> compareVersionNo;
     bool loading = true;

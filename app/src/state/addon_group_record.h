@@ -1,0 +1,27 @@
+#pragma once
+// An add-on group as its card reads it: names, the rule of how many add-ons a guest takes, and
+// whether it is shown. Read once; a member of another type reads as none.
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+struct AddonGroup {
+    QString id;
+    // Texts in their text form: a number by its digits, "" for none.
+    QString name;
+    QString nameKk;
+    // Whole numbers within the 64-bit range; none for anything else.
+    std::optional<qint64> minSelect;
+    // None: any number.
+    std::optional<qint64> maxSelect;
+    // Hidden only when the server says false.
+    bool active = true;
+
+    static AddonGroup fromJson(const QJsonObject& json);
+    // What a save sends for the typed name, Kazakh name and rule: only what differs; an emptied
+    // most sends a null, which removes the upper bound.
+    QJsonObject changes(const QString& name, const QString& nameKk, qint64 least,
+                        std::optional<qint64> most) const;
+};

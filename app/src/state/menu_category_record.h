@@ -1,0 +1,23 @@
+#pragma once
+// A menu category as its card reads it: names, the order number and whether it is shown. Read
+// once; a member of another type reads as none.
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+struct MenuCategory {
+    QString id;
+    // Texts in their text form: a number by its digits, "" for none.
+    QString name;
+    QString nameKk;
+    // A whole number within the 64-bit range; none for anything else.
+    std::optional<qint64> sortOrder;
+    // Shown only when the server says true.
+    bool active = false;
+
+    static MenuCategory fromJson(const QJsonObject& json);
+    // What a save sends for the typed names and order number: only what differs.
+    QJsonObject changes(const QString& name, const QString& nameKk, qint64 order) const;
+};
