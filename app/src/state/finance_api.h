@@ -623,8 +623,7 @@ public:
     QCoro::Task<QList<QJsonObject>> openAlerts() const;
     QCoro::Task<PnlStatement> pnl(FinanceSpan span) const;
     QCoro::Task<PnlBranchFigures> pnlBranches(QDate from, QDate to) const;
-    QCoro::Task<QList<SalesBranchRow>> pnlBranchesIn(QDate from, QDate to,
-                                                     std::optional<QString> cityId) const;
+    QCoro::Task<QList<SalesBranchRow>> pnlBranchesIn(QDate from, QDate to, std::optional<QString> cityId) const;
     QCoro::Task<QJsonObject> pnlBreakdown(PnlBreakdownQuery query) const;
     QCoro::Task<PnlDrillAnswer> drillDown(QString line, FinanceSpan span) const;
     QCoro::Task<SalesDayOrders> salesOrders(QDate from, QDate to, QString restaurantId) const;
