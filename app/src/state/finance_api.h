@@ -395,6 +395,8 @@ struct PayrollControl;
 struct PnlStatement;
 struct PnlBranchFigures;
 struct PnlDrillAnswer;
+struct SalesBranchRow;
+struct SalesDayOrders;
 
 struct NewPayrollPeriod {
     QString name;
@@ -621,10 +623,10 @@ public:
     QCoro::Task<QList<QJsonObject>> openAlerts() const;
     QCoro::Task<PnlStatement> pnl(FinanceSpan span) const;
     QCoro::Task<PnlBranchFigures> pnlBranches(QDate from, QDate to) const;
-    QCoro::Task<QJsonObject> pnlBranchesIn(QDate from, QDate to, std::optional<QString> cityId) const;
+    QCoro::Task<QList<SalesBranchRow>> pnlBranchesIn(QDate from, QDate to, std::optional<QString> cityId) const;
     QCoro::Task<QJsonObject> pnlBreakdown(PnlBreakdownQuery query) const;
     QCoro::Task<PnlDrillAnswer> drillDown(QString line, FinanceSpan span) const;
-    QCoro::Task<QJsonObject> salesOrders(QDate from, QDate to, QString restaurantId) const;
+    QCoro::Task<SalesDayOrders> salesOrders(QDate from, QDate to, QString restaurantId) const;
     QCoro::Task<QJsonObject> noRevenueOf(ReportFilter filter) const;
 
     // Cash flow, forecast and the payment calendar.

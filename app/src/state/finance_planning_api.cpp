@@ -7,6 +7,7 @@
 #include "state/finance_api_parts.h"
 #include "state/pnl_records.h"
 #include "state/report_filter.h"
+#include "state/sales_report_records.h"
 
 #include <QJsonArray>
 
@@ -64,11 +65,13 @@ QCoro::Task<PnlBranchFigures> FinanceApi::pnlBranches(QDate from, QDate to) cons
     co_return PnlBranchFigures::fromJson(answer);
 }
 
-QCoro::Task<QJsonObject> FinanceApi::pnlBranchesIn(QDate from, QDate to,
-                                                   std::optional<QString> cityId) const {
-    return _objectOf(
+QCoro::Task<QList<SalesBranchRow>> FinanceApi::pnlBranchesIn(QDate from, QDate to,
+                                                             std::optional<QString> cityId) const {
+    auto get = _objectOf(
         _c.api().get(u"/pnl/branches"_s,
                      _scope(true, {{u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}, {u"cityId"_s, cityId}})));
+    const QJsonObject answer = co_await std::move(get);
+    co_return SalesBranchRow::listOf(answer);
 }
 
 QCoro::Task<QJsonObject> FinanceApi::pnlBreakdown(PnlBreakdownQuery q) const {
@@ -87,12 +90,14 @@ QCoro::Task<PnlDrillAnswer> FinanceApi::drillDown(QString line, FinanceSpan span
     co_return PnlDrillAnswer::fromJson(answer);
 }
 
-QCoro::Task<QJsonObject> FinanceApi::salesOrders(QDate from, QDate to, QString restaurantId) const {
+QCoro::Task<SalesDayOrders> FinanceApi::salesOrders(QDate from, QDate to, QString restaurantId) const {
     const ApiQuery query{{u"line"_s, u"NET_REVENUE"_s},
                          {u"from"_s, ymd(from)},
                          {u"to"_s, ymd(to)},
                          {u"restaurantId"_s, restaurantId}};
-    return _objectOf(_c.api().get(u"/pnl/drill-down"_s, query));
+    auto get = _objectOf(_c.api().get(u"/pnl/drill-down"_s, query));
+    const QJsonObject answer = co_await std::move(get);
+    co_return SalesDayOrders::fromJson(answer);
 }
 
 QCoro::Task<QJsonObject> FinanceApi::noRevenueOf(ReportFilter filter) const {

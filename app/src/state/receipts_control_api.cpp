@@ -4,6 +4,7 @@
 #include "api/core_api.h"
 #include "format/display_forms.h"
 #include "state/answers.h"
+#include "state/loose_fields.h"
 
 namespace {
 void addWhenGiven(ApiQuery& query, const char* key, const std::optional<QString>& value) {
@@ -68,7 +69,7 @@ QCoro::Task<QJsonObject> ReceiptsControlApi::exceptionsReport(BusinessController
     co_return answerObject(answer);
 }
 
-QCoro::Task<QList<QJsonObject>> ReceiptsControlApi::riskEvents(BusinessController& c, RiskEventsQuery query) {
+QCoro::Task<QJsonObject> ReceiptsControlApi::riskEventsAnswer(BusinessController& c, RiskEventsQuery query) {
     ApiQuery q = periodQuery(query.period);
     addWhenGiven(q, "userId", query.userId);
     addWhenGiven(q, "approvedBy", query.approvedBy);
@@ -77,7 +78,14 @@ QCoro::Task<QList<QJsonObject>> ReceiptsControlApi::riskEvents(BusinessControlle
         q.append({QStringLiteral("afterKitchen"), QStringLiteral("true")});
     auto eventsCall = c.api().get(QStringLiteral("/control/risk-events"), q);
     const QJsonValue answer = co_await std::move(eventsCall);
-    co_return answerItems(answer);
+    (void)answerItems(answer);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QList<RiskEvent>> ReceiptsControlApi::riskEvents(BusinessController& c, RiskEventsQuery query) {
+    auto answerCall = riskEventsAnswer(c, std::move(query));
+    const QJsonObject answer = co_await std::move(answerCall);
+    co_return looseObjects(answer.value(QStringLiteral("items")), RiskEvent::fromJson);
 }
 
 QCoro::Task<QJsonObject> ReceiptsControlApi::receiptPreview(BusinessController& c, QString branchId) {

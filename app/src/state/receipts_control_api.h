@@ -4,6 +4,7 @@
 
 #include "state/business_controller.h"
 #include "state/rights.h"
+#include "state/risk_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -56,7 +57,10 @@ public:
     static QCoro::Task<QJsonObject> cancelReport(BusinessController& c, ControlPeriod period);
     static QCoro::Task<QList<QJsonObject>> cancelReportOrders(BusinessController& c, CancelOrdersQuery query);
     static QCoro::Task<QJsonObject> exceptionsReport(BusinessController& c, ControlPeriod period);
-    static QCoro::Task<QList<QJsonObject>> riskEvents(BusinessController& c, RiskEventsQuery query);
+    // The journal's answer as it came, its "items" checked to be a list of objects: the report
+    // loader keeps it and the journal reads it into RiskEvents.
+    static QCoro::Task<QJsonObject> riskEventsAnswer(BusinessController& c, RiskEventsQuery query);
+    static QCoro::Task<QList<RiskEvent>> riskEvents(BusinessController& c, RiskEventsQuery query);
 
     // The guest receipt of one branch as the server renders it; its "seller" is null when the
     // branch has none.

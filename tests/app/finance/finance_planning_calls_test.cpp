@@ -3,6 +3,7 @@
 #include "finance_calls.h"
 #include "state/pnl_records.h"
 #include "state/report_filter.h"
+#include "state/sales_report_records.h"
 #include "test_main.h"
 
 #include <QTest>

@@ -90,7 +90,7 @@ private Q_SLOTS:
         QFETCH(QString, share);
         QFETCH(QString, factor);
         const ReportsTexts& t = stringsFor(u"ru"_s).reports();
-        const QString text = ExceptionsReport::headingText(body, t);
+        const QString text = ExceptionsReport::headingText(ExceptionsAnswer::fromJson(body), t);
         QCOMPARE(text, t.exceptionsText(share, factor));
         QVERIFY(text.contains(u"По сети "_s + share + u"; выделены те, у кого больше в "_s + factor +
                               u" раза"_s));

@@ -118,7 +118,9 @@ private Q_SLOTS:
         QFETCH(QJsonObject, extra);
         QFETCH(QString, kind);
         QFETCH(QString, text);
-        QCOMPARE(riskKindText(riskEvent(u"e"_s, kind, extra), stringsFor(language).reports()), text);
+        QCOMPARE(
+            riskKindText(RiskEvent::fromJson(riskEvent(u"e"_s, kind, extra)), stringsFor(language).reports()),
+            text);
     }
 
     // Each choice of the kind picker, through its list, and what the next read asks.
@@ -266,7 +268,7 @@ private Q_SLOTS:
     void sums() {
         QFETCH(QJsonObject, e);
         QFETCH(QString, sum);
-        QCOMPARE(riskEventSum(e), sum);
+        QCOMPARE(riskEventSum(RiskEvent::fromJson(e)), sum);
     }
 
     // Which events open, and the row that shows one without an amount.
@@ -289,7 +291,7 @@ private Q_SLOTS:
     void opens() {
         QFETCH(QJsonObject, extra);
         QFETCH(bool, opens);
-        QCOMPARE(riskEventOpens(riskEvent(u"e"_s, u"DISCOUNT"_s, extra)), opens);
+        QCOMPARE(riskEventOpens(RiskEvent::fromJson(riskEvent(u"e"_s, u"DISCOUNT"_s, extra))), opens);
         Risk r({riskEvent(u"e"_s, u"DISCOUNT"_s, extra)});
         auto* journal = r.journal({700, 860});
         QTRY_VERIFY(journal->loader()->data());

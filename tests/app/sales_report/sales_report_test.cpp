@@ -176,9 +176,9 @@ private Q_SLOTS:
                  (QStringList{u"Вся сеть"_s, u"10"_s, u"15\u00A0000\u00A0₸"_s, u"\u2212500\u00A0₸"_s,
                               u"14\u00A0500\u00A0₸"_s, u"1\u00A0450\u00A0₸"_s}));
         QCOMPARE(rows[0]->styles[0].detail, u"с\u00A027.02.2025\u00A0по\u00A005.03.2025"_s);
-        QCOMPARE(SalesReport::_avg(QJsonValue(u"500.00"_s), QJsonValue(0)), u"0\u00A0₸"_s);
-        QCOMPARE(SalesReport::_avg(QJsonValue(), QJsonValue(u"x"_s)), u"0\u00A0₸"_s);
-        QCOMPARE(SalesReport::_avg(QJsonValue(u"1000.00"_s), QJsonValue(u"3"_s)), u"333\u00A0₸"_s);
+        QCOMPARE(SalesReport::_avg({.orders = u"0"_s, .net = u"500.00"_s}), u"0\u00A0₸"_s);
+        QCOMPARE(SalesReport::_avg({.orders = u"x"_s}), u"0\u00A0₸"_s);
+        QCOMPARE(SalesReport::_avg({.orders = u"3"_s, .net = u"1000.00"_s}), u"333\u00A0₸"_s);
     }
 
     void discounts_data() {
@@ -264,8 +264,7 @@ private Q_SLOTS:
             sentQuery(sent),
             u"board=OWNER&period=custom&from=2025-03-05&to=2025-03-05&restaurantId=r2&offset=13&limit=500"_s);
         hold.release();
-        QTRY_COMPARE(r.screen->state().orders.value(u"r2|2025-03-05"_s).value("items").toArray().size(),
-                     13 + 25);
+        QTRY_COMPARE(r.screen->state().orders.value(u"r2|2025-03-05"_s).offset, 13 + 25);
         const QStringList orders = r.rowKeys().filter(u"sales-order-"_s);
         QCOMPARE(orders.size(), 12 + 20);
         QCOMPARE(cell(r.row(u"sales-order-m0"_s), 0), u"Заказ №100"_s);

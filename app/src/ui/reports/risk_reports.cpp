@@ -10,6 +10,7 @@
 #include "state/finance_api.h"
 #include "state/receipts_control_api.h"
 #include "state/report_filter.h"
+#include "state/till_custody_records.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -31,7 +32,6 @@
 #include "widgets/screen_parts.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -47,37 +47,15 @@ const QString kExcel = u"excel"_s;
 const QString kOperations = u"operations"_s;
 const QString kDot = u" \u00B7 "_s;
 
-QList<QJsonObject> objects(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& item : value.toArray())
-        out << item.toObject();
-    return out;
-}
-
-// A text of the record, or none when absent, null or not a text.
-std::optional<QString> textOf(const QJsonObject& o, QStringView key) {
-    const QJsonValue v = o.value(key);
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-
-QString textOr(const QJsonObject& o, QStringView key) {
-    return textOf(o, key).value_or(QString());
-}
-
 bool nonEmpty(const std::optional<QString>& text) {
     return text && !text->isEmpty();
 }
 
-// The order number as the server wrote it, a text or a number.
-std::optional<QString> orderNumberOf(const QJsonObject& event) {
-    return report::valueText(event.value(u"orderNumber"));
-}
-
 // The event's time as dmyHm writes it, through a clock made once for the whole list.
-QString whenText(const QJsonObject& event, BranchWallClock& clock) {
-    const std::optional<BranchWallClock::Wall> wall = clock.of(event.value(u"occurredAt"));
+QString whenText(const RiskEvent& event, BranchWallClock& clock) {
+    const std::optional<BranchWallClock::Wall> wall = clock.of(QJsonValue(event.occurredAt));
     if (!wall)
-        return dmyHm(event.value(u"occurredAt").toVariant());
+        return dmyHm(event.occurredAt);
     return wall->date.toString(u"dd.MM.yyyy"_s) + u", "_s + wall->time.toString(u"HH:mm"_s);
 }
 
@@ -95,7 +73,7 @@ RiskEventsQuery queryOf(const ReportFilter& filter) {
 }
 
 // The cash transaction behind an event, in a sheet that follows the language while open.
-void showTransactionSheet(QWidget* context, const QJsonObject& event, const QJsonObject& tx) {
+void showTransactionSheet(QWidget* context, const RiskEvent& event, const RiskTransaction& tx) {
     showTabroSheet(
         context,
         [event, tx](TabroRoute* route) -> QWidget* {
@@ -103,20 +81,18 @@ void showTransactionSheet(QWidget* context, const QJsonObject& event, const QJso
                 const Strings& s = appStrings();
                 const ReportsTexts& r = s.reports();
                 const FinanceTexts& f = s.finance();
-                std::vector<std::pair<QString, QString>> lines{
-                    {f.amount(), money(report::valueText(tx.value(u"amount")), &f)},
-                    {f.when(), dmyHm(tx.value(u"occurredAt").toVariant())},
-                    {f.branch(), textOr(event, u"restaurantName")}};
+                std::vector<std::pair<QString, QString>> lines{{f.amount(), money(tx.amount, &f)},
+                                                               {f.when(), dmyHm(tx.occurredAt)},
+                                                               {f.branch(), event.restaurantName}};
                 const auto optional = [&lines](const QString& label, const std::optional<QString>& value) {
                     if (value)
                         lines.emplace_back(label, *value);
                 };
-                optional(r.riskCashType(), textOf(tx, u"cashOperationTypeName"));
-                optional(f.counterparty(), textOf(tx, u"counterparty"));
-                optional(f.comment(), textOf(tx, u"reason"));
-                optional(f.whoPosted(), textOf(event, u"userName"));
-                lines.emplace_back(f.status(),
-                                   f.transactionStatuses().value(textOr(tx, u"status")).value_or(QString()));
+                optional(r.riskCashType(), tx.cashOperationTypeName);
+                optional(f.counterparty(), tx.counterparty);
+                optional(f.comment(), tx.reason);
+                optional(f.whoPosted(), event.userName);
+                lines.emplace_back(f.status(), f.transactionStatuses().value(tx.status).value_or(QString()));
                 auto* card = new QWidget;
                 auto* column = new QVBoxLayout(card);
                 column->setContentsMargins(0, 0, 0, 0);
@@ -128,8 +104,7 @@ void showTransactionSheet(QWidget* context, const QJsonObject& event, const QJso
                     column->addWidget(line);
                 }
                 auto* framed = new TabroCard({.child = card, .padding = QMargins(16, 4, 16, 4)});
-                const QString title =
-                    r.riskKind(textOr(event, u"kind")) + u": "_s + r.riskCashOperation().toLower();
+                const QString title = r.riskKind(event.kind) + u": "_s + r.riskCashOperation().toLower();
                 auto* sheet = new TabroSheet(
                     {.title = title, .children = {framed}, .closeKey = u"txSheetClose"_s, .onClose = [route] {
                          route->dismiss();
@@ -144,7 +119,8 @@ void showTransactionSheet(QWidget* context, const QJsonObject& event, const QJso
 }
 
 // The cashier's custody card on a page of its own; the back button closes it.
-void showCustodyPage(QWidget* context, BusinessController& c, const QJsonObject& row) {
+void showCustodyPage(QWidget* context, BusinessController& c, const TillCustodyRow& listed) {
+    const QJsonObject row = listed.json;
     BusinessController* controller = &c;
     spawn(openFullPage(context, u"riskCustodyPage"_s,
                        [controller, row](QWidget*) -> QWidget* {
@@ -175,20 +151,21 @@ void showCustodyPage(QWidget* context, BusinessController& c, const QJsonObject&
           u"risk custody page"_s);
 }
 
-QCoro::Task<void> openCustody(QWidget* context, BusinessController& c, QJsonObject event) {
+QCoro::Task<void> openCustody(QWidget* context, BusinessController& c, RiskEvent event) {
     const TabroOwnerWatch<QWidget> page(context);
-    const std::optional<QString> branch = textOf(event, u"restaurantId");
+    const std::optional<QString> branch = event.restaurantId;
     BusinessController* controller = &c;
     auto custodyCall =
         guard(context, [controller, branch] { return FinanceApi(*controller).tillCustody(branch); });
     const std::optional<QList<QJsonObject>> rows = co_await page.step(custodyCall);
     if (!rows)
         co_return;
-    const QJsonObject details = event.value(u"details").toObject();
-    const QJsonValue cashier = details.value(u"cashierUserId");
-    const QJsonValue account = details.value(u"accountId");
-    for (const QJsonObject& row : *rows) {
-        if (row.value(u"userId") == cashier && row.value(u"accountId") == account) {
+    // Ids compare in their text form, "" for one left out, as the custody rows give them.
+    const QString cashier = event.cashierUserId.value_or(QString());
+    const QString account = event.accountId.value_or(QString());
+    for (const QJsonObject& json : *rows) {
+        const TillCustodyRow row = TillCustodyRow::fromJson(json);
+        if (row.userId == cashier && row.accountId == account) {
             showCustodyPage(context, c, row);
             co_return;
         }
@@ -196,16 +173,16 @@ QCoro::Task<void> openCustody(QWidget* context, BusinessController& c, QJsonObje
     showInfo(context, Strings::of(context).reports().riskCustodyMissing());
 }
 
-QCoro::Task<void> openTransaction(QWidget* context, BusinessController& c, QJsonObject event) {
+QCoro::Task<void> openTransaction(QWidget* context, BusinessController& c, RiskEvent event) {
     const TabroOwnerWatch<QWidget> page(context);
-    const QString id = textOr(event, u"entityId");
+    const QString id = event.entityId.value_or(QString());
     BusinessController* controller = &c;
     auto txCall =
         guard(context, [controller, id] { return FinanceApi(*controller).financialTransaction(id); });
     const std::optional<QJsonObject> tx = co_await page.step(txCall);
     if (!tx)
         co_return;
-    showTransactionSheet(context, event, *tx);
+    showTransactionSheet(context, event, RiskTransaction::fromJson(*tx));
 }
 
 // A report page's bar and body boxes inside a ReportPage under the loader's placeholder.
@@ -233,24 +210,24 @@ QWidget* panelOf(ReportTable* table) {
 }
 
 // The approver's dialog names who made the operation, the employee's who confirmed it.
-QString operationSecondLine(const QJsonObject& event, bool approver, const ReportsTexts& t) {
-    QStringList parts{dmyHm(event.value(u"occurredAt").toVariant()), textOr(event, u"restaurantName")};
+QString operationSecondLine(const RiskEvent& event, bool approver, const ReportsTexts& t) {
+    QStringList parts{dmyHm(event.occurredAt), event.restaurantName};
     if (approver) {
-        const QString who = textOr(event, u"userName");
+        const QString who = event.userName.value_or(QString());
         parts << (who.isEmpty() ? t.employee() : who);
-    } else if (const std::optional<QString> by = textOf(event, u"approvedByName")) {
-        parts << t.approvedBy(*by);
+    } else if (event.approvedByName) {
+        parts << t.approvedBy(*event.approvedByName);
     }
-    if (nonEmpty(textOf(event, u"reason")))
-        parts << *textOf(event, u"reason");
+    if (nonEmpty(event.reason))
+        parts << *event.reason;
     parts.removeAll(QString());
     return parts.join(kDot);
 }
 
-QString operationFirstLine(const QJsonObject& event, const ReportsTexts& t) {
+QString operationFirstLine(const RiskEvent& event, const ReportsTexts& t) {
     QStringList parts{riskKindText(event, t)};
-    if (const std::optional<QString> number = orderNumberOf(event))
-        parts << u"№ "_s + *number;
+    if (event.orderNumber)
+        parts << u"№ "_s + *event.orderNumber;
     parts << riskEventSum(event);
     parts.removeAll(QString());
     return parts.join(kDot);
@@ -277,22 +254,20 @@ const QStringList& riskKinds() {
     return kinds;
 }
 
-QString riskKindText(const QJsonObject& event, const ReportsTexts& t) {
-    const QString kind = textOr(event, u"kind");
-    if (kind == u"FOREIGN_PIN" && event.value(u"details").toObject().value(u"failed").toBool())
+QString riskKindText(const RiskEvent& event, const ReportsTexts& t) {
+    if (event.kind == u"FOREIGN_PIN" && event.failed)
         return t.riskKind(u"WRONG_PIN"_s);
-    if (kind == u"CANCEL" && event.value(u"afterKitchen").toBool())
+    if (event.kind == u"CANCEL" && event.afterKitchen)
         return t.riskKind(u"CANCEL_AFTER_KITCHEN"_s);
-    return t.riskKind(kind);
+    return t.riskKind(event.kind);
 }
 
-QString riskEventSum(const QJsonObject& event) {
-    const std::optional<QString> amount = report::valueText(event.value(u"amount"));
+QString riskEventSum(const RiskEvent& event) {
+    const std::optional<QString>& amount = event.amount;
     if (!amount)
         return QString();
-    if (textOr(event, u"kind") == u"CUSTODY_CORRECTION") {
-        const std::optional<QString> change =
-            report::valueText(event.value(u"details").toObject().value(u"amount"));
+    if (event.kind == u"CUSTODY_CORRECTION") {
+        const std::optional<QString>& change = event.change;
         if (nonEmpty(change)) {
             if (change->startsWith(u'-'))
                 return QChar(0x2212) + tengeWhole(change->mid(1));
@@ -302,25 +277,25 @@ QString riskEventSum(const QJsonObject& event) {
     return moneyWhole(amount);
 }
 
-bool riskEventOpens(const QJsonObject& event) {
-    const QString type = textOr(event, u"entityType");
+bool riskEventOpens(const RiskEvent& event) {
+    const QString type = event.entityType.value_or(QString());
     if (type == u"financial_transaction" || type == u"till_custody_entry")
-        return nonEmpty(textOf(event, u"entityId"));
-    return nonEmpty(textOf(event, u"orderId"));
+        return nonEmpty(event.entityId);
+    return nonEmpty(event.orderId);
 }
 
-QCoro::Task<void> openRiskEvent(QWidget* context, BusinessController& c, QJsonObject event) {
+QCoro::Task<void> openRiskEvent(QWidget* context, BusinessController& c, RiskEvent event) {
     if (!riskEventOpens(event))
         return []() -> QCoro::Task<void> { co_return; }();
-    const QString type = textOr(event, u"entityType");
+    const QString type = event.entityType.value_or(QString());
     if (type == u"financial_transaction")
         return openTransaction(context, c, std::move(event));
     if (type == u"till_custody_entry")
         return openCustody(context, c, std::move(event));
-    return openOrderCard(context, c, textOr(event, u"orderId"));
+    return openOrderCard(context, c, event.orderId.value_or(QString()));
 }
 
-void openRiskEventOnce(QWidget* context, TabroScreenCalls& calls, BusinessController& c, QJsonObject event) {
+void openRiskEventOnce(QWidget* context, TabroScreenCalls& calls, BusinessController& c, RiskEvent event) {
     if (calls.busy(kOpen) || !riskEventOpens(event))
         return;
     BusinessController* controller = &c;
@@ -395,6 +370,9 @@ RiskJournalReport::RiskJournalReport(BusinessController& controller, QWidget* pa
     });
     reportFrame(this, _loader, _barBox, _body, u"riskJournalPage"_s);
     connect(_loader, &ReportLoader::changed, this, [this] {
+        _answer.reset();
+        if (_loader->data())
+            _answer = RiskEvents::fromJson(*_loader->data());
         _learn();
         _redraw();
     });
@@ -412,12 +390,8 @@ QCoro::Task<QJsonObject> RiskJournalReport::fetch(BusinessController& c, ReportF
     } else {
         query.kind = std::move(kind);
     }
-    auto eventsCall = ReceiptsControlApi::riskEvents(c, std::move(query));
-    const QList<QJsonObject> events = co_await std::move(eventsCall);
-    QJsonArray items;
-    for (const QJsonObject& event : events)
-        items.append(event);
-    co_return QJsonObject{{u"items"_s, items}};
+    auto eventsCall = ReceiptsControlApi::riskEventsAnswer(c, std::move(query));
+    co_return co_await std::move(eventsCall);
 }
 
 int RiskJournalReport::rowCount() const {
@@ -428,14 +402,12 @@ ReportRow RiskJournalReport::row(int index) const {
     return _table ? _table->params().makeRow(index) : ReportRow{};
 }
 
-QList<QJsonObject> RiskJournalReport::_events() const {
-    return _loader->data() ? objects(_loader->data()->value(u"items")) : QList<QJsonObject>();
-}
-
 void RiskJournalReport::_learn() {
-    for (const QJsonObject& event : _events())
-        if (const std::optional<QString> id = textOf(event, u"userId"))
-            _known.insert(*id, textOr(event, u"userName"));
+    if (!_answer)
+        return;
+    for (qsizetype i = 0; i < _answer->size(); ++i)
+        if (const std::optional<QString> id = _answer->userIdOf(i))
+            _known.insert(*id, _answer->userNameOf(i).value_or(QString()));
 }
 
 QString RiskJournalReport::_employeeName(const std::optional<QString>& id) const {
@@ -489,21 +461,19 @@ std::vector<ReportColumn> RiskJournalReport::_eventColumns(const ReportsTexts& t
             {.label = t.colSum(), .flex = 0.9, .numeric = true}};
 }
 
-ReportRow RiskJournalReport::_eventRow(const QJsonObject& event, RowMaking& making) {
+ReportRow RiskJournalReport::_eventRow(const RiskEvent& event, RowMaking& making) {
     const ReportsTexts& t = Strings::of(this).reports();
     const QColor muted = theme().neutrals.muted;
     const QString when = whenText(event, making.clock);
-    const QString branch = textOr(event, u"restaurantName");
-    const QString who = nonEmpty(textOf(event, u"userName")) ? *textOf(event, u"userName") : t.employee();
+    const QString& branch = event.restaurantName;
+    const QString who = nonEmpty(event.userName) ? *event.userName : t.employee();
     const QString operation = riskKindText(event, t);
-    const std::optional<QString> reason = textOf(event, u"reason");
-    const std::optional<QString> approver = textOf(event, u"approvedByName");
-    const std::optional<QString> number = orderNumberOf(event);
+    const std::optional<QString>& reason = event.reason;
+    const std::optional<QString>& approver = event.approvedByName;
+    const std::optional<QString>& number = event.orderNumber;
     // Sums repeat across a long journal, and each is an exact decimal rounding.
-    const QJsonValue amount = event.value(u"amount");
     const QString sumKey =
-        textOr(event, u"kind") + u'|' + report::valueText(amount).value_or(QString()) + u'|' +
-        report::valueText(event.value(u"details").toObject().value(u"amount")).value_or(QString());
+        event.kind + u'|' + event.amount.value_or(QString()) + u'|' + event.change.value_or(QString());
     auto known = making.sums.constFind(sumKey);
     if (known == making.sums.cend())
         known = making.sums.insert(sumKey, riskEventSum(event));
@@ -517,17 +487,16 @@ ReportRow RiskJournalReport::_eventRow(const QJsonObject& event, RowMaking& maki
     if (nonEmpty(reason))
         subtitle << *reason;
     subtitle.removeAll(QString());
-    ReportRow row{
-        .id = u"risk-"_s + textOr(event, u"id"),
-        .cells = {report::numCell(when), report::numCell(branch), report::numCell(who, std::nullopt, true),
-                  report::nameCell(operation, nonEmpty(reason) ? reason : std::nullopt),
-                  approver ? report::numCell(*approver) : report::numCell(t.none(), muted),
-                  number ? report::numCell(u"№ "_s + *number) : report::numCell(t.none(), muted),
-                  report::numCell(sum, std::nullopt, true)},
-        .title = operation,
-        .subtitle = subtitle.join(kDot),
-        .value = event.contains(u"amount") && !event.value(u"amount").isNull() ? std::optional<QString>(sum)
-                                                                               : std::nullopt};
+    ReportRow row{.id = u"risk-"_s + event.id,
+                  .cells = {report::numCell(when), report::numCell(branch),
+                            report::numCell(who, std::nullopt, true),
+                            report::nameCell(operation, nonEmpty(reason) ? reason : std::nullopt),
+                            approver ? report::numCell(*approver) : report::numCell(t.none(), muted),
+                            number ? report::numCell(u"№ "_s + *number) : report::numCell(t.none(), muted),
+                            report::numCell(sum, std::nullopt, true)},
+                  .title = operation,
+                  .subtitle = subtitle.join(kDot),
+                  .value = event.amount ? std::optional<QString>(sum) : std::nullopt};
     if (riskEventOpens(event)) {
         BusinessController* c = &controller();
         row.onTap = [this, c, event] { openRiskEventOnce(this, calls(), *c, event); };
@@ -572,14 +541,14 @@ void RiskJournalReport::restyle() {
 
 void RiskJournalReport::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
-    if (_loader->data() && reportWide(this) != _shownWide)
+    if (_answer && reportWide(this) != _shownWide)
         _redraw();
 }
 
 void RiskJournalReport::_redraw() {
     const ReportsTexts& t = Strings::of(this).reports();
     tabroEmptyLayout(_barBox);
-    const bool loaded = _loader->data().has_value();
+    const bool loaded = _answer.has_value();
     auto* employees = new RiskPick(_employeesPick());
     employees->setObjectName(u"riskEmployee"_s);
     _employees = employees;
@@ -596,24 +565,24 @@ void RiskJournalReport::_redraw() {
 
 void RiskJournalReport::_redrawBody() {
     const ReportsTexts& t = Strings::of(this).reports();
-    const bool loaded = _loader->data().has_value();
     tabroEmptyLayout(_body);
     _table.clear();
-    if (!loaded)
+    if (!_answer)
         return;
     _shownWide = reportWide(this);
-    const QList<QJsonObject> events = _events();
+    const RiskEvents events = *_answer;
     // Rows are made as the table first needs them: a journal may hold tens of thousands.
     auto making = std::make_shared<RowMaking>(RowMaking{.clock = BranchWallClock(chosenBranchClock())});
-    const bool twoLines = std::any_of(events.begin(), events.end(),
-                                      [](const QJsonObject& e) { return nonEmpty(textOf(e, u"reason")); });
+    bool twoLines = false;
+    for (qsizetype i = 0; i < events.size() && !twoLines; ++i)
+        twoLines = events.hasReason(i);
     _body->addWidget(new ReportHeading(t.riskTitle(), t.riskSummary(events.size())));
-    auto* table =
-        new ReportTable({.columns = _eventColumns(t),
-                         .emptyText = t.noRisk(),
-                         .rowCount = int(events.size()),
-                         .makeRow = [this, making, events](int i) { return _eventRow(events[i], *making); },
-                         .twoLines = twoLines});
+    auto* table = new ReportTable(
+        {.columns = _eventColumns(t),
+         .emptyText = t.noRisk(),
+         .rowCount = int(events.size()),
+         .makeRow = [this, making, events](int i) { return _eventRow(events.at(i), *making); },
+         .twoLines = twoLines});
     table->setObjectName(u"riskTable"_s);
     _table = table;
     _body->addWidget(panelOf(table));
@@ -628,15 +597,13 @@ QList<QVariantList> RiskJournalReport::excelRows() const {
     const auto cell = [](const std::optional<QString>& text) { return text ? QVariant(*text) : QVariant(); };
     QList<QVariantList> out;
     BranchWallClock clock(chosenBranchClock());
-    for (const QJsonObject& event : _events())
-        out << QVariantList{whenText(event, clock),
-                            textOr(event, u"restaurantName"),
-                            cell(textOf(event, u"userName")),
-                            riskKindText(event, t),
-                            cell(textOf(event, u"reason")),
-                            cell(textOf(event, u"approvedByName")),
-                            excelNumber(event.value(u"orderNumber")),
-                            excelNumber(event.value(u"amount"))};
+    for (qsizetype i = 0; _answer && i < _answer->size(); ++i) {
+        const RiskEvent& event = _answer->at(i);
+        out << QVariantList{
+            whenText(event, clock),         event.restaurantName,     cell(event.userName),
+            riskKindText(event, t),         cell(event.reason),       cell(event.approvedByName),
+            excelNumber(event.orderNumber), excelNumber(event.amount)};
+    }
     return out;
 }
 
@@ -658,38 +625,31 @@ ExceptionsReport::ExceptionsReport(BusinessController& controller, QWidget* pare
         return ReceiptsControlApi::exceptionsReport(*c, queryOf(filter).period);
     });
     reportFrame(this, _loader, _barBox, _body, u"exceptionsPage"_s);
-    connect(_loader, &ReportLoader::changed, this, [this] { _redraw(); });
+    connect(_loader, &ReportLoader::changed, this, [this] {
+        _answer.reset();
+        if (_loader->data())
+            _answer = ExceptionsAnswer::fromJson(*_loader->data());
+        _redraw();
+    });
     _redraw();
 }
 
-QString ExceptionsReport::_kinds(const QJsonObject& line, const ReportsTexts& t) {
+QString ExceptionsReport::_kinds(const ExceptionLine& line, const ReportsTexts& t) {
     QStringList parts;
-    for (const QJsonObject& kind : objects(line.value(u"kinds")))
-        parts << t.riskKind(textOr(kind, u"kind")) + u' ' +
-                     report::valueText(kind.value(u"count")).value_or(u"0"_s);
+    for (const RiskKindCount& kind : line.kinds)
+        parts << t.riskKind(kind.kind) + u' ' + kind.count.value_or(u"0"_s);
     return parts.join(u", "_s);
 }
 
-qint64 ExceptionsReport::_count(const QJsonObject& line) {
-    qint64 total = 0;
-    for (const QJsonObject& kind : objects(line.value(u"kinds"))) {
-        const QJsonValue count = kind.value(u"count");
-        total += count.isString() ? count.toString().toLongLong() : count.toInteger();
-    }
-    return total;
-}
-
-QString ExceptionsReport::_share(const QJsonObject& line, const ReportsTexts& t) {
-    const QJsonValue share = line.value(u"sharePct");
-    if (share.isUndefined() || share.isNull())
+QString ExceptionsReport::_share(const ExceptionLine& line, const ReportsTexts& t) {
+    if (!line.sharePct)
         return t.noRevenueShort();
-    return report::percent(share, &t);
+    return report::percent(line.sharePct, &t);
 }
 
-QString ExceptionsReport::headingText(const QJsonObject& answer, const ReportsTexts& t) {
-    const std::optional<QString> factor = report::valueText(answer.value(u"factor"));
-    return t.exceptionsText(report::percent(answer.value(u"networkSharePct"), &t),
-                            decimalText(factor.value_or(u"2"_s)));
+QString ExceptionsReport::headingText(const ExceptionsAnswer& answer, const ReportsTexts& t) {
+    return t.exceptionsText(report::percent(answer.networkSharePct, &t),
+                            decimalText(answer.factor.value_or(u"2"_s)));
 }
 
 void ExceptionsReport::retranslate() {
@@ -708,14 +668,14 @@ void ExceptionsReport::restyle() {
 
 void ExceptionsReport::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
-    if (_loader->data() && reportWide(this) != _shownWide)
+    if (_answer && reportWide(this) != _shownWide)
         _redraw();
 }
 
 void ExceptionsReport::_redraw() {
     const ReportsTexts& t = Strings::of(this).reports();
     tabroEmptyLayout(_barBox);
-    const bool loaded = _loader->data().has_value();
+    const bool loaded = _answer.has_value();
     ReportFilterBarParams bar{.controller = &controller(), .note = t.exceptionsNote()};
     if (loaded)
         bar.onExcel = [this] { _excel(); };
@@ -727,27 +687,26 @@ void ExceptionsReport::_redraw() {
 void ExceptionsReport::_redrawBody() {
     const ReportsTexts& t = Strings::of(this).reports();
     const TabroTheme& th = theme();
-    const bool loaded = _loader->data().has_value();
     tabroEmptyLayout(_body);
     _employeeRows.clear();
     _approverRows.clear();
-    if (!loaded)
+    if (!_answer)
         return;
     _shownWide = reportWide(this);
-    const QJsonObject& data = *_loader->data();
+    const ExceptionsAnswer& data = *_answer;
     const ReportBadge above{.tone = TabroStatus::attention, .text = t.aboveAverage()};
-    for (const QJsonObject& line : objects(data.value(u"employees"))) {
-        const bool flagged = line.value(u"flagged").toBool();
-        const bool noShare = line.value(u"sharePct").isUndefined() || line.value(u"sharePct").isNull();
-        const QString name = textOr(line, u"name");
+    for (const ExceptionLine& line : data.employees) {
+        const bool flagged = line.flagged;
+        const bool noShare = !line.sharePct;
+        const QString& name = line.name;
         const QString share = _share(line, t);
-        const QString sum = moneyWhole(report::valueText(line.value(u"amount")));
+        const QString sum = moneyWhole(line.amount);
         report::ReportCell shareCell = report::numCell(share);
         if (flagged)
             shareCell = report::numCell(share, th.attention.foreground, true);
         else if (noShare)
             shareCell = report::numCell(share, th.neutrals.muted);
-        const QString userId = textOr(line, u"userId");
+        const QString& userId = line.userId;
         _employeeRows.push_back(
             {.id = u"exception-"_s + userId,
              .cells = {flagged ? report::ReportCell{.text = name,
@@ -756,46 +715,44 @@ void ExceptionsReport::_redrawBody() {
                                                     .detailBadge = TabroStatus::attention}
                                : report::nameCell(name),
                        report::numCell(_kinds(line, t)), report::numCell(sum, std::nullopt, true),
-                       report::numCell(moneyWhole(report::valueText(line.value(u"revenue")))), shareCell},
+                       report::numCell(moneyWhole(line.revenue)), shareCell},
              .title = name,
              .subtitle = (noShare ? t.noOwnRevenueLong() : t.shareOfPct(share)) + kDot +
-                         t.operationsCount(_count(line)),
+                         t.operationsCount(line.operations()),
              .value = sum,
              .badge = flagged ? std::optional<ReportBadge>(above) : std::nullopt,
              .onTap = [this, name, userId] { _operations(name, userId, false); },
              .highlighted = flagged});
     }
-    if (data.value(u"online").isObject()) {
-        const QJsonObject online = data.value(u"online").toObject();
-        const QString sum = moneyWhole(report::valueText(online.value(u"amount")));
+    if (data.online) {
+        const ExceptionLine& online = *data.online;
+        const QString sum = moneyWhole(online.amount);
         QStringList subtitle{t.onlineChannels()};
-        if (!online.value(u"sharePct").isUndefined() && !online.value(u"sharePct").isNull())
+        if (online.sharePct)
             subtitle << t.shareOfPct(_share(online, t));
-        subtitle << t.operationsCount(_count(online));
+        subtitle << t.operationsCount(online.operations());
         _employeeRows.push_back(
             {.id = u"exception-online"_s,
              .cells = {report::nameCell(t.online(), t.onlineChannels()), report::numCell(_kinds(online, t)),
-                       report::numCell(sum, std::nullopt, true),
-                       report::numCell(moneyWhole(report::valueText(online.value(u"revenue")))),
+                       report::numCell(sum, std::nullopt, true), report::numCell(moneyWhole(online.revenue)),
                        report::numCell(_share(online, t))},
              .title = t.online(),
              .subtitle = subtitle.join(kDot),
              .value = sum});
     }
-    for (const QJsonObject& line : objects(data.value(u"approvers"))) {
-        const QString name = textOr(line, u"name");
-        const QString userId = textOr(line, u"userId");
-        const QString sum = moneyWhole(report::valueText(line.value(u"amount")));
+    for (const ExceptionLine& line : data.approvers) {
+        const QString& name = line.name;
+        const QString& userId = line.userId;
+        const QString sum = moneyWhole(line.amount);
         const QString title = t.approvedByTitle(name);
-        _approverRows.push_back(
-            {.id = u"approver-"_s + userId,
-             .cells = {report::nameCell(name), report::numCell(_kinds(line, t)),
-                       report::numCell(report::valueText(line.value(u"count")).value_or(QString())),
-                       report::numCell(sum, std::nullopt, true)},
-             .title = name,
-             .subtitle = _kinds(line, t),
-             .value = sum,
-             .onTap = [this, title, userId] { _operations(title, userId, true); }});
+        _approverRows.push_back({.id = u"approver-"_s + userId,
+                                 .cells = {report::nameCell(name), report::numCell(_kinds(line, t)),
+                                           report::numCell(line.count.value_or(QString())),
+                                           report::numCell(sum, std::nullopt, true)},
+                                 .title = name,
+                                 .subtitle = _kinds(line, t),
+                                 .value = sum,
+                                 .onTap = [this, title, userId] { _operations(title, userId, true); }});
     }
 
     _body->addWidget(new ReportHeading(t.exceptionsTitle(), headingText(data, t)));
@@ -835,10 +792,10 @@ void ExceptionsReport::_operations(const QString& title, const QString& userId, 
                         query.userId = userId;
                     auto eventsCall =
                         guard(this, [c, query] { return ReceiptsControlApi::riskEvents(*c, query); });
-                    const std::optional<QList<QJsonObject>> events = co_await ticket.step(eventsCall);
+                    const std::optional<QList<RiskEvent>> events = co_await ticket.step(eventsCall);
                     if (!events)
                         co_return;
-                    const QList<QJsonObject> shown = *events;
+                    const QList<RiskEvent> shown = *events;
                     showTabroDialog(
                         this,
                         [c, title, filter, shown, approver](TabroRoute* route) -> QWidget* {
@@ -851,7 +808,7 @@ void ExceptionsReport::_operations(const QString& title, const QString& userId, 
                             // The lines' openings, one at a time; they go with the dialog.
                             auto* openings = new TabroScreenCalls(list);
                             for (qsizetype i = 0; i < shown.size(); ++i) {
-                                const QJsonObject event = shown[i];
+                                const RiskEvent& event = shown[i];
                                 std::function<void()> onTap;
                                 if (riskEventOpens(event))
                                     onTap = [list, openings, c, event] {
@@ -862,7 +819,7 @@ void ExceptionsReport::_operations(const QString& title, const QString& userId, 
                                                       .subtitle = operationSecondLine(event, approver, t),
                                                       .onTap = onTap,
                                                       .last = i + 1 == shown.size()});
-                                line->setObjectName(u"operation-"_s + textOr(event, u"id"));
+                                line->setObjectName(u"operation-"_s + event.id);
                                 column->addWidget(line);
                             }
                             auto* frame = new TabroDialogFrame(
@@ -884,30 +841,30 @@ QStringList ExceptionsReport::excelHeader() const {
 
 QList<QVariantList> ExceptionsReport::excelRows() const {
     QList<QVariantList> out;
-    if (!_loader->data())
+    if (!_answer)
         return out;
     const ReportsTexts& t = Strings::of(this).reports();
-    const QJsonObject& data = *_loader->data();
-    for (const QJsonObject& line : objects(data.value(u"employees")))
-        out << QVariantList{textOr(line, u"name"),
+    const ExceptionsAnswer& data = *_answer;
+    for (const ExceptionLine& line : data.employees)
+        out << QVariantList{line.name,
                             _kinds(line, t),
-                            excelNumber(line.value(u"amount")),
-                            excelNumber(line.value(u"revenue")),
-                            excelNumber(line.value(u"sharePct")),
-                            line.value(u"flagged").toBool() ? t.yesLower() : t.none()};
-    if (data.value(u"online").isObject()) {
-        const QJsonObject online = data.value(u"online").toObject();
+                            excelNumber(line.amount),
+                            excelNumber(line.revenue),
+                            excelNumber(line.sharePct),
+                            line.flagged ? t.yesLower() : t.none()};
+    if (data.online) {
+        const ExceptionLine& online = *data.online;
         out << QVariantList{t.online(),
                             _kinds(online, t),
-                            excelNumber(online.value(u"amount")),
-                            excelNumber(online.value(u"revenue")),
-                            excelNumber(online.value(u"sharePct")),
+                            excelNumber(online.amount),
+                            excelNumber(online.revenue),
+                            excelNumber(online.sharePct),
                             QVariant()};
     }
-    for (const QJsonObject& line : objects(data.value(u"approvers")))
-        out << QVariantList{t.approvedByRow(textOr(line, u"name")),
+    for (const ExceptionLine& line : data.approvers)
+        out << QVariantList{t.approvedByRow(line.name),
                             _kinds(line, t),
-                            excelNumber(line.value(u"amount")),
+                            excelNumber(line.amount),
                             QVariant(),
                             QVariant(),
                             QVariant()};

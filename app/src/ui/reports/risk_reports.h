@@ -3,6 +3,7 @@
 // event: the operation's text, its sum, and opening the order, the cashier's custody card or the
 // cash transaction it touched.
 
+#include "state/risk_records.h"
 #include "theme/tabro_icon.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_time.h"
@@ -31,17 +32,17 @@ struct ReportFilter;
 // The kind codes the kind picker offers, in its order.
 const QStringList& riskKinds();
 // The operation's text: a failed foreign PIN and a cancellation after the kitchen read as such.
-QString riskKindText(const QJsonObject& event, const ReportsTexts& t);
+QString riskKindText(const RiskEvent& event, const ReportsTexts& t);
 // The event's sum in whole tenge; a custody correction shows its signed change. Empty without
 // an amount.
-QString riskEventSum(const QJsonObject& event);
+QString riskEventSum(const RiskEvent& event);
 // Whether the event leads to an order, a custody entry or a cash transaction.
-bool riskEventOpens(const QJsonObject& event);
+bool riskEventOpens(const RiskEvent& event);
 // Opens what the event touched over the context: the transaction sheet, the custody page or the
 // order's dialog. Failures of the reads are shown; ends once the thing is shown or refused.
-QCoro::Task<void> openRiskEvent(QWidget* context, BusinessController& c, QJsonObject event);
+QCoro::Task<void> openRiskEvent(QWidget* context, BusinessController& c, RiskEvent event);
 // One opening per tap: while an earlier opening of these calls still reads, a tap does nothing.
-void openRiskEventOnce(QWidget* context, TabroScreenCalls& calls, BusinessController& c, QJsonObject event);
+void openRiskEventOnce(QWidget* context, TabroScreenCalls& calls, BusinessController& c, RiskEvent event);
 
 struct RiskPickOption {
     QString text;
@@ -81,7 +82,7 @@ public:
     explicit RiskJournalReport(BusinessController& controller, QWidget* parent = nullptr);
 
     ReportLoader* loader() const { return _loader; }
-    // The journal's read for a filter and the choices; gives {"items": [...]}.
+    // The journal's read for a filter and the choices; gives the answer with its "items".
     static QCoro::Task<QJsonObject> fetch(BusinessController& c, ReportFilter filter,
                                           std::optional<QString> employee, std::optional<QString> kind);
     static std::vector<ReportColumn> _eventColumns(const ReportsTexts& t);
@@ -105,12 +106,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QList<QJsonObject> _events() const;
     struct RowMaking {
         BranchWallClock clock;
         QHash<QString, QString> sums{};
     };
-    ReportRow _eventRow(const QJsonObject& event, RowMaking& making);
+    ReportRow _eventRow(const RiskEvent& event, RowMaking& making);
     QString _employeeName(const std::optional<QString>& id) const;
     void _learn();
     void _redraw();
@@ -129,6 +129,8 @@ private:
     std::optional<QString> _employee;
     std::optional<QString> _kind;
     QHash<QString, QString> _known;
+    // The loader's answer, read when it comes.
+    std::optional<RiskEvents> _answer;
     QPointer<ReportTable> _table;
     bool _shownWide = false;
 };
@@ -139,11 +141,10 @@ public:
     explicit ExceptionsReport(BusinessController& controller, QWidget* parent = nullptr);
 
     ReportLoader* loader() const { return _loader; }
-    static QString _kinds(const QJsonObject& line, const ReportsTexts& t);
-    static qint64 _count(const QJsonObject& line);
-    static QString _share(const QJsonObject& line, const ReportsTexts& t);
+    static QString _kinds(const ExceptionLine& line, const ReportsTexts& t);
+    static QString _share(const ExceptionLine& line, const ReportsTexts& t);
     // The heading's text: the network's share and the factor.
-    static QString headingText(const QJsonObject& answer, const ReportsTexts& t);
+    static QString headingText(const ExceptionsAnswer& answer, const ReportsTexts& t);
     const std::vector<ReportRow>& employeeRows() const { return _employeeRows; }
     const std::vector<ReportRow>& approverRows() const { return _approverRows; }
     // The operations behind an employee's line (approver false) or an approver's line.
@@ -166,6 +167,8 @@ private:
     // The bar of the last redraw, re-texted in place on a change of language.
     QPointer<ReportFilterBar> _bar;
     QVBoxLayout* _body;
+    // The loader's answer, read once when it comes.
+    std::optional<ExceptionsAnswer> _answer;
     std::vector<ReportRow> _employeeRows;
     std::vector<ReportRow> _approverRows;
     bool _shownWide = false;

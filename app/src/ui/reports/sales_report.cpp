@@ -41,47 +41,18 @@ namespace {
 
 const QString kLoad = u"load"_s;
 
-std::optional<QString> textOf(const QJsonValue& value) {
-    return report::valueText(value);
+QString amountOr0(const std::optional<QString>& value) {
+    return value.value_or(u"0"_s);
 }
-QString amountOr0(const QJsonValue& value) {
-    return textOf(value).value_or(u"0"_s);
-}
-// An order count: the number itself, else the integer its text reads as, else 0.
-qint64 countOf(const QJsonValue& value) {
-    if (value.isDouble())
-        return value.toInteger();
-    bool ok = false;
-    const qint64 n = textOf(value).value_or(QString()).trimmed().toLongLong(&ok);
-    return ok ? n : 0;
-}
-QString wholeOf(const QJsonValue& value) {
+QString wholeOf(const std::optional<QString>& value) {
     return tengeWhole(amountOr0(value));
 }
 // Always a deduction, whichever sign the server gave it.
-QString discountOf(const QJsonValue& value) {
+QString discountOf(const std::optional<QString>& value) {
     const QString amount = amountOr0(value);
     if (moneySign(amount) == 0)
         return tengeWhole(u"0"_s);
     return u"\u2212"_s + tengeWhole(amount.startsWith(u'-') ? amount.mid(1) : amount);
-}
-QList<QJsonObject> objects(const QJsonValue& value) {
-    QList<QJsonObject> list;
-    for (const QJsonValue& item : value.toArray())
-        list.append(item.toObject());
-    return list;
-}
-QList<QJsonObject> reversed(QList<QJsonObject> rows) {
-    std::reverse(rows.begin(), rows.end());
-    return rows;
-}
-QJsonObject detailsOf(const QJsonObject& item) {
-    return item.value(u"details"_s).toObject();
-}
-// A detail amount, or the item's "amount" when the details lack it.
-QJsonValue detailOr(const QJsonObject& item, const QString& key) {
-    const QJsonObject details = detailsOf(item);
-    return details.contains(key) ? details.value(key) : item.value(u"amount"_s);
 }
 
 } // namespace
@@ -149,10 +120,10 @@ void SalesReport::_load() {
             query.append({u"cityId"_s, *_s.cityId});
         if (_s.restaurantId)
             query.append({u"restaurantId"_s, *_s.restaurantId});
-        QJsonObject pnl;
+        SalesTotal pnl;
         try {
             auto pnlCall = _c.api().get(u"/pnl"_s, query);
-            pnl = (co_await ticket.step(pnlCall)).toObject();
+            pnl = SalesTotal::fromJson((co_await ticket.step(pnlCall)).toObject());
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (const ApiException& e) {
@@ -180,11 +151,11 @@ void SalesReport::_load() {
             redraw();
             co_return;
         }
-        QList<QJsonObject> branches;
+        QList<SalesBranchRow> branches;
         if (!_s.restaurantId) {
             try {
                 auto branchesCall = FinanceApi(_c).pnlBranchesIn(_s.from, _s.to, _s.cityId);
-                branches = objects((co_await ticket.step(branchesCall)).value(u"branches"_s));
+                branches = co_await ticket.step(branchesCall);
             } catch (const TabroFlowEnded&) {
                 throw;
             } catch (const ApiException& e) {
@@ -199,10 +170,8 @@ void SalesReport::_load() {
         } else {
             const std::optional<Branch>& branch = _c.currentBranch();
             const QString name = branch && !branch->name.isEmpty() ? branch->name : texts().excelBranch();
-            branches.append(QJsonObject{{u"restaurantId"_s, *_s.restaurantId},
-                                        {u"name"_s, name},
-                                        {u"orders"_s, pnl.value(u"orders"_s)},
-                                        {u"lines"_s, _lines(pnl)}});
+            branches.append(
+                SalesBranchRow{.restaurantId = *_s.restaurantId, .name = name, .figures = pnl.figures});
         }
         if (_s.cityId && !_s.cityName) {
             std::optional<QList<QJsonObject>> cities;
@@ -215,11 +184,7 @@ void SalesReport::_load() {
                 // The label stays "Город".
             }
             if (cities)
-                for (const QJsonObject& city : *cities)
-                    if (city.value(u"id"_s).toString() == *_s.cityId) {
-                        _s.cityName = textOf(city.value(u"name"_s));
-                        break;
-                    }
+                _s.cityName = salesCityName(*cities, *_s.cityId);
         }
         if (g != _s.generation)
             co_return;
@@ -227,18 +192,6 @@ void SalesReport::_load() {
         _s.branches = branches;
         redraw();
     });
-}
-
-QJsonObject SalesReport::_lines(const QJsonObject& answer) {
-    const QJsonValue lines = answer.value(u"lines"_s);
-    if (lines.isObject())
-        return lines.toObject();
-    QJsonObject out;
-    for (const QJsonValue& line : lines.toArray()) {
-        const QJsonObject o = line.toObject();
-        out.insert(o.value(u"code"_s).toString(), o.value(u"amount"_s));
-    }
-    return out;
 }
 
 QString SalesReport::_levelName() const {
@@ -257,8 +210,8 @@ QString SalesReport::wholePeriod(const QString& from, const QString& to, const R
     return t.fromTill(dmy(QVariant(from)), dmy(QVariant(to))).replace(u' ', QChar(0x00A0));
 }
 
-QString SalesReport::_avg(const QJsonValue& net, const QJsonValue& orders) {
-    return tengeWhole(divideMoneyWhole(amountOr0(net), countOf(orders)));
+QString SalesReport::_avg(const SalesFigures& figures) {
+    return tengeWhole(divideMoneyWhole(amountOr0(figures.net), figures.count()));
 }
 
 QString SalesReport::_dayName(const QString& day) const {
@@ -269,20 +222,16 @@ QString SalesReport::_dayName(const QString& day) const {
     return kit.weekdayShort(date.dayOfWeek()) + u", "_s + kit.dayMonth(date.day(), date.month());
 }
 
-std::optional<QJsonObject> SalesReport::branchRow(const QString& id) const {
+std::optional<SalesBranchRow> SalesReport::branchRow(const QString& id) const {
     if (_s.branches)
-        for (const QJsonObject& b : *_s.branches)
-            if (b.value(u"restaurantId"_s).toString() == id)
+        for (const SalesBranchRow& b : *_s.branches)
+            if (b.restaurantId == id)
                 return b;
     return std::nullopt;
 }
 
-QList<QJsonObject> SalesReport::orderItems(const QString& day) const {
-    QList<QJsonObject> items;
-    for (const QJsonValue& item : _s.orders.value(day).value(u"items"_s).toArray())
-        if (item.toObject().value(u"type"_s).toString() == u"ORDER")
-            items.append(item.toObject());
-    return items;
+QList<SalesOrderItem> SalesReport::orderItems(const QString& day) const {
+    return _s.orders.value(day).items;
 }
 
 // ---- Drill-down --------------------------------------------------------------------------------
@@ -297,7 +246,7 @@ QCoro::Task<bool> SalesReport::loadDays(TabroCallTicket& ticket, QString branchI
         co_return false;
     if (!answer)
         co_return false;
-    _s.days.insert(branchId, reversed(objects(answer->value(u"rows"_s))));
+    _s.days.insert(branchId, SalesDayRow::newestFirst(*answer));
     co_return true;
 }
 
@@ -336,7 +285,7 @@ void SalesReport::_toggleDay(const QString& branchId, const QString& day) {
         BusinessController* c = &_c;
         auto ordersCall =
             guard(this, [c, date, branchId] { return FinanceApi(*c).salesOrders(date, date, branchId); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(ordersCall);
+        const std::optional<SalesDayOrders> answer = co_await ticket.step(ordersCall);
         if (g != _s.generation)
             co_return;
         if (answer) {
@@ -355,8 +304,7 @@ void SalesReport::_moreOrders(const QString& branchId, const QString& day) {
     // A tap while the request runs does nothing: no offset is asked twice.
     if (!_s.orders.contains(d) || _s.moreLoading.contains(d))
         return;
-    const QJsonObject stored = _s.orders.value(d);
-    const qsizetype n = stored.value(u"items"_s).toArray().size();
+    const qsizetype n = _s.orders.value(d).offset;
     const QString path =
         u"/control/kpis/NET_REVENUE/drill-down?"_s + apiQuery({{u"board"_s, u"OWNER"_s},
                                                                {u"period"_s, u"custom"_s},
@@ -378,26 +326,9 @@ void SalesReport::_moreOrders(const QString& branchId, const QString& day) {
             redraw();
             co_return;
         }
-        const QJsonObject more = answer->value_or(QJsonValue()).toObject();
-        QJsonObject a = _s.orders.value(d);
-        const qsizetype shownBefore = orderItems(d).size();
-        QJsonArray items = a.value(u"items"_s).toArray();
-        for (const QJsonValue& value : more.value(u"rows"_s).toArray()) {
-            const QJsonObject row = value.toObject();
-            if (row.value(u"type"_s).toString() != u"ORDER")
-                continue;
-            QString label = textOf(row.value(u"label"_s)).value_or(QString());
-            const qsizetype cut = label.indexOf(u" · "_s);
-            if (cut >= 0)
-                label = label.mid(cut + 3);
-            items.append(QJsonObject{{u"type"_s, u"ORDER"_s},
-                                     {u"id"_s, row.value(u"id"_s)},
-                                     {u"label"_s, label},
-                                     {u"amount"_s, row.value(u"value"_s)},
-                                     {u"details"_s, row.value(u"details"_s)}});
-        }
-        a.insert(u"items"_s, items);
-        a.insert(u"truncated"_s, more.value(u"truncated"_s).toBool(false));
+        SalesDayOrders a = _s.orders.value(d);
+        const qsizetype shownBefore = a.items.size();
+        a.addMore(answer->value_or(QJsonValue()));
         _s.orders.insert(d, a);
         keepOrderFigures(d);
         // Up to 20 rows more than were shown, even when more were allowed than there were.
@@ -419,31 +350,28 @@ void SalesReport::setPhone(std::optional<QString> branch, std::optional<QString>
 
 // ---- Rows of the tree --------------------------------------------------------------------------
 
-QStringList SalesReport::figures(const QString& key, const QJsonValue& orders, const QJsonValue& gross,
-                                 const QJsonValue& discounts, const QJsonValue& net) const {
+QStringList SalesReport::figures(const QString& key, const SalesFigures& f) const {
     const auto known = _figures.constFind(key);
     if (known != _figures.cend())
         return *known;
     // One order's average is its net in whole tenge: both round half up.
-    const QString whole = wholeOf(net);
-    const QStringList cells{textOf(orders).value_or(u"0"_s), wholeOf(gross), discountOf(discounts), whole,
-                            countOf(orders) == 1 ? whole : _avg(net, orders)};
+    const QString whole = wholeOf(f.net);
+    const QStringList cells{f.orders.value_or(u"0"_s), wholeOf(f.gross), discountOf(f.discounts), whole,
+                            f.count() == 1 ? whole : _avg(f)};
     _figures.insert(key, cells);
     return cells;
 }
 
 void SalesReport::keepOrderFigures(const QString& day) const {
-    for (const QJsonObject& item : orderItems(day))
-        figures(u"order-"_s + textOf(item.value(u"id"_s)).value_or(QString()), QJsonValue(1),
-                detailOr(item, u"gross"_s), detailsOf(item).value(u"discounts"_s), detailOr(item, u"net"_s));
+    for (const SalesOrderItem& item : _s.orders.value(day).items)
+        figures(u"order-"_s + item.id, item.figures);
 }
 
-TabroTableRow SalesReport::_row(const QString& key, const QString& label, const QJsonValue& orders,
-                                const QJsonValue& gross, const QJsonValue& discounts, const QJsonValue& net,
-                                int level, std::optional<bool> open, bool highlighted, bool selected,
+TabroTableRow SalesReport::_row(const QString& key, const QString& label, const SalesFigures& f, int level,
+                                std::optional<bool> open, bool highlighted, bool selected,
                                 const QString& second, std::function<void()> onTap) const {
     const TabroTheme& t = TabroTheme::of(this);
-    TabroTableRow row{.cells = QStringList{label} + figures(key, orders, gross, discounts, net),
+    TabroTableRow row{.cells = QStringList{label} + figures(key, f),
                       .onTap = std::move(onTap),
                       .highlighted = highlighted,
                       .selected = selected,
@@ -502,13 +430,10 @@ std::vector<std::function<TabroTableRow()>> SalesReport::rowMakers() const {
     if (!_s.pnl || !_s.branches)
         return rows;
     SalesReport* self = const_cast<SalesReport*>(this);
-    const QJsonObject pnl = *_s.pnl;
-    rows.push_back([self, pnl] {
-        const QJsonObject lines = _lines(pnl);
+    const SalesFigures total = _s.pnl->figures;
+    rows.push_back([self, total] {
         const auto [from, to] = self->_range();
-        return self->_row(u"total"_s, self->_levelName(), pnl.value(u"orders"_s),
-                          lines.value(u"GROSS_REVENUE"_s), lines.value(u"DISCOUNTS"_s),
-                          lines.value(u"NET_REVENUE"_s), 0, std::nullopt, true, false,
+        return self->_row(u"total"_s, self->_levelName(), total, 0, std::nullopt, true, false,
                           wholePeriod(from, to, self->texts()), {});
     });
     const auto note = [self, &rows](bool failed, QString (ReportsTexts::*failure)() const,
@@ -517,15 +442,12 @@ std::vector<std::function<TabroTableRow()>> SalesReport::rowMakers() const {
             return self->_note((self->texts().*(failed ? failure : waiting))(), level, failed);
         });
     };
-    for (const QJsonObject& branch : *_s.branches) {
-        const QString id = branch.value(u"restaurantId"_s).toString();
+    for (const SalesBranchRow& branch : *_s.branches) {
+        const QString id = branch.restaurantId;
         const bool open = _s.open.contains(id);
         rows.push_back([self, branch, id, open] {
-            const QJsonObject bl = branch.value(u"lines"_s).toObject();
-            return self->_row(u"branch-"_s + id, textOf(branch.value(u"name"_s)).value_or(QString()),
-                              branch.value(u"orders"_s), bl.value(u"GROSS_REVENUE"_s),
-                              bl.value(u"DISCOUNTS"_s), bl.value(u"NET_REVENUE"_s), 0, open, false, false, {},
-                              [self, id] { self->_toggleBranch(id); });
+            return self->_row(u"branch-"_s + id, branch.name.value_or(QString()), branch.figures, 0, open,
+                              false, false, {}, [self, id] { self->_toggleBranch(id); });
         });
         if (!open)
             continue;
@@ -536,14 +458,12 @@ std::vector<std::function<TabroTableRow()>> SalesReport::rowMakers() const {
         }
         if (days->isEmpty())
             note(false, &ReportsTexts::noSales, &ReportsTexts::noSales, 1);
-        for (const QJsonObject& day : *days) {
-            const QString key = day.value(u"key"_s).toString();
+        for (const SalesDayRow& day : *days) {
+            const QString key = day.key;
             const QString d = dayKey(id, key);
             const bool dayOpen = _s.open.contains(d);
-            rows.push_back([self, day, id, key, d, dayOpen] {
-                return self->_row(u"day-"_s + d, self->_dayName(key), day.value(u"orders"_s),
-                                  day.value(u"grossRevenue"_s), day.value(u"discounts"_s),
-                                  day.value(u"netRevenue"_s), 1, dayOpen, false, false, {},
+            rows.push_back([self, figures = day.figures, id, key, d, dayOpen] {
+                return self->_row(u"day-"_s + d, self->_dayName(key), figures, 1, dayOpen, false, false, {},
                                   [self, id, key] { self->_toggleDay(id, key); });
             });
             if (!dayOpen)
@@ -552,26 +472,24 @@ std::vector<std::function<TabroTableRow()>> SalesReport::rowMakers() const {
                 note(_s.failed.contains(d), &ReportsTexts::ordersFailed, &ReportsTexts::loadingOrders, 2);
                 continue;
             }
-            const QList<QJsonObject> items = orderItems(d);
+            const SalesDayOrders& dayOrders = *_s.orders.constFind(d);
+            const QList<SalesOrderItem>& items = dayOrders.items;
             const int k = _s.shown.value(d, 5);
             for (qsizetype i = 0; i < std::min<qsizetype>(k, items.size()); ++i) {
-                const QJsonObject item = items[i];
-                const QString orderId = textOf(item.value(u"id"_s)).value_or(QString());
+                const SalesOrderItem& item = items[i];
+                const QString orderId = item.id;
                 const bool selected = _s.orderId == orderId;
                 rows.push_back([self, item, orderId, selected] {
-                    const std::optional<QString> channel = textOf(detailsOf(item).value(u"channel"_s));
-                    return self->_row(u"order-"_s + orderId,
-                                      textOf(item.value(u"label"_s)).value_or(QString()), QJsonValue(1),
-                                      detailOr(item, u"gross"_s), detailsOf(item).value(u"discounts"_s),
-                                      detailOr(item, u"net"_s), 2, std::nullopt, false, selected, {},
-                                      [self, orderId, channel] {
+                    const std::optional<QString> channel = item.channel;
+                    return self->_row(u"order-"_s + orderId, item.label, item.figures, 2, std::nullopt, false,
+                                      selected, {}, [self, orderId, channel] {
                                           self->_s.orderId = orderId;
                                           self->_s.orderChannel = channel;
                                           self->redraw();
                                       });
                 });
             }
-            if (k < items.size() || _s.orders.value(d).value(u"truncated"_s).toBool(false))
+            if (k < items.size() || dayOrders.truncated)
                 rows.push_back([self, id, key] { return self->moreRow(id, key); });
         }
     }
@@ -600,38 +518,29 @@ void SalesReport::_treeExcel() {
         return;
     const int g = _s.generation;
     _calls.run(u"excel"_s, [this, g](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const auto cell = [](const QJsonValue& v) { return excelNumber(textOf(v)); };
-        const auto figures = [&cell](QVariantList line, const QJsonValue& orders, const QJsonValue& gross,
-                                     const QJsonValue& discounts, const QJsonValue& net) {
-            line << excelNumber(std::optional<QString>(textOf(orders).value_or(u"0"_s))) << cell(gross)
-                 << cell(discounts) << cell(net)
-                 << excelNumber(std::optional<QString>(divideMoneyWhole(amountOr0(net), countOf(orders))));
+        const auto figures = [](QVariantList line, const SalesFigures& f) {
+            line << excelNumber(std::optional<QString>(f.orders.value_or(u"0"_s))) << excelNumber(f.gross)
+                 << excelNumber(f.discounts) << excelNumber(f.net)
+                 << excelNumber(std::optional<QString>(divideMoneyWhole(amountOr0(f.net), f.count())));
             return line;
         };
         QList<QVariantList> lines;
-        const QList<QJsonObject> branches = *_s.branches;
-        for (const QJsonObject& branch : branches) {
-            const QString id = branch.value(u"restaurantId"_s).toString();
-            const QString name = textOf(branch.value(u"name"_s)).value_or(QString());
-            const QJsonObject bl = branch.value(u"lines"_s).toObject();
-            lines.append(figures({name, QString()}, branch.value(u"orders"_s), bl.value(u"GROSS_REVENUE"_s),
-                                 bl.value(u"DISCOUNTS"_s), bl.value(u"NET_REVENUE"_s)));
+        const QList<SalesBranchRow> branches = *_s.branches;
+        for (const SalesBranchRow& branch : branches) {
+            const QString& id = branch.restaurantId;
+            const QString name = branch.name.value_or(QString());
+            lines.append(figures({name, QString()}, branch.figures));
             if (!_s.days.contains(id)) {
                 auto daysCall = loadDays(ticket, id, g);
                 // No answer, or a newer load: no file.
                 if (!co_await ticket.step(daysCall))
                     co_return;
             }
-            for (const QJsonObject& day : _s.days.value(id))
-                lines.append(figures({name, dmy(QVariant(day.value(u"key"_s).toString()))},
-                                     day.value(u"orders"_s), day.value(u"grossRevenue"_s),
-                                     day.value(u"discounts"_s), day.value(u"netRevenue"_s)));
+            for (const SalesDayRow& day : _s.days.value(id))
+                lines.append(figures({name, dmy(QVariant(day.key))}, day.figures));
         }
         const ReportsTexts& t = texts();
-        const QJsonObject total = _lines(*_s.pnl);
-        lines.append(figures({t.salesTotalRow(), QString()}, _s.pnl->value(u"orders"_s),
-                             total.value(u"GROSS_REVENUE"_s), total.value(u"DISCOUNTS"_s),
-                             total.value(u"NET_REVENUE"_s)));
+        lines.append(figures({t.salesTotalRow(), QString()}, _s.pnl->figures));
         lines.append(
             QVariantList{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
         const auto [from, to] = _range();
@@ -900,8 +809,7 @@ void SalesReport::redraw(bool force) {
 
 // ---- Narrow layout -----------------------------------------------------------------------------
 
-QWidget* SalesReport::summary(QWidget* parent, std::function<QString()> label, const QJsonValue& net,
-                              const QJsonValue& orders) {
+QWidget* SalesReport::summary(QWidget* parent, std::function<QString()> label, const SalesFigures& figures) {
     const TabroTheme& theme = TabroTheme::of(this);
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
@@ -909,15 +817,15 @@ QWidget* SalesReport::summary(QWidget* parent, std::function<QString()> label, c
     column->setSpacing(4);
     QLabel* name = tabroPlainLabel(label(), 13, 400, theme.neutrals.muted, u"salesSummaryLabel"_s);
     column->addWidget(name);
-    auto* amount = tabroPlainLabel(wholeOf(net), 30, 700, theme.neutrals.text, u"salesSummaryNet"_s);
+    auto* amount = tabroPlainLabel(wholeOf(figures.net), 30, 700, theme.neutrals.text, u"salesSummaryNet"_s);
     QFont font = amount->font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
     amount->setFont(font);
     amount->setWordWrap(false);
     column->addWidget(amount);
-    const auto ordersLine = [this, net, orders]() -> QString {
-        return textOf(orders).value_or(u"0"_s) + u' ' + texts().ordersWord(countOf(orders)) + u" · "_s +
-               texts().avgCheckOf(_avg(net, orders));
+    const auto ordersLine = [this, figures]() -> QString {
+        return figures.orders.value_or(u"0"_s) + u' ' + texts().ordersWord(figures.count()) + u" · "_s +
+               texts().avgCheckOf(_avg(figures));
     };
     QLabel* count = tabroPlainLabel(ordersLine(), 13, 400, theme.neutrals.muted, u"salesSummaryOrders"_s);
     column->addWidget(count);
@@ -983,10 +891,10 @@ QWidget* SalesReport::_phone(QWidget* parent) {
     column->addWidget(title(page));
     column->addWidget(note(page));
     column->addWidget(modeBar(page));
-    const std::optional<QJsonObject> b = _s.phoneBranch ? branchRow(*_s.phoneBranch) : std::nullopt;
-    const QString branchId = b ? b->value(u"restaurantId"_s).toString() : QString();
+    const std::optional<SalesBranchRow> b = _s.phoneBranch ? branchRow(*_s.phoneBranch) : std::nullopt;
+    const QString branchId = b ? b->restaurantId : QString();
     const std::optional<QString> day = b ? _s.phoneDay : std::nullopt;
-    const QString bName = b ? textOf(b->value(u"name"_s)).value_or(QString()) : QString();
+    const QString bName = b ? b->name.value_or(QString()) : QString();
 
     // Crumbs.
     struct Crumb {
@@ -1026,8 +934,8 @@ QWidget* SalesReport::_phone(QWidget* parent) {
     }
     column->addWidget(crumbBox);
 
-    const auto ordersText = [this](const QJsonValue& orders) -> QString {
-        return textOf(orders).value_or(u"0"_s) + u' ' + texts().ordersWord(countOf(orders));
+    const auto ordersText = [this](const SalesFigures& figures) -> QString {
+        return figures.orders.value_or(u"0"_s) + u' ' + texts().ordersWord(figures.count());
     };
     const auto section = [this, page](std::function<QString()> text) {
         auto* label = new TabroSectionLabel(text(), page);
@@ -1035,18 +943,16 @@ QWidget* SalesReport::_phone(QWidget* parent) {
         return label;
     };
     if (!b) {
-        const QJsonObject lines = _lines(*_s.pnl);
-        column->addWidget(
-            summary(page, [this] { return _levelName(); }, lines.value(u"NET_REVENUE"_s), _s.pnl->value(u"orders"_s)));
+        column->addWidget(summary(page, [this] { return _levelName(); }, _s.pnl->figures));
         column->addWidget(section([this] { return texts().branchesLabel(); }));
         std::vector<ListRow> rows;
-        for (const QJsonObject& branch : *_s.branches) {
-            const QString id = branch.value(u"restaurantId"_s).toString();
-            const QJsonValue orders = branch.value(u"orders"_s);
+        for (const SalesBranchRow& branch : *_s.branches) {
+            const QString id = branch.restaurantId;
+            const SalesFigures orders = branch.figures;
             rows.push_back({.key = u"sales-branch-"_s + id,
-                            .title = textOf(branch.value(u"name"_s)).value_or(QString()),
+                            .title = branch.name.value_or(QString()),
                             .subtitle = ordersText(orders),
-                            .value = wholeOf(branch.value(u"lines"_s).toObject().value(u"NET_REVENUE"_s)),
+                            .value = wholeOf(orders.net),
                             .onTap = [this, id] {
                                 setPhone(id, std::nullopt);
                                 if (!_s.days.contains(id)) {
@@ -1060,8 +966,7 @@ QWidget* SalesReport::_phone(QWidget* parent) {
         }
         column->addWidget(_card(page, rows));
     } else if (!day) {
-        column->addWidget(summary(page, [bName] { return bName; },
-                                  b->value(u"lines"_s).toObject().value(u"NET_REVENUE"_s), b->value(u"orders"_s)));
+        column->addWidget(summary(page, [bName] { return bName; }, b->figures));
         column->addWidget(section([this] { return texts().daysSection(); }));
         const auto days = _s.days.constFind(branchId);
         if (days == _s.days.cend()) {
@@ -1069,13 +974,13 @@ QWidget* SalesReport::_phone(QWidget* parent) {
                                                          : std::function<QString()>());
         } else {
             std::vector<ListRow> rows;
-            for (const QJsonObject& d : *days) {
-                const QString key = d.value(u"key"_s).toString();
-                const QJsonValue orders = d.value(u"orders"_s);
+            for (const SalesDayRow& d : *days) {
+                const QString key = d.key;
+                const SalesFigures orders = d.figures;
                 rows.push_back({.key = u"sales-day-"_s + dayKey(branchId, key),
                                 .title = _dayName(key),
                                 .subtitle = ordersText(orders),
-                                .value = moneyWhole(textOf(d.value(u"netRevenue"_s))),
+                                .value = moneyWhole(orders.net),
                                 .onTap = [this, branchId, key] {
                                     setPhone(branchId, key);
                                     const QString dk = dayKey(branchId, key);
@@ -1093,30 +998,30 @@ QWidget* SalesReport::_phone(QWidget* parent) {
         }
     } else {
         const QString d = dayKey(branchId, *day);
-        std::optional<QJsonObject> dayRow;
-        for (const QJsonObject& row : _s.days.value(branchId))
-            if (row.value(u"key"_s).toString() == *day) {
+        std::optional<SalesDayRow> dayRow;
+        for (const SalesDayRow& row : _s.days.value(branchId))
+            if (row.key == *day) {
                 dayRow = row;
                 break;
             }
         column->addWidget(summary(page, [this, bName, shownDay = *day]() -> QString { return bName + u" · "_s + _dayName(shownDay); },
-                                  dayRow ? dayRow->value(u"netRevenue"_s) : QJsonValue(),
-                                  dayRow ? dayRow->value(u"orders"_s) : QJsonValue()));
+                                  dayRow ? dayRow->figures : SalesFigures{}));
         column->addWidget(section([this] { return texts().ordersNewest(); }));
         if (!_s.orders.contains(d)) {
             waiting(column, _s.failed.contains(d) ? std::function<QString()>([this] { return texts().ordersFailed(); })
                                                   : std::function<QString()>());
         } else {
-            const QList<QJsonObject> items = orderItems(d);
+            const SalesDayOrders& dayOrders = *_s.orders.constFind(d);
+            const QList<SalesOrderItem>& items = dayOrders.items;
             const int k = _s.shown.value(d, 5);
             std::vector<ListRow> rows;
             for (qsizetype i = 0; i < std::min<qsizetype>(k, items.size()); ++i) {
-                const QJsonObject& item = items[i];
-                const QString orderId = textOf(item.value(u"id"_s)).value_or(QString());
-                const std::optional<QString> channel = textOf(detailsOf(item).value(u"channel"_s));
+                const SalesOrderItem& item = items[i];
+                const QString orderId = item.id;
+                const std::optional<QString> channel = item.channel;
                 rows.push_back({.key = u"sales-order-"_s + orderId,
-                                .title = textOf(item.value(u"label"_s)).value_or(QString()),
-                                .value = moneyWhole(textOf(detailOr(item, u"net"_s))),
+                                .title = item.label,
+                                .value = moneyWhole(item.figures.net),
                                 .onTap = [this, orderId, channel] {
                                     BusinessController* c = &_c;
                                     showTabroSheet(this, [c, orderId, channel](TabroRoute*) -> QWidget* {
@@ -1140,7 +1045,7 @@ QWidget* SalesReport::_phone(QWidget* parent) {
                                     r.title = texts().moreOrders(more);
                                     r.subtitle = texts().show();
                                 }});
-            } else if (_s.orders.value(d).value(u"truncated"_s).toBool(false)) {
+            } else if (dayOrders.truncated) {
                 const QString dayText = *day;
                 rows.push_back({.key = u"more-"_s + d,
                                 .title = t.firstShown(int(items.size())),

@@ -5,12 +5,12 @@
 // spreadsheet; and the breakdown by dish or by station for the same place and period.
 
 #include "async/screen_calls.h"
+#include "state/sales_report_records.h"
 #include "widgets/kit_control.h"
 #include "widgets/table.h"
 
 #include <QDate>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -32,11 +32,11 @@ struct SalesReportState {
     std::optional<QString> cityId;
     std::optional<QString> cityName;
     std::optional<QString> restaurantId;
-    std::optional<QJsonObject> pnl;
-    std::optional<QList<QJsonObject>> branches;
+    std::optional<SalesTotal> pnl;
+    std::optional<QList<SalesBranchRow>> branches;
     std::optional<QString> error;
-    QHash<QString, QList<QJsonObject>> days; // branch id: day rows, newest first
-    QHash<QString, QJsonObject> orders;      // day key: "items" and "truncated"
+    QHash<QString, QList<SalesDayRow>> days; // branch id: day rows, newest first
+    QHash<QString, SalesDayOrders> orders;   // day key: the orders and whether the list was cut
     QHash<QString, int> shown;               // day key: order rows shown; absent: 5
     QSet<QString> open;                      // branch ids and day keys
     std::optional<QString> orderId;
@@ -67,10 +67,8 @@ public:
     QPair<QString, QString> _range() const;
     QString _levelName() const;
     static QString wholePeriod(const QString& from, const QString& to, const ReportsTexts& texts);
-    // An answer's "lines" (a list of code and amount, or an object) as code: amount.
-    static QJsonObject _lines(const QJsonObject& answer);
     QString _dayName(const QString& day) const;
-    static QString _avg(const QJsonValue& net, const QJsonValue& orders);
+    static QString _avg(const SalesFigures& figures);
     static QString dayKey(const QString& branchId, const QString& day) { return branchId + u'|' + day; }
 
     void _toggleBranch(const QString& branchId);
@@ -111,7 +109,7 @@ private:
     QWidget* _phone(QWidget* parent);
     // A narrow page's progress indicator, or the muted line of its failed load (none: loading).
     void waiting(QVBoxLayout* column, const std::function<QString()>& failure);
-    QWidget* summary(QWidget* parent, std::function<QString()> label, const QJsonValue& net, const QJsonValue& orders);
+    QWidget* summary(QWidget* parent, std::function<QString()> label, const SalesFigures& figures);
     struct ListRow {
         QString key;
         QString title;
@@ -122,20 +120,18 @@ private:
         std::function<void(ListRow&)> retext{};
     };
     QWidget* _card(QWidget* parent, const std::vector<ListRow>& rows);
-    TabroTableRow _row(const QString& key, const QString& label, const QJsonValue& orders,
-                       const QJsonValue& gross, const QJsonValue& discounts, const QJsonValue& net, int level,
+    TabroTableRow _row(const QString& key, const QString& label, const SalesFigures& figures, int level,
                        std::optional<bool> open, bool highlighted, bool selected, const QString& second,
                        std::function<void()> onTap) const;
     // The five figure texts of a row, made once per load: a day may hold thousands of orders.
-    QStringList figures(const QString& key, const QJsonValue& orders, const QJsonValue& gross,
-                        const QJsonValue& discounts, const QJsonValue& net) const;
+    QStringList figures(const QString& key, const SalesFigures& figures) const;
     void keepOrderFigures(const QString& day) const;
     TabroTableRow _note(const QString& text, int level, bool failure = false) const;
     TabroTableRow moreRow(const QString& branchId, const QString& day) const;
     // Opens or closes a node in a redraw; true when it is open now.
     bool toggled(const QString& node);
-    std::optional<QJsonObject> branchRow(const QString& id) const;
-    QList<QJsonObject> orderItems(const QString& day) const;
+    std::optional<SalesBranchRow> branchRow(const QString& id) const;
+    QList<SalesOrderItem> orderItems(const QString& day) const;
     const ReportsTexts& texts() const;
     // The days of a branch through guard, stored for the load they were asked for.
     QCoro::Task<bool> loadDays(TabroCallTicket& ticket, QString branchId, int generation);
