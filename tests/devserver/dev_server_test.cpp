@@ -1,4 +1,4 @@
-#include "dev_server.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 
 #include <QDir>
@@ -196,7 +196,7 @@ private Q_SLOTS:
     // refresh, reads its own profile and is refused what its rights do not allow; the file of
     // accounts is no route.
     void sampleUsersSignInAndAreRefusedByTheirRights() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         struct Case {
             const char* login;
@@ -247,7 +247,7 @@ private Q_SLOTS:
 
     void answersFromItsDataFiles() {
         // The shipped sample data answers the program's first call.
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         const Answer version = stand("GET", QStringLiteral("/version"));
         QCOMPARE(version.status, 200);
@@ -257,7 +257,7 @@ private Q_SLOTS:
     // The chosen place and period are read back at the next sign-in, also after a restart.
     void viewSettingsKeepThePlaceAndPeriod() {
         const QString state = _data + QStringLiteral("/../view-state.json");
-        const QString sample = tabroSourceDir() + QStringLiteral("/tools/devserver/data");
+        const QString sample = standInData();
         {
             Stand stand(sample);
             QVERIFY(stand.listening);
@@ -284,7 +284,7 @@ private Q_SLOTS:
 
     // The shipped stock sample: a documents page asks by warehouse and type and gets its own.
     void stockSampleServesEachPageItsDocuments() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         QCOMPARE(ids(stand("GET", "/stock-documents?warehouseId=wh-abay-main&type=TRANSFER&limit=30")),
                  (QStringList{"doc-tr-dispatched", "doc-tr-partial", "doc-tr-received", "doc-tr-draft"}));
@@ -319,7 +319,7 @@ private Q_SLOTS:
     // The shipped production sample: the board, the journal with a batch's lines, the waste
     // report, and the answers to an output and a label.
     void productionSampleServesThePage() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         QCOMPARE(stand("GET", "/production/board?restaurantId=r-dostyk").items().size(), 3);
         QCOMPARE(stand("GET", "/production-batches?restaurantId=r-dostyk&from=2026-09-29&to=2026-12-27").items().size(),
@@ -339,7 +339,7 @@ private Q_SLOTS:
     // The shipped nomenclature sample: folders three levels deep, the register narrowed to the
     // active semi-finished items, the branch's warehouse settings and the move's answer.
     void nomenclatureSampleServesItsPages() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         const Answer folders = stand("GET", "/inventory-folders?restaurantId=r-abay");
         QVERIFY(ids(folders).contains("fld-rice"));
@@ -354,7 +354,7 @@ private Q_SLOTS:
 
     // The shipped dish sample: the plov's aggregators, packaging and the lunch set's composition.
     void dishSampleServesItsBlocks() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         QCOMPARE(stand("GET", "/aggregators").items().size(), 2);
         QCOMPARE(stand("GET", "/products/p-plov/aggregator-visibility").items().size(), 2);
@@ -402,7 +402,7 @@ private Q_SLOTS:
     // The shipped add-on sample: sizes and stock rows (one for a single size), its cost and a
     // stop in one branch.
     void addonSampleServesItsCard() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         const QJsonObject addon = stand("GET", "/modifiers/m-jalapeno").object();
         QCOMPARE(addon["variants"].toArray().size(), 3);
@@ -432,7 +432,7 @@ private Q_SLOTS:
 
     // The shipped add-on sample: the latte's two groups, with add-ons priced by size.
     void addonSampleServesTheLatte() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         QStringList groups;
         for (const QJsonValue& link : stand("GET", "/product-modifier-groups").items())
@@ -449,7 +449,7 @@ private Q_SLOTS:
     // The shipped label sample: four templates (default, items, groups, switched off), the
     // preparations of several groups and a preview with lines, a logo text and a local logo.
     void labelSampleServesTemplatesAndPreview() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         QStringList templates;
         for (const QJsonValue& t : stand("GET", "/label-templates").items())
@@ -468,7 +468,7 @@ private Q_SLOTS:
     // The shipped import sample: the uploads newest first, the nine templates, a reading that
     // names the sheet asked for, and a load that joins the uploads.
     void importSampleServesTheTabAndAPreview() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         const QJsonArray before = stand("GET", "/imports").items();
         QVERIFY(before.size() >= 5);
@@ -502,7 +502,7 @@ private Q_SLOTS:
     // The shipped equipment sample: a branch with a device of every kind, a test print that the
     // agent takes and prints over two reads, a new device with its pairing code, the set-up code.
     void equipmentSampleServesTheBranch() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         QSet<QString> kinds;
         for (const QJsonValue& d : stand("GET", "/devices?restaurantId=r-abay").items())
@@ -531,7 +531,7 @@ private Q_SLOTS:
 
     // The shipped report sample: a figure's orders in three pages, two of them with receipts.
     void reportSampleServesOrdersInPages() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         int seen = 0;
         for (int offset : {0, 100, 200}) {
@@ -551,7 +551,7 @@ private Q_SLOTS:
     // The shipped pivot sample: a table per shape of rows and columns, none for an old period,
     // and the values of one field still read as they were.
     void pivotSampleServesTablesByShape() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         const QString base = QStringLiteral("/analytics/pivot?from=2026-03-01&to=2026-03-09&rows=");
         const QJsonObject standard = stand("GET", base + "branch&columns=weekday&measures=revenue%2Corders").object();
@@ -572,7 +572,7 @@ private Q_SLOTS:
     // The shipped stock reports sample: an item's movements in two pages with lots, negatives,
     // a turnover with every kind, an item card and the movements of one kind.
     void stockReportsSampleServesEachReport() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         const QString movements = QStringLiteral("/stock/movements?warehouseId=wh-abay-main&itemId=itm-flour&order=desc&limit=50");
         const Answer first = stand("GET", movements);
@@ -1361,7 +1361,7 @@ private Q_SLOTS:
     // created return shows in the warehouse's list and posts there; a correction is a new
     // return linked both ways; a cancelled draft reads cancelled.
     void returnsSampleCarriesAReturnThroughListAndCard() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         const QString list = u"/supplier-returns?warehouseId=wh-abay-main"_s;
         QCOMPARE(ids(stand("GET", list)), (QStringList{"sr-abay-draft", "sr-abay-posted", "sr-abay-corrected", "sr-abay-fix"}));
@@ -1413,7 +1413,7 @@ private Q_SLOTS:
     // The document card's reversal against the shipped sample: the write-off reads reversed in
     // the card after its reload and in the list, and its reversal opens.
     void reversedWriteOffReadsReversedInTheList() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         const QString list = u"/stock-documents?warehouseId=wh-abay-main&type=WRITE_OFF&limit=30"_s;
         const auto listed = [&]() {
@@ -1452,7 +1452,7 @@ private Q_SLOTS:
     // The nomenclature's drop and its undo against the shipped sample: the item moves, and the
     // move back puts it where it was.
     void undoneItemMovePutsTheItemBack() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         const auto folderOf = [&](const QString& item) {
             for (const QJsonValue& row : stand("GET", u"/stock/items-register?active=true&restaurantId=r-abay"_s).items())
@@ -1478,7 +1478,7 @@ private Q_SLOTS:
 
     // The write-offs page of the sample: its drafts and a new act.
     void stockSampleCarriesAWriteOffThroughItsPage() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         const Answer drafts =
             stand("GET", "/stock-documents?warehouseId=wh-abay-main&type=WRITE_OFF&status=DRAFT&limit=100");
@@ -1507,7 +1507,7 @@ private Q_SLOTS:
     // The plov's price rows and what a guest pays for it at Абая 52 on every channel: each
     // branch menu answers, a new row shows in the next list.
     void plovSampleServesItsPrices() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         QCOMPARE(stand("GET", "/product-variants/v-plov-s/prices").items().size(), 5);
         const auto plov = [&](const QString& query) {
@@ -1530,7 +1530,7 @@ private Q_SLOTS:
     // The menu's bulk sample: a bulk write that can be undone, recipe drafts to approve and the
     // approval's report, with a failed item when every draft is approved.
     void menuBulkSampleHidesUndoesAndApproves() {
-        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        Stand stand(standInData());
         QVERIFY(stand.listening);
         const Answer hidden =
             stand("POST", "/menu/bulk", R"({"action": "HIDE", "productIds": ["p-sorpa", "p-okroshka"]})");

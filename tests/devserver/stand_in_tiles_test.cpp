@@ -1,5 +1,5 @@
 // The stand-in's own map tiles, and the delivery maps of its sample branches that name them.
-#include "dev_server.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 
 #include <QImage>
@@ -30,7 +30,7 @@ QByteArray contentType(const FakeResponse& answer) {
 
 class StandInTilesTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 
 private Q_SLOTS:
     void everyBranchMapNamesTheOwnTiles() {

@@ -4,11 +4,11 @@
 // menu calls must meet (code conflicts, a stale version, a failure at the k-th request, a
 // gateway error, a slow answer).
 
-#include "test_main.h"
 #include "../app/state/controller_fixture.h"
 #include "await_task.h"
-#include "dev_server.h"
 #include "screen_harness.h"
+#include "stand_in_routes.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 
@@ -39,8 +39,7 @@ struct MenuFixture {
     }
 
     explicit MenuFixture(const QStringList& rights = menuRights(), bool signedIn = true)
-        : f(std::make_unique<ControllerFixture>()),
-          stand(std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")))) {
+        : f(std::make_unique<ControllerFixture>()), stand(std::make_shared<DevServer>(standInData())) {
         const FakeHandler forward = [stand = stand, server = &f->server, countFrom = countFrom,
                                      refuseAt = refuseAt](const FakeRequest& request) {
             if (*refuseAt > 0 && server->requests().size() - *countFrom == *refuseAt)

@@ -3,10 +3,11 @@
 // reached the fake server. One set of helpers for every screen test, so a change in how a kit
 // control takes a click is mended in one place.
 
-#include "test_waits.h"
 #include "connect/pinned_client_io.h"
 #include "fake_server.h"
+#include "test_waits.h"
 #include "widgets/controls.h"
+#include "widgets/overlay.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,9 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
 
 // Typing into a field character by character: QTest knows only ASCII keys, so other characters
 // are inserted as the keyboard would put them in.
@@ -89,6 +93,29 @@ template <typename T = QWidget> T* shownIn(const QObject* root, const QString& n
     return nullptr;
 }
 
+// A window of that size holding only the widget, edge to edge, shown and exposed.
+inline std::unique_ptr<QWidget> windowAround(QWidget* widget, QSize size) {
+    auto window = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(widget);
+    window->resize(size);
+    window->show();
+    (void)QTest::qWaitForWindowExposed(window.get());
+    return window;
+}
+
+// The body of that kind of a dialog now open in the application, or null.
+template <typename T> T* openDialogBody() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* body = qobject_cast<T*>(widget);
+        const TabroRoute* route = body ? TabroRoute::of(body) : nullptr;
+        if (route && !route->isClosed())
+            return body;
+    }
+    return nullptr;
+}
+
 // Runs the event loop until work queued at zero delay from now on has run, and with it every such
 // work queued before (a zero-delay single shot is a posted call; posted calls run in order). The
 // event after which a test may say that a step a screen defers to the event loop did nothing.
@@ -134,6 +161,18 @@ public:
     // The root may still be under construction: only its address is kept here.
     void setRoot(QWidget* root) { _root = root; }
     QWidget* root() const { return _root; }
+
+    // The visible control with that name under the root, or null.
+    template <typename T = QWidget> T* shown(const QString& name) const {
+        return _root ? shownIn<T>(_root, name) : nullptr;
+    }
+    // The open dialog's body of that kind, which becomes the root the controls are found under.
+    template <typename T> T* openDialog() {
+        T* body = openDialogBody<T>();
+        if (body)
+            setRoot(body);
+        return body;
+    }
 
     // The control with that name, or null.
     template <typename T = QWidget> T* find(const QString& name) const {

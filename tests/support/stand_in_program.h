@@ -7,11 +7,11 @@
 #include "await_task.h"
 #include "business_app.h"
 #include "connect/phone_sign_in.h"
-#include "dev_server.h"
 #include "fake_server.h"
 #include "held_updates.h"
 #include "native/memory_secure_storage.h"
 #include "policy_accept.h"
+#include "stand_in_routes.h"
 #include "state/business_controller.h"
 #include "store/settings_store.h"
 #include "test_main.h"
@@ -26,7 +26,7 @@
 class StandInProgram {
 public:
     static inline const QString api = QStringLiteral("/api/v1");
-    static QString sampleData() { return tabroSourceDir() + QStringLiteral("/tools/devserver/data"); }
+    static QString sampleData() { return standInData(); }
 
     // Sees every request with the stand-in's answer, before it goes out.
     using Watch = std::function<void(const FakeRequest& request, const FakeResponse& answer)>;

@@ -9,7 +9,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
 #include <QTimeZone>
+
+#include <optional>
 
 // The object of tools/devserver/data/<file>; empty when it does not read.
 inline QJsonValue standInSample(const QString& file) {
@@ -40,4 +43,37 @@ inline QJsonValue standInDated(const QJsonValue& value) {
         return out;
     }
     return value;
+}
+
+// "@today±N" is N days from today, "@now+N" (when a now is given) N seconds after it, as the
+// stand-in reads them on a fixed day.
+inline QJsonValue standInDatedFrom(const QJsonValue& value, QDate today, std::optional<QDateTime> now = {}) {
+    if (value.isString() && value.toString().startsWith(u"@today")) {
+        const QString offset = value.toString().mid(6);
+        return today.addDays(offset.isEmpty() ? 0 : offset.toInt()).toString(Qt::ISODate);
+    }
+    if (now && value.isString() && value.toString().startsWith(u"@now+"))
+        return now->toUTC().addSecs(value.toString().mid(5).toInt()).toString(Qt::ISODate);
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& v : value.toArray())
+            out.append(standInDatedFrom(v, today, now));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out;
+        const QJsonObject in = value.toObject();
+        for (auto it = in.begin(); it != in.end(); ++it)
+            out.insert(it.key(), standInDatedFrom(it.value(), today, now));
+        return out;
+    }
+    return value;
+}
+
+// The object of tools/devserver/data/<file> with its dates read so; the test fails when the file
+// does not open.
+inline QJsonObject standInSampleFrom(const QString& file, QDate today, std::optional<QDateTime> now = {}) {
+    QFile in(tabroSourceDir() + QStringLiteral("/tools/devserver/data/") + file);
+    [&] { QVERIFY(in.open(QIODevice::ReadOnly)); }();
+    return standInDatedFrom(QJsonDocument::fromJson(in.readAll()).object(), today, now).toObject();
 }

@@ -1,8 +1,8 @@
 // The quick entry and the line actions as "make run" shows them: against the stand-in server's
 // sample data a supplier payment closes the oldest invoices and posts, and a sample line is
 // reversed and comes back into the form.
-#include "dev_server.h"
 #include "quick_fixture.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "widgets/overlay.h"
 
@@ -19,13 +19,12 @@ private Q_SLOTS:
         const FixedFinanceDay day{QDateTime(QDate(2026, 3, 15), QTime(10, 0), QTimeZone(5 * 3600))};
         resetRecentRegisterSides();
         Hosted host(accountsFixture(kAll));
-        auto stand = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
-        const FakeHandler forward = [stand](const FakeRequest& request) { return stand->answer(request); };
-        for (const char* method : {"GET", "POST"})
-            for (const QString& path : {u"/financial-accounts"_s, u"/financial-accounts/**"_s,
-                                        u"/management-categories"_s, u"/suppliers"_s, u"/supplier-debts/**"_s,
-                                        u"/financial-transactions/**"_s})
-                host.server().on(method, b + path, forward);
+        routeToStandIn(host.server(), {.fallback = false,
+                                       .methods = {"GET", "POST"},
+                                       .paths = {u"/financial-accounts"_s, u"/financial-accounts/**"_s,
+                                                 u"/management-categories"_s, u"/suppliers"_s,
+                                                 u"/supplier-debts/**"_s, u"/financial-transactions/**"_s},
+                                       .base = b});
         QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/financial-accounts.json")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QJsonObject bank;

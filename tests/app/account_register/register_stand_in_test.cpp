@@ -1,7 +1,7 @@
 // The register as "make run" shows it: the account card of the stand-in server's bank account
 // opens its register window, which loads the sample register and the sides of the network.
-#include "dev_server.h"
 #include "register_fixture.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/common/windows/floating_windows.h"
 
@@ -17,11 +17,11 @@ private Q_SLOTS:
         const FixedFinanceDay day{QDateTime(QDate(2026, 3, 15), QTime(10, 0), QTimeZone(5 * 3600))};
         resetRecentRegisterSides();
         Hosted host(accountsFixture(kBoth + QStringList{u"pnl.view"_s}));
-        auto stand = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
-        const FakeHandler forward = [stand](const FakeRequest& request) { return stand->answer(request); };
-        for (const QString& path : {u"/financial-accounts"_s, u"/financial-accounts/**"_s, u"/management-categories"_s,
-                                    u"/suppliers"_s})
-            host.server().on("GET", b + path, forward);
+        routeToStandIn(host.server(), {.fallback = false,
+                                       .methods = {"GET"},
+                                       .paths = {u"/financial-accounts"_s, u"/financial-accounts/**"_s,
+                                                 u"/management-categories"_s, u"/suppliers"_s},
+                                       .base = b});
         QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/financial-accounts.json")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QJsonObject sample = QJsonDocument::fromJson(file.readAll()).object();

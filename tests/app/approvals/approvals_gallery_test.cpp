@@ -2,7 +2,7 @@
 // block and its list page, over the stand-in server's own samples, light and dark
 // (build/<preset>/screenshots/approvals_*.png, accountant_day_*.png).
 #include "approvals_fixture.h"
-#include "dev_server.h"
+#include "stand_in_routes.h"
 #include "state/finance_api.h"
 #include "test_main.h"
 #include "ui/common/page.h"
@@ -14,11 +14,10 @@ using namespace Qt::StringLiterals;
 namespace {
 // The stand-in's own user, branches and answers.
 void stand(FakeServer& s) {
-    auto dev = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
-    const FakeHandler fromStand = [dev](const FakeRequest& request) { return dev->answer(request); };
-    s.setFallback(fromStand);
-    for (const char* path : {"/me", "/restaurants", "/cities", "/me/view-settings"})
-        s.on("GET", kApi + QString::fromLatin1(path), fromStand);
+    const FakeHandler fromStand =
+        routeToStandIn(s, {.methods = {"GET"},
+                           .paths = {u"/me"_s, u"/restaurants"_s, u"/cities"_s, u"/me/view-settings"_s},
+                           .base = kApi});
     s.on("POST", kApi + u"/**"_s, fromStand);
 }
 } // namespace

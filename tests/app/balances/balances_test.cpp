@@ -7,10 +7,10 @@
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
+#include "page_message.h"
 #include "screen_harness.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
-#include "ui/common/message_area.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/reports/report_export.h"
 #include "ui/stock/balances_print.h"
@@ -87,9 +87,7 @@ struct Bal {
     QPointer<BalancesTab> tab;
 
     explicit Bal(const QStringList& rights) {
-        QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray::fromStringList(rights));
-        f->server.on("GET", kBase + "/me", FakeResponse::json(me));
+        f->server.on("GET", kBase + "/me", FakeResponse::json(sampleMeWith(rights)));
         f->server.on("GET", kBase + "/restaurants",
                      FakeResponse::json(QJsonObject{
                          {"items", QJsonArray{branchJson("r2", "Достык", "c1", "UTC+05:00")}}}));
@@ -135,10 +133,7 @@ struct Bal {
         return b ? b->face() : nullptr;
     }
     QList<FakeRequest> balanceGets() const { return server().requests("GET", kBase + "/stock/balances"); }
-    QString message() const {
-        const auto& shown = MessageArea::of(window.get())->shown();
-        return shown ? shown->text : QString();
-    }
+    QString message() const { return messageText(window.get()); }
     QString path(const QString& name) const { return dir.filePath(name); }
 };
 

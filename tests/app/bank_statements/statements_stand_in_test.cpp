@@ -1,7 +1,7 @@
 // The statements as "make run" shows them: the bank account's register opens the statements
 // list of the stand-in server, which opens its March statement with its lines.
 #include "../account_register/register_fixture.h"
-#include "dev_server.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/finance/bank_statements_screen.h"
 #include "ui/finance/statement_screen.h"
@@ -18,14 +18,13 @@ private Q_SLOTS:
         const FixedFinanceDay day{QDateTime(QDate(2026, 3, 15), QTime(10, 0), QTimeZone(5 * 3600))};
         resetRecentRegisterSides();
         Hosted host(accountsFixture(kBoth));
-        auto stand = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
-        const FakeHandler forward = [stand](const FakeRequest& request) { return stand->answer(request); };
-        for (const QString& path : {u"/financial-accounts"_s, u"/financial-accounts/**"_s, u"/management-categories"_s,
-                                    u"/suppliers"_s, u"/bank-statements/**"_s, u"/bank-statement-formats"_s,
-                                    u"/bank-statement-lines/**"_s}) {
-            host.server().on("GET", b + path, forward);
-            host.server().on("POST", b + path, forward);
-        }
+        const FakeHandler forward = routeToStandIn(
+            host.server(), {.fallback = false,
+                            .methods = {"GET", "POST"},
+                            .paths = {u"/financial-accounts"_s, u"/financial-accounts/**"_s,
+                                      u"/management-categories"_s, u"/suppliers"_s, u"/bank-statements/**"_s,
+                                      u"/bank-statement-formats"_s, u"/bank-statement-lines/**"_s},
+                            .base = b});
         QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/financial-accounts.json")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QJsonObject bank;

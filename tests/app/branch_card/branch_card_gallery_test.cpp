@@ -3,8 +3,8 @@
 // a save kept by the stand-in; screenshots wide and narrow, light and dark
 // (build/<preset>/screenshots/branch_card_*.png).
 #include "branch_fixture.h"
-#include "dev_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 
 #include <QScrollArea>
@@ -15,7 +15,7 @@ namespace {
 
 // Answers branch r2 as the stand-in's branch of that id.
 void standIn(CardPage& p, const QString& branch) {
-    auto stand = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+    auto stand = std::make_shared<DevServer>(standInData());
     const FakeHandler forward = [stand, branch](const FakeRequest& request) {
         FakeRequest asked = request;
         asked.path.replace(u"/restaurants/r2/"_s, u"/restaurants/"_s + branch + u'/');

@@ -6,11 +6,11 @@
 #include "../state/controller_fixture.h"
 #include "await_task.h"
 #include "i18n/strings.h"
+#include "page_message.h"
 #include "screen_harness.h"
 #include "state/business_controller.h"
 #include "ui/branch/branch_screen.h"
 #include "ui/branch/branch_section.h"
-#include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "widgets/controls.h"
 #include "widgets/painted_list.h"
@@ -87,10 +87,10 @@ struct CardPage : ScreenHarness {
 
     explicit CardPage(const CardWho& who = {}, const QJsonObject& settings = fullSettings()) {
         setRoot(window.get());
-        QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray::fromStringList(who.rights));
-        me.insert("networkPermissions", who.admin ? QJsonArray{"network.settings"} : QJsonArray{});
-        f->server.on("GET", u"/api/v1/me"_s, FakeResponse::json(me));
+        f->server.on("GET", u"/api/v1/me"_s,
+                     FakeResponse::json(sampleMeWith(
+                         who.rights, {{"networkPermissions",
+                                       who.admin ? QJsonArray{"network.settings"} : QJsonArray{}}})));
         f->server.on("GET", u"/api/v1/onboarding"_s,
                      FakeResponse::json(QJsonObject{{"due", who.onboarding}}));
         f->server.on("GET", kSettingsPath, FakeResponse::json(settings));
@@ -135,10 +135,7 @@ struct CardPage : ScreenHarness {
     }
     const FakeServer& server() const { return f->server; }
 
-    QString message() const {
-        const std::optional<PageMessage>& m = MessageArea::of(window.get())->shown();
-        return m ? m->text : QString();
-    }
+    QString message() const { return messageText(window.get()); }
     QList<QJsonObject> patches() const {
         return requestlog::bodies(f->server.requests("PATCH", kSettingsPath));
     }

@@ -63,9 +63,7 @@ struct BookSession {
 
     explicit BookSession(const QStringList& rights, const QJsonArray& branches = threeBranches()) {
         f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
-        QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray::fromStringList(rights));
-        f->server.on("GET", b + "/me", FakeResponse::json(me));
+        f->server.on("GET", b + "/me", FakeResponse::json(sampleMeWith(rights)));
         f->server.on("GET", b + "/restaurants", FakeResponse::json(QJsonObject{{"items", branches}}));
         awaitTask(f->signIn());
     }
@@ -77,17 +75,11 @@ struct BookSession {
     BusinessController& c() { return *f->controller; }
     FakeServer& server() { return f->server; }
     template <typename W> W* show(W* widget, QSize size) {
-        window = std::make_unique<QWidget>();
-        auto* layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(widget);
-        window->resize(size);
-        window->show();
+        window = windowAround(widget, size);
         ui.setRoot(window.get());
-        (void)QTest::qWaitForWindowExposed(window.get());
         return widget;
     }
-    std::optional<PageMessage> message() { return MessageArea::of(window.get())->shown(); }
+    std::optional<PageMessage> message() { return messageOn(window.get()); }
 };
 
 // The book page, shown at the width given, over routes the test sets first.

@@ -1,8 +1,8 @@
 // Screenshots of the cash book over the stand-in server's sample book, light and dark, wide
 // (the day tables) and narrow (the master rows) (build/<preset>/screenshots/cash_book_*.png).
 #include "cash_book_fixture.h"
-#include "dev_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 
 #include <QFile>
@@ -19,8 +19,7 @@ QJsonArray standBranches() {
 
 // A signed-in accountant over the stand-in's branches; the books answered from its files.
 struct Sample {
-    std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+    std::shared_ptr<DevServer> stand = std::make_shared<DevServer>(standInData());
     BookPage p;
     explicit Sample(int width)
         : p({"finance.transaction.create"},

@@ -2,9 +2,9 @@
 // dark, wide (the list with a card and its photo) and narrow (the list, then a card with
 // photos, marks and a changed category) (build/<preset>/screenshots/cash_journal_*.png).
 #include "cash_journal_fixture.h"
-#include "dev_server.h"
 #include "kit_test_theme.h"
 #include "machine_zone.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 
 using namespace cj;
@@ -16,8 +16,7 @@ struct Sample {
     // The sample's days are relative to today: the journal's week ends today, not on the fixed
     // day of the till tests.
     FinanceClock fixed = setFinanceNow({});
-    std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+    std::shared_ptr<DevServer> stand = std::make_shared<DevServer>(standInData());
     Sample() {
         const FakeHandler fromStand = [stand = stand](const FakeRequest& request) { return stand->answer(request); };
         for (const char* path : {"/cash-operations", "/cash-operations/**", "/cash-operation-photos/**"})

@@ -2,6 +2,7 @@
 // sample data reaches the page by its place and lists the sample operations of both branches;
 // the stand-in serves the sample photos and takes an upload.
 #include "../home/home_fixture.h"
+#include "stand_in_routes.h"
 
 #include "i18n/strings.h"
 #include "machine_zone.h"
@@ -62,7 +63,7 @@ private Q_SLOTS:
     // The stand-in serves a sample photo as its bytes and type, and a photo upload (raw image
     // bytes, not JSON) gets its scripted answer.
     void theStandInServesAndTakesPhotos() {
-        const DevServer dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+        const DevServer dev{standInData()};
         const auto contentType = [](const FakeResponse& answer) {
             for (const auto& [name, value] : answer.headers)
                 if (name.toLower() == "content-type")

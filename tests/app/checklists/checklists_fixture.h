@@ -5,9 +5,9 @@
 
 #include "../state/controller_fixture.h"
 #include "await_task.h"
+#include "page_message.h"
 #include "screen_harness.h"
 #include "ui/common/branch_clock.h"
-#include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/staff/staff_time.h"
 
@@ -91,10 +91,7 @@ struct ChecklistsWindow : ScreenHarness {
         window->layout()->addWidget(screen);
         window->show();
     }
-    QString message() const {
-        const auto& shown = MessageArea::of(window.get())->shown();
-        return shown ? shown->text : QString();
-    }
+    QString message() const { return messageText(window.get()); }
     QList<FakeRequest> requests(const QByteArray& method, const QString& path) const {
         return f->server.requests(method, kBase + path);
     }

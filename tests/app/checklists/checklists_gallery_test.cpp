@@ -3,6 +3,7 @@
 // (build/<preset>/screenshots/checklists_*.png).
 #include "checklists_fixture.h"
 #include "kit_test_theme.h"
+#include "stand_in_sample.h"
 #include "test_main.h"
 #include "ui/staff/checklists_run.h"
 #include "ui/staff/checklists_tab.h"
@@ -19,34 +20,8 @@ namespace {
 
 const QDateTime kNoon(kToday, QTime(12, 0), QTimeZone(5 * 3600));
 
-// The samples' "@today±N" and "@now+N" as the stand-in reads them, from the fixed noon.
-QJsonValue dated(const QJsonValue& value) {
-    if (value.isString() && value.toString().startsWith(u"@today")) {
-        const QString offset = value.toString().mid(6);
-        return kToday.addDays(offset.isEmpty() ? 0 : offset.toInt()).toString(Qt::ISODate);
-    }
-    if (value.isString() && value.toString().startsWith(u"@now+"))
-        return kNoon.toUTC().addSecs(value.toString().mid(5).toInt()).toString(Qt::ISODate);
-    if (value.isArray()) {
-        QJsonArray out;
-        for (const QJsonValue& v : value.toArray())
-            out.append(dated(v));
-        return out;
-    }
-    if (value.isObject()) {
-        QJsonObject out;
-        const QJsonObject in = value.toObject();
-        for (auto it = in.begin(); it != in.end(); ++it)
-            out.insert(it.key(), dated(it.value()));
-        return out;
-    }
-    return value;
-}
-
 QJsonObject sample(const QString& name) {
-    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/")) + name);
-    [&] { QVERIFY(file.open(QIODevice::ReadOnly)); }();
-    return dated(QJsonDocument::fromJson(file.readAll()).object()).toObject();
+    return standInSampleFrom(name, kToday, kNoon);
 }
 
 QByteArray samplePhoto(const QString& size) {

@@ -2,7 +2,7 @@
 // of the network and a city, wide and narrow, light and dark, with the revenue chart, the
 // channels and the hints (build/<preset>/screenshots/board_*.png); the sample as `make run` reads it.
 #include "board_fixture.h"
-#include "dev_server.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 
 #include "ui/reports/hints_panel.h"
@@ -14,14 +14,10 @@ const QStringList kOwner{"control.view", "pnl.view", "analytics.view", "task.cre
 
 std::unique_ptr<ControllerFixture> standIn(const DevServer& dev) {
     auto f = std::make_unique<ControllerFixture>();
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(kOwner));
-    f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
+    f->server.on("GET", "/api/v1/me", FakeResponse::json(sampleMeWith(kOwner)));
     // The sample's own branches and cities, so that a city board keeps its own problems.
-    for (const char* path : {"/api/v1/restaurants", "/api/v1/cities"})
-        f->server.on("GET", QString::fromLatin1(path),
-                     [&dev](const FakeRequest& request) { return dev.answer(request); });
-    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
+    routeToStandIn(f->server, {.methods = {"GET"}, .paths = {u"/restaurants"_s, u"/cities"_s}},
+                   standInAnswers(dev));
     awaitTask(f->signIn());
     f->controller->setPeriod(ViewPeriod::of(u"TODAY"_s));
     return f;
@@ -53,7 +49,7 @@ bool ready(BoardTab* board) {
 
 class BoardGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 private Q_SLOTS:
     void initTestCase() { setAppStrings(stringsFor(u"ru"_qs)); }
 

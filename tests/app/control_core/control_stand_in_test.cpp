@@ -1,8 +1,8 @@
 // The stand-in server's control sample, as `make run` shows it: the catalogue and the dictionary
 // tabs, a drill-down of two pages and the nested object behind one of its rows.
 #include "control_fixture.h"
-#include "dev_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/control/drill_down.h"
 #include "ui/control/reports_tab.h"
@@ -19,7 +19,7 @@ std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
     QJsonObject me = sampleMe();
     me.insert("permissions", QJsonArray{"control.view"});
     f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
-    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
+    routeToStandIn(f->server, {}, standInAnswers(dev));
     awaitTask(f->signIn());
     return f;
 }
@@ -27,7 +27,7 @@ std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
 
 class ControlStandInTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 private Q_SLOTS:
     void initTestCase() { setAppStrings(stringsFor(u"ru"_qs)); }
 

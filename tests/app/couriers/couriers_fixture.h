@@ -5,11 +5,11 @@
 
 #include "../dispatch/painted_cards.h"
 #include "../reports/reports_fixture.h"
+#include "page_message.h"
 #include "state/couriers_api.h"
 #include "state/orders_api.h"
-#include "ui/common/page_loading.h"
-#include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/page_loading.h"
 #include "ui/delivery/courier_reconciliation.h"
 #include "ui/delivery/couriers_screen.h"
 
@@ -130,7 +130,7 @@ struct CouriersPage : CardsHarness {
     }
     bool settled() const { return allAnswered(*f->controller->api().client()); }
     bool loaded() const { return screen && screen->couriers().has_value(); }
-    std::optional<PageMessage> message() { return MessageArea::of(window.get())->shown(); }
+    std::optional<PageMessage> message() { return messageOn(window.get()); }
     QString shownError() {
         const std::optional<PageMessage> shown = message();
         return shown && shown->tone == PageMessage::Tone::error ? shown->text : QString();

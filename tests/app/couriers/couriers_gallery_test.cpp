@@ -3,8 +3,8 @@
 // with its slip photos; screenshots of the page, the cash dialog and the reconciliation, wide
 // and narrow, light and dark (build/<preset>/screenshots/couriers_*.png).
 #include "couriers_fixture.h"
-#include "dev_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 
 #include <QLabel>
@@ -18,14 +18,13 @@ std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
     QJsonObject me = sampleMe();
     me.insert("permissions", QJsonArray{"delivery.assign", "journal.finance.view", "order.history.view"});
     f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
-    f->server.on("GET", "/api/v1/restaurants", [&dev](const FakeRequest& request) { return dev.answer(request); });
+    f->server.on("GET", "/api/v1/restaurants", standInAnswers(dev));
     f->server.on("GET", "/api/v1/me/view-settings",
-                 FakeResponse::json(QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r-abay"}}},
-                                                {"period", QJsonObject{{"preset", "TODAY"}}}}));
-    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
+                 FakeResponse::json(
+                     QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r-abay"}}},
+                                 {"period", QJsonObject{{"preset", "TODAY"}}}}));
     // The fixture's own catch-alls for writes give way to the stand-in's.
-    for (const QByteArray method : {"POST", "PUT"})
-        f->server.on(method, "/api/v1/**", [&dev](const FakeRequest& request) { return dev.answer(request); });
+    routeToStandIn(f->server, {.methods = {"POST", "PUT"}}, standInAnswers(dev));
     awaitTask(f->signIn());
     return f;
 }
@@ -45,14 +44,14 @@ QStringList settlementIds(const CouriersScreen& screen) {
 
 class CouriersGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 
 private Q_SLOTS:
     // The sample branch lists its couriers and pending settlements; a confirmed settlement
     // leaves the list; a courier's reconciliation opens with its photos.
     void standInReachesCouriersAndAReconciliation() {
         // Its own stand-in: the confirm below changes the sample for the rest of its run.
-        const DevServer dev((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        const DevServer dev(standInData());
         StandIn p(dev);
         p.open(1280, 800);
         QTRY_VERIFY(p.loaded());

@@ -1,8 +1,8 @@
 // The zone editor over the stand-in server's map of a branch (its zones, a switched-off zone's
 // part and the branch point on the stand-in's tiles): wide and narrow, light and dark, in the
 // view, draw and borders modes.
-#include "dev_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "zone_editor_fixture.h"
 
@@ -14,7 +14,7 @@ using namespace zone_test;
 class ZoneEditorGalleryTest : public QObject {
     Q_OBJECT
     TempSettings _settings;
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 
 private Q_SLOTS:
     void screenshots_data() { Gallery::rows(); }
@@ -78,7 +78,7 @@ class ZoneStandInTest : public QObject {
 
 private Q_SLOTS:
     void savedAreasAndPointsAreKept() {
-        const DevServer dev((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        const DevServer dev(standInData());
         const QJsonArray areas{QJsonObject{{"zoneId", "r-abay-z1"}, {"polygon", ring({{43.2, 76.9}, {43.3, 76.9}, {43.3, 77.0}})}}};
         const FakeResponse saved = dev.answer(put(u"/api/v1/restaurants/r-abay/delivery-map"_s,
                                                   {{"areas", areas}, {"reason", "сдвиг"},

@@ -1,8 +1,8 @@
 // A branch's map as the stand-in server serves it: its zones, the branch point and the
 // attribution over the stand-in's own tiles, wide and narrow, light and dark.
-#include "dev_server.h"
 #include "fake_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "theme/tabro_theme.h"
 #include "ui/delivery/map_copyright.h"
@@ -100,7 +100,7 @@ protected:
 
 class MapGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 
 private Q_SLOTS:
     void screenshots_data() { Gallery::rows(); }

@@ -1,7 +1,7 @@
 // The stand-in server's answers for zone files and zone terms: a parse answer with every kind of
 // polygon whatever the text, and zone creation, change and order answers the program can read.
-#include "dev_server.h"
 #include "fake_server.h"
+#include "stand_in_routes.h"
 #include "state/zone_models.h"
 #include "test_main.h"
 
@@ -24,7 +24,7 @@ QJsonObject object(const FakeResponse& response) {
 
 class ZoneFilesStandInTest : public QObject {
     Q_OBJECT
-    const QString _data = (tabroSourceDir() + QStringLiteral("/tools/devserver/data"));
+    const QString _data = standInData();
 
 private Q_SLOTS:
     void aParseOfAnyText_data() {

@@ -5,10 +5,10 @@
 #include "await_task.h"
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
+#include "page_message.h"
 #include "screen_harness.h"
 #include "state/receipts_control_api.h"
 #include "test_main.h"
-#include "ui/common/message_area.h"
 #include "ui/common/transliteration.h"
 #include "ui/devices/stations_screen.h"
 #include "widgets/components.h"
@@ -78,28 +78,24 @@ struct StationsPage {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTRY_VERIFY(screen->stations() || screen->loadFailed());
     }
-    template <typename T = QWidget> T* shown(const QString& key) const { return shownIn<T>(window.get(), key); }
     QString text(const QString& key) const {
         auto* label = x.find<QLabel>(key);
         return label ? label->text() : QString();
     }
-    QString message() const {
-        const std::optional<PageMessage>& shown = MessageArea::of(window.get())->shown();
-        return shown ? shown->text : QString();
-    }
+    QString message() const { return messageText(window.get()); }
     QList<FakeRequest> sent(const QByteArray& method, const QString& path) const {
         return f->server.requests(method, kBase + path);
     }
     void typeName(const QString& text) const {
-        QTRY_VERIFY(shown<QLineEdit>(u"stationName"_s));
-        auto* field = shown<QLineEdit>(u"stationName"_s);
+        QTRY_VERIFY(x.shown<QLineEdit>(u"stationName"_s));
+        auto* field = x.shown<QLineEdit>(u"stationName"_s);
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
         field->insert(text);
     }
     bool submitEnabled() const {
-        auto* submit = shown<TabroButton>(u"stationSubmit"_s);
+        auto* submit = x.shown<TabroButton>(u"stationSubmit"_s);
         return submit && submit->face()->isEnabled();
     }
 };
@@ -240,35 +236,35 @@ private Q_SLOTS:
         p.open();
         const int loads = p.sent("GET", u"/production-stations"_s).size();
         pressControl(p.x.need(u"newStation"_s));
-        QTRY_VERIFY(p.shown<QLineEdit>(u"stationName"_s));
+        QTRY_VERIFY(p.x.shown<QLineEdit>(u"stationName"_s));
         QVERIFY(!p.submitEnabled());
         p.typeName(u"   "_s);
         QVERIFY(!p.submitEnabled());
         p.typeName(u" Пицца "_s);
         QTRY_VERIFY(p.submitEnabled());
-        pressControl(p.shown(u"stationSubmit"_s));
+        pressControl(p.x.shown(u"stationSubmit"_s));
         QTRY_COMPARE(p.sent("POST", u"/production-stations"_s).size(), 1);
         // Taken codes, the switched-off one among them; the empty texts are left out.
         QCOMPARE(p.sent("POST", u"/production-stations"_s).first().json(),
                  QJsonValue(QJsonObject{{"code", "PITSTSA_3"}, {"name", "Пицца"}}));
         QTRY_COMPARE(p.message(), u"Станция создана"_s);
-        QTRY_VERIFY(!p.shown(u"formDialog"_s));
+        QTRY_VERIFY(!p.x.shown(u"formDialog"_s));
         QTRY_COMPARE(p.sent("GET", u"/production-stations"_s).size(), loads + 1);
 
         // An edit sends all three texts, a cleared one empty, and never a code.
         p.f->server.on("PATCH", kBase + "/production-stations/s1", FakeResponse::json(QJsonObject{}));
         QTRY_VERIFY(p.x.find(u"stationEdit-s1"_s));
         pressControl(p.x.need(u"stationEdit-s1"_s));
-        QTRY_VERIFY(p.shown<QPlainTextEdit>(u"stationDescription"_s));
+        QTRY_VERIFY(p.x.shown<QPlainTextEdit>(u"stationDescription"_s));
         bool titled = false;
         const QList<QLabel*> labels = p.window->findChildren<QLabel*>();
         for (QLabel* label : labels)
             titled = titled || (label->isVisible() && label->text() == u"Станция «Горячий цех»"_s);
         QVERIFY(titled);
-        QCOMPARE(p.shown<QLineEdit>(u"stationNameKk"_s)->text(), u"Ыстық цех"_s);
-        p.shown<QPlainTextEdit>(u"stationDescription"_s)->clear();
+        QCOMPARE(p.x.shown<QLineEdit>(u"stationNameKk"_s)->text(), u"Ыстық цех"_s);
+        p.x.shown<QPlainTextEdit>(u"stationDescription"_s)->clear();
         QTRY_VERIFY(p.submitEnabled());
-        pressControl(p.shown(u"stationSubmit"_s));
+        pressControl(p.x.shown(u"stationSubmit"_s));
         QTRY_COMPARE(p.sent("PATCH", u"/production-stations/s1"_s).size(), 1);
         QCOMPARE(p.sent("PATCH", u"/production-stations/s1"_s).first().json(),
                  QJsonValue(QJsonObject{{"name", "Горячий цех"}, {"nameKk", "Ыстық цех"}, {"description", ""}}));
@@ -284,10 +280,10 @@ private Q_SLOTS:
         pressControl(p.x.need(u"newStation"_s));
         p.typeName(u"Бар"_s);
         QTRY_VERIFY(p.submitEnabled());
-        pressControl(p.shown(u"stationSubmit"_s));
-        QTRY_VERIFY(p.shown<QLabel>(u"formError"_s));
-        QCOMPARE(p.shown<QLabel>(u"formError"_s)->text(), u"Код станции уже занят"_s);
-        QCOMPARE(p.shown<QLineEdit>(u"stationName"_s)->text(), u"Бар"_s);
+        pressControl(p.x.shown(u"stationSubmit"_s));
+        QTRY_VERIFY(p.x.shown<QLabel>(u"formError"_s));
+        QCOMPARE(p.x.shown<QLabel>(u"formError"_s)->text(), u"Код станции уже занят"_s);
+        QCOMPARE(p.x.shown<QLineEdit>(u"stationName"_s)->text(), u"Бар"_s);
         QCOMPARE(p.sent("POST", u"/production-stations"_s).first().json().toObject().value("code"),
                  QJsonValue(u"BAR_2"_s));
     }
@@ -333,7 +329,7 @@ private Q_SLOTS:
         pressControl(p.x.need(u"newStation"_s));
         p.typeName(u"Гриль"_s);
         QTRY_VERIFY(p.submitEnabled());
-        pressControl(p.shown(u"stationSubmit"_s));
+        pressControl(p.x.shown(u"stationSubmit"_s));
         QVERIFY(hold.waitForRequest());
         delete p.screen;
         p.screen = nullptr;
@@ -442,9 +438,7 @@ private Q_SLOTS:
         QFETCH(bool, cancellations);
         QFETCH(bool, risk);
         ControllerFixture f;
-        QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray::fromStringList(rights));
-        f.server.on("GET", kBase + "/me", FakeResponse::json(me));
+        f.server.on("GET", kBase + "/me", FakeResponse::json(sampleMeWith(rights)));
         awaitTask(f.signIn());
         QCOMPARE(ReceiptsControlApi::canSeeCancelReport(*f.controller), cancellations);
         QCOMPARE(ReceiptsControlApi::canSeeRiskJournal(*f.controller), risk);

@@ -4,6 +4,7 @@
 #include "dispatch_fixture.h"
 #include "kit_test_theme.h"
 #include "stand_in_board.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/delivery/dispatch_columns.h"
 #include "widgets/components.h"
@@ -25,14 +26,14 @@ QStringList tiles(const QWidget* root) {
 
 class DispatchGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 
 private Q_SLOTS:
     // The sample board lists its cards and returned orders; each card it opens shows what the
     // sample was made for.
     void standInOpensCardsFromTheBoard() {
         // Its own stand-in: the take-back below changes the sample for the rest of its run.
-        const DevServer dev((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        const DevServer dev(standInData());
         StandInBoard p(dev);
         p.open(1280, 800);
         QTRY_VERIFY(p.screen->board() && p.screen->returned().size() == 4);

@@ -5,6 +5,7 @@
 #include "../dispatch/stand_in_board.h"
 #include "kit_test_theme.h"
 #include "returned_fixture.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/common/area_registry.h"
 #include "ui/delivery/couriers_screen.h"
@@ -20,13 +21,13 @@ const QStringList kManage{u"delivery.assign"_s, u"delivery.reassign"_s, u"order.
 
 class ReturnedGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 
 private Q_SLOTS:
     // The sample's returns at the foot of the problems column; a board card and a returned
     // order's card each show their sections from the sample.
     void standInReachesBothCards() {
-        const DevServer dev((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        const DevServer dev(standInData());
         StandInBoard p(dev, kManage);
         p.open(1280, 900);
         QTRY_VERIFY(p.screen->board() && p.screen->returned().size() == 4);
@@ -74,7 +75,7 @@ private Q_SLOTS:
 
     // The couriers section lists the sample's couriers.
     void standInCouriersSection() {
-        const DevServer dev((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        const DevServer dev(standInData());
         auto f = standInFixture(dev, kManage);
         std::unique_ptr<QWidget> page((*AreaRegistry::section(u"couriers"_s))(*f->controller));
         auto* screen = qobject_cast<CouriersScreen*>(page.get());

@@ -5,6 +5,7 @@
 // dispatch_metrics_drill_*).
 #include "../dispatch/stand_in_board.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "toolbar_fixture.h"
 #include "widgets/controls.h"
@@ -15,7 +16,7 @@
 
 class ToolbarGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 
 private Q_SLOTS:
     void standInReachesSheetDistributionAndMetrics() {
@@ -65,7 +66,7 @@ private Q_SLOTS:
             const QString size = width > 900 ? u"wide"_s : u"narrow"_s;
             Gallery gallery(dark, QColor("#1F6FEB"));
             // Its own stand-in each time: nothing of one run's writes reaches the next.
-            const DevServer dev((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+            const DevServer dev(standInData());
             StandInBoard p(dev);
             p.open(width, 800);
             QTRY_VERIFY(p.screen->board() && p.screen->returned().size() == 4);

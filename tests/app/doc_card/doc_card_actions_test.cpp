@@ -23,10 +23,9 @@ void serveRevisions(Card& card, const QString& id = u"d1"_s);
 
 std::unique_ptr<ControllerFixture> signedIn(bool reasonsRequired) {
     auto f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(kCardRights));
-    me.insert("features", QJsonObject{{"stockReasonRequired", reasonsRequired}});
-    f->server.on("GET", kBase + "/me", FakeResponse::json(me));
+    f->server.on("GET", kBase + "/me",
+                 FakeResponse::json(sampleMeWith(
+                     kCardRights, {{"features", QJsonObject{{"stockReasonRequired", reasonsRequired}}}})));
     awaitTask(f->signIn());
     awaitTask(f->controller->stockQueue().flush().wait());
     return f;

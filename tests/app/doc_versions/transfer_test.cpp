@@ -48,10 +48,9 @@ QStringList without(QStringList rights, const QString& right) {
 
 std::unique_ptr<ControllerFixture> optionalReasons() {
     auto f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(kCardRights));
-    me.insert("features", QJsonObject{{"stockReasonRequired", false}});
-    f->server.on("GET", kBase + "/me", FakeResponse::json(me));
+    f->server.on("GET", kBase + "/me",
+                 FakeResponse::json(
+                     sampleMeWith(kCardRights, {{"features", QJsonObject{{"stockReasonRequired", false}}}})));
     awaitTask(f->signIn());
     awaitTask(f->controller->stockQueue().flush().wait());
     return f;

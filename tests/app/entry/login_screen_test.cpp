@@ -3,13 +3,11 @@
 #include "api/api_exception.h"
 #include "app_start.h"
 #include "await_task.h"
-#include "screen_harness.h"
 #include "business_app.h"
 #include "connect/connection_settings.h"
 #include "connect/entry_layout.h"
 #include "connect/network_directory.h"
 #include "connect/remember_me.h"
-#include "dev_server.h"
 #include "fake_server.h"
 #include "held_updates.h"
 #include "i18n/strings.h"
@@ -17,6 +15,8 @@
 #include "i18n/tabro_strings.h"
 #include "log_capture.h"
 #include "native/memory_secure_storage.h"
+#include "screen_harness.h"
+#include "stand_in_routes.h"
 #include "state/business_controller.h"
 #include "test_main.h"
 #include "test_secure_storage.h"
@@ -53,7 +53,7 @@ struct Entry {
     std::unique_ptr<BusinessRoot> root;
 
     explicit Entry(bool savedAddress = true, std::shared_ptr<SettingsStore> preferences = nullptr,
-                   const QString& data = (tabroSourceDir() + QStringLiteral("/tools/devserver/data")))
+                   const QString& data = standInData())
         : dev(data), store(preferences ? std::move(preferences) : std::make_shared<MemoryStore>()) {
         server.setFallback([this](const FakeRequest& r) { return dev.answer(r); });
         // The screens after the sign-in: the sample user's data policy as already accepted.

@@ -24,13 +24,6 @@ QJsonObject module(const QString& name, bool on, bool canChange, bool soon = fal
             {"comingSoon", soon}};
 }
 
-QWidget* shown(const QString& name) {
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->isVisible() && w->objectName() == name)
-            return w;
-    return nullptr;
-}
-
 class ModulesScreenTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -49,38 +42,39 @@ private Q_SLOTS:
         ModulesScreen screen(h.controller());
         screen.resize(1000, 800);
         screen.show();
-        QTRY_VERIFY(shown(u"module-hall"_qs));
+        QTRY_VERIFY(visibleNamed(u"module-hall"_qs));
         QCOMPARE(screen.modules()->size(), 4);
-        QCOMPARE(static_cast<TabroChip*>(shown(u"moduleState-hall"_qs))->text(), u"Скоро"_qs);
-        QVERIFY(!shown(u"moduleSwitch-hall"_qs)->isEnabled());
-        QVERIFY(!shown(u"moduleSwitch-payroll"_qs)->isEnabled());
-        QVERIFY(shown(u"modulesOwnerOnly"_qs));
+        QCOMPARE(static_cast<TabroChip*>(visibleNamed(u"moduleState-hall"_qs))->text(), u"Скоро"_qs);
+        QVERIFY(!visibleNamed(u"moduleSwitch-hall"_qs)->isEnabled());
+        QVERIFY(!visibleNamed(u"moduleSwitch-payroll"_qs)->isEnabled());
+        QVERIFY(visibleNamed(u"modulesOwnerOnly"_qs));
 
         // Cancelling the off question sends nothing and leaves the switch on.
-        QTest::mouseClick(shown(u"moduleSwitch-loyalty"_qs), Qt::LeftButton);
-        QTRY_VERIFY(shown(u"moduleOffConfirm"_qs));
-        QTest::keyClick(shown(u"moduleOffConfirm"_qs), Qt::Key_Escape);
-        QTRY_VERIFY(!shown(u"moduleOffConfirm"_qs));
-        QTRY_VERIFY(static_cast<QCheckBox*>(shown(u"moduleSwitch-loyalty"_qs))->isChecked());
+        QTest::mouseClick(visibleNamed(u"moduleSwitch-loyalty"_qs), Qt::LeftButton);
+        QTRY_VERIFY(visibleNamed(u"moduleOffConfirm"_qs));
+        QTest::keyClick(visibleNamed(u"moduleOffConfirm"_qs), Qt::Key_Escape);
+        QTRY_VERIFY(!visibleNamed(u"moduleOffConfirm"_qs));
+        QTRY_VERIFY(static_cast<QCheckBox*>(visibleNamed(u"moduleSwitch-loyalty"_qs))->isChecked());
         QCOMPARE(h.server.count("PUT", kApi + "/network-rules/modules.loyalty"), 0);
 
         // One switch at a time: while one goes, the others wait.
         h.server.on("PUT", kApi + "/network-rules/modules.own_delivery",
                     FakeResponse::json(module("own_delivery", true, true)).delayHead(400));
-        QTest::mouseClick(shown(u"moduleSwitch-own_delivery"_qs), Qt::LeftButton);
+        QTest::mouseClick(visibleNamed(u"moduleSwitch-own_delivery"_qs), Qt::LeftButton);
         QTRY_COMPARE(screen.busyKey(), std::optional<QString>(u"modules.own_delivery"_qs));
-        QVERIFY(!shown(u"moduleSwitch-own_delivery"_qs));
-        QVERIFY(!shown(u"moduleSwitch-loyalty"_qs)->isEnabled());
+        QVERIFY(!visibleNamed(u"moduleSwitch-own_delivery"_qs));
+        QVERIFY(!visibleNamed(u"moduleSwitch-loyalty"_qs)->isEnabled());
         QTRY_VERIFY(!screen.busyKey());
         QVERIFY(h.controller().hasModule(u"own_delivery"_qs));
 
         h.server.on("PUT", kApi + "/network-rules/modules.loyalty",
                     FakeResponse::json(module("loyalty", false, true)));
-        QTRY_VERIFY(shown(u"moduleSwitch-loyalty"_qs) && shown(u"moduleSwitch-loyalty"_qs)->isEnabled());
-        QTest::mouseClick(shown(u"moduleSwitch-loyalty"_qs), Qt::LeftButton);
-        QTRY_VERIFY(shown(u"moduleOffConfirm"_qs));
-        auto* confirm = qobject_cast<TabroButton*>(shown(u"moduleOffConfirm"_qs));
-        QTest::mouseClick(confirm ? confirm->face() : shown(u"moduleOffConfirm"_qs), Qt::LeftButton);
+        QTRY_VERIFY(visibleNamed(u"moduleSwitch-loyalty"_qs) &&
+                    visibleNamed(u"moduleSwitch-loyalty"_qs)->isEnabled());
+        QTest::mouseClick(visibleNamed(u"moduleSwitch-loyalty"_qs), Qt::LeftButton);
+        QTRY_VERIFY(visibleNamed(u"moduleOffConfirm"_qs));
+        auto* confirm = qobject_cast<TabroButton*>(visibleNamed(u"moduleOffConfirm"_qs));
+        QTest::mouseClick(confirm ? confirm->face() : visibleNamed(u"moduleOffConfirm"_qs), Qt::LeftButton);
         QTRY_COMPARE(h.server.count("PUT", kApi + "/network-rules/modules.loyalty"), 1);
         QTRY_VERIFY(!h.controller().loyaltyEnabled());
         QVERIFY(!h.controller().hasModule(u"loyalty"_qs));
@@ -100,9 +94,9 @@ private Q_SLOTS:
         ModulesScreen screen(h.controller());
         screen.resize(1000, 800);
         screen.show();
-        QTRY_VERIFY(shown(u"module-gifts"_qs));
+        QTRY_VERIFY(visibleNamed(u"module-gifts"_qs));
         const auto icon = [](const QString& name) {
-            auto* mark = qobject_cast<QLabel*>(shown(u"moduleIcon-"_qs + name));
+            auto* mark = qobject_cast<QLabel*>(visibleNamed(u"moduleIcon-"_qs + name));
             return mark ? mark->pixmap().toImage() : QImage();
         };
         // Whether the picture holds a solid pixel of that colour (the glyph's inside).

@@ -160,15 +160,9 @@ private Q_SLOTS:
         QCOMPARE(rename->face()->accessibleName(), u"Переименовать"_qs);
         QCOMPARE(rename->face()->toolTip(), u"Переименовать"_qs);
         QTest::mouseClick(rename->face(), Qt::LeftButton);
-        const auto shown = [](const QString& name) -> QWidget* {
-            for (QWidget* w : QApplication::allWidgets())
-                if (w->isVisible() && w->objectName() == name)
-                    return w;
-            return nullptr;
-        };
-        QTRY_VERIFY(shown(u"renameBranchName"_qs));
-        static_cast<QLineEdit*>(shown(u"renameBranchName"_qs))->setText(u"Новый рынок"_qs);
-        QTest::mouseClick(static_cast<TabroButton*>(shown(u"renameBranchConfirm"_qs))->face(),
+        QTRY_VERIFY(visibleNamed(u"renameBranchName"_qs));
+        static_cast<QLineEdit*>(visibleNamed(u"renameBranchName"_qs))->setText(u"Новый рынок"_qs);
+        QTest::mouseClick(static_cast<TabroButton*>(visibleNamed(u"renameBranchConfirm"_qs))->face(),
                           Qt::LeftButton);
         QTRY_COMPARE(h.server.count("GET", kApi + "/restaurants"), reads + 2);
         bool told = false;

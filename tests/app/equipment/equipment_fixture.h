@@ -7,8 +7,8 @@
 #include "await_task.h"
 #include "i18n/strings.h"
 #include "native/tabro_clipboard.h"
+#include "page_message.h"
 #include "screen_harness.h"
-#include "ui/common/message_area.h"
 #include "ui/devices/device_pairing.h"
 #include "ui/devices/equipment_rows.h"
 #include "ui/devices/equipment_screen.h"
@@ -127,7 +127,6 @@ struct EquipmentPage {
         QVERIFY(screen);
         awaitTask(screen->load(true));
     }
-    template <typename T = QWidget> T* shown(const QString& key) const { return shownIn<T>(window.get(), key); }
     // The painted list that holds a row, text or icon of that key, or a part of it.
     EquipmentRows* rowsOf(const QString& key) const {
         for (EquipmentRows* rows : window->findChildren<EquipmentRows*>())
@@ -136,9 +135,9 @@ struct EquipmentPage {
         return nullptr;
     }
     // A control, a painted row or a painted part of that key is shown.
-    bool has(const QString& key) const { return shown(key) || rowsOf(key); }
+    bool has(const QString& key) const { return x.shown(key) || rowsOf(key); }
     QString text(const QString& key) const {
-        if (auto* label = shown<QLabel>(key))
+        if (auto* label = x.shown<QLabel>(key))
             return label->text();
         const EquipmentRows* rows = rowsOf(key);
         const EquipmentRow* row = rows ? rows->rowOf(key) : nullptr;
@@ -153,7 +152,7 @@ struct EquipmentPage {
         return row ? std::pair(row->icon, row->iconColor) : std::pair(TabroIcon(), QColor());
     }
     bool enabled(const QString& key) const {
-        if (auto* button = shown<TabroButton>(key))
+        if (auto* button = x.shown<TabroButton>(key))
             return bool(button->params().action);
         const EquipmentRows* rows = rowsOf(key);
         const std::optional<TabroFoundPart> part = rows ? rows->part(key) : std::nullopt;
@@ -161,7 +160,7 @@ struct EquipmentPage {
     }
     // A control, a painted part or a painted row (by a click on its texts).
     void press(const QString& key) const {
-        if (QWidget* w = shown(key)) {
+        if (QWidget* w = x.shown(key)) {
             pressControl(w);
             return;
         }
@@ -177,18 +176,15 @@ struct EquipmentPage {
     }
     // The title of the dialog that shows the named body.
     QString title(const QString& dialog) const {
-        QWidget* body = shown(dialog);
+        QWidget* body = x.shown(dialog);
         auto* frame = body ? body->findChild<TabroDialogFrame*>() : nullptr;
         return frame ? frame->titleLabel()->text() : QString();
     }
-    bool dialogOpen(const QString& dialog) const { return shown(dialog) != nullptr; }
-    QString message() const {
-        const std::optional<PageMessage>& m = MessageArea::of(window.get())->shown();
-        return m ? m->text : QString();
-    }
+    bool dialogOpen(const QString& dialog) const { return x.shown(dialog) != nullptr; }
+    QString message() const { return messageText(window.get()); }
     // Picks the entry with that label in the named list.
     void choose(const QString& key, const QString& label) const {
-        auto* select = shown<TabroSelect>(key);
+        auto* select = x.shown<TabroSelect>(key);
         QVERIFY2(select, qPrintable(key));
         const int index = select->combo()->findText(label);
         QVERIFY2(index >= 0, qPrintable(label));
@@ -196,18 +192,18 @@ struct EquipmentPage {
         Q_EMIT select->combo()->activated(index);
     }
     QString chosen(const QString& key) const {
-        auto* select = shown<TabroSelect>(key);
+        auto* select = x.shown<TabroSelect>(key);
         return select ? select->shownText() : QString();
     }
     QStringList entries(const QString& key) const {
         QStringList out;
-        if (auto* select = shown<TabroSelect>(key))
+        if (auto* select = x.shown<TabroSelect>(key))
             for (int i = 0; i < select->combo()->count(); ++i)
                 out << select->combo()->itemText(i);
         return out;
     }
     void type(const QString& key, const QString& text) const {
-        auto* field = shown<QLineEdit>(key);
+        auto* field = x.shown<QLineEdit>(key);
         QVERIFY2(field, qPrintable(key));
         field->setFocus();
         field->selectAll();

@@ -47,7 +47,7 @@ private Q_SLOTS:
         QVERIFY(p.enabled(u"connectBranchComputer"_s));
         QVERIFY(p.enabled(u"addDevice"_s));
         QVERIFY(p.enabled(u"addPrinter"_s));
-        QVERIFY(p.shown(u"equipmentReload"_s));
+        QVERIFY(p.x.shown(u"equipmentReload"_s));
         // The devices, printers and stations are read in turn, then the found printers.
         const QStringList equipment{u"/devices"_s, u"/printers"_s, u"/production-stations"_s,
                                     u"/print-agents/found-printers"_s};
@@ -167,7 +167,7 @@ private Q_SLOTS:
         p.press(u"printer-p"_s);
         QTRY_VERIFY(p.dialogOpen(u"printerDialog"_s));
         QCOMPARE(p.title(u"printerDialog"_s), u"Принтер"_s);
-        QCOMPARE(bool(p.shown(u"printerActive"_s)), true);
+        QCOMPARE(bool(p.x.shown(u"printerActive"_s)), true);
     }
 
     // Rows are painted: a reload, a quiet refresh or a change of a row makes and deletes no
@@ -234,7 +234,7 @@ private Q_SLOTS:
         p.press(u"addPrinter"_s);
         QTRY_VERIFY(p.dialogOpen(u"printerDialog"_s));
         QCOMPARE(p.title(u"printerDialog"_s), u"Новый принтер"_s);
-        QCOMPARE(p.shown<QLineEdit>(u"printerName"_s)->text(), u"Кухня"_s);
+        QCOMPARE(p.x.shown<QLineEdit>(u"printerName"_s)->text(), u"Кухня"_s);
         QCOMPARE(p.chosen(u"printerPurpose"_s), u"Кухня"_s);
         QCOMPARE(p.entries(u"printerStation"_s),
                  (QStringList{u"Весь заказ, все станции"_s, u"Только станция «Горячий цех»"_s,
@@ -243,17 +243,17 @@ private Q_SLOTS:
         QCOMPARE(p.chosen(u"printerLanguage"_s), u"Русский"_s);
         QCOMPARE(p.chosen(u"printerConnection"_s), u"По сети"_s);
         QCOMPARE(p.entries(u"printerAgent"_s), (QStringList{u"Любой агент филиала"_s, u"Агент 1"_s}));
-        QVERIFY(!p.shown(u"printerActive"_s));
-        QVERIFY(!p.shown(u"printerReceiptOnSend"_s));
-        QVERIFY(!p.shown(u"printerGuestHint"_s));
+        QVERIFY(!p.x.shown(u"printerActive"_s));
+        QVERIFY(!p.x.shown(u"printerReceiptOnSend"_s));
+        QVERIFY(!p.x.shown(u"printerGuestHint"_s));
         p.choose(u"printerLanguage"_s, u"Язык гостя"_s);
-        QVERIFY(p.shown(u"printerGuestHint"_s));
+        QVERIFY(p.x.shown(u"printerGuestHint"_s));
         // An empty address keeps the dialog open with its error; typing clears it.
         p.press(u"printerSave"_s);
-        QVERIFY(p.shown(u"printerAddressError"_s));
+        QVERIFY(p.x.shown(u"printerAddressError"_s));
         QCOMPARE(p.text(u"printerAddressError"_s), u"Укажите, куда печатать"_s);
         p.type(u"printerAddress"_s, u" 192.168.1.9:9100 "_s);
-        QVERIFY(!p.shown(u"printerAddressError"_s));
+        QVERIFY(!p.x.shown(u"printerAddressError"_s));
         const int loadsBefore = p.loads;
         p.press(u"printerSave"_s);
         QTRY_COMPARE(p.sent("POST", u"/printers"_s).size(), 1);
@@ -306,8 +306,8 @@ private Q_SLOTS:
         QCOMPARE(p.chosen(u"printerStation"_s), u"Только станция «Горячий цех»"_s);
         QCOMPARE(p.chosen(u"printerAgent"_s), u"Агент 1"_s);
         p.choose(u"printerPurpose"_s, u"Чек гостя"_s);
-        QVERIFY(p.shown(u"printerReceiptOnSend"_s));
-        QVERIFY(!p.shown(u"printerStation"_s));
+        QVERIFY(p.x.shown(u"printerReceiptOnSend"_s));
+        QVERIFY(!p.x.shown(u"printerStation"_s));
         p.choose(u"printerPurpose"_s, u"Этикетки заготовок"_s);
         p.choose(u"printerAgent"_s, u"Любой агент филиала"_s);
         p.press(u"printerSave"_s);
@@ -337,17 +337,17 @@ private Q_SLOTS:
         QTRY_VERIFY(p.dialogOpen(u"printerDialog"_s));
         QCOMPARE(p.text(u"printerAddressCaption"_s), u"Адрес принтера в сети и порт"_s);
         p.choose(u"printerConnection"_s, u"Папка"_s);
-        QCOMPARE(p.shown<QLineEdit>(u"printerAddress"_s)->text(), QString());
+        QCOMPARE(p.x.shown<QLineEdit>(u"printerAddress"_s)->text(), QString());
         QCOMPARE(p.text(u"printerAddressCaption"_s), u"Устройство или папка на компьютере агента"_s);
         p.choose(u"printerConnection"_s, u"Кабелем USB"_s);
-        QVERIFY(!p.shown(u"printerAddress"_s));
+        QVERIFY(!p.x.shown(u"printerAddress"_s));
         // No USB printer found and none saved: only the red text, and saving stays impossible.
-        QVERIFY(p.shown(u"usbPrinterNone"_s));
-        QVERIFY(!p.shown(u"printerUsb"_s));
+        QVERIFY(p.x.shown(u"usbPrinterNone"_s));
+        QVERIFY(!p.x.shown(u"printerUsb"_s));
         p.press(u"printerSave"_s);
         QVERIFY(p.dialogOpen(u"printerDialog"_s));
         p.choose(u"printerConnection"_s, u"По сети"_s);
-        QCOMPARE(p.shown<QLineEdit>(u"printerAddress"_s)->text(), u"10.0.0.5:9100"_s);
+        QCOMPARE(p.x.shown<QLineEdit>(u"printerAddress"_s)->text(), u"10.0.0.5:9100"_s);
         // The empty-address error of a folder reads as the network one.
         p.choose(u"printerConnection"_s, u"Папка"_s);
         p.press(u"printerSave"_s);
@@ -371,7 +371,7 @@ private Q_SLOTS:
         p.press(u"printerSave"_s);
         QCOMPARE(p.text(u"printerUsbError"_s), u"Выберите найденный принтер"_s);
         p.choose(u"printerUsb"_s, u"EPSON · Касса-1"_s);
-        QVERIFY(!p.shown(u"printerUsbError"_s));
+        QVERIFY(!p.x.shown(u"printerUsbError"_s));
         // The pick remembers the agent that found it.
         QCOMPARE(p.chosen(u"printerAgent"_s), u"Агент 2"_s);
         p.press(u"printerSave"_s);
@@ -420,8 +420,8 @@ private Q_SLOTS:
                  (QStringList{u"Экран станции"_s, u"Экран сборки"_s, u"Табло для гостей"_s, u"Агент печати"_s,
                               u"Компьютер филиала"_s}));
         QCOMPARE(p.chosen(u"deviceStation"_s), u"Горячий цех"_s);
-        QVERIFY(p.shown(u"deviceTheme"_s));
-        QCOMPARE(p.shown<QLineEdit>(u"deviceName"_s)->placeholderText(), u"Пицца, планшет 1"_s);
+        QVERIFY(p.x.shown(u"deviceTheme"_s));
+        QCOMPARE(p.x.shown<QLineEdit>(u"deviceName"_s)->placeholderText(), u"Пицца, планшет 1"_s);
         QVERIFY(!p.enabled(u"deviceGetCode"_s));
         p.type(u"deviceName"_s, u"  "_s);
         QVERIFY(!p.enabled(u"deviceGetCode"_s));
@@ -452,8 +452,8 @@ private Q_SLOTS:
         p.press(u"addDevice"_s);
         QTRY_VERIFY(p.dialogOpen(u"addDeviceDialog"_s));
         p.choose(u"deviceKind"_s, u"Агент печати"_s);
-        QVERIFY(!p.shown(u"deviceTheme"_s));
-        QVERIFY(!p.shown(u"deviceStation"_s));
+        QVERIFY(!p.x.shown(u"deviceTheme"_s));
+        QVERIFY(!p.x.shown(u"deviceStation"_s));
         p.type(u"deviceName"_s, u"Агент"_s);
         p.press(u"deviceGetCode"_s);
         QTRY_COMPARE(p.sent("POST", u"/devices"_s).size(), 1);
@@ -476,7 +476,7 @@ private Q_SLOTS:
                      u"Станций кухни ещё нет. Их создают в «Настройки сети», «Станции кухни»"_s);
             p.type(u"deviceName"_s, u"Пицца"_s);
             QVERIFY(!p.enabled(u"deviceGetCode"_s));
-            QCOMPARE(bool(p.shown(u"deviceStationsLink"_s)), opener);
+            QCOMPARE(bool(p.x.shown(u"deviceStationsLink"_s)), opener);
             if (opener) {
                 p.press(u"deviceStationsLink"_s);
                 QTRY_VERIFY(!p.dialogOpen(u"addDeviceDialog"_s));
@@ -499,7 +499,7 @@ private Q_SLOTS:
         p.open();
         const int before = p.sent("GET", u"/devices"_s).size();
         p.press(u"deactivate-d1"_s);
-        QTRY_VERIFY(p.shown(u"reason"_s));
+        QTRY_VERIFY(p.x.shown(u"reason"_s));
         QTRY_VERIFY(p.window->findChild<TabroDialogFrame*>());
         p.type(u"reason"_s, u"Сломался"_s);
         p.press(u"confirmReason"_s);
@@ -517,7 +517,7 @@ private Q_SLOTS:
         p.press(u"theme-d1"_s);
         QTRY_VERIFY(p.dialogOpen(u"themeDialog"_s));
         QCOMPARE(p.title(u"themeDialog"_s), u"Тема экрана · Пицца"_s);
-        QVERIFY(p.shown<QAbstractButton>(u"themeDARK"_s)->isChecked());
+        QVERIFY(p.x.shown<QAbstractButton>(u"themeDARK"_s)->isChecked());
         p.press(u"themeSave"_s);
         QTRY_COMPARE(p.sent("PATCH", u"/devices/d1"_s).size(), 1);
         const FakeRequest sent = p.sent("PATCH", u"/devices/d1"_s).first();
@@ -544,7 +544,7 @@ private Q_SLOTS:
         p.press(u"addFound-0"_s);
         QTRY_VERIFY(p.dialogOpen(u"addFoundDialog"_s));
         QCOMPARE(p.title(u"addFoundDialog"_s), u"Добавить принтер · XPrinter XP-80"_s);
-        QVERIFY(p.shown<QAbstractButton>(u"foundKITCHEN"_s)->isChecked());
+        QVERIFY(p.x.shown<QAbstractButton>(u"foundKITCHEN"_s)->isChecked());
         p.press(u"foundRECEIPT"_s);
         p.press(u"foundAdd"_s);
         QTRY_COMPARE(p.sent("POST", u"/printers"_s).size(), 1);
@@ -617,7 +617,7 @@ private Q_SLOTS:
         QTRY_VERIFY(p.loads > loadsBefore);
         QVERIFY(p.screen->found().isEmpty());
         QCOMPARE(p.message(), QString());
-        QVERIFY(p.shown(u"foundNone"_s));
+        QVERIFY(p.x.shown(u"foundNone"_s));
     }
 
     void firstFailureInTheLoader() {

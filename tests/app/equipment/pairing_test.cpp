@@ -44,7 +44,7 @@ private Q_SLOTS:
         QCOMPARE(p.lastBody("POST", u"/devices/d1/pairing-code"_s), Obj());
         QCOMPARE(p.title(u"pairingDialog"_s), u"Код подключения: Пицца"_s);
         QCOMPARE(p.text(u"pairingCode"_s), u"Q4WZ-8T2M"_s);
-        QVERIFY(p.shown<QLabel>(u"pairingCode"_s)->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QVERIFY(p.x.shown<QLabel>(u"pairingCode"_s)->textInteractionFlags() & Qt::TextSelectableByMouse);
         QCOMPARE(p.text(u"pairingNote"_s), u"Действует 15 минут и один раз: введите его на устройстве"_s);
         const int loadsBefore = p.loads;
         p.press(u"pairingDone"_s);
@@ -74,9 +74,9 @@ private Q_SLOTS:
         QCOMPARE(p.title(u"branchSetupDialog"_s), u"Компьютер филиала"_s);
         QCOMPARE(p.text(u"setupCode"_s), u"H7KD-4PQ2"_s);
         QVERIFY(p.text(u"setupStep2"_s).startsWith(u"2. Когда установщик попросит код"_s));
-        QCOMPARE(bool(p.shown(u"installerMissing"_s)), !installer);
-        QCOMPARE(bool(p.shown(u"downloadInstaller"_s)), installer);
-        QVERIFY(!p.shown(u"replacesComputer"_s));
+        QCOMPARE(bool(p.x.shown(u"installerMissing"_s)), !installer);
+        QCOMPARE(bool(p.x.shown(u"downloadInstaller"_s)), installer);
+        QVERIFY(!p.x.shown(u"replacesComputer"_s));
         if (installer) {
             const QUrl address(answer.value("installer").toObject().value("url").toString());
             QCOMPARE(p.text(u"installerVersion"_s), u"Версия 1.8.0"_s);
@@ -84,7 +84,7 @@ private Q_SLOTS:
             QCOMPARE(p.opened, QList<QUrl>{address});
             p.press(u"copyInstallerLink"_s);
             QCOMPARE(p.copied, QStringList{address.toString()});
-            auto* dialog = p.shown(u"branchSetupDialog"_s);
+            auto* dialog = p.x.shown(u"branchSetupDialog"_s);
             const std::optional<PageMessage>& m = MessageArea::of(dialog)->shown();
             QVERIFY(m);
             QCOMPARE(m->text, u"Ссылка скопирована: откройте её на компьютере кассы"_s);

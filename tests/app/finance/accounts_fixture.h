@@ -77,10 +77,9 @@ inline void standardRoutes(FakeServer& server) {
 inline std::unique_ptr<ControllerFixture> accountsFixture(const QStringList& rights, const QStringList& networkRights = {},
                                                          bool noBranches = false) {
     auto f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(rights));
-    me.insert("networkPermissions", QJsonArray::fromStringList(networkRights));
-    f->server.on("GET", b + "/me", FakeResponse::json(me));
+    f->server.on("GET", b + "/me",
+                 FakeResponse::json(sampleMeWith(
+                     rights, {{"networkPermissions", QJsonArray::fromStringList(networkRights)}})));
     if (noBranches)
         f->server.on("GET", b + "/restaurants", items({}));
     standardRoutes(f->server);

@@ -14,11 +14,10 @@ inline std::unique_ptr<ControllerFixture> financeFixture(const QStringList& righ
                                                          const QJsonObject& modules = {},
                                                          std::shared_ptr<MemoryStore> store = nullptr) {
     auto f = std::make_unique<ControllerFixture>(QStringLiteral("ru"), std::move(store));
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(rights));
-    me.insert("networkPermissions", QJsonArray::fromStringList(networkRights));
-    me.insert("features", QJsonObject{{"modules", modules}});
-    f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
+    f->server.on("GET", "/api/v1/me",
+                 FakeResponse::json(
+                     sampleMeWith(rights, {{"networkPermissions", QJsonArray::fromStringList(networkRights)},
+                                           {"features", QJsonObject{{"modules", modules}}}})));
     awaitTask(f->signIn());
     return f;
 }

@@ -41,9 +41,7 @@ const QStringList kMoney{"home", "accounts", "transactions", "transfers", "petty
 
 // The user's rights change on the server and the central state reads them again.
 void changeRights(ControllerFixture& f, const QStringList& rights) {
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(rights));
-    f.server.on("GET", "/api/v1/me", FakeResponse::json(me));
+    f.server.on("GET", "/api/v1/me", FakeResponse::json(sampleMeWith(rights)));
     awaitTask(f.controller->refreshAccess());
 }
 

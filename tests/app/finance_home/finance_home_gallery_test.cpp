@@ -2,8 +2,8 @@
 // samples, light and dark, wide and narrow: the statement with a line's operations, the closing
 // page with the week unit switched on, and the home page for the whole network
 // (build/<preset>/screenshots/finance_cashflow_*.png, finance_closing_*.png, finance_home_*.png).
-#include "dev_server.h"
 #include "home_fixture.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/finance/cashflow_screen.h"
 #include "ui/finance/closing_screen.h"
@@ -18,9 +18,7 @@ const QStringList kRights{u"dds.view"_s, u"pnl.view"_s, u"period.close"_s, u"pay
 // Every read the fixture does not answer itself comes from the stand-in's files, and so do the
 // writes the pages make.
 void stand(FakeServer& s) {
-    auto dev = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
-    const FakeHandler fromStand = [dev](const FakeRequest& request) { return dev->answer(request); };
-    s.setFallback(fromStand);
+    const FakeHandler fromStand = routeToStandIn(s);
     s.on("PUT", kApi + u"/close-periods"_s, fromStand);
     s.on("POST", kApi + u"/financial-weeks/**"_s, fromStand);
     s.on("POST", kApi + u"/financial-periods/**"_s, fromStand);

@@ -6,8 +6,8 @@
 #include "await_task.h"
 #include "fake_server.h"
 #include "kit_test_theme.h"
+#include "page_message.h"
 #include "screen_harness.h"
-#include "ui/common/message_area.h"
 #include "widgets/controls.h"
 
 #include <QAbstractButton>
@@ -31,9 +31,7 @@ struct PageFixture {
                          std::shared_ptr<MemoryStore> store = nullptr) {
         if (store)
             f = std::make_unique<ControllerFixture>(QStringLiteral("ru"), std::move(store));
-        QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray::fromStringList(rights));
-        f->server.on("GET", kApi + "/me", FakeResponse::json(me));
+        f->server.on("GET", kApi + "/me", FakeResponse::json(sampleMeWith(rights)));
         if (routes)
             routes(f->server);
         awaitTask(f->signIn());
@@ -73,10 +71,7 @@ struct PageFixture {
         return true;
     }
     // The short message at the bottom, or empty.
-    QString message() const {
-        const auto& shown = MessageArea::of(window.get())->shown();
-        return shown ? shown->text : QString();
-    }
+    QString message() const { return messageText(window.get()); }
     QString messageKey() const {
         const auto& shown = MessageArea::of(window.get())->shown();
         return shown ? shown->key : QString();

@@ -160,9 +160,7 @@ inline std::unique_ptr<ControllerFixture> branchesFixture(const QJsonArray& bran
                                                           const QStringList& rights = {"analytics.view"}) {
     auto f = std::make_unique<ControllerFixture>();
     f->controller->viewClock = reportsNow;
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(rights));
-    f->server.on("GET", kApi + "/me", FakeResponse::json(me));
+    f->server.on("GET", kApi + "/me", FakeResponse::json(sampleMeWith(rights)));
     f->server.on("GET", kApi + "/restaurants", FakeResponse::json(QJsonObject{{"items", branches}}));
     awaitTask(f->signIn());
     return f;

@@ -7,8 +7,8 @@
 #include "await_task.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
+#include "page_message.h"
 #include "screen_harness.h"
-#include "ui/common/message_area.h"
 #include "widgets/overlay.h"
 
 #include <QApplication>
@@ -114,22 +114,8 @@ struct Host : ScreenHarness {
         setAppStrings(stringsFor(QStringLiteral("ru")));
         tabroSetStringsLanguage(QStringLiteral("ru"));
     }
-    template <typename T> T* openDialog() {
-        for (QWidget* widget : QApplication::allWidgets()) {
-            auto* body = qobject_cast<T*>(widget);
-            const TabroRoute* route = body ? TabroRoute::of(body) : nullptr;
-            if (route && !route->isClosed()) {
-                setRoot(body);
-                return body;
-            }
-        }
-        return nullptr;
-    }
     QList<FakeRequest> writes() const { return requestlog::writes(f->server); }
-    static QString message(QWidget* context) {
-        MessageArea* area = context ? MessageArea::of(context) : nullptr;
-        return area && area->shown() ? area->shown()->text : QString();
-    }
+    static QString message(QWidget* context) { return messageText(context); }
 };
 
 } // namespace goals_test

@@ -16,9 +16,7 @@ inline const QString kPreviewPath = kImports + QStringLiteral("/preview");
 
 inline std::unique_ptr<ControllerFixture> importFixture(const QStringList& rights, const QJsonArray& cities) {
     auto f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(rights));
-    f->server.on("GET", kCrmBase + "/me", FakeResponse::json(me));
+    f->server.on("GET", kCrmBase + "/me", FakeResponse::json(sampleMeWith(rights)));
     f->server.on("GET", kCrmBase + "/cities", FakeResponse::json(QJsonObject{{"items", cities}}));
     awaitTask(f->signIn());
     return f;

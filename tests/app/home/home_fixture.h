@@ -3,18 +3,18 @@
 // screen shown. Rights and view settings can be replaced per test; the navigation the program
 // stores is kept by the fake server, so a restart reads it back.
 
-#include "test_main.h"
 #include "app_start.h"
 #include "await_task.h"
-#include "screen_harness.h"
 #include "business_app.h"
 #include "connect/phone_sign_in.h"
-#include "dev_server.h"
 #include "fake_server.h"
 #include "held_updates.h"
 #include "native/memory_secure_storage.h"
+#include "screen_harness.h"
+#include "stand_in_routes.h"
 #include "state/business_controller.h"
 #include "store/settings_store.h"
+#include "test_main.h"
 #include "ui/shell/home_screen.h"
 
 #include <QFile>
@@ -35,7 +35,7 @@ inline QJsonObject sampleFile(const QString& name) {
 }
 
 struct Home {
-    const DevServer dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer dev{standInData()};
     FakeServer server;
     std::shared_ptr<SettingsStore> store = std::make_shared<MemoryStore>();
     TabroMemorySecureStorage secure;
@@ -109,11 +109,7 @@ struct Home {
     BusinessApp& app() const { return *root->app(); }
     HomeScreen* home() const { return root->findChild<HomeScreen*>(); }
     template <typename T = QWidget> T* find(const QString& name) const {
-        for (T* w : root->findChildren<T*>(name)) {
-            if (w->isVisible())
-                return w;
-        }
-        return nullptr;
+        return shownIn<T>(root.get(), name);
     }
     // The ids of the tree's section rows, top to bottom.
     QStringList treeRows() const {

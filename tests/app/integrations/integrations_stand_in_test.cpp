@@ -1,8 +1,8 @@
 // The stand-in server's sample integrations through the real calls: every provider and event
 // status is there, and the writes the next screens make show in the next read.
-#include "dev_server.h"
-#include "integrations_fixture.h"
 #include "api/api_exception.h"
+#include "integrations_fixture.h"
+#include "stand_in_routes.h"
 #include "state/integrations_api.h"
 #include "test_main.h"
 
@@ -16,10 +16,8 @@ namespace {
 std::unique_ptr<ControllerFixture> standIn(const DevServer& dev) {
     auto f = std::make_unique<ControllerFixture>();
     f->server.on("GET", kBase + "/me", FakeResponse::json(meWith(kAllIntegrationRights)));
-    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
     // The fixture's own catch-all writes give way to the stand-in's scripts.
-    for (const char* method : {"POST", "PUT", "PATCH"})
-        f->server.on(method, kBase + "/**", [&dev](const FakeRequest& request) { return dev.answer(request); });
+    routeToStandIn(f->server, {.methods = {"POST", "PUT", "PATCH"}, .base = kBase}, standInAnswers(dev));
     awaitTask(f->signIn());
     return f;
 }
@@ -30,7 +28,7 @@ class IntegrationsStandInTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void theSampleCoversEveryKind() {
-        const DevServer dev(tabroSourceDir() + u"/tools/devserver/data"_s);
+        const DevServer dev(standInData());
         auto f = standIn(dev);
         IntegrationsApi api(*f->controller);
 
@@ -72,7 +70,7 @@ private Q_SLOTS:
 
     // A pairing, an add-on and a "not sold" show in the connection's list and leave the queue.
     void aPairingShowsInTheNextRead() {
-        const DevServer dev(tabroSourceDir() + u"/tools/devserver/data"_s);
+        const DevServer dev(standInData());
         auto f = standIn(dev);
         IntegrationsApi api(*f->controller);
         const auto find = [&api](const QString& integration, const QString& id) {
@@ -95,7 +93,7 @@ private Q_SLOTS:
     }
 
     void everyWriteShowsInTheNextRead() {
-        const DevServer dev(tabroSourceDir() + u"/tools/devserver/data"_s);
+        const DevServer dev(standInData());
         auto f = standIn(dev);
         IntegrationsApi api(*f->controller);
         const QString P = IntegrationsApi::partnerBase;

@@ -1,8 +1,8 @@
 // Pictures of the mapping, orders, problems, hub and own-site tabs over the stand-in's sample data: light
 // and dark, wide and at the narrowest window, Russian and Kazakh.
-#include "dev_server.h"
 #include "integrations_fixture.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/integrations/external_orders_tab.h"
 #include "ui/integrations/integration_problems_tab.h"
@@ -38,7 +38,7 @@ private Q_SLOTS:
         knownIntegrations().clear();
         const Gallery gallery(dark, QColor(u"#2563EB"_s));
         setAppStrings(stringsFor(language));
-        const DevServer dev(tabroSourceDir() + u"/tools/devserver/data"_s);
+        const DevServer dev(standInData());
         auto f = std::make_unique<ControllerFixture>(language);
         f->server.on("GET", kBase + "/me", FakeResponse::json(meWith(kAllIntegrationRights)));
         f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });

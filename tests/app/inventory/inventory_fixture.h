@@ -4,9 +4,9 @@
 
 #include "../stock_api/stock_fixture.h"
 #include "i18n/strings.h"
-#include "ui/common/message_area.h"
-#include "ui/stock/inventory_session_screen.h"
+#include "page_message.h"
 #include "screen_harness.h"
+#include "ui/stock/inventory_session_screen.h"
 #include "widgets/controls.h"
 
 #include <QAbstractButton>
@@ -133,10 +133,7 @@ struct InventoryFixture {
         auto* label = find<QLabel>(key);
         return label ? label->text() : QString();
     }
-    QString message() const {
-        const std::optional<PageMessage>& shown = MessageArea::of(window.get())->shown();
-        return shown ? shown->text : QString();
-    }
+    QString message() const { return messageText(window.get()); }
     QList<FakeRequest> writes(const QString& path) const { return server().requests("POST", kBase + path); }
     int gets(const QString& path) const { return server().count("GET", kBase + path); }
 };

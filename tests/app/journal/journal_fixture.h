@@ -46,14 +46,8 @@ struct Signed {
 
     // Shows the widget alone in a window of that size.
     template <typename W> W* show(W* widget, QSize size = {1280, 800}) {
-        window = std::make_unique<QWidget>();
-        auto* layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(widget);
-        window->resize(size);
-        window->show();
+        window = windowAround(widget, size);
         ui.setRoot(window.get());
-        (void)QTest::qWaitForWindowExposed(window.get());
         return widget;
     }
     // An empty window of that size to open dialogs over.

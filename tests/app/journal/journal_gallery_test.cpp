@@ -1,9 +1,9 @@
 // Screenshots of the journal entry card and of a stock document's history over the stand-in
 // server's sample journal, light and dark, wide and narrow
 // (build/<preset>/screenshots/journal_*.png); and the stock document screen showing its history.
-#include "dev_server.h"
 #include "journal_fixture.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/journal/journal_common.h"
 #include "ui/journal/journal_entry_card.h"
@@ -17,8 +17,7 @@ namespace {
 // A holder of the finance journal and stock rights; everything not scripted is the stand-in's.
 struct Sample {
     Signed s{{"journal.finance.view", "stock.view", "order.create"}};
-    std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+    std::shared_ptr<DevServer> stand = std::make_shared<DevServer>(standInData());
     Sample() {
         const FakeHandler fromStand = [stand = stand](const FakeRequest& request) {
             return stand->answer(request);

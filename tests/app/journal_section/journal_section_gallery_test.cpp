@@ -2,8 +2,8 @@
 // filter sheet, wide and narrow, light and dark, and the foot of the feed as the screen keeps it
 // after a further page (build/<preset>/screenshots/journal_feed_*.png).
 #include "../journal/journal_fixture.h"
-#include "dev_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/journal/journal_screen.h"
 #include "ui/reports/report_export.h"
@@ -19,8 +19,7 @@ namespace {
 
 struct Sample {
     Signed s{{"journal.finance.view", "journal.orders.view", "journal.till.view"}};
-    std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+    std::shared_ptr<DevServer> stand = std::make_shared<DevServer>(standInData());
     Sample() {
         const FakeHandler fromStand = [stand = stand](const FakeRequest& request) {
             return stand->answer(request);

@@ -1,15 +1,15 @@
 // Screenshots of the journal's activity, integrity and importance tabs over the stand-in
 // server's samples, wide and narrow, light and dark (build/<preset>/screenshots/journal_*.png).
 #include "../journal/journal_fixture.h"
-#include "dev_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/journal/journal_activity.h"
-#include "widgets/card_column.h"
-#include "widgets/table.h"
 #include "ui/journal/journal_importance.h"
 #include "ui/journal/journal_integrity.h"
 #include "ui/reports/report_loader.h"
+#include "widgets/card_column.h"
+#include "widgets/table.h"
 
 using namespace jr;
 using namespace Qt::Literals::StringLiterals;
@@ -18,8 +18,7 @@ namespace {
 
 struct Sample {
     Signed s{{"journal.finance.view", "journal.orders.view", "journal.till.view", "journal.settings.view"}};
-    std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+    std::shared_ptr<DevServer> stand = std::make_shared<DevServer>(standInData());
     Sample() {
         const FakeHandler fromStand = [stand = stand](const FakeRequest& request) {
             return stand->answer(request);

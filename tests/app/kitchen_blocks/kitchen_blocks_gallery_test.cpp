@@ -1,9 +1,9 @@
 // The kitchen blocks over the stand-in server's sample branches, as `make run` shows them: the
 // mixed branch with its station ways and printers, the voice events and the kitchen phone;
 // screenshots wide and narrow, light and dark (build/<preset>/screenshots/kitchen_blocks_*.png).
-#include "dev_server.h"
 #include "kit_test_theme.h"
 #include "kitchen_fixture.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 
 #include <QScrollArea>
@@ -14,7 +14,7 @@ namespace {
 
 // Answers branch r2 as the stand-in's branch of that id.
 std::shared_ptr<DevServer> standIn(CardPage& p, const QString& branch) {
-    auto stand = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+    auto stand = std::make_shared<DevServer>(standInData());
     const FakeHandler forward = [stand, branch](const FakeRequest& request) {
         FakeRequest asked = request;
         asked.path.replace(u"/restaurants/r2/"_s, u"/restaurants/"_s + branch + u'/');

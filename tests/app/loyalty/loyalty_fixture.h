@@ -18,10 +18,10 @@
 
 inline std::unique_ptr<ControllerFixture> loyaltyFixture(const QStringList& rights, bool loyaltyOn = true) {
     auto f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(rights));
-    me.insert("features", QJsonObject{{"loyaltyEnabled", loyaltyOn}, {"modules", QJsonObject{{"loyalty", loyaltyOn}}}});
-    f->server.on("GET", kCrmBase + "/me", FakeResponse::json(me));
+    f->server.on("GET", kCrmBase + "/me",
+                 FakeResponse::json(sampleMeWith(
+                     rights, {{"features", QJsonObject{{"loyaltyEnabled", loyaltyOn},
+                                                       {"modules", QJsonObject{{"loyalty", loyaltyOn}}}}}})));
     awaitTask(f->signIn());
     return f;
 }

@@ -76,10 +76,9 @@ QString dialogTitle(QWidget* inside) {
 std::unique_ptr<MenuFixture> fixture(bool reasonRequired = true, const QStringList& rights = menuRights()) {
     auto m = std::make_unique<MenuFixture>(rights, false);
     if (!reasonRequired) {
-        QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray::fromStringList(rights));
-        me.insert("features", Obj{{"stockReasonRequired", false}});
-        m->server().on("GET", MenuFixture::path("/me"), FakeResponse::json(me));
+        m->server().on(
+            "GET", MenuFixture::path("/me"),
+            FakeResponse::json(sampleMeWith(rights, {{"features", Obj{{"stockReasonRequired", false}}}})));
     }
     // Recipes the sample keeps no versions of have none, so the open dish card reports nothing.
     m->server().on("GET", MenuFixture::path("/recipes/*/versions"), [stand = m->stand](const FakeRequest& r) {

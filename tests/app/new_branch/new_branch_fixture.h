@@ -6,10 +6,10 @@
 #include "../state/controller_fixture.h"
 #include "await_task.h"
 #include "i18n/strings.h"
+#include "page_message.h"
 #include "screen_harness.h"
 #include "state/business_controller.h"
 #include "ui/branch/new_branch_page.h"
-#include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "widgets/controls.h"
 
@@ -112,10 +112,7 @@ struct PageUnderTest : ScreenHarness {
             QTRY_VERIFY(page->state().preview.has_value());
     }
 
-    QString message() const {
-        const std::optional<PageMessage>& m = MessageArea::of(window.get())->shown();
-        return m ? m->text : QString();
-    }
+    QString message() const { return messageText(window.get()); }
     QList<QJsonObject> bodies() const { return requestlog::bodies(server().requests("POST", kCopyPath)); }
     QCheckBox* box(const QString& name) const { return find<QCheckBox>(name); }
     // Chooses in the copy source drop-down as the user does: by the shown name.

@@ -5,6 +5,7 @@
 #include "../home/home_fixture.h"
 #include "kit_test_theme.h"
 #include "new_branch_fixture.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/branch/branch_section.h"
 
@@ -75,7 +76,7 @@ private Q_SLOTS:
     void pictures_data() { Gallery::rows(); }
     void pictures() {
         QFETCH(bool, dark);
-        auto stand = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        auto stand = std::make_shared<DevServer>(standInData());
         for (const int width : {1280, 560}) {
             const QString size = width > 900 ? u"wide"_s : u"narrow"_s;
             Gallery gallery(dark, QColor("#1F6FEB"));

@@ -1,9 +1,9 @@
 // Screenshots of the opening hours over the stand-in server's own samples (as make run shows
 // them), wide and narrow, with the copy dialog and the day dialog, light and dark
 // (build/<preset>/screenshots/opening_hours_*.png); and the samples as the stand-in keeps them.
-#include "dev_server.h"
 #include "hours_fixture.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 
 #include <QCheckBox>
@@ -12,7 +12,7 @@
 using namespace hrs;
 
 namespace {
-const QString kData = (tabroSourceDir() + QStringLiteral("/tools/devserver/data"));
+const QString kData = standInData();
 
 Obj standIn(const DevServer& dev, const QByteArray& method, const QString& path, const Obj& body = {}) {
     FakeRequest request{.method = method, .path = u"/api/v1"_s + path};

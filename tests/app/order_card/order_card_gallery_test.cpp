@@ -4,15 +4,16 @@
 // that search opens; screenshots of the page with its card, wide and narrow, light and dark
 // (build/<preset>/screenshots/order_card_*.png).
 #include "../orders/orders_fixture.h"
+#include "async/spawn.h"
 #include "card_fixture.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/common/area_registry.h"
 #include "ui/orders/order_card.h"
 #include "ui/orders/order_card_dialog.h"
-#include "widgets/master_detail.h"
-#include "async/spawn.h"
 #include "ui/orders/refund_dialog.h"
+#include "widgets/master_detail.h"
 #include "widgets/overlay.h"
 
 #include <QLineEdit>
@@ -45,7 +46,7 @@ struct SampleCard {
 
 class OrderCardGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 
 private Q_SLOTS:
     // The shell's section page chooses the newest order beside the list; search's order page
@@ -115,7 +116,7 @@ private Q_SLOTS:
     // preorders open it, reads it anew and shows the refund.
     void aRefundShowsWhenTheCardOpensAgain() {
         // A stand-in of its own: the refund changes its sample order.
-        const DevServer dev(tabroSourceDir() + QStringLiteral("/tools/devserver/data"));
+        const DevServer dev(standInData());
         auto f = ordersStandIn(dev, kRights);
         f->server.on("POST", u"/api/v1/orders/**"_s, [&dev](const FakeRequest& request) { return dev.answer(request); });
         QWidget window;

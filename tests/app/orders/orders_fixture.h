@@ -4,7 +4,7 @@
 // fires itself.
 
 #include "../reports/reports_fixture.h"
-#include "dev_server.h"
+#include "stand_in_routes.h"
 #include "ui/common/page.h"
 #include "ui/orders/orders_screen.h"
 
@@ -54,18 +54,15 @@ ordersStandIn(const DevServer& dev,
     auto f = std::make_unique<ControllerFixture>();
     // The user's clock is the sample branch's: its days are the ones the stand-in reads periods in.
     f->controller->viewClock = [] { return QDateTime::currentDateTime().toTimeZone(QTimeZone("Asia/Almaty")); };
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(rights));
-    f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
-    f->server.on("GET", "/api/v1/restaurants",
-                 [&dev](const FakeRequest& request) { return dev.answer(request); });
+    f->server.on("GET", "/api/v1/me", FakeResponse::json(sampleMeWith(rights)));
+    f->server.on("GET", "/api/v1/restaurants", standInAnswers(dev));
     f->server.on("GET", "/api/v1/me/view-settings",
                  FakeResponse::json(
                      QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r-abay"}}},
                                  // The sample's orders are of the last hours, which begin on
                                  // the day before at the branch for part of each day.
                                  {"period", QJsonObject{{"preset", "DAYS_7"}}}}));
-    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
+    routeToStandIn(f->server, {}, standInAnswers(dev));
     awaitTask(f->signIn());
     return f;
 }

@@ -4,6 +4,7 @@
 // wide and narrow, light and dark (build/<preset>/screenshots/orders_*.png).
 #include "kit_test_theme.h"
 #include "orders_fixture.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/orders/order_history_dialog.h"
 #include "ui/orders/order_rows.h"
@@ -15,7 +16,7 @@
 
 class OrdersGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 
 private Q_SLOTS:
     // The sample branch's orders come in three pages, with every status group, a training

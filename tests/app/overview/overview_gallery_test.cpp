@@ -1,8 +1,8 @@
 // Screenshots of the branch view, the online pause dialog and the banner over the stand-in
 // server's sample branches, wide and narrow, light and dark
 // (build/<preset>/screenshots/overview_*.png); the sample itself as `make run` reads it.
-#include "dev_server.h"
 #include "overview_fixture.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 
 #include "state/view_settings.h"
@@ -13,10 +13,8 @@ using namespace overview;
 namespace {
 std::unique_ptr<ControllerFixture> standIn(const DevServer& dev) {
     auto f = std::make_unique<ControllerFixture>();
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(kPausing));
-    f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
-    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
+    f->server.on("GET", "/api/v1/me", FakeResponse::json(sampleMeWith(kPausing)));
+    routeToStandIn(f->server, {}, standInAnswers(dev));
     awaitTask(f->signIn());
     f->controller->setPeriod(ViewPeriod::of(u"TODAY"_s));
     return f;
@@ -41,7 +39,7 @@ struct Shot {
 
 class OverviewGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 private Q_SLOTS:
     void initTestCase() { setAppStrings(stringsFor(u"ru"_qs)); }
 

@@ -3,9 +3,9 @@
 #include "../staff/staff_fixture.h"
 #include "i18n/pay_time.h"
 #include "i18n/strings.h"
+#include "page_message.h"
 #include "screen_harness.h"
 #include "test_main.h"
-#include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/staff/pay_time_rules.h"
 #include "widgets/controls.h"
@@ -84,10 +84,7 @@ struct Block : ScreenHarness {
             [&] { QTRY_VERIFY(block->loaded()); }();
         return block;
     }
-    QString message() const {
-        const auto& shown = MessageArea::of(window.get())->shown();
-        return shown ? shown->text : QString();
-    }
+    QString message() const { return messageText(window.get()); }
     void choose(const QString& key, int index) {
         QComboBox* combo = need<TabroSelect>(key)->combo();
         combo->setCurrentIndex(index);

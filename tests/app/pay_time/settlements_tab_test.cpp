@@ -1,15 +1,15 @@
 // Employee settlements: the money texts and the balance words, the tiles and their widths, the
 // received rule, the table and the rows, one employee's sheet, the drill-down by kind, the money
 // operation sheet, the spreadsheet copy, and closing mid-load.
-#include "app_language.h"
 #include "../staff/staff_fixture.h"
+#include "app_language.h"
 #include "i18n/staff.h"
 #include "i18n/strings.h"
 #include "native/tabro_clipboard.h"
+#include "page_message.h"
 #include "screen_harness.h"
 #include "state/pay_rules_api.h"
 #include "test_main.h"
-#include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/finance/payroll_screen.h"
 #include "ui/finance/till_sessions_screen.h"
@@ -112,10 +112,7 @@ struct Tab : ScreenHarness {
             [&] { QTRY_VERIFY(tab->answer().has_value()); }();
         return tab;
     }
-    QString message() const {
-        const auto& shown = MessageArea::of(window.get())->shown();
-        return shown ? shown->text : QString();
-    }
+    QString message() const { return messageText(window.get()); }
     QString tile(const QString& code) const {
         QStringList texts;
         // The value is painted; it carries its text as its accessible name.

@@ -3,9 +3,9 @@
 #include "../staff/staff_fixture.h"
 #include "i18n/pay_time.h"
 #include "i18n/strings.h"
+#include "page_message.h"
 #include "screen_harness.h"
 #include "test_main.h"
-#include "ui/common/message_area.h"
 #include "ui/staff/shift_pay_view.h"
 #include "widgets/controls.h"
 
@@ -53,10 +53,7 @@ struct Actions : ScreenHarness {
         }
         return keys;
     }
-    QString message() const {
-        const auto& shown = MessageArea::of(window.get())->shown();
-        return shown ? shown->text : QString();
-    }
+    QString message() const { return messageText(window.get()); }
 };
 
 } // namespace

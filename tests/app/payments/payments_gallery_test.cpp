@@ -3,9 +3,9 @@
 // nameless type and a card payment taken at the door with its slip photo. Screenshots of the
 // card, the dialog (wide and narrow) and the viewer, light and dark
 // (build/<preset>/screenshots/payments_*.png).
-#include "dev_server.h"
 #include "kit_test_theme.h"
 #include "payments_fixture.h"
+#include "stand_in_routes.h"
 #include "state/orders_api.h"
 #include "test_file_dialogs.h"
 #include "ui/delivery/courier_reconciliation.h"
@@ -55,7 +55,7 @@ struct CardWindow : ScreenHarness {
 
 class PaymentsGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 
 private Q_SLOTS:
     // From the card: the door payment with its photo, saved as kaspi-order-3126.jpg; the

@@ -2,6 +2,7 @@
 // the large photo; a new id reads the new photo and drops the old answer), the viewer at 1600 px
 // (zoomed by the wheel, moved by a drag, closed by Escape), saving through the file-dialog seam
 // (a cancelled and a failing save, a failing read), and a page closed while a photo is read.
+#include "page_message.h"
 #include "payments_fixture.h"
 #include "test_file_dialogs.h"
 #include "ui/payments/slip_photo.h"
@@ -32,7 +33,7 @@ struct PhotoPage : ScreenHarness {
     int asked(const QString& id, int size) const {
         return f->server.count("GET", kPhotos + id + u'/' + QString::number(size));
     }
-    std::optional<PageMessage> message() const { return MessageArea::of(window.get())->shown(); }
+    std::optional<PageMessage> message() const { return messageOn(window.get()); }
     SlipPhotoViewer* viewer() const { return window->findChild<SlipPhotoViewer*>(); }
 };
 

@@ -3,8 +3,8 @@
 // a fixed clock for the card, and a window holding one card.
 
 #include "../control_core/control_fixture.h"
-#include "dev_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "ui/control/problem_card.h"
 
 #include <QJsonArray>
@@ -105,9 +105,7 @@ inline std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev,
     }
     me.insert("permissions", QJsonArray::fromStringList(kWorker));
     f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
-    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
-    f->server.on("POST", "/api/v1/problems/**",
-                 [&dev](const FakeRequest& request) { return dev.answer(request); });
+    routeToStandIn(f->server, {.methods = {"POST"}, .paths = {u"/problems/**"_s}}, standInAnswers(dev));
     awaitTask(f->signIn());
     return f;
 }

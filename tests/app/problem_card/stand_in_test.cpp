@@ -1,14 +1,14 @@
 // The stand-in server's problems, as `make run` shows them: the open ones in the problems
 // section, and a card taken, given a courier and closed against the sample data.
-#include "dev_server.h"
 #include "problem_card_fixture.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/common/area_registry.h"
 #include "ui/control/problems_tab.h"
 
 class ProblemStandInTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 private Q_SLOTS:
     void initTestCase() { setAppStrings(stringsFor(u"ru"_qs)); }
 

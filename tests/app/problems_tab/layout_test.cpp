@@ -1,9 +1,9 @@
 // The problems section's side panel as a user reads it over the sample problems: nothing drawn
 // over anything else, nothing smaller than it needs, at the window sizes of a large and a small
 // screen, before and after taking the problem; its tiles follow a theme switch.
-#include "dev_server.h"
 #include "layout_check.h"
 #include "problems_fixture.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/control/problem_card.h"
 
@@ -11,7 +11,7 @@ using namespace problems;
 
 class ProblemsLayoutTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 private Q_SLOTS:
     void initTestCase() { setAppStrings(stringsFor(u"ru"_qs)); }
 

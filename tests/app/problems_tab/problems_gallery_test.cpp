@@ -1,15 +1,15 @@
 // Screenshots of the problems section over the stand-in server's sample problems, light and
 // dark: wide with the side panel beside the table, the compact rows, and the narrow cards
 // (build/<preset>/screenshots/problems_*.png).
-#include "dev_server.h"
 #include "problems_fixture.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 
 using namespace problems;
 
 class ProblemsGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 private Q_SLOTS:
     void initTestCase() { setAppStrings(stringsFor(u"ru"_qs)); }
 

@@ -1,8 +1,8 @@
 // The stand-in server's sample supplier catalogue through the real calls: every subtitle part
 // and both kinds of position are there, and a price change, a new position, a payment delay
 // and a new supplier each show in the next read.
-#include "dev_server.h"
 #include "purchase_fixture.h"
+#include "stand_in_routes.h"
 #include "state/purchase_api.h"
 #include "state/stock_api.h"
 #include "state/supplier_catalogue.h"
@@ -17,11 +17,9 @@ class CatalogueStandInTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void everyWriteShowsInTheNextRead() {
-        const DevServer dev(tabroSourceDir() + u"/tools/devserver/data"_s);
+        const DevServer dev(standInData());
         auto f = std::make_unique<ControllerFixture>();
-        QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray::fromStringList(kAllPurchaseRights));
-        f->server.on("GET", kBase + "/me", FakeResponse::json(me));
+        f->server.on("GET", kBase + "/me", FakeResponse::json(sampleMeWith(kAllPurchaseRights)));
         f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
         for (const char* method : {"POST", "PUT", "PATCH"})
             f->server.on(method, kBase + "/**", [&dev](const FakeRequest& request) { return dev.answer(request); });

@@ -58,10 +58,9 @@ inline Obj receiptJson(const QString& status, const Arr& lines = Arr{lineJson(1)
 inline std::unique_ptr<ControllerFixture> receiptFixture(const QStringList& rights, bool reasonsRequired) {
     auto f = purchaseFixture(rights);
     if (!reasonsRequired) {
-        QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray::fromStringList(rights));
-        me.insert("features", QJsonObject{{"stockReasonRequired", false}});
-        f->server.on("GET", kBase + "/me", FakeResponse::json(me));
+        f->server.on("GET", kBase + "/me",
+                     FakeResponse::json(
+                         sampleMeWith(rights, {{"features", QJsonObject{{"stockReasonRequired", false}}}})));
         awaitTask(f->signIn());
     }
     return f;

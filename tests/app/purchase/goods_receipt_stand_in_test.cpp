@@ -1,8 +1,8 @@
 // The stand-in server's sample goods receipts of an order through the real calls: one in every
 // status, the readiness rule that wants a reason, and each step and line save showing in the
 // next read.
-#include "dev_server.h"
 #include "purchase_fixture.h"
+#include "stand_in_routes.h"
 #include "state/goods_receipt_record.h"
 #include "state/stock_api.h"
 #include "test_main.h"
@@ -14,12 +14,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct StandIn {
-    DevServer dev{tabroSourceDir() + u"/tools/devserver/data"_s};
+    DevServer dev{standInData()};
     std::unique_ptr<ControllerFixture> f = std::make_unique<ControllerFixture>();
     StandIn() {
-        QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray::fromStringList(kAllPurchaseRights));
-        f->server.on("GET", kBase + "/me", FakeResponse::json(me));
+        f->server.on("GET", kBase + "/me", FakeResponse::json(sampleMeWith(kAllPurchaseRights)));
         f->server.setFallback([this](const FakeRequest& request) { return dev.answer(request); });
         for (const char* method : {"POST", "PUT", "PATCH"})
             f->server.on(method, kBase + "/**", [this](const FakeRequest& request) { return dev.answer(request); });

@@ -20,9 +20,7 @@ inline std::unique_ptr<ControllerFixture> purchaseFixture(const QStringList& rig
     // Dates read in the chosen branch's zone, fixed here.
     chosenBranchZone() = [] { return std::optional<QString>(QStringLiteral("UTC+06:00")); };
     auto f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(rights));
-    f->server.on("GET", kBase + "/me", FakeResponse::json(me));
+    f->server.on("GET", kBase + "/me", FakeResponse::json(sampleMeWith(rights)));
     f->server.on("GET", kBase + "/restaurants",
                  FakeResponse::json(QJsonObject{{"items", QJsonArray{branchJson("r1", "Абая", "c1", "UTC+06:00"),
                                                                      branchJson("r2", "Достык", "c1", "UTC+06:00")}}}));

@@ -1,7 +1,7 @@
 // The stand-in server's sample purchasing through the real calls: the need list adds up, and
 // making orders, a step and a receipt each show in the next read.
-#include "dev_server.h"
 #include "purchase_fixture.h"
+#include "stand_in_routes.h"
 #include "state/purchase_api.h"
 #include "test_main.h"
 
@@ -13,11 +13,9 @@ class PurchaseStandInTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void everyWriteShowsInTheNextRead() {
-        const DevServer dev(tabroSourceDir() + u"/tools/devserver/data"_s);
+        const DevServer dev(standInData());
         auto f = std::make_unique<ControllerFixture>();
-        QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray::fromStringList(kAllPurchaseRights));
-        f->server.on("GET", kBase + "/me", FakeResponse::json(me));
+        f->server.on("GET", kBase + "/me", FakeResponse::json(sampleMeWith(kAllPurchaseRights)));
         f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
         // The fixture's own catch-all writes give way to the stand-in's scripts.
         for (const char* method : {"POST", "PUT", "PATCH"})

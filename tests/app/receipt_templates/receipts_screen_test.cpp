@@ -5,11 +5,11 @@
 #include "await_task.h"
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
+#include "page_message.h"
 #include "screen_harness.h"
 #include "test_main.h"
 #include "ui/branch/kitchen_ticket_block.h"
 #include "ui/common/leave_guard.h"
-#include "ui/common/message_area.h"
 #include "ui/receipts/receipt_paper.h"
 #include "ui/receipts/receipt_settings_tab.h"
 #include "ui/receipts/receipts_screen.h"
@@ -134,10 +134,7 @@ struct TemplatesPage {
             .json()
             .toObject();
     }
-    QString message() const {
-        const std::optional<PageMessage>& shown = MessageArea::of(window.get())->shown();
-        return shown ? shown->text : QString();
-    }
+    QString message() const { return messageText(window.get()); }
     QJsonObject blockAt(int i) const { return screen->working().value("blocks").toArray().at(i).toObject(); }
     // Clicks a segment of a choice by its key.
     void choose(const QString& key) const {

@@ -512,10 +512,10 @@ class ReceiptFixTest : public QObject {
     }
     std::unique_ptr<ReceiptHost> host(bool reasonRequired) {
         auto f = std::make_unique<ControllerFixture>(u"ru"_s);
-        QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray::fromStringList(kReceiptRights));
-        me.insert("features", QJsonObject{{"stockReasonRequired", reasonRequired}});
-        f->server.on("GET", kBase + "/me", FakeResponse::json(me));
+        f->server.on(
+            "GET", kBase + "/me",
+            FakeResponse::json(sampleMeWith(
+                kReceiptRights, {{"features", QJsonObject{{"stockReasonRequired", reasonRequired}}}})));
         awaitTask(f->signIn());
         awaitTask(f->controller->stockQueue().flush().wait());
         auto h = std::make_unique<ReceiptHost>(std::move(f));

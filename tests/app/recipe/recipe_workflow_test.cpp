@@ -104,10 +104,9 @@ struct FixedDay {
 std::unique_ptr<MenuFixture> fixture(const QStringList& rights, bool reasonRequired = true) {
     auto m = std::make_unique<MenuFixture>(rights, false);
     if (!reasonRequired) {
-        QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray::fromStringList(rights));
-        me.insert("features", Obj{{"stockReasonRequired", false}});
-        m->server().on("GET", MenuFixture::path("/me"), FakeResponse::json(me));
+        m->server().on(
+            "GET", MenuFixture::path("/me"),
+            FakeResponse::json(sampleMeWith(rights, {{"features", Obj{{"stockReasonRequired", false}}}})));
     }
     m->signIn();
     return m;

@@ -2,15 +2,15 @@
 // The stand-in server's sample reconciliations behind the fake server, as "make run" serves them:
 // the fixture's branch r2 reads as the sample's "Достык 91" (r-dostyk).
 
-#include "test_main.h"
-#include "dev_server.h"
 #include "reconciliation_fixture.h"
+#include "stand_in_routes.h"
+#include "test_main.h"
 
 #include <QUrlQuery>
 
 namespace rec {
 inline void standInRoutes(FakeServer& server) {
-    auto stand = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+    auto stand = std::make_shared<DevServer>(standInData());
     const FakeHandler forward = [stand](const FakeRequest& request) {
         FakeRequest asked = request;
         if (asked.query.queryItemValue(u"restaurantId"_s) == u"r2"_s) {

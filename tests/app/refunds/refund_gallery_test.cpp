@@ -3,8 +3,8 @@
 // wide and narrow, light and dark (build/<preset>/screenshots/refund_*.png).
 #include "../reports/reports_fixture.h"
 #include "async/shared_task.h"
-#include "dev_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "state/orders_api.h"
 #include "test_main.h"
 #include "ui/orders/refund_dialog.h"
@@ -27,7 +27,7 @@ std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
 
 class RefundGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 
 private Q_SLOTS:
     // The samples: two refundable payments (the card with the larger rest first), one (beside a

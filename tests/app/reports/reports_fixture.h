@@ -22,10 +22,8 @@ inline std::unique_ptr<ControllerFixture> reportsFixture(const QStringList& righ
                                                          const QJsonObject& modules = {}) {
     auto f = std::make_unique<ControllerFixture>();
     f->controller->viewClock = reportsNow;
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(rights));
-    me.insert("features", QJsonObject{{"modules", modules}});
-    f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
+    f->server.on("GET", "/api/v1/me",
+                 FakeResponse::json(sampleMeWith(rights, {{"features", QJsonObject{{"modules", modules}}}})));
     awaitTask(f->signIn());
     return f;
 }

@@ -55,10 +55,9 @@ struct Returns {
     // With the network's stock-reason rule as given.
     Returns(const QStringList& rights, bool reasonRequired) {
         f = std::make_unique<ControllerFixture>(u"ru"_s);
-        QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray::fromStringList(rights));
-        me.insert("features", QJsonObject{{"stockReasonRequired", reasonRequired}});
-        f->server.on("GET", kBase + "/me", FakeResponse::json(me));
+        f->server.on("GET", kBase + "/me",
+                     FakeResponse::json(sampleMeWith(
+                         rights, {{"features", QJsonObject{{"stockReasonRequired", reasonRequired}}}})));
         awaitTask(f->signIn());
         awaitTask(f->controller->stockQueue().flush().wait());
     }

@@ -1,9 +1,9 @@
 // Screenshots of both tabs over the stand-in server's sample data, wide and narrow, light and
 // dark, of the operations dialog and of the transaction sheet
 // (build/<preset>/screenshots/risk_*.png).
-#include "dev_server.h"
 #include "kit_test_theme.h"
 #include "risk_fixture.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 
 using namespace risk;
@@ -13,8 +13,7 @@ namespace {
 
 // Everything the tabs read comes from the stand-in's sample data.
 struct Sample : Risk {
-    std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+    std::shared_ptr<DevServer> stand = std::make_shared<DevServer>(standInData());
     Sample() {
         const FakeHandler fromStand = [stand = stand](const FakeRequest& request) {
             return stand->answer(request);

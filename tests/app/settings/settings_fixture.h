@@ -5,8 +5,8 @@
 #include "../state/controller_fixture.h"
 #include "await_task.h"
 #include "i18n/strings.h"
+#include "page_message.h"
 #include "screen_harness.h"
-#include "ui/common/message_area.h"
 
 #include <QVBoxLayout>
 
@@ -21,9 +21,7 @@ struct SettingsPage : ScreenHarness {
 
     explicit SettingsPage(const QStringList& rights, const std::function<void(FakeServer&)>& routes = {}) {
         setRoot(window.get());
-        QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray::fromStringList(rights));
-        f->server.on("GET", kBase + "/me", FakeResponse::json(me));
+        f->server.on("GET", kBase + "/me", FakeResponse::json(sampleMeWith(rights)));
         if (routes)
             routes(f->server);
         awaitTask(f->signIn());
@@ -44,7 +42,6 @@ struct SettingsPage : ScreenHarness {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
-    template <typename T = QWidget> T* shown(const QString& key) const { return shownIn<T>(window.get(), key); }
     QString label(const QString& key) const {
         auto* l = shown<QLabel>(key);
         return l ? l->text() : QString();
@@ -66,10 +63,7 @@ struct SettingsPage : ScreenHarness {
         QTest::keyClick(field, Qt::Key_Delete);
         typeInto(field, text);
     }
-    QString message() const {
-        const std::optional<PageMessage>& m = MessageArea::of(window.get())->shown();
-        return m ? m->text : QString();
-    }
+    QString message() const { return messageText(window.get()); }
     QList<QJsonObject> sent(const QByteArray& method, const QString& path) const {
         return requestlog::bodies(f->server.requests(method, kBase + path));
     }

@@ -1,8 +1,8 @@
 // The five pages over the stand-in server's own sample data, as `make run` shows them.
 #include "../state/controller_fixture.h"
 #include "await_task.h"
-#include "dev_server.h"
 #include "screen_harness.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 
 #include "i18n/strings.h"
@@ -19,11 +19,7 @@ class StandInPagesTest : public QObject {
 private Q_SLOTS:
     void fivePages() {
         ControllerFixture f(u"ru"_s);
-        const auto stand = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
-        const FakeHandler forward = [stand](const FakeRequest& request) { return stand->answer(request); };
-        f.server.setFallback(forward);
-        for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"})
-            f.server.on(method, u"/api/v1/**"_s, forward);
+        routeToStandIn(f.server, {.methods = {"GET", "POST", "PUT", "PATCH", "DELETE"}});
         awaitTask(f.signIn());
         setAppStrings(stringsFor(u"ru"_s));
         QWidget window;

@@ -3,9 +3,9 @@
 // state whose user holds the given rights (module "payroll" on), against the fake server with a
 // small network: its positions, rules, zones and settings. "Today" is 15 March 2026.
 
+#include "page_message.h"
 #include "screen_harness.h"
 #include "staff_fixture.h"
-#include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/staff/pay_rules_tab.h"
 #include "widgets/controls.h"
@@ -84,10 +84,7 @@ struct PayTab : ScreenHarness {
             [&] { QTRY_VERIFY(tab->loaded()); }();
         return tab;
     }
-    QString message() const {
-        const auto& shown = MessageArea::of(window.get())->shown();
-        return shown ? shown->text : QString();
-    }
+    QString message() const { return messageText(window.get()); }
     // The paths read or written under the base since the log was cleared.
     QStringList calls() const { return requestlog::paths(f->server, kStaffBase); }
 };

@@ -3,6 +3,7 @@
 // (build/<preset>/screenshots/pay_rules_*.png).
 #include "kit_test_theme.h"
 #include "pay_rules_fixture.h"
+#include "stand_in_sample.h"
 #include "test_main.h"
 #include "widgets/table.h"
 
@@ -15,32 +16,8 @@ namespace {
 
 const QDate kToday(2026, 3, 15);
 
-// The samples' "@today+N" as days from the fixed today, as the stand-in server reads them.
-QJsonValue dated(const QJsonValue& value) {
-    if (value.isString() && value.toString().startsWith(u"@today")) {
-        const QString offset = value.toString().mid(6);
-        return kToday.addDays(offset.isEmpty() ? 0 : offset.toInt()).toString(Qt::ISODate);
-    }
-    if (value.isArray()) {
-        QJsonArray out;
-        for (const QJsonValue& v : value.toArray())
-            out.append(dated(v));
-        return out;
-    }
-    if (value.isObject()) {
-        QJsonObject out;
-        const QJsonObject in = value.toObject();
-        for (auto it = in.begin(); it != in.end(); ++it)
-            out.insert(it.key(), dated(it.value()));
-        return out;
-    }
-    return value;
-}
-
 QJsonObject sample(const QString& name) {
-    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/")) + name);
-    [&] { QVERIFY(file.open(QIODevice::ReadOnly)); }();
-    return dated(QJsonDocument::fromJson(file.readAll()).object()).toObject();
+    return standInSampleFrom(name, kToday);
 }
 
 void samples(FakeServer& s) {

@@ -15,11 +15,10 @@ inline std::unique_ptr<ControllerFixture> staffFixture(const QStringList& rights
                                                        const QStringList& networkRights = {},
                                                        const QJsonObject& modules = {}) {
     auto f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(rights));
-    me.insert("networkPermissions", QJsonArray::fromStringList(networkRights));
-    me.insert("features", QJsonObject{{"modules", modules}});
-    f->server.on("GET", kStaffBase + "/me", FakeResponse::json(me));
+    f->server.on("GET", kStaffBase + "/me",
+                 FakeResponse::json(
+                     sampleMeWith(rights, {{"networkPermissions", QJsonArray::fromStringList(networkRights)},
+                                           {"features", QJsonObject{{"modules", modules}}}})));
     awaitTask(f->signIn());
     return f;
 }

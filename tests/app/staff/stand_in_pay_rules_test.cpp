@@ -2,12 +2,12 @@
 // network opens its pay rules tab, a position's history, a new rate with the shared zones, and the
 // day dialogs of a listed employee, and what is saved comes back in the next load.
 #include "async/spawn.h"
-#include "dev_server.h"
 #include "screen_harness.h"
 #include "staff_fixture.h"
+#include "stand_in_routes.h"
+#include "state/staff_api.h"
 #include "test_main.h"
 #include "ui/common/page.h"
-#include "state/staff_api.h"
 #include "ui/staff/employee_days.h"
 #include "ui/staff/pay_rules_tab.h"
 #include "ui/staff/staff_screen.h"
@@ -22,15 +22,10 @@ using namespace Qt::StringLiterals;
 namespace {
 struct Stand : ScreenHarness {
     std::unique_ptr<ControllerFixture> f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
-    std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
 
     Stand() {
-        const FakeHandler forward = [stand = stand](const FakeRequest& request) { return stand->answer(request); };
-        f->server.setFallback(forward);
-        for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"})
-            f->server.on(method, kStaffBase + "/**", forward);
+        routeToStandIn(f->server, {.methods = {"GET", "POST", "PUT", "PATCH", "DELETE"}, .base = kStaffBase});
         awaitTask(f->signIn());
         setRoot(window.get());
     }

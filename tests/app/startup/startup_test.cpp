@@ -6,16 +6,16 @@
 #include "business_app.h"
 #include "connect/network_directory.h"
 #include "connect/phone_sign_in.h"
-#include "dev_server.h"
 #include "fake_server.h"
 #include "held_updates.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
+#include "log_capture.h"
 #include "native/memory_secure_storage.h"
+#include "screen_harness.h"
+#include "stand_in_routes.h"
 #include "state/business_controller.h"
 #include "state/data_policy_api.h"
-#include "log_capture.h"
-#include "screen_harness.h"
 #include "test_clock.h"
 #include "test_main.h"
 #include "theme/theme_choice.h"
@@ -571,7 +571,7 @@ class DevServerStartTest : public QObject {
 private Q_SLOTS:
     // The sample data of the stand-in server is enough to sign in and reach the home screen.
     void signsInAgainstTheSampleData() {
-        const DevServer dev((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        const DevServer dev(standInData());
         FakeServer server;
         server.setFallback([&dev](const FakeRequest& r) { return dev.answer(r); });
         QVERIFY(server.listen());

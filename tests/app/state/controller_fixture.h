@@ -37,6 +37,15 @@ inline QJsonObject sampleMe() {
                      {"modules", QJsonObject{{"own_delivery", true}, {"loyalty", false}, {"odd", "yes"}}}}}};
 }
 
+// The sample user with these rights, and the members given in place of its own.
+inline QJsonObject sampleMeWith(const QStringList& rights, const QJsonObject& more = {}) {
+    QJsonObject me = sampleMe();
+    me.insert("permissions", QJsonArray::fromStringList(rights));
+    for (auto it = more.begin(); it != more.end(); ++it)
+        me.insert(it.key(), it.value());
+    return me;
+}
+
 inline QJsonObject branchJson(const QString& id, const QString& name, const QString& city,
                               const QString& zone) {
     return QJsonObject{{"id", id}, {"name", name}, {"cityId", city}, {"timezone", zone}};

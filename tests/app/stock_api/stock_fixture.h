@@ -19,9 +19,7 @@ inline const QString kBase = QStringLiteral("/api/v1");
 
 // The signed-in user will hold these rights.
 inline void grantRights(ControllerFixture& f, const QStringList& rights) {
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(rights));
-    f.server.on("GET", kBase + "/me", FakeResponse::json(me));
+    f.server.on("GET", kBase + "/me", FakeResponse::json(sampleMeWith(rights)));
 }
 
 // The program started again over the preferences of one that is gone; not signed in yet.

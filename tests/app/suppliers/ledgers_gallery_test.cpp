@@ -3,9 +3,9 @@
 // operations in Kazakh (build/<preset>/screenshots/ledgers_*.png).
 #include "../purchase/purchase_fixture.h"
 #include "app_language.h"
-#include "dev_server.h"
 #include "kit_test_theme.h"
 #include "screen_harness.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/suppliers/payment_check_screen.h"
@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 struct Stand {
-    DevServer dev{tabroSourceDir() + u"/tools/devserver/data"_s};
+    DevServer dev{standInData()};
     std::unique_ptr<ControllerFixture> f = std::make_unique<ControllerFixture>();
     Stand() {
         QJsonObject me = sampleMe();

@@ -4,9 +4,9 @@
 // screenshots of the list and of the page in each state, light and dark
 // (build/<preset>/screenshots/opening_*.png).
 #include "../purchase/purchase_fixture.h"
-#include "dev_server.h"
 #include "kit_test_theme.h"
 #include "screen_harness.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 
 #include "async/awaiters.h"
@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct StandIn {
-    DevServer dev{tabroSourceDir() + u"/tools/devserver/data"_s};
+    DevServer dev{standInData()};
     std::unique_ptr<ControllerFixture> f;
 
     explicit StandIn(const QString& language = u"ru"_s) : f(std::make_unique<ControllerFixture>(language)) {

@@ -3,9 +3,9 @@
 // (build/<preset>/screenshots/supplier_pages_*.png).
 #include "../purchase/purchase_fixture.h"
 #include "app_language.h"
-#include "dev_server.h"
 #include "kit_test_theme.h"
 #include "screen_harness.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/suppliers/supplier_balance_screen.h"
@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 struct Stand {
-    DevServer dev{tabroSourceDir() + u"/tools/devserver/data"_s};
+    DevServer dev{standInData()};
     std::unique_ptr<ControllerFixture> f = std::make_unique<ControllerFixture>();
     Stand() {
         QJsonObject me = sampleMe();

@@ -2,7 +2,7 @@
 // its record, each ledger runs from its opening to its closing, and the balances, the invoices
 // and the open items agree.
 #include "../purchase/purchase_fixture.h"
-#include "dev_server.h"
+#include "stand_in_routes.h"
 #include "state/money.h"
 #include "state/supplier_debts_api.h"
 #include "test_main.h"
@@ -23,7 +23,7 @@ class SupplierStandInTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void theSampleDebtsAddUp() {
-        const DevServer dev(tabroSourceDir() + u"/tools/devserver/data"_s);
+        const DevServer dev(standInData());
         auto f = std::make_unique<ControllerFixture>();
         QJsonObject me = sampleMe();
         me.insert("permissions",
@@ -71,7 +71,7 @@ private Q_SLOTS:
     // Orders in every status; what the page sends shows in the next read: an exported one sent to
     // the bank, a paid one paid, a cancelled one cancelled, a new one a draft of its supplier.
     void theSampleOrdersFollowTheirChanges() {
-        const DevServer dev(tabroSourceDir() + u"/tools/devserver/data"_s);
+        const DevServer dev(standInData());
         auto f = std::make_unique<ControllerFixture>();
         QJsonObject me = sampleMe();
         me.insert("permissions", QJsonArray{"supplier.debt.view", "finance.transaction.create"});

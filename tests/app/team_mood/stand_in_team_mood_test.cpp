@@ -1,9 +1,9 @@
 // Team mood and the shift QR page as "make run" shows them, over the stand-in server's sample
 // network: the mood answer and a setting saved and read back; the branch's check-in points, a
 // point connected with its pairing code and listed after, one disconnected, a new QR issue.
-#include "dev_server.h"
-#include "screen_harness.h"
 #include "../staff/staff_fixture.h"
+#include "screen_harness.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -21,15 +21,10 @@ using namespace Qt::StringLiterals;
 namespace {
 struct Stand : ScreenHarness {
     std::unique_ptr<ControllerFixture> f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
-    std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
 
     Stand() {
-        const FakeHandler forward = [stand = stand](const FakeRequest& request) { return stand->answer(request); };
-        f->server.setFallback(forward);
-        for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"})
-            f->server.on(method, kStaffBase + "/**", forward);
+        routeToStandIn(f->server, {.methods = {"GET", "POST", "PUT", "PATCH", "DELETE"}, .base = kStaffBase});
         awaitTask(f->signIn());
         setRoot(window.get());
         new PageScope(window.get(), PageScopeData{.title = u"Филиал"_s, .wide = true});

@@ -4,8 +4,8 @@
 // machine is 7 March 2026 unless a test says otherwise.
 
 #include "../staff/staff_fixture.h"
+#include "page_message.h"
 #include "screen_harness.h"
-#include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/staff/shift_qr_tab.h"
 #include "ui/staff/staff_time.h"
@@ -85,10 +85,7 @@ struct ScreenWindow : ScreenHarness {
         window->layout()->addWidget(screen);
         window->show();
     }
-    QString message() const {
-        const auto& shown = MessageArea::of(window.get())->shown();
-        return shown ? shown->text : QString();
-    }
+    QString message() const { return messageText(window.get()); }
     QList<FakeRequest> requests(const QByteArray& method, const QString& path) const {
         return f->server.requests(method, kStaffBase + path);
     }

@@ -1,6 +1,7 @@
 // Screenshots of the team mood tab and the shift QR page over the stand-in server's samples,
 // wide and narrow, light and dark (build/<preset>/screenshots/team_mood_*.png, shift_qr_*.png).
 #include "kit_test_theme.h"
+#include "stand_in_sample.h"
 #include "team_mood_fixture.h"
 #include "test_main.h"
 
@@ -11,36 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The samples' "@today+N" and "@now+N" as the stand-in server reads them, from the fixed today.
-QJsonValue dated(const QJsonValue& value) {
-    if (value.isString() && value.toString().startsWith(u"@today")) {
-        const QString offset = value.toString().mid(6);
-        return kMoodToday.addDays(offset.isEmpty() ? 0 : offset.toInt()).toString(Qt::ISODate);
-    }
-    if (value.isString() && value.toString().startsWith(u"@now+")) {
-        const QDateTime noon(kMoodToday, QTime(7, 0), QTimeZone::utc());
-        return noon.addSecs(value.toString().mid(5).toInt()).toString(Qt::ISODate);
-    }
-    if (value.isArray()) {
-        QJsonArray out;
-        for (const QJsonValue& v : value.toArray())
-            out.append(dated(v));
-        return out;
-    }
-    if (value.isObject()) {
-        QJsonObject out;
-        const QJsonObject in = value.toObject();
-        for (auto it = in.begin(); it != in.end(); ++it)
-            out.insert(it.key(), dated(it.value()));
-        return out;
-    }
-    return value;
-}
-
 QJsonObject sample(const QString& name) {
-    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/")) + name);
-    [&] { QVERIFY(file.open(QIODevice::ReadOnly)); }();
-    return dated(QJsonDocument::fromJson(file.readAll()).object()).toObject();
+    return standInSampleFrom(name, kMoodToday, QDateTime(kMoodToday, QTime(7, 0), QTimeZone::utc()));
 }
 
 // The stand-in's check-in points of one branch, as the server lists them for the page.

@@ -1,7 +1,7 @@
 // Screenshots of the cash on cashiers page and its custody card over the stand-in server's
 // sample custody, light and dark, wide and narrow (build/<preset>/screenshots/custody_*.png).
-#include "dev_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "till_fixture.h"
 #include "ui/finance/custody_card.h"
@@ -13,8 +13,7 @@ namespace {
 // A signed-in user with the custody rights; the custody reads answered from the stand-in's files.
 struct Custody {
     Signed s{{"till.accept", "till.custody.adjust", "finance.transaction.create"}};
-    std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+    std::shared_ptr<DevServer> stand = std::make_shared<DevServer>(standInData());
     Custody() {
         const FakeHandler fromStand = [stand = stand](const FakeRequest& request) { return stand->answer(request); };
         for (const char* path : {"/till-custody", "/till-custody/**", "/till-handovers/**", "/financial-accounts"})

@@ -8,9 +8,9 @@
 #include "async/awaiters.h"
 #include "await_task.h"
 #include "i18n/strings.h"
+#include "page_message.h"
 #include "screen_harness.h"
 #include "ui/common/chosen_branch_zone.h"
-#include "ui/common/message_area.h"
 #include "ui/finance/finance_common.h"
 
 #include <QJsonArray>
@@ -49,10 +49,9 @@ struct Signed {
 
     explicit Signed(const QStringList& rights, const QStringList& networkRights = {}) {
         f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
-        QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray::fromStringList(rights));
-        me.insert("networkPermissions", QJsonArray::fromStringList(networkRights));
-        f->server.on("GET", b + "/me", FakeResponse::json(me));
+        f->server.on("GET", b + "/me",
+                     FakeResponse::json(sampleMeWith(
+                         rights, {{"networkPermissions", QJsonArray::fromStringList(networkRights)}})));
         QJsonObject branches = sampleBranches();
         QJsonArray items = branches.value("items").toArray();
         items.append(branchJson("r4", "Шымкент", "c1", "UTC+06:00"));
@@ -70,17 +69,11 @@ struct Signed {
 
     // Shows the widget alone in a window of that size.
     template <typename W> W* show(W* widget, QSize size = {1280, 800}) {
-        window = std::make_unique<QWidget>();
-        auto* layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(widget);
-        window->resize(size);
-        window->show();
+        window = windowAround(widget, size);
         ui.setRoot(window.get());
-        (void)QTest::qWaitForWindowExposed(window.get());
         return widget;
     }
-    std::optional<PageMessage> message() { return MessageArea::of(window.get())->shown(); }
+    std::optional<PageMessage> message() { return messageOn(window.get()); }
 };
 
 inline QJsonObject list(const QJsonArray& items) {

@@ -1,7 +1,7 @@
 // Screenshots of the till pages over the stand-in server's sample network, light and dark, wide
 // and narrow (build/<preset>/screenshots/till_*.png), for looking over by eye.
-#include "dev_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "till_fixture.h"
 #include "ui/finance/cash_accept_block.h"
@@ -20,14 +20,9 @@ struct Stand {
     FixedClock clock;
     ChosenZone zone;
     std::unique_ptr<ControllerFixture> f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
-    std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
     std::unique_ptr<QWidget> window;
     Stand() {
-        const FakeHandler forward = [stand = stand](const FakeRequest& request) { return stand->answer(request); };
-        f->server.setFallback(forward);
-        for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"})
-            f->server.on(method, b + "/**", forward);
+        routeToStandIn(f->server, {.methods = {"GET", "POST", "PUT", "PATCH", "DELETE"}});
         awaitTask(f->signIn());
     }
     ~Stand() {
@@ -36,14 +31,8 @@ struct Stand {
     }
     BusinessController& c() { return *f->controller; }
     template <typename W> W* show(W* widget, QSize size) {
-        window = std::make_unique<QWidget>();
+        window = windowAround(widget, size);
         window->setAutoFillBackground(true);
-        auto* layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(widget);
-        window->resize(size);
-        window->show();
-        (void)QTest::qWaitForWindowExposed(window.get());
         return widget;
     }
 };

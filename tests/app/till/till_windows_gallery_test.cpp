@@ -1,8 +1,8 @@
 // Screenshots of the till report windows (the journal, the full receipts report and the stock
 // consumption with an item's lines) over the stand-in server's samples, light and dark, wide and
 // narrow (build/<preset>/screenshots/till_window_*.png), for looking over by eye.
-#include "dev_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "till_windows_fixture.h"
 #include "ui/finance/till_consumption_page.h"
@@ -18,12 +18,9 @@ struct StandIn {
     FixedClock clock;
     ChosenZone zone;
     std::unique_ptr<ControllerFixture> f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
-    std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
     std::unique_ptr<QWidget> window;
     StandIn() {
-        const FakeHandler forward = [stand = stand](const FakeRequest& request) { return stand->answer(request); };
-        f->server.setFallback(forward);
+        routeToStandIn(f->server);
         awaitTask(f->signIn());
     }
     ~StandIn() {
@@ -32,14 +29,8 @@ struct StandIn {
     }
     BusinessController& c() { return *f->controller; }
     template <typename W> W* show(W* widget, QSize size) {
-        window = std::make_unique<QWidget>();
+        window = windowAround(widget, size);
         window->setAutoFillBackground(true);
-        auto* layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(widget);
-        window->resize(size);
-        window->show();
-        (void)QTest::qWaitForWindowExposed(window.get());
         return widget;
     }
 };

@@ -1,8 +1,8 @@
 // The till approvals page and the payment types step over the stand-in server's own samples, as
 // `make run` reaches them: the section by its id for a user with the right, and screenshots wide
 // and narrow, light and dark (build/<preset>/screenshots/till_approvals_*.png, payment_types_tab_*.png).
-#include "dev_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "till_fixture.h"
 #include "ui/common/area_registry.h"
@@ -12,11 +12,10 @@
 namespace {
 // The stand-in's own user, branches and answers.
 void stand(FakeServer& s) {
-    auto dev = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
-    const FakeHandler fromStand = [dev](const FakeRequest& request) { return dev->answer(request); };
-    s.setFallback(fromStand);
-    for (const char* path : {"/me", "/restaurants", "/cities", "/me/view-settings"})
-        s.on("GET", kApi + QString::fromLatin1(path), fromStand);
+    const FakeHandler fromStand =
+        routeToStandIn(s, {.methods = {"GET"},
+                           .paths = {u"/me"_s, u"/restaurants"_s, u"/cities"_s, u"/me/view-settings"_s},
+                           .base = kApi});
     s.on("POST", kApi + u"/**"_s, fromStand);
 }
 } // namespace

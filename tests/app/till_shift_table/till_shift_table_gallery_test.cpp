@@ -2,8 +2,8 @@
 // reaches its table with the sample shifts, their summary and printing answer from the sample
 // data, and screenshots wide and narrow, light and dark (build/<preset>/screenshots/).
 #include "../till/till_windows_fixture.h"
-#include "dev_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/finance/till_reports_screen.h"
 #include "ui/finance/till_shift_table.h"
@@ -17,17 +17,12 @@ struct Stand {
     FixedClock clock;
     ChosenZone zone;
     std::unique_ptr<ControllerFixture> f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
-    std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+    std::shared_ptr<DevServer> stand = std::make_shared<DevServer>(standInData());
     std::unique_ptr<QWidget> window;
     ScreenHarness ui;
     Stand() {
-        const FakeHandler forward = [stand = stand](const FakeRequest& request) {
-            return stand->answer(request);
-        };
-        f->server.setFallback(forward);
-        for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"})
-            f->server.on(method, b + "/**", forward);
+        routeToStandIn(f->server, {.methods = {"GET", "POST", "PUT", "PATCH", "DELETE"}},
+                       standInAnswers(stand));
         awaitTask(f->signIn());
     }
     ~Stand() {

@@ -1,12 +1,12 @@
 // Screenshots of the today page over the stand-in server's own samples: filled in a wide and in
 // the narrowest window, in Kazakh, with nothing waiting and with a partial answer, light and dark
 // (build/<preset>/screenshots/today_*.png).
-#include "dev_server.h"
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
+#include "state/recent_places.h"
 #include "test_main.h"
 #include "today_fixture.h"
-#include "state/recent_places.h"
 #include "ui/common/announcers.h"
 
 #include <QScrollArea>
@@ -19,12 +19,10 @@ namespace {
 // The stand-in's own user, branches and answers, with the decisions laid over when given.
 std::function<void(FakeServer&)> stand(std::optional<Obj> decisions = std::nullopt) {
     return [decisions](FakeServer& s) {
-        auto dev = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
-        const FakeHandler fromStand = [dev](const FakeRequest& request) { return dev->answer(request); };
-        s.setFallback(fromStand);
-        for (const char* path : {"/me", "/restaurants", "/cities", "/me/view-settings", "/me/decisions",
-                                 "/control/dashboard", "/accountant-day"})
-            s.on("GET", kApi + QString::fromLatin1(path), fromStand);
+        routeToStandIn(s, {.methods = {"GET"},
+                           .paths = {u"/me"_s, u"/restaurants"_s, u"/cities"_s, u"/me/view-settings"_s,
+                                     u"/me/decisions"_s, u"/control/dashboard"_s, u"/accountant-day"_s},
+                           .base = kApi});
         if (decisions)
             s.on("GET", kApi + u"/me/decisions"_s, FakeResponse::json(*decisions));
     };

@@ -3,11 +3,10 @@
 // kind of window, in turn. A request answered 404 or 5xx, or a page that shows a load failure,
 // is reported with the place it happened. One screenshot per place, light and dark.
 #include "app_start.h"
-#include "await_task.h"
 #include "async/spawn.h"
+#include "await_task.h"
 #include "business_app.h"
 #include "connect/phone_sign_in.h"
-#include "dev_server.h"
 #include "fake_server.h"
 #include "held_updates.h"
 #include "i18n/strings.h"
@@ -16,6 +15,7 @@
 #include "policy_accept.h"
 #include "screen_harness.h"
 #include "stand_in_program.h"
+#include "stand_in_routes.h"
 #include "state/business_controller.h"
 #include "state/dispatch_api.h"
 #include "store/settings_store.h"
@@ -49,7 +49,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kApi = QStringLiteral("/api/v1");
-const QString kSampleData = (tabroSourceDir() + QStringLiteral("/tools/devserver/data"));
+const QString kSampleData = standInData();
 
 // The first record of a sample collection, for the windows that open on one.
 QJsonObject firstRecord(const QString& dataDir, const QString& file) {

@@ -109,10 +109,9 @@ private Q_SLOTS:
     void whoSetsUp() {
         const auto page = [](const QStringList& rights, const QStringList& onNetwork) {
             return std::make_unique<SettingsPage>(rights, [&](FakeServer& s) {
-                QJsonObject me = sampleMe();
-                me.insert("permissions", QJsonArray::fromStringList(rights));
-                me.insert("networkPermissions", QJsonArray::fromStringList(onNetwork));
-                s.on("GET", kBase + "/me", FakeResponse::json(me));
+                s.on("GET", kBase + "/me",
+                     FakeResponse::json(sampleMeWith(
+                         rights, {{"networkPermissions", QJsonArray::fromStringList(onNetwork)}})));
             });
         };
         QVERIFY(WhatsappApi::canSetUpWhatsapp(page({u"guest.chat.reply"_s}, {u"network.settings"_s})->c()));

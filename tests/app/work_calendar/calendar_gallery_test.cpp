@@ -2,8 +2,8 @@
 // it), wide and narrow, with the add-event dialog and the day dialog, light and dark
 // (build/<preset>/screenshots/work_calendar_*.png); and the sample month as the stand-in answers it.
 #include "calendar_fixture.h"
-#include "dev_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 
 #include <QJsonDocument>
@@ -11,7 +11,7 @@
 using namespace cal;
 
 namespace {
-const QString kData = (tabroSourceDir() + QStringLiteral("/tools/devserver/data"));
+const QString kData = standInData();
 
 void standIn(CalendarPage& page, const std::shared_ptr<DevServer>& dev) {
     page.server().on("GET", kCalendar, [dev](const FakeRequest& r) { return dev->answer(r); });

@@ -4,6 +4,7 @@
 
 #include "../delivery/zone_editor_fixture.h"
 #include "async/shared_task.h"
+#include "page_message.h"
 
 #include <QJsonDocument>
 
@@ -58,24 +59,9 @@ struct DialogHost : ScreenHarness {
         (void)allAnswered(*f->controller->api().client());
         window.reset();
     }
-    // The open dialog's body of that kind; the harness then finds its controls there.
-    template <typename T> T* openDialog() {
-        for (QWidget* widget : QApplication::allWidgets()) {
-            auto* body = qobject_cast<T*>(widget);
-            const TabroRoute* route = body ? TabroRoute::of(body) : nullptr;
-            if (route && !route->isClosed()) {
-                setRoot(body);
-                return body;
-            }
-        }
-        return nullptr;
-    }
     QList<FakeRequest> writes() const { return requestlog::writes(f->server); }
     // The message on show inside the dialog (its own message area).
-    static QString message(QWidget* dialog) {
-        MessageArea* area = dialog ? MessageArea::of(dialog) : nullptr;
-        return area && area->shown() ? area->shown()->text : QString();
-    }
+    static QString message(QWidget* dialog) { return messageText(dialog); }
 };
 
 } // namespace zone_test

@@ -1,8 +1,8 @@
 // The side panel, the street renames page, its dialog and the address check over the stand-in
 // server's sample data, light and dark; and the stand-in's own answers to these pages.
 #include "../delivery/zone_editor_fixture.h"
-#include "dev_server.h"
 #include "kit_test_theme.h"
+#include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/delivery/address_check_screen.h"
 #include "ui/delivery/geo_tiles.h"
@@ -41,7 +41,7 @@ FakeRequest get(const QString& path, const QString& query) {
 class ZonePanelGalleryTest : public QObject {
     Q_OBJECT
     TempSettings _settings;
-    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
+    const DevServer _dev{standInData()};
 
     void serve(EditorPage& p) {
         p.f->server.on("GET", kMapPath,
@@ -92,7 +92,7 @@ private Q_SLOTS:
     }
 
     void theStandInAnswersThePages() {
-        const DevServer dev((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        const DevServer dev(standInData());
         const auto json = [](const FakeResponse& r) { return QJsonDocument::fromJson(r.body).object(); };
         QJsonObject page =
             json(dev.answer(get(u"/api/v1/geo/address-check"_s, u"cityId=c-almaty&offset=200&limit=100"_s)));

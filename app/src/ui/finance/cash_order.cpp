@@ -16,18 +16,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The printed sheets' ink, grey and rules; the heading fill and the signature hint are this form's own.
 const QString kStyle = uR"(@page { size: A4; margin: 15mm; }
-body { font-family: Arial, Helvetica, sans-serif; color: #111; font-size: 12px; }
+body { font-family: Arial, Helvetica, sans-serif; color: %1; font-size: 12px; }
 h1 { font-size: 17px; margin: 14px 0 10px; text-align: center; }
 p { margin: 0 0 4px; }
-p.r { text-align: right; color: #555; }
-.k { color: #555; }
+p.r { text-align: right; color: %2; }
+.k { color: %2; }
 table { border-collapse: collapse; width: 100%; margin: 8px 0 14px; }
-th, td { border: 1px solid #999; padding: 6px 8px; text-align: left; vertical-align: top; }
+th, td { border: 1px solid %3; padding: 6px 8px; text-align: left; vertical-align: top; }
 th { width: 32%; background: #f3f3f3; }
-.s { display: flex; justify-content: space-between; border-bottom: 1px solid #999; margin-top: 22px; padding-bottom: 2px; }
+.s { display: flex; justify-content: space-between; border-bottom: 1px solid %3; margin-top: 22px; padding-bottom: 2px; }
 .s i { color: #777; font-size: 10px; }
-)"_s;
+)"_s.arg(print_style::ink, print_style::muted, print_style::rule);
 
 QString valueOf(const QJsonObject& order, const QString& key) {
     return htmlEscaped(tillText(order, key).value_or(QString()));

@@ -16,6 +16,8 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/print_document.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -23,7 +25,6 @@
 #include "ui/finance/finance_windows.h"
 #include "ui/finance/till_common.h"
 #include "ui/finance/till_custody_screen.h"
-#include "ui/common/retext.h"
 #include "ui/finance/till_window_parts.h"
 #include "ui/reports/report_export.h"
 #include "widgets/components.h"
@@ -96,11 +97,6 @@ std::optional<QDate> localDay(const QJsonValue& value) {
     if (day.isValid())
         return day;
     return std::nullopt;
-}
-
-// "&" first, so the entities made after it stay as they are.
-QString escaped(QString text) {
-    return text.replace(u'&', u"&amp;"_s).replace(u'<', u"&lt;"_s).replace(u'>', u"&gt;"_s);
 }
 
 // Names of the printers: texts, or maps with a name.
@@ -674,9 +670,8 @@ void TillShiftTable::_dishes(const QList<QJsonObject>& shifts) {
 }
 
 QString TillShiftTable::reportPage(const QString& title, const QStringList& lines) {
-    return u"<!doctype html><html><head><meta charset=\"utf-8\"><title>"_s + escaped(title) +
-           u"</title><style>body{margin:24px}pre{font:13px/1.35 monospace}</style></head><body><pre>"_s +
-           escaped(lines.join(u'\n')) + u"</pre></body></html>"_s;
+    return printPageStart(htmlEscaped(title), u"body{margin:24px}pre{font:13px/1.35 monospace}"_s) +
+           u"<pre>"_s + htmlEscaped(lines.join(u'\n')) + u"</pre></body></html>"_s;
 }
 
 void TillShiftTable::_print(const QJsonObject& shift) {
