@@ -170,7 +170,7 @@ void fillLines(QStandardItemModel& model, const QJsonObject& day) {
                                  l.value(u"actualBalance").isString() ? tenge(l.value(u"actualBalance").toString())
                                                                       : f.notEntered(),
                                  l.value(u"variance").isString() ? tenge(l.value(u"variance").toString()) : QString(),
-                                 ReconciliationScreen::_lineStatus(l, f).second};
+                                 ReconciliationScreen::_lineStatus(ReconciliationAccountLine::fromJson(l), f).second};
         for (int c = 0; c < 5; ++c)
             model.setItem(i, c, new QStandardItem(cells[c]));
     }
