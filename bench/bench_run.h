@@ -60,9 +60,12 @@ template <typename Done> void benchWaitFor(Done&& done) {
 // What the event loop left pending is done: layouts settled, deletions made, so that the scroll
 // range is known and nothing left over is paid for by the next clock.
 inline void benchSettle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A layout settled can post another (a table grown to its rows resizes the page holding it).
+    for (int pass = 0; pass < 4; ++pass) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 template <typename T> T run(QCoro::Task<T>&& task) {
@@ -193,6 +196,10 @@ private:
 // From the top to the end one page per repainted frame; returns the frames painted. Rows a
 // screen replaced are deleted between frames, as the event loop would.
 inline int scrollEndToEnd(QScrollBar* bar, QWidget* painted) {
+    // A range not known yet times one frame as the whole scroll; say so rather than report it.
+    if (bar->maximum() <= 0)
+        std::fprintf(stderr, "scrollEndToEnd: nothing to scroll in %s (its layout not settled?)\n",
+                     painted->metaObject()->className());
     bar->setValue(0);
     int frames = 0;
     while (true) {

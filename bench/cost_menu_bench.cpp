@@ -139,6 +139,7 @@ template <typename Report> void ours(benchmark::State& state, const std::string&
             }
         }
         auto* area = report.template findChild<QScrollArea*>();
+        benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
@@ -195,6 +196,7 @@ void plain(benchmark::State& state, const std::string& name, const QString& path
         QCoreApplication::processEvents();
         benchPaintFrame(&table);
         sort += msSince(sorted);
+        benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(table.verticalScrollBar(), table.viewport());
         scroll += msSince(scrolled);

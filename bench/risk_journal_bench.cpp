@@ -91,6 +91,7 @@ void ours(benchmark::State& state) {
         benchPaintFrame(&journal);
         open += msSince(start);
 
+        benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(pageScroll(&journal)->verticalScrollBar(), pageScroll(&journal)->viewport());
         scroll += msSince(scrolled);
@@ -149,6 +150,7 @@ void plain(benchmark::State& state) {
         benchPaintFrame(&table);
         open += msSince(start);
 
+        benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(table.verticalScrollBar(), table.viewport());
         scroll += msSince(scrolled);
