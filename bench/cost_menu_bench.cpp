@@ -17,7 +17,10 @@
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QHeaderView>
 #include <QTableView>
+
+#include <functional>
 
 namespace {
 constexpr int kRows = 20000;
@@ -155,12 +158,20 @@ template <typename Report> void ours(benchmark::State& state, const std::string&
 class DecimalProxy : public QSortFilterProxyModel {
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
-        return compareDecimal(left.data().toString(), right.data().toString()) < 0;
+        // A cell's value is its first line; a detail may follow it.
+        return compareDecimal(left.data().toString().section(u'\n', 0, 0),
+                              right.data().toString().section(u'\n', 0, 0)) < 0;
     }
 };
 
+// The texts of a row's cells, and the rows' height.
+struct PlainCells {
+    std::function<QStringList(const QJsonObject&)> of;
+    int rowHeight = 0;
+};
+
 void plain(benchmark::State& state, const std::string& name, const QString& path, const QString& list,
-           const QStringList& keys, int sortColumn) {
+           const PlainCells& cells, int sortColumn) {
     BenchSignedIn& bench = signedIn();
     QNetworkAccessManager net;
     double open = 0;
@@ -175,17 +186,23 @@ void plain(benchmark::State& state, const std::string& name, const QString& path
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const QJsonArray rows = QJsonDocument::fromJson(reply->readAll()).object().value(list).toArray();
         reply->deleteLater();
-        QStandardItemModel model(int(rows.size()), int(keys.size()));
+        QStandardItemModel model;
         for (int r = 0; r < rows.size(); ++r) {
-            const QJsonObject row = rows[r].toObject();
-            for (int k = 0; k < keys.size(); ++k)
-                model.setItem(r, k, new QStandardItem(row.value(keys[k]).toVariant().toString()));
+            const QStringList texts = cells.of(rows[r].toObject());
+            if (r == 0)
+                model.setColumnCount(int(texts.size()));
+            QList<QStandardItem*> items;
+            for (const QString& text : texts)
+                items << new QStandardItem(text);
+            model.appendRow(items);
         }
         DecimalProxy proxy;
         proxy.setSourceModel(&model);
         QTableView table;
         table.setModel(&proxy);
         table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        if (cells.rowHeight)
+            table.verticalHeader()->setDefaultSectionSize(cells.rowHeight);
         table.resize(kSize);
         table.show();
         QCoreApplication::processEvents();
@@ -208,21 +225,53 @@ void plain(benchmark::State& state, const std::string& name, const QString& path
     state.counters["scroll_ms"] = gMs[name + " plain scroll"];
 }
 
-const QStringList kMenuKeys{"name",     "quantity",  "revenue",      "margin",
-                            "category", "marginPct", "marginPerSale"};
+// The menu report shows each cell as a value over its detail (the category, the figure before, the
+// margin's share, the advice's reason …), in eight columns: the plain table shows as many texts.
+PlainCells menuCells() {
+    return {.of =
+                [](const QJsonObject& row) {
+                    const auto text = [&row](const char* key, const char* inner = nullptr) {
+                        const QJsonValue v = inner ? row.value(key).toObject().value(inner) : row.value(key);
+                        return v.toVariant().toString();
+                    };
+                    const auto cell = [](const QString& top, const QString& bottom) -> QString {
+                        return top + u'\n' + bottom;
+                    };
+                    return QStringList{
+                        cell(text("name"), text("category")),
+                        cell(text("quantity"), text("previous", "quantity")),
+                        cell(text("revenue"), text("previous", "revenue")),
+                        cell(text("margin"), text("marginPct")),
+                        text("groups", "revenue") + u" · " + text("groups", "quantity") + u" · " +
+                            text("groups", "margin"),
+                        cell(text("recommendation", "text"), text("marginPerSale")),
+                        cell(text("repeat", "guests"), text("repeat", "sharePct")),
+                        cell(text("xyz", "group"), text("xyz", "variation"))};
+                },
+            .rowHeight = 46};
+}
+
+PlainCells keyCells(QStringList keys) {
+    return {.of = [keys](const QJsonObject& row) {
+        QStringList out;
+        for (const QString& key : keys)
+            out << row.value(key).toVariant().toString();
+        return out;
+    }};
+}
 const QStringList kCostKeys{"name", "quantity", "unitCost", "cost", "foodCostPct"};
 
 void BM_MenuReport(benchmark::State& state) {
     ours<MenuReport>(state, "menu", true);
 }
 void BM_PlainMenu(benchmark::State& state) {
-    plain(state, "menu", QStringLiteral("/analytics/menu-abc"), QStringLiteral("rows"), kMenuKeys, 3);
+    plain(state, "menu", QStringLiteral("/analytics/menu-abc"), QStringLiteral("rows"), menuCells(), 3);
 }
 void BM_CostReport(benchmark::State& state) {
     ours<CostReport>(state, "cost", false);
 }
 void BM_PlainCost(benchmark::State& state) {
-    plain(state, "cost", QStringLiteral("/analytics/cost"), QStringLiteral("items"), kCostKeys, 3);
+    plain(state, "cost", QStringLiteral("/analytics/cost"), QStringLiteral("items"), keyCells(kCostKeys), 3);
 }
 } // namespace
 
