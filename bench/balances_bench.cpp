@@ -173,7 +173,17 @@ void BM_Merge(benchmark::State& state) {
     long n = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const QList<QJsonObject> merged = mergeBalances(answers);
+        // The page reads each answer into records before it merges them; the plain side reads
+        // the same rows, so the reading is timed on both.
+        QList<QPair<QString, QList<StockBalance>>> records;
+        for (const auto& [id, rows] : answers) {
+            QList<StockBalance> read;
+            read.reserve(rows.size());
+            for (const QJsonObject& r : rows)
+                read.append(StockBalance::fromJson(r));
+            records.append({id, std::move(read)});
+        }
+        const QList<StockBalance> merged = mergeBalances(records);
         seconds += since(start);
         benchmark::DoNotOptimize(merged.size());
         ++n;

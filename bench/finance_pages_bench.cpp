@@ -42,21 +42,23 @@ QList<QJsonObject> bigTree() {
     return out;
 }
 
-QList<QJsonObject> bigTypes() {
-    QList<QJsonObject> out;
+// Read once into records, as the page reads its answer.
+QList<CashOperationType> bigTypes() {
+    QList<CashOperationType> out;
     for (int i = 0; i < kTypes; ++i)
-        out.append(QJsonObject{{"id", QStringLiteral("t%1").arg(i)},
-                               {"name", QStringLiteral("Тип операции %1").arg(i)},
-                               {"direction", i % 4 ? "OUT" : "IN"},
-                               {"effect", "EXPENSE"},
-                               {"counterpartyKind", i % 2 ? "NONE" : "SUPPLIER"},
-                               {"categoryId", "c1"},
-                               {"categoryName", QStringLiteral("Статья %1").arg(i % 40)},
-                               {"amountLimit", "15000.00"},
-                               {"commentRequired", true},
-                               {"photoRequired", i % 3 == 0},
-                               {"restaurantIds", QJsonArray{"r1", "r2"}},
-                               {"active", i % 9 != 0}});
+        out.append(
+            CashOperationType::fromJson(QJsonObject{{"id", QStringLiteral("t%1").arg(i)},
+                                                    {"name", QStringLiteral("Тип операции %1").arg(i)},
+                                                    {"direction", i % 4 ? "OUT" : "IN"},
+                                                    {"effect", "EXPENSE"},
+                                                    {"counterpartyKind", i % 2 ? "NONE" : "SUPPLIER"},
+                                                    {"categoryId", "c1"},
+                                                    {"categoryName", QStringLiteral("Статья %1").arg(i % 40)},
+                                                    {"amountLimit", "15000.00"},
+                                                    {"commentRequired", true},
+                                                    {"photoRequired", i % 3 == 0},
+                                                    {"restaurantIds", QJsonArray{"r1", "r2"}},
+                                                    {"active", i % 9 != 0}}));
     return out;
 }
 
@@ -96,33 +98,33 @@ double plainTree(QTreeView& view, const QList<QJsonObject>& categories) {
     return since(start);
 }
 
-double ourTable(TabroTable& table, const QList<QJsonObject>& types) {
+double ourTable(TabroTable& table, const QList<CashOperationType>& types) {
     const auto start = std::chrono::steady_clock::now();
     const FinanceTexts& f = appStrings().finance();
     const CashDeskTexts& d = appStrings().cashDesk();
     std::vector<TabroTableRow> rows;
     rows.reserve(size_t(types.size()));
-    for (const QJsonObject& type : types) {
+    for (const CashOperationType& type : types) {
         const CashTypeTexts texts = cashTypeTexts(type, f, d);
-        rows.push_back({.cells = {type.value(u"name").toString(), texts.operation, texts.counterparty,
-                                  texts.destination, texts.limit, texts.requirements, texts.branches, texts.status}});
+        rows.push_back({.cells = {type.name, texts.operation, texts.counterparty, texts.destination,
+                                  texts.limit, texts.requirements, texts.branches, texts.status}});
     }
     table.setRows(std::move(rows));
     benchPaintFrame(&table);
     return since(start);
 }
 
-double plainTable(QTableView& view, QStandardItemModel& model, const QList<QJsonObject>& types) {
+double plainTable(QTableView& view, QStandardItemModel& model, const QList<CashOperationType>& types) {
     const auto start = std::chrono::steady_clock::now();
     const FinanceTexts& f = appStrings().finance();
     const CashDeskTexts& d = appStrings().cashDesk();
     model.clear();
     model.setColumnCount(8);
-    for (const QJsonObject& type : types) {
+    for (const CashOperationType& type : types) {
         const CashTypeTexts texts = cashTypeTexts(type, f, d);
         QList<QStandardItem*> row;
-        for (const QString& cell : {type.value(u"name").toString(), texts.operation, texts.counterparty,
-                                    texts.destination, texts.limit, texts.requirements, texts.branches, texts.status})
+        for (const QString& cell : {type.name, texts.operation, texts.counterparty, texts.destination,
+                                    texts.limit, texts.requirements, texts.branches, texts.status})
             row.append(new QStandardItem(cell));
         model.appendRow(row);
     }
@@ -151,7 +153,7 @@ int main(int argc, char** argv) {
     tree.resize(kSize);
     tree.show();
 
-    const QList<QJsonObject> types = bigTypes();
+    const QList<CashOperationType> types = bigTypes();
     const QStringList heads = appStrings().finance().ctHead();
     std::vector<TabroTableColumn> columns;
     for (const QString& head : heads)

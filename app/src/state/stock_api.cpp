@@ -661,24 +661,24 @@ QCoro::Task<QList<MeasureUnit>> StockApi::measureUnits() {
     return answerRecords<MeasureUnit>(units());
 }
 
-QCoro::Task<QJsonObject> StockApi::itemUsage(QString itemId) {
-    return _object([=, &c = _c]() {
+QCoro::Task<ItemUsage> StockApi::itemUsage(QString itemId) {
+    return answerRecord<ItemUsage>(_object([=, &c = _c]() {
         return c.api().get(apiPath({u"inventory-items"_s, itemId, u"usage"_s}));
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::replacePreview(QString itemId, QString replacementId,
-                                                  std::optional<QDateTime> effectiveFrom) {
-    return _object([=, &c = _c]() {
+QCoro::Task<ItemReplacePreview> StockApi::replacePreview(QString itemId, QString replacementId,
+                                                         std::optional<QDateTime> effectiveFrom) {
+    return answerRecord<ItemReplacePreview>(_object([=, &c = _c]() {
         QJsonObject body{{u"replacementItemId"_s, replacementId}};
         if (effectiveFrom)
             body.insert(u"effectiveFrom"_s, utcText(*effectiveFrom));
         return c.api().post(apiPath({u"inventory-items"_s, itemId, u"replace-preview"_s}), body);
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::replaceItem(ItemReplacement r) {
-    return _object([=, &c = _c]() {
+QCoro::Task<ItemReplaceResult> StockApi::replaceItem(ItemReplacement r) {
+    return answerRecord<ItemReplaceResult>(_object([=, &c = _c]() {
         QJsonObject body = reasonBody(r.reason);
         body.insert(u"replacementItemId"_s, r.replacementId);
         if (r.effectiveFrom)
@@ -686,7 +686,7 @@ QCoro::Task<QJsonObject> StockApi::replaceItem(ItemReplacement r) {
         body.insert(u"versionIds"_s, QJsonArray::fromStringList(r.versionIds));
         return c.api().postOnce(apiPath({u"inventory-items"_s, r.itemId, u"replace"_s}), body,
                                 u"replace:"_s + r.itemId + u':' + r.replacementId);
-    });
+    }));
 }
 
 QCoro::Task<QJsonObject> StockApi::setItemActive(QString itemId, bool active, QString reason) {
@@ -792,19 +792,19 @@ QCoro::Task<QList<QJsonObject>> StockApi::itemsRegister(bool active, std::option
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::stockBalances(QString warehouseId, bool includeEmpty) {
+QCoro::Task<StockBalances> StockApi::stockBalances(QString warehouseId, bool includeEmpty) {
     return balancesOf(std::nullopt, includeEmpty, std::move(warehouseId));
 }
 
-QCoro::Task<QJsonObject> StockApi::balancesOf(std::optional<QDateTime> asOf, bool includeEmpty,
-                                              QString warehouseId) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockBalances> StockApi::balancesOf(std::optional<QDateTime> asOf, bool includeEmpty,
+                                                QString warehouseId) {
+    return answerRecord<StockBalances>(_object([=, &c = _c]() {
         ApiQuery query{{u"warehouseId"_s, warehouseId}};
         addWhenGiven(query, u"asOf"_s, asOf);
         if (includeEmpty)
             query.append({u"includeEmpty"_s, u"true"_s});
         return c.api().get(u"/stock/balances"_s, std::move(query));
-    });
+    }));
 }
 
 QCoro::Task<QJsonObject> StockApi::stockTurnover(StockReportScope scope, std::optional<QString> itemType) {

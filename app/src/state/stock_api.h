@@ -14,7 +14,9 @@
 #include "api/core_api.h"
 #include "state/business_controller.h"
 #include "state/inventory_session_records.h"
+#include "state/item_usage_records.h"
 #include "state/rights.h"
+#include "state/stock_balance_records.h"
 #include "state/stock_document_record.h"
 #include "state/stock_movement_records.h"
 
@@ -189,10 +191,10 @@ public:
     QCoro::Task<QList<QJsonObject>> units();
     // The same units read once.
     QCoro::Task<QList<MeasureUnit>> measureUnits();
-    QCoro::Task<QJsonObject> itemUsage(QString itemId);
-    QCoro::Task<QJsonObject> replacePreview(QString itemId, QString replacementId,
-                                            std::optional<QDateTime> effectiveFrom);
-    QCoro::Task<QJsonObject> replaceItem(ItemReplacement replacement);
+    QCoro::Task<ItemUsage> itemUsage(QString itemId);
+    QCoro::Task<ItemReplacePreview> replacePreview(QString itemId, QString replacementId,
+                                                   std::optional<QDateTime> effectiveFrom);
+    QCoro::Task<ItemReplaceResult> replaceItem(ItemReplacement replacement);
     QCoro::Task<QJsonObject> setItemActive(QString itemId, bool active, QString reason);
     // The answer's "receipt": none when the item has none.
     QCoro::Task<std::optional<QJsonObject>> lastReceipt(QString itemId, LastReceiptOf of = {});
@@ -209,9 +211,9 @@ public:
                                                  MovementsPage page = {});
     QCoro::Task<QJsonObject> kindMovements(QString itemId, QString kind, StockReportScope scope);
     QCoro::Task<QList<QJsonObject>> itemsRegister(bool active, std::optional<QString> type = std::nullopt);
-    QCoro::Task<QJsonObject> stockBalances(QString warehouseId, bool includeEmpty);
-    QCoro::Task<QJsonObject> balancesOf(std::optional<QDateTime> asOf, bool includeEmpty,
-                                        QString warehouseId);
+    QCoro::Task<StockBalances> stockBalances(QString warehouseId, bool includeEmpty);
+    QCoro::Task<StockBalances> balancesOf(std::optional<QDateTime> asOf, bool includeEmpty,
+                                          QString warehouseId);
     QCoro::Task<QJsonObject> stockTurnover(StockReportScope scope, std::optional<QString> itemType = std::nullopt);
     QCoro::Task<QJsonObject> itemCard(QString itemId, StockReportScope scope);
     QCoro::Task<QJsonObject> stockNegatives(QDateTime from, QString branchId, QDateTime to);

@@ -45,10 +45,25 @@ QJsonObject row(const QString& id, const QString& onHand, QJsonObject extra = {}
     return r;
 }
 
-QStringList ids(const QList<QJsonObject>& rows) {
+QStringList ids(const QList<StockBalance>& rows) {
     QStringList out;
+    for (const StockBalance& r : rows)
+        out << r.itemId;
+    return out;
+}
+
+QList<StockBalance> records(const QList<QJsonObject>& rows) {
+    QList<StockBalance> out;
     for (const QJsonObject& r : rows)
-        out << r.value("itemId").toString();
+        out << StockBalance::fromJson(r);
+    return out;
+}
+
+// Rows in the server's shape, as the movements page takes them.
+QList<QJsonObject> shapes(const QList<StockBalance>& rows) {
+    QList<QJsonObject> out;
+    for (const StockBalance& r : rows)
+        out << r.toJson();
     return out;
 }
 
@@ -181,7 +196,9 @@ private Q_SLOTS:
         QFETCH(bool, negative);
         QFETCH(QString, sort);
         QFETCH(QStringList, kept);
-        QCOMPARE(ids(visibleBalances(rows, {.query = query, .negativeOnly = negative, .sort = sort})), kept);
+        QCOMPARE(
+            ids(visibleBalances(records(rows), {.query = query, .negativeOnly = negative, .sort = sort})),
+            kept);
     }
 
     void zeroMark() {
@@ -194,11 +211,11 @@ private Q_SLOTS:
     void mergeOverWarehouses() {
         QJsonObject noValue = row("x", "2");
         noValue.remove("value");
-        const QList<QJsonObject> merged = mergeBalances(
-            {{"A", {row("a", "0.1", {{"value", "0.1"}}), noValue, row("n", "-4")}},
-             {"B", {row("a", "0.2", {{"value", "1000000000000000.2"}}), row("b", "5"), row("x", "3"),
-                    row("n", "4")}}});
-        QCOMPARE(ids(merged), (QStringList{"a", "x", "n", "b"}));
+        const QList<QJsonObject> merged = shapes(
+            mergeBalances({{"A", records({row("a", "0.1", {{"value", "0.1"}}), noValue, row("n", "-4")})},
+                           {"B", records({row("a", "0.2", {{"value", "1000000000000000.2"}}), row("b", "5"),
+                                          row("x", "3"), row("n", "4")})}}));
+        QCOMPARE(ids(records(merged)), (QStringList{"a", "x", "n", "b"}));
         const QJsonObject a = merged[0];
         QCOMPARE(a.value("onHand").toString(), u"0.3"_s);
         QCOMPARE(a.value("value").toString(), u"1000000000000000.3"_s);
@@ -369,7 +386,7 @@ private Q_SLOTS:
         QVERIFY(first.cells.back().isEmpty());
         b.balances("A", {row("a", "7")});
         b.tab->_setIncludeEmpty(false);
-        QTRY_VERIFY(b.tab->rows() && b.tab->rows()->front().value("onHand") == u"7"_s);
+        QTRY_VERIFY(b.tab->rows() && b.tab->rows()->front().onHand == u"7"_s);
         QTRY_VERIFY(!balanceCell().isEmpty() && balanceCell() != before);
         QVERIFY(balanceCell().startsWith(u'7'));
     }
@@ -489,13 +506,14 @@ private Q_SLOTS:
 
         const QString one = balancesPrintHtml(
             "14.03.2025 10:00", s.goods(), true, u"Сеть <Ромашка>"_s, "Кухня",
-            {row("a", "2500", {{"itemName", "Соль & <b>перец</b>"}, {"itemArticle", "S-1"}})}, s.stock(), {});
+            records({row("a", "2500", {{"itemName", "Соль & <b>перец</b>"}, {"itemArticle", "S-1"}})}),
+            s.stock(), {});
         QVERIFY(one.contains(u"<p><b>Сеть:</b> Сеть &lt;Ромашка&gt;</p>"_s));
         QVERIFY(one.contains(u"<td>Соль &amp; &lt;b&gt;перец&lt;&#47;b&gt;<br><span class=\"k\">Сырьё, S-1</span></td>"_s));
         QVERIFY(one.contains(u"<td class=\"n\">2\u00A0500\u00A0г (2,5\u00A0кг)</td>"_s));
 
-        QJsonObject merged = row("a", "3");
-        merged.insert("qty", QJsonObject{{"B", "3"}});
+        StockBalance merged = StockBalance::fromJson(row("a", "3"));
+        merged.qty.insert("B", "3");
         const QString summary =
             balancesPrintHtml("14.03.2025", s.goods(), false, std::nullopt, s.goods().allWarehouses(), {merged},
                               s.stock(), {kA, kB});

@@ -16,18 +16,22 @@ using namespace tx;
 namespace {
 using Obj = QJsonObject;
 
-QStringList ids(const QList<QJsonObject>& list) {
+template <typename Record> QStringList ids(const QList<Record>& list) {
     QStringList out;
-    for (const QJsonObject& o : list)
-        out << o.value("id").toString() + u':' + o.value("name").toString();
+    for (const Record& o : list)
+        out << o.id + u':' + o.name;
     return out;
 }
 
-QList<QJsonObject> list(const QJsonArray& array) {
-    QList<QJsonObject> out;
+template <typename Record> QList<Record> list(const QJsonArray& array) {
+    QList<Record> out;
     for (const QJsonValue& v : array)
-        out << v.toObject();
+        out << Record::fromJson(v.toObject());
     return out;
+}
+
+MoneyTransaction record(const Obj& t) {
+    return MoneyTransaction::fromJson(t);
 }
 
 QStringList blockLines(QWidget* block) {
@@ -48,7 +52,7 @@ private Q_SLOTS:
 
     void rules_data() {
         QTest::addColumn<bool>("right");
-        QTest::addColumn<Obj>("t");
+        QTest::addColumn<Obj>("json");
         QTest::addColumn<QString>("holds");  // revise, draft, unpost, restore, latest, versions
         const auto row = [](const char* name, bool right, Obj t, const char* holds) {
             QTest::newRow(name) << right << t << QString::fromLatin1(holds);
@@ -87,8 +91,9 @@ private Q_SLOTS:
     }
     void rules() {
         QFETCH(bool, right);
-        QFETCH(Obj, t);
+        QFETCH(Obj, json);
         QFETCH(QString, holds);
+        const MoneyTransaction t = record(json);
         const auto f = financeFixture(right ? QStringList{u"finance.adjust"_qs} : QStringList{});
         const BusinessController& c = *f->controller;
         QStringList got;
@@ -108,25 +113,28 @@ private Q_SLOTS:
     }
 
     void choices() {
-        const QList<QJsonObject> all = list(categories());
-        const auto with = [](Obj t) { return t; };
+        const QList<MoneyCategory> all = list<MoneyCategory>(categories());
+        const auto with = [](Obj t) { return record(t); };
         // A revenue transaction keeps to revenue categories.
         QCOMPARE(ids(moneyCategoryChoices(all, with(Obj{{"categoryId", "c2"}}))),
                  (QStringList{u"c2:Выручка зала"_qs, u"c6:Доставка"_qs}));
         // Any other to none of the revenue and cost kinds, without the switched-off.
-        QCOMPARE(ids(moneyCategoryChoices(all, Obj{{"categoryId", "c1"}})), (QStringList{u"c1:Аренда"_qs, u"c5:Связь"_qs}));
-        QCOMPARE(ids(moneyCategoryChoices(all, Obj{})), (QStringList{u"c1:Аренда"_qs, u"c5:Связь"_qs}));
+        QCOMPARE(ids(moneyCategoryChoices(all, record(Obj{{"categoryId", "c1"}}))),
+                 (QStringList{u"c1:Аренда"_qs, u"c5:Связь"_qs}));
+        QCOMPARE(ids(moneyCategoryChoices(all, record(Obj{}))),
+                 (QStringList{u"c1:Аренда"_qs, u"c5:Связь"_qs}));
         // The current one stays choosable: switched off, of another kind, or unknown by its name.
-        QCOMPARE(ids(moneyCategoryChoices(all, Obj{{"categoryId", "c4"}})),
+        QCOMPARE(ids(moneyCategoryChoices(all, record(Obj{{"categoryId", "c4"}}))),
                  (QStringList{u"c1:Аренда"_qs, u"c5:Связь"_qs, u"c4:Старая статья"_qs}));
-        QCOMPARE(ids(moneyCategoryChoices(all, Obj{{"categoryId", "c3"}})),
+        QCOMPARE(ids(moneyCategoryChoices(all, record(Obj{{"categoryId", "c3"}}))),
                  (QStringList{u"c1:Аренда"_qs, u"c5:Связь"_qs, u"c3:Продукты"_qs}));
-        QCOMPARE(ids(moneyCategoryChoices(all, Obj{{"categoryId", "c99"}, {"categoryName", "Удалённая"}})),
-                 (QStringList{u"c1:Аренда"_qs, u"c5:Связь"_qs, u"c99:Удалённая"_qs}));
-        QCOMPARE(ids(moneyCategoryChoices(all, Obj{{"categoryId", "c98"}})),
+        QCOMPARE(
+            ids(moneyCategoryChoices(all, record(Obj{{"categoryId", "c99"}, {"categoryName", "Удалённая"}}))),
+            (QStringList{u"c1:Аренда"_qs, u"c5:Связь"_qs, u"c99:Удалённая"_qs}));
+        QCOMPARE(ids(moneyCategoryChoices(all, record(Obj{{"categoryId", "c98"}}))),
                  (QStringList{u"c1:Аренда"_qs, u"c5:Связь"_qs, u"c98:"_qs}));
         // An account outside the network's list is named by its id.
-        const QList<QJsonObject> accounts = list(tx::accounts());
+        const QList<TillAccount> accounts = list<TillAccount>(tx::accounts());
         QCOMPARE(ids(moneyAccountChoices(accounts, u"a9"_qs)).last(), u"a9:a9"_qs);
         QCOMPARE(moneyAccountChoices(accounts, u"a1"_qs).size(), accounts.size());
     }
@@ -186,15 +194,16 @@ private Q_SLOTS:
         QFETCH(Obj, sent);
         QFETCH(bool, valid);
         const auto f = financeFixture({});
-        MoneyEditValues v = moneyEditStart(stored, kZone);
+        const MoneyTransaction t = record(stored);
+        MoneyEditValues v = moneyEditStart(t, kZone);
         QCOMPARE(v.amount, u"1 500"_qs);
         QCOMPARE(v.day, QDate(2024, 3, 11));
         edit(v);
         // The body as the server receives it.
         f->server.on("POST", b + "/financial-transactions/t1/save", FakeResponse::json(Obj{{"revisionNo", 2}}));
-        awaitTask(FinanceApi(*f->controller).saveTransaction(u"t1"_qs, moneyEditOf(stored, v, kZone)));
+        awaitTask(FinanceApi(*f->controller).saveTransaction(u"t1"_qs, moneyEditOf(t, v, kZone)));
         QCOMPARE(requestlog::writes(f->server).last().json().toObject(), sent);
-        QCOMPARE(moneyEditValid(stored, v, kZone), valid);
+        QCOMPARE(moneyEditValid(t, v, kZone), valid);
     }
 
     void editPostedThroughThePage() {

@@ -67,17 +67,17 @@ void routes(FakeServer& s, const QJsonArray& list = types()) {
     s.on("GET", kApi + kChanges, FakeResponse::json(items({})));
 }
 
-QList<QJsonObject> objects(const QJsonArray& list) {
-    QList<QJsonObject> out;
+template <typename Record> QList<Record> records(const QJsonArray& list) {
+    QList<Record> out;
     for (const QJsonValue& v : list)
-        out << v.toObject();
+        out << Record::fromJson(v.toObject());
     return out;
 }
 
-QStringList ids(const QList<QJsonObject>& list) {
+template <typename Record> QStringList ids(const QList<Record>& list) {
     QStringList out;
-    for (const QJsonObject& o : list)
-        out << o.value("id").toString();
+    for (const Record& o : list)
+        out << o.id;
     return out;
 }
 
@@ -152,7 +152,8 @@ private Q_SLOTS:
         QFETCH(QString, direction);
         QFETCH(bool, smallPurchase);
         QFETCH(QStringList, offered);
-        QCOMPARE(ids(cashTypeCategories(objects(categories()), direction, smallPurchase)), offered);
+        QCOMPARE(ids(cashTypeCategories(records<MoneyCategory>(categories()), direction, smallPurchase)),
+                 offered);
     }
 
     void savable_data() {
@@ -258,7 +259,8 @@ private Q_SLOTS:
         QFETCH(std::optional<QJsonObject>, type);
         QFETCH(std::function<void(CashTypeForm&)>, edit);
         QFETCH(QJsonObject, body);
-        CashTypeForm form = cashTypeForm(type, std::nullopt);
+        CashTypeForm form = cashTypeForm(
+            type ? std::optional(CashOperationType::fromJson(*type)) : std::nullopt, std::nullopt);
         edit(form);
         QCOMPARE(cashTypeBody(form), body);
     }
@@ -345,7 +347,8 @@ private Q_SLOTS:
 
         const auto russianAgain = switchAppLanguage(u"kk"_s);
         const FinanceTexts& kk = appStrings().finance();
-        const CashTypeTexts depositTexts = cashTypeTexts(typeNamed("deposit"), kk, appStrings().cashDesk());
+        const CashTypeTexts depositTexts =
+            cashTypeTexts(CashOperationType::fromJson(typeNamed("deposit")), kk, appStrings().cashDesk());
         QVERIFY(list && list == x.find(listKey));
         if (table) {
             auto* t = qobject_cast<TabroTable*>(list.data());

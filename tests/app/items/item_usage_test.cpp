@@ -111,7 +111,8 @@ private Q_SLOTS:
     void versionToOpen() {
         QFETCH(QJsonArray, versions);
         QFETCH(QString, opened);
-        const std::optional<QString> got = usageVersionToOpen(QJsonObject{{"versions", versions}});
+        const std::optional<QString> got =
+            ItemUsageRecipe::fromJson(QJsonObject{{"versions", versions}}).versionToOpen();
         QCOMPARE(got.value_or(QString()), opened);
     }
 

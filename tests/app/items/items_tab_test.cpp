@@ -140,7 +140,8 @@ private Q_SLOTS:
         ItemsData data;
         data.items = {item("x", active)};
         if (!onHand.isUndefined())
-            data.balances.insert("x", QJsonObject{{"itemId", "x"}, {"onHand", onHand}});
+            data.balances.insert("x",
+                                 StockBalance::fromJson(QJsonObject{{"itemId", "x"}, {"onHand", onHand}}));
         if (!minQty.isEmpty())
             data.minQty.insert("x", minQty);
         if (hidden)
@@ -175,7 +176,7 @@ private Q_SLOTS:
                       item("out"),
                       item("counting")};
         for (const char* id : {"fine", "low", "counting"})
-            data.balances.insert(id, QJsonObject{{"onHand", "10"}});
+            data.balances.insert(id, StockBalance{.onHand = QStringLiteral("10")});
         data.minQty.insert("low", "11");
         data.counting.insert("counting");
         QStringList ids;
@@ -191,7 +192,7 @@ private Q_SLOTS:
         data.items = {QJsonObject{{"id", "a"}, {"name", "Яблоко"}, {"nameKk", "Алма"}, {"active", true}},
                       QJsonObject{{"id", "b"}, {"name", "апельсин"}, {"barcode", 4870001}, {"active", true}},
                       QJsonObject{{"id", "c"}, {"name", "Банан"}, {"active", true}}};
-        data.balances.insert("a", QJsonObject{{"onHand", "1"}});
+        data.balances.insert("a", StockBalance{.onHand = QStringLiteral("1")});
         const auto ids = [&](const QString& query, const QString& lang) {
             QStringList found;
             for (const QJsonObject& each : shownItems(data, {.query = query}, lang))

@@ -230,14 +230,14 @@ QList<Sent> sentTable() {
          {},
          {}},
         {"balances",
-         obj([](StockApi& s) { return s.stockBalances("w1", false); }),
+         call<StockBalances>([](StockApi& s) { return s.stockBalances("w1", false); }),
          "GET",
          "/stock/balances",
          "warehouseId=w1",
          {},
          {}},
         {"balances as of",
-         obj([](StockApi& s) { return s.balancesOf(almaty(15, 12), true, "w1"); }),
+         call<StockBalances>([](StockApi& s) { return s.balancesOf(almaty(15, 12), true, "w1"); }),
          "GET",
          "/stock/balances",
          "warehouseId=w1&asOf=2024-03-15T07:00:00.000Z&includeEmpty=true",
@@ -267,9 +267,8 @@ QList<Sent> sentTable() {
          "",
          Obj{{"skipUncounted", true}},
          {}},
-        {"count approved with its version", count([](StockApi& s) {
-             return s.approveInventory(InventorySession{.id = "s1", .version = 7});
-         }),
+        {"count approved with its version",
+         count([](StockApi& s) { return s.approveInventory(InventorySession{.id = "s1", .version = 7}); }),
          "POST", "/inventory-sessions/s1/approve", "", Obj{}, "\"7\""},
         {"final choice",
          count([](StockApi& s) {
@@ -295,7 +294,7 @@ QList<Sent> sentTable() {
          Obj{},
          {}},
         {"replacement",
-         obj([](StockApi& s) {
+         call<ItemReplaceResult>([](StockApi& s) {
              return s.replaceItem({.itemId = "i1",
                                    .replacementId = "i2",
                                    .reason = "Нет в продаже",

@@ -101,7 +101,8 @@ private Q_SLOTS:
     }
     void notes() {
         QFETCH(QJsonObject, extra);
-        QTEST(TillReceiptsPage::notes(receipt("p", extra), Strings::of().finance()), "notes");
+        QTEST(TillReceiptsPage::notes(TillReceipt::fromJson(receipt("p", extra)), Strings::of().finance()),
+              "notes");
     }
 
     // Sections on screen: receipts with their notes, the refunds with the minus sign, the totals.
@@ -226,7 +227,10 @@ private Q_SLOTS:
     void countText() {
         QFETCH(QJsonValue, count);
         QFETCH(QString, shown);
-        QCOMPARE(TillReceiptsPage::countText(count, Strings::of().finance()).value_or(QString()), shown);
+        // Counts are read as the report's section reads them.
+        const std::optional<int> read =
+            TillReceiptSection::fromJson(QJsonObject{{"salesCount", count}}).salesCount;
+        QCOMPARE(TillReceiptsPage::countText(read, Strings::of().finance()).value_or(QString()), shown);
     }
 
     void closedMidLoad() {

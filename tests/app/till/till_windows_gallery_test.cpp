@@ -65,7 +65,7 @@ private Q_SLOTS:
             StandIn s;
             auto* page = s.show(new TillReceiptsPage(s.c(), u"ts-1002"_qs), {width, 1500});
             QTRY_VERIFY(page->data().has_value());
-            QVERIFY(!page->data()->value("sections").toArray().isEmpty());
+            QVERIFY(!page->data()->sections.isEmpty());
             QVERIFY(allAnswered(*s.c().api().client()));
             QVERIFY(gallery.shoot(s.window.get(), width > 1000 ? u"till_window_receipts_wide"_qs
                                                                : u"till_window_receipts_narrow"_qs));

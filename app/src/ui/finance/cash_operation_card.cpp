@@ -822,8 +822,9 @@ QCoro::Task<void> CashJournalCard::_version(bool edit) {
             _setBusy(false);
             co_return;
         }
-        auto actionCall = edit ? editMoney(this, *c, *transaction, _params.refresh)
-                               : deleteMoney(this, *c, *transaction, _params.refresh);
+        const MoneyTransaction record = MoneyTransaction::fromJson(*transaction);
+        auto actionCall = edit ? editMoney(this, *c, record, _params.refresh)
+                               : deleteMoney(this, *c, record, _params.refresh);
         const std::optional<QJsonObject> done = co_await ticket.step(actionCall);
         _setBusy(false);
         if (!done)

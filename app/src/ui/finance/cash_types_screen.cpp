@@ -7,6 +7,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/guard.h"
@@ -42,49 +43,21 @@ const QString kLoad = u"load"_s;
 constexpr int kNameLimit = 100;
 constexpr int kDescriptionLimit = 300;
 
-std::optional<QString> textOf(const QJsonObject& object, const QString& key) {
-    const QJsonValue value = object.value(key);
-    if (value.isString() && !value.toString().isEmpty())
-        return value.toString();
-    return std::nullopt;
-}
-
-bool flag(const QJsonObject& object, const QString& key) {
-    return object.value(key) == QJsonValue(true);
-}
-
 QString label(const TextMap& map, const QString& code) {
     return map.value(code).value_or(QString());
 }
 
-// A limit as the server wrote it; none for no limit.
-std::optional<QString> limitOf(const QJsonObject& type) {
-    const QJsonValue value = type.value(u"amountLimit"_s);
-    if (value.isNull() || value.isUndefined())
-        return std::nullopt;
-    const QString text = jsonDecimalText(value);
-    return text.isEmpty() ? std::nullopt : std::optional(text);
-}
-
-QStringList branchIds(const QJsonObject& type) {
-    QStringList out;
-    for (const QJsonValue& id : type.value(u"restaurantIds"_s).toArray())
-        if (id.isString())
-            out.append(id.toString());
-    return out;
-}
-
-QStringList requirementWords(const QJsonObject& type, const FinanceTexts& f, const CashDeskTexts& d) {
+QStringList requirementWords(const CashOperationType& type, const FinanceTexts& f, const CashDeskTexts& d) {
     QStringList words;
-    if (flag(type, u"commentRequired"_s))
+    if (type.commentRequired)
         words << f.withComment();
-    if (flag(type, u"photoRequired"_s))
+    if (type.photoRequired)
         words << f.withPhoto();
-    if (flag(type, u"approvalRequired"_s))
+    if (type.approvalRequired)
         words << f.withApproval();
-    if (flag(type, u"smallPurchase"_s))
+    if (type.smallPurchase)
         words << d.withSmallPurchase();
-    if (flag(type, u"sourceChoice"_s))
+    if (type.sourceChoice)
         words << d.withSourceChoice();
     return words;
 }
@@ -109,7 +82,7 @@ QWidget* captioned(std::function<QString(const Strings&)> text, QWidget* field, 
 QCoro::Task<void> saveType(BusinessController* c, CashTypeForm form) {
     const QJsonObject body = cashTypeBody(form);
     if (form.type) {
-        auto updateCall = FinanceApi(*c).updateCashOperationType(form.type->value(u"id"_s).toString(), body);
+        auto updateCall = FinanceApi(*c).updateCashOperationType(form.type->id, body);
         co_await std::move(updateCall);
     } else {
         auto createCall = FinanceApi(*c).createCashOperationType(body);
@@ -117,42 +90,45 @@ QCoro::Task<void> saveType(BusinessController* c, CashTypeForm form) {
     }
 }
 
-// Categories, then the accounts over the whole network; both or nothing.
-QCoro::Task<QPair<QList<QJsonObject>, QList<QJsonObject>>> choicesOf(BusinessController* c) {
-    auto categoriesCall = FinanceApi(*c).categories();
-    const QList<QJsonObject> categories = co_await std::move(categoriesCall);
-    auto accountsCall = FinanceApi(*c).accounts(true);
-    const QList<QJsonObject> accounts = co_await std::move(accountsCall);
+// Categories, then the accounts over the whole network; both or nothing. Other screens read
+// these lists as the server sent them; here they are read once into records.
+QCoro::Task<QPair<QList<MoneyCategory>, QList<TillAccount>>> choicesOf(BusinessController* c) {
+    auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
+    const QList<MoneyCategory> categories = co_await std::move(categoriesCall);
+    auto accountsCall = answerRecords<TillAccount>(FinanceApi(*c).accounts(true));
+    const QList<TillAccount> accounts = co_await std::move(accountsCall);
     co_return qMakePair(categories, accounts);
 }
 } // namespace
 
 // ---- The rules of the form ----------------------------------------------------------------------
 
-CashTypeForm cashTypeForm(const std::optional<QJsonObject>& type, const std::optional<QJsonObject>& templ) {
+CashTypeForm cashTypeForm(const std::optional<CashOperationType>& type,
+                          const std::optional<CashOperationType>& templ) {
     CashTypeForm form;
     form.type = type;
-    const QJsonObject t = type.value_or(QJsonObject());
-    const QJsonObject from = type ? QJsonObject() : templ.value_or(QJsonObject());
-    form.direction = textOf(t, u"direction"_s).value_or(textOf(from, u"direction"_s).value_or(u"OUT"_s));
-    form.counterparty = textOf(t, u"counterpartyKind"_s).value_or(u"NONE"_s);
+    const CashOperationType t = type.value_or(CashOperationType());
+    const CashOperationType from = type ? CashOperationType() : templ.value_or(CashOperationType());
+    const auto orElse = [](const QString& text, const QString& otherwise) {
+        return text.isEmpty() ? otherwise : text;
+    };
+    form.direction = orElse(t.direction, orElse(from.direction, u"OUT"_s));
+    form.counterparty = orElse(t.counterpartyKind, u"NONE"_s);
     if (type)
-        form.target = flag(t, u"branchSafe"_s)                ? u"SAFE"_s
-                      : textOf(t, u"accountId"_s).has_value() ? u"ACCOUNT"_s
-                                                              : u"CATEGORY"_s;
-    form.categoryId = type ? textOf(t, u"categoryId"_s) : textOf(from, u"categoryId"_s);
-    form.accountId = textOf(t, u"accountId"_s);
-    form.name = type ? t.value(u"name"_s).toString() : from.value(u"name"_s).toString();
-    if (const std::optional<QString> limit = limitOf(t))
-        form.limit = amountInputText(*limit);
-    form.description = t.value(u"description"_s).toString();
-    form.smallPurchase = flag(t, u"smallPurchase"_s);
-    form.sourceChoice = flag(t, u"sourceChoice"_s);
-    form.commentRequired = flag(t, u"commentRequired"_s);
-    form.photoRequired = flag(t, u"photoRequired"_s);
-    form.approvalRequired = flag(t, u"approvalRequired"_s);
-    form.active = type ? t.value(u"active"_s).toBool(true) : true;
-    form.branches = branchIds(t);
+        form.target = t.branchSafe ? u"SAFE"_s : t.accountId.has_value() ? u"ACCOUNT"_s : u"CATEGORY"_s;
+    form.categoryId = type ? t.categoryId : from.categoryId;
+    form.accountId = t.accountId;
+    form.name = type ? t.name : from.name;
+    if (t.amountLimit)
+        form.limit = amountInputText(*t.amountLimit);
+    form.description = t.description.value_or(QString());
+    form.smallPurchase = t.smallPurchase;
+    form.sourceChoice = t.sourceChoice;
+    form.commentRequired = t.commentRequired;
+    form.photoRequired = t.photoRequired;
+    form.approvalRequired = t.approvalRequired;
+    form.active = t.active;
+    form.branches = t.restaurantIds;
     return form;
 }
 
@@ -180,8 +156,8 @@ QJsonObject cashTypeBody(const CashTypeForm& form) {
     if (form.type) {
         // The server keeps the destination keys not sent: a type that leaves the safe or an
         // account would otherwise still be read as going there.
-        const bool wasSafe = flag(*form.type, u"branchSafe"_s);
-        const bool hadAccount = textOf(*form.type, u"accountId"_s).has_value();
+        const bool wasSafe = form.type->branchSafe;
+        const bool hadAccount = form.type->accountId.has_value();
         if (wasSafe && form.target != u"SAFE"_s)
             body.insert(u"branchSafe"_s, false);
         if (hadAccount && form.target != u"ACCOUNT"_s)
@@ -216,11 +192,11 @@ QJsonObject cashTypeBody(const CashTypeForm& form) {
     return body;
 }
 
-QList<QJsonObject> cashTypeCategories(const QList<QJsonObject>& categories, const QString& direction,
-                                      bool smallPurchase) {
-    QList<QJsonObject> out;
-    for (const QJsonObject& category : categories) {
-        const QString kind = category.value(u"kind"_s).toString();
+QList<MoneyCategory> cashTypeCategories(const QList<MoneyCategory>& categories, const QString& direction,
+                                        bool smallPurchase) {
+    QList<MoneyCategory> out;
+    for (const MoneyCategory& category : categories) {
+        const QString& kind = category.kind;
         if (kind == u"CONTRA_REVENUE"_s || kind == u"REFUND"_s)
             continue;
         if (kind == u"COGS"_s) {
@@ -234,33 +210,32 @@ QList<QJsonObject> cashTypeCategories(const QList<QJsonObject>& categories, cons
     return out;
 }
 
-CashTypeTexts cashTypeTexts(const QJsonObject& type, const FinanceTexts& f, const CashDeskTexts& d) {
+CashTypeTexts cashTypeTexts(const CashOperationType& type, const FinanceTexts& f, const CashDeskTexts& d) {
     CashTypeTexts out;
-    const QString direction = type.value(u"direction"_s).toString();
-    if (direction == u"OUT"_s && !textOf(type, u"categoryId"_s)) {
+    const QString& direction = type.direction;
+    if (direction == u"OUT"_s && !type.categoryId) {
         out.operation = f.ctRevenueOut();
     } else {
-        QStringList parts{label(f.directions(), direction), label(f.typeEffects(), type.value(u"effect"_s).toString())};
+        QStringList parts{label(f.directions(), direction), label(f.typeEffects(), type.effect)};
         parts.removeAll(QString());
         out.operation = parts.join(u", "_s);
     }
-    const QString counterparty = type.value(u"counterpartyKind"_s).toString();
-    if (counterparty != u"NONE"_s)
-        out.counterparty = label(f.counterpartyKinds(), counterparty);
+    if (type.counterpartyKind != u"NONE"_s)
+        out.counterparty = label(f.counterpartyKinds(), type.counterpartyKind);
     QStringList where;
-    if (flag(type, u"branchSafe"_s))
+    if (type.branchSafe)
         where << f.branchSafe();
-    if (const auto name = textOf(type, u"categoryName"_s))
-        where << f.categoryOf(*name);
-    if (const auto name = textOf(type, u"accountName"_s))
-        where << f.accountNamed(*name);
+    if (type.categoryName)
+        where << f.categoryOf(*type.categoryName);
+    if (type.accountName)
+        where << f.accountNamed(*type.accountName);
     out.destination = where.join(u", "_s);
-    if (const auto limit = limitOf(type))
-        out.limit = tenge(*limit);
+    if (type.amountLimit)
+        out.limit = tenge(*type.amountLimit);
     out.requirements = requirementWords(type, f, d).join(u", "_s);
-    const QStringList branches = branchIds(type);
+    const QStringList& branches = type.restaurantIds;
     out.branches = branches.isEmpty() ? f.wholeNetwork() : f.branchesCount(int(branches.size()));
-    out.active = flag(type, u"active"_s);
+    out.active = type.active;
     out.status = out.active ? f.onTill() : f.switchedOff();
     return out;
 }
@@ -288,7 +263,7 @@ bool CashTypesScreen::_creates() const {
     return RightsTable::allowsAction(controller(), u"money/createOperation"_s);
 }
 
-QList<QJsonObject> CashTypesScreen::_categoriesFor(const QString& direction, bool smallPurchase) const {
+QList<MoneyCategory> CashTypesScreen::_categoriesFor(const QString& direction, bool smallPurchase) const {
     return cashTypeCategories(_categories, direction, smallPurchase);
 }
 
@@ -314,13 +289,14 @@ void CashTypesScreen::resizeEvent(QResizeEvent* event) {
 QCoro::Task<void> CashTypesScreen::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto typesCall = guard(this, [c] { return FinanceApi(*c).cashOperationTypes(); });
-        const std::optional<QList<QJsonObject>> types = co_await ticket.step(typesCall);
+        auto typesCall = guard(
+            this, [c] { return answerRecords<CashOperationType>(FinanceApi(*c).cashOperationTypes()); });
+        const std::optional<QList<CashOperationType>> types = co_await ticket.step(typesCall);
         if (!types)
             co_return;
         _types = *types;
         _redraw();
-        std::optional<QPair<QList<QJsonObject>, QList<QJsonObject>>> choices;
+        std::optional<QPair<QList<MoneyCategory>, QList<TillAccount>>> choices;
         try {
             auto choicesCall = choicesOf(c);
             choices = co_await ticket.step(choicesCall);
@@ -332,14 +308,13 @@ QCoro::Task<void> CashTypesScreen::_load() {
         if (!choices)
             co_return;
         _categories.clear();
-        for (const QJsonObject& category : choices->first)
-            if (category.value(u"active"_s) != QJsonValue(false))
+        for (const MoneyCategory& category : choices->first)
+            if (category.active)
                 _categories.append(category);
         _accounts.clear();
         static const QStringList receiving{u"BANK"_s, u"PETTY_CASH"_s, u"MONEY_IN_TRANSIT"_s};
-        for (const QJsonObject& account : choices->second)
-            if (account.value(u"status"_s).toString() == u"ACTIVE"_s &&
-                receiving.contains(account.value(u"type"_s).toString()))
+        for (const TillAccount& account : choices->second)
+            if (account.status == u"ACTIVE"_s && receiving.contains(account.type))
                 _accounts.append(account);
         _redraw();
     });
@@ -373,21 +348,22 @@ void CashTypesScreen::_redraw() {
         // Made once and kept across redraws: it keeps its own period and answer. 20 px below the
         // list: the column's 16 and 4 of its own.
         _changes = new CashTypeChanges(controller(), [this](const QJsonObject& filled) {
-            spawn(_edit(std::nullopt, filled), u"new cash type"_s);
+            // The template holds a type's name, direction and category as the server names them.
+            spawn(_edit(std::nullopt, CashOperationType::fromJson(filled)), u"new cash type"_s);
         });
         _changes->setContentsMargins(0, 4, 0, 0);
         referenceAdd(_column, _changes);
     }
 }
 
-QWidget* CashTypesScreen::_tableOf(const QList<QJsonObject>& types) {
+QWidget* CashTypesScreen::_tableOf(const QList<CashOperationType>& types) {
     auto* table = new TabroTable(_tableParams(types));
     table->setObjectName(u"cashTypesTable"_s);
     retextOnLanguage(table, [this, table, types] { table->setParams(_tableParams(types)); });
     return table;
 }
 
-TabroTable::Params CashTypesScreen::_tableParams(const QList<QJsonObject>& types) {
+TabroTable::Params CashTypesScreen::_tableParams(const QList<CashOperationType>& types) {
     const FinanceTexts& f = Strings::of(this).finance();
     const CashDeskTexts& d = Strings::of(this).cashDesk();
     const QStringList heads = f.ctHead();
@@ -397,14 +373,13 @@ TabroTable::Params CashTypesScreen::_tableParams(const QList<QJsonObject>& types
         columns.push_back({.caption = heads.value(i), .share = shares[i], .numeric = i == 4});
     std::vector<TabroTableRow> rows;
     const bool creates = _creates();
-    for (const QJsonObject& type : types) {
+    for (const CashOperationType& type : types) {
         const CashTypeTexts texts = cashTypeTexts(type, f, d);
-        TabroTableRow row{.cells = {type.value(u"name"_s).toString(), texts.operation, texts.counterparty,
-                                    texts.destination, texts.limit, texts.requirements, texts.branches,
-                                    texts.status},
-                          .key = u"cashType-"_s + type.value(u"id"_s).toString()};
+        TabroTableRow row{.cells = {type.name, texts.operation, texts.counterparty, texts.destination,
+                                    texts.limit, texts.requirements, texts.branches, texts.status},
+                          .key = u"cashType-"_s + type.id};
         row.styles.resize(8);
-        row.styles[0] = {.weight = 500, .detail = type.value(u"description"_s).toString()};
+        row.styles[0] = {.weight = 500, .detail = type.description.value_or(QString())};
         row.styles[7] = {.badge = texts.active ? TabroStatus::success : TabroStatus::neutral};
         if (creates)
             row.onTap = [this, type] { spawn(_edit(type), u"edit cash type"_s); };
@@ -413,7 +388,7 @@ TabroTable::Params CashTypesScreen::_tableParams(const QList<QJsonObject>& types
     return {.columns = columns, .rows = rows, .spacing = 10, .fitRows = true};
 }
 
-QWidget* CashTypesScreen::_cardsOf(const QList<QJsonObject>& types) {
+QWidget* CashTypesScreen::_cardsOf(const QList<CashOperationType>& types) {
     const FinanceTexts& f = Strings::of(this).finance();
     const CashDeskTexts& d = Strings::of(this).cashDesk();
     const bool creates = _creates();
@@ -422,7 +397,7 @@ QWidget* CashTypesScreen::_cardsOf(const QList<QJsonObject>& types) {
     auto* column = new QVBoxLayout(cards);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    for (const QJsonObject& type : types) {
+    for (const CashOperationType& type : types) {
         const CashTypeTexts texts = cashTypeTexts(type, f, d);
         auto* inside = new QWidget;
         auto* row = new QHBoxLayout(inside);
@@ -430,12 +405,12 @@ QWidget* CashTypesScreen::_cardsOf(const QList<QJsonObject>& types) {
         row->setSpacing(12);
         auto* lines = new QVBoxLayout;
         lines->setSpacing(4);
-        QLabel* name = tabroMakeLabel(inside, type.value(u"name"_s).toString());
+        QLabel* name = tabroMakeLabel(inside, type.name);
         name->setTextFormat(Qt::PlainText);
         tabroStyleLabel(name, 16, 600, theme().neutrals.text);
         lines->addWidget(name);
-        if (const auto description = textOf(type, u"description"_s)) {
-            QLabel* about = tabroMakeLabel(inside, *description);
+        if (type.description) {
+            QLabel* about = tabroMakeLabel(inside, *type.description);
             about->setTextFormat(Qt::PlainText);
             tabroStyleLabel(about, 14, 400, theme().neutrals.text);
             lines->addWidget(about);
@@ -444,18 +419,18 @@ QWidget* CashTypesScreen::_cardsOf(const QList<QJsonObject>& types) {
             const FinanceTexts& words = Strings::of(this).finance();
             const CashDeskTexts& desk = Strings::of(this).cashDesk();
             const CashTypeTexts typeTexts = cashTypeTexts(type, words, desk);
-            QStringList facts{label(words.directions(), type.value(u"direction"_s).toString()),
-                              label(words.typeEffects(), type.value(u"effect"_s).toString()), typeTexts.counterparty};
-            if (flag(type, u"branchSafe"_s))
+            QStringList facts{label(words.directions(), type.direction),
+                              label(words.typeEffects(), type.effect), typeTexts.counterparty};
+            if (type.branchSafe)
                 facts << words.branchSafe();
-            if (const auto category = textOf(type, u"categoryName"_s))
-                facts << words.categoryOf(*category);
-            if (const auto account = textOf(type, u"accountName"_s))
-                facts << words.accountNamed(*account);
+            if (type.categoryName)
+                facts << words.categoryOf(*type.categoryName);
+            if (type.accountName)
+                facts << words.accountNamed(*type.accountName);
             if (!typeTexts.limit.isEmpty())
                 facts << words.limitOf(typeTexts.limit);
             facts << requirementWords(type, words, desk);
-            const qsizetype branches = branchIds(type).size();
+            const qsizetype branches = type.restaurantIds.size();
             if (branches > 0)
                 facts << words.branchesCount(int(branches));
             facts.removeAll(QString());
@@ -475,7 +450,7 @@ QWidget* CashTypesScreen::_cardsOf(const QList<QJsonObject>& types) {
                 cashTypeTexts(type, Strings::of(this).finance(), Strings::of(this).cashDesk()).status);
         });
         auto* card = new TabroCard({.child = inside}, cards);
-        card->setObjectName(u"cashType-"_s + type.value(u"id"_s).toString());
+        card->setObjectName(u"cashType-"_s + type.id);
         if (creates)
             card->setOnTap([this, type] { spawn(_edit(type), u"edit cash type"_s); });
         column->addWidget(card);
@@ -509,7 +484,8 @@ std::optional<QVariant> chosen(const std::optional<QString>& id) {
 
 } // namespace
 
-QCoro::Task<void> CashTypesScreen::_edit(std::optional<QJsonObject> type, std::optional<QJsonObject> templ) {
+QCoro::Task<void> CashTypesScreen::_edit(std::optional<CashOperationType> type,
+                                         std::optional<CashOperationType> templ) {
     return calls().runAwaited(u"edit"_s, [this, type, templ](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const FinanceTexts& f = Strings::of(this).finance();
         const FinanceTexts* texts = &f;
@@ -519,8 +495,8 @@ QCoro::Task<void> CashTypesScreen::_edit(std::optional<QJsonObject> type, std::o
         auto errors = std::make_shared<FormErrors>();
         auto parts = std::make_shared<EditParts>();
         // What the dialog chooses from: the lists as they stand when it opens.
-        const QList<QJsonObject> categories = _categories;
-        const QList<QJsonObject> accounts = _accounts;
+        const QList<MoneyCategory> categories = _categories;
+        const QList<TillAccount> accounts = _accounts;
         QList<QPair<QString, QString>> branches;
         if (controller().branches().size() >= 2)
             for (const Branch& branch : controller().branches())
@@ -530,16 +506,17 @@ QCoro::Task<void> CashTypesScreen::_edit(std::optional<QJsonObject> type, std::o
 
         const auto categoryOptions = [form, categories, texts](qsizetype* allowedCount) {
             Options options;
-            const QList<QJsonObject> allowed = cashTypeCategories(categories, form->direction, form->smallPurchase);
+            const QList<MoneyCategory> allowed =
+                cashTypeCategories(categories, form->direction, form->smallPurchase);
             bool listed = false;
-            for (const QJsonObject& category : allowed) {
-                const QString id = category.value(u"id"_s).toString();
-                options.push_back({id, category.value(u"name"_s).toString()});
+            for (const MoneyCategory& category : allowed) {
+                const QString& id = category.id;
+                options.push_back({id, category.name});
                 listed = listed || (form->categoryId && *form->categoryId == id);
             }
             if (form->categoryId && !listed) {
-                const QString name = form->type ? textOf(*form->type, u"categoryName"_s).value_or(texts->category())
-                                                : texts->category();
+                const QString name =
+                    form->type ? form->type->categoryName.value_or(texts->category()) : texts->category();
                 options.push_back({*form->categoryId, texts->categoryOff(name)});
             }
             *allowedCount = allowed.size();
@@ -548,22 +525,22 @@ QCoro::Task<void> CashTypesScreen::_edit(std::optional<QJsonObject> type, std::o
         const auto accountOptions = [form, accounts, texts] {
             Options options;
             bool listed = false;
-            for (const QJsonObject& account : accounts) {
-                const QString id = account.value(u"id"_s).toString();
-                options.push_back({id, account.value(u"name"_s).toString()});
+            for (const TillAccount& account : accounts) {
+                const QString& id = account.id;
+                options.push_back({id, account.name});
                 listed = listed || (form->accountId && *form->accountId == id);
             }
             if (form->accountId && !listed) {
-                const QString name = form->type ? textOf(*form->type, u"accountName"_s).value_or(texts->account())
-                                                : texts->account();
+                const QString name =
+                    form->type ? form->type->accountName.value_or(texts->account()) : texts->account();
                 options.push_back({*form->accountId, texts->accountClosed(name)});
             }
             return options;
         };
         const auto kindOf = [categories](const std::optional<QString>& id) {
-            for (const QJsonObject& category : categories)
-                if (id && category.value(u"id"_s).toString() == *id)
-                    return category.value(u"kind"_s).toString();
+            for (const MoneyCategory& category : categories)
+                if (id && category.id == *id)
+                    return category.kind;
             return QString();
         };
 

@@ -5,6 +5,9 @@
 // them in one dialog (types are turned off, never deleted), and see the accountant's category
 // changes under the list.
 
+#include "state/cash_operation_type_record.h"
+#include "state/money_transaction_records.h"
+#include "state/till_shift_record.h"
 #include "ui/app_screen.h"
 #include "widgets/table.h"
 
@@ -27,7 +30,7 @@ class TabroButton;
 // What the edit dialog holds while it is open.
 struct CashTypeForm {
     // The type edited; none for a new one.
-    std::optional<QJsonObject> type;
+    std::optional<CashOperationType> type;
     QString direction = QStringLiteral("OUT");
     QString counterparty = QStringLiteral("NONE");
     // "CATEGORY", "SAFE" or "ACCOUNT".
@@ -49,16 +52,17 @@ struct CashTypeForm {
     bool isNew() const { return !type.has_value(); }
 };
 
-// The dialog's starting values for a type, or for a new one from a template ({name,
-// direction, categoryId}).
-CashTypeForm cashTypeForm(const std::optional<QJsonObject>& type, const std::optional<QJsonObject>& templ);
+// The dialog's starting values for a type, or for a new one from a template (its name,
+// direction and category).
+CashTypeForm cashTypeForm(const std::optional<CashOperationType>& type,
+                          const std::optional<CashOperationType>& templ);
 // Whether the form may be sent: a name, the destination's choice, and no limit or one above zero.
 bool cashTypeSavable(const CashTypeForm& form);
 // The body of the create call for a new type, else of the update call.
 QJsonObject cashTypeBody(const CashTypeForm& form);
 // The categories, of those given in their order, that a type of the direction may point to.
-QList<QJsonObject> cashTypeCategories(const QList<QJsonObject>& categories, const QString& direction,
-                                      bool smallPurchase);
+QList<MoneyCategory> cashTypeCategories(const QList<MoneyCategory>& categories, const QString& direction,
+                                        bool smallPurchase);
 
 // A type's texts as the table and the cards show them.
 struct CashTypeTexts {
@@ -71,7 +75,7 @@ struct CashTypeTexts {
     QString status;
     bool active = false;
 };
-CashTypeTexts cashTypeTexts(const QJsonObject& type, const FinanceTexts& f, const CashDeskTexts& d);
+CashTypeTexts cashTypeTexts(const CashOperationType& type, const FinanceTexts& f, const CashDeskTexts& d);
 
 class CashTypesScreen : public AppScreen {
     Q_OBJECT
@@ -82,13 +86,13 @@ public:
 
     QCoro::Task<void> _load();
     // An existing type, or a new one (filled from the template when given).
-    QCoro::Task<void> _edit(std::optional<QJsonObject> type = std::nullopt,
-                            std::optional<QJsonObject> templ = std::nullopt);
-    QList<QJsonObject> _categoriesFor(const QString& direction, bool smallPurchase) const;
+    QCoro::Task<void> _edit(std::optional<CashOperationType> type = std::nullopt,
+                            std::optional<CashOperationType> templ = std::nullopt);
+    QList<MoneyCategory> _categoriesFor(const QString& direction, bool smallPurchase) const;
 
-    const std::optional<QList<QJsonObject>>& types() const { return _types; }
-    const QList<QJsonObject>& categories() const { return _categories; }
-    const QList<QJsonObject>& accounts() const { return _accounts; }
+    const std::optional<QList<CashOperationType>>& types() const { return _types; }
+    const QList<MoneyCategory>& categories() const { return _categories; }
+    const QList<TillAccount>& accounts() const { return _accounts; }
     bool showsTable() const { return _table; }
 
 protected:
@@ -99,13 +103,13 @@ protected:
 private:
     bool _creates() const;
     void _redraw();
-    QWidget* _tableOf(const QList<QJsonObject>& types);
-    TabroTable::Params _tableParams(const QList<QJsonObject>& types);
-    QWidget* _cardsOf(const QList<QJsonObject>& types);
+    QWidget* _tableOf(const QList<CashOperationType>& types);
+    TabroTable::Params _tableParams(const QList<CashOperationType>& types);
+    QWidget* _cardsOf(const QList<CashOperationType>& types);
 
-    std::optional<QList<QJsonObject>> _types;
-    QList<QJsonObject> _categories;
-    QList<QJsonObject> _accounts;
+    std::optional<QList<CashOperationType>> _types;
+    QList<MoneyCategory> _categories;
+    QList<TillAccount> _accounts;
     bool _table = false;
     bool _shownCreates = false;
     QLabel* _note;

@@ -2,9 +2,11 @@
 
 #include "async/owner_watch.h"
 #include "async/spawn.h"
+#include "format/json_number.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
@@ -20,7 +22,6 @@
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -32,19 +33,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const auto textOf = jsonText;
-QString textOr(const QJsonObject& o, const QString& key) {
-    return textOf(o, key).value_or(QString());
-}
-bool isTrue(const QJsonObject& o, const QString& key) {
-    return o.value(key).toBool(false);
-}
 bool adjusts(const BusinessController& c) {
     return RightsTable::allowsAction(const_cast<BusinessController&>(c), u"money/adjust"_s);
-}
-int revisionNo(const QJsonObject& o) {
-    const QJsonValue v = o.value(u"revisionNo");
-    return v.isDouble() ? int(v.toInteger(1)) : 1;
 }
 bool isCostKind(const QString& kind) {
     return kind == u"REVENUE" || kind == u"CONTRA_REVENUE" || kind == u"REFUND" || kind == u"COGS";
@@ -56,42 +46,50 @@ void putChanged(std::optional<QString>& into, const QString& typed, const std::o
         into = now;
 }
 
+// The categories and accounts the other screens read as the server sent them; an edit reads
+// them once into records.
 struct EditChoices {
-    QList<QJsonObject> categories;
-    QList<QJsonObject> accounts;
+    QList<MoneyCategory> categories;
+    QList<TillAccount> accounts;
 };
 QCoro::Task<EditChoices> loadChoices(BusinessController* c) {
-    auto categoriesCall = FinanceApi(*c).categories();
+    auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
     EditChoices out;
     out.categories = co_await std::move(categoriesCall);
-    auto accountsCall = FinanceApi(*c).accounts(true);
+    auto accountsCall = answerRecords<TillAccount>(FinanceApi(*c).accounts(true));
     out.accounts = co_await std::move(accountsCall);
     co_return out;
 }
 
-QString accountLabel(const QJsonObject& account) {
-    const QString shown = account.value(u"displayName").toString();
-    return shown.isEmpty() ? account.value(u"name").toString() : shown;
+QList<std::pair<QString, QString>> categoryEntries(const QList<MoneyCategory>& categories) {
+    QList<std::pair<QString, QString>> out;
+    for (const MoneyCategory& c : categories)
+        out.append({c.id, c.name});
+    return out;
+}
+QList<std::pair<QString, QString>> accountEntries(const QList<TillAccount>& accounts) {
+    QList<std::pair<QString, QString>> out;
+    for (const TillAccount& a : accounts)
+        out.append({a.id, a.title()});
+    return out;
 }
 } // namespace
 
-bool _latest(const QJsonObject& t) {
-    const QString id = textOr(t, u"id"_s);
-    return textOf(t, u"latestRevisionId"_s).value_or(id) == id;
+bool _latest(const MoneyTransaction& t) {
+    return t.latest();
 }
 
-MoneyRevisionFacts moneyRevisionFacts(const QJsonObject& t, bool adjusts) {
-    MoneyRevisionFacts f{.adjusts = adjusts,
-                         .id = textOr(t, u"id"_s),
-                         .status = t.value(u"status").toString(),
-                         .type = t.value(u"type").toString(),
-                         .reversible = isTrue(t, u"reversible"_s),
-                         .deleted = isTrue(t, u"deleted"_s),
-                         .revisionOf = textOf(t, u"revisionOfId"_s).has_value(),
-                         .tillType = textOf(t, u"cashOperationTypeId"_s).has_value(),
-                         .revisionNo = revisionNo(t)};
-    f.latest = textOf(t, u"latestRevisionId"_s).value_or(f.id) == f.id;
-    return f;
+MoneyRevisionFacts moneyRevisionFacts(const MoneyTransaction& t, bool adjusts) {
+    return MoneyRevisionFacts{.adjusts = adjusts,
+                              .id = t.id,
+                              .status = t.status,
+                              .type = t.type,
+                              .reversible = t.reversible.value_or(false),
+                              .deleted = t.deleted,
+                              .latest = t.latest(),
+                              .revisionOf = t.revisionOfId.has_value(),
+                              .tillType = t.cashOperationTypeId.has_value(),
+                              .revisionNo = clampedInt(t.revision())};
 }
 
 bool canReviseMoney(const MoneyRevisionFacts& f) {
@@ -114,93 +112,93 @@ bool hasMoneyVersions(const MoneyRevisionFacts& f) {
     return f.revisionNo > 1 || f.deleted;
 }
 
-bool canReviseMoney(const BusinessController& c, const QJsonObject& t) {
+bool canReviseMoney(const BusinessController& c, const MoneyTransaction& t) {
     return canReviseMoney(moneyRevisionFacts(t, adjusts(c)));
 }
 
-bool _isRevisedDraft(const BusinessController& c, const QJsonObject& t) {
+bool _isRevisedDraft(const BusinessController& c, const MoneyTransaction& t) {
     return _isRevisedDraft(moneyRevisionFacts(t, adjusts(c)));
 }
 
-bool _canUnpost(const BusinessController& c, const QJsonObject& t) {
+bool _canUnpost(const BusinessController& c, const MoneyTransaction& t) {
     return _canUnpost(moneyRevisionFacts(t, adjusts(c)));
 }
 
-bool _canRestore(const BusinessController& c, const QJsonObject& t) {
+bool _canRestore(const BusinessController& c, const MoneyTransaction& t) {
     return _canRestore(moneyRevisionFacts(t, adjusts(c)));
 }
 
-bool hasMoneyVersions(const QJsonObject& t) {
+bool hasMoneyVersions(const MoneyTransaction& t) {
     return hasMoneyVersions(moneyRevisionFacts(t, false));
 }
 
-QList<QJsonObject> moneyCategoryChoices(const QList<QJsonObject>& categories, const QJsonObject& t) {
-    const std::optional<QString> currentId = textOf(t, u"categoryId"_s);
-    std::optional<QJsonObject> current;
-    for (const QJsonObject& c : categories)
-        if (currentId && c.value(u"id").toString() == *currentId)
+QList<MoneyCategory> moneyCategoryChoices(const QList<MoneyCategory>& categories, const MoneyTransaction& t) {
+    const std::optional<QString>& currentId = t.categoryId;
+    std::optional<MoneyCategory> current;
+    for (const MoneyCategory& c : categories)
+        if (currentId && c.id == *currentId)
             current = c;
-    const bool revenue = current && current->value(u"kind").toString() == u"REVENUE";
-    QList<QJsonObject> out;
-    for (const QJsonObject& c : categories) {
-        if (c.value(u"active") == QJsonValue(false))
+    const bool revenue = current && current->kind == u"REVENUE";
+    QList<MoneyCategory> out;
+    for (const MoneyCategory& c : categories) {
+        if (!c.active)
             continue;
-        const QString kind = c.value(u"kind").toString();
-        if (revenue ? kind == u"REVENUE" : !isCostKind(kind))
+        if (revenue ? c.kind == u"REVENUE" : !isCostKind(c.kind))
             out.append(c);
     }
     if (currentId) {
-        const bool kept = std::any_of(out.begin(), out.end(),
-                                      [&](const QJsonObject& c) { return c.value(u"id").toString() == *currentId; });
+        const bool kept =
+            std::any_of(out.begin(), out.end(), [&](const MoneyCategory& c) { return c.id == *currentId; });
         if (!kept)
             out.append(current ? *current
-                               : QJsonObject{{u"id"_s, *currentId}, {u"name"_s, textOr(t, u"categoryName"_s)}});
+                               : MoneyCategory{.id = *currentId, .name = t.categoryName.value_or(QString())});
     }
     return out;
 }
 
-QList<QJsonObject> moneyAccountChoices(const QList<QJsonObject>& accounts, const std::optional<QString>& id) {
-    QList<QJsonObject> out = accounts;
-    if (id && std::none_of(accounts.begin(), accounts.end(),
-                           [&](const QJsonObject& a) { return a.value(u"id").toString() == *id; }))
-        out.append(QJsonObject{{u"id"_s, *id}, {u"name"_s, *id}});
+QList<TillAccount> moneyAccountChoices(const QList<TillAccount>& accounts, const std::optional<QString>& id) {
+    QList<TillAccount> out = accounts;
+    if (id &&
+        std::none_of(accounts.begin(), accounts.end(), [&](const TillAccount& a) { return a.id == *id; }))
+        out.append(TillAccount{.id = *id, .name = *id});
     return out;
 }
 
-std::optional<QDateTime> storedMoment(const QJsonObject& t, const std::optional<QString>& zone) {
-    return branchTime(t.value(u"occurredAt").toVariant(), zone);
+std::optional<QDateTime> storedMoment(const MoneyTransaction& t, const std::optional<QString>& zone) {
+    return t.occurredAt ? branchTime(QVariant(*t.occurredAt), zone) : std::nullopt;
 }
 
-MoneyEditValues moneyEditStart(const QJsonObject& t, const std::optional<QString>& zone) {
+MoneyEditValues moneyEditStart(const MoneyTransaction& t, const std::optional<QString>& zone) {
     const std::optional<QDateTime> at = storedMoment(t, zone);
-    const std::optional<QString> amount = textOf(t, u"amount"_s);
-    return MoneyEditValues{.amount = amount ? amountInputText(*amount) : QString(),
+    return MoneyEditValues{.amount = t.amount ? amountInputText(*t.amount) : QString(),
                            .day = at ? at->date() : QDate(),
-                           .categoryId = textOf(t, u"categoryId"_s),
-                           .fromAccountId = textOf(t, u"fromAccountId"_s),
-                           .toAccountId = textOf(t, u"toAccountId"_s),
-                           .counterparty = textOr(t, u"counterparty"_s),
-                           .documentRef = textOr(t, u"documentRef"_s),
-                           .comment = textOr(t, u"reason"_s)};
+                           .categoryId = t.categoryId,
+                           .fromAccountId = t.fromAccountId,
+                           .toAccountId = t.toAccountId,
+                           .counterparty = t.counterparty.value_or(QString()),
+                           .documentRef = t.documentRef.value_or(QString()),
+                           .comment = t.reason.value_or(QString())};
 }
 
-TransactionEdit moneyEditOf(const QJsonObject& t, const MoneyEditValues& v, const std::optional<QString>& zone) {
+TransactionEdit moneyEditOf(const MoneyTransaction& t, const MoneyEditValues& v,
+                            const std::optional<QString>& zone) {
     TransactionEdit edit;
     if (const std::optional<QString> typed = amountOrNull(v.amount))
-        if (tiynOf(*typed) != tiynOf(textOr(t, u"amount"_s)))
+        if (tiynOf(*typed) != tiynOf(t.amount.value_or(QString())))
             edit.amount = Money(tiynOf(*typed));
     if (const std::optional<QDateTime> at = storedMoment(t, zone); at && v.day.isValid() && v.day != at->date())
         edit.occurredAt = at->addDays(at->date().daysTo(v.day)).toUTC();
-    const auto chosen = [&t](std::optional<QString>& into, const std::optional<QString>& id, const QString& key) {
-        if (id && *id != textOr(t, key))
+    const auto chosen = [](std::optional<QString>& into, const std::optional<QString>& id,
+                           const std::optional<QString>& stored) {
+        if (id && *id != stored.value_or(QString()))
             into = *id;
     };
-    chosen(edit.categoryId, v.categoryId, u"categoryId"_s);
-    chosen(edit.fromAccountId, v.fromAccountId, u"fromAccountId"_s);
-    chosen(edit.toAccountId, v.toAccountId, u"toAccountId"_s);
-    putChanged(edit.counterparty, v.counterparty, textOf(t, u"counterparty"_s));
-    putChanged(edit.documentRef, v.documentRef, textOf(t, u"documentRef"_s));
-    putChanged(edit.comment, v.comment, textOf(t, u"reason"_s));
+    chosen(edit.categoryId, v.categoryId, t.categoryId);
+    chosen(edit.fromAccountId, v.fromAccountId, t.fromAccountId);
+    chosen(edit.toAccountId, v.toAccountId, t.toAccountId);
+    putChanged(edit.counterparty, v.counterparty, t.counterparty);
+    putChanged(edit.documentRef, v.documentRef, t.documentRef);
+    putChanged(edit.comment, v.comment, t.reason);
     if (!v.reason.trimmed().isEmpty())
         edit.reason = v.reason.trimmed();
     return edit;
@@ -211,13 +209,13 @@ bool moneyEditChanges(const TransactionEdit& e) {
            e.documentRef || e.comment;
 }
 
-bool moneyEditValid(const QJsonObject& t, const MoneyEditValues& v, const std::optional<QString>& zone) {
+bool moneyEditValid(const MoneyTransaction& t, const MoneyEditValues& v, const std::optional<QString>& zone) {
     const QString reason = v.reason.trimmed();
     return amountOrNull(v.amount) && (reason.isEmpty() || reason.size() >= 3) &&
            moneyEditChanges(moneyEditOf(t, v, zone));
 }
 
-QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessController& c, QJsonObject t,
+QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessController& c, MoneyTransaction t,
                                                   PageRefresh refresh) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* cp = &c;
@@ -225,18 +223,21 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
     const std::optional<EditChoices> choices = co_await page.step(choicesCall);
     if (!choices)
         co_return std::nullopt;
-    const bool draft = t.value(u"status").toString() == u"PENDING";
-    const bool transfer = t.value(u"type").toString() == u"INTERNAL_TRANSFER";
-    const bool cash = textOf(t, u"cashOperationTypeId"_s).has_value();
-    const QString id = textOr(t, u"id"_s);
+    const bool draft = t.status == u"PENDING";
+    const bool transfer = t.type == u"INTERNAL_TRANSFER";
+    const bool cash = t.cashOperationTypeId.has_value();
+    const QString id = t.id;
     auto values = std::make_shared<MoneyEditValues>(moneyEditStart(t));
     auto errors = std::make_shared<FormErrors>();
     auto answer = std::make_shared<std::optional<QJsonObject>>();
-    const QList<QJsonObject> categories = moneyCategoryChoices(choices->categories, t);
-    const std::optional<QString> fromId = cash ? std::nullopt : textOf(t, u"fromAccountId"_s);
-    const std::optional<QString> toId = cash ? std::nullopt : textOf(t, u"toAccountId"_s);
-    const QList<QJsonObject> fromChoices = moneyAccountChoices(choices->accounts, fromId);
-    const QList<QJsonObject> toChoices = moneyAccountChoices(choices->accounts, toId);
+    const QList<std::pair<QString, QString>> categories =
+        categoryEntries(moneyCategoryChoices(choices->categories, t));
+    const std::optional<QString> fromId = cash ? std::nullopt : t.fromAccountId;
+    const std::optional<QString> toId = cash ? std::nullopt : t.toAccountId;
+    const QList<std::pair<QString, QString>> fromChoices =
+        accountEntries(moneyAccountChoices(choices->accounts, fromId));
+    const QList<std::pair<QString, QString>> toChoices =
+        accountEntries(moneyAccountChoices(choices->accounts, toId));
 
     FormDialogParams params{
         .actionKey = u"saveRevision"_s,
@@ -269,27 +270,25 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
             if (!transfer)
                 out << labeledPick(PickFieldParams{
                     .labelOf = [](const Strings& s) { return s.finance().category(); },
-                    .items = categories,
                     .selected = values->categoryId,
                     .onChanged = [values, edit](const QString& v) { edit([&] { values->categoryId = v; }); },
-                    .itemLabel = [](const QJsonObject& o) { return o.value(u"name").toString(); },
-                    .key = u"revisionCategory"_s});
+                    .key = u"revisionCategory"_s,
+                    .choices = categories});
             if (fromId)
                 out << labeledPick(PickFieldParams{
                     .labelOf = [](const Strings& s) { return s.finance().fromAccount(); },
-                    .items = fromChoices,
                     .selected = fromId,
-                    .onChanged = [values, edit](const QString& v) { edit([&] { values->fromAccountId = v; }); },
-                    .itemLabel = accountLabel,
-                    .key = u"revisionFrom"_s});
+                    .onChanged = [values,
+                                  edit](const QString& v) { edit([&] { values->fromAccountId = v; }); },
+                    .key = u"revisionFrom"_s,
+                    .choices = fromChoices});
             if (toId)
                 out << labeledPick(PickFieldParams{
                     .labelOf = [](const Strings& s) { return s.finance().toAccount(); },
-                    .items = toChoices,
                     .selected = toId,
                     .onChanged = [values, edit](const QString& v) { edit([&] { values->toAccountId = v; }); },
-                    .itemLabel = accountLabel,
-                    .key = u"revisionTo"_s});
+                    .key = u"revisionTo"_s,
+                    .choices = toChoices});
             if (!transfer) {
                 out << captioned([](const Strings& s) { return s.finance().counterparty(); }, moneyField(u"revisionCounterparty"_s, values->counterparty,
                                                               &values->counterparty, &edit));
@@ -343,7 +342,8 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
     if (!saved || !*answer)
         co_return std::nullopt;
     const FinanceTexts& now = Strings::of(page).finance();
-    showInfo(page, draft ? now.draftSaved() : now.mrDone(revisionNo(**answer)));
+    showInfo(page, draft ? now.draftSaved()
+                         : now.mrDone(clampedInt(MoneyTransaction::fromJson(**answer).revision())));
     co_return *answer;
 }
 
@@ -361,8 +361,8 @@ QCoro::Task<std::optional<QJsonObject>> guarded(QWidget* context, Make make, Pag
 }
 } // namespace
 
-QCoro::Task<std::optional<QJsonObject>> deleteMoney(QWidget* context, BusinessController& c, QJsonObject t,
-                                                    PageRefresh refresh) {
+QCoro::Task<std::optional<QJsonObject>> deleteMoney(QWidget* context, BusinessController& c,
+                                                    MoneyTransaction t, PageRefresh refresh) {
     const TabroOwnerWatch<QWidget> page(context);
     const FinanceTexts& f = Strings::of(context).finance();
     auto reasonCall = askReason(context, ReasonAsk{.title = f.mrDeleteTitle(), .hint = f.deleteReason(),
@@ -371,15 +371,15 @@ QCoro::Task<std::optional<QJsonObject>> deleteMoney(QWidget* context, BusinessCo
     if (!reason)
         co_return std::nullopt;
     BusinessController* cp = &c;
-    const QString id = textOr(t, u"id"_s);
+    const QString id = t.id;
     auto deleteCall = guarded(
         page, [cp, id, r = *reason] { return FinanceApi(*cp).deleteTransaction(id, r); }, refresh,
         [](const FinanceTexts& f) { return f.mrDeleteDone(); });
     co_return co_await page.step(deleteCall);
 }
 
-QCoro::Task<std::optional<QJsonObject>> restoreMoney(QWidget* context, BusinessController& c, QJsonObject t,
-                                                     PageRefresh refresh) {
+QCoro::Task<std::optional<QJsonObject>> restoreMoney(QWidget* context, BusinessController& c,
+                                                     MoneyTransaction t, PageRefresh refresh) {
     const TabroOwnerWatch<QWidget> page(context);
     const Strings& s = Strings::of(context);
     auto confirmCall = confirmAction(context, s.docs().restore(), u"confirmRestore"_s, s.finance().mrRestoreText(),
@@ -388,15 +388,15 @@ QCoro::Task<std::optional<QJsonObject>> restoreMoney(QWidget* context, BusinessC
     if (!confirmed)
         co_return std::nullopt;
     BusinessController* cp = &c;
-    const QString id = textOr(t, u"id"_s);
+    const QString id = t.id;
     auto restoreCall = guarded(
         page, [cp, id] { return FinanceApi(*cp).restoreTransaction(id); }, refresh,
         [](const FinanceTexts& f) { return f.mrRestoreDone(); });
     co_return co_await page.step(restoreCall);
 }
 
-QCoro::Task<std::optional<QJsonObject>> unpostMoney(QWidget* context, BusinessController& c, QJsonObject t,
-                                                    PageRefresh refresh) {
+QCoro::Task<std::optional<QJsonObject>> unpostMoney(QWidget* context, BusinessController& c,
+                                                    MoneyTransaction t, PageRefresh refresh) {
     const TabroOwnerWatch<QWidget> page(context);
     const Strings& s = Strings::of(context);
     auto confirmCall = confirmAction(context, s.docs().unpost(), u"confirmUnpost"_s, s.finance().mrUnpostText(),
@@ -405,20 +405,20 @@ QCoro::Task<std::optional<QJsonObject>> unpostMoney(QWidget* context, BusinessCo
     if (!confirmed)
         co_return std::nullopt;
     BusinessController* cp = &c;
-    const QString id = textOr(t, u"id"_s);
+    const QString id = t.id;
     auto unpostCall = guarded(
         page, [cp, id] { return FinanceApi(*cp).unpostTransaction(id); }, refresh,
         [](const FinanceTexts& f) { return f.mrUnpostDone(); });
     co_return co_await page.step(unpostCall);
 }
 
-std::vector<TabroMenuItem> moneyRevisionItems(QWidget* context, BusinessController& c, QJsonObject t,
+std::vector<TabroMenuItem> moneyRevisionItems(QWidget* context, BusinessController& c, MoneyTransaction t,
                                               std::function<QCoro::Task<void>()> changed) {
     const DocsTexts& d = Strings::of(context).docs();
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* cp = &c;
-    using Action = QCoro::Task<std::optional<QJsonObject>> (*)(QWidget*, BusinessController&, QJsonObject,
-                                                                PageRefresh);
+    using Action = QCoro::Task<std::optional<QJsonObject>> (*)(QWidget*, BusinessController&,
+                                                               MoneyTransaction, PageRefresh);
     // Runs the action and, when it gave a result, the caller's change.
     const auto run = [page, cp, t, changed](Action action) {
         return [page, cp, t, changed, action] {
@@ -480,70 +480,69 @@ QWidget* moneyMoreButton(QWidget* context, QString key, std::vector<TabroMenuIte
     return button;
 }
 
-QStringList diff(const QJsonObject& revision, const Strings& s) {
-    const QJsonValue beforeValue = revision.value(u"before");
-    const QJsonValue afterValue = revision.value(u"after");
-    if (!beforeValue.isObject() || !afterValue.isObject())
+QStringList diff(const MoneyRevision& revision, const Strings& s) {
+    if (!revision.before || !revision.after)
         return {};
-    const QJsonObject before = beforeValue.toObject();
-    const QJsonObject after = afterValue.toObject();
+    const MoneyTransactionSnapshot& before = *revision.before;
+    const MoneyTransactionSnapshot& after = *revision.after;
     const FinanceTexts& f = s.finance();
     const QString none = s.stock().notSpecified();
     const auto named = [&none](const std::optional<QString>& text) {
         return text && !text->isEmpty() ? *text : none;
     };
     QStringList lines;
-    const std::optional<QString> amountBefore = textOf(before, u"amount"_s);
-    const std::optional<QString> amountAfter = textOf(after, u"amount"_s);
-    if (amountBefore != amountAfter)
-        lines << s.stock().hvChange(f.amount(), money(amountBefore, &f), money(amountAfter, &f));
-    const QString dayBefore = dmy(before.value(u"occurredAt").toVariant());
-    const QString dayAfter = dmy(after.value(u"occurredAt").toVariant());
+    if (before.amount != after.amount)
+        lines << s.stock().hvChange(f.amount(), money(before.amount, &f), money(after.amount, &f));
+    const auto day = [](const std::optional<QDateTime>& at) {
+        return at ? dmy(QVariant(*at)) : dmy(QVariant());
+    };
+    const QString dayBefore = day(before.occurredAt);
+    const QString dayAfter = day(after.occurredAt);
     if (dayBefore != dayAfter)
         lines << s.stock().hvChange(f.date(), dayBefore, dayAfter);
-    if (textOf(before, u"categoryId"_s) != textOf(after, u"categoryId"_s))
-        lines << s.stock().hvChange(f.category(), named(textOf(before, u"categoryName"_s)),
-                                    named(textOf(after, u"categoryName"_s)));
-    if (textOf(before, u"comment"_s) != textOf(after, u"comment"_s))
-        lines << s.stock().hvChange(f.comment(), named(textOf(before, u"comment"_s)),
-                                    named(textOf(after, u"comment"_s)));
+    if (before.categoryId != after.categoryId)
+        lines << s.stock().hvChange(f.category(), named(before.categoryName), named(after.categoryName));
+    if (before.comment != after.comment)
+        lines << s.stock().hvChange(f.comment(), named(before.comment), named(after.comment));
     return lines;
 }
 
-QCoro::Task<void> showMoneyVersions(QWidget* context, BusinessController& c, QJsonObject t) {
+QCoro::Task<void> showMoneyVersions(QWidget* context, BusinessController& c, MoneyTransaction t) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* cp = &c;
-    const QString id = textOr(t, u"id"_s);
-    auto revisionsCall = guard(context, [cp, id] { return FinanceApi(*cp).transactionRevisions(id); });
-    const std::optional<QJsonObject> answer = co_await page.step(revisionsCall);
+    const QString id = t.id;
+    auto revisionsCall = guard(context, [cp, id] {
+        return answerRecord<MoneyRevisionHistory>(FinanceApi(*cp).transactionRevisions(id));
+    });
+    const std::optional<MoneyRevisionHistory> answer = co_await page.step(revisionsCall);
     if (!answer)
         co_return;
     const Strings& s = Strings::of(page);
     const TabroTheme& theme = TabroTheme::of(page);
-    const QJsonArray items = answer->value(u"items").toArray();
+    const QList<MoneyRevision>& items = answer->items;
     QList<QWidget*> blocks;
     if (items.isEmpty())
         blocks << moneyLine(s.finance().mrNoVersions(), 14, 400, theme.neutrals.text);
     for (qsizetype i = items.size() - 1; i >= 0; --i) {
-        const QJsonObject r = items[i].toObject();
-        const QString action = r.value(u"action").toString();
-        const QString no = QString::number(revisionNo(r));
+        const MoneyRevision& r = items[i];
+        const QString& action = r.action;
+        const QString no = QString::number(r.revision());
         auto* block = new QWidget;
         block->setObjectName(u"revision-"_s + no + u'-' + action);
         auto* column = new QVBoxLayout(block);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(2);
-        const bool current = textOr(r, u"versionId"_s) == id;
+        const bool current = r.versionId.value_or(QString()) == id;
         QLabel* head = moneyLine(s.stock().hvHead(no, s.finance().mrAction(action)), 14,
                                  current ? QFont::Bold : QFont::Medium, theme.neutrals.text);
         head->setObjectName(u"revisionHead"_s);
         column->addWidget(head);
-        QString when = dmy(r.value(u"createdAt").toVariant());
-        if (const std::optional<QString> actor = textOf(r, u"actorName"_s))
-            when += u" · "_s + *actor;
+        QString when = r.createdAt ? dmy(QVariant(*r.createdAt)) : dmy(QVariant());
+        if (r.actorName)
+            when += u" · "_s + *r.actorName;
         column->addWidget(moneyLine(when, 12, 400, theme.neutrals.muted));
-        if (const std::optional<QString> reason = textOf(r, u"reason"_s))
-            column->addWidget(moneyLine(s.stock().hvReason(*reason), 13, 400, theme.neutrals.text));
+        if (r.reason)
+            column->addWidget(moneyLine(s.stock().hvReason(*r.reason), 13, 400, theme.neutrals.text));
         for (const QString& line : diff(r, s))
             column->addWidget(moneyLine(line, 13, 400, theme.neutrals.text));
         blocks << block;

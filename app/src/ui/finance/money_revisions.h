@@ -6,6 +6,8 @@
 // transactions page, the account register and the cash journal share them.
 
 #include "state/finance_api.h"
+#include "state/money_transaction_records.h"
+#include "state/till_shift_record.h"
 #include "ui/common/guard.h"
 #include "widgets/context_menu.h"
 
@@ -26,15 +28,14 @@ class Strings;
 class QWidget;
 
 // The record is the newest version of its transaction.
-bool _latest(const QJsonObject& t);
-bool canReviseMoney(const BusinessController& c, const QJsonObject& t);
-bool _isRevisedDraft(const BusinessController& c, const QJsonObject& t);
-bool _canUnpost(const BusinessController& c, const QJsonObject& t);
-bool _canRestore(const BusinessController& c, const QJsonObject& t);
-bool hasMoneyVersions(const QJsonObject& t);
+bool _latest(const MoneyTransaction& t);
+bool canReviseMoney(const BusinessController& c, const MoneyTransaction& t);
+bool _isRevisedDraft(const BusinessController& c, const MoneyTransaction& t);
+bool _canUnpost(const BusinessController& c, const MoneyTransaction& t);
+bool _canRestore(const BusinessController& c, const MoneyTransaction& t);
+bool hasMoneyVersions(const MoneyTransaction& t);
 
-// What those rules read of a transaction, read once: a long list asks them of every row, and
-// each look-up by name costs more than the rule.
+// What those rules ask of a transaction, with the user's right.
 struct MoneyRevisionFacts {
     bool adjusts = false; // the user may adjust money
     QString id;
@@ -47,7 +48,7 @@ struct MoneyRevisionFacts {
     bool tillType = false;   // of a till's cash operation type
     int revisionNo = 1;
 };
-MoneyRevisionFacts moneyRevisionFacts(const QJsonObject& t, bool adjusts);
+MoneyRevisionFacts moneyRevisionFacts(const MoneyTransaction& t, bool adjusts);
 bool canReviseMoney(const MoneyRevisionFacts& f);
 bool _isRevisedDraft(const MoneyRevisionFacts& f);
 bool _canUnpost(const MoneyRevisionFacts& f);
@@ -56,9 +57,9 @@ bool hasMoneyVersions(const MoneyRevisionFacts& f);
 
 // The categories an edit may choose: revenue ones for a revenue transaction, else those of none
 // of the revenue and cost kinds; the current one is always among them.
-QList<QJsonObject> moneyCategoryChoices(const QList<QJsonObject>& categories, const QJsonObject& t);
+QList<MoneyCategory> moneyCategoryChoices(const QList<MoneyCategory>& categories, const MoneyTransaction& t);
 // The accounts with the one of that id among them (named by its id when unknown).
-QList<QJsonObject> moneyAccountChoices(const QList<QJsonObject>& accounts, const std::optional<QString>& id);
+QList<TillAccount> moneyAccountChoices(const QList<TillAccount>& accounts, const std::optional<QString>& id);
 
 // What the edit dialog holds.
 struct MoneyEditValues {
@@ -73,31 +74,33 @@ struct MoneyEditValues {
     QString reason;
 };
 // The moment as stored, in the zone (the chosen branch's when none).
-std::optional<QDateTime> storedMoment(const QJsonObject& t, const std::optional<QString>& zone = std::nullopt);
+std::optional<QDateTime> storedMoment(const MoneyTransaction& t,
+                                      const std::optional<QString>& zone = std::nullopt);
 // The edit's starting values.
-MoneyEditValues moneyEditStart(const QJsonObject& t, const std::optional<QString>& zone = std::nullopt);
+MoneyEditValues moneyEditStart(const MoneyTransaction& t, const std::optional<QString>& zone = std::nullopt);
 // Only what differs from the transaction: a day moved by whole calendar days keeps the time of
 // day in the zone; a text that had a value and was emptied goes as an empty text.
-TransactionEdit moneyEditOf(const QJsonObject& t, const MoneyEditValues& v,
+TransactionEdit moneyEditOf(const MoneyTransaction& t, const MoneyEditValues& v,
                             const std::optional<QString>& zone = std::nullopt);
 // Anything besides the reason would change.
 bool moneyEditChanges(const TransactionEdit& edit);
 // Whether the dialog may be sent.
-bool moneyEditValid(const QJsonObject& t, const MoneyEditValues& v, const std::optional<QString>& zone = std::nullopt);
+bool moneyEditValid(const MoneyTransaction& t, const MoneyEditValues& v,
+                    const std::optional<QString>& zone = std::nullopt);
 
 // The saved version, or none. refresh: the caller's reload, when the save is already recorded.
-QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessController& c, QJsonObject t,
+QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessController& c, MoneyTransaction t,
                                                   PageRefresh refresh = {});
-QCoro::Task<std::optional<QJsonObject>> deleteMoney(QWidget* context, BusinessController& c, QJsonObject t,
-                                                    PageRefresh refresh = {});
-QCoro::Task<std::optional<QJsonObject>> restoreMoney(QWidget* context, BusinessController& c, QJsonObject t,
-                                                     PageRefresh refresh = {});
-QCoro::Task<std::optional<QJsonObject>> unpostMoney(QWidget* context, BusinessController& c, QJsonObject t,
-                                                    PageRefresh refresh = {});
+QCoro::Task<std::optional<QJsonObject>> deleteMoney(QWidget* context, BusinessController& c,
+                                                    MoneyTransaction t, PageRefresh refresh = {});
+QCoro::Task<std::optional<QJsonObject>> restoreMoney(QWidget* context, BusinessController& c,
+                                                     MoneyTransaction t, PageRefresh refresh = {});
+QCoro::Task<std::optional<QJsonObject>> unpostMoney(QWidget* context, BusinessController& c,
+                                                    MoneyTransaction t, PageRefresh refresh = {});
 
 // The "more" menu's entries; changed runs after an action that gave a result (and serves as the
 // refresh of an already recorded one).
-std::vector<TabroMenuItem> moneyRevisionItems(QWidget* context, BusinessController& c, QJsonObject t,
+std::vector<TabroMenuItem> moneyRevisionItems(QWidget* context, BusinessController& c, MoneyTransaction t,
                                               std::function<QCoro::Task<void>()> changed);
 // The three-dot button that opens the entries at its bottom-right corner.
 QWidget* moneyMoreButton(QWidget* context, QString key, std::vector<TabroMenuItem> items, QString title);
@@ -105,5 +108,5 @@ QWidget* moneyMoreButton(QWidget* context, QString key, std::vector<TabroMenuIte
 void openMoneyMenu(QWidget* context, const std::vector<TabroMenuItem>& items, QPoint globalAt, const QString& title);
 
 // The change lines of one revision.
-QStringList diff(const QJsonObject& revision, const Strings& s);
-QCoro::Task<void> showMoneyVersions(QWidget* context, BusinessController& c, QJsonObject t);
+QStringList diff(const MoneyRevision& revision, const Strings& s);
+QCoro::Task<void> showMoneyVersions(QWidget* context, BusinessController& c, MoneyTransaction t);

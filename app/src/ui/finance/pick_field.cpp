@@ -17,6 +17,8 @@ PickField::PickField(PickFieldParams params, QWidget* parent) : TabroControl(par
                                         : params.itemLabel ? params.itemLabel(item)
                                                            : id);
     }
+    for (const auto& [id, words] : params.choices)
+        select.options.emplace_back(id, words);
     if (_itemLabelOf)
         _items = params.items;
     if (params.selected)

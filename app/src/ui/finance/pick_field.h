@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class TabroSelect;
 
@@ -27,6 +28,8 @@ struct PickFieldParams {
     // shown, on a language change.
     std::function<QString(const QJsonObject&, const Strings&)> itemLabelOf{};
     QString key{};
+    // Given, entries of an id and its words, after those of items.
+    QList<std::pair<QString, QString>> choices{};
 };
 
 class PickField : public TabroControl {

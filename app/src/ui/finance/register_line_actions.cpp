@@ -119,7 +119,7 @@ std::vector<TabroMenuItem> AccountRegisterScreen::_menuItems(const QJsonObject& 
                          .glyph = TabroIcon::named(u"edit"),
                          .action = [this, entry] {
                              _version(entry, [](QWidget* context, BusinessController& c, QJsonObject t) {
-                                 return editMoney(context, c, std::move(t));
+                                 return editMoney(context, c, MoneyTransaction::fromJson(t));
                              });
                          }});
         items.push_back({.id = u"reverse"_s,
@@ -130,11 +130,12 @@ std::vector<TabroMenuItem> AccountRegisterScreen::_menuItems(const QJsonObject& 
         items.push_back({.id = u"delete"_s,
                          .label = s.docs().del(),
                          .glyph = TabroIcon::named(u"delete"),
-                         .action = [this, entry] {
-                             _version(entry, [](QWidget* context, BusinessController& c, QJsonObject t) {
-                                 return deleteMoney(context, c, std::move(t));
-                             });
-                         },
+                         .action =
+                             [this, entry] {
+                                 _version(entry, [](QWidget* context, BusinessController& c, QJsonObject t) {
+                                     return deleteMoney(context, c, MoneyTransaction::fromJson(t));
+                                 });
+                             },
                          .danger = true});
     }
     return items;

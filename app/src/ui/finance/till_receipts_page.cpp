@@ -1,7 +1,6 @@
 #include "ui/finance/till_receipts_page.h"
 #include "ui/common/retext.h"
 
-#include "format/json_number.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
@@ -16,29 +15,14 @@
 #include "widgets/controls.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 const QString kPrint = u"print"_s;
 const QString kExcel = u"excel"_s;
-
-std::optional<QString> text(const QJsonObject& record, const QString& key) {
-    return tillText(record, key);
-}
-
-// A JSON value read as a list of maps; an absent value gives an empty list.
-QList<QJsonObject> objects(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& each : value.toArray())
-        out << each.toObject();
-    return out;
-}
 
 bool sameAmount(const QString& a, const QString& b) {
     try {
@@ -54,17 +38,17 @@ QString joinedPresent(const QStringList& parts, const QString& by) {
     return present.join(by);
 }
 
-QString orderNo(const QJsonObject& record, const FinanceTexts& t) {
-    return t.numberOf(text(record, u"orderNo"_s).value_or(QString()));
+QString orderNo(const std::optional<QString>& number, const FinanceTexts& t) {
+    return t.numberOf(number.value_or(QString()));
 }
 
-QString refundAmount(const QJsonObject& refund) {
-    return u"-"_s + text(refund, u"amount"_s).value_or(QString());
+QString refundAmount(const TillReceiptRefund& refund) {
+    return u"-"_s + refund.amount.value_or(QString());
 }
 
-QString refundNote(const QJsonObject& refund, const FinanceTexts& t) {
-    const std::optional<QString> by = text(refund, u"byName"_s);
-    return joinedPresent({by ? t.rcRefundBy(personShort(by)) : QString(), text(refund, u"reason"_s).value_or(QString())},
+QString refundNote(const TillReceiptRefund& refund, const FinanceTexts& t) {
+    return joinedPresent({refund.byName ? t.rcRefundBy(personShort(refund.byName)) : QString(),
+                          refund.reason.value_or(QString())},
                          u", "_s);
 }
 
@@ -108,57 +92,50 @@ TillReceiptsPage::TillReceiptsPage(BusinessController& controller, QString id, Q
 
 TillReceiptsPage::~TillReceiptsPage() = default;
 
-std::optional<QString> TillReceiptsPage::countText(const QJsonValue& count, const FinanceTexts& t) {
-    const std::optional<qint64> whole = jsonInteger(count);
-    if (!whole || *whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return t.rcCount(int(*whole));
+std::optional<QString> TillReceiptsPage::countText(const std::optional<int>& count, const FinanceTexts& t) {
+    return count ? std::optional(t.rcCount(*count)) : std::nullopt;
 }
 
-QStringList TillReceiptsPage::notes(const QJsonObject& receipt, const FinanceTexts& t) {
+QStringList TillReceiptsPage::notes(const TillReceipt& receipt, const FinanceTexts& t) {
     QStringList out;
     QStringList first;
-    if (const std::optional<QString> type = t.rcOrderTypes().value(receipt.value(u"orderType").toString()))
+    if (const std::optional<QString> type = t.rcOrderTypes().value(receipt.orderType))
         first << *type;
-    if (const std::optional<QString> table = text(receipt, u"table"_s))
-        first << t.rcTable(*table);
-    if (receipt.value(u"prepaid").toBool())
+    if (receipt.table)
+        first << t.rcTable(*receipt.table);
+    if (receipt.prepaid)
         first << t.rcPrepaid();
-    const std::optional<QString> orderTotal = text(receipt, u"orderTotal"_s);
-    if (orderTotal && !sameAmount(*orderTotal, text(receipt, u"amount"_s).value_or(QString())))
-        first << t.rcOrderTotal(money(orderTotal, &t));
+    if (receipt.orderTotal && !sameAmount(*receipt.orderTotal, receipt.amount.value_or(QString())))
+        first << t.rcOrderTotal(money(receipt.orderTotal, &t));
     out << first.join(u", "_s);
-    for (const QJsonObject& discount : objects(receipt.value(u"discounts"))) {
-        const std::optional<QString> amount = text(discount, u"amount"_s);
-        QStringList parts{t.rcDiscount(discount.value(u"name").toString(),
-                                       t.rcDiscountKinds().value(discount.value(u"kind").toString()).value_or(QString()),
-                                       amount ? tenge(*amount) : t.none())};
-        if (const std::optional<QString> by = text(discount, u"appliedByName"_s))
-            parts << t.rcAppliedBy(personShort(by));
-        if (const std::optional<QString> by = text(discount, u"approvedByName"_s))
-            parts << t.rcApprovedBy(personShort(by));
+    for (const TillReceiptDiscount& discount : receipt.discounts) {
+        QStringList parts{t.rcDiscount(discount.name,
+                                       t.rcDiscountKinds().value(discount.kind).value_or(QString()),
+                                       discount.amount ? tenge(*discount.amount) : t.none())};
+        if (discount.appliedByName)
+            parts << t.rcAppliedBy(personShort(discount.appliedByName));
+        if (discount.approvedByName)
+            parts << t.rcApprovedBy(personShort(discount.approvedByName));
         out << parts.join(u", "_s);
     }
-    const QStringList others = tillTexts(receipt.value(u"otherTypes"));
-    if (!others.isEmpty())
-        out << t.rcMixed(others.join(u", "_s));
+    if (!receipt.otherTypes.isEmpty())
+        out << t.rcMixed(receipt.otherTypes.join(u", "_s));
     out.removeAll(QString());
     return out;
 }
 
 void TillReceiptsPage::_load() {
     load([id = _id](BusinessController& c) { return FinanceApi(c).tillReceipts(id); },
-         [this](const QJsonObject& data) { _data = data; });
+         [this](const QJsonObject& data) { _data = TillReceiptsReport::fromJson(data); });
 }
 
 QString TillReceiptsPage::_day() const {
-    const QDate day = QDate::fromString(_data->value(u"businessDate").toString().left(10), Qt::ISODate);
-    return day.isValid() ? dayMonth(day, TabroStrings::of(this)) : QString();
+    return _data->businessDate ? dayMonth(*_data->businessDate, TabroStrings::of(this)) : QString();
 }
 
 QString TillReceiptsPage::title() const {
     const FinanceTexts& t = Strings::of(this).finance();
-    return t.rcTitle() + u". "_s + t.rcHead(text(*_data, u"number"_s).value_or(QString()), _day());
+    return t.rcTitle() + u". "_s + t.rcHead(_data->number.value_or(QString()), _day());
 }
 
 QStringList TillReceiptsPage::head() const {
@@ -168,52 +145,50 @@ QStringList TillReceiptsPage::head() const {
 
 QList<std::pair<QString, QString>> TillReceiptsPage::facts() const {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QJsonObject& data = *_data;
-    const std::optional<QString> zone = tillZone(controller(), data);
+    const TillReceiptsReport& data = *_data;
+    const std::optional<QString> zone = tillZone(controller(), data.restaurantId);
     QList<std::pair<QString, QString>> out{
-        {t.rcNetwork(), joinedPresent({text(data, u"companyName"_s).value_or(QString()),
-                                       text(data, u"restaurantName"_s).value_or(QString())},
-                                      u", "_s)},
-        {t.rcColCashier(), text(data, u"cashierName"_s).value_or(QString())},
-        {t.rcOpened(), dayTime(data.value(u"openedAt").toVariant(), zone)}};
-    if (text(data, u"closedAt"_s))
-        out.append({t.rcClosed(), dayTime(data.value(u"closedAt").toVariant(), zone)});
-    out.append({t.rcAccepted(), text(data, u"acceptedByName"_s).value_or(t.rcNotAccepted())});
+        {t.rcNetwork(),
+         joinedPresent({data.companyName.value_or(QString()), data.restaurantName.value_or(QString())},
+                       u", "_s)},
+        {t.rcColCashier(), data.cashierName.value_or(QString())},
+        {t.rcOpened(), dayTime(data.openedAt, zone)}};
+    if (data.closedAt)
+        out.append({t.rcClosed(), dayTime(data.closedAt, zone)});
+    out.append({t.rcAccepted(), data.acceptedByName.value_or(t.rcNotAccepted())});
     return out;
 }
 
 QList<QVariantList> TillReceiptsPage::tableRows(bool forSpreadsheet) const {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QJsonObject& data = *_data;
-    const std::optional<QString> zone = tillZone(controller(), data);
+    const TillReceiptsReport& data = *_data;
+    const std::optional<QString> zone = tillZone(controller(), data.restaurantId);
     const auto amount = [&](const std::optional<QString>& value) -> QVariant {
         return forSpreadsheet ? excelNumber(value) : QVariant(money(value, &t));
     };
-    const auto count = [&](const QJsonValue& value) -> QVariant {
+    const auto count = [&](const std::optional<int>& value) -> QVariant {
         const std::optional<QString> shown = countText(value, t);
         return shown ? QVariant(*shown) : QVariant();
     };
     QList<QVariantList> rows;
-    for (const QJsonObject& section : objects(data.value(u"sections"))) {
-        const QString name = section.value(u"name").toString();
+    for (const TillReceiptSection& section : data.sections) {
+        const QString& name = section.name;
         rows << QVariantList{name, QVariant(), QVariant(), QVariant(), QVariant()};
-        for (const QJsonObject& receipt : objects(section.value(u"receipts")))
-            rows << QVariantList{hm(receipt.value(u"at").toVariant(), zone), orderNo(receipt, t),
-                                 personShort(text(receipt, u"cashierName"_s)), amount(text(receipt, u"amount"_s)),
+        for (const TillReceipt& receipt : section.receipts)
+            rows << QVariantList{hm(receipt.at, zone), orderNo(receipt.orderNo, t),
+                                 personShort(receipt.cashierName), amount(receipt.amount),
                                  notes(receipt, t).join(u"; "_s)};
-        for (const QJsonObject& refund : objects(section.value(u"refunds"))) {
-            const std::optional<QString> sum = text(refund, u"amount"_s);
-            const QVariant signedSum = !sum             ? (forSpreadsheet ? QVariant() : QVariant(t.none()))
+        for (const TillReceiptRefund& refund : section.refunds) {
+            const QVariant signedSum = !refund.amount   ? (forSpreadsheet ? QVariant() : QVariant(t.none()))
                                        : forSpreadsheet ? excelNumber(std::optional(refundAmount(refund)))
                                                         : QVariant(tenge(refundAmount(refund)));
-            rows << QVariantList{hm(refund.value(u"at").toVariant(), zone), orderNo(refund, t),
-                                 personShort(text(refund, u"byName"_s)), signedSum,
-                                 joinedPresent({t.rcRefunds(), text(refund, u"reason"_s).value_or(QString())}, u": "_s)};
+            rows << QVariantList{hm(refund.at, zone), orderNo(refund.orderNo, t), personShort(refund.byName),
+                                 signedSum,
+                                 joinedPresent({t.rcRefunds(), refund.reason.value_or(QString())}, u": "_s)};
         }
-        rows << QVariantList{t.rcTotal(), name, count(section.value(u"salesCount")),
-                             amount(text(section, u"total"_s)), QVariant()};
+        rows << QVariantList{t.rcTotal(), name, count(section.salesCount), amount(section.total), QVariant()};
     }
-    rows << QVariantList{t.rcGrandTotal(), QVariant(), count(data.value(u"salesCount")), amount(text(data, u"total"_s)),
+    rows << QVariantList{t.rcGrandTotal(), QVariant(), count(data.salesCount), amount(data.total),
                          QVariant()};
     return rows;
 }
@@ -233,13 +208,13 @@ void TillReceiptsPage::rebuild() {
              tillBarAction(TabroIcon::named(u"download"), words(&FinanceTexts::tsExcel), u"rcExcel"_s,
                            [this] { _excel(); })});
     const TabroTheme& theme = this->theme();
-    const QJsonObject& data = *_data;
+    const TillReceiptsReport& data = *_data;
     auto* column = new QWidget;
     column->setMaximumWidth(900);
     auto* lines = new QVBoxLayout(column);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
-    const QString number = text(data, u"number"_s).value_or(QString());
+    const QString number = data.number.value_or(QString());
     lines->addWidget(tillWordsLabel([this, number] { return Strings::of(this).finance().rcHead(number, _day()); },
                                     22, 700, theme.neutrals.text, u"rcHead"_s));
     lines->addSpacing(8);
@@ -254,12 +229,12 @@ void TillReceiptsPage::rebuild() {
         lines->addSpacing(2);
     }
     lines->addSpacing(10);
-    const QList<QJsonObject> sections = objects(data.value(u"sections"));
+    const QList<TillReceiptSection>& sections = data.sections;
     if (sections.isEmpty()) {
         lines->addWidget(tillWordsLabel(words(&FinanceTexts::rcNoSales), 15, 400, theme.neutrals.muted, u"rcEmpty"_s));
         lines->addSpacing(12);
     }
-    for (const QJsonObject& section : sections) {
+    for (const TillReceiptSection& section : sections) {
         lines->addWidget(_section(section));
         lines->addSpacing(12);
     }
@@ -267,11 +242,11 @@ void TillReceiptsPage::rebuild() {
     QWidget* grand = column->findChild<QWidget*>(u"rcGrandTotal"_s);
     auto* grandLabel = grand->findChild<QLabel*>(u"rcGrandTotalLabel"_s);
     auto* grandValue = grand->findChild<QLabel*>(u"rcGrandTotalValue"_s);
-    const auto grandWords = [this, grandLabel, grandValue, data] {
+    const auto grandWords = [this, grandLabel, grandValue, salesCount = data.salesCount, total = data.total] {
         const FinanceTexts& t = Strings::of(this).finance();
-        const std::optional<QString> count = countText(data.value(u"salesCount"), t);
+        const std::optional<QString> count = countText(salesCount, t);
         grandLabel->setText(count ? t.rcGrandTotal() + u", "_s + *count : t.rcGrandTotal());
-        grandValue->setText(money(text(data, u"total"_s), &t));
+        grandValue->setText(money(total, &t));
     };
     grandWords();
     retextOnLanguage(grand, grandWords);
@@ -280,37 +255,38 @@ void TillReceiptsPage::rebuild() {
     showColumn(column, u"tillReceiptsPage"_s);
 }
 
-QWidget* TillReceiptsPage::_section(const QJsonObject& section) {
+QWidget* TillReceiptsPage::_section(const TillReceiptSection& section) {
     const TabroTheme& theme = this->theme();
-    const std::optional<QString> zone = tillZone(controller(), *_data);
-    const QString id = text(section, u"paymentTypeId"_s).value_or(QString());
+    const std::optional<QString> zone = tillZone(controller(), _data->restaurantId);
+    const QString id = section.paymentTypeId.value_or(QString());
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(tabroPlainLabel(section.value(u"name").toString(), 16, 700, theme.neutrals.text));
+    column->addWidget(tabroPlainLabel(section.name, 16, 700, theme.neutrals.text));
     column->addSpacing(4);
 
-    const QList<QJsonObject> refunds = objects(section.value(u"refunds"));
-    const auto shown = [this, section, refunds, zone, id] {
+    const QList<TillReceiptRefund>& refunds = section.refunds;
+    const auto shown = [this, section, zone, id] {
         const FinanceTexts& t = Strings::of(this).finance();
         std::vector<TillLine> shown;
-        for (const QJsonObject& receipt : objects(section.value(u"receipts")))
+        for (const TillReceipt& receipt : section.receipts)
             shown.push_back(TillLine{
-                .key = u"rcReceipt-"_s + text(receipt, u"paymentId"_s).value_or(QString()),
-                .lead = hm(receipt.value(u"at").toVariant(), zone),
-                .title = joinedPresent({orderNo(receipt, t), personShort(text(receipt, u"cashierName"_s))}, u" · "_s),
+                .key = u"rcReceipt-"_s + receipt.paymentId.value_or(QString()),
+                .lead = hm(receipt.at, zone),
+                .title =
+                    joinedPresent({orderNo(receipt.orderNo, t), personShort(receipt.cashierName)}, u" · "_s),
                 .notes = notes(receipt, t),
-                .value = money(text(receipt, u"amount"_s), &t)});
-        if (!refunds.isEmpty()) {
+                .value = money(receipt.amount, &t)});
+        if (!section.refunds.isEmpty()) {
             shown.push_back(TillLine{.key = u"rcRefunds-"_s + id, .title = t.rcRefunds(), .heading = true});
-            for (const QJsonObject& refund : refunds) {
+            for (const TillReceiptRefund& refund : section.refunds) {
                 const QString note = refundNote(refund, t);
-                shown.push_back(TillLine{.key = u"rcRefund-"_s + text(refund, u"refundId"_s).value_or(QString()),
-                                         .lead = hm(refund.value(u"at").toVariant(), zone),
-                                         .title = orderNo(refund, t),
+                shown.push_back(TillLine{.key = u"rcRefund-"_s + refund.refundId.value_or(QString()),
+                                         .lead = hm(refund.at, zone),
+                                         .title = orderNo(refund.orderNo, t),
                                          .notes = note.isEmpty() ? QStringList() : QStringList{note},
-                                         .value = u"−"_s + money(text(refund, u"amount"_s), &t)});
+                                         .value = u"−"_s + money(refund.amount, &t)});
             }
         }
         return shown;
@@ -323,25 +299,26 @@ QWidget* TillReceiptsPage::_section(const QJsonObject& section) {
     }
     column->addWidget(divider());
     column->addWidget(totalLine(
-        [this, section] {
+        [this, count = section.salesCount, sum = section.salesSum] {
             const FinanceTexts& t = Strings::of(this).finance();
-            const std::optional<QString> sold = countText(section.value(u"salesCount"), t);
-            return std::pair<QString, QString>{sold ? t.rcSales() + u", "_s + *sold : t.rcSales(), money(text(section, u"salesSum"_s), &t)};
+            const std::optional<QString> sold = countText(count, t);
+            return std::pair<QString, QString>{sold ? t.rcSales() + u", "_s + *sold : t.rcSales(),
+                                               money(sum, &t)};
         },
         theme, u"rcSalesLine-"_s + id));
     if (!refunds.isEmpty())
         column->addWidget(totalLine(
-            [this, section] {
+            [this, count = section.refundsCount, sum = section.refundsSum] {
                 const FinanceTexts& t = Strings::of(this).finance();
-                const std::optional<QString> returned = countText(section.value(u"refundsCount"), t);
-                return std::pair<QString, QString>{returned ? t.rcRefunds() + u", "_s + *returned : t.rcRefunds(),
-                                 u"−"_s + money(text(section, u"refundsSum"_s), &t)};
+                const std::optional<QString> returned = countText(count, t);
+                return std::pair<QString, QString>{
+                    returned ? t.rcRefunds() + u", "_s + *returned : t.rcRefunds(), u"−"_s + money(sum, &t)};
             },
             theme, u"rcRefundsLine-"_s + id));
     column->addWidget(totalLine(
-        [this, section] {
+        [this, total = section.total] {
             const FinanceTexts& t = Strings::of(this).finance();
-            return std::pair<QString, QString>{t.rcTotal(), money(text(section, u"total"_s), &t)};
+            return std::pair<QString, QString>{t.rcTotal(), money(total, &t)};
         },
         theme, u"rcTotal-"_s + id));
     auto* card = new TabroCard(TabroCardParams{.child = inner});

@@ -3,9 +3,9 @@
 // what the server knows of each receipt, the refunds, the totals of each type and of the shift.
 // It prints and saves as a spreadsheet. The server counts and sums; the page lays out.
 
+#include "state/till_receipts_records.h"
 #include "ui/finance/till_window_parts.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,12 +22,12 @@ public:
     TillReceiptsPage(BusinessController& controller, QString id, QWidget* parent = nullptr);
     ~TillReceiptsPage() override;
 
-    const std::optional<QJsonObject>& data() const { return _data; }
+    const std::optional<TillReceiptsReport>& data() const { return _data; }
 
     // The note lines of one receipt, the empty ones left out.
-    static QStringList notes(const QJsonObject& receipt, const FinanceTexts& t);
-    // "<n> чек." of a whole count; none for anything else.
-    static std::optional<QString> countText(const QJsonValue& count, const FinanceTexts& t);
+    static QStringList notes(const TillReceipt& receipt, const FinanceTexts& t);
+    // "<n> чек." of a count; none without one.
+    static std::optional<QString> countText(const std::optional<int>& count, const FinanceTexts& t);
 
     // What the print and the spreadsheet hold (with a report only).
     QString title() const;
@@ -44,8 +44,8 @@ private:
     void _print();
     void _excel();
     QString _day() const;
-    QWidget* _section(const QJsonObject& section);
+    QWidget* _section(const TillReceiptSection& section);
 
     QString _id;
-    std::optional<QJsonObject> _data;
+    std::optional<TillReceiptsReport> _data;
 };

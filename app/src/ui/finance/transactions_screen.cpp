@@ -679,30 +679,32 @@ TransactionRowValues TransactionsScreen::_rowOf(const QJsonObject& t, const RowC
     const Strings& s = *context.strings;
     const FinanceTexts& f = s.finance();
     // Each field is read once: the rules below ask many of them again.
-    const MoneyRevisionFacts facts = moneyRevisionFacts(t, context.adjusts);
+    const MoneyTransaction record = MoneyTransaction::fromJson(t);
+    const MoneyRevisionFacts facts = moneyRevisionFacts(record, context.adjusts);
     const QString& id = facts.id;
     const QString& type = facts.type;
     const QString& status = facts.status;
     const bool deleted = facts.deleted;
-    const QJsonValue reversible = t.value(u"reversible");
-    const std::optional<QString> amount = textOf(t, u"amount"_s);
-    const std::optional<QString> categoryId = textOf(t, u"categoryId"_s);
+    const std::optional<bool>& reversible = record.reversible;
+    const std::optional<QString>& amount = record.amount;
+    const std::optional<QString>& categoryId = record.categoryId;
     TransactionRowValues row;
     row.id = id;
     row.deleted = deleted;
-    row.cells[0] = dmy(t.value(u"occurredAt").toVariant(), context.clock);
+    row.cells[0] = dmy(record.occurredAt ? QVariant(*record.occurredAt) : QVariant(), context.clock);
     row.cells[1] = f.transactionTypes().value(type).value_or(QString());
     row.cells[2] = deleted ? f.mrDeleted() : f.transactionStatuses().value(status).value_or(QString());
     row.cells[3] = amount ? tengeWhole(*amount) : f.none();
     // Only a text with a minus can be below zero; reading the amount twice costs a list dearly.
     row.negative = amount && amount->trimmed().startsWith(u'-') && moneySign(*amount) < 0;
-    row.cells[4] = context.accounts.value(textOf(t, u"fromAccountId"_s).value_or(QString()));
-    row.cells[5] = context.accounts.value(textOf(t, u"toAccountId"_s).value_or(QString()));
-    row.cells[6] = textOf(t, u"categoryName"_s).value_or(context.categories.value(categoryId.value_or(QString())));
+    row.cells[4] = context.accounts.value(record.fromAccountId.value_or(QString()));
+    row.cells[5] = context.accounts.value(record.toAccountId.value_or(QString()));
+    row.cells[6] = record.categoryName.value_or(context.categories.value(categoryId.value_or(QString())));
     QString about;
-    for (const QString& key : {u"cashOperationTypeName"_s, u"counterparty"_s, u"documentRef"_s, u"reason"_s})
-        if (const std::optional<QString> v = textOf(t, key); v && !v->isEmpty())
-            about += (about.isEmpty() ? QString() : u" · "_s) + *v;
+    for (const std::optional<QString>* v :
+         {&record.cashOperationTypeName, &record.counterparty, &record.documentRef, &record.reason})
+        if (*v && !(*v)->isEmpty())
+            about += (about.isEmpty() ? QString() : u" · "_s) + **v;
     row.cells[7] = about;
     using Kind = TransactionRowValues::Kind;
     const bool creates = context.creates;
@@ -713,15 +715,15 @@ TransactionRowValues TransactionsScreen::_rowOf(const QJsonObject& t, const RowC
     if (!categoryId && (type == u"EXPENSE" || type == u"ADJUSTMENT") && status != u"CANCELLED" && !deleted && creates)
         row.actions.push_back({.key = u"classify-"_s + id, .label = f.category()});
     // A deleted operation's reversal is posted already: reversing it again would undo the money twice.
-    if (status == u"POSTED" && reversible == QJsonValue(true) && !deleted && context.adjusts)
+    if (status == u"POSTED" && reversible == true && !deleted && context.adjusts)
         row.actions.push_back({.key = u"reverse-"_s + id, .label = f.cancelOperation()});
     const bool revises = canReviseMoney(facts);
     if (revises || _isRevisedDraft(facts))
         row.actions.push_back({.key = u"edit-"_s + id, .label = s.docs().edit()});
     if (revises || _canUnpost(facts) || _canRestore(facts) || hasMoneyVersions(facts))
         row.actions.push_back({.key = u"more-"_s + id, .label = f.more(), .kind = Kind::more});
-    if (status == u"POSTED" && reversible == QJsonValue(false) && type != u"REVERSAL") {
-        const QString source = t.value(u"sourceType").toString();
+    if (status == u"POSTED" && reversible == false && type != u"REVERSAL") {
+        const QString source = record.sourceType.value_or(QString());
         row.actions.push_back({.key = u"process-"_s + id,
                                .label = f.processLabel(source),
                                .kind = Kind::process,
@@ -781,12 +783,13 @@ void TransactionsScreen::_press(const QString& key, const QRect& global) {
         QPointer<TransactionsScreen> screen(this);
         const PageRefresh refresh = _refresher();
         _changed(key, [screen, c, t, refresh]() -> QCoro::Task<std::optional<QJsonObject>> {
-            return editMoney(screen, *c, t, refresh);
+            return editMoney(screen, *c, MoneyTransaction::fromJson(t), refresh);
         });
     } else if (what == u"more") {
         const TransactionRowValues row = rowOf(t);
         const PageRefresh refresh = _refresher();
-        const std::vector<TabroMenuItem> items = moneyRevisionItems(this, *c, t, refresh);
+        const std::vector<TabroMenuItem> items =
+            moneyRevisionItems(this, *c, MoneyTransaction::fromJson(t), refresh);
         openMoneyMenu(this, items, global.bottomRight(), row.cells[1] + u", "_s + row.cells[3]);
     }
 }

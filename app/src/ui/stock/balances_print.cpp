@@ -12,13 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<QString> textOf(const QJsonObject& row, const QString& key) {
-    const QJsonValue v = row.value(key);
-    if (v.isString())
-        return v.toString();
-    return std::nullopt;
-}
-
 QString qtyCell(const StockTexts& t, const std::optional<QString>& qty, const QString& unit) {
     if (!qty)
         return t.noValue();
@@ -30,7 +23,7 @@ QString qtyCell(const StockTexts& t, const std::optional<QString>& qty, const QS
 
 QString balancesPrintHtml(const QString& dateText, const GoodsTexts& goods, bool withCost,
                           const std::optional<QString>& networkName, const QString& place,
-                          const QList<QJsonObject>& rows, const StockTexts& stock,
+                          const QList<StockBalance>& rows, const StockTexts& stock,
                           const QList<QJsonObject>& warehouses) {
     QStringList captions{stock.colItem()};
     if (warehouses.isEmpty()) {
@@ -61,39 +54,34 @@ QString balancesPrintHtml(const QString& dateText, const GoodsTexts& goods, bool
     for (qsizetype i = 0; i < captions.size(); ++i)
         html += (i == 0 ? u"<th>"_s : u"<th class=\"n\">"_s) + htmlEscaped(captions.at(i)) + u"</th>"_s;
     html += u"</tr></thead><tbody>"_s;
-    for (const QJsonObject& row : rows) {
-        const QString unit = row.value(u"baseUnit"_s).toString();
+    for (const StockBalance& row : rows) {
+        const QString& unit = row.baseUnit;
         QStringList kind;
-        const QString type = stock.itemType(row.value(u"itemType"_s).toString());
+        const QString type = stock.itemType(row.itemType);
         if (!type.isEmpty())
             kind << type;
-        if (const auto article = textOf(row, u"itemArticle"_s); article && !article->isEmpty())
-            kind << *article;
-        QString item = htmlEscaped(row.value(u"itemName"_s).toString());
+        if (row.itemArticle && !row.itemArticle->isEmpty())
+            kind << *row.itemArticle;
+        QString item = htmlEscaped(row.itemName);
         if (!kind.isEmpty())
             item += u"<br><span class=\"k\">"_s + htmlEscaped(kind.join(u", "_s)) + u"</span>"_s;
         QStringList cells;
         if (warehouses.isEmpty()) {
-            cells << qtyCell(stock, textOf(row, u"onHand"_s), unit)
-                  << qtyCell(stock, textOf(row, u"reserved"_s), unit)
-                  << qtyCell(stock, textOf(row, u"available"_s), unit);
+            cells << qtyCell(stock, row.onHand, unit) << qtyCell(stock, row.reserved, unit)
+                  << qtyCell(stock, row.available, unit);
         } else {
-            const QJsonObject qty = row.value(u"qty"_s).toObject();
-            for (const QJsonObject& w : warehouses) {
-                const QJsonValue v = qty.value(w.value(u"id"_s).toString());
-                cells << qtyCell(stock, v.isString() ? v.toString() : u"0"_s, unit);
-            }
-            cells << qtyCell(stock, textOf(row, u"onHand"_s), unit);
+            for (const QJsonObject& w : warehouses)
+                cells << qtyCell(stock, row.qty.value(w.value(u"id"_s).toString(), u"0"_s), unit);
+            cells << qtyCell(stock, row.onHand, unit);
         }
         if (withCost) {
-            if (const auto cost = textOf(row, u"avgUnitCost"_s)) {
+            if (const auto& cost = row.avgUnitCost) {
                 const UnitCostParts parts = unitCostParts(stock, *cost, unit);
                 cells << stock.costPer(parts.money, parts.unitWord);
             } else {
                 cells << stock.noValue();
             }
-            const auto value = textOf(row, u"value"_s);
-            cells << (value ? tengeWhole(*value) : QString());
+            cells << (row.value ? tengeWhole(*row.value) : QString());
         }
         html += u"<tr><td>"_s + item + u"</td>"_s;
         for (const QString& cell : cells)

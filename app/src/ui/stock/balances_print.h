@@ -1,6 +1,8 @@
 #pragma once
 // The printed balance sheet: one A4 page of HTML made from what the balances page shows.
 
+#include "state/stock_balance_records.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -13,5 +15,5 @@ class StockTexts;
 // The page text; every text from outside is escaped. No warehouses: one warehouse's balances.
 QString balancesPrintHtml(const QString& dateText, const GoodsTexts& goods, bool withCost,
                           const std::optional<QString>& networkName, const QString& place,
-                          const QList<QJsonObject>& rows, const StockTexts& stock,
+                          const QList<StockBalance>& rows, const StockTexts& stock,
                           const QList<QJsonObject>& warehouses);

@@ -70,18 +70,6 @@ void showItemType(TabroSelectButton* button, const QString& type, const Strings&
 const QStringList kOpenStatuses{u"DRAFT"_s,  u"PREPARED"_s, u"COUNTING"_s, u"RECOUNT_REQUIRED"_s,
                                 u"REVIEW"_s, u"APPROVED"_s, u"POSTED"_s};
 
-std::optional<QString> textOf(const QJsonValue& v) {
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return QString::number(v.toDouble(), 'f', 6).remove(QRegularExpression(u"\\.?0+$"_s));
-    return std::nullopt;
-}
-
-std::optional<QString> textOf(const QJsonObject& row, const QString& key) {
-    return textOf(row.value(key));
-}
-
 // A plain decimal text: an optional minus, digits, an optional fraction.
 bool plainDecimal(QStringView text) {
     if (text.startsWith(u'-'))
@@ -110,8 +98,8 @@ bool hasDigit(const QString& text) {
     return false;
 }
 
-QString plainName(const QJsonObject& row) {
-    return row.value(u"itemName"_s).toString();
+bool isNegative(const std::optional<QString>& qty) {
+    return qty && qty->startsWith(u'-');
 }
 
 QLabel* mutedText(const QString& text, QWidget* parent, int size = 13) {
@@ -121,32 +109,34 @@ QLabel* mutedText(const QString& text, QWidget* parent, int size = 13) {
     return label;
 }
 
-QCoro::Task<QJsonObject> loadOne(BusinessController* c, QString id, std::optional<QDateTime> asOf,
-                                 bool includeEmpty) {
+struct OneWarehouse {
+    StockBalances balances;
+    // The open counts, in the server's order.
+    QList<InventorySession> counts;
+};
+
+QCoro::Task<OneWarehouse> loadOne(BusinessController* c, QString id, std::optional<QDateTime> asOf,
+                                  bool includeEmpty) {
     auto balancesCall = StockApi(*c).balancesOf(asOf, includeEmpty, id);
-    const QJsonObject balances = co_await std::move(balancesCall);
-    if (!balances.value(u"items"_s).isArray())
-        throw FormatException(u"balances without items"_s);
+    StockBalances balances = co_await std::move(balancesCall);
+    OneWarehouse one{.balances = std::move(balances)};
     auto countsCall = StockApi(*c).inventorySessions(id);
     const QList<QJsonObject> counts = co_await std::move(countsCall);
-    QJsonArray open;
-    for (const QJsonObject& count : counts)
-        if (kOpenStatuses.contains(count.value(u"status"_s).toString()))
-            open.append(count);
-    co_return QJsonObject{{u"balances"_s, balances}, {u"counts"_s, open}};
+    for (const QJsonObject& json : counts)
+        if (InventorySession count = InventorySession::fromJson(json); kOpenStatuses.contains(count.status))
+            one.counts.append(std::move(count));
+    co_return one;
 }
 
 // Strictly one warehouse after another; any failure fails the whole summary.
-QCoro::Task<QList<QJsonObject>> loadSummary(BusinessController* c, QList<QJsonObject> warehouses,
-                                            std::optional<QDateTime> asOf, bool includeEmpty) {
-    QList<QPair<QString, QList<QJsonObject>>> answers;
+QCoro::Task<QList<StockBalance>> loadSummary(BusinessController* c, QList<QJsonObject> warehouses,
+                                             std::optional<QDateTime> asOf, bool includeEmpty) {
+    QList<QPair<QString, QList<StockBalance>>> answers;
     for (const QJsonObject& w : warehouses) {
         const QString id = w.value(u"id"_s).toString();
         auto balancesCall = StockApi(*c).balancesOf(asOf, includeEmpty, id);
-        const QJsonObject balances = co_await std::move(balancesCall);
-        if (!balances.value(u"items"_s).isArray())
-            throw FormatException(u"balances without items"_s);
-        answers.append({id, answerItems(balances)});
+        StockBalances balances = co_await std::move(balancesCall);
+        answers.append({id, std::move(balances.items)});
     }
     co_return mergeBalances(answers);
 }
@@ -160,15 +150,15 @@ bool balanceIsZero(const QString& onHand) {
     return !hasDigit(onHand);
 }
 
-bool balanceMatches(const QJsonObject& row, const BalancesView& view) {
-    if (!view.type.isEmpty() && row.value(u"itemType"_s).toString() != view.type)
+bool balanceMatches(const StockBalance& row, const BalancesView& view) {
+    if (!view.type.isEmpty() && row.itemType != view.type)
         return false;
-    if (view.negativeOnly && !row.value(u"onHand"_s).toString().startsWith(u'-'))
+    if (view.negativeOnly && !isNegative(row.onHand))
         return false;
     if (view.query.isEmpty())
         return true;
-    return plainName(row).toLower().contains(view.query) ||
-           row.value(u"itemArticle"_s).toString().toLower().contains(view.query);
+    return row.itemName.toLower().contains(view.query) ||
+           row.itemArticle.value_or(QString()).toLower().contains(view.query);
 }
 
 namespace {
@@ -265,20 +255,20 @@ struct DecimalSum {
 
 } // namespace
 
-BalanceIndex::BalanceIndex(QList<QJsonObject> rows) : _rows(std::move(rows)) {
+BalanceIndex::BalanceIndex(QList<StockBalance> rows) : _rows(std::move(rows)) {
     _types.reserve(size_t(_rows.size()));
     _negative.reserve(size_t(_rows.size()));
     std::vector<QString> texts;
     texts.reserve(size_t(_rows.size()));
     // Read without detaching: the tab knows its rows by the data this list shares with them.
     _names.reserve(size_t(_rows.size()));
-    for (const QJsonObject& row : std::as_const(_rows)) {
-        _types.push_back(row.value(u"itemType"_s).toString());
-        _negative.push_back(row.value(u"onHand"_s).toString().startsWith(u'-'));
-        _names.push_back(plainName(row).toLower());
+    for (const StockBalance& row : std::as_const(_rows)) {
+        _types.push_back(row.itemType);
+        _negative.push_back(isNegative(row.onHand));
+        _names.push_back(row.itemName.toLower());
         // The query is lower-cased as the names are; a separator no typed text holds keeps the
         // name and the article apart.
-        texts.push_back(_names.back() + u'\x1f' + row.value(u"itemArticle"_s).toString().toLower());
+        texts.push_back(_names.back() + u'\x1f' + row.itemArticle.value_or(QString()).toLower());
     }
     _search.setTexts(std::move(texts));
 }
@@ -295,14 +285,14 @@ const std::vector<int>& BalanceIndex::_order(const QString& sort) const {
         // Money as whole tiyn, the largest first; what is no amount (nullopt) after every amount.
         std::vector<std::optional<qint64>> keys;
         keys.reserve(size_t(n));
-        for (const QJsonObject& row : _rows)
-            keys.push_back(tabroMoneyTiyn(decOrZero(textOf(row, u"value"_s))));
+        for (const StockBalance& row : _rows)
+            keys.push_back(tabroMoneyTiyn(decOrZero(row.value)));
         order = tabroSortedRows(n, [&keys](int a, int b) { return keys[size_t(b)] < keys[size_t(a)]; });
     } else {
         std::vector<QString> texts;
         texts.reserve(size_t(n));
-        for (const QJsonObject& row : _rows)
-            texts.push_back(decOrZero(textOf(row, u"onHand"_s)));
+        for (const StockBalance& row : _rows)
+            texts.push_back(decOrZero(row.onHand));
         const std::vector<BigInt> keys = decimalKeys(texts);
         // The largest first.
         order = tabroSortedRows(n, [&keys](int a, int b) { return keys[size_t(b)] < keys[size_t(a)]; });
@@ -326,68 +316,56 @@ std::vector<int> BalanceIndex::visible(const BalancesView& view) const {
     return _search.matching(view.query, &kept);
 }
 
-QList<QJsonObject> BalanceIndex::rowsAt(const std::vector<int>& indexes) const {
-    QList<QJsonObject> out;
+QList<StockBalance> BalanceIndex::rowsAt(const std::vector<int>& indexes) const {
+    QList<StockBalance> out;
     out.reserve(qsizetype(indexes.size()));
     for (int i : indexes)
         out.append(_rows.at(i));
     return out;
 }
 
-QList<QJsonObject> visibleBalances(const QList<QJsonObject>& rows, const BalancesView& view) {
+QList<StockBalance> visibleBalances(const QList<StockBalance>& rows, const BalancesView& view) {
     const BalanceIndex index(rows);
     return index.rowsAt(index.visible(view));
 }
 
-QList<QJsonObject> mergeBalances(const QList<QPair<QString, QList<QJsonObject>>>& byWarehouse) {
-    // One pass over every warehouse's rows, summing exactly; the rows are written once at the end.
+QList<StockBalance> mergeBalances(const QList<QPair<QString, QList<StockBalance>>>& byWarehouse) {
+    // One pass over every warehouse's rows, summing exactly; the sums are written once at the end.
     struct Merged {
-        QJsonObject first;
-        QJsonObject qty;
+        StockBalance first;
         DecimalSum onHand;
         DecimalSum value;
-        bool hasValue = false;
     };
     std::vector<Merged> merged;
     QHash<QString, size_t> byItem;
-    // Each field of a row is looked up once: a lookup compares keys, a text is made anew.
     for (const auto& [warehouseId, rows] : byWarehouse) {
-        for (const QJsonObject& row : rows) {
-            const QString itemId = row.value(u"itemId"_s).toString();
-            const auto value = row.constFind(u"value"_s);
-            const bool hasValue = value != row.constEnd();
-            auto it = byItem.find(itemId);
+        for (const StockBalance& row : rows) {
+            auto it = byItem.find(row.itemId);
             if (it == byItem.end()) {
-                it = byItem.insert(itemId, merged.size());
-                merged.push_back({.first = row, .hasValue = hasValue});
+                it = byItem.insert(row.itemId, merged.size());
+                merged.push_back({.first = row});
             }
             Merged& sum = merged[*it];
-            const QJsonValue onHand = row.value(u"onHand"_s);
-            sum.qty.insert(warehouseId, onHand);
-            sum.onHand.add(decOrZero(textOf(onHand)));
-            if (sum.hasValue && hasValue)
-                sum.value.add(decOrZero(textOf(*value)));
+            if (row.onHand)
+                sum.first.qty.insert(warehouseId, *row.onHand);
+            sum.onHand.add(decOrZero(row.onHand));
+            // A summary row that started without a value stays without one.
+            if (sum.first.value && row.value)
+                sum.value.add(decOrZero(row.value));
         }
     }
-    QList<QJsonObject> out;
+    QList<StockBalance> out;
     out.reserve(qsizetype(merged.size()));
     for (Merged& sum : merged) {
-        QJsonObject row = std::move(sum.first);
-        const QString onHand = sum.onHand.text();
-        row.insert(u"qty"_s, sum.qty);
-        row.insert(u"onHand"_s, onHand);
-        if (sum.hasValue) {
-            const QString value = sum.value.text();
-            row.insert(u"value"_s, value);
+        StockBalance row = std::move(sum.first);
+        row.onHand = sum.onHand.text();
+        row.avgUnitCost.reset();
+        if (row.value) {
+            row.value = sum.value.text();
             if (sum.onHand.mantissa > 0)
-                row.insert(u"avgUnitCost"_s, decDiv(value, onHand, 6));
-            else
-                row.remove(u"avgUnitCost"_s);
-        } else {
-            row.remove(u"value"_s);
-            row.remove(u"avgUnitCost"_s);
+                row.avgUnitCost = decDiv(*row.value, *row.onHand, 6);
         }
-        out.append(row);
+        out.append(std::move(row));
     }
     return out;
 }
@@ -459,7 +437,7 @@ QCoro::Task<void> BalancesTab::_load() {
             auto summaryCall = guard(this, [c, warehouses, asOf, includeEmpty] {
                 return loadSummary(c, warehouses, asOf, includeEmpty);
             });
-            const std::optional<QList<QJsonObject>> merged = co_await ticket.step(summaryCall);
+            const std::optional<QList<StockBalance>> merged = co_await ticket.step(summaryCall);
             if (!merged)
                 co_return;
             _summaryRows = *merged;
@@ -467,13 +445,12 @@ QCoro::Task<void> BalancesTab::_load() {
             const QString id = _warehouse.value(u"id"_s).toString();
             auto loadCall =
                 guard(this, [c, id, asOf, includeEmpty] { return loadOne(c, id, asOf, includeEmpty); });
-            const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+            std::optional<OneWarehouse> answer = co_await ticket.step(loadCall);
             if (!answer)
                 co_return;
-            const QJsonObject balances = answer->value(u"balances"_s).toObject();
-            _rows = answerItems(balances);
-            _hidden = objectsIn(balances.value(u"hidden"_s));
-            _counts = objectsIn(answer->value(u"counts"_s));
+            _rows = std::move(answer->balances.items);
+            _hidden = std::move(answer->balances.hidden);
+            _counts = std::move(answer->counts);
         }
         _rebuild();
     });
@@ -525,7 +502,7 @@ QCoro::Task<void> BalancesTab::_pickDay() {
 }
 
 const BalanceIndex* BalancesTab::_index() const {
-    const std::optional<QList<QJsonObject>>& rows = _summary ? _summaryRows : _rows;
+    const std::optional<QList<StockBalance>>& rows = _summary ? _summaryRows : _rows;
     std::optional<BalanceIndex>& index = _summary ? _summaryIndex : _rowsIndex;
     if (!rows) {
         index.reset();
@@ -541,14 +518,14 @@ const BalanceIndex* BalancesTab::_index() const {
     return &*index;
 }
 
-QList<QJsonObject> BalancesTab::visibleRows() const {
+QList<StockBalance> BalancesTab::visibleRows() const {
     const BalanceIndex* index = _index();
-    return index ? index->rowsAt(index->visible(_view)) : QList<QJsonObject>();
+    return index ? index->rowsAt(index->visible(_view)) : QList<StockBalance>();
 }
 
-QList<QJsonObject> BalancesTab::visibleHidden() const {
-    QList<QJsonObject> kept;
-    for (const QJsonObject& row : _hidden)
+QList<StockBalance> BalancesTab::visibleHidden() const {
+    QList<StockBalance> kept;
+    for (const StockBalance& row : _hidden)
         if (balanceMatches(row, _view))
             kept.append(row);
     return kept;
@@ -558,14 +535,14 @@ std::optional<QString> BalancesTab::selectedItem() const {
     return _selectedIn(visibleRows());
 }
 
-std::optional<QString> BalancesTab::_selectedIn(const QList<QJsonObject>& rows) const {
+std::optional<QString> BalancesTab::_selectedIn(const QList<StockBalance>& rows) const {
     if (rows.isEmpty())
         return std::nullopt;
     if (_tapped)
-        for (const QJsonObject& row : rows)
-            if (row.value(u"itemId"_s).toString() == *_tapped)
+        for (const StockBalance& row : rows)
+            if (row.itemId == *_tapped)
                 return _tapped;
-    return rows.first().value(u"itemId"_s).toString();
+    return rows.first().itemId;
 }
 
 void BalancesTab::_rebuild() {
@@ -585,7 +562,7 @@ void BalancesTab::_rebuild() {
     _typeButton = nullptr;
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
-    const std::optional<QList<QJsonObject>>& loaded = _summary ? _summaryRows : _rows;
+    const std::optional<QList<StockBalance>>& loaded = _summary ? _summaryRows : _rows;
     if (!loaded) {
         _shownLayout.reset();
         _body = emptyNote(t.loadingBalances(), u"loadingBalances"_s, this);
@@ -607,7 +584,7 @@ void BalancesTab::_rebuild() {
     if (layout != Layout::narrow)
         column->addWidget(new TabroNotice(
             {.tone = TabroStatus::info, .title = t.balanceRuleTitle(), .text = t.balanceRuleText(), .key = u"balanceRule"_s}));
-    for (const QJsonObject& count : _counts)
+    for (const InventorySession& count : _counts)
         column->addWidget(_openCount(count));
     column->addWidget(layout == Layout::narrow ? _narrowBar() : _wideBar());
     if (layout != Layout::narrow)
@@ -654,7 +631,7 @@ void BalancesTab::_refreshRows() {
     if (!_rowsBox || !_shownLayout)
         return;
     const StockTexts& t = Strings::of(this).stock();
-    const std::optional<QList<QJsonObject>>& loaded = _summary ? _summaryRows : _rows;
+    const std::optional<QList<StockBalance>>& loaded = _summary ? _summaryRows : _rows;
     const Layout layout = *_shownLayout;
     // The panel of rows stays while it shows the same kind of rows: narrowing only gives it others.
     const QString kind = _summary && layout != Layout::narrow ? u"pivot"_s
@@ -666,8 +643,8 @@ void BalancesTab::_refreshRows() {
         if (old != keep)
             dropLater(old);
     auto* column = static_cast<QVBoxLayout*>(_rowsBox->layout());
-    const QList<QJsonObject> rows = visibleRows();
-    const QList<QJsonObject> hidden = visibleHidden();
+    const QList<StockBalance> rows = visibleRows();
+    const QList<StockBalance> hidden = visibleHidden();
     if (rows.isEmpty() && hidden.isEmpty()) {
         QLabel* empty = mutedText(loaded && loaded->isEmpty() ? t.emptyStock() : t.nothingFound(), _rowsBox, 14);
         empty->setObjectName(u"balancesEmpty"_s);
@@ -1008,18 +985,17 @@ void BalancesTab::_hint() {
         480);
 }
 
-QWidget* BalancesTab::_openCount(const QJsonObject& count) {
+QWidget* BalancesTab::_openCount(const InventorySession& count) {
     const StockTexts& t = Strings::of(this).stock();
     const auto& branch = controller().currentBranch();
     const BranchClock clock(branch ? branch->timezone : std::nullopt);
-    const QString started = count.value(u"startedAt"_s).isString()
-                                ? t.countStartedAt(clock.format(count.value(u"startedAt"_s).toString()))
-                                : t.countNotStarted();
+    const QString started =
+        count.startedAt ? t.countStartedAt(clock.format(*count.startedAt)) : t.countNotStarted();
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    QLabel* title = tabroMakeLabel(body, t.openCountTitle(t.inventoryStatus(count.value(u"status"_s).toString())));
+    QLabel* title = tabroMakeLabel(body, t.openCountTitle(t.inventoryStatus(count.status)));
     tabroStyleLabel(title, 14, QFont::DemiBold, TabroTheme::of(this).neutrals.text);
     column->addWidget(title);
     column->addWidget(mutedText(t.openCountSubtitle(started), body));
@@ -1028,11 +1004,11 @@ QWidget* BalancesTab::_openCount(const QJsonObject& count) {
                                     if (tab)
                                         SectionContents::open(tab, u"inventory"_s);
                                 }});
-    card->setObjectName(u"openCount-"_s + count.value(u"id"_s).toString());
+    card->setObjectName(u"openCount-"_s + count.id);
     return card;
 }
 
-QWidget* BalancesTab::_hiddenBlock(const QList<QJsonObject>& hidden) {
+QWidget* BalancesTab::_hiddenBlock(const QList<StockBalance>& hidden) {
     const StockTexts& t = Strings::of(this).stock();
     auto* block = new QWidget;
     auto* column = new QVBoxLayout(block);
@@ -1043,11 +1019,11 @@ QWidget* BalancesTab::_hiddenBlock(const QList<QJsonObject>& hidden) {
     note->setWordWrap(true);
     tabroStyleLabel(note, 13, 400, TabroTheme::of(this).attention.foreground);
     column->addWidget(note);
-    for (const QJsonObject& row : hidden) {
-        auto* tile = new TabroListRow({.title = plainName(row),
-                                       .subtitle = t.hiddenLine(t.itemType(row.value(u"itemType"_s).toString())),
+    for (const StockBalance& row : hidden) {
+        auto* tile = new TabroListRow({.title = row.itemName,
+                                       .subtitle = t.hiddenLine(t.itemType(row.itemType)),
                                        .last = &row == &hidden.last()});
-        tile->setObjectName(u"hidden-"_s + row.value(u"itemId"_s).toString());
+        tile->setObjectName(u"hidden-"_s + row.itemId);
         column->addWidget(tile);
     }
     return block;
@@ -1073,8 +1049,8 @@ TabroTableCellStyle qtyStyle(const QWidget* context, const StockTexts& t, const 
 }
 
 // The unit cost over its unit word, and the value in whole tenge.
-void costCells(TabroTableRow& line, const StockTexts& t, const QJsonObject& row, const QString& unit) {
-    if (const auto unitCost = textOf(row, u"avgUnitCost"_s)) {
+void costCells(TabroTableRow& line, const StockTexts& t, const StockBalance& row, const QString& unit) {
+    if (const auto& unitCost = row.avgUnitCost) {
         const UnitCostParts parts = unitCostParts(t, *unitCost, unit);
         line.cells << parts.money;
         line.styles.push_back({.detail = parts.unitWord});
@@ -1082,14 +1058,13 @@ void costCells(TabroTableRow& line, const StockTexts& t, const QJsonObject& row,
         line.cells << t.noValue();
         line.styles.push_back({});
     }
-    const auto value = textOf(row, u"value"_s);
-    line.cells << (value ? tengeWhole(*value) : QString());
+    line.cells << (row.value ? tengeWhole(*row.value) : QString());
     line.styles.push_back({});
 }
 
 } // namespace
 
-QWidget* BalancesTab::_balanceTable(const QList<QJsonObject>& rows, bool selects, QWidget* reuse) {
+QWidget* BalancesTab::_balanceTable(const QList<StockBalance>& rows, bool selects, QWidget* reuse) {
     const StockTexts& t = Strings::of(this).stock();
     const bool cost = _withCost();
     std::vector<TabroTableColumn> columns{{.caption = t.colItem(), .share = 2.4},
@@ -1107,8 +1082,8 @@ QWidget* BalancesTab::_balanceTable(const QList<QJsonObject>& rows, bool selects
     // tens of thousands of items. Its texts are made once per load and kept by item; the view
     // only narrows and orders them.
     const auto makeLine = [tab, rows, selected, selects, cost](int index) {
-        const QJsonObject& row = rows[index];
-        const QString itemId = row.value(u"itemId"_s).toString();
+        const StockBalance& row = rows[index];
+        const QString itemId = row.itemId;
         if (!tab)
             return TabroTableRow{.key = u"balance-"_s + itemId};
         auto made = tab->_lines.find(itemId);
@@ -1136,10 +1111,9 @@ QWidget* BalancesTab::_balanceTable(const QList<QJsonObject>& rows, bool selects
     // The item cell carries the kind under the name; only without one are lines made to see.
     bool twoLines = false;
     for (qsizetype i = 0; i < rows.size() && !twoLines; ++i) {
-        const QJsonObject& row = rows[i];
-        twoLines = !t.itemType(row.value(u"itemType"_s).toString()).isEmpty() ||
-                   !textOf(row, u"itemArticle"_s).value_or(QString()).isEmpty() ||
-                   balanceIsZero(row.value(u"onHand"_s).toString());
+        const StockBalance& row = rows[i];
+        twoLines = !t.itemType(row.itemType).isEmpty() || !row.itemArticle.value_or(QString()).isEmpty() ||
+                   balanceIsZero(row.onHand.value_or(QString()));
     }
     for (qsizetype i = 0; i < rows.size() && !twoLines; ++i) {
         const TabroTableRow line = makeLine(int(i));
@@ -1159,27 +1133,26 @@ QWidget* BalancesTab::_balanceTable(const QList<QJsonObject>& rows, bool selects
     return new TabroPanel({.title = QString(), .child = table, .padding = QMargins(0, 8, 0, 8)});
 }
 
-TabroTableRow BalancesTab::_balanceLine(const QJsonObject& row, bool cost) const {
+TabroTableRow BalancesTab::_balanceLine(const StockBalance& row, bool cost) const {
     const StockTexts& t = Strings::of(this).stock();
-    const QString itemId = row.value(u"itemId"_s).toString();
-    const QString unit = row.value(u"baseUnit"_s).toString();
+    const QString& unit = row.baseUnit;
     TabroTableRow line;
-    line.key = u"balance-"_s + itemId;
-    QStringList kind{t.itemType(row.value(u"itemType"_s).toString())};
-    if (const auto article = textOf(row, u"itemArticle"_s); article && !article->isEmpty())
-        kind << *article;
+    line.key = u"balance-"_s + row.itemId;
+    QStringList kind{t.itemType(row.itemType)};
+    if (row.itemArticle && !row.itemArticle->isEmpty())
+        kind << *row.itemArticle;
     kind.removeAll(QString());
     // A painted line has no room for a chip beside the name: the mark leads the second line.
-    if (balanceIsZero(row.value(u"onHand"_s).toString()))
+    if (balanceIsZero(row.onHand.value_or(QString())))
         kind.prepend(t.outOfStock());
-    line.cells << plainName(row);
+    line.cells << row.itemName;
     line.styles.push_back({.weight = QFont::DemiBold, .detail = kind.join(u" · "_s)});
     QString text;
-    line.styles.push_back(qtyStyle(this, t, textOf(row, u"onHand"_s), unit, true, false, &text));
+    line.styles.push_back(qtyStyle(this, t, row.onHand, unit, true, false, &text));
     line.cells << text;
-    line.styles.push_back(qtyStyle(this, t, textOf(row, u"reserved"_s), unit, false, true, &text));
+    line.styles.push_back(qtyStyle(this, t, row.reserved, unit, false, true, &text));
     line.cells << text;
-    line.styles.push_back(qtyStyle(this, t, textOf(row, u"available"_s), unit, false, false, &text));
+    line.styles.push_back(qtyStyle(this, t, row.available, unit, false, false, &text));
     line.cells << text;
     if (cost)
         costCells(line, t, row, unit);
@@ -1189,7 +1162,7 @@ TabroTableRow BalancesTab::_balanceLine(const QJsonObject& row, bool cost) const
     return line;
 }
 
-QWidget* BalancesTab::_pivotTable(const QList<QJsonObject>& rows, QWidget* reuse) {
+QWidget* BalancesTab::_pivotTable(const QList<StockBalance>& rows, QWidget* reuse) {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
     const bool cost = _withCost();
@@ -1202,21 +1175,20 @@ QWidget* BalancesTab::_pivotTable(const QList<QJsonObject>& rows, QWidget* reuse
         columns.push_back({.caption = t.colValue(), .share = 1.1, .numeric = true});
     }
     std::vector<TabroTableRow> lines;
-    for (const QJsonObject& row : rows) {
-        const QString unit = row.value(u"baseUnit"_s).toString();
+    for (const StockBalance& row : rows) {
+        const QString& unit = row.baseUnit;
         TabroTableRow line;
-        line.key = u"pivot-"_s + row.value(u"itemId"_s).toString();
-        line.cells << plainName(row);
-        line.styles.push_back({.weight = QFont::DemiBold, .detail = t.itemType(row.value(u"itemType"_s).toString())});
-        const QJsonObject qty = row.value(u"qty"_s).toObject();
+        line.key = u"pivot-"_s + row.itemId;
+        line.cells << row.itemName;
+        line.styles.push_back({.weight = QFont::DemiBold, .detail = t.itemType(row.itemType)});
         QString text;
         for (const QJsonObject& w : _warehouses) {
-            const QJsonValue v = qty.value(w.value(u"id"_s).toString());
-            const bool missing = !v.isString();
-            line.styles.push_back(qtyStyle(this, t, missing ? u"0"_s : v.toString(), unit, false, missing, &text));
+            const auto qty = row.qty.constFind(w.value(u"id"_s).toString());
+            const bool missing = qty == row.qty.cend();
+            line.styles.push_back(qtyStyle(this, t, missing ? u"0"_s : *qty, unit, false, missing, &text));
             line.cells << text;
         }
-        line.styles.push_back(qtyStyle(this, t, textOf(row, u"onHand"_s), unit, true, false, &text));
+        line.styles.push_back(qtyStyle(this, t, row.onHand, unit, true, false, &text));
         line.cells << text;
         if (cost) {
             costCells(line, t, row, unit);
@@ -1232,29 +1204,27 @@ QWidget* BalancesTab::_pivotTable(const QList<QJsonObject>& rows, QWidget* reuse
     return new TabroPanel({.title = QString(), .child = table, .padding = QMargins(0, 8, 0, 8)});
 }
 
-QWidget* BalancesTab::_narrowList(const QList<QJsonObject>& rows, QWidget* reuse) {
+QWidget* BalancesTab::_narrowList(const QList<StockBalance>& rows, QWidget* reuse) {
     const StockTexts& t = Strings::of(this).stock();
     const bool cost = _withCost();
     const QPointer<BalancesTab> tab(this);
     std::vector<TabroRowValues> values;
     values.reserve(size_t(rows.size()));
-    for (const QJsonObject& row : rows) {
-        const QString unit = row.value(u"baseUnit"_s).toString();
-        QStringList lines{t.typeAndQty(t.itemType(row.value(u"itemType"_s).toString()),
-                                       qtyText(t, textOf(row, u"onHand"_s), unit))};
-        if (hasDigit(row.value(u"reserved"_s).toString()))
-            lines << t.reserveLine(qtyText(t, textOf(row, u"reserved"_s), unit),
-                                   qtyText(t, textOf(row, u"available"_s), unit));
+    for (const StockBalance& row : rows) {
+        const QString& unit = row.baseUnit;
+        QStringList lines{t.typeAndQty(t.itemType(row.itemType), qtyText(t, row.onHand, unit))};
+        if (hasDigit(row.reserved.value_or(QString())))
+            lines << t.reserveLine(qtyText(t, row.reserved, unit), qtyText(t, row.available, unit));
         // Costs only for those who may see them, as the table and the spreadsheet.
-        const auto unitCost = textOf(row, u"avgUnitCost"_s);
-        const auto value = textOf(row, u"value"_s);
+        const std::optional<QString>& unitCost = row.avgUnitCost;
+        const std::optional<QString>& value = row.value;
         if (cost && unitCost && value)
             lines << t.costLine(unitCostText(t, unitCost, unit), moneyWhole(value));
         else if (cost && value && hasDigit(*value))
             lines << t.worthCap(moneyWhole(value));
-        const bool zero = balanceIsZero(row.value(u"onHand"_s).toString());
-        values.push_back({.key = u"balance-"_s + row.value(u"itemId"_s).toString(),
-                          .title = plainName(row),
+        const bool zero = balanceIsZero(row.onHand.value_or(QString()));
+        values.push_back({.key = u"balance-"_s + row.itemId,
+                          .title = row.itemName,
                           .subtitle = lines.join(u'\n'),
                           .badge = zero ? t.outOfStock() : QString(),
                           .badgeTone = TabroStatus::problem,
@@ -1274,39 +1244,35 @@ QWidget* BalancesTab::_narrowList(const QList<QJsonObject>& rows, QWidget* reuse
     return card;
 }
 
-QWidget* BalancesTab::_movementsPanel(const QList<QJsonObject>& rows, int) {
+QWidget* BalancesTab::_movementsPanel(const QList<StockBalance>& rows, int) {
     const std::optional<QString> selected = _selectedIn(rows);
     if (!selected)
         return nullptr;
-    QJsonObject row;
-    for (const QJsonObject& r : rows)
-        if (r.value(u"itemId"_s).toString() == *selected)
+    StockBalance row;
+    for (const StockBalance& r : rows)
+        if (r.itemId == *selected)
             row = r;
-    const QJsonObject item{{u"id"_s, *selected},
-                           {u"name"_s, row.value(u"itemName"_s)},
-                           {u"baseUnit"_s, row.value(u"baseUnit"_s)}};
-    auto* movements = new MovementsScreen(controller(), _warehouse, item, row, true);
+    row.itemId = *selected;
+    auto* movements = new MovementsScreen(controller(), _warehouse, row.toJson(), true);
     auto* card = new TabroCard({.child = movements, .padding = QMargins(0, 0, 0, 0)});
     card->setObjectName(u"movements-"_s + *selected);
     return card;
 }
 
-QCoro::Task<void> BalancesTab::_openMovements(QJsonObject row) {
+QCoro::Task<void> BalancesTab::_openMovements(StockBalance row) {
     return calls().runAwaited(u"movements"_s, [this, row](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QJsonObject warehouse = _warehouse;
-        const QJsonObject item{{u"id"_s, row.value(u"itemId"_s)},
-                               {u"name"_s, row.value(u"itemName"_s)},
-                               {u"baseUnit"_s, row.value(u"baseUnit"_s)}};
-        auto pageCall = openFullPage(this, plainName(row), [c, warehouse, item, row](QWidget*) {
-            return static_cast<QWidget*>(new MovementsScreen(*c, warehouse, item, row, false));
+        const QJsonObject shown = row.toJson();
+        auto pageCall = openFullPage(this, row.itemName, [c, warehouse, shown](QWidget*) {
+            return static_cast<QWidget*>(new MovementsScreen(*c, warehouse, shown, false));
         });
         co_await ticket.step(pageCall);
         spawn(_load(), u"balances"_s);
     });
 }
 
-QCoro::Task<void> BalancesTab::_excel(QList<QJsonObject> rows) {
+QCoro::Task<void> BalancesTab::_excel(QList<StockBalance> rows) {
     const Strings& s = Strings::of(this);
     const GoodsTexts& g = s.goods();
     const StockTexts& t = s.stock();
@@ -1324,23 +1290,20 @@ QCoro::Task<void> BalancesTab::_excel(QList<QJsonObject> rows) {
     if (cost)
         header << g.colCost() << t.colValue();
     QList<QVariantList> lines;
-    for (const QJsonObject& row : rows) {
-        QVariantList line{plainName(row), row.value(u"itemArticle"_s).toString(),
-                          row.value(u"itemCategory"_s).toString(), t.unit(row.value(u"baseUnit"_s).toString())};
-        const QJsonObject qty = row.value(u"qty"_s).toObject();
-        for (const QJsonObject& w : perWarehouse) {
-            const QJsonValue v = qty.value(w.value(u"id"_s).toString());
-            line << excelNumber(v.isString() ? v : QJsonValue(u"0"_s));
-        }
-        line << excelNumber(row.value(u"onHand"_s));
+    for (const StockBalance& row : rows) {
+        QVariantList line{row.itemName, row.itemArticle.value_or(QString()),
+                          row.itemCategory.value_or(QString()), t.unit(row.baseUnit)};
+        for (const QJsonObject& w : perWarehouse)
+            line << excelNumber(std::optional(row.qty.value(w.value(u"id"_s).toString(), u"0"_s)));
+        line << excelNumber(row.onHand);
         if (cost)
-            line << excelNumber(row.value(u"avgUnitCost"_s)) << excelNumber(row.value(u"value"_s));
+            line << excelNumber(row.avgUnitCost) << excelNumber(row.value);
         lines.append(line);
     }
     return exportExcel(this, controller(), title, header, lines);
 }
 
-QCoro::Task<void> BalancesTab::_print(QList<QJsonObject> rows) {
+QCoro::Task<void> BalancesTab::_print(QList<StockBalance> rows) {
     return calls().runAwaited(u"print"_s, [this, rows](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         std::optional<QString> network;

@@ -5,6 +5,8 @@
 // filters and sorts on the machine, lists the counts still open, opens an item's movements, and
 // exports or prints what it shows.
 
+#include "state/inventory_session_records.h"
+#include "state/stock_balance_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 #include "widgets/table.h"
@@ -45,15 +47,15 @@ struct BalancesView {
 // only walks indexes in an order sorted before.
 class BalanceIndex {
 public:
-    explicit BalanceIndex(QList<QJsonObject> rows);
-    const QList<QJsonObject>& rows() const { return _rows; }
+    explicit BalanceIndex(QList<StockBalance> rows);
+    const QList<StockBalance>& rows() const { return _rows; }
     // The rows kept by the view, in its order (quantities and values compared exactly).
     std::vector<int> visible(const BalancesView& view) const;
-    QList<QJsonObject> rowsAt(const std::vector<int>& indexes) const;
+    QList<StockBalance> rowsAt(const std::vector<int>& indexes) const;
 
 private:
     const std::vector<int>& _order(const QString& sort) const;
-    QList<QJsonObject> _rows;
+    QList<StockBalance> _rows;
     std::vector<QString> _types;
     std::vector<bool> _negative;
     std::vector<QString> _names; // lower case
@@ -63,12 +65,12 @@ private:
 
 // No digit 1 to 9: "0", "0.000" and "-0" are nothing on hand.
 bool balanceIsZero(const QString& onHand);
-bool balanceMatches(const QJsonObject& row, const BalancesView& view);
+bool balanceMatches(const StockBalance& row, const BalancesView& view);
 // The rows kept by the view, in its order (quantities and values compared exactly).
-QList<QJsonObject> visibleBalances(const QList<QJsonObject>& rows, const BalancesView& view);
+QList<StockBalance> visibleBalances(const QList<StockBalance>& rows, const BalancesView& view);
 // One row per item over the warehouses' answers, in first-seen order: quantities and values
 // summed exactly, "qty" by warehouse id, the unit cost value / on hand to six decimals.
-QList<QJsonObject> mergeBalances(const QList<QPair<QString, QList<QJsonObject>>>& byWarehouse);
+QList<StockBalance> mergeBalances(const QList<QPair<QString, QList<StockBalance>>>& byWarehouse);
 
 class BalancesTab : public AppScreen {
     Q_OBJECT
@@ -90,18 +92,18 @@ public:
     void _setView(BalancesView view);
     // The end of the chosen day in the branch's zone, as the reports' periods end.
     std::optional<QDateTime> _asOf() const;
-    QCoro::Task<void> _excel(QList<QJsonObject> rows);
-    QCoro::Task<void> _print(QList<QJsonObject> rows);
+    QCoro::Task<void> _excel(QList<StockBalance> rows);
+    QCoro::Task<void> _print(QList<StockBalance> rows);
 
-    const std::optional<QList<QJsonObject>>& rows() const { return _rows; }
-    const std::optional<QList<QJsonObject>>& summaryRows() const { return _summaryRows; }
-    const QList<QJsonObject>& hiddenRows() const { return _hidden; }
-    const QList<QJsonObject>& openCounts() const { return _counts; }
+    const std::optional<QList<StockBalance>>& rows() const { return _rows; }
+    const std::optional<QList<StockBalance>>& summaryRows() const { return _summaryRows; }
+    const QList<StockBalance>& hiddenRows() const { return _hidden; }
+    const QList<InventorySession>& openCounts() const { return _counts; }
     const BalancesView& view() const { return _view; }
     bool summary() const { return _summary; }
     // The rows the current mode shows.
-    QList<QJsonObject> visibleRows() const;
-    QList<QJsonObject> visibleHidden() const;
+    QList<StockBalance> visibleRows() const;
+    QList<StockBalance> visibleHidden() const;
     std::optional<QString> selectedItem() const;
 
 protected:
@@ -127,20 +129,20 @@ private:
     QWidget* _narrowBar();
     QWidget* _reportBar();
     void _refreshRows();
-    QWidget* _openCount(const QJsonObject& count);
+    QWidget* _openCount(const InventorySession& count);
     // Each makes its panel of rows, or gives the panel made before (reuse) the rows.
-    QWidget* _balanceTable(const QList<QJsonObject>& rows, bool selects, QWidget* reuse);
+    QWidget* _balanceTable(const QList<StockBalance>& rows, bool selects, QWidget* reuse);
     // A balance line's texts, made once per load.
-    TabroTableRow _balanceLine(const QJsonObject& row, bool cost) const;
-    QWidget* _pivotTable(const QList<QJsonObject>& rows, QWidget* reuse);
-    QWidget* _narrowList(const QList<QJsonObject>& rows, QWidget* reuse);
-    QWidget* _hiddenBlock(const QList<QJsonObject>& hidden);
-    QWidget* _movementsPanel(const QList<QJsonObject>& rows, int width);
+    TabroTableRow _balanceLine(const StockBalance& row, bool cost) const;
+    QWidget* _pivotTable(const QList<StockBalance>& rows, QWidget* reuse);
+    QWidget* _narrowList(const QList<StockBalance>& rows, QWidget* reuse);
+    QWidget* _hiddenBlock(const QList<StockBalance>& hidden);
+    QWidget* _movementsPanel(const QList<StockBalance>& rows, int width);
     void _hint();
-    QCoro::Task<void> _openMovements(QJsonObject row);
+    QCoro::Task<void> _openMovements(StockBalance row);
     void _moreMenu(QWidget* anchor);
     bool _withCost() const;
-    std::optional<QString> _selectedIn(const QList<QJsonObject>& rows) const;
+    std::optional<QString> _selectedIn(const QList<StockBalance>& rows) const;
     QString _dayText() const;
     // The index of the rows the mode shows, made again when they were loaded again.
     const BalanceIndex* _index() const;
@@ -148,10 +150,10 @@ private:
     QJsonObject _warehouse;
     QList<QJsonObject> _warehouses;
     BalancesActions _actions;
-    std::optional<QList<QJsonObject>> _rows;
-    std::optional<QList<QJsonObject>> _summaryRows;
-    QList<QJsonObject> _hidden;
-    QList<QJsonObject> _counts;
+    std::optional<QList<StockBalance>> _rows;
+    std::optional<QList<StockBalance>> _summaryRows;
+    QList<StockBalance> _hidden;
+    QList<InventorySession> _counts;
     BalancesView _view;
     bool _includeEmpty = false;
     bool _summary = false;

@@ -4,6 +4,7 @@
 #include "api/uuid.h"
 #include "async/awaiters.h"
 #include "async/spawn.h"
+#include "format/json_number.h"
 #include "i18n/items.h"
 #include "i18n/stock.h"
 #include "i18n/strings.h"
@@ -838,7 +839,7 @@ QCoro::Task<void> ItemCard::_loadDetails() {
                 if (page)
                     movements = page->items;
             }
-            std::optional<QJsonObject> usage;
+            std::optional<ItemUsage> usage;
             if (StockApi(*c).canSeeUsage()) {
                 auto usageCall = quiet(StockApi(*c).itemUsage(id));
                 usage = co_await ticket.step(usageCall);
@@ -904,16 +905,16 @@ void ItemCard::_buildDetails() {
         note->setText(t.countingNote());
         stock->addWidget(note);
     } else if (_params.balance) {
-        const QJsonObject& b = *_params.balance;
+        const StockBalance& b = *_params.balance;
         auto* row = new QHBoxLayout;
-        row->addWidget(fact(_details, t.onHand(), kitchenQtyText(st, textOf(b, "onHand"), _unit),
-                            QStringLiteral("itemOnHand")));
-        row->addWidget(fact(_details, t.reserved(), kitchenQtyText(st, textOf(b, "reserved"), _unit)));
-        row->addWidget(fact(_details, t.available(), kitchenQtyText(st, textOf(b, "available"), _unit)));
-        if (b.contains(u"value"))
-            row->addWidget(fact(_details, t.stockValue(), moneyWhole(textOf(b, "value"))));
-        if (b.contains(u"avgUnitCost"))
-            row->addWidget(fact(_details, t.avgCost(), unitCostText(st, textOf(b, "avgUnitCost"), _unit)));
+        row->addWidget(
+            fact(_details, t.onHand(), kitchenQtyText(st, b.onHand, _unit), QStringLiteral("itemOnHand")));
+        row->addWidget(fact(_details, t.reserved(), kitchenQtyText(st, b.reserved, _unit)));
+        row->addWidget(fact(_details, t.available(), kitchenQtyText(st, b.available, _unit)));
+        if (b.value)
+            row->addWidget(fact(_details, t.stockValue(), moneyWhole(b.value)));
+        if (b.avgUnitCost)
+            row->addWidget(fact(_details, t.avgCost(), unitCostText(st, b.avgUnitCost, _unit)));
         row->addStretch(1);
         stock->addLayout(row);
         stock->addWidget(
@@ -1008,17 +1009,18 @@ void ItemCard::_buildDetails() {
     // Usage.
     if (_usage) {
         QVBoxLayout* usage = section(QStringLiteral("itemUsage"), t.usageTitle());
-        const qint64 r = _usage->value(u"recipes").toArray().size();
-        const qint64 m = _usage->value(u"modifiers").toInteger();
-        const qint64 p = _usage->value(u"packaging").toInteger();
-        const bool used = r + m + p > 0;
+        const qsizetype r = _usage->recipes.size();
+        const qint64 m = _usage->modifiers;
+        const qint64 p = _usage->packaging;
+        // Counts are compared one by one: a sum of counts near the 64-bit ends would overflow.
+        const bool used = r > 0 || m > 0 || p > 0;
         QStringList parts;
         if (used) {
-            parts << t.usedInRecipes(int(r));
+            parts << t.usedInRecipes(clampedInt(r));
             if (m > 0)
-                parts << t.usedInAddons(int(m));
+                parts << t.usedInAddons(clampedInt(m));
             if (p > 0)
-                parts << t.usedInPackaging(int(p));
+                parts << t.usedInPackaging(clampedInt(p));
         }
         auto* text = smallLabel(_details, false);
         text->setObjectName(QStringLiteral("itemUsedIn"));
@@ -1111,7 +1113,9 @@ QCoro::Task<void> ItemCard::_openMovements() {
             BusinessController* c = &controller();
             const QJsonObject warehouse = _params.warehouse;
             const QJsonObject shown = *item;
-            const std::optional<QJsonObject> balance = _params.balance;
+            // The movements page takes the row in the server's shape.
+            const std::optional<QJsonObject> balance =
+                _params.balance ? std::optional(_params.balance->toJson()) : std::nullopt;
             const QString title = Strings::of(this).items().movementsTitle();
             auto pageCall = openFullPage(this, title, [c, warehouse, shown, balance](QWidget*) {
                 return static_cast<QWidget*>(new MovementsScreen(*c, warehouse, shown, balance));

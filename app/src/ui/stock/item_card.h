@@ -4,6 +4,8 @@
 // saved through the menu catalogue's item calls; the minimum level and activity through the
 // stock calls, the minimum under its own right and version.
 
+#include "state/item_usage_records.h"
+#include "state/stock_balance_records.h"
 #include "state/stock_movement_records.h"
 #include "ui/app_screen.h"
 
@@ -34,7 +36,7 @@ struct ItemCardParams {
     std::optional<QJsonObject> item{};
     // Prefilled into a new item (a scanned code no item had).
     std::optional<QString> barcode{};
-    std::optional<QJsonObject> balance{};
+    std::optional<StockBalance> balance{};
     // A blind count runs: the balance stays hidden.
     bool counting = false;
     // In the item's base unit.
@@ -146,7 +148,7 @@ private:
     std::optional<QList<QJsonObject>> _conversions;
     QList<StockLot> _lots;
     std::optional<QList<StockMovement>> _movements;
-    std::optional<QJsonObject> _usage;
+    std::optional<ItemUsage> _usage;
     QWidget* _packageLines;
     QWidget* _details;
     class QVBoxLayout* _detailsBox;

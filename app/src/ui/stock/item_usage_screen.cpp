@@ -2,6 +2,7 @@
 
 #include "async/awaiters.h"
 #include "async/spawn.h"
+#include "format/json_number.h"
 #include "i18n/goods.h"
 #include "i18n/stock.h"
 #include "i18n/strings.h"
@@ -34,12 +35,6 @@
 
 namespace {
 
-QString textOf(const QJsonValue& value) {
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return value.toString();
-}
-
 QLabel* plainLabel(const QString& text, QWidget* parent, int points = 0, bool bold = false) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -66,33 +61,20 @@ QCoro::Task<void> closed(QCoro::Task<std::optional<QVariant>> pageCall) {
 }
 } // namespace
 
-QString usageScopeText(const Strings& s, const BranchClock& clock, const QJsonObject& version) {
-    QStringList parts{s.stock().scope(version.value(u"scopeType").toString())};
-    const QString place = version.value(u"scopeName").toString();
-    if (!place.isEmpty())
-        parts << place;
-    const QString from = version.value(u"effectiveFrom").toString();
-    if (!from.isEmpty())
-        parts << s.stock().effectiveFrom(clock.format(from).section(u' ', 0, 0));
+QString usageScopeText(const Strings& s, const BranchClock& clock, const ItemUsageVersion& version) {
+    QStringList parts{s.stock().scope(version.scopeType)};
+    if (version.scopeName && !version.scopeName->isEmpty())
+        parts << *version.scopeName;
+    if (version.effectiveFrom)
+        parts << s.stock().effectiveFrom(clock.format(*version.effectiveFrom).section(u' ', 0, 0));
     return parts.join(QStringLiteral(" · "));
 }
 
-QString usageQtyText(const Strings& s, const QJsonValue& qty, const QString& baseUnit) {
-    if (qty.isUndefined() || qty.isNull())
+QString usageQtyText(const Strings& s, const std::optional<QString>& qty, const QString& baseUnit) {
+    if (!qty)
         return qtyText(s.stock(), std::nullopt, baseUnit);
-    const QtyParts parts = qtyParts(s.stock(), textOf(qty), baseUnit);
+    const QtyParts parts = qtyParts(s.stock(), *qty, baseUnit);
     return parts.second ? parts.main + QStringLiteral(" (") + *parts.second + u')' : parts.main;
-}
-
-std::optional<QString> usageVersionToOpen(const QJsonObject& recipe) {
-    const QJsonArray versions = recipe.value(u"versions").toArray();
-    for (const QJsonValue& v : versions) {
-        if (v.toObject().value(u"current") == QJsonValue(true))
-            return v.toObject().value(u"versionId").toString();
-    }
-    if (versions.isEmpty())
-        return std::nullopt;
-    return versions.first().toObject().value(u"versionId").toString();
 }
 
 // ---- Item usage -----------------------------------------------------------------------------
@@ -119,7 +101,7 @@ QCoro::Task<void> ItemUsageScreen::load() {
         BusinessController* c = &controller();
         const QString id = _itemId;
         auto usageCall = guard(this, [c, id] { return StockApi(*c).itemUsage(id); });
-        const std::optional<QJsonObject> usage = co_await ticket.step(usageCall);
+        const std::optional<ItemUsage> usage = co_await ticket.step(usageCall);
         if (!usage)
             co_return;
         _usage = usage;
@@ -155,9 +137,9 @@ void ItemUsageScreen::_rebuild() {
     } else {
         body->setObjectName(QStringLiteral("itemUsage"));
         body->setMaximumWidth(1000);
-        const QJsonObject& usage = *_usage;
-        const QString unit = usage.value(u"baseUnit").toString();
-        const QJsonArray recipes = usage.value(u"recipes").toArray();
+        const ItemUsage& usage = *_usage;
+        const QString& unit = usage.baseUnit;
+        const QList<ItemUsageRecipe>& recipes = usage.recipes;
         auto* head = new QHBoxLayout;
         auto* count = plainLabel(t.recipesCount(int(recipes.size())), body, 18, true);
         count->setObjectName(QStringLiteral("usageCount"));
@@ -180,14 +162,14 @@ void ItemUsageScreen::_rebuild() {
         }
         column->addLayout(head);
         column->addWidget(plainLabel(t.versionRule(), body));
-        const qint64 modifiers = usage.value(u"modifiers").toInteger();
-        const qint64 packaging = usage.value(u"packaging").toInteger();
+        const qint64 modifiers = usage.modifiers;
+        const qint64 packaging = usage.packaging;
         if (modifiers > 0 || packaging > 0) {
             QStringList parts;
             if (modifiers > 0)
-                parts << t.modifiersCount(int(modifiers));
+                parts << t.modifiersCount(clampedInt(modifiers));
             if (packaging > 0)
-                parts << t.packagingCount(int(packaging));
+                parts << t.packagingCount(clampedInt(packaging));
             column->addWidget(new TabroNotice({.tone = TabroStatus::info,
                                                .title = t.alsoElsewhere(),
                                                .text = parts.join(QStringLiteral(", ")),
@@ -204,24 +186,21 @@ void ItemUsageScreen::_rebuild() {
         const bool mayOpen =
             rights.has(QStringLiteral("recipe.view")) || rights.has(QStringLiteral("recipe.edit")) ||
             rights.has(QStringLiteral("price.manage")) || rights.has(QStringLiteral("stoplist.manage"));
-        for (const QJsonValue& r : recipes) {
-            const QJsonObject recipe = r.toObject();
-            const QString rid = recipe.value(u"recipeId").toString();
+        for (const ItemUsageRecipe& recipe : recipes) {
+            const QString& rid = recipe.recipeId;
             QWidget* box = panel(body, QStringLiteral("usage-") + rid);
             auto* lines = new QVBoxLayout(box);
             auto* top = new QHBoxLayout;
-            top->addWidget(plainLabel(recipe.value(u"name").toString(), box, 0, true), 1);
-            top->addWidget(new TabroChip(recipe.value(u"kind") == QJsonValue("DISH") ? t.dish() : t.prep(),
-                                         TabroStatus::neutral, box));
+            top->addWidget(plainLabel(recipe.name, box, 0, true), 1);
+            top->addWidget(new TabroChip(recipe.dish() ? t.dish() : t.prep(), TabroStatus::neutral, box));
             lines->addLayout(top);
-            for (const QJsonValue& v : recipe.value(u"versions").toArray()) {
-                const QJsonObject version = v.toObject();
-                const QString vid = version.value(u"versionId").toString();
-                const QString no = t.version(textOf(version.value(u"versionNo")));
-                const QString status = t.recipeVersion(version.value(u"status").toString());
+            for (const ItemUsageVersion& version : recipe.versions) {
+                const QString& vid = version.versionId;
+                const QString no = t.version(version.versionNo);
+                const QString status = t.recipeVersion(version.status);
                 const QString scope = usageScopeText(s, _clock, version);
-                const QString qty = usageQtyText(s, version.value(u"grossQty"), unit);
-                const bool current = version.value(u"current") == QJsonValue(true);
+                const QString qty = usageQtyText(s, version.grossQty, unit);
+                const bool current = version.current;
                 auto* line = new QWidget(box);
                 line->setObjectName(QStringLiteral("version-") + vid);
                 if (wide) {
@@ -257,7 +236,7 @@ void ItemUsageScreen::_rebuild() {
                 }
                 lines->addWidget(line);
             }
-            const std::optional<QString> open = usageVersionToOpen(recipe);
+            const std::optional<QString> open = recipe.versionToOpen();
             if (mayOpen && open) {
                 const QString versionId = *open;
                 lines->addWidget(new TabroButton({.label = g.openRecipe(),
@@ -289,17 +268,12 @@ QCoro::Task<void> ItemUsageScreen::excel() {
     const StockTexts& t = s.stock();
     const GoodsTexts& g = s.goods();
     QList<QVariantList> rows;
-    for (const QJsonValue& r : _usage->value(u"recipes").toArray()) {
-        const QJsonObject recipe = r.toObject();
-        const QString kind = recipe.value(u"kind") == QJsonValue("DISH") ? t.dish() : t.prep();
-        for (const QJsonValue& v : recipe.value(u"versions").toArray()) {
-            const QJsonObject version = v.toObject();
-            const QJsonValue qty = version.value(u"grossQty");
-            QVariantList row{QVariant(recipe.value(u"name").toString()), QVariant(kind),
-                             QVariant(t.version(textOf(version.value(u"versionNo"))) + u' ' +
-                                      t.recipeVersion(version.value(u"status").toString()))};
-            row.append(qty.isString() || qty.isDouble() ? QVariant::fromValue(XlsxNumber{textOf(qty)})
-                                                        : QVariant());
+    for (const ItemUsageRecipe& recipe : _usage->recipes) {
+        const QString kind = recipe.dish() ? t.dish() : t.prep();
+        for (const ItemUsageVersion& version : recipe.versions) {
+            QVariantList row{QVariant(recipe.name), QVariant(kind),
+                             QVariant(t.version(version.versionNo) + u' ' + t.recipeVersion(version.status))};
+            row.append(version.grossQty ? QVariant::fromValue(XlsxNumber{*version.grossQty}) : QVariant());
             rows.append(row);
         }
     }
@@ -329,7 +303,7 @@ QCoro::Task<void> ItemUsageScreen::_replacing(TabroCallTicket& ticket) {
     const std::optional<QList<QJsonObject>> items = co_await ticket.step(itemsCall);
     if (!items || !_usage)
         co_return;
-    const QString unit = _usage->value(u"baseUnit").toString();
+    const QString unit = _usage->baseUnit;
     QList<QJsonObject> candidates;
     for (const QJsonObject& item : *items) {
         if (item.value(u"id").toString() != _itemId && item.value(u"baseUnit").toString() == unit &&
@@ -350,28 +324,26 @@ QCoro::Task<void> ItemUsageScreen::_replacing(TabroCallTicket& ticket) {
     auto previewCall = guard(this, [c, itemId, replacementId, from] {
         return StockApi(*c).replacePreview(itemId, replacementId, from);
     });
-    const std::optional<QJsonObject> preview = co_await ticket.step(previewCall);
+    const std::optional<ItemReplacePreview> preview = co_await ticket.step(previewCall);
     if (!preview)
         co_return;
     const QString name = _itemName;
-    const QJsonObject shown = *preview;
+    const ItemReplacePreview shown = *preview;
     auto pageCall =
         openFullPage(this, Strings::of(this).stock().whatChanges(), [c, itemId, name, shown, from](QWidget*) {
             auto* page = new ReplacePreviewScreen(*c, itemId, name, shown, from);
-            page->onDone = [page](const QJsonObject& answer) { closeWindowOf(page, QVariant(answer)); };
+            page->onDone = [page](const ItemReplaceResult& answer) {
+                closeWindowOf(page, QVariant::fromValue(answer));
+            };
             return static_cast<QWidget*>(page);
         });
     const std::optional<QVariant> result = co_await ticket.step(pageCall);
-    if (!result || !result->isValid())
+    if (!result || !result->canConvert<ItemReplaceResult>())
         co_return;
-    const QJsonObject answer = result->toJsonObject();
-    int made = 0;
-    for (const QJsonValue& change : answer.value(u"changes").toArray()) {
-        if (change.toObject().contains(u"newVersionId"))
-            ++made;
-    }
+    const ItemReplaceResult answer = result->value<ItemReplaceResult>();
     showInfo(this, Strings::of(this).stock().replacedIn(
-                       made, _clock.format(answer.value(u"effectiveFrom").toString())));
+                       answer.newVersions,
+                       answer.effectiveFrom ? _clock.format(*answer.effectiveFrom) : QString()));
     auto reloadCall = load();
     co_await ticket.step(reloadCall);
 }
@@ -506,7 +478,7 @@ QCoro::Task<std::optional<std::optional<QDateTime>>> ItemUsageScreen::_when(Tabr
 // ---- Replacement preview --------------------------------------------------------------------
 
 ReplacePreviewScreen::ReplacePreviewScreen(BusinessController& controller, QString itemId, QString itemName,
-                                           QJsonObject preview, std::optional<QDateTime> effectiveFrom,
+                                           ItemReplacePreview preview, std::optional<QDateTime> effectiveFrom,
                                            QWidget* parent)
     : AppScreen(controller, parent), _itemId(std::move(itemId)), _itemName(std::move(itemName)),
       _preview(std::move(preview)), _effectiveFrom(std::move(effectiveFrom)), _clock(chosenBranchClock()) {
@@ -531,19 +503,14 @@ ReplacePreviewScreen::ReplacePreviewScreen(BusinessController& controller, QStri
     _newCount = plainLabel(QString(), body, 14, true);
     _newCount->setObjectName(QStringLiteral("newVersions"));
     column->addWidget(_newCount);
-    QList<QJsonObject> blocked;
-    for (const QJsonValue& v : _preview.value(u"changes").toArray()) {
-        if (v.toObject().contains(u"blocked"))
-            blocked << v.toObject();
-    }
-    const auto scopeOf = [&t](const QJsonObject& change) {
-        QString scope = t.scope(change.value(u"scopeType").toString());
-        const QString place = change.value(u"scopeName").toString();
-        if (!place.isEmpty())
-            scope += u' ' + place;
+    const QList<ItemReplaceChange> blocked = _preview.blockedChanges();
+    const auto scopeOf = [&t](const ItemReplaceChange& change) {
+        QString scope = t.scope(change.scopeType);
+        if (change.scopeName && !change.scopeName->isEmpty())
+            scope += u' ' + *change.scopeName;
         return scope;
     };
-    const QList<QJsonObject> doable = _doable();
+    const QList<ItemReplaceChange> doable = _preview.doable();
     if (doable.isEmpty()) {
         auto* none = plainLabel(t.cannotReplace(), body);
         none->setObjectName(QStringLiteral("cannotReplace"));
@@ -551,13 +518,12 @@ ReplacePreviewScreen::ReplacePreviewScreen(BusinessController& controller, QStri
     } else {
         QWidget* card = panel(body, QStringLiteral("doableChanges"));
         auto* rows = new QVBoxLayout(card);
-        for (const QJsonObject& change : doable) {
+        for (const ItemReplaceChange& change : doable) {
             auto* row = new QWidget(card);
-            row->setObjectName(QStringLiteral("change-") + change.value(u"versionId").toString());
+            row->setObjectName(QStringLiteral("change-") + change.versionId);
             auto* lines = new QVBoxLayout(row);
-            lines->addWidget(plainLabel(change.value(u"name").toString(), row, 0, true));
-            lines->addWidget(
-                plainLabel(t.newFromVersion(textOf(change.value(u"versionNo")), scopeOf(change)), row));
+            lines->addWidget(plainLabel(change.name, row, 0, true));
+            lines->addWidget(plainLabel(t.newFromVersion(change.versionNo, scopeOf(change)), row));
             rows->addWidget(row);
         }
         column->addWidget(card);
@@ -566,13 +532,12 @@ ReplacePreviewScreen::ReplacePreviewScreen(BusinessController& controller, QStri
         column->addWidget(plainLabel(t.wontReplace(int(blocked.size())), body, 14, true));
         QWidget* card = panel(body, QStringLiteral("blockedChanges"));
         auto* rows = new QVBoxLayout(card);
-        for (const QJsonObject& change : blocked) {
-            auto* notice =
-                new TabroNotice({.tone = TabroStatus::attention,
-                                 .title = change.value(u"name").toString(),
-                                 .text = change.value(u"blocked").toString(),
-                                 .key = QStringLiteral("blocked-") + change.value(u"versionId").toString()},
-                                card);
+        for (const ItemReplaceChange& change : blocked) {
+            auto* notice = new TabroNotice({.tone = TabroStatus::attention,
+                                            .title = change.name,
+                                            .text = change.blocked.value_or(QString()),
+                                            .key = QStringLiteral("blocked-") + change.versionId},
+                                           card);
             rows->addWidget(notice);
         }
         column->addWidget(card);
@@ -593,15 +558,6 @@ ReplacePreviewScreen::ReplacePreviewScreen(BusinessController& controller, QStri
     apply();
 }
 
-QList<QJsonObject> ReplacePreviewScreen::_doable() const {
-    QList<QJsonObject> doable;
-    for (const QJsonValue& v : _preview.value(u"changes").toArray()) {
-        if (!v.toObject().contains(u"blocked"))
-            doable << v.toObject();
-    }
-    return doable;
-}
-
 bool ReplacePreviewScreen::_reasonOk() const {
     const qsizetype length = _reason->text().trimmed().size();
     if (length >= 3)
@@ -613,25 +569,25 @@ void ReplacePreviewScreen::retranslate() {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
     _title->setText(t.whatChanges());
-    _summary->setText(t.willReplace(_itemName, textOf(_preview.value(u"replacementName"))));
+    _summary->setText(t.willReplace(_itemName, _preview.replacementName));
     const QString moment =
         _effectiveFrom ? t.fromMoment(_clock.format(*_effectiveFrom)) : t.fromConfirmation();
     _moment->setText(moment + QStringLiteral(". ") + t.qtyStays());
-    _newCount->setText(t.newVersions(int(_doable().size())));
+    _newCount->setText(t.newVersions(int(_preview.doable().size())));
     _reasonLabel->setText(controller().stockReasonRequired() ? t.replaceReason()
                                                              : s.optionalLabel(t.replaceReason()));
     _reason->setPlaceholderText(t.replaceReasonHint());
-    _confirm->setLabel(t.replaceIn(int(_doable().size())));
+    _confirm->setLabel(t.replaceIn(int(_preview.doable().size())));
 }
 
 void ReplacePreviewScreen::apply() {
-    const bool ready = !_doable().isEmpty() && _reasonOk() && !_busy;
+    const bool ready = !_preview.doable().isEmpty() && _reasonOk() && !_busy;
     _confirm->setAction(ready ? std::function<void()>([this] { spawn(confirm(), QStringLiteral("replace")); })
                               : std::function<void()>());
 }
 
 QCoro::Task<void> ReplacePreviewScreen::confirm() {
-    const QList<QJsonObject> doable = _doable();
+    const QList<ItemReplaceChange> doable = _preview.doable();
     if (_busy || doable.isEmpty() || !_reasonOk())
         return doneTask();
     _busy = true;
@@ -641,18 +597,19 @@ QCoro::Task<void> ReplacePreviewScreen::confirm() {
     });
 }
 
-QCoro::Task<void> ReplacePreviewScreen::_confirming(TabroCallTicket& ticket, QList<QJsonObject> doable) {
+QCoro::Task<void> ReplacePreviewScreen::_confirming(TabroCallTicket& ticket,
+                                                    QList<ItemReplaceChange> doable) {
     BusinessController* c = &controller();
     QStringList ids;
-    for (const QJsonObject& change : doable)
-        ids << change.value(u"versionId").toString();
+    for (const ItemReplaceChange& change : doable)
+        ids << change.versionId;
     const ItemReplacement replacement{.itemId = _itemId,
-                                      .replacementId = _preview.value(u"replacementItemId").toString(),
+                                      .replacementId = _preview.replacementItemId,
                                       .effectiveFrom = _effectiveFrom,
                                       .reason = _reason->text().trimmed(),
                                       .versionIds = ids};
     auto replaceCall = guard(this, [c, replacement] { return StockApi(*c).replaceItem(replacement); });
-    const std::optional<QJsonObject> answer = co_await ticket.step(replaceCall);
+    const std::optional<ItemReplaceResult> answer = co_await ticket.step(replaceCall);
     _busy = false;
     apply();
     if (answer && onDone)

@@ -3,6 +3,7 @@
 // recipe in the menu section, and replacing the item by another one of the same unit in every
 // recipe, confirmed on the preview of what changes.
 
+#include "state/item_usage_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 
@@ -23,11 +24,9 @@ class QVBoxLayout;
 class TabroButton;
 
 // The scope text of a version: its label, its place and, when given, "с" and the day.
-QString usageScopeText(const Strings& s, const BranchClock& clock, const QJsonObject& version);
+QString usageScopeText(const Strings& s, const BranchClock& clock, const ItemUsageVersion& version);
 // The gross quantity with its kilogram or litre form in parentheses; "нет" without one.
-QString usageQtyText(const Strings& s, const QJsonValue& qty, const QString& baseUnit);
-// The version a recipe opens with: the current one, else the first; none without versions.
-std::optional<QString> usageVersionToOpen(const QJsonObject& recipe);
+QString usageQtyText(const Strings& s, const std::optional<QString>& qty, const QString& baseUnit);
 
 class ItemUsageScreen : public AppScreen {
     Q_OBJECT
@@ -36,7 +35,7 @@ public:
                     QWidget* parent = nullptr);
 
     QCoro::Task<void> load();
-    const std::optional<QJsonObject>& usage() const { return _usage; }
+    const std::optional<ItemUsage>& usage() const { return _usage; }
     // The replacement flow; public so that a host can start it as the button does.
     QCoro::Task<void> replace();
     QCoro::Task<void> excel();
@@ -56,7 +55,7 @@ private:
 
     QString _itemId;
     QString _itemName;
-    std::optional<QJsonObject> _usage;
+    std::optional<ItemUsage> _usage;
     BranchClock _clock;
     QLabel* _title;
     QScrollArea* _scroll;
@@ -67,12 +66,12 @@ class ReplacePreviewScreen : public AppScreen {
     Q_OBJECT
 public:
     ReplacePreviewScreen(BusinessController& controller, QString itemId, QString itemName,
-                         QJsonObject preview, std::optional<QDateTime> effectiveFrom,
+                         ItemReplacePreview preview, std::optional<QDateTime> effectiveFrom,
                          QWidget* parent = nullptr);
     // Called with the server's answer once the replacement went through.
-    std::function<void(const QJsonObject&)> onDone;
+    std::function<void(const ItemReplaceResult&)> onDone;
     QCoro::Task<void> confirm();
-    QCoro::Task<void> _confirming(TabroCallTicket& ticket, QList<QJsonObject> doable);
+    QCoro::Task<void> _confirming(TabroCallTicket& ticket, QList<ItemReplaceChange> doable);
     bool busy() const { return _busy; }
 
 protected:
@@ -80,12 +79,11 @@ protected:
     void apply() override;
 
 private:
-    QList<QJsonObject> _doable() const;
     bool _reasonOk() const;
 
     QString _itemId;
     QString _itemName;
-    QJsonObject _preview;
+    ItemReplacePreview _preview;
     std::optional<QDateTime> _effectiveFrom;
     BranchClock _clock;
     bool _busy = false;

@@ -56,14 +56,14 @@ QString idOf(const QJsonObject& item) {
 
 struct Lists {
     QList<QJsonObject> items;
-    QJsonObject balances;
+    StockBalances balances;
 };
 
 QCoro::Task<Lists> loadLists(BusinessController* c, QString warehouseId) {
     auto itemsCall = StockApi(*c).allInventoryItems();
     QList<QJsonObject> items = co_await std::move(itemsCall);
     auto balancesCall = StockApi(*c).stockBalances(warehouseId, true);
-    QJsonObject balances = co_await std::move(balancesCall);
+    StockBalances balances = co_await std::move(balancesCall);
     co_return Lists{.items = std::move(items), .balances = std::move(balances)};
 }
 
@@ -96,7 +96,7 @@ ItemMark itemMark(const ItemsData& data, const QJsonObject& item) {
         return ItemMark::counting;
     QString onHand = QStringLiteral("0");
     if (const auto row = data.balances.constFind(id); row != data.balances.cend())
-        onHand = decimalOf(row->value(u"onHand")).value_or(onHand);
+        onHand = row->onHand.value_or(onHand);
     try {
         if (!decLess(QStringLiteral("0"), onHand))
             return ItemMark::out;
@@ -272,12 +272,10 @@ QCoro::Task<void> ItemsTab::_loading(TabroCallTicket& ticket) {
 
     ItemsData data;
     data.items = lists->items;
-    for (const QJsonValue& row : lists->balances.value(u"items").toArray()) {
-        const QJsonObject balance = row.toObject();
-        data.balances.insert(balance.value(u"itemId").toString(), balance);
-    }
-    for (const QJsonValue& row : lists->balances.value(u"hidden").toArray())
-        data.counting.insert(row.toObject().value(u"itemId").toString());
+    for (const StockBalance& balance : std::as_const(lists->balances.items))
+        data.balances.insert(balance.itemId, balance);
+    for (const StockBalance& balance : std::as_const(lists->balances.hidden))
+        data.counting.insert(balance.itemId);
     for (const QJsonObject& level : levels) {
         const QString id = level.value(u"itemId").toString();
         if (const auto min = decimalOf(level.value(u"minQty")))
@@ -570,7 +568,7 @@ void ItemsTab::_rebuildRows() {
             if (mark == ItemMark::fine || mark == ItemMark::low) {
                 const auto balance = _data.balances.constFind(row.id);
                 if (balance != _data.balances.cend()) {
-                    if (const auto onHand = decimalOf(balance->value(u"onHand")))
+                    if (const std::optional<QString>& onHand = balance->onHand)
                         row.subtitle += QStringLiteral(" · ") +
                                         kitchenQtyText(s.stock(), onHand, item.value(u"baseUnit").toString());
                 }

@@ -42,7 +42,7 @@ struct ItemsTabParams {
 // What the list knows of the warehouse, as one value so the rules below stay pure.
 struct ItemsData {
     QList<QJsonObject> items;
-    QHash<QString, QJsonObject> balances;
+    QHash<QString, StockBalance> balances;
     QSet<QString> counting;
     QHash<QString, QString> minQty;
     QHash<QString, qint64> minVersion;

@@ -91,10 +91,10 @@ QJsonObject editorLine(const QJsonObject& saved) {
 // balances name the candidates, then one movement of each is asked for, all at once.
 QCoro::Task<QSet<QString>> movedItems(BusinessController& c, QString warehouseId, QStringList itemIds) {
     auto balancesCall = StockApi(c).stockBalances(warehouseId, true);
-    const QJsonObject balances = co_await std::move(balancesCall);
+    const StockBalances balances = co_await std::move(balancesCall);
     QSet<QString> held;
-    for (const QJsonValue& entry : balances.value(u"items"_s).toArray())
-        held.insert(entry.toObject().value(u"itemId"_s).toString());
+    for (const StockBalance& balance : balances.items)
+        held.insert(balance.itemId);
     QStringList candidates;
     for (const QString& id : itemIds)
         if (held.contains(id) && !candidates.contains(id))
