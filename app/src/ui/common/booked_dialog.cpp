@@ -60,9 +60,16 @@ BookedDialogParts buildBookedDialog(QWidget* dialog, BookedDialogFrame params) {
     parts.submit = new TabroButton({.kind = params.submitKind, .key = params.submitKey}, footer);
     actions->addWidget(parts.back, 0, Qt::AlignTop);
     actions->addWidget(parts.submit, 0, Qt::AlignTop);
-    parts.frame = new TabroDialogFrame(
-        {.title = QString(), .content = params.content, .footer = footer, .onClose = std::move(params.onClose)},
-        dialog);
+    parts.frame =
+        new TabroDialogFrame({.title = QString(),
+                              .content = params.content,
+                              .footer = footer,
+                              .onClose = whileOwnerLives(dialog,
+                                                         [booked = params.booked, sending = params.sending] {
+                                                             if (!*sending)
+                                                                 booked->close(std::nullopt);
+                                                         })},
+                             dialog);
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(parts.frame);

@@ -75,7 +75,7 @@ struct BookedSend {
 QCoro::Task<BookedSend> awaitBookedSend(TabroCallTicket& ticket, QCoro::Task<QJsonObject>& send);
 
 // The frame and footer of such a dialog: the content under a title set later, back and the send
-// button on the right. The frame's close runs onClose, which the dialog ignores while it sends.
+// button on the right. The frame's close closes the route without a value, unless the dialog sends.
 struct BookedDialogParts {
     TabroButton* back = nullptr;
     TabroButton* submit = nullptr;
@@ -86,7 +86,9 @@ struct BookedDialogFrame {
     QString backKey;
     QString submitKey;
     TabroButtonKind submitKind;
-    std::function<void()> onClose;
+    // The dialog's; both live as long as it does.
+    const BookedDialogRoute* booked = nullptr;
+    const bool* sending = nullptr;
 };
 BookedDialogParts buildBookedDialog(QWidget* dialog, BookedDialogFrame params);
 

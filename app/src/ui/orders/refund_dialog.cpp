@@ -222,10 +222,8 @@ void RefundDialog::_build() {
                                       .backKey = u"refundBack"_s,
                                       .submitKey = u"refundSubmit"_s,
                                       .submitKind = TabroButtonKind::danger,
-                                      .onClose = whileOwnerLives(this, [this] {
-                                          if (!_busy)
-                                              _booked.close(std::nullopt);
-                                      })});
+                                      .booked = &_booked,
+                                      .sending = &_busy});
 }
 
 void RefundDialog::retranslate() {

@@ -361,10 +361,8 @@ void PaymentCorrectionDialog::_build() {
                                       .backKey = u"correctBack"_s,
                                       .submitKey = u"correctSubmit"_s,
                                       .submitKind = TabroButtonKind::main,
-                                      .onClose = whileOwnerLives(this, [this] {
-                                          if (!_sending)
-                                              _booked.close(std::nullopt);
-                                      })});
+                                      .booked = &_booked,
+                                      .sending = &_sending});
 }
 
 void PaymentCorrectionDialog::_addLine() {
