@@ -109,7 +109,8 @@ void TabroSelectedMark::paintBeside(QPainter& p, const QRectF& row, const TabroT
 
 // ---- master-detail
 
-TabroMasterDetail::TabroMasterDetail(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
+TabroMasterDetail::TabroMasterDetail(Params params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)), _placeholder(_params.placeholder) {
     setObjectName(QStringLiteral("tabroMasterDetail"));
     setFocusPolicy(Qt::StrongFocus);
     _listPane = new Pane(this);
@@ -142,7 +143,11 @@ TabroMasterDetail::TabroMasterDetail(Params params, QWidget* parent) : TabroCont
     relayout(false);
 }
 
-TabroMasterDetail::~TabroMasterDetail() = default;
+TabroMasterDetail::~TabroMasterDetail() {
+    // Out of the tree it is nobody's child; in a pane it goes with the pane.
+    if (_placeholder && !_placeholder->parentWidget())
+        delete _placeholder.data();
+}
 
 bool TabroMasterDetail::sideBySide(const QWidget* context, double width, int breakpoint) {
     return width >= breakpoint * tabroTextScale(context);

@@ -45,6 +45,8 @@ public:
         QWidget* detail = nullptr;
         std::function<void()> onClose;
         QString backLabel;
+        // Ours from here on: a narrow frame or a shown detail takes it out of the tree, and
+        // then only we delete it.
         QWidget* placeholder = nullptr;
         QString detailCaption;
         int masterWidth = 320;
@@ -79,6 +81,8 @@ private:
     void relayout(bool animate);
     bool interceptBack();
     Params _params;
+    // The placeholder while it lives, whoever deletes it.
+    QPointer<QWidget> _placeholder;
     QWidget* _listPane;
     QWidget* _detailPane;
     QWidget* _page;

@@ -466,9 +466,12 @@ int TabroPaintedList::_estimatedHeight(int width) const {
         return *told;
     // Laid out at another width: its rows' heights there stand for theirs here, as they will
     // until measured (a width change measures the rows in view first). Else rows spread evenly
-    // over the list stand for the rest.
+    // over the list stand for the rest, measured at the first width asked: they stand for the
+    // other widths a layout asks at before it places the list too, as laid rows do (measured
+    // anew at each, they were much of a long list's first frame).
     const bool laid = _laidWidth >= 0 && _spans.count() == rowCount();
-    const int height = laid ? _spans.total() : int(std::min<qint64>(_sampleAt(width).total, QWIDGETSIZE_MAX));
+    const qint64 sampled = laid ? 0 : !_samples.isEmpty() ? _samples.cbegin()->total : _sampleAt(width).total;
+    const int height = laid ? _spans.total() : int(std::min<qint64>(sampled, QWIDGETSIZE_MAX));
     _estimated.insert(width, height);
     return height;
 }

@@ -9,9 +9,11 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "widgets/controls.h"
+#include "widgets/overlay.h"
 
 #include <QJsonDocument>
 #include <QLabel>
+#include <QTest>
 
 #include <memory>
 #include <optional>
@@ -50,6 +52,45 @@ template <typename Dialog> struct BookedDialogWindow : ScreenHarness {
     std::optional<PageMessage> message() const {
         MessageArea* area = MessageArea::of(window.get());
         return area ? area->shown() : std::nullopt;
+    }
+
+    // After a send whose operation may be booked: the dialog closed without a result, the opener
+    // reloaded once and shows the recorded message with the action that frees the name; nothing
+    // went twice.
+    void verifyClosedAsRecorded() {
+        QTRY_VERIFY(opened.isDone());
+        QCOMPARE(opened.result(), std::nullopt);
+        QCOMPARE(reloads, 1);
+        QTRY_VERIFY(message().has_value());
+        QCOMPARE(message()->key, QStringLiteral("operationRecorded"));
+        QCOMPARE(message()->actionKey, QStringLiteral("newOperation"));
+        QTRY_VERIFY(!dialog());
+        QCOMPARE(sent().size(), 1);
+    }
+
+    // While the held send is on its way neither Escape nor a press beside the dialog closes it;
+    // once released, its answer reaches the opener.
+    void verifyHeldUntilAnswered(FakeHold& gate, const QJsonObject& answer) {
+        TabroRoute* route = TabroRoute::of(dialog());
+        QVERIFY(route);
+        QTest::keyClick(route, Qt::Key_Escape);
+        QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(!route->isClosed());
+        QVERIFY(!opened.isDone());
+        gate.release();
+        QTRY_VERIFY(opened.isDone());
+        QCOMPARE(opened.result(), std::optional<QJsonObject>(answer));
+    }
+
+    // The window goes while the held send is on its way: the opener's flow ends with it, and the
+    // late answer touches nothing that is gone.
+    void verifyClosedMidSend(FakeHold& gate) {
+        window.reset();
+        QTRY_VERIFY(opened.isDone());
+        QVERIFY_THROWS_EXCEPTION(TabroFlowEnded, opened.result());
+        gate.release();
+        QVERIFY(allAnswered(*f->controller->api().client()));
     }
 
 private:

@@ -455,14 +455,7 @@ private Q_SLOTS:
         fill(w, {{u"t-kaspi"_s, u"5000"_s}});
         w.type(u"correctReason"_s, u"Ошибся кассир"_s);
         w.press(u"correctSubmit"_s);
-        QTRY_VERIFY(w.opened.isDone());
-        QCOMPARE(w.opened.result(), std::nullopt);
-        QCOMPARE(w.reloads, 1);
-        QTRY_VERIFY(w.message().has_value());
-        QCOMPARE(w.message()->key, u"operationRecorded"_s);
-        QCOMPARE(w.message()->actionKey, u"newOperation"_s);
-        QTRY_VERIFY(!w.dialog());
-        QCOMPARE(w.sent().size(), 1);
+        w.verifyClosedAsRecorded();
     }
 
     // While the correction is on its way nothing dismisses the dialog; the answer then closes it.
@@ -480,15 +473,7 @@ private Q_SLOTS:
         QVERIFY(!w.enabled(u"correctSubmit"_s));
         QVERIFY(!w.enabled(u"correctBack"_s));
         QVERIFY(!w.enabled(u"correctAddWay"_s));
-        TabroRoute* route = TabroRoute::of(w.dialog());
-        QVERIFY(route);
-        QTest::keyClick(route, Qt::Key_Escape);
-        QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(4, 4));
-        QVERIFY(queuedWorkDone());
-        QVERIFY(!route->isClosed());
-        gate.release();
-        QTRY_VERIFY(w.opened.isDone());
-        QCOMPARE(w.opened.result(), std::optional<QJsonObject>(correctionAnswer()));
+        w.verifyHeldUntilAnswered(gate, correctionAnswer());
     }
 
     // Another language: the texts change, what was typed, ticked and picked stays.
@@ -532,12 +517,7 @@ private Q_SLOTS:
         w->type(u"correctReason"_s, u"Ошибся кассир"_s);
         w->press(u"correctSubmit"_s);
         QVERIFY(gate.waitForRequest());
-        w->window.reset();
-        // The opener's flow ends with its window: nothing comes back to it.
-        QTRY_VERIFY(w->opened.isDone());
-        QVERIFY_THROWS_EXCEPTION(TabroFlowEnded, w->opened.result());
-        gate.release();
-        QVERIFY(allAnswered(*w->f->controller->api().client()));
+        w->verifyClosedMidSend(gate);
     }
     void closedMidTypes() {
         FakeHold gate;

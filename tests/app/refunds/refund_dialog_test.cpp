@@ -255,14 +255,7 @@ private Q_SLOTS:
         w.f->server.on("POST", kRefund, FakeResponse::json(answer, status));
         w.type(u"refundReason"_s, u"Гость отказался"_s);
         w.press(u"refundSubmit"_s);
-        QTRY_VERIFY(w.opened.isDone());
-        QCOMPARE(w.opened.result(), std::nullopt);
-        QCOMPARE(w.reloads, 1);
-        QTRY_VERIFY(w.message().has_value());
-        QCOMPARE(w.message()->key, u"operationRecorded"_s);
-        QCOMPARE(w.message()->actionKey, u"newOperation"_s);
-        QTRY_VERIFY(!w.dialog());
-        QCOMPARE(w.sent().size(), 1);
+        w.verifyClosedAsRecorded();
     }
 
     // While the refund is on its way nothing dismisses the dialog; the answer then closes it.
@@ -278,16 +271,7 @@ private Q_SLOTS:
         QCOMPARE(w.submit()->params().label, u"Возвращаем"_s);
         QVERIFY(!w.enabled(u"refundSubmit"_s));
         QVERIFY(!w.enabled(u"refundBack"_s));
-        TabroRoute* route = TabroRoute::of(w.dialog());
-        QVERIFY(route);
-        QTest::keyClick(route, Qt::Key_Escape);
-        QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(4, 4));
-        QVERIFY(queuedWorkDone());
-        QVERIFY(!route->isClosed());
-        QVERIFY(!w.opened.isDone());
-        gate.release();
-        QTRY_VERIFY(w.opened.isDone());
-        QCOMPARE(w.opened.result(), std::optional<QJsonObject>(updated()));
+        w.verifyHeldUntilAnswered(gate, updated());
     }
 
     // The window goes while the refund is on its way: nothing touches the gone dialog.
@@ -299,12 +283,7 @@ private Q_SLOTS:
         w->type(u"refundReason"_s, u"Гость отказался"_s);
         w->press(u"refundSubmit"_s);
         QVERIFY(gate.waitForRequest());
-        w->window.reset();
-        // The opener's flow ends with its window: nothing comes back to it.
-        QTRY_VERIFY(w->opened.isDone());
-        QVERIFY_THROWS_EXCEPTION(TabroFlowEnded, w->opened.result());
-        gate.release();
-        QVERIFY(allAnswered(*w->f->controller->api().client()));
+        w->verifyClosedMidSend(gate);
     }
 
     // Another language: the texts change, what was typed and chosen stays.

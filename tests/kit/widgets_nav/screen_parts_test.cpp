@@ -7,6 +7,7 @@
 #include "widgets/screen_parts.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include <cmath>
@@ -210,6 +211,35 @@ private Q_SLOTS:
         md.resize(1200, 600);
         QTest::keyClick(&md, Qt::Key_Escape);
         QCOMPARE(closes, 2);
+    }
+
+    // The frame takes the placeholder out of the tree while narrow or while a detail shows; it
+    // still goes with the frame, and one its screen deleted first is not deleted again.
+    void thePlaceholderGoesWithTheFrame_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("withDetail");
+        QTest::addColumn<bool>("deletedFirst");
+        QTest::newRow("wide, in the pane") << 1200 << false << false;
+        QTest::newRow("narrow, out of the tree") << 700 << false << false;
+        QTest::newRow("wide, a detail in its place") << 1200 << true << false;
+        QTest::newRow("deleted by its screen first") << 700 << false << true;
+    }
+    void thePlaceholderGoesWithTheFrame() {
+        QFETCH(int, width);
+        QFETCH(bool, withDetail);
+        QFETCH(bool, deletedFirst);
+        QPointer<QLabel> placeholder = new QLabel(QStringLiteral("choose"));
+        auto* md =
+            new TabroMasterDetail({.master = new QLabel(QStringLiteral("list")), .placeholder = placeholder});
+        md->resize(width, 600);
+        md->show();
+        if (withDetail)
+            md->setDetail(new QLabel(QStringLiteral("detail"), md));
+        QCOMPARE(placeholder->parentWidget() == nullptr, width < 1000 || withDetail);
+        if (deletedFirst)
+            delete placeholder.data();
+        delete md;
+        QVERIFY(placeholder.isNull());
     }
 
     void rowsAndTheSelectedMark() {

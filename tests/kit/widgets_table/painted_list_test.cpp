@@ -312,13 +312,20 @@ private Q_SLOTS:
         const int told = alone.heightForWidth(400);
         QVERIFY(alone.measured <= 64);
         QCOMPARE(alone.heightForWidth(400), told);
+        // The other widths a layout asks at before placing it are told from the same rows.
+        for (int width : {280, 450, 520, 700})
+            QVERIFY(alone.heightForWidth(width) > 0);
+        QCOMPARE(alone.measuredAt.size(), size_t(1));
+        QVERIFY(alone.measured <= 64);
 
         Page page(numbered(1000));
         QVERIFY(page.exposed);
         QTRY_COMPARE(page.rows->height(), page.trueHeight());
         QTRY_COMPARE(page.area.verticalScrollBar()->maximum(), page.trueHeight() - page.area.viewport()->height());
+        int elsewhere = 0;
         for (const auto& [width, rows] : page.rows->measuredAt)
-            QVERIFY2(rows <= 64 || width == page.rows->width(), qPrintable(u"%1 rows at %2"_qs.arg(rows).arg(width)));
+            elsewhere += width == page.rows->width() ? 0 : rows;
+        QVERIFY2(elsewhere <= 64, qPrintable(u"%1 rows measured where it does not stand"_qs.arg(elsewhere)));
 
         // Made narrower, it is measured anew at its new width alone.
         page.rows->measuredAt.clear();

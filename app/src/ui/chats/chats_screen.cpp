@@ -186,12 +186,9 @@ ChatsScreen::ChatsScreen(BusinessController& controller, std::optional<QString> 
 }
 
 ChatsScreen::~ChatsScreen() {
-    // Taken out of the layout while no chat is open (or the placeholder while one is): then
-    // nothing else deletes them.
+    // Taken out of the layout while no chat is open: then nothing else deletes it.
     if (_cardHost && !_cardHost->parentWidget())
         delete _cardHost.data();
-    if (_placeholder && !_placeholder->parentWidget())
-        delete _placeholder.data();
 }
 
 void ChatsScreen::chooseFilter(const QString& filter) {

@@ -10,6 +10,8 @@
 #include "widgets/overlay.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -23,6 +25,13 @@ bool BookedDialogRoute::gone() const {
 void BookedDialogRoute::close(const std::optional<QJsonObject>& answer) const {
     if (!gone())
         _route->pop(answer ? QVariant::fromValue(*answer) : QVariant());
+}
+
+bool BookedDialogRoute::closeIfRecorded() const {
+    if (!_end->recorded)
+        return false;
+    close(std::nullopt);
+    return true;
 }
 
 bool BookedDialogRoute::holds(bool busy, const QObject* watched, const QEvent* event) const {
@@ -51,13 +60,52 @@ BookedDialogParts buildBookedDialog(QWidget* dialog, BookedDialogFrame params) {
     parts.submit = new TabroButton({.kind = params.submitKind, .key = params.submitKey}, footer);
     actions->addWidget(parts.back, 0, Qt::AlignTop);
     actions->addWidget(parts.submit, 0, Qt::AlignTop);
-    parts.frame = new TabroDialogFrame(
-        {.title = QString(), .content = params.content, .footer = footer, .onClose = std::move(params.onClose)},
-        dialog);
+    parts.frame =
+        new TabroDialogFrame({.title = QString(),
+                              .content = params.content,
+                              .footer = footer,
+                              .onClose = whileOwnerLives(dialog,
+                                                         [booked = params.booked, sending = params.sending] {
+                                                             if (!*sending)
+                                                                 booked->close(std::nullopt);
+                                                         })},
+                             dialog);
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(parts.frame);
     return parts;
+}
+
+QWidget* labelledField(QWidget* parent, QLabel* label, QWidget* control, QLabel* hint) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    label->setParent(box);
+    control->setParent(box);
+    column->addWidget(label);
+    column->addWidget(control);
+    if (hint) {
+        hint->setParent(box);
+        column->addWidget(hint);
+    }
+    return box;
+}
+
+BookedReason makeBookedReason(QWidget* parent, TabroLabelStyles& styles, const QString& key,
+                              std::function<void()> changed) {
+    BookedReason made;
+    made.label = styles.make(parent, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
+    made.edit = new QLineEdit;
+    made.edit->setObjectName(key);
+    made.edit->setMaxLength(500);
+    QObject::connect(made.edit, &QLineEdit::textChanged, made.edit, std::move(changed));
+    made.field = labelledField(parent, made.label, made.edit);
+    return made;
+}
+
+bool reasonTooShort(const QLineEdit* reason) {
+    return reason->text().trimmed().size() < 3;
 }
 
 void showBackButton(TabroButton* back, const Strings& strings, bool sending, std::function<void()> close,
@@ -88,6 +136,23 @@ std::optional<QString> sortSendFailure(std::exception_ptr failure, const Operati
         return texts.failed;
     }
     return std::nullopt;
+}
+
+QCoro::Task<BookedSendOutcome> sendBooked(TabroCallTicket& ticket, const BookedDialogRoute& booked,
+                                          QCoro::Task<QJsonObject>& send, BookedSendParams params) {
+    auto sendCall = awaitBookedSend(ticket, send);
+    const BookedSend sent = co_await ticket.step(sendCall);
+    if (booked.gone())
+        co_return BookedSendOutcome{.ended = true};
+    // Idle before the route closes: a busy dialog holds its route.
+    *params.sending = false;
+    if (sent.answer) {
+        booked.close(sent.answer);
+        co_return BookedSendOutcome{.ended = true};
+    }
+    const Strings& strings = Strings::of(params.dialog);
+    co_return BookedSendOutcome{.message = sortSendFailure(sent.failure, params.ifBooked, booked.end(),
+                                                           strings, params.texts(strings))};
 }
 
 QCoro::Task<std::optional<QJsonObject>> bookedDialogResult(QWidget* context, TabroRoute* route,

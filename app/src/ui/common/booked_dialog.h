@@ -21,11 +21,14 @@
 #include <optional>
 
 class QEvent;
+class QLabel;
+class QLineEdit;
 class QObject;
 class QWidget;
 class Strings;
 class TabroButton;
 class TabroDialogFrame;
+class TabroLabelStyles;
 class TabroRoute;
 enum class TabroButtonKind;
 
@@ -49,6 +52,8 @@ public:
     bool gone() const;
     // Closes the route with the answer as its value, or with none.
     void close(const std::optional<QJsonObject>& answer) const;
+    // Closes the route without a value when the end says the operation may be booked.
+    bool closeIfRecorded() const;
     // The dialog's event filter on the route: see holdsDismissal.
     bool holds(bool busy, const QObject* watched, const QEvent* event) const;
 
@@ -70,7 +75,7 @@ struct BookedSend {
 QCoro::Task<BookedSend> awaitBookedSend(TabroCallTicket& ticket, QCoro::Task<QJsonObject>& send);
 
 // The frame and footer of such a dialog: the content under a title set later, back and the send
-// button on the right. The frame's close runs onClose, which the dialog ignores while it sends.
+// button on the right. The frame's close closes the route without a value, unless the dialog sends.
 struct BookedDialogParts {
     TabroButton* back = nullptr;
     TabroButton* submit = nullptr;
@@ -81,9 +86,26 @@ struct BookedDialogFrame {
     QString backKey;
     QString submitKey;
     TabroButtonKind submitKind;
-    std::function<void()> onClose;
+    // The dialog's; both live as long as it does.
+    const BookedDialogRoute* booked = nullptr;
+    const bool* sending = nullptr;
 };
 BookedDialogParts buildBookedDialog(QWidget* dialog, BookedDialogFrame params);
+
+// A titled field: the label over the control, an optional hint under it.
+QWidget* labelledField(QWidget* parent, QLabel* label, QWidget* control, QLabel* hint = nullptr);
+
+// Why the operation is made: the muted label over a line of at most 500 characters named key, in
+// a field of parent's; every edit runs changed.
+struct BookedReason {
+    QWidget* field = nullptr;
+    QLabel* label = nullptr;
+    QLineEdit* edit = nullptr;
+};
+BookedReason makeBookedReason(QWidget* parent, TabroLabelStyles& styles, const QString& key,
+                              std::function<void()> changed);
+// Fewer than three characters besides white space: not yet a reason.
+bool reasonTooShort(const QLineEdit* reason);
 
 // The back button: the common "back" label, idle while the dialog sends.
 void showBackButton(TabroButton* back, const Strings& strings, bool sending, std::function<void()> close,
@@ -103,6 +125,27 @@ struct SendFailureTexts {
 std::optional<QString> sortSendFailure(std::exception_ptr failure, const OperationRecorded& ifBooked,
                                        BookedDialogEnd& end, const Strings& strings,
                                        const SendFailureTexts& texts);
+
+// What came of a send that sendBooked awaited.
+struct BookedSendOutcome {
+    // The route closed with the answer, or was gone before it came: nothing is left to show.
+    bool ended = false;
+    // A failure that stays in the dialog: its message, none when it may be booked (the end says
+    // so, and closeIfRecorded closes the route).
+    std::optional<QString> message;
+};
+struct BookedSendParams {
+    // Its language words the failure as the answer comes.
+    QWidget* dialog = nullptr;
+    // The dialog's busy flag: cleared as the answer comes, before the route closes.
+    bool* sending = nullptr;
+    // The name a success of the wrong shape may be booked under.
+    OperationRecorded ifBooked;
+    std::function<SendFailureTexts(const Strings&)> texts;
+};
+// Awaits the send as a step of the ticket's flow; an answer closes the route with it.
+QCoro::Task<BookedSendOutcome> sendBooked(TabroCallTicket& ticket, const BookedDialogRoute& booked,
+                                          QCoro::Task<QJsonObject>& send, BookedSendParams params);
 
 // Awaits the dialog's route: the object it closed with, or none. After a recorded end, refresh (the
 // context's reload) runs and the recorded message shows, with the action that frees the name.

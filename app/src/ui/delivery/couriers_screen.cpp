@@ -541,6 +541,10 @@ void CouriersScreen::_rebuild() {
         list->setObjectName(key);
         list->setLook(look);
         list->setCards(std::move(values));
+        // At the width it will stand at: the layout's first ask (its size hint) measures every
+        // card, and at the hint's narrow default their lines wrap and are laid out in full.
+        if (const int width = _column->parentWidget()->width() - padding.left() - padding.right(); width > 0)
+            list->resize(width, list->height());
         column->addWidget(list);
     };
     if (!_settlements.isEmpty()) {

@@ -15,6 +15,7 @@
 #include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
 #include "ui/common/form_helpers.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/value_texts.h"
@@ -35,7 +36,6 @@
 #include "widgets/painted_text.h"
 #include "widgets/tabro_spinner.h"
 
-#include <QAction>
 #include <QHash>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -612,11 +612,7 @@ AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, QJs
     root->addWidget(_scroll, 1);
 
     // Pulling the page down, on a desktop the refresh key.
-    auto* reload = new QAction(this);
-    reload->setShortcut(QKeySequence::Refresh);
-    reload->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(reload, &QAction::triggered, this, [this] { _load(); });
-    addAction(reload);
+    addRefreshKey(this, [this] { _load(); });
     new ReloadOnLanguage(this, controller.language(), [this] {
         _rebuildLines();
         apply();

@@ -10,6 +10,7 @@
 #include "state/rights_table.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
@@ -24,7 +25,6 @@
 #include "widgets/master_detail.h"
 #include "widgets/tabro_spinner.h"
 
-#include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -261,33 +261,21 @@ AccountsScreen::AccountsScreen(BusinessController& controller, bool pettyCash, Q
     column->addWidget(list, 1);
 
     const FinanceTexts& ft = Strings::of(this).finance();
-    _placeholder = new CardPlaceholder(TabroIcon::named(u"account_balance_wallet"), ft.acPickTitle(), ft.acPickText());
-    _body = new TabroMasterDetail({.master = _master,
-                                   .detail = nullptr,
-                                   .onClose = [this] { select(std::nullopt); },
-                                   .backLabel = Strings::of(this).common().back(),
-                                   .placeholder = _placeholder,
-                                   .masterWidth = 320,
-                                   .insets = pagePadding(this)},
-                                  this);
+    _body = makeListCardPage(this, {.master = _master,
+                                    .pickIcon = TabroIcon::named(u"account_balance_wallet"),
+                                    .pickTitle = ft.acPickTitle(),
+                                    .pickText = ft.acPickText(),
+                                    .insets = pagePadding(this),
+                                    .onClose = [this] { select(std::nullopt); }})
+                .frame;
     root->addWidget(_body, 1);
 
     // Pull-to-refresh of the list, on a desktop the refresh key.
-    auto* reload = new QAction(this);
-    reload->setShortcut(QKeySequence::Refresh);
-    reload->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(reload, &QAction::triggered, this, [this] { spawn(_load(), u"accounts"_s); });
-    addAction(reload);
+    addRefreshKey(this, [this] { spawn(_load(), u"accounts"_s); });
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(false), u"accounts"_s); });
 
     retranslate();
     spawn(_load(), u"accounts"_s);
-}
-
-AccountsScreen::~AccountsScreen() {
-    // A narrow frame takes the placeholder out of the tree: then nothing else deletes it.
-    if (_placeholder && !_placeholder->parent())
-        delete _placeholder;
 }
 
 QCoro::Task<void> AccountsScreen::_load(bool again) {

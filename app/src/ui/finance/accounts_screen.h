@@ -76,7 +76,6 @@ class AccountsScreen : public AppScreen {
     Q_OBJECT
 public:
     AccountsScreen(BusinessController& controller, bool pettyCash, QWidget* parent = nullptr);
-    ~AccountsScreen() override;
 
     bool pettyCash() const { return _pettyCash; }
     bool network() const { return _network; }
@@ -138,7 +137,6 @@ private:
     TabroSpinner* _progress;
     QLabel* _empty;
     AccountRows* _rows;
-    QPointer<QWidget> _placeholder;
     TabroMasterDetail* _body;
     QPointer<AccountCard> _card;
     QString _cardKey;

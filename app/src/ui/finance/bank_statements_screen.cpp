@@ -12,6 +12,7 @@
 #include "state/rights_table.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/value_texts.h"
@@ -28,7 +29,6 @@
 #include "widgets/screen_parts.h"
 #include "widgets/tabro_spinner.h"
 
-#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -376,11 +376,7 @@ StatementsScreen::StatementsScreen(BusinessController& controller, QJsonObject a
     root->addWidget(scroll, 1);
 
     // Pull-to-refresh, on a desktop the refresh key.
-    auto* reload = new QAction(this);
-    reload->setShortcut(QKeySequence::Refresh);
-    reload->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(reload, &QAction::triggered, this, [this] { spawn(_load(), u"statements"_s); });
-    addAction(reload);
+    addRefreshKey(this, [this] { spawn(_load(), u"statements"_s); });
 
     retranslate();
     apply();

@@ -16,6 +16,7 @@
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
@@ -31,7 +32,6 @@
 #include "widgets/controls.h"
 #include "widgets/master_detail.h"
 
-#include <QAction>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -409,30 +409,19 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     list->addWidget(_line);
     list->addWidget(_list);
     list->addStretch(1);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"cjScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(inner);
-    scroll->viewport()->setAutoFillBackground(false);
-    inner->setAutoFillBackground(false);
-    column->addWidget(scroll, 1);
+    column->addWidget(listScroll(inner, u"cjScroll"_s), 1);
 
-    _placeholder = new CardPlaceholder(TabroIcon::named(u"receipt"), t.cjPickTitle(), t.cjPickText());
-    _masterDetail =
-        new TabroMasterDetail(TabroMasterDetail::Params{.master = _master,
-                                                        .onClose = [this] { clearSelection(); },
-                                                        .backLabel = TabroStrings::of(this).back(),
-                                                        .placeholder = _placeholder,
-                                                        .masterWidth = 420});
+    _masterDetail = makeListCardPage(this, {.master = _master,
+                                            .pickIcon = TabroIcon::named(u"receipt"),
+                                            .pickTitle = t.cjPickTitle(),
+                                            .pickText = t.cjPickText(),
+                                            .masterWidth = 420,
+                                            .onClose = [this] { clearSelection(); }})
+                        .frame;
     root->addWidget(_masterDetail, 1);
 
     // The list's refresh: on a desktop the refresh key; it keeps the list and the card.
-    auto* reload = new QAction(this);
-    reload->setShortcut(QKeySequence::Refresh);
-    reload->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(reload, &QAction::triggered, this, [this] { spawn(load(), u"cash journal"_s); });
-    addAction(reload);
+    addRefreshKey(this, [this] { spawn(load(), u"cash journal"_s); });
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"cash journal"_s); });
     // An operation of the list changed elsewhere (a till shift's cash step marked it): read the
     // list again, keeping the open card. The card's own changes come back through _changed.
@@ -444,12 +433,6 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     _wide = TabroMasterDetail::sideBySide(this, width());
     retranslate();
     spawn(load(), u"cash journal"_s);
-}
-
-CashJournalScreen::~CashJournalScreen() {
-    // A narrow frame takes the placeholder out of the tree: then nothing else deletes it.
-    if (_placeholder && !_placeholder->parentWidget())
-        delete _placeholder.data();
 }
 
 CashJournalCard* CashJournalScreen::card() const {
@@ -639,17 +622,11 @@ void CashJournalScreen::_placeDetail() {
             _card->setOperation(*item);
         return;
     }
-    if (_card) {
-        _masterDetail->setDetail(nullptr);
-        tabroDropLater(_card);
-        _card = nullptr;
-    }
+    dropCard(_masterDetail, _card);
     _cardKey = key;
     if (!item)
         return;
-    QString caption = Strings::of(this).finance().tabCashJournal();
-    if (const PageScope* scope = PageScope::maybeOf(this); scope && !scope->data().title.isEmpty())
-        caption = scope->data().title + u" · "_s + caption;
+    const QString caption = cardCaption(this, Strings::of(this).finance().tabCashJournal());
     _card = new CashJournalCard(
         controller(), CashJournalCardParams{.operation = *item,
                                             .onChanged = [this](const QJsonObject& op) { _changed(op); },

@@ -92,7 +92,6 @@ class CashJournalScreen : public AppScreen {
     Q_OBJECT
 public:
     explicit CashJournalScreen(BusinessController& controller, QWidget* parent = nullptr);
-    ~CashJournalScreen() override;
 
     // Loads the list with the filters in force, keeping the shown list until the answer; the
     // newest load wins. The refresh of the list and the reload on a language switch.
@@ -169,7 +168,6 @@ private:
     CashJournalRows* _list;
     // What the drop-downs were last filled with, so an open one stays open while rows load.
     QString _filtersShown;
-    QPointer<QWidget> _placeholder;
     TabroMasterDetail* _masterDetail;
     QPointer<CashJournalCard> _card;
     QString _cardKey;

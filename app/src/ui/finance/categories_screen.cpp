@@ -8,6 +8,7 @@
 #include "state/rights_table.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
@@ -22,7 +23,6 @@
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
 
-#include <QAction>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,12 +255,7 @@ CategoriesScreen::CategoriesScreen(BusinessController& controller, QWidget* pare
     referenceAdd(column, _card);
 
     // In place of the pull gesture: F5 reads the tree again.
-    auto* refresh = new QAction(this);
-    refresh->setObjectName(u"categoriesRefresh"_s);
-    refresh->setShortcut(QKeySequence::Refresh);
-    refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QAction::triggered, this, [this] { spawn(_load(), u"categories"_s); });
-    addAction(refresh);
+    addRefreshKey(this, [this] { spawn(_load(), u"categories"_s); })->setObjectName(u"categoriesRefresh"_s);
 
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"categories"_s); });
     retranslate();

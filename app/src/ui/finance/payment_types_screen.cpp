@@ -10,6 +10,7 @@
 #include "state/money.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/value_texts.h"
@@ -223,15 +224,14 @@ PaymentTypesScreen::PaymentTypesScreen(BusinessController& controller, QWidget* 
     column->addWidget(_list, 1);
 
     const FinanceTexts& ft = Strings::of(this).finance();
-    _placeholder = new CardPlaceholder(TabroIcon::named(u"payments"), ft.ptPickTitle(), ft.ptPickText());
-    _body = new TabroMasterDetail({.master = _master,
-                                   .detail = nullptr,
-                                   .onClose = [this] { spawn(_select(std::nullopt, false), u"payment types back"_s); },
-                                   .backLabel = Strings::of(this).common().back(),
-                                   .placeholder = _placeholder,
-                                   .masterWidth = 320,
-                                   .insets = pagePadding(this)},
-                                  this);
+    _body = makeListCardPage(
+                this, {.master = _master,
+                       .pickIcon = TabroIcon::named(u"payments"),
+                       .pickTitle = ft.ptPickTitle(),
+                       .pickText = ft.ptPickText(),
+                       .insets = pagePadding(this),
+                       .onClose = [this] { spawn(_select(std::nullopt, false), u"payment types back"_s); }})
+                .frame;
     root->addWidget(_body, 1);
 
     // Leaving the page while the card holds edits asks the same question as another selection.
@@ -245,8 +245,6 @@ PaymentTypesScreen::PaymentTypesScreen(BusinessController& controller, QWidget* 
 
 PaymentTypesScreen::~PaymentTypesScreen() {
     _leave->disarm();
-    if (_placeholder && !_placeholder->parent())
-        delete _placeholder;
 }
 
 QCoro::Task<void> PaymentTypesScreen::load() {

@@ -132,7 +132,6 @@ private:
     QLabel* _notFound;
     PaymentTypeRows* _rows;
     // Held by the detail pane only while it shows.
-    QPointer<QWidget> _placeholder;
     TabroMasterDetail* _body;
     QPointer<PaymentTypeCard> _card;
     QString _cardKey;

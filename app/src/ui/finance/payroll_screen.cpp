@@ -13,6 +13,7 @@
 #include "ui/common/ask_reason.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/retext.h"
@@ -34,7 +35,6 @@
 #include "widgets/table.h"
 #include "widgets/tabro_spinner.h"
 
-#include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -320,11 +320,7 @@ PayrollScreen::PayrollScreen(BusinessController& controller, std::optional<QStri
     _root->setContentsMargins(pagePadding(this));
     _root->setSpacing(12);
 
-    auto* refresh = new QAction(this);
-    refresh->setShortcut(QKeySequence::Refresh);
-    refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QAction::triggered, this, [this] { spawn(_load(), u"payroll"_s); });
-    addAction(refresh);
+    addRefreshKey(this, [this] { spawn(_load(), u"payroll"_s); });
 
     _laidWide = _wide();
     _redraw();

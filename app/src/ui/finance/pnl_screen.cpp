@@ -12,6 +12,7 @@
 #include "state/money.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
@@ -30,7 +31,6 @@
 #include "widgets/table.h"
 #include "widgets/tabro_spinner.h"
 
-#include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -257,11 +257,7 @@ PnlScreen::PnlScreen(BusinessController& controller, QWidget* parent) : AppScree
     _root->setContentsMargins(pagePadding(this));
     _root->setSpacing(12);
 
-    auto* refresh = new QAction(this);
-    refresh->setShortcut(QKeySequence::Refresh);
-    refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QAction::triggered, this, [this] { spawn(_load(), u"pnl"_s); });
-    addAction(refresh);
+    addRefreshKey(this, [this] { spawn(_load(), u"pnl"_s); });
 
     // A successful load asks the selected line's operations again, in the new language too.
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"pnl"_s); });

@@ -12,6 +12,7 @@
 #include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/value_texts.h"
@@ -28,7 +29,6 @@
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
 
-#include <QAction>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
@@ -315,15 +315,11 @@ StatementScreen::StatementScreen(BusinessController& controller, QJsonObject acc
     root->addWidget(_scroll, 1);
     _scroll->hide();
 
-    auto* reload = new QAction(this);
-    reload->setShortcut(QKeySequence::Refresh);
-    reload->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(reload, &QAction::triggered, this, [this] {
+    addRefreshKey(this, [this] {
         // Offered once a statement is there: before that the loading view has its retry.
         if (_statement)
             spawn(_load(), u"statement"_s);
     });
-    addAction(reload);
 
     retranslate();
     if (statement)

@@ -3,13 +3,13 @@
 #include "api/api_exception.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
-#include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
 #include "state/record_calls.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/finance/custody_card.h"
@@ -18,7 +18,6 @@
 #include "widgets/controls.h"
 #include "widgets/master_detail.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
@@ -157,39 +156,22 @@ TillCustodyScreen::TillCustodyScreen(BusinessController& controller, std::option
     list->addWidget(_line);
     list->addWidget(_list);
     list->addStretch(1);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"custodyScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(inner);
-    scroll->viewport()->setAutoFillBackground(false);
-    inner->setAutoFillBackground(false);
-    column->addWidget(scroll, 1);
+    column->addWidget(listScroll(inner, u"custodyScroll"_s), 1);
 
-    _placeholder = new CardPlaceholder(TabroIcon::named(u"payments"), t.cuPickTitle(), t.cuPickText());
-    _masterDetail = new TabroMasterDetail(TabroMasterDetail::Params{.master = _master,
-                                                                    .onClose = [this] { clearSelection(); },
-                                                                    .backLabel = TabroStrings::of(this).back(),
-                                                                    .placeholder = _placeholder,
-                                                                    .masterWidth = 320});
+    _masterDetail = makeListCardPage(this, {.master = _master,
+                                            .pickIcon = TabroIcon::named(u"payments"),
+                                            .pickTitle = t.cuPickTitle(),
+                                            .pickText = t.cuPickText(),
+                                            .onClose = [this] { clearSelection(); }})
+                        .frame;
     root->addWidget(_masterDetail, 1);
 
     // Pull-to-refresh of the list; on a desktop the refresh key.
-    auto* reload = new QAction(this);
-    reload->setShortcut(QKeySequence::Refresh);
-    reload->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(reload, &QAction::triggered, this, [this] { spawn(load(), u"custody"_s); });
-    addAction(reload);
+    addRefreshKey(this, [this] { spawn(load(), u"custody"_s); });
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"custody"_s); });
     _wide = TabroMasterDetail::sideBySide(this, width());
     _refresh();
     spawn(load(), u"custody"_s);
-}
-
-TillCustodyScreen::~TillCustodyScreen() {
-    // A narrow frame takes the placeholder out of the tree: then nothing else deletes it.
-    if (_placeholder && !_placeholder->parentWidget())
-        delete _placeholder.data();
 }
 
 QString TillCustodyScreen::rowKey(const TillCustodyRow& row) {
@@ -344,17 +326,11 @@ void TillCustodyScreen::_placeDetail() {
     const QString key = row ? u"custody-"_s + *_selected + u'-' + QString::number(_version) : QString();
     if (key == _cardKey && (_card || key.isEmpty()))
         return;
-    if (_card) {
-        _masterDetail->setDetail(nullptr);
-        tabroDropLater(_card);
-        _card = nullptr;
-    }
+    dropCard(_masterDetail, _card);
     _cardKey = key;
     if (!row)
         return;
-    QString caption = Strings::of(this).finance().tabCustody();
-    if (const PageScope* scope = PageScope::maybeOf(this); scope && !scope->data().title.isEmpty())
-        caption = scope->data().title + u" · "_s + caption;
+    const QString caption = cardCaption(this, Strings::of(this).finance().tabCustody());
     _card = new CustodyCard(controller(),
                             CustodyCardParams{.row = row->json, .onChanged = [this] { return _changed(); }});
     _card->setObjectName(key);

@@ -68,7 +68,6 @@ public:
     // opens once the first rows are in.
     TillCustodyScreen(BusinessController& controller, std::optional<QString> restaurantId = std::nullopt,
                       std::optional<QString> userId = std::nullopt, QWidget* parent = nullptr);
-    ~TillCustodyScreen() override;
 
     // Reloads the rows of the branch filter in force; the newest load wins.
     QCoro::Task<void> load();
@@ -121,7 +120,6 @@ private:
     QString _branchShown;
     QLabel* _line;
     CustodyRows* _list;
-    QPointer<QWidget> _placeholder;
     TabroMasterDetail* _masterDetail;
     QPointer<CustodyCard> _card;
     QString _cardKey;

@@ -14,6 +14,7 @@
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
@@ -33,7 +34,6 @@
 #include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
 
-#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,18 +67,6 @@ QLabel* mutedLine(QWidget* parent, const QString& key, double size = 13) {
     label->setObjectName(key);
     tabroStyleLabel(label, size, 400, TabroTheme::of(parent).neutrals.muted);
     return label;
-}
-
-QScrollArea* scroller(QWidget* inner, const QString& key) {
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(key);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(inner);
-    // The card or page behind it shows through.
-    scroll->viewport()->setAutoFillBackground(false);
-    inner->setAutoFillBackground(false);
-    return scroll;
 }
 
 // A member as text: business dates sent as something else are still grouped.
@@ -390,15 +378,16 @@ TillReportsScreen::TillReportsScreen(BusinessController& controller, TillReports
     list->addWidget(_rows);
     list->addWidget(_settings);
     list->addStretch(1);
-    masterColumn->addWidget(scroller(listInner, u"tillMasterScroll"_s), 1);
+    masterColumn->addWidget(listScroll(listInner, u"tillMasterScroll"_s), 1);
 
-    _placeholder = new CardPlaceholder(TabroIcon::named(u"receipt_long"), t.trPickTitle(),
-                                       _mode == TillReportsMode::report ? t.trReportPickText() : t.trPickText());
-    _masterDetail = new TabroMasterDetail(TabroMasterDetail::Params{.master = _master,
-                                                                    .onClose = [this] { clearSelection(); },
-                                                                    .backLabel = TabroStrings::of(this).back(),
-                                                                    .placeholder = _placeholder,
-                                                                    .masterWidth = 320});
+    _masterDetail =
+        makeListCardPage(
+            this, {.master = _master,
+                   .pickIcon = TabroIcon::named(u"receipt_long"),
+                   .pickTitle = t.trPickTitle(),
+                   .pickText = _mode == TillReportsMode::report ? t.trReportPickText() : t.trPickText(),
+                   .onClose = [this] { clearSelection(); }})
+            .frame;
     _root->addWidget(_masterDetail, 1);
 
     // The wide journal of checks.
@@ -442,7 +431,7 @@ TillReportsScreen::TillReportsScreen(BusinessController& controller, TillReports
     journalList->addWidget(_journalLine);
     journalList->addWidget(_journalRows);
     journalList->addStretch(1);
-    journalColumn->addWidget(scroller(journalListInner, u"tillJournalScroll"_s), 1);
+    journalColumn->addWidget(listScroll(journalListInner, u"tillJournalScroll"_s), 1);
     auto* journalCard = new TabroCard(TabroCardParams{.child = journalInner, .padding = QMargins(0, 16, 0, 0)});
     journalOuter->addWidget(journalCard);
     _root->addWidget(_journal, 1);
@@ -470,11 +459,7 @@ TillReportsScreen::TillReportsScreen(BusinessController& controller, TillReports
     _root->addWidget(_table, 1);
 
     // Pull-to-refresh of the lists, on a desktop the refresh key.
-    auto* reload = new QAction(this);
-    reload->setShortcut(QKeySequence::Refresh);
-    reload->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(reload, &QAction::triggered, this, [this] { spawn(load(), u"till shifts"_s); });
-    addAction(reload);
+    addRefreshKey(this, [this] { spawn(load(), u"till shifts"_s); });
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"till shifts"_s); });
     // A shift changed in another page or window (its own detail tells it through onChanged).
     connect(&TillChanges::of(controller), &TillChanges::shiftChanged, this,
@@ -485,12 +470,6 @@ TillReportsScreen::TillReportsScreen(BusinessController& controller, TillReports
     _layout();
     retranslate();
     spawn(load(), u"till shifts"_s);
-}
-
-TillReportsScreen::~TillReportsScreen() {
-    // A narrow frame takes the placeholder out of the tree: then nothing else deletes it.
-    if (_placeholder && !_placeholder->parentWidget())
-        delete _placeholder.data();
 }
 
 QWidget* TillReportsScreen::detail() const {
@@ -862,20 +841,15 @@ void TillReportsScreen::_placeDetail() {
                         : _mode == TillReportsMode::report        ? u"ts-"_s + *_selectedId
                                                                   : u"tr-"_s + *_selectedId;
     const FinanceTexts& t = Strings::of(this).finance();
-    QString caption = _mode == TillReportsMode::report ? t.tabTillReports() : t.pgTillShifts();
-    if (const PageScope* scope = PageScope::maybeOf(this); scope && !scope->data().title.isEmpty())
-        caption = scope->data().title + u" · "_s + caption;
+    const QString caption =
+        cardCaption(this, _mode == TillReportsMode::report ? t.tabTillReports() : t.pgTillShifts());
     if (key == _detailKey && (_detail || key.isEmpty())) {
         // The accounts may come after the card was made.
         if (auto* card = qobject_cast<TillReportCard*>(_detail.data()))
             card->setAccounts(_accounts);
         return;
     }
-    if (_detail) {
-        _masterDetail->setDetail(nullptr);
-        tabroDropLater(_detail);
-        _detail = nullptr;
-    }
+    dropCard(_masterDetail, _detail);
     _detailKey = key;
     if (key.isEmpty())
         return;

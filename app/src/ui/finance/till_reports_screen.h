@@ -120,7 +120,6 @@ class TillReportsScreen : public AppScreen {
     Q_OBJECT
 public:
     TillReportsScreen(BusinessController& controller, TillReportsMode mode, QWidget* parent = nullptr);
-    ~TillReportsScreen() override;
 
     // Reloads the shifts, and with the rights the checks, accounts and till settings.
     QCoro::Task<void> load();
@@ -209,7 +208,6 @@ private:
     QWidget* _settings;
     TabroSwitchRow* _blindRow = nullptr;
     QWidget* _toleranceRow = nullptr;
-    QPointer<QWidget> _placeholder;
     TabroMasterDetail* _masterDetail;
     QPointer<QWidget> _detail;
     QString _detailKey;

@@ -215,9 +215,6 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent)
 
 MenuScreen::~MenuScreen() {
     LeaveGuard::clear(_leaveCheck);
-    // Out of the layout while a card stands in a narrow page's place, or never placed: ours.
-    if (_placeholder && !_placeholder->parent())
-        delete _placeholder;
     // The kept top controls go with the column, not with the list.
     if (_topInList) {
         _top->hide();

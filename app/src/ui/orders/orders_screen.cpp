@@ -325,9 +325,6 @@ void OrdersScreen::showEvent(QShowEvent* event) {
 
 OrdersScreen::~OrdersScreen() {
     _wait->cancel();
-    // Out of the layout while a card stands in a narrow page's place: ours to delete.
-    if (_placeholder && !_placeholder->parent())
-        delete _placeholder;
 }
 
 void OrdersScreen::setSearchWait(std::unique_ptr<OrdersSearchWait> wait) {

@@ -49,23 +49,6 @@ QLabel* heading(TabroLabelStyles& styles, QWidget* parent) {
     return styles.make(parent, 15, QFont::DemiBold, TabroLabelStyles::Tone::text);
 }
 
-// A titled field: the label over the control, an optional hint under it.
-QWidget* field(QWidget* parent, QLabel* label, QLineEdit* edit, QLabel* hint = nullptr) {
-    auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    label->setParent(box);
-    edit->setParent(box);
-    column->addWidget(label);
-    column->addWidget(edit);
-    if (hint) {
-        hint->setParent(box);
-        column->addWidget(hint);
-    }
-    return box;
-}
-
 } // namespace
 
 RefundDialog::RefundDialog(BusinessController& controller, QJsonObject order, TabroRoute* route,
@@ -166,7 +149,7 @@ void RefundDialog::_build() {
     _amount->setObjectName(u"refundAmount"_s);
     _amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(_amount, &QLineEdit::textChanged, this, [this] { apply(); });
-    _amountGroup = field(content, _amountLabel, _amount);
+    _amountGroup = labelledField(content, _amountLabel, _amount);
     column->addWidget(_amountGroup);
 
     _itemsGroup = new QWidget(content);
@@ -223,14 +206,12 @@ void RefundDialog::_build() {
     _reference = new QLineEdit;
     _reference->setObjectName(u"refundReference"_s);
     _referenceHint = _styles.make(content, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
-    column->addWidget(field(content, _referenceLabel, _reference, _referenceHint));
+    column->addWidget(labelledField(content, _referenceLabel, _reference, _referenceHint));
 
-    _reasonLabel = _styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
-    _reason = new QLineEdit;
-    _reason->setObjectName(u"refundReason"_s);
-    _reason->setMaxLength(500);
-    connect(_reason, &QLineEdit::textChanged, this, [this] { apply(); });
-    column->addWidget(field(content, _reasonLabel, _reason));
+    const BookedReason reason = makeBookedReason(content, _styles, u"refundReason"_s, [this] { apply(); });
+    _reasonLabel = reason.label;
+    _reason = reason.edit;
+    column->addWidget(reason.field);
 
     _total = _styles.make(content, 20, QFont::Bold, TabroLabelStyles::Tone::text, u"refundTotal"_s);
     column->addWidget(_total);
@@ -241,10 +222,8 @@ void RefundDialog::_build() {
                                       .backKey = u"refundBack"_s,
                                       .submitKey = u"refundSubmit"_s,
                                       .submitKind = TabroButtonKind::danger,
-                                      .onClose = whileOwnerLives(this, [this] {
-                                          if (!_busy)
-                                              _booked.close(std::nullopt);
-                                      })});
+                                      .booked = &_booked,
+                                      .sending = &_busy});
 }
 
 void RefundDialog::retranslate() {
@@ -278,7 +257,7 @@ void RefundDialog::apply() {
     const DeliveryTexts& d = s.delivery();
     const Plan plan = _plan();
     std::optional<QString> problem = plan.problem;
-    const bool reasonOnly = !problem && _reason->text().trimmed().size() < 3;
+    const bool reasonOnly = !problem && reasonTooShort(_reason);
     if (reasonOnly)
         problem = d.refundReasonMissing();
     // The refund in flight is sent as it was: nothing of it can change meanwhile.
@@ -377,7 +356,7 @@ void RefundDialog::_press() {
         return;
     }
     const Plan plan = _plan();
-    if (plan.problem || plan.parts.isEmpty() || _reason->text().trimmed().size() < 3)
+    if (plan.problem || plan.parts.isEmpty() || reasonTooShort(_reason))
         return;
     _submit(plan.parts);
 }
@@ -407,29 +386,25 @@ void RefundDialog::_send(QList<RefundRecord> records) {
         auto refundCall = OrdersApi(controller())
                               .refundOrder(_order.value(u"id").toString(), _channel, _reference->text(), records,
                                            _reason->text());
-        auto sendCall = awaitBookedSend(ticket, refundCall);
-        const BookedSend sent = co_await ticket.step(sendCall);
-        if (_booked.gone())
+        auto sendCall = sendBooked(ticket, _booked, refundCall,
+                                   {.dialog = this,
+                                    .sending = &_busy,
+                                    .ifBooked = OperationRecorded(operation, keys),
+                                    .texts = [](const Strings& strings) {
+                                        const DeliveryTexts& d = strings.delivery();
+                                        return SendFailureTexts{.offline = d.refundOffline(),
+                                                                .failed = d.refundFailed(),
+                                                                .unanswered = d.refundUnanswered()};
+                                    }});
+        const BookedSendOutcome sent = co_await ticket.step(sendCall);
+        if (sent.ended)
             co_return;
-        if (sent.answer) {
-            _busy = false;
-            _booked.close(sent.answer);
-            co_return;
-        }
-        const DeliveryTexts& d = Strings::of(this).delivery();
-        const Strings& strings = Strings::of(this);
-        _error = sortSendFailure(sent.failure, OperationRecorded(operation, keys), _booked.end(), strings,
-                                 {.offline = d.refundOffline(),
-                                  .failed = d.refundFailed(),
-                                  .unanswered = d.refundUnanswered()});
+        _error = sent.message;
         _booked.end().failed = true;
-        _busy = false;
         // Without a definite answer the refund stays in flight, and only it may go again.
         _takePending();
-        if (_booked.end().recorded) {
-            _booked.close(std::nullopt);
+        if (_booked.closeIfRecorded())
             co_return;
-        }
         apply();
     });
 }

@@ -244,7 +244,7 @@ PaymentSplit PaymentCorrectionDialog::linesSplit() const {
 }
 
 bool PaymentCorrectionDialog::_reasonShort() const {
-    return _reason->text().trimmed().size() < 3;
+    return reasonTooShort(_reason);
 }
 
 std::optional<QString> PaymentCorrectionDialog::_missing() const {
@@ -338,16 +338,10 @@ void PaymentCorrectionDialog::_build() {
     _linesColumn->addWidget(_addButton, 0, Qt::AlignLeft);
     column->addWidget(_linesBox);
 
-    auto* reasonBox = new QVBoxLayout;
-    reasonBox->setSpacing(4);
-    _reasonLabel = _styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
-    _reason = new QLineEdit(content);
-    _reason->setObjectName(u"correctReason"_s);
-    _reason->setMaxLength(500);
-    connect(_reason, &QLineEdit::textChanged, this, [this] { apply(); });
-    reasonBox->addWidget(_reasonLabel);
-    reasonBox->addWidget(_reason);
-    column->addLayout(reasonBox);
+    const BookedReason reason = makeBookedReason(content, _styles, u"correctReason"_s, [this] { apply(); });
+    _reasonLabel = reason.label;
+    _reason = reason.edit;
+    column->addWidget(reason.field);
 
     _sum = new QWidget(content);
     _sum->setObjectName(u"correctSum"_s);
@@ -367,10 +361,8 @@ void PaymentCorrectionDialog::_build() {
                                       .backKey = u"correctBack"_s,
                                       .submitKey = u"correctSubmit"_s,
                                       .submitKind = TabroButtonKind::main,
-                                      .onClose = whileOwnerLives(this, [this] {
-                                          if (!_sending)
-                                              _booked.close(std::nullopt);
-                                      })});
+                                      .booked = &_booked,
+                                      .sending = &_sending});
 }
 
 void PaymentCorrectionDialog::_addLine() {
@@ -579,24 +571,22 @@ void PaymentCorrectionDialog::_send() {
         auto correctionCall =
             OrdersApi(controller())
                 .correctPayment(keyTextOf(_order.value(u"id")), lines, _operation, ids, _reason->text());
-        auto sendCall = awaitBookedSend(ticket, correctionCall);
-        const BookedSend sent = co_await ticket.step(sendCall);
-        if (_booked.gone())
+        auto sendCall = sendBooked(ticket, _booked, correctionCall,
+                                   {.dialog = this,
+                                    .sending = &_sending,
+                                    .ifBooked = OperationRecorded(_operation, keys),
+                                    .texts = [](const Strings& strings) {
+                                        const DeliveryTexts& d = strings.delivery();
+                                        return SendFailureTexts{.offline = d.correctOffline(),
+                                                                .failed = d.correctFailed(),
+                                                                .unanswered = d.correctionUnanswered()};
+                                    }});
+        const BookedSendOutcome sent = co_await ticket.step(sendCall);
+        if (sent.ended)
             co_return;
-        _sending = false;
-        if (sent.answer) {
-            _booked.close(sent.answer);
+        _error = sent.message;
+        if (_booked.closeIfRecorded())
             co_return;
-        }
-        const DeliveryTexts& d = Strings::of(this).delivery();
-        _error = sortSendFailure(sent.failure, OperationRecorded(_operation, keys), _booked.end(), Strings::of(this),
-                                 {.offline = d.correctOffline(),
-                                  .failed = d.correctFailed(),
-                                  .unanswered = d.correctionUnanswered()});
-        if (_booked.end().recorded) {
-            _booked.close(std::nullopt);
-            co_return;
-        }
         apply();
     });
 }

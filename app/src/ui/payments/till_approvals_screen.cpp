@@ -12,19 +12,19 @@
 #include "state/waiting_changes.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/finance_common.h"
-#include "widgets/kit_control.h"
 #include "ui/staff/shift_for_sheet.h"
 #include "widgets/components.h"
+#include "widgets/kit_control.h"
 #include "widgets/kit_widget.h"
 #include "widgets/painted_text.h"
 #include "widgets/tabro_spinner.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -359,14 +359,10 @@ TillApprovalsScreen::TillApprovalsScreen(BusinessController& controller, QWidget
     column->addWidget(_recent);
     _scroll->setWidget(content);
 
-    auto* refresh = new QAction(this);
-    refresh->setShortcut(QKeySequence::Refresh);
-    refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QAction::triggered, this, [this] {
+    addRefreshKey(this, [this] {
         if (_pending)
             spawn(_load(), u"till approvals"_s);
     });
-    addAction(refresh);
 
     _timer = new QTimer(this);
     _timer->setObjectName(u"tillApprovalsTimer"_s);

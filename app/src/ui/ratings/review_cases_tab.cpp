@@ -145,12 +145,9 @@ ReviewCasesTab::ReviewCasesTab(BusinessController& controller, std::optional<QSt
 }
 
 ReviewCasesTab::~ReviewCasesTab() {
-    // Taken out of the layout while no case is open (or the placeholder while one is): then
-    // nothing else deletes them.
+    // Taken out of the layout while no case is open: then nothing else deletes it.
     if (_cardHost && !_cardHost->parentWidget())
         delete _cardHost.data();
-    if (_placeholder && !_placeholder->parentWidget())
-        delete _placeholder.data();
 }
 
 void ReviewCasesTab::chooseFilter(const QString& filter) {

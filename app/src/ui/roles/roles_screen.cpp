@@ -8,6 +8,7 @@
 #include "state/staff_api.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
@@ -16,7 +17,6 @@
 #include "widgets/controls.h"
 #include "widgets/master_detail.h"
 
-#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
@@ -141,24 +141,19 @@ RolesScreen::RolesScreen(BusinessController& controller, QWidget* parent) : AppS
     column->addWidget(_list, 1);
 
     const RolesTexts& t = Strings::of(this).roles();
-    _placeholder = new CardPlaceholder(TabroIcon::named(u"badge"), t.pickTitle(), t.pickText());
-    _body = new TabroMasterDetail({.master = _master,
-                                   .detail = nullptr,
-                                   .onClose = [this] { spawn(_select(std::nullopt, false), u"roles back"_s); },
-                                   .backLabel = Strings::of(this).common().back(),
-                                   .placeholder = _placeholder,
-                                   .masterWidth = 320,
-                                   .insets = pagePadding(this)},
-                                  this);
+    const ListCardPage page =
+        makeListCardPage(this, {.master = _master,
+                                .pickIcon = TabroIcon::named(u"badge"),
+                                .pickTitle = t.pickTitle(),
+                                .pickText = t.pickText(),
+                                .insets = pagePadding(this),
+                                .onClose = [this] { spawn(_select(std::nullopt, false), u"roles back"_s); }});
+    _body = page.frame;
+    _placeholder = page.placeholder;
     root->addWidget(_body, 1);
 
     // In place of the pull gesture: F5 reads the list again.
-    auto* refresh = new QAction(this);
-    refresh->setObjectName(u"rolesRefresh"_s);
-    refresh->setShortcut(QKeySequence::Refresh);
-    refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QAction::triggered, this, [this] { spawn(_load(), u"roles"_s); });
-    addAction(refresh);
+    addRefreshKey(this, [this] { spawn(_load(), u"roles"_s); })->setObjectName(u"rolesRefresh"_s);
 
     // Leaving the page while the card holds edits asks the same question as another selection.
     _leave = new CardLeaveGuard(this, [this] { return _dirty; });
@@ -171,8 +166,6 @@ RolesScreen::RolesScreen(BusinessController& controller, QWidget* parent) : AppS
 
 RolesScreen::~RolesScreen() {
     _leave->disarm();
-    if (_placeholder && !_placeholder->parent())
-        delete _placeholder;
 }
 
 QCoro::Task<void> RolesScreen::load() {

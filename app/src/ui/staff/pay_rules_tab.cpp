@@ -10,6 +10,7 @@
 #include "state/staff_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
@@ -18,7 +19,6 @@
 #include "ui/staff/pay_time_rules.h"
 #include "widgets/screen_parts.h"
 
-#include <QAction>
 #include <QJsonArray>
 #include <QLabel>
 #include <QScrollArea>
@@ -122,12 +122,7 @@ PayRulesTab::PayRulesTab(BusinessController& controller, QWidget* parent) : AppS
     root->addWidget(_scroll);
 
     // In place of the pull gesture: F5 loads everything again.
-    auto* refresh = new QAction(this);
-    refresh->setObjectName(u"payRulesRefresh"_s);
-    refresh->setShortcut(QKeySequence::Refresh);
-    refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QAction::triggered, this, [this] { spawn(_load(), u"pay rules"_s); });
-    addAction(refresh);
+    addRefreshKey(this, [this] { spawn(_load(), u"pay rules"_s); })->setObjectName(u"payRulesRefresh"_s);
 
     retranslate();
 }

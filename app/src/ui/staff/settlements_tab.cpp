@@ -13,6 +13,7 @@
 #include "state/rights_table.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
@@ -33,7 +34,6 @@
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -197,12 +197,7 @@ SettlementsTab::SettlementsTab(BusinessController& controller, QWidget* parent)
     root->addWidget(_scroll);
 
     // In place of the pull gesture: F5 loads again.
-    auto* refresh = new QAction(this);
-    refresh->setObjectName(u"settlementsRefresh"_s);
-    refresh->setShortcut(QKeySequence::Refresh);
-    refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QAction::triggered, this, [this] { spawn(_load(), u"settlements"_s); });
-    addAction(refresh);
+    addRefreshKey(this, [this] { spawn(_load(), u"settlements"_s); })->setObjectName(u"settlementsRefresh"_s);
 
     retranslate();
 }

@@ -14,6 +14,7 @@
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
@@ -425,15 +426,15 @@ StaffTab::StaffTab(BusinessController& controller, QWidget* parent) : AppScreen(
     column->addWidget(_list, 1);
 
     const StaffTexts& texts = Strings::of(this).staff();
-    _placeholder = new CardPlaceholder(TabroIcon::named(u"badge"), texts.pickPerson(), texts.pickPersonText());
-    _body = new TabroMasterDetail({.master = _master,
-                                   .detail = nullptr,
-                                   .onClose = [this] { spawn(_select(std::nullopt), u"staff back"_s); },
-                                   .backLabel = Strings::of(this).common().back(),
-                                   .placeholder = _placeholder,
-                                   .masterWidth = 320,
-                                   .insets = pagePadding(this)},
-                                  this);
+    const ListCardPage page =
+        makeListCardPage(this, {.master = _master,
+                                .pickIcon = TabroIcon::named(u"badge"),
+                                .pickTitle = texts.pickPerson(),
+                                .pickText = texts.pickPersonText(),
+                                .insets = pagePadding(this),
+                                .onClose = [this] { spawn(_select(std::nullopt), u"staff back"_s); }});
+    _body = page.frame;
+    _placeholder = page.placeholder;
     root->addWidget(_body, 1);
 
     // Leaving the section or the page while the card holds edits asks as another selection does.
@@ -452,8 +453,6 @@ StaffTab::StaffTab(BusinessController& controller, QWidget* parent) : AppScreen(
 
 StaffTab::~StaffTab() {
     LeaveGuard::clear(_leave);
-    if (_placeholder && !_placeholder->parent())
-        delete _placeholder;
 }
 
 bool StaffTab::loading() const {

@@ -17,15 +17,18 @@
 #include "ui/staff/person_week.h"
 #include "ui/staff/shift_correction_form.h"
 #include "ui/staff/staff_time.h"
+#include "widgets/cell_parts.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
 #include "widgets/overlay.h"
+#include "widgets/painted_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QPainter>
@@ -95,15 +98,16 @@ int stackHeight(const std::vector<TimesheetGrid::Cell>& cells) {
     return h + kCellGap * std::max<int>(0, int(cells.size()) - 1);
 }
 
-// One line of text that shrinks to fit its width, never wrapped.
+// One line of text that shrinks to fit its width, never wrapped. A line that fits is shaped and
+// drawn at its baseline: laid out as a paragraph on every paint, the grid's many short lines
+// were most of a scrolled frame.
 void fitted(QPainter& p, const QFont& font, const QRect& box, const QString& text, int align) {
     if (text.isEmpty())
         return;
-    const QFontMetrics metrics(font);
-    const int wide = metrics.horizontalAdvance(text);
+    const double wide = TabroCellParts::advance(font, text);
     if (wide <= box.width() || wide <= 0) {
         p.setFont(font);
-        p.drawText(box, align | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        tabroDrawLine(p, box, Qt::Alignment(align), text, font, QFontMetricsF(font));
         return;
     }
     QFont smaller = font;
@@ -350,10 +354,17 @@ void TimesheetGrid::_paintCell(QPainter& p, const Cell& cell, const QRect& box) 
         fg = t.palette.onSoft;
         bg = t.palette.soft;
     }
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(cell.selected ? QPen(t.action(), 2) : QPen(Qt::NoPen));
-    p.setBrush(bg);
-    p.drawRoundedRect(QRectF(box).adjusted(1, 1, -1, -1), 8, 8);
+    const QRectF face = QRectF(box).adjusted(1, 1, -1, -1);
+    if (cell.selected) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(t.action(), 2));
+        p.setBrush(bg);
+        p.drawRoundedRect(face, 8, 8);
+    } else {
+        // Kept per size and colour: cells repeat a few of each, and an antialiased face per cell
+        // costs a frame much of its time.
+        tabroPaintRounded(p, face, 8, bg);
+    }
     const QRect inner = box.adjusted(kCellPadX, kCellPadY, -kCellPadX, -kCellPadY);
     int y = inner.top();
     for (qsizetype i = 0; i < cell.lines.size(); ++i) {

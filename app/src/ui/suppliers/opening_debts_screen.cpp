@@ -10,6 +10,7 @@
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/tab_frame.h"
@@ -25,7 +26,6 @@
 #include "widgets/painted_list.h"
 #include "widgets/table.h"
 
-#include <QAction>
 #include <QCursor>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -224,12 +224,9 @@ OpeningDebtsScreen::OpeningDebtsScreen(BusinessController& controller, QWidget* 
     _column->addStretch(1);
 
     // In place of the pull gesture: F5 reads the list again.
-    auto* refresh = new QAction(this);
-    refresh->setObjectName(u"openingDebtsRefresh"_s);
-    refresh->setShortcut(QKeySequence::Refresh);
-    refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QAction::triggered, this, [this] { spawn(_load(), u"opening debts"_s); });
-    addAction(refresh);
+    addRefreshKey(this, [this] {
+        spawn(_load(), u"opening debts"_s);
+    })->setObjectName(u"openingDebtsRefresh"_s);
     retranslate();
 }
 
