@@ -93,6 +93,9 @@ struct JournalEntry {
     bool high() const { return importance && importance->code == u"HIGH"; }
     static JournalEntry fromJson(const QJsonObject& json);
 };
+// Only Qt values and optionals of them: a feed of thousands grows its list by moving the block,
+// not each entry, when a further page comes.
+Q_DECLARE_TYPEINFO(JournalEntry, Q_RELOCATABLE_TYPE);
 
 // An answer's entries, each read into its record when first asked for and kept: a history of
 // thousands shows its first rows without reading every entry first. Copies share the reads.
