@@ -41,6 +41,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -108,9 +109,14 @@ inline double since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Of an even count, the mean of the middle two: the upper one alone would make the median of
+// two passes their slower one.
 inline double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
     std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 // Nothing answers at the default address: a screen's own loads end at once and the benchmark
@@ -230,37 +236,67 @@ inline void record(benchmark::State& state, const std::string& name, double seco
 // frame); the time of that is recorded under the name. One untimed first: the first page of a
 // process also grows the heap that every later one reuses, so whichever side ran first would
 // pay for the other.
+// The median of the iterations is kept, so that one the machine held up does not move it.
 template <typename Shown> void benchFirstFrames(benchmark::State& state, const std::string& name) {
     { Shown warm; }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    double seconds = 0;
-    long count = 0;
+    std::vector<double> frames;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         Shown shown;
-        seconds += since(start);
-        ++count;
+        frames.push_back(since(start));
     }
-    record(state, name, seconds, count);
+    record(state, name, median(frames), frames.empty() ? 0 : 1);
+}
+// The same for ours and the plain view made in turn, each iteration one of each (which goes
+// first alternates), so that a machine that slows down or speeds up meets both alike.
+template <typename Ours, typename Plain>
+void benchFirstFramesInTurn(benchmark::State& state, const std::string& oursName, const std::string& plainName) {
+    { Ours warm; }
+    { Plain warm; }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<double> ours, plain;
+    // The clock stops at the first frame; the page is torn down after it, untimed.
+    const auto makeOurs = [&ours] {
+        const auto start = std::chrono::steady_clock::now();
+        Ours shown;
+        ours.push_back(since(start));
+    };
+    const auto makePlain = [&plain] {
+        const auto start = std::chrono::steady_clock::now();
+        Plain shown;
+        plain.push_back(since(start));
+    };
+    // What one page left for deletion is deleted before the other's clock starts.
+    const auto flush = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+    bool oursFirst = true;
+    for (auto _ : state) {
+        if (oursFirst) {
+            makeOurs(), flush(), makePlain(), flush();
+        } else {
+            makePlain(), flush(), makeOurs(), flush();
+        }
+        oursFirst = !oursFirst;
+    }
+    record(state, oursName, median(ours), ours.empty() ? 0 : 1);
+    record(state, plainName, median(plain), plain.empty() ? 0 : 1);
 }
 // One letter typed into an empty search, then erased, each followed by its painted frame: two
 // keystrokes, the time of one.
 template <typename Type, typename Erase, typename Paint>
 void benchKeystroke(benchmark::State& state, const std::string& name, Type type, Erase erase, Paint paint) {
-    double seconds = 0;
-    long count = 0;
+    std::vector<double> keystrokes;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         type();
         paint();
-        seconds += since(start);
+        keystrokes.push_back(since(start));
         start = std::chrono::steady_clock::now();
         erase();
         paint();
-        seconds += since(start);
-        count += 2;
+        keystrokes.push_back(since(start));
     }
-    record(state, name, seconds, count);
+    record(state, name, median(keystrokes), keystrokes.empty() ? 0 : 1);
 }
 
 // The same for a benchmark's own map of milliseconds.
@@ -277,14 +313,54 @@ inline void benchScrolls(benchmark::State& state, const std::string& name, QScro
     benchSettle();
     std::vector<double> passes;
     long frames = 0;
-    for (auto _ : state) {
+    const auto pass = [&] {
         const auto start = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(bar, painted);
         passes.push_back(since(start));
-    }
-    // The median pass: one pass that the machine held up does not move it.
+    };
+    for (auto _ : state)
+        pass();
+    // The median of an odd count of at least three passes: one pass that the machine held up,
+    // or the first one warming the caches, does not move it.
+    if (!passes.empty())
+        while (passes.size() < 3 || passes.size() % 2 == 0)
+            pass();
     record(state, name, median(passes), passes.empty() ? 0 : 1);
     state.counters["frames"] = passes.empty() ? 0 : double(frames) / double(passes.size());
+}
+
+// A view scrolled by benchScrollsInTurn, with the name its passes are recorded under.
+struct BenchScrolled {
+    std::string name;
+    QScrollBar* bar;
+    QWidget* painted;
+};
+
+// Ours and the plain view shown at once and scrolled in turn, a pass of one beside a pass of the
+// other (which goes first alternates), so that a machine that slows down or speeds up between
+// passes meets both alike; each keeps the median of an odd count of at least three passes.
+inline void benchScrollsInTurn(benchmark::State& state, const BenchScrolled& ours, const BenchScrolled& plain) {
+    benchSettle();
+    const BenchScrolled* sides[2] = {&ours, &plain};
+    std::vector<double> passes[2];
+    long frames[2] = {0, 0};
+    bool oursFirst = true;
+    const auto round = [&] {
+        for (const int side : oursFirst ? std::array{0, 1} : std::array{1, 0}) {
+            const auto start = std::chrono::steady_clock::now();
+            frames[side] += scrollEndToEnd(sides[side]->bar, sides[side]->painted);
+            passes[side].push_back(since(start));
+        }
+        oursFirst = !oursFirst;
+    };
+    for (auto _ : state)
+        round();
+    if (!passes[0].empty())
+        while (passes[0].size() < 3 || passes[0].size() % 2 == 0)
+            round();
+    for (const int side : {0, 1})
+        record(state, sides[side]->name, median(passes[side]), passes[side].empty() ? 0 : 1);
+    state.counters["frames"] = passes[0].empty() ? 0 : double(frames[0]) / double(passes[0].size());
 }
 
 inline double benchRatio(const std::string& mine, const std::string& plain) {

@@ -73,10 +73,9 @@ std::map<std::string, double> gMs;
 
 void card(benchmark::State& state, QSize size, const std::string& name) {
     BenchSignedIn& bench = signedIn();
-    double open = 0;
-    double scroll = 0;
+    std::vector<double> open, scroll;
     long frames = 0;
-    const auto once = [&](double& open, double& scroll, long& frames) {
+    const auto once = [&](std::vector<double>& open, std::vector<double>& scroll, long& frames) {
         QWidget window;
         window.resize(size);
         window.show();
@@ -91,25 +90,25 @@ void card(benchmark::State& state, QSize size, const std::string& name) {
         auto* area = shown->findChild<QScrollArea*>(QStringLiteral("custodyCardList"));
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
-        open += msSince(start);
+        open.push_back(msSince(start));
         while (area->verticalScrollBar()->maximum() == 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
+        scroll.push_back(msSince(scrolled));
     };
     // One untimed first: whichever side runs first in the process would also pay for growing
     // the heap that the later ones reuse.
     {
-        double open = 0, scroll = 0;
+        std::vector<double> open, scroll;
         long frames = 0;
         once(open, scroll, frames);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     for (auto _ : state)
         once(open, scroll, frames);
-    keepLeast(gMs, name + " open", open / double(state.iterations()));
-    keepLeast(gMs, name + " scroll", scroll / double(state.iterations()));
+    keepLeast(gMs, name + " open", median(open));
+    keepLeast(gMs, name + " scroll", median(scroll));
     state.counters["open_ms"] = gMs[name + " open"];
     state.counters["scroll_ms"] = gMs[name + " scroll"];
 }
@@ -143,11 +142,10 @@ constexpr int kStackPitch = 64;
 void plain(benchmark::State& state, bool table, const std::string& name) {
     BenchSignedIn& bench = signedIn();
     QNetworkAccessManager net;
-    double open = 0;
-    double scroll = 0;
+    std::vector<double> open, scroll;
     long frames = 0;
     const QString url = bench.server.url(kApi + "/till-custody/entries?accountId=a1&userId=u1");
-    const auto once = [&](double& open, double& scroll, long& frames) {
+    const auto once = [&](std::vector<double>& open, std::vector<double>& scroll, long& frames) {
         const auto start = std::chrono::steady_clock::now();
         const QJsonArray all = fetched(net, url);
         Cells cells;
@@ -186,21 +184,21 @@ void plain(benchmark::State& state, bool table, const std::string& name) {
         view->show();
         QCoreApplication::processEvents();
         benchPaintFrame(view.get());
-        open += msSince(start);
+        open.push_back(msSince(start));
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(view->verticalScrollBar(), view->viewport());
-        scroll += msSince(scrolled);
+        scroll.push_back(msSince(scrolled));
     };
     {
-        double open = 0, scroll = 0;
+        std::vector<double> open, scroll;
         long frames = 0;
         once(open, scroll, frames);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     for (auto _ : state)
         once(open, scroll, frames);
-    keepLeast(gMs, name + " open", open / double(state.iterations()));
-    keepLeast(gMs, name + " scroll", scroll / double(state.iterations()));
+    keepLeast(gMs, name + " open", median(open));
+    keepLeast(gMs, name + " scroll", median(scroll));
     state.counters["open_ms"] = gMs[name + " open"];
     state.counters["scroll_ms"] = gMs[name + " scroll"];
 }

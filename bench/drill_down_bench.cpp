@@ -130,8 +130,7 @@ void BM_PlainFirstFrame(benchmark::State& state) {
 }
 
 template <typename Shown> void appendLast(benchmark::State& state, const std::string& name) {
-    double seconds = 0;
-    long count = 0;
+    std::vector<double> appends;
     for (auto _ : state) {
         state.PauseTiming();
         Shown shown;
@@ -139,10 +138,10 @@ template <typename Shown> void appendLast(benchmark::State& state, const std::st
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         shown.grow();
-        seconds += since(start);
-        ++count;
+        appends.push_back(since(start));
     }
-    record(state, name, seconds, count);
+    // The median append: one read the machine held up does not move it.
+    record(state, name, median(appends), appends.empty() ? 0 : 1);
 }
 
 void BM_DrillAppend(benchmark::State& state) {

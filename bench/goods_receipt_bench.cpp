@@ -143,23 +143,20 @@ void BM_PlainNarrowFirstFrame(benchmark::State& state) {
     benchFirstFrames<Plain<false>>(state, "plain list first frame");
 }
 
-void BM_WideScroll(benchmark::State& state) {
+void BM_WideScrolls(benchmark::State& state) {
     Shown<true> shown;
-    benchScrolls(state, "receipt wide scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-void BM_PlainWideScroll(benchmark::State& state) {
     Plain<true> plain;
     plain.table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain table scroll", plain.table.verticalScrollBar(), plain.table.viewport());
+    benchScrollsInTurn(state, {"receipt wide scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain table scroll", plain.table.verticalScrollBar(), plain.table.viewport()});
 }
-void BM_NarrowScroll(benchmark::State& state) {
+void BM_NarrowScrolls(benchmark::State& state) {
     Shown<false> shown;
-    benchScrolls(state, "receipt narrow scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-void BM_PlainNarrowScroll(benchmark::State& state) {
     Plain<false> plain;
     plain.list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain list scroll", plain.list.verticalScrollBar(), plain.list.viewport());
+    benchScrollsInTurn(state,
+                       {"receipt narrow scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain list scroll", plain.list.verticalScrollBar(), plain.list.viewport()});
 }
 } // namespace
 
@@ -167,10 +164,8 @@ BENCHMARK(BM_WideFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainWideFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_NarrowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainNarrowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_WideScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainWideScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_NarrowScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainNarrowScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WideScrolls)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NarrowScrolls)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

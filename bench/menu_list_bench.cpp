@@ -130,20 +130,8 @@ void BM_PlainBuild(benchmark::State& state) {
     record(state, "plain build", seconds, count);
 }
 
-void BM_MenuScroll(benchmark::State& state) {
+void BM_Scrolls(benchmark::State& state) {
     auto screen = shownScreen(bigMenu(), bigSummary(), bigPrices());
-    double seconds = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(screen->list()->verticalScrollBar(), screen->list()->viewport());
-        seconds += since(start);
-    }
-    record(state, "menu scroll", seconds, state.iterations());
-    state.counters["frames"] = double(frames) / double(state.iterations());
-}
-
-void BM_PlainScroll(benchmark::State& state) {
     QStringListModel model(plainLines({}));
     QListView view;
     view.setModel(&model);
@@ -151,15 +139,8 @@ void BM_PlainScroll(benchmark::State& state) {
     view.resize(kSize);
     view.show();
     QCoreApplication::processEvents();
-    double seconds = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(view.verticalScrollBar(), view.viewport());
-        seconds += since(start);
-    }
-    record(state, "plain scroll", seconds, state.iterations());
-    state.counters["frames"] = double(frames) / double(state.iterations());
+    benchScrollsInTurn(state, {"menu scroll", screen->list()->verticalScrollBar(), screen->list()->viewport()},
+                       {"plain scroll", view.verticalScrollBar(), view.viewport()});
 }
 
 void BM_MenuLetter(benchmark::State& state) {
@@ -227,8 +208,7 @@ void BM_MenuThemeSwitch(benchmark::State& state) {
 
 BENCHMARK(BM_MenuBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_MenuScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Scrolls)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MenuLetter)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainLetter)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MenuThemeSwitch)->Unit(benchmark::kMillisecond)->Iterations(5);

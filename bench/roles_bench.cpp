@@ -103,22 +103,18 @@ void BM_PlainFirstFrame(benchmark::State& state) {
     benchFirstFrames<Plain>(state, "plain first frame");
 }
 
-void BM_RolesScroll(benchmark::State& state) {
+void BM_Scrolls(benchmark::State& state) {
     ShownPage shown;
-    benchScrolls(state, "roles scroll", shown.list->verticalScrollBar(), shown.list->viewport());
-}
-
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"roles scroll", shown.list->verticalScrollBar(), shown.list->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_RolesFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_RolesScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Scrolls)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -224,24 +225,31 @@ void firstFrame(benchmark::State& state, const char* name, Make make) {
     }
 }
 
-template <typename Make>
-void scroll(benchmark::State& state, const char* name, Make make) {
-    TabroTable table(make());
-    table.resize(1200, 800);
-    table.show();
-    benchPaintFrame(&table);
+// Both tables shown at once and scrolled in turn, each pass of one beside a pass of the other
+// (which goes first alternates), so that a machine that slows down or speeds up meets both alike.
+void BM_PartsScroll(benchmark::State& state) {
+    TabroTable rich(richParams()), plain(plainParams());
+    for (TabroTable* table : {&rich, &plain}) {
+        table->resize(1200, 800);
+        table->show();
+        benchPaintFrame(table);
+    }
+    QCoreApplication::processEvents();
+    bool richFirst = true;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        scrollEndToEnd(table);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        gTimes[name].push_back(ms);
+        for (TabroTable* table : richFirst ? std::array{&rich, &plain} : std::array{&plain, &rich}) {
+            const auto start = std::chrono::steady_clock::now();
+            scrollEndToEnd(*table);
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            gTimes[table == &rich ? "rich scroll" : "plain scroll"].push_back(ms);
+        }
+        richFirst = !richFirst;
     }
 }
 
 void BM_RichTableFirstFrame(benchmark::State& s) { firstFrame(s, "rich first", richParams); }
 void BM_PlainTableFirstFrame(benchmark::State& s) { firstFrame(s, "plain first", plainParams); }
-void BM_RichTableScroll(benchmark::State& s) { scroll(s, "rich scroll", richParams); }
-void BM_PlainTableScroll(benchmark::State& s) { scroll(s, "plain scroll", plainParams); }
 } // namespace
 
 BENCHMARK(BM_TabroTableBuildAndPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -251,8 +259,7 @@ BENCHMARK(BM_QTableViewScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Alternated, so that a machine that slows down or speeds up meets both alike.
 BENCHMARK(BM_PlainTableFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(BM_RichTableFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(9);
-BENCHMARK(BM_PlainTableScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_RichTableScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PartsScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

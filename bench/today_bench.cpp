@@ -231,30 +231,21 @@ struct Plain {
     }
 };
 
-void BM_PageFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownPage>(state, "today first frame");
+void BM_FirstFrames(benchmark::State& state) {
+    benchFirstFramesInTurn<ShownPage, Plain>(state, "today first frame", "plain first frame");
 }
 
-void BM_PlainFirstFrame(benchmark::State& state) {
-    benchFirstFrames<Plain>(state, "plain first frame");
-}
-
-void BM_PageScroll(benchmark::State& state) {
+void BM_Scrolls(benchmark::State& state) {
     ShownPage shown;
-    benchScrolls(state, "today scroll", shown.scroll()->verticalScrollBar(), shown.scroll()->viewport());
-}
-
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain(true);
     plain.view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain scroll", plain.view->verticalScrollBar(), plain.view->viewport());
+    benchScrollsInTurn(state, {"today scroll", shown.scroll()->verticalScrollBar(), shown.scroll()->viewport()},
+                       {"plain scroll", plain.view->verticalScrollBar(), plain.view->viewport()});
 }
 } // namespace
 
-BENCHMARK(BM_PageFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PageScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Scrolls)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
