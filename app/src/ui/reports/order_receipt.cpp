@@ -7,6 +7,7 @@
 #include "state/business_controller.h"
 #include "state/control_api.h"
 #include "state/models.h"
+#include "state/orders_api.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
@@ -55,13 +56,21 @@ TabroStatus statusTone(const QString& status) {
     return TabroStatus::attention;
 }
 
+// The tiyn of a server money text; none for a text that is no amount (a truth value, words).
+std::optional<qint64> amountTiyn(const std::optional<QString>& amount) {
+    if (!amount || amount->isEmpty())
+        return std::nullopt;
+    try {
+        return tiyn(*amount);
+    } catch (const DecimalFormatError&) {
+        return std::nullopt;
+    }
+}
+
 // A sum of the order that is a money amount other than zero.
 bool nonZero(const std::optional<QString>& amount) {
-    try {
-        return amount && !amount->isEmpty() && tiynOf(*amount) != 0;
-    } catch (...) {
-        return false;
-    }
+    const std::optional<qint64> t = amountTiyn(amount);
+    return t && *t != 0;
 }
 
 bool nonZero(const OrderSum& sum) {
@@ -80,11 +89,8 @@ void setWords(QLabel* label, ReceiptWords words) {
 // An amount, or the word for a missing one (or one that is no amount) in the language the label
 // shows now.
 QString amountIn(const std::optional<QString>& amount, const ReportsTexts& t) {
-    try {
-        return amount && !amount->isEmpty() ? tenge(*amount) : t.none();
-    } catch (...) {
-        return t.none();
-    }
+    // tenge() groups any text: only a money amount is shown as one.
+    return amountTiyn(amount) ? tenge(*amount) : t.none();
 }
 
 QString amountIn(const OrderSum& sum, const ReportsTexts& t) {
@@ -393,14 +399,10 @@ QWidget* OrderReceipt::facts() {
             return lines.join(u'\n');
         });
     } else if (o.intendedPaymentMethod) {
-        // Change from a sum that is no amount is left out rather than failing the receipt.
+        // Change from a sum that is no amount is left out.
         std::optional<QString> change;
-        if (o.cashChangeFrom && !o.cashChangeFrom->text.isEmpty()) {
-            try {
-                change = moneyWhole(o.cashChangeFrom->text);
-            } catch (...) {
-            }
-        }
+        if (o.cashChangeFrom && amountTiyn(o.cashChangeFrom->text))
+            change = moneyWhole(o.cashChangeFrom->text);
         add(QStringLiteral("factPayment"), &ReportsTexts::factPayment,
             [this, method = *o.intendedPaymentMethod, change](const ReportsTexts& t) {
                 QString intended = label(method);
@@ -443,17 +445,18 @@ QWidget* OrderReceipt::lines() {
             left->addWidget(extra);
         }
         const QString& code = item.variantCode;
-        QStringList own;
-        for (const OrderDiscount& d : _order->discounts)
-            if (d.orderItemId == std::optional<QString>(id))
-                own.append(d.amount);
-        // Discounts that are no amounts leave the line without its discount part.
-        QString discount;
-        try {
-            if (!own.isEmpty())
-                discount = tenge(moneyOfTiyn(Money::sum(own).tiyn()));
-        } catch (...) {
+        // Discounts summed exactly in tiyn; one that is no amount leaves the line without its
+        // discount part.
+        std::optional<Tiyn> own;
+        bool readable = true;
+        for (const OrderDiscount& d : _order->discounts) {
+            if (d.orderItemId != std::optional<QString>(id))
+                continue;
+            const std::optional<qint64> t = amountTiyn(d.amount);
+            readable = readable && t;
+            own = own.value_or(Tiyn(0)) + Tiyn(t.value_or(0));
         }
+        const QString discount = own && readable ? tenge(moneyOfTiyn(*own)) : QString();
         const QString& comment = item.comment;
         if (!code.isEmpty() || !discount.isEmpty() || !comment.isEmpty()) {
             QLabel* line = _styles.make(row, 12, 400, TabroLabelStyles::Tone::muted,
