@@ -80,14 +80,14 @@ struct Plain {
     Plain() {
         auto itemsCall =
             CourierStatsApi(signedIn().controller()).courierReportItems(march(), QStringLiteral("DELIVERED"));
-        const QList<QJsonObject> answer = run(std::move(itemsCall));
-        for (const QJsonObject& item : answer)
+        const QList<CourierStatsItem> answer = run(std::move(itemsCall));
+        for (const CourierStatsItem& item : answer)
             model.appendRow(new QStandardItem(
-                QStringLiteral("Заказ № ") + QString::number(item[u"orderNo"].toInt()) + u'\n' +
-                item[u"date"].toString() + QStringLiteral(" · ") + item[u"zoneName"].toString() +
-                QStringLiteral(" · ") + item[u"restaurantName"].toString() + QStringLiteral(" · ") +
-                item[u"courierName"].toString() + QStringLiteral("   ") + item[u"amount"].toString() +
-                QStringLiteral(" ₸")));
+                QStringLiteral("Заказ № ") + QString::number(item.orderNo.value_or(0)) + u'\n' + item.date +
+                QStringLiteral(" · ") + item.zoneName.value_or(QString()) + QStringLiteral(" · ") +
+                item.restaurantName.value_or(QString()) + QStringLiteral(" · ") +
+                item.courierName.value_or(QString()) + QStringLiteral("   ") +
+                item.amount.value_or(QString()) + QStringLiteral(" ₸")));
         view.setModel(&model);
         view.resize(kSize);
         view.show();

@@ -50,15 +50,18 @@ ApiQuery CourierStatsApi::_itemsQuery(const ReportFilter& filter, const QString&
     return query;
 }
 
-QCoro::Task<QList<QJsonObject>> CourierStatsApi::courierReportItems(ReportFilter filter, QString metric,
-                                                                    std::optional<QString> courier,
-                                                                    std::optional<QString> kind,
-                                                                    std::optional<QString> zoneId) const {
+QCoro::Task<QList<CourierStatsItem>>
+CourierStatsApi::courierReportItems(ReportFilter filter, QString metric, std::optional<QString> courier,
+                                    std::optional<QString> kind, std::optional<QString> zoneId) const {
     return _courierReportItems(_c, _itemsQuery(filter, metric, courier, kind, zoneId));
 }
 
-QCoro::Task<QList<QJsonObject>> CourierStatsApi::_courierReportItems(BusinessController& c, ApiQuery query) {
+QCoro::Task<QList<CourierStatsItem>> CourierStatsApi::_courierReportItems(BusinessController& c,
+                                                                          ApiQuery query) {
     auto itemsCall = c.api().get(QStringLiteral("/delivery-stats/couriers/items"), query);
     const QJsonValue answer = co_await std::move(itemsCall);
-    co_return answerItems(answer);
+    QList<CourierStatsItem> items;
+    for (const QJsonObject& item : answerItems(answer))
+        items.append(CourierStatsItem::fromJson(item));
+    co_return items;
 }

@@ -3,6 +3,7 @@
 // export, both over one query so the figures and the file always cover the same orders.
 
 #include "state/business_controller.h"
+#include "state/courier_stats_records.h"
 #include "state/report_filter.h"
 
 #include <QJsonObject>
@@ -25,10 +26,10 @@ public:
                                           std::optional<QString> courier = std::nullopt) const;
     // The deliveries behind one figure of the report; an answer without an items list is a
     // format failure.
-    QCoro::Task<QList<QJsonObject>> courierReportItems(ReportFilter filter, QString metric,
-                                                       std::optional<QString> courier = std::nullopt,
-                                                       std::optional<QString> kind = std::nullopt,
-                                                       std::optional<QString> zoneId = std::nullopt) const;
+    QCoro::Task<QList<CourierStatsItem>>
+    courierReportItems(ReportFilter filter, QString metric, std::optional<QString> courier = std::nullopt,
+                       std::optional<QString> kind = std::nullopt,
+                       std::optional<QString> zoneId = std::nullopt) const;
     // The query of the items: the report's, then metric, zoneId and kind when given.
     static ApiQuery _itemsQuery(const ReportFilter& filter, const QString& metric,
                                 const std::optional<QString>& courier, const std::optional<QString>& kind,
@@ -42,7 +43,7 @@ private:
                                                    std::optional<QString> courier);
     static QCoro::Task<QString> _courierReportCsv(BusinessController& c, ReportFilter filter, QStringList sections,
                                                   std::optional<QString> courier);
-    static QCoro::Task<QList<QJsonObject>> _courierReportItems(BusinessController& c, ApiQuery query);
+    static QCoro::Task<QList<CourierStatsItem>> _courierReportItems(BusinessController& c, ApiQuery query);
 
     BusinessController& _c;
 };

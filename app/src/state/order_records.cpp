@@ -25,6 +25,14 @@ std::optional<OrderSum> givenSum(const QJsonValue& value) {
 OrderItem itemOf(const QJsonObject& json) {
     return {.id = looseString(json, "id"_L1),
             .name = looseString(json, "name"_L1),
+            .sizeLabel = looseString(json, "sizeLabel"_L1),
+            .variantCode = looseString(json, "variantCode"_L1),
+            .comment = looseString(json, "comment"_L1),
+            .modifiers = looseList(json, "modifiers"_L1,
+                                   [](const QJsonObject& m) {
+                                       return OrderModifier{.name = looseString(m, "name"_L1),
+                                                            .priceDelta = looseOptText(m, u"priceDelta"_s)};
+                                   }),
             .quantity = jsonDecimalText(json.value("quantity"_L1)),
             .lineTotal = OrderSum::of(json.value("lineTotal"_L1)),
             .paidTotal = givenSum(json.value("paidTotal"_L1)),
@@ -99,7 +107,12 @@ Order Order::fromJson(const QJsonObject& json) {
     order.restaurantId = looseString(json, "restaurantId"_L1);
     order.training = json.value("training"_L1).toBool();
     order.createdAt = looseOptString(json, "createdAt"_L1);
+    order.completedAt = looseOptString(json, "completedAt"_L1);
     order.promisedAt = looseOptString(json, "promisedAt"_L1);
+    order.businessDate = looseString(json, "businessDate"_L1);
+    if (const QJsonValue shift = json.value("tillShift"_L1); shift.isObject())
+        order.tillShiftNumber = looseText(shift.toObject(), u"number"_s);
+    order.cashierName = looseOptString(json, "cashierName"_L1);
     const QJsonObject customer = json.value("customer"_L1).toObject();
     order.customer = {.id = looseOptString(customer, "id"_L1),
                       .name = looseOptString(customer, "name"_L1),
@@ -124,6 +137,10 @@ Order Order::fromJson(const QJsonObject& json) {
         order.deliveryFeeManual = OrderManualFee{.amount = OrderSum::of(manual.toObject().value("amount"_L1)),
                                                  .reason = looseString(manual.toObject(), "reason"_L1)};
     order.items = looseObjects(json.value("items"_L1), itemOf);
+    order.discounts = looseList(json, "discounts"_L1, [](const QJsonObject& d) {
+        return OrderDiscount{.orderItemId = looseKey(d.value("orderItemId"_L1)),
+                             .amount = looseText(d, u"amount"_s)};
+    });
     order.payments = looseObjects(json.value("payments"_L1), paymentOf);
     order.refunds = looseObjects(json.value("refunds"_L1), [](const QJsonObject& r) {
         return OrderRefund{.id = looseString(r, "id"_L1),

@@ -28,9 +28,19 @@ struct OrderSum {
 // empty when there is none.
 QString orderNumberOf(const QJsonValue& value);
 
+struct OrderModifier {
+    QString name;
+    // A text or a number's shortest digits; none else.
+    std::optional<QString> priceDelta;
+};
+
 struct OrderItem {
     QString id;
     QString name;
+    QString sizeLabel;
+    QString variantCode;
+    QString comment;
+    QList<OrderModifier> modifiers;
     // Decimal text as the server wrote it.
     QString quantity;
     OrderSum lineTotal;
@@ -106,6 +116,14 @@ struct OrderAddress {
     std::optional<QString> intercomStatus;
 };
 
+// A discount on one line of the order.
+struct OrderDiscount {
+    // An id as text, or a whole number's digits; none else.
+    std::optional<QString> orderItemId;
+    // A text or a number's shortest digits; "" else.
+    QString amount;
+};
+
 struct OrderManualFee {
     OrderSum amount;
     QString reason;
@@ -122,7 +140,13 @@ struct Order {
     bool training = false;
     // Server times as they came, none when absent, null or not a text.
     std::optional<QString> createdAt;
+    std::optional<QString> completedAt;
     std::optional<QString> promisedAt;
+    // The branch's business day (yyyy-mm-dd) as it came.
+    QString businessDate;
+    // Present when "tillShift" is an object: its number as text.
+    std::optional<QString> tillShiftNumber;
+    std::optional<QString> cashierName;
     // The guest of the order; older records carry the name and phone at the top only.
     OrderGuest customer;
     QString customerName;
@@ -137,6 +161,7 @@ struct Order {
     OrderSum deliveryFee;
     std::optional<OrderManualFee> deliveryFeeManual;
     QList<OrderItem> items;
+    QList<OrderDiscount> discounts;
     QList<OrderPayment> payments;
     QList<OrderRefund> refunds;
     QList<OrderCorrection> paymentCorrections;

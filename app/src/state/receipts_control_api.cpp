@@ -102,13 +102,23 @@ QCoro::Task<QJsonObject> ReceiptsControlApi::saveStationKk(BusinessController& c
     co_return answerObject(answer);
 }
 
-QCoro::Task<QList<QJsonObject>> ReceiptsControlApi::cancelReasons(BusinessController& c, bool includeInactive) {
+namespace {
+QList<OrderReason> reasonsOf(const QJsonValue& answer) {
+    QList<OrderReason> reasons;
+    for (const QJsonObject& reason : answerItems(answer))
+        reasons.append(OrderReason::fromJson(reason));
+    return reasons;
+}
+} // namespace
+
+QCoro::Task<QList<OrderReason>> ReceiptsControlApi::cancelReasons(BusinessController& c,
+                                                                  bool includeInactive) {
     ApiQuery query;
     if (includeInactive)
         query.append({QStringLiteral("includeInactive"), QStringLiteral("true")});
     auto reasonsCall = c.api().get(QStringLiteral("/cancel-reasons"), query);
     const QJsonValue answer = co_await std::move(reasonsCall);
-    co_return answerItems(answer);
+    co_return reasonsOf(answer);
 }
 
 QCoro::Task<void> ReceiptsControlApi::createCancelReason(BusinessController& c, QString name, bool writeOff,
@@ -124,11 +134,11 @@ QCoro::Task<void> ReceiptsControlApi::updateCancelReason(BusinessController& c, 
     co_await std::move(updateCall);
 }
 
-QCoro::Task<QList<QJsonObject>> ReceiptsControlApi::deliveryReasons(BusinessController& c) {
+QCoro::Task<QList<OrderReason>> ReceiptsControlApi::deliveryReasons(BusinessController& c) {
     auto reasonsCall = c.api().get(QStringLiteral("/delivery-reasons"),
                                    ApiQuery{{QStringLiteral("includeInactive"), QStringLiteral("true")}});
     const QJsonValue answer = co_await std::move(reasonsCall);
-    co_return answerItems(answer);
+    co_return reasonsOf(answer);
 }
 
 QCoro::Task<void> ReceiptsControlApi::createDeliveryReason(BusinessController& c, QString name, QString nameKk) {

@@ -3,6 +3,7 @@
 // one branch, and the report feeds of cancellations, exceptions and risky operations.
 
 #include "state/business_controller.h"
+#include "state/order_reason_records.h"
 #include "state/rights.h"
 #include "state/risk_records.h"
 
@@ -69,12 +70,12 @@ public:
     static QCoro::Task<QJsonObject> saveStationKk(BusinessController& c, QString stationId, QString nameKk);
 
     // Cancel and delivery reasons: never deleted, only switched off.
-    static QCoro::Task<QList<QJsonObject>> cancelReasons(BusinessController& c, bool includeInactive = false);
+    static QCoro::Task<QList<OrderReason>> cancelReasons(BusinessController& c, bool includeInactive = false);
     // The Kazakh name goes only when given.
     static QCoro::Task<void> createCancelReason(BusinessController& c, QString name, bool writeOff, QString nameKk);
     // {"active": ...} or {"nameKk": ...}.
     static QCoro::Task<void> updateCancelReason(BusinessController& c, QString id, QJsonObject changes);
-    static QCoro::Task<QList<QJsonObject>> deliveryReasons(BusinessController& c);
+    static QCoro::Task<QList<OrderReason>> deliveryReasons(BusinessController& c);
     static QCoro::Task<void> createDeliveryReason(BusinessController& c, QString name, QString nameKk);
     static QCoro::Task<void> updateDeliveryReason(BusinessController& c, QString id, QJsonObject changes);
     // The comment goes as "reason" only when it holds more than blanks.

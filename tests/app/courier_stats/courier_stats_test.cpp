@@ -137,7 +137,7 @@ private Q_SLOTS:
         QFETCH(bool, total);
         QFETCH(bool, earnings);
         const DeliveryTexts& t = appStrings().delivery();
-        const std::vector<StatsSection> sections = statsSections(answer, t);
+        const std::vector<StatsSection> sections = statsSections(CourierStatsReport::fromJson(answer), t);
         QCOMPARE(int(sections.size()), 7);
         QStringList ids;
         for (const StatsSection& section : sections) {
@@ -213,7 +213,8 @@ private Q_SLOTS:
                                       Obj{{"kind", "DOG"}, {"name", "Злая собака"}, {"count", 2}}}},
                        {"cancelledAfterAssign", 1}});
         const DeliveryTexts& t = appStrings().delivery();
-        const std::vector<StatsSection> sections = statsSections(answerOf({one}), t);
+        const std::vector<StatsSection> sections =
+            statsSections(CourierStatsReport::fromJson(answerOf({one})), t);
         const StatsLine& z = sectionOf(sections, u"ZONES"_s)->lines.at(0);
         QCOMPARE(z.id, lineId);
         QCOMPARE(z.sub, std::optional<QString>(u"Центр"_s));
@@ -622,8 +623,9 @@ private Q_SLOTS:
         QFETCH(bool, opens);
         const ZoneFor zone(u"UTC+05:00"_s);
         std::optional<QString> opened;
-        const ReportRow row = ItemsSheet::_row(item, appStrings().delivery(), metric, showCourier,
-                                               [&opened](const QString& id) { opened = id; });
+        const ReportRow row =
+            ItemsSheet::_row(CourierStatsItem::fromJson(item), appStrings().delivery(), metric, showCourier,
+                             [&opened](const QString& id) { opened = id; });
         QCOMPARE(row.id, u"item-"_s + item.value(u"kind").toString() + u'-' + item.value(u"id").toString());
         QCOMPARE(row.title, title);
         QCOMPARE(row.subtitle.value_or(QString()), subtitle);

@@ -465,7 +465,7 @@ private Q_SLOTS:
         CourierStatsApi api(*f->controller);
         const ReportFilter filter{
             .from = QDate(2025, 3, 1), .to = QDate(2025, 3, 9), .scope = scope, .channel = u"APP"_s};
-        const QList<QJsonObject> items =
+        const QList<CourierStatsItem> items =
             awaitTask(api.courierReportItems(filter, u"late"_s, courier, kind, zone));
         QCOMPARE(items.size(), 1);
         const QList<FakeRequest> sent = f->server.requests("GET", "/api/v1/delivery-stats/couriers/items");

@@ -278,6 +278,31 @@ private Q_SLOTS:
 
     // Amounts the server left out read "none" in the language shown now, not the one the
     // receipt was made in.
+    // Values that are no amounts or numbers read as missing; the receipt still shows the rest.
+    void valuesThatAreNoAmounts() {
+        QJsonObject o = sampleOrder();
+        o.insert("total", true);
+        o.insert("deliveryFee", "много");
+        o.insert("items",
+                 QJsonArray{QJsonObject{
+                     {"id", "l1"}, {"name", "Чай"}, {"quantity", "два"}, {"lineTotal", QJsonArray{}}}});
+        o.insert("discounts", QJsonArray{QJsonObject{{"orderItemId", "l1"}, {"amount", "скидка"}}});
+        o.remove("payments");
+        o.insert("cashChangeFrom", "сдача");
+        Receipt r(o);
+        r.open();
+        QVERIFY(!r.receipt->failed());
+        QCOMPARE(r.text(u"orderTotal"_s), u"нет"_s);
+        QCOMPARE(r.text(u"orderLineText-l1"_s), u"Чай"_s);
+        QCOMPARE(r.text(u"orderLineTotal-l1"_s), u"нет"_s);
+        QVERIFY(!r.part(u"orderLineFacts-l1"_s));
+        const QString all = labelsOf(r.receipt);
+        QVERIFY2(!all.contains(u"| Доставка |"_s), qPrintable(all));
+        QVERIFY(!r.text(u"factPayment"_s).isEmpty());
+        QCOMPARE(r.text(u"factPayment"_s), u"Наличные"_s);
+        r.drain();
+    }
+
     void missingAmountsFollowTheLanguage() {
         QJsonObject order = sampleOrder();
         order.remove(u"total"_s);

@@ -38,13 +38,13 @@ pickCancelReason(QWidget* context, BusinessController& controller,
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     auto reasonsCall = guard(context, [c] { return ReceiptsControlApi::cancelReasons(*c); });
-    const std::optional<QList<QJsonObject>> reasons = co_await page.step(reasonsCall);
+    const std::optional<QList<OrderReason>> reasons = co_await page.step(reasonsCall);
     if (!reasons)
         co_return std::nullopt;
     // Only reasons that write products off fit an order already cooked.
-    QList<QJsonObject> offered;
-    for (const QJsonObject& reason : *reasons)
-        if (reason.value(u"writeOff"_s) == QJsonValue(true))
+    QList<OrderReason> offered;
+    for (const OrderReason& reason : *reasons)
+        if (reason.writeOff)
             offered.append(reason);
     const DeliveryTexts& d = Strings::of(page).delivery();
     auto dialogCall = CancelReasonDialog::open(page, offered, title(d), note(d));
@@ -52,7 +52,7 @@ pickCancelReason(QWidget* context, BusinessController& controller,
 }
 
 QCoro::Task<std::optional<CancelReasonPick>>
-CancelReasonDialog::open(QWidget* context, QList<QJsonObject> reasons, QString title, QString note) {
+CancelReasonDialog::open(QWidget* context, QList<OrderReason> reasons, QString title, QString note) {
     const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context,
@@ -79,9 +79,9 @@ CancelReasonDialog::open(QWidget* context, QList<QJsonObject> reasons, QString t
                 column->addWidget(none);
             }
             auto* group = new QButtonGroup(content);
-            for (const QJsonObject& reason : reasons) {
-                const QString id = reason.value(u"id"_s).toString();
-                auto* line = new QRadioButton(reason.value(u"name"_s).toString(), content);
+            for (const OrderReason& reason : reasons) {
+                const QString id = reason.id;
+                auto* line = new QRadioButton(reason.name, content);
                 line->setObjectName(u"cancelReason-"_s + id);
                 group->addButton(line);
                 column->addWidget(line);
@@ -127,14 +127,14 @@ CancelReasonDialog::open(QWidget* context, QList<QJsonObject> reasons, QString t
     co_return CancelReasonPick{.comment = pair[0], .reasonId = pair[1]};
 }
 
-QCoro::Task<std::optional<QString>> ReasonKkDialog::open(QWidget* context, QJsonObject reason) {
+QCoro::Task<std::optional<QString>> ReasonKkDialog::open(QWidget* context, OrderReason reason) {
     const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context,
         [reason](TabroRoute* r) -> QWidget* {
             const Strings& s = Strings::of(r);
             const SettingsTexts& t = s.settings();
-            auto* field = new QLineEdit(reason.value(u"nameKk"_s).toString());
+            auto* field = new QLineEdit(reason.nameKk);
             field->setObjectName(u"reasonKkField"_s);
             field->setMaxLength(100);
             auto* content = new QWidget;
@@ -155,10 +155,10 @@ QCoro::Task<std::optional<QString>> ReasonKkDialog::open(QWidget* context, QJson
                                             .action = [r, field] { r->pop(field->text().trimmed()); },
                                             .kind = TabroButtonKind::main,
                                             .key = u"saveReasonKk"_s}));
-            return new TabroDialogFrame({.title = reason.value(u"name"_s).toString(),
-                                         .content = content,
-                                         .footer = footer,
-                                         .onClose = [r] { r->dismiss(); }});
+            return new TabroDialogFrame(
+                {.title = reason.name, .content = content, .footer = footer, .onClose = [r] {
+                     r->dismiss();
+                 }});
         },
         480);
     auto answerCall = TabroRoute::result(route);

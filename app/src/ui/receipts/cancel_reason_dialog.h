@@ -1,8 +1,9 @@
 #pragma once
 // Choosing the reason an order is cancelled with, and naming a reason in Kazakh.
 
+#include "state/order_reason_records.h"
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
+
 #include <QList>
 #include <QString>
 
@@ -28,12 +29,12 @@ pickCancelReason(QWidget* context, BusinessController& controller,
 // The picker's dialog over the reasons given.
 class CancelReasonDialog {
 public:
-    static QCoro::Task<std::optional<CancelReasonPick>> open(QWidget* context, QList<QJsonObject> reasons,
+    static QCoro::Task<std::optional<CancelReasonPick>> open(QWidget* context, QList<OrderReason> reasons,
                                                              QString title, QString note);
 };
 
 // A reason's Kazakh name: the trimmed text (possibly empty), or none when cancelled.
 class ReasonKkDialog {
 public:
-    static QCoro::Task<std::optional<QString>> open(QWidget* context, QJsonObject reason);
+    static QCoro::Task<std::optional<QString>> open(QWidget* context, OrderReason reason);
 };

@@ -18,10 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString idOf(const QJsonObject& reason) {
-    return reason.value(u"id"_s).toString();
-}
-
 QLabel* styled(const QString& text, double size, const QColor& color) {
     QLabel* label = tabroMakeLabel(nullptr, text);
     label->setTextFormat(Qt::PlainText);
@@ -38,13 +34,13 @@ QWidget* divider() {
 }
 } // namespace
 
-QWidget* ReceiptSettingsTab::_reasonRow(const QJsonObject& reason, bool delivery) {
+QWidget* ReceiptSettingsTab::_reasonRow(const OrderReason& reason, bool delivery) {
     const SettingsTexts& t = Strings::of(this).settings();
     const TabroTheme& theme = this->theme();
-    const QString id = idOf(reason);
-    const QString nameKk = reason.value(u"nameKk"_s).toString();
+    const QString& id = reason.id;
+    const QString& nameKk = reason.nameKk;
     const QString kazakh = nameKk.isEmpty() ? t.noKazakh() : nameKk;
-    const bool writeOff = reason.value(u"writeOff"_s) == QJsonValue(true);
+    const bool writeOff = reason.writeOff;
     auto* row = new QWidget;
     row->setObjectName((delivery ? u"deliveryReason-"_s : u"reason-"_s) + id);
     auto* line = new QHBoxLayout(row);
@@ -53,15 +49,14 @@ QWidget* ReceiptSettingsTab::_reasonRow(const QJsonObject& reason, bool delivery
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
     // Only true is on: a reason without "active" shows off.
-    const bool on = reason.value(u"active"_s) == QJsonValue(true);
-    auto* toggle = new TabroSwitchRow({.title = reason.value(u"name"_s).toString(),
-                                       .value = on,
-                                       .onChanged = [this, reason, delivery](bool value) {
-                                           if (delivery)
-                                               _toggleDeliveryReason(reason, value);
-                                           else
-                                               _toggleReason(reason, value);
-                                       }});
+    const bool on = reason.active;
+    auto* toggle = new TabroSwitchRow(
+        {.title = reason.name, .value = on, .onChanged = [this, reason, delivery](bool value) {
+             if (delivery)
+                 _toggleDeliveryReason(reason, value);
+             else
+                 _toggleReason(reason, value);
+         }});
     toggle->setObjectName((delivery ? u"deliveryReasonSwitch-"_s : u"reasonSwitch-"_s) + id);
     texts->addWidget(toggle);
     const QString subtitle = delivery ? kazakh : t.writeOff(writeOff) + u" · "_s + kazakh;
@@ -90,7 +85,7 @@ QWidget* ReceiptSettingsTab::_reasonRow(const QJsonObject& reason, bool delivery
 QWidget* ReceiptSettingsTab::_cancelReasonsSection() {
     const SettingsTexts& t = Strings::of(this).settings();
     std::vector<QWidget*> fields;
-    for (const QJsonObject& reason : *_cancelReasons)
+    for (const OrderReason& reason : *_cancelReasons)
         fields.push_back(_reasonRow(reason, false));
     fields.push_back(divider());
     _newReason->setPlaceholderText(t.reasonName());
@@ -125,7 +120,7 @@ QWidget* ReceiptSettingsTab::_cancelReasonsSection() {
 QWidget* ReceiptSettingsTab::_deliveryReasonsSection() {
     const SettingsTexts& t = Strings::of(this).settings();
     std::vector<QWidget*> fields;
-    for (const QJsonObject& reason : _deliveryReasons)
+    for (const OrderReason& reason : _deliveryReasons)
         fields.push_back(_reasonRow(reason, true));
     fields.push_back(divider());
     _newDeliveryReason->setPlaceholderText(t.reasonName());
@@ -150,7 +145,7 @@ QWidget* ReceiptSettingsTab::_deliveryReasonsSection() {
 QCoro::Task<void> ReceiptSettingsTab::_reloadReasons(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
     auto reasonsCall = guard(this, [c] { return ReceiptsControlApi::cancelReasons(*c, true); });
-    const std::optional<QList<QJsonObject>> reasons = co_await ticket.step(reasonsCall);
+    const std::optional<QList<OrderReason>> reasons = co_await ticket.step(reasonsCall);
     if (reasons) {
         _cancelReasons = *reasons;
         _rebuild();
@@ -160,7 +155,7 @@ QCoro::Task<void> ReceiptSettingsTab::_reloadReasons(TabroCallTicket& ticket) {
 QCoro::Task<void> ReceiptSettingsTab::_reloadDeliveryReasons(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
     auto reasonsCall = guard(this, [c] { return ReceiptsControlApi::deliveryReasons(*c); });
-    const std::optional<QList<QJsonObject>> reasons = co_await ticket.step(reasonsCall);
+    const std::optional<QList<OrderReason>> reasons = co_await ticket.step(reasonsCall);
     if (reasons) {
         _deliveryReasons = *reasons;
         _rebuild();
@@ -221,8 +216,8 @@ void ReceiptSettingsTab::_addDeliveryReason() {
     });
 }
 
-void ReceiptSettingsTab::_toggleReason(const QJsonObject& reason, bool active) {
-    const QString id = idOf(reason);
+void ReceiptSettingsTab::_toggleReason(const OrderReason& reason, bool active) {
+    const QString id = reason.id;
     calls().run(u"reasons"_s, [this, id, active](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto switchCall = guard(this, [c, id, active] {
@@ -237,8 +232,8 @@ void ReceiptSettingsTab::_toggleReason(const QJsonObject& reason, bool active) {
     });
 }
 
-void ReceiptSettingsTab::_toggleDeliveryReason(const QJsonObject& reason, bool active) {
-    const QString id = idOf(reason);
+void ReceiptSettingsTab::_toggleDeliveryReason(const OrderReason& reason, bool active) {
+    const QString id = reason.id;
     calls().run(u"deliveryReasons"_s, [this, id, active](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto switchCall = guard(this, [c, id, active] {
@@ -253,7 +248,7 @@ void ReceiptSettingsTab::_toggleDeliveryReason(const QJsonObject& reason, bool a
     });
 }
 
-void ReceiptSettingsTab::_reasonKk(const QJsonObject& reason) {
+void ReceiptSettingsTab::_reasonKk(const OrderReason& reason) {
     calls().run(u"reasons"_s, [this, reason](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto dialogCall = ReasonKkDialog::open(this, reason);
         const std::optional<QString> text = co_await ticket.step(dialogCall);
@@ -265,7 +260,7 @@ void ReceiptSettingsTab::_reasonKk(const QJsonObject& reason) {
             co_return;
         }
         BusinessController* c = &controller();
-        const QString id = idOf(reason);
+        const QString id = reason.id;
         const QString nameKk = *text;
         auto saveCall = guard(this, [c, id, nameKk] {
             return ReceiptsControlApi::updateCancelReason(*c, id, QJsonObject{{u"nameKk"_s, nameKk}});
@@ -280,7 +275,7 @@ void ReceiptSettingsTab::_reasonKk(const QJsonObject& reason) {
     });
 }
 
-void ReceiptSettingsTab::_deliveryReasonKk(const QJsonObject& reason) {
+void ReceiptSettingsTab::_deliveryReasonKk(const OrderReason& reason) {
     calls().run(u"deliveryReasons"_s, [this, reason](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto dialogCall = ReasonKkDialog::open(this, reason);
         const std::optional<QString> text = co_await ticket.step(dialogCall);
@@ -291,7 +286,7 @@ void ReceiptSettingsTab::_deliveryReasonKk(const QJsonObject& reason) {
             co_return;
         }
         BusinessController* c = &controller();
-        const QString id = idOf(reason);
+        const QString id = reason.id;
         const QString nameKk = *text;
         auto saveCall = guard(this, [c, id, nameKk] {
             return ReceiptsControlApi::updateDeliveryReason(*c, id, QJsonObject{{u"nameKk"_s, nameKk}});

@@ -31,18 +31,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct TabData {
-    QJsonObject settings;
-    QList<QJsonObject> cancelReasons;
+    CompanySettings settings;
+    QList<OrderReason> cancelReasons;
     std::optional<SiteContacts> contacts;
     QList<QJsonObject> stations;
-    QList<QJsonObject> deliveryReasons;
+    QList<OrderReason> deliveryReasons;
 };
 
 // The five reads one after another: a failure of any fails them all.
 QCoro::Task<TabData> loadTab(BusinessController* c, bool withContacts) {
     TabData data;
     auto settingsCall = ReceiptsControlApi::companySettings(*c);
-    data.settings = co_await std::move(settingsCall);
+    data.settings = CompanySettings::fromJson(co_await std::move(settingsCall));
     auto reasonsCall = ReceiptsControlApi::cancelReasons(*c, true);
     data.cancelReasons = co_await std::move(reasonsCall);
     if (withContacts) {
@@ -58,7 +58,7 @@ QCoro::Task<TabData> loadTab(BusinessController* c, bool withContacts) {
 
 // What of the Kazakh names has reached the server so far: a failure part-way keeps it.
 struct PaperKkLanded {
-    std::optional<QJsonObject> settings;
+    std::optional<CompanySettings> settings;
     QList<QJsonObject> stations;
 };
 
@@ -67,8 +67,8 @@ QCoro::Task<void> savePaperKkAll(BusinessController* c, std::optional<QString> n
                                  std::shared_ptr<PaperKkLanded> landed) {
     if (networkNameKk) {
         auto settingsCall =
-            ReceiptsControlApi::saveCompanySettings(*c, QJsonObject{{u"networkNameKk"_s, *networkNameKk}});
-        landed->settings = co_await std::move(settingsCall);
+            ReceiptsControlApi::saveCompanySettings(*c, CompanySettings::changes(*networkNameKk));
+        landed->settings = CompanySettings::fromJson(co_await std::move(settingsCall));
     }
     for (const auto& [id, nameKk] : stations) {
         auto stationCall = ReceiptsControlApi::saveStationKk(*c, id, nameKk);
@@ -149,7 +149,7 @@ bool ReceiptSettingsTab::saving() const {
 bool ReceiptSettingsTab::_paperKkChanged() const {
     if (!_settings)
         return false;
-    return _networkNameKk->text().trimmed() != textOf(_settings->value(u"networkNameKk"_s)) ||
+    return _networkNameKk->text().trimmed() != _settings->networkNameKk ||
            !_stationsChanged().isEmpty();
 }
 
@@ -175,7 +175,7 @@ void ReceiptSettingsTab::_load() {
         _cancelReasons = data->cancelReasons;
         _contacts = data->contacts;
         _deliveryReasons = data->deliveryReasons;
-        _networkNameKk->setText(textOf(_settings->value(u"networkNameKk"_s)));
+        _networkNameKk->setText(_settings->networkNameKk);
         _stations.clear();
         for (const QJsonObject& station : data->stations) {
             // Only false switches a station off: one without "active" works.
@@ -261,7 +261,7 @@ void ReceiptSettingsTab::_saveSettings(QJsonObject changes, QString message) {
             guard(this, [c, changes] { return ReceiptsControlApi::saveCompanySettings(*c, changes); });
         const std::optional<QJsonObject> answer = co_await ticket.step(saveCall);
         if (answer) {
-            _settings = *answer;
+            _settings = CompanySettings::fromJson(*answer);
             showInfo(this, message);
         }
         _rebuild();
@@ -276,7 +276,7 @@ void ReceiptSettingsTab::_savePaperKk() {
         return;
     const QString networkKk = _networkNameKk->text().trimmed();
     std::optional<QString> networkChange;
-    if (networkKk != textOf(_settings->value(u"networkNameKk"_s)))
+    if (networkKk != _settings->networkNameKk)
         networkChange = networkKk;
     QList<QPair<QString, QString>> stations;
     for (const QJsonObject& station : _stationsChanged())
@@ -378,7 +378,7 @@ QWidget* ReceiptSettingsTab::_guestLinkSection() {
 QWidget* ReceiptSettingsTab::_paperKkSection() {
     const SettingsTexts& t = Strings::of(this).settings();
     std::vector<QWidget*> fields;
-    _networkNameKk->setPlaceholderText(textOf(_settings->value(u"networkName"_s)));
+    _networkNameKk->setPlaceholderText(_settings->networkName);
     fields.push_back(new LabeledField(t.networkNameKk(), _networkNameKk));
     for (const QJsonObject& station : _stations)
         fields.push_back(new LabeledField(t.stationKkOf(textOf(station.value(u"name"_s))),
@@ -438,9 +438,7 @@ QWidget* ReceiptSettingsTab::_sellerSection() {
 QWidget* ReceiptSettingsTab::_tillRulesSection() {
     const SettingsTexts& t = Strings::of(this).settings();
     const bool idle = !saving();
-    const QString held = _settings->contains(u"discountOverPromotion"_s)
-                             ? textOf(_settings->value(u"discountOverPromotion"_s))
-                             : u"ALLOW"_s;
+    const QString held = _settings->discountOverPromotion.value_or(u"ALLOW"_s);
     auto* options = new QWidget;
     auto* optionsColumn = new QVBoxLayout(options);
     optionsColumn->setContentsMargins(0, 0, 0, 0);
@@ -453,7 +451,7 @@ QWidget* ReceiptSettingsTab::_tillRulesSection() {
                 // The option already in force sends nothing.
                 if (value == held)
                     return;
-                _saveSettings(QJsonObject{{u"discountOverPromotion"_s, value}},
+                _saveSettings(CompanySettings::changes(std::nullopt, value),
                               Strings::of(this).settings().discountRuleSaved());
             };
         auto* option = new TabroOptionCard({.title = t.approval(value),
@@ -464,11 +462,11 @@ QWidget* ReceiptSettingsTab::_tillRulesSection() {
         optionsColumn->addWidget(option);
     }
     auto* group = new TabroFieldGroup({.label = t.discountOverPromotion(), .child = options});
-    const bool on = _settings->value(u"shiftCloseCheck"_s) == QJsonValue(true);
+    const bool on = _settings->shiftCloseCheck;
     std::function<void(bool)> onSwitch;
     if (idle)
         onSwitch = [this](bool value) {
-            _saveSettings(QJsonObject{{u"shiftCloseCheck"_s, value}},
+            _saveSettings(CompanySettings::changes(std::nullopt, std::nullopt, value),
                           Strings::of(this).settings().shiftCloseCheckSwitched(value));
         };
     auto* check = new TabroSwitchRow(

@@ -3,6 +3,8 @@
 // template, the Kazakh names printers put on paper, the seller on a branch's receipt, two till
 // rules, and the lists of cancel and delivery reasons.
 
+#include "state/company_settings_record.h"
+#include "state/order_reason_records.h"
 #include "state/receipt_templates_api.h"
 #include "state/site_documents_api.h"
 #include "ui/app_screen.h"
@@ -34,9 +36,9 @@ class ReceiptSettingsTab : public AppScreen {
 public:
     explicit ReceiptSettingsTab(BusinessController& controller, QWidget* parent = nullptr);
 
-    const std::optional<QJsonObject>& companySettings() const { return _settings; }
-    const std::optional<QList<QJsonObject>>& cancelReasons() const { return _cancelReasons; }
-    const QList<QJsonObject>& deliveryReasons() const { return _deliveryReasons; }
+    const std::optional<CompanySettings>& companySettings() const { return _settings; }
+    const std::optional<QList<OrderReason>>& cancelReasons() const { return _cancelReasons; }
+    const QList<OrderReason>& deliveryReasons() const { return _deliveryReasons; }
     const QList<QJsonObject>& stations() const { return _stations; }
     const std::optional<SiteContacts>& siteContacts() const { return _contacts; }
     const std::optional<QJsonObject>& preview() const { return _preview; }
@@ -71,10 +73,10 @@ private:
 
     void _addReason();
     void _addDeliveryReason();
-    void _toggleReason(const QJsonObject& reason, bool active);
-    void _toggleDeliveryReason(const QJsonObject& reason, bool active);
-    void _reasonKk(const QJsonObject& reason);
-    void _deliveryReasonKk(const QJsonObject& reason);
+    void _toggleReason(const OrderReason& reason, bool active);
+    void _toggleDeliveryReason(const OrderReason& reason, bool active);
+    void _reasonKk(const OrderReason& reason);
+    void _deliveryReasonKk(const OrderReason& reason);
     // Parts of a flow: they step with its ticket.
     QCoro::Task<void> _reloadReasons(TabroCallTicket& ticket);
     QCoro::Task<void> _reloadDeliveryReasons(TabroCallTicket& ticket);
@@ -87,11 +89,11 @@ private:
     QWidget* _tillRulesSection();
     QWidget* _cancelReasonsSection();
     QWidget* _deliveryReasonsSection();
-    QWidget* _reasonRow(const QJsonObject& reason, bool delivery);
+    QWidget* _reasonRow(const OrderReason& reason, bool delivery);
 
-    std::optional<QJsonObject> _settings;
-    std::optional<QList<QJsonObject>> _cancelReasons;
-    QList<QJsonObject> _deliveryReasons;
+    std::optional<CompanySettings> _settings;
+    std::optional<QList<OrderReason>> _cancelReasons;
+    QList<OrderReason> _deliveryReasons;
     QList<QJsonObject> _stations;
     std::optional<SiteContacts> _contacts;
     std::optional<QJsonObject> _preview;

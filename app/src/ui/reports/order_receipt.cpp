@@ -7,11 +7,11 @@
 #include "state/business_controller.h"
 #include "state/control_api.h"
 #include "state/models.h"
+#include "state/orders_api.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/control/control_common.h"
-#include "ui/reports/report_cells.h"
 #include "widgets/components.h"
 #include "widgets/tabro_spinner.h"
 
@@ -20,10 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-std::optional<QString> textOf(const QJsonValue& value) {
-    return report::valueText(value);
-}
 
 // A read of the order that gives nothing on any failure, the others going on.
 QCoro::Task<std::optional<QJsonObject>> quietRead(BusinessController& c, QStringList segments) {
@@ -60,8 +56,25 @@ TabroStatus statusTone(const QString& status) {
     return TabroStatus::attention;
 }
 
+// The tiyn of a server money text; none for a text that is no amount (a truth value, words).
+std::optional<qint64> amountTiyn(const std::optional<QString>& amount) {
+    if (!amount || amount->isEmpty())
+        return std::nullopt;
+    try {
+        return tiyn(*amount);
+    } catch (const DecimalFormatError&) {
+        return std::nullopt;
+    }
+}
+
+// A sum of the order that is a money amount other than zero.
 bool nonZero(const std::optional<QString>& amount) {
-    return amount && tiynOf(*amount) != 0;
+    const std::optional<qint64> t = amountTiyn(amount);
+    return t && *t != 0;
+}
+
+bool nonZero(const OrderSum& sum) {
+    return nonZero(std::optional(sum.text));
 }
 
 // A label's words in the language of the moment, from values taken when the receipt was made:
@@ -73,14 +86,28 @@ void setWords(QLabel* label, ReceiptWords words) {
     retextOnLanguage(label, [label, words = std::move(words)] { label->setText(words(Strings::of(label).reports())); });
 }
 
-// An amount, or the word for a missing one in the language the label shows now.
+// An amount, or the word for a missing one (or one that is no amount) in the language the label
+// shows now.
 QString amountIn(const std::optional<QString>& amount, const ReportsTexts& t) {
-    return amount ? tenge(*amount) : t.none();
+    // tenge() groups any text: only a money amount is shown as one.
+    return amountTiyn(amount) ? tenge(*amount) : t.none();
+}
+
+QString amountIn(const OrderSum& sum, const ReportsTexts& t) {
+    return amountIn(std::optional(sum.text), t);
+}
+
+// More than one of a line; a missing quantity or one that is no number counts as one.
+bool severalOf(const QString& quantity) {
+    try {
+        return !quantity.isEmpty() && compareDecimal(quantity, QStringLiteral("1")) > 0;
+    } catch (...) {
+        return false;
+    }
 }
 
 // The modifier's price change in whole tenge: " +500 ₸", " −500 ₸"; none for no change.
-QString deltaText(const QJsonValue& value) {
-    const std::optional<QString> delta = textOf(value);
+QString deltaText(const std::optional<QString>& delta) {
     if (!nonZero(delta))
         return {};
     const Tiyn tiyn = tiynOf(*delta);
@@ -130,14 +157,16 @@ void OrderReceipt::_load() {
             quietRead(_c, {QStringLiteral("orders"), _orderId, QStringLiteral("unit-economics")});
         auto moneyCall =
             quietRead(_c, {QStringLiteral("orders"), _orderId, QStringLiteral("financial-transactions")});
-        std::optional<QJsonObject> order = co_await ticket.step(orderCall);
-        std::optional<QJsonObject> economics = co_await ticket.step(economicsCall);
-        std::optional<QJsonObject> money = co_await ticket.step(moneyCall);
-        _order = std::move(order);
+        const std::optional<QJsonObject> order = co_await ticket.step(orderCall);
+        const std::optional<QJsonObject> economics = co_await ticket.step(economicsCall);
+        const std::optional<QJsonObject> money = co_await ticket.step(moneyCall);
+        if (order)
+            _order = Order::fromJson(*order);
         _failed = !_order;
-        _economics = std::move(economics);
+        if (economics)
+            _economics = OrderUnitEconomics::fromJson(*economics);
         if (money)
-            _transactions = money->value(QStringLiteral("items")).toArray();
+            _transactions = orderTransactionsOf(*money);
         _loaded = true;
         rebuild();
         Q_EMIT loadFinished();
@@ -168,19 +197,17 @@ QString OrderReceipt::label(const QString& code) const {
 }
 
 std::optional<QString> OrderReceipt::branchName() const {
-    const QString id = _order->value(QStringLiteral("restaurantId")).toString();
     for (const Branch& branch : _c.branches())
-        if (branch.id == id)
+        if (branch.id == _order->restaurantId)
             return branch.name;
     return std::nullopt;
 }
 
-QString OrderReceipt::time(const QJsonValue& value) const {
-    if (!value.isString())
+QString OrderReceipt::time(const std::optional<QString>& value) const {
+    if (!value)
         return {};
-    const std::optional<QString> zone =
-        zoneOf(_c.branches(), _order->value(QStringLiteral("restaurantId")).toString());
-    const std::optional<QDateTime> at = branchTime(QVariant(value.toString()), zone);
+    const std::optional<QString> zone = zoneOf(_c.branches(), _order->restaurantId);
+    const std::optional<QDateTime> at = branchTime(QVariant(*value), zone);
     return at ? hhmm(*at) : QString();
 }
 
@@ -222,12 +249,11 @@ void OrderReceipt::rebuild() {
     };
     divider(20);
     column->addWidget(lines());
-    const std::optional<QString> fee = textOf(_order->value(QStringLiteral("deliveryFee")));
-    if (nonZero(fee))
-        column->addWidget(_line(&ReportsTexts::receiptDelivery, tenge(*fee)));
-    const std::optional<QString> discount = textOf(_order->value(QStringLiteral("discountTotal")));
-    if (nonZero(discount))
-        column->addWidget(_line(&ReportsTexts::colDiscounts, QStringLiteral("\u2212") + tenge(*discount)));
+    if (nonZero(_order->deliveryFee))
+        column->addWidget(_line(&ReportsTexts::receiptDelivery, tenge(_order->deliveryFee.text)));
+    if (nonZero(_order->discountTotal))
+        column->addWidget(
+            _line(&ReportsTexts::colDiscounts, QStringLiteral("\u2212") + tenge(_order->discountTotal.text)));
     divider(16);
     auto* totalRow = new QWidget(_body);
     auto* total = new QHBoxLayout(totalRow);
@@ -236,9 +262,7 @@ void OrderReceipt::rebuild() {
     setWords(totalLabel, &ReportsTexts::total);
     QLabel* totalAmount =
         _styles.make(totalRow, 17, 700, TabroLabelStyles::Tone::text, QStringLiteral("orderTotal"));
-    setWords(totalAmount, [total = textOf(_order->value(QStringLiteral("total")))](const ReportsTexts& t) {
-        return amountIn(total, t);
-    });
+    setWords(totalAmount, [total = _order->total](const ReportsTexts& t) { return amountIn(total, t); });
     totalAmount->setWordWrap(false);
     total->addWidget(totalLabel, 1);
     total->addWidget(totalAmount);
@@ -263,11 +287,10 @@ QWidget* OrderReceipt::header() {
     }
     QLabel* number =
         _styles.make(row, 22, 700, TabroLabelStyles::Tone::text, QStringLiteral("receiptNumber"));
-    setWords(number, [n = textOf(_order->value(QStringLiteral("number"))).value_or(QString())](
-                         const ReportsTexts& t) { return t.orderNo(n); });
+    setWords(number, [n = _order->number](const ReportsTexts& t) { return t.orderNo(n); });
     left->addWidget(number);
     layout->addLayout(left, 1);
-    const QString status = _order->value(QStringLiteral("status")).toString();
+    const QString status = _order->status;
     if (!status.isEmpty()) {
         auto* chip = new TabroChip(label(status), statusTone(status), row);
         chip->setObjectName(QStringLiteral("receiptStatus"));
@@ -282,7 +305,7 @@ QWidget* OrderReceipt::facts() {
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    const QJsonObject& o = *_order;
+    const Order& o = *_order;
     auto add = [&](const QString& key, QString (ReportsTexts::*caption)() const, ReceiptWords value) {
         auto* row = new QWidget(block);
         auto* layout = new QHBoxLayout(row);
@@ -299,18 +322,16 @@ QWidget* OrderReceipt::facts() {
         layout->addWidget(text, 1);
         column->addWidget(row);
     };
-    const QString channel = _channel.value_or(o.value(QStringLiteral("source")).toString());
+    const QString channel = _channel.value_or(o.source);
     add(QStringLiteral("factChannel"), &ReportsTexts::receiptChannel,
         [this, channel](const ReportsTexts&) { return channel.isEmpty() ? QString() : label(channel); });
 
-    const QString orderType = o.value(QStringLiteral("orderType")).toString();
-    const QJsonObject address = o.value(QStringLiteral("deliveryAddress")).toObject();
+    const QString orderType = o.orderType;
     QStringList where;
-    for (const char* part : {"street", "house"}) {
-        const QString piece = address.value(QLatin1String(part)).toString();
-        if (!piece.isEmpty())
-            where.append(piece);
-    }
+    if (o.deliveryAddress)
+        for (const QString& piece : {o.deliveryAddress->street, o.deliveryAddress->house})
+            if (!piece.isEmpty())
+                where.append(piece);
     add(QStringLiteral("factType"), &ReportsTexts::receiptType,
         [this, orderType, where = where.join(QStringLiteral(", "))](const ReportsTexts&) {
             QStringList type;
@@ -322,14 +343,12 @@ QWidget* OrderReceipt::facts() {
         });
 
     // Each time as it reads in the branch, kept for the words of another language.
-    const auto timeAt = [&](const QString& key) -> std::optional<QString> {
-        if (o.contains(key) && !o.value(key).isNull())
-            return time(o.value(key));
-        return std::nullopt;
+    const auto timeAt = [&](const std::optional<QString>& at) -> std::optional<QString> {
+        return at ? std::optional(time(at)) : std::nullopt;
     };
-    const std::optional<QString> accepted = timeAt(QStringLiteral("createdAt"));
-    const std::optional<QString> completed = timeAt(QStringLiteral("completedAt"));
-    const std::optional<QString> promised = timeAt(QStringLiteral("promisedAt"));
+    const std::optional<QString> accepted = timeAt(o.createdAt);
+    const std::optional<QString> completed = timeAt(o.completedAt);
+    const std::optional<QString> promised = timeAt(o.promisedAt);
     if (accepted || completed || promised)
         add(QStringLiteral("factTime"), &ReportsTexts::receiptTime,
             [accepted, completed, promised, delivery = orderType == u"DELIVERY"](const ReportsTexts& t) {
@@ -343,46 +362,35 @@ QWidget* OrderReceipt::facts() {
                 return times.join(QStringLiteral(" · "));
             });
 
-    if (o.value(QStringLiteral("tillShift")).isObject())
+    if (o.tillShiftNumber)
         add(QStringLiteral("factShift"), &ReportsTexts::receiptShift,
-            [n = textOf(o.value(QStringLiteral("tillShift")).toObject().value(QStringLiteral("number")))
-                     .value_or(QString())](const ReportsTexts& t) { return t.numberOf(n); });
-    if (o.value(QStringLiteral("cashierName")).isString())
+            [n = *o.tillShiftNumber](const ReportsTexts& t) { return t.numberOf(n); });
+    if (o.cashierName)
         add(QStringLiteral("factCashier"), &ReportsTexts::receiptCashier,
-            [name = o.value(QStringLiteral("cashierName")).toString()](const ReportsTexts&) { return name; });
+            [name = *o.cashierName](const ReportsTexts&) { return name; });
 
-    const QJsonObject customer = o.value(QStringLiteral("customer")).toObject();
-    const QJsonValue customerId = customer.value(QStringLiteral("id"));
-    if (!customer.isEmpty() && ((!customerId.isUndefined() && !customerId.isNull()) ||
-                                customer.value(QStringLiteral("name")).isString() ||
-                                customer.value(QStringLiteral("phone")).isString())) {
+    const OrderGuest& customer = o.customer;
+    if (customer.id || customer.name || customer.phone) {
         QStringList guest;
-        if (customer.value(QStringLiteral("name")).isString())
-            guest.append(customer.value(QStringLiteral("name")).toString());
-        if (customer.value(QStringLiteral("phone")).isString())
-            guest.append(TabroFormat::phone(customer.value(QStringLiteral("phone")).toString()));
+        if (customer.name)
+            guest.append(*customer.name);
+        if (customer.phone)
+            guest.append(TabroFormat::phone(*customer.phone));
         add(QStringLiteral("factGuest"), &ReportsTexts::receiptGuest,
             [guest = guest.join(QStringLiteral(" · "))](const ReportsTexts&) { return guest; });
     }
 
-    const QJsonArray payments = o.value(QStringLiteral("payments")).toArray();
-    if (!payments.isEmpty()) {
+    if (!o.payments.isEmpty()) {
         struct Paid {
             QString at;
             QString typeName;
             QString method;
-            std::optional<QString> amount;
+            OrderSum amount;
         };
         QList<Paid> paid;
-        for (const QJsonValue& entry : payments) {
-            const QJsonObject payment = entry.toObject();
-            const QJsonValue at = payment.value(QStringLiteral("completedAt")).isString()
-                                      ? payment.value(QStringLiteral("completedAt"))
-                                      : payment.value(QStringLiteral("createdAt"));
-            paid.append({time(at), payment.value(QStringLiteral("paymentTypeName")).toString(),
-                         payment.value(QStringLiteral("method")).toString(),
-                         textOf(payment.value(QStringLiteral("amount")))});
-        }
+        for (const OrderPayment& payment : o.payments)
+            paid.append({time(payment.completedAt ? payment.completedAt : payment.createdAt),
+                         payment.paymentTypeName, payment.method, payment.amount});
         add(QStringLiteral("factPayment"), &ReportsTexts::factPayment, [this, paid](const ReportsTexts& t) {
             QStringList lines;
             for (const Paid& each : paid)
@@ -390,11 +398,13 @@ QWidget* OrderReceipt::facts() {
                                          amountIn(each.amount, t)));
             return lines.join(u'\n');
         });
-    } else if (o.value(QStringLiteral("intendedPaymentMethod")).isString()) {
-        const std::optional<QString> change = textOf(o.value(QStringLiteral("cashChangeFrom")));
+    } else if (o.intendedPaymentMethod) {
+        // Change from a sum that is no amount is left out.
+        std::optional<QString> change;
+        if (o.cashChangeFrom && amountTiyn(o.cashChangeFrom->text))
+            change = moneyWhole(o.cashChangeFrom->text);
         add(QStringLiteral("factPayment"), &ReportsTexts::factPayment,
-            [this, method = o.value(QStringLiteral("intendedPaymentMethod")).toString(),
-             change = change ? std::optional(moneyWhole(change)) : std::nullopt](const ReportsTexts& t) {
+            [this, method = *o.intendedPaymentMethod, change](const ReportsTexts& t) {
                 QString intended = label(method);
                 if (change)
                     intended += t.changeFrom(*change);
@@ -409,10 +419,8 @@ QWidget* OrderReceipt::lines() {
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    const QJsonArray discounts = _order->value(QStringLiteral("discounts")).toArray();
-    for (const QJsonValue& entry : _order->value(QStringLiteral("items")).toArray()) {
-        const QJsonObject item = entry.toObject();
-        const QString id = textOf(item.value(QStringLiteral("id"))).value_or(QString());
+    for (const OrderItem& item : _order->items) {
+        const QString& id = item.id;
         auto* row = new QWidget(block);
         row->setObjectName(QStringLiteral("orderLine-") + id);
         auto* layout = new QHBoxLayout(row);
@@ -420,34 +428,36 @@ QWidget* OrderReceipt::lines() {
         layout->setSpacing(10);
         auto* left = new QVBoxLayout;
         left->setSpacing(2);
-        QString text = item.value(QStringLiteral("name")).toString();
-        const QString size = item.value(QStringLiteral("sizeLabel")).toString();
+        QString text = item.name;
+        const QString& size = item.sizeLabel;
         // A size label that already holds the name ("Капучино 0,3" of "Капучино") is not repeated.
         if (!size.isEmpty() && !text.contains(size) && !size.contains(text))
             text += QStringLiteral(", ") + size;
-        const std::optional<QString> quantity = textOf(item.value(QStringLiteral("quantity")));
-        if (quantity && compareDecimal(*quantity, QStringLiteral("1")) > 0)
-            text += QStringLiteral(" × ") + *quantity;
+        if (severalOf(item.quantity))
+            text += QStringLiteral(" × ") + item.quantity;
         QLabel* name =
             _styles.make(row, 14, 400, TabroLabelStyles::Tone::text, QStringLiteral("orderLineText-") + id);
         name->setText(text);
         left->addWidget(name);
-        for (const QJsonValue& m : item.value(QStringLiteral("modifiers")).toArray()) {
-            const QJsonObject modifier = m.toObject();
+        for (const OrderModifier& modifier : item.modifiers) {
             QLabel* extra = _styles.make(row, 12, 400, TabroLabelStyles::Tone::muted);
-            extra->setText(modifier.value(QStringLiteral("name")).toString() +
-                           deltaText(modifier.value(QStringLiteral("priceDelta"))));
+            extra->setText(modifier.name + deltaText(modifier.priceDelta));
             left->addWidget(extra);
         }
-        const QString code = item.value(QStringLiteral("variantCode")).toString();
-        QStringList own;
-        for (const QJsonValue& d : discounts) {
-            const QJsonObject discountEntry = d.toObject();
-            if (textOf(discountEntry.value(QStringLiteral("orderItemId"))) == std::optional<QString>(id))
-                own.append(textOf(discountEntry.value(QStringLiteral("amount"))).value_or(QString()));
+        const QString& code = item.variantCode;
+        // Discounts summed exactly in tiyn; one that is no amount leaves the line without its
+        // discount part.
+        std::optional<Tiyn> own;
+        bool readable = true;
+        for (const OrderDiscount& d : _order->discounts) {
+            if (d.orderItemId != std::optional<QString>(id))
+                continue;
+            const std::optional<qint64> t = amountTiyn(d.amount);
+            readable = readable && t;
+            own = own.value_or(Tiyn(0)) + Tiyn(t.value_or(0));
         }
-        const QString discount = own.isEmpty() ? QString() : tenge(moneyOfTiyn(Money::sum(own).tiyn()));
-        const QString comment = item.value(QStringLiteral("comment")).toString();
+        const QString discount = own && readable ? tenge(moneyOfTiyn(*own)) : QString();
+        const QString& comment = item.comment;
         if (!code.isEmpty() || !discount.isEmpty() || !comment.isEmpty()) {
             QLabel* line = _styles.make(row, 12, 400, TabroLabelStyles::Tone::muted,
                                         QStringLiteral("orderLineFacts-") + id);
@@ -464,7 +474,7 @@ QWidget* OrderReceipt::lines() {
             left->addWidget(line);
         }
         layout->addLayout(left, 1);
-        const std::optional<QString> lineTotal = textOf(item.value(QStringLiteral("lineTotal")));
+        const OrderSum lineTotal = item.lineTotal;
         QLabel* amount =
             _styles.make(row, 14, 500, TabroLabelStyles::Tone::text, QStringLiteral("orderLineTotal-") + id);
         setWords(amount, [lineTotal](const ReportsTexts& t) { return amountIn(lineTotal, t); });
@@ -499,8 +509,8 @@ QWidget* OrderReceipt::trace() {
     std::vector<Entry> entries;
     const QString id = _orderId;
     if (_economics) {
-        const QString day = _order->value(QStringLiteral("businessDate")).toString();
-        const QString branch = _order->value(QStringLiteral("restaurantId")).toString();
+        const QString day = _order->businessDate;
+        const QString branch = _order->restaurantId;
         std::optional<QString> path;
         try {
             path = apiPath({QStringLiteral("pnl"), QStringLiteral("drill-down")}) + u'?' +
@@ -513,18 +523,18 @@ QWidget* OrderReceipt::trace() {
         const QString detail = dmy(day) + QStringLiteral(" · ") + branchName().value_or(QString()) +
                                QStringLiteral(" · ");
         entries.push_back({QStringLiteral("trace-revenue"), &ReportsTexts::revenueInPnl,
-                           [detail, revenue = textOf(_economics->value(QStringLiteral("netRevenue")))](
-                               const ReportsTexts& t) -> QString { return detail + amountIn(revenue, t); },
+                           [detail, revenue = _economics->netRevenue](const ReportsTexts& t) -> QString {
+                               return detail + amountIn(revenue, t);
+                           },
                            path});
     }
     if (_transactions) {
-        for (const QJsonValue& entry : *_transactions) {
-            const QJsonObject tx = entry.toObject();
-            const QString txId = textOf(tx.value(QStringLiteral("id"))).value_or(QString());
-            const QString type = tx.value(QStringLiteral("type")).toString();
-            const std::optional<QString> amount = textOf(tx.value(QStringLiteral("amount")));
-            const QString day = dmy(tx.value(QStringLiteral("occurredAt")).toString());
-            const QString status = tx.value(QStringLiteral("status")).toString();
+        for (const MoneyTransaction& tx : *_transactions) {
+            const QString txId = tx.id;
+            const QString type = tx.type;
+            const std::optional<QString> amount = tx.amount;
+            const QString day = tx.occurredAt ? dmy(QVariant(*tx.occurredAt)) : QString();
+            const QString status = tx.status;
             entries.push_back(
                 {QStringLiteral("trace-money-") + txId,
                  [this, type](const ReportsTexts& t) {
@@ -547,8 +557,7 @@ QWidget* OrderReceipt::trace() {
     if (_economics)
         entries.push_back(
             {QStringLiteral("trace-cost"), &ReportsTexts::writeOffByRecipes,
-             [food = textOf(_economics->value(QStringLiteral("cogsFood"))),
-              packaging = textOf(_economics->value(QStringLiteral("packaging")))](const ReportsTexts& t) {
+             [food = _economics->cogsFood, packaging = _economics->packaging](const ReportsTexts& t) {
                  return t.costAndPackaging(amountIn(food, t), amountIn(packaging, t));
              },
              pathOf({QStringLiteral("orders"), id, QStringLiteral("unit-economics")})});

@@ -6,11 +6,12 @@
 
 #include "async/screen_calls.h"
 #include "i18n/reports.h"
+#include "state/order_receipt_records.h"
+#include "state/order_records.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -48,7 +49,7 @@ private:
     // A label and an amount, both muted.
     QWidget* _line(QString (ReportsTexts::*label)() const, const QString& amount);
     // "HH:mm" of a server time in the order's branch; empty when unreadable.
-    QString time(const QJsonValue& value) const;
+    QString time(const std::optional<QString>& value) const;
     std::optional<QString> branchName() const;
     QString label(const QString& code) const;
 
@@ -58,9 +59,9 @@ private:
     bool _started = false;
     bool _loaded = false;
     bool _failed = false;
-    std::optional<QJsonObject> _order;
-    std::optional<QJsonObject> _economics;
-    std::optional<QJsonArray> _transactions;
+    std::optional<Order> _order;
+    std::optional<OrderUnitEconomics> _economics;
+    std::optional<QList<MoneyTransaction>> _transactions;
     QWidget* _body = nullptr;
     QVBoxLayout* _column = nullptr;
     TabroLabelStyles _styles;

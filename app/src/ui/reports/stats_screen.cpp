@@ -4,6 +4,7 @@
 #include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
+#include "format/json_number.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/courier_stats_api.h"
@@ -27,7 +28,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -41,17 +41,13 @@ namespace {
 
 const QString kDot = u" \u00B7 "_s;
 
-QString text(const QJsonValue& value) {
-    return report::valueText(value).value_or(QString());
-}
-
-QString count(const QJsonValue& value) {
-    return report::valueText(value).value_or(u"0"_s);
+QString countText(const std::optional<QString>& value) {
+    return value.value_or(u"0"_s);
 }
 
 // An amount in tenge; a text that is no amount is shown as the server wrote it.
-QString money(const QJsonValue& value) {
-    const QString amount = report::valueText(value).value_or(u"0"_s);
+QString amountText(const std::optional<QString>& value) {
+    const QString amount = value.value_or(u"0"_s);
     try {
         return tenge(amount);
     } catch (...) {
@@ -59,11 +55,9 @@ QString money(const QJsonValue& value) {
     }
 }
 
-std::optional<QString> optionalText(const QJsonValue& value) {
-    const std::optional<QString> t = report::valueText(value);
-    if (!t || t->isEmpty())
-        return std::nullopt;
-    return t;
+// A part of an item's subtitle: none when it is missing or empty.
+std::optional<QString> filled(const std::optional<QString>& value) {
+    return value && !value->isEmpty() ? value : std::nullopt;
 }
 
 StatsFigure figure(const DeliveryTexts& t, const QString& id, const QString& value,
@@ -75,19 +69,17 @@ StatsFigure figure(const DeliveryTexts& t, const QString& id, const QString& val
                   .zoneId = std::move(zoneId)};
 }
 
-StatsLine line(const DeliveryTexts& t, const QJsonObject& element, const QString& word,
-          std::vector<StatsFigure> figures, std::optional<QString> sub = std::nullopt,
-          std::optional<QString> suffix = std::nullopt) {
-    const QJsonValue userId = element.value(u"userId");
-    const bool courier = userId.isString();
-    QString id = word + u'-' + (courier ? userId.toString() : u"total"_s);
+StatsLine line(const DeliveryTexts& t, const CourierStats& element, const QString& word,
+               std::vector<StatsFigure> figures, std::optional<QString> sub = std::nullopt,
+               std::optional<QString> suffix = std::nullopt) {
+    QString id = word + u'-' + element.userId.value_or(u"total"_s);
     if (suffix)
         id += u'-' + *suffix;
     return StatsLine{.figures = std::move(figures),
-                .id = id,
-                .name = courier ? text(element.value(u"name")) : t.statsTotal(),
-                .sub = std::move(sub),
-                .userId = courier ? std::optional<QString>(userId.toString()) : std::nullopt};
+                     .id = id,
+                     .name = element.userId ? element.name : t.statsTotal(),
+                     .sub = std::move(sub),
+                     .userId = element.userId};
 }
 
 // The line's title in the narrow list and its sheet: the name, and ", " and the zone.
@@ -99,13 +91,13 @@ QString lineTitle(const StatsLine& line) {
 
 // ---- Sections -----------------------------------------------------------------------------------
 
-std::vector<StatsSection> statsSections(const QJsonObject& data, const DeliveryTexts& t) {
-    QJsonArray elements = data.value(u"couriers").toArray();
-    if (elements.isEmpty())
+std::vector<StatsSection> statsSections(const CourierStatsReport& data, const DeliveryTexts& t) {
+    if (data.couriers.isEmpty())
         return {};
+    QList<CourierStats> elements = data.couriers;
     if (elements.size() > 1)
-        elements.append(data.value(u"total").toObject());
-    const bool earnings = data.value(u"earningsVisible") == QJsonValue(true);
+        elements.append(data.total);
+    const bool earnings = data.earningsVisible;
     const TabroStrings& kit = t.common();
     const QString dash = t.noData();
     std::vector<StatsSection> sections{
@@ -121,80 +113,65 @@ std::vector<StatsSection> statsSections(const QJsonObject& data, const DeliveryT
         sections[0].columns.append(u"EARNINGS"_s);
         sections[1].columns.append(u"EARNINGS"_s);
     }
-    for (const QJsonValue& value : elements) {
-        const QJsonObject e = value.toObject();
-        const QJsonObject main = e.value(u"main").toObject();
+    for (const CourierStats& e : elements) {
         std::vector<StatsFigure> mainFigures{
-            figure(t, u"DELIVERED"_s, count(main.value(u"deliveries")), u"DELIVERED"_s),
-            figure(t, u"REVENUE"_s, money(main.value(u"revenue")), u"DELIVERED"_s)};
+            figure(t, u"DELIVERED"_s, countText(e.deliveries), u"DELIVERED"_s),
+            figure(t, u"REVENUE"_s, amountText(e.revenue), u"DELIVERED"_s)};
         if (earnings)
-            mainFigures.push_back(figure(t, u"EARNINGS"_s, money(main.value(u"earnings")), u"EARNINGS"_s));
+            mainFigures.push_back(figure(t, u"EARNINGS"_s, amountText(e.earnings), u"EARNINGS"_s));
         sections[0].lines.push_back(line(t, e, u"main"_s, std::move(mainFigures)));
 
-        for (const QJsonValue& zoneValue : main.value(u"zones").toArray()) {
-            const QJsonObject zone = zoneValue.toObject();
-            const QJsonValue zoneIdValue = zone.value(u"zoneId");
-            const bool outside = zoneIdValue.isNull() || zoneIdValue.isUndefined();
-            const QString zoneId = outside ? u"NONE"_s : text(zoneIdValue);
-            const QString name = text(zone.value(u"name"));
-            const qint64 manual = zone.value(u"manualPrice").toInteger(0);
+        for (const CourierZoneStats& zone : e.zones) {
+            const QString zoneId = zone.zoneId.value_or(u"NONE"_s);
+            const qint64 manual = zone.manualPrice.value_or(0);
             std::vector<StatsFigure> zoneFigures{
-                figure(t, u"ZONE"_s, manual >= 1 ? t.zoneManualCount(name, QString::number(manual)) : name),
-                figure(t, u"DELIVERED"_s, count(zone.value(u"orders")), u"DELIVERED"_s, zoneId),
-                figure(t, u"REVENUE"_s, money(zone.value(u"revenue")), u"DELIVERED"_s, zoneId)};
+                figure(t, u"ZONE"_s,
+                       manual >= 1 ? t.zoneManualCount(zone.name, QString::number(manual)) : zone.name),
+                figure(t, u"DELIVERED"_s, countText(zone.orders), u"DELIVERED"_s, zoneId),
+                figure(t, u"REVENUE"_s, amountText(zone.revenue), u"DELIVERED"_s, zoneId)};
             if (earnings)
                 zoneFigures.push_back(
-                    figure(t, u"EARNINGS"_s, money(zone.value(u"earnings")), u"EARNINGS"_s, zoneId));
+                    figure(t, u"EARNINGS"_s, amountText(zone.earnings), u"EARNINGS"_s, zoneId));
             sections[1].lines.push_back(
-                line(t, e, u"zone"_s, std::move(zoneFigures), name, outside ? u"none"_s : zoneId));
+                line(t, e, u"zone"_s, std::move(zoneFigures), zone.name, zone.zoneId ? zoneId : u"none"_s));
         }
 
-        const QJsonObject time = e.value(u"time").toObject();
-        const QJsonValue ride = time.value(u"avgRideMinutes");
         sections[2].lines.push_back(
             line(t, e, u"time"_s,
-                 {figure(t, u"AVG_RIDE"_s, ride.isDouble() ? kit.durationDecimal(text(ride)) : dash,
+                 {figure(t, u"AVG_RIDE"_s, e.avgRideMinutes ? kit.durationDecimal(*e.avgRideMinutes) : dash,
                          u"DELIVERED"_s),
-                  figure(t, u"LATE"_s, count(time.value(u"late")), u"LATE"_s),
-                  figure(t, u"LATE_GUEST"_s, count(time.value(u"lateForGuest")), u"LATE_GUEST"_s)}));
+                  figure(t, u"LATE"_s, countText(e.late), u"LATE"_s),
+                  figure(t, u"LATE_GUEST"_s, countText(e.lateForGuest), u"LATE_GUEST"_s)}));
 
-        const QJsonObject cash = e.value(u"cash").toObject();
         sections[3].lines.push_back(
             line(t, e, u"cash"_s,
-                 {figure(t, u"CASH_START"_s, money(cash.value(u"start")), u"CASH_END"_s),
-                  figure(t, u"CASH_ACCEPTED"_s, money(cash.value(u"accepted")), u"CASH_ACCEPTED"_s),
-                  figure(t, u"CASH_HANDED"_s, money(cash.value(u"handedOver")), u"CASH_HANDED"_s),
-                  figure(t, u"CASH_END"_s, money(cash.value(u"end")), u"CASH_END"_s)}));
+                 {figure(t, u"CASH_START"_s, amountText(e.cashStart), u"CASH_END"_s),
+                  figure(t, u"CASH_ACCEPTED"_s, amountText(e.cashAccepted), u"CASH_ACCEPTED"_s),
+                  figure(t, u"CASH_HANDED"_s, amountText(e.cashHandedOver), u"CASH_HANDED"_s),
+                  figure(t, u"CASH_END"_s, amountText(e.cashEnd), u"CASH_END"_s)}));
 
-        const QJsonObject returns = e.value(u"returns").toObject();
         std::vector<StatsFigure> returnFigures{
-            figure(t, u"NOT_DELIVERED"_s, count(returns.value(u"notDelivered")), u"NOT_DELIVERED"_s)};
-        for (const QJsonValue& kindValue : returns.value(u"byKind").toArray()) {
-            const QJsonObject k = kindValue.toObject();
-            const QString kind = text(k.value(u"kind"));
-            returnFigures.push_back(StatsFigure{.id = u"KIND_"_s + kind,
-                                           .label = t.notDeliveredKind(kind).value_or(text(k.value(u"name"))),
-                                           .value = count(k.value(u"count")),
-                                           .metric = u"NOT_DELIVERED"_s,
-                                           .kind = kind});
-        }
-        returnFigures.push_back(
-            figure(t, u"CANCELLED"_s, count(returns.value(u"cancelledAfterAssign")), u"CANCELLED"_s));
+            figure(t, u"NOT_DELIVERED"_s, countText(e.notDelivered), u"NOT_DELIVERED"_s)};
+        for (const CourierReturnKind& k : e.returnsByKind)
+            returnFigures.push_back(StatsFigure{.id = u"KIND_"_s + k.kind,
+                                                .label = t.notDeliveredKind(k.kind).value_or(k.name),
+                                                .value = countText(k.count),
+                                                .metric = u"NOT_DELIVERED"_s,
+                                                .kind = k.kind});
+        returnFigures.push_back(figure(t, u"CANCELLED"_s, countText(e.cancelledAfterAssign), u"CANCELLED"_s));
         sections[4].lines.push_back(line(t, e, u"returns"_s, std::move(returnFigures)));
 
-        const QJsonObject shifts = e.value(u"shifts").toObject();
-        const QJsonValue perHour = shifts.value(u"deliveriesPerHour");
-        sections[5].lines.push_back(line(
-            t, e, u"shifts"_s,
-            {figure(t, u"SHIFTS"_s, count(shifts.value(u"shifts")), u"SHIFTS"_s),
-             figure(t, u"HOURS"_s, kit.duration(int(shifts.value(u"minutes").toInteger())), u"SHIFTS"_s),
-             figure(t, u"PER_HOUR"_s, perHour.isDouble() ? decimalText(text(perHour)) : dash, u"SHIFTS"_s)}));
+        sections[5].lines.push_back(
+            line(t, e, u"shifts"_s,
+                 {figure(t, u"SHIFTS"_s, countText(e.shifts), u"SHIFTS"_s),
+                  figure(t, u"HOURS"_s, kit.duration(clampedInt(e.shiftMinutes.value_or(0))), u"SHIFTS"_s),
+                  figure(t, u"PER_HOUR"_s, e.deliveriesPerHour ? decimalText(*e.deliveriesPerHour) : dash,
+                         u"SHIFTS"_s)}));
 
-        const QJsonObject other = e.value(u"other").toObject();
         sections[6].lines.push_back(
             line(t, e, u"other"_s,
-                 {figure(t, u"TRIPS"_s, count(other.value(u"trips")), u"BATCHED"_s),
-                  figure(t, u"TRIP_ORDERS"_s, count(other.value(u"tripOrders")), u"BATCHED"_s)}));
+                 {figure(t, u"TRIPS"_s, countText(e.trips), u"BATCHED"_s),
+                  figure(t, u"TRIP_ORDERS"_s, countText(e.tripOrders), u"BATCHED"_s)}));
     }
     return sections;
 }
@@ -267,6 +244,8 @@ StatsScreen::StatsScreen(BusinessController& controller, std::chrono::millisecon
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_page);
     connect(_loader, &ReportLoader::changed, this, [this] {
+        _report =
+            _loader->data() ? std::optional(CourierStatsReport::fromJson(*_loader->data())) : std::nullopt;
         _builtWide.reset();
         _sections();
     });
@@ -283,12 +262,8 @@ QCoro::Task<QJsonObject> StatsScreen::fetch(ReportFilter filter) {
               std::optional<QString> courier) -> QCoro::Task<QJsonObject> {
         auto reportCall = CourierStatsApi(c).courierReport(std::move(f), std::move(courier));
         QJsonObject answer = co_await self.step(reportCall);
-        for (const QJsonValue& value : answer.value(u"couriers").toArray()) {
-            const QJsonObject courierObject = value.toObject();
-            const QJsonValue id = courierObject.value(u"userId");
-            if (id.isString())
-                self->_names.insert(id.toString(), text(courierObject.value(u"name")));
-        }
+        for (const auto& [id, name] : CourierStatsReport::courierNames(answer))
+            self->_names.insert(id, name);
         self->refreshBar();
         co_return answer;
     }(TabroOwnerWatch(this), controller(), std::move(filter), _courier);
@@ -383,16 +358,15 @@ void StatsScreen::resizeEvent(QResizeEvent* event) {
 void StatsScreen::retranslate() {
     refreshBar();
     _bar->setNote(Strings::of(this).delivery().statsNote());
-    const std::optional<QJsonObject>& data = _loader->data();
-    if (!data)
+    if (!_report)
         return;
     const bool wide = reportWide(this);
     if (_builtWide != wide) {
         _sections();
         return;
     }
-    _shown = statsSections(*data, Strings::of(this).delivery());
-    const bool earnings = data->value(u"earningsVisible") == QJsonValue(true);
+    _shown = statsSections(*_report, Strings::of(this).delivery());
+    const bool earnings = _report->earningsVisible;
     if (!_parts.retext([&] { _drawSections(wide, earnings); }))
         _sections();
 }
@@ -407,14 +381,13 @@ void StatsScreen::_sections() {
     tabroEmptyLayout(_bodyColumn);
     _shown.clear();
     _parts.clear();
-    const std::optional<QJsonObject>& data = _loader->data();
-    _body->setVisible(data.has_value());
-    if (!data)
+    _body->setVisible(_report.has_value());
+    if (!_report)
         return;
     const bool wide = reportWide(this);
     _builtWide = wide;
-    _shown = statsSections(*data, Strings::of(this).delivery());
-    const bool earnings = data->value(u"earningsVisible") == QJsonValue(true);
+    _shown = statsSections(*_report, Strings::of(this).delivery());
+    const bool earnings = _report->earningsVisible;
     _parts.draw([&] { _drawSections(wide, earnings); });
 }
 
@@ -691,63 +664,60 @@ void ItemsSheet::openOrder(std::optional<QString> orderId) {
     rebuild();
 }
 
-ReportRow ItemsSheet::_row(const QJsonObject& item, const DeliveryTexts& t, const QString& metric,
+ReportRow ItemsSheet::_row(const CourierStatsItem& item, const DeliveryTexts& t, const QString& metric,
                            bool showCourier, std::function<void(QString)> open) {
-    const QString kind = text(item.value(u"kind"));
     const TabroStrings& kit = t.common();
     QString title;
     QStringList parts;
     QString value;
     std::optional<QString> opens;
     const auto add = [&parts](const std::optional<QString>& part) {
-        if (part)
-            parts.append(*part);
+        if (const std::optional<QString> shown = filled(part))
+            parts.append(*shown);
     };
-    const auto orderTitle = [&t](const QJsonValue& number) {
-        return t.statsOrder(int(number.toInteger(number.toString().toInt())));
-    };
-    if (kind == u"SHIFT") {
-        title = t.shiftLabel() + u' ' + isoDayText(text(item.value(u"date")));
-        parts.append(hm(text(item.value(u"at"))) + u'-' + hm(text(item.value(u"until"))));
-        add(optionalText(item.value(u"restaurantName")));
-        value = kit.duration(int(item.value(u"minutes").toInteger()));
-    } else if (kind == u"CASH_START") {
+    const QString orderTitle = t.statsOrder(clampedInt(item.orderNo.value_or(0)));
+    const auto moment = [](const std::optional<QDateTime>& at) { return at ? QVariant(*at) : QVariant(); };
+    if (item.kind == u"SHIFT") {
+        title = t.shiftLabel() + u' ' + isoDayText(item.date);
+        parts.append(hm(item.at) + u'-' + hm(item.until));
+        add(item.restaurantName);
+        value = kit.duration(clampedInt(item.minutes.value_or(0)));
+    } else if (item.kind == u"CASH_START") {
         title = t.cashStart();
-        parts.append(isoDayText(text(item.value(u"date"))));
-        value = money(item.value(u"amount"));
-    } else if (kind == u"CASH") {
-        const QString amount = text(item.value(u"amount"));
-        if (optionalText(item.value(u"orderNo")))
-            title = orderTitle(item.value(u"orderNo"));
-        else if (amount.startsWith(u'-') || metric == u"CASH_HANDED")
+        parts.append(isoDayText(item.date));
+        value = amountText(item.amount);
+    } else if (item.kind == u"CASH") {
+        if (item.orderNo)
+            title = orderTitle;
+        else if (item.amount.value_or(QString()).startsWith(u'-') || metric == u"CASH_HANDED")
             title = t.handedOverLabel();
         else
             title = t.cashIn();
-        parts.append(dmyHm(text(item.value(u"at"))));
-        add(optionalText(item.value(u"restaurantName")));
-        add(optionalText(item.value(u"reason")));
-        value = money(item.value(u"amount"));
-        opens = optionalText(item.value(u"orderId"));
+        parts.append(dmyHm(moment(item.at)));
+        add(item.restaurantName);
+        add(item.reason);
+        value = amountText(item.amount);
+        opens = filled(item.orderId);
     } else {
-        title = orderTitle(item.value(u"orderNo"));
-        parts.append(isoDayText(text(item.value(u"date"))));
-        add(optionalText(item.value(u"zoneName")));
-        const QJsonValue manual = item.value(u"deliveryFeeManual");
-        if (manual.isObject())
-            parts.append(t.manualPriceOf(money(manual[u"amount"]), text(manual[u"reason"])));
-        add(optionalText(item.value(u"restaurantName")));
-        if (const std::optional<QString> ride = optionalText(item.value(u"rideMinutes")))
+        title = orderTitle;
+        parts.append(isoDayText(item.date));
+        add(item.zoneName);
+        if (item.deliveryFeeManual)
+            parts.append(
+                t.manualPriceOf(amountText(item.deliveryFeeManual->amount), item.deliveryFeeManual->reason));
+        add(item.restaurantName);
+        if (const std::optional<QString> ride = filled(item.rideMinutes))
             parts.append(t.rideOf(kit.durationDecimal(*ride)));
         const bool earnings = metric == u"EARNINGS";
-        if (earnings && optionalText(item.value(u"earnings")))
-            parts.append(t.earningsOf(money(item.value(u"earnings"))));
-        add(optionalText(item.value(u"reason")));
-        value = earnings ? money(item.value(u"earnings")) : money(item.value(u"amount"));
-        opens = optionalText(item.value(u"orderId"));
+        if (earnings && filled(item.earnings))
+            parts.append(t.earningsOf(amountText(item.earnings)));
+        add(item.reason);
+        value = earnings ? amountText(item.earnings) : amountText(item.amount);
+        opens = filled(item.orderId);
     }
     if (showCourier)
-        add(optionalText(item.value(u"courierName")));
-    ReportRow row{.id = u"item-"_s + kind + u'-' + text(item.value(u"id")),
+        add(item.courierName);
+    ReportRow row{.id = u"item-"_s + item.kind + u'-' + item.id,
                   .title = title,
                   .subtitle = parts.join(kDot),
                   .value = value};
@@ -800,7 +770,7 @@ void ItemsSheet::rebuild() {
             column->addWidget(note);
         } else {
             if (_rows.empty())
-                for (const QJsonObject& item : *_items)
+                for (const CourierStatsItem& item : *_items)
                     _rows.push_back(_row(item, t, _params.metric, _params.showCourier,
                                          [this](const QString& id) { openOrder(id); }));
             _list = new ReportRowList(_rows, true);
@@ -808,7 +778,7 @@ void ItemsSheet::rebuild() {
             // The rows in the new words, in the same list: its current row and the scroll stay.
             retextOnLanguage(_list, [this, list = _list] {
                 _rows.clear();
-                for (const QJsonObject& item : *_items)
+                for (const CourierStatsItem& item : *_items)
                     _rows.push_back(_row(item, Strings::of(this).delivery(), _params.metric, _params.showCourier,
                                          [this](const QString& id) { openOrder(id); }));
                 list->reset(_rows, true);

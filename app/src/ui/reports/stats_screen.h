@@ -4,6 +4,7 @@
 // batched trips. Every figure opens the orders, shifts or cash operations it is made of; the
 // report narrows to one courier, saves as the server's CSV and reloads itself quietly.
 
+#include "state/courier_stats_records.h"
 #include "state/report_filter.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
@@ -63,7 +64,7 @@ struct StatsSection {
 };
 
 // The seven sections of an answer with couriers, in their order; none without couriers.
-std::vector<StatsSection> statsSections(const QJsonObject& data, const DeliveryTexts& t);
+std::vector<StatsSection> statsSections(const CourierStatsReport& data, const DeliveryTexts& t);
 // The kind figures of a returns line as one text: "label value · label value".
 QString _kinds(const StatsLine& line);
 
@@ -116,6 +117,8 @@ private:
     QPointer<QWidget> _self;
     std::optional<QString> _courier;
     QMap<QString, QString> _names;
+    // The shown answer, read once when it came.
+    std::optional<CourierStatsReport> _report;
     QTimer* _timer;
     ReportLoader* _loader;
     ReportPage* _page;
@@ -148,7 +151,7 @@ class ItemsSheet : public TabroControl {
 public:
     explicit ItemsSheet(ItemsSheetParams params, QWidget* parent = nullptr);
     const ItemsSheetParams& params() const { return _params; }
-    const std::optional<QList<QJsonObject>>& items() const { return _items; }
+    const std::optional<QList<CourierStatsItem>>& items() const { return _items; }
     const std::optional<QString>& error() const { return _error; }
     const std::optional<QString>& orderId() const { return _orderId; }
     const std::vector<ReportRow>& rows() const { return _rows; }
@@ -156,7 +159,7 @@ public:
     QScrollArea* scrollArea() const { return _scroll; }
     void openOrder(std::optional<QString> orderId);
     // One item as a list row; open: the order it opens, none for an item that opens nothing.
-    static ReportRow _row(const QJsonObject& item, const DeliveryTexts& t, const QString& metric,
+    static ReportRow _row(const CourierStatsItem& item, const DeliveryTexts& t, const QString& metric,
                           bool showCourier, std::function<void(QString)> open);
 
 protected:
@@ -168,7 +171,7 @@ private:
     void rebuild();
 
     ItemsSheetParams _params;
-    std::optional<QList<QJsonObject>> _items;
+    std::optional<QList<CourierStatsItem>> _items;
     std::optional<QString> _error;
     std::optional<QString> _orderId;
     std::vector<ReportRow> _rows;

@@ -1,0 +1,25 @@
+#include "state/company_settings_record.h"
+
+#include "state/loose_fields.h"
+
+using namespace Qt::StringLiterals;
+
+CompanySettings CompanySettings::fromJson(const QJsonObject& json) {
+    return {.networkName = looseString(json, "networkName"_L1),
+            .networkNameKk = looseString(json, "networkNameKk"_L1),
+            .discountOverPromotion = looseOptString(json, "discountOverPromotion"_L1),
+            .shiftCloseCheck = looseTrue(json.value("shiftCloseCheck"_L1))};
+}
+
+QJsonObject CompanySettings::changes(const std::optional<QString>& networkNameKk,
+                                     const std::optional<QString>& discountOverPromotion,
+                                     std::optional<bool> shiftCloseCheck) {
+    QJsonObject body;
+    if (networkNameKk)
+        body.insert(u"networkNameKk"_s, *networkNameKk);
+    if (discountOverPromotion)
+        body.insert(u"discountOverPromotion"_s, *discountOverPromotion);
+    if (shiftCloseCheck)
+        body.insert(u"shiftCloseCheck"_s, *shiftCloseCheck);
+    return body;
+}

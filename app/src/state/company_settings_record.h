@@ -1,0 +1,25 @@
+#pragma once
+// The network's company settings (GET /company-settings and the answer of a change), as far as
+// the receipt settings read them. Read once; a member of another type reads as absent.
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+struct CompanySettings {
+    QString networkName;
+    // Empty: the Russian name is printed.
+    QString networkNameKk;
+    // "ALLOW", "CONFIRM", "DENY" or as it came; none when absent.
+    std::optional<QString> discountOverPromotion;
+    // Only a JSON true switches it on.
+    bool shiftCloseCheck = false;
+
+    static CompanySettings fromJson(const QJsonObject& json);
+    // The changes a save sends: only the members given.
+    static QJsonObject changes(const std::optional<QString>& networkNameKk,
+                               const std::optional<QString>& discountOverPromotion = std::nullopt,
+                               std::optional<bool> shiftCloseCheck = std::nullopt);
+    bool operator==(const CompanySettings&) const = default;
+};
