@@ -93,12 +93,13 @@ QString textOf(const GeoTile& tile) {
 }
 
 std::vector<QString> readTexts(int offset) {
-    const QJsonObject given = run(signedIn().controller().addressCheck(std::nullopt, offset));
+    const AddressCheck given =
+        AddressCheck::fromJson(run(signedIn().controller().addressCheck(std::nullopt, offset)));
     std::vector<QString> texts;
     const DeliveryTexts& t = appStrings().delivery();
-    for (const QJsonValue& v : given.value(u"issues").toArray())
+    for (const AddressCheckIssue& issue : given.issues)
         texts.push_back(
-            textOf(AddressCheckScreen::_issueTile(v.toObject(), kOsmSiteDefault, t, [](const QString&) {})));
+            textOf(AddressCheckScreen::_issueTile(issue, kOsmSiteDefault, t, [](const QString&) {})));
     return texts;
 }
 

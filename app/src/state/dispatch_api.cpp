@@ -40,11 +40,6 @@ template <class Record> QCoro::Task<QList<Record>> readItems(QCoro::Task<QJsonVa
     co_return out;
 }
 
-QCoro::Task<QJsonObject> readObject(QCoro::Task<QJsonValue> call) {
-    const QJsonValue answer = co_await std::move(call);
-    co_return answerObject(answer);
-}
-
 QCoro::Task<void> dropAnswer(QCoro::Task<QJsonValue> call) {
     co_await std::move(call);
 }
@@ -100,16 +95,16 @@ QCoro::Task<void> DispatchApi::sellToStaff(QString orderId, QString staffUserId,
     return dropAnswer(_c.api().post(apiPath({u"orders"_s, orderId, u"sell-to-staff"_s}), body));
 }
 
-QCoro::Task<QJsonObject> DispatchApi::delivery(QString id) const {
-    return readObject(_c.api().get(apiPath({u"deliveries"_s, id})));
+QCoro::Task<Delivery> DispatchApi::delivery(QString id) const {
+    return readRecord<Delivery>(_c.api().get(apiPath({u"deliveries"_s, id})));
 }
 
-QCoro::Task<std::optional<QJsonObject>> DispatchApi::deliveryOfOrder(QString orderId) const {
+QCoro::Task<std::optional<Delivery>> DispatchApi::deliveryOfOrder(QString orderId) const {
     return _deliveryOfOrder(QPointer<CoreApi>(&_c.api()), branchOf(_c), std::move(orderId));
 }
 
-QCoro::Task<std::optional<QJsonObject>> DispatchApi::_deliveryOfOrder(QPointer<CoreApi> api, QString branchId,
-                                                                      QString orderId) {
+QCoro::Task<std::optional<Delivery>> DispatchApi::_deliveryOfOrder(QPointer<CoreApi> api, QString branchId,
+                                                                   QString orderId) {
     const ApiQuery query{
         {u"restaurantId"_s, branchId}, {u"status"_s, u"NOT_DELIVERED"_s}, {u"orderId"_s, orderId}};
     auto listCall = clientOf(api).get(u"/deliveries"_s, query);
@@ -119,7 +114,7 @@ QCoro::Task<std::optional<QJsonObject>> DispatchApi::_deliveryOfOrder(QPointer<C
             continue;
         auto deliveryCall = clientOf(api).get(apiPath({u"deliveries"_s, item.value(u"id").toString()}));
         const QJsonValue answer = co_await std::move(deliveryCall);
-        co_return answerObject(answer);
+        co_return Delivery::fromJson(answerObject(answer));
     }
     co_return std::nullopt;
 }
@@ -158,8 +153,8 @@ QCoro::Task<void> DispatchApi::courierProblem(QString courierUserId, QString rea
                                     QJsonObject{{u"kind"_s, u"VEHICLE"_s}, {u"reason"_s, reason}}));
 }
 
-QCoro::Task<QJsonObject> DispatchApi::autoAssign() const {
-    return readObject(
+QCoro::Task<Distribution> DispatchApi::autoAssign() const {
+    return readRecord<Distribution>(
         _c.api().post(u"/dispatch/auto-assign"_s, QJsonObject{{u"restaurantId"_s, branchOf(_c)}}));
 }
 

@@ -46,9 +46,9 @@ public:
     QCoro::Task<QList<Employee>> employees() const;
     // At half price; no price or amount goes with it.
     QCoro::Task<void> sellToStaff(QString orderId, QString staffUserId, QString reason) const;
-    QCoro::Task<QJsonObject> delivery(QString id) const;
+    QCoro::Task<Delivery> delivery(QString id) const;
     // The branch's not-delivered delivery of the order, or none when the server lists none.
-    QCoro::Task<std::optional<QJsonObject>> deliveryOfOrder(QString orderId) const;
+    QCoro::Task<std::optional<Delivery>> deliveryOfOrder(QString orderId) const;
     // Exactly once per delivery: a retry after a lost answer sends the same key.
     QCoro::Task<void> backOnTheWay(QString deliveryId, QString reason) const;
     QCoro::Task<void> handover(QString deliveryId, QString courierUserId) const;
@@ -65,7 +65,7 @@ public:
     QCoro::Task<void> returnedToBranch(QString deliveryId) const;
 
     // The server distributes the waiting deliveries now; its answer tells what it did.
-    QCoro::Task<QJsonObject> autoAssign() const;
+    QCoro::Task<Distribution> autoAssign() const;
     QCoro::Task<void> setAutoAssign(bool on) const;
     QCoro::Task<void> setPeakMode(bool on) const;
     // Only the changed settings, as the settings sheet hands them.
@@ -79,8 +79,8 @@ public:
 
 private:
     static QCoro::Task<QList<ReturnedOrder>> _returnedOrders(QPointer<CoreApi> api, QString branchId);
-    static QCoro::Task<std::optional<QJsonObject>> _deliveryOfOrder(QPointer<CoreApi> api, QString branchId,
-                                                                    QString orderId);
+    static QCoro::Task<std::optional<Delivery>> _deliveryOfOrder(QPointer<CoreApi> api, QString branchId,
+                                                                 QString orderId);
 
     BusinessController& _c;
 };

@@ -2,6 +2,8 @@
 #include "state/dispatch_models.h"
 
 #include "format/display_forms.h"
+#include "format/json_number.h"
+#include "state/loose_fields.h"
 
 #include <QStringList>
 
@@ -42,7 +44,28 @@ BoardBatch BoardBatch::fromJson(const QJsonObject& json) {
     BoardBatch out;
     out.id = f.text(u"id"_s);
     out.source = f.optText(u"source"_s).value_or(QString());
-    out.explanation = f.optJsonObject(u"explanation"_s).value_or(QJsonObject());
+    out.explanation = BatchExplanation::fromJson(f.optJsonObject(u"explanation"_s).value_or(QJsonObject()));
+    return out;
+}
+
+BatchExplanation BatchExplanation::fromJson(const QJsonObject& json) {
+    BatchExplanation out{.mode = looseString(json, "mode"_L1),
+                         .courier = looseOptString(json, "courier"_L1),
+                         .pairs = looseList(json, "pairs"_L1,
+                                            [](const QJsonObject& pair) {
+                                                return BatchPair{
+                                                    .orderNumber =
+                                                        jsonInteger(pair.value("orderNumber"_L1)).value_or(0),
+                                                    .accepted = looseTrue(pair.value("accepted"_L1)),
+                                                    .reason = looseString(pair, "reason"_L1)};
+                                            }),
+                         .travel = looseString(json, "travel"_L1),
+                         .speed = looseOptString(json, "speed"_L1)};
+    if (const QJsonValue transfer = json.value("transfer"_L1); transfer.isObject())
+        out.transferReason = looseString(transfer.toObject(), "reason"_L1);
+    if (const QJsonValue lead = json.value("lead"_L1); lead.isObject())
+        out.lead = Lead{.orderNumber = jsonInteger(lead.toObject().value("orderNumber"_L1)).value_or(0),
+                        .slackMinutes = looseOptText(lead.toObject(), u"slackMinutes"_s)};
     return out;
 }
 
@@ -184,6 +207,124 @@ ReturnedOrder ReturnedOrder::fromJson(const QJsonObject& json) {
     out.returnReason = f.optText(u"returnReason"_s);
     out.returnOutcome = f.optText(u"returnOutcome"_s);
     out.returnOutcomeReason = f.optText(u"returnOutcomeReason"_s);
+    return out;
+}
+
+namespace {
+// Each entry of a list as its text; "" for an entry that is none.
+QStringList idsOf(const QJsonValue& list) {
+    QStringList ids;
+    for (const QJsonValue& id : list.toArray())
+        ids << (id.isString() ? id.toString() : QString());
+    return ids;
+}
+} // namespace
+
+Distribution Distribution::fromJson(const QJsonObject& json) {
+    const auto note = [](const QJsonObject& entry) {
+        return DistributionNote{.orderNumber = jsonInteger(entry.value("orderNumber"_L1)).value_or(0),
+                                .reason = looseString(entry, "reason"_L1)};
+    };
+    return {.batches = looseList(json, "batches"_L1,
+                                 [](const QJsonObject& batch) {
+                                     return AssignedBatch{.courierUserId =
+                                                              looseString(batch, "courierUserId"_L1),
+                                                          .deliveryIds = idsOf(batch.value("deliveryIds"_L1)),
+                                                          .explanation = BatchExplanation::fromJson(
+                                                              batch.value("explanation"_L1).toObject())};
+                                 }),
+            .split = looseList(json, "split"_L1, note),
+            .waiting = looseList(json, "waiting"_L1, note)};
+}
+
+namespace {
+
+// Whole minutes within int; none for a fraction, a text or a number past int.
+std::optional<int> minutesOf(const QJsonValue& value) {
+    const std::optional<qint64> whole = jsonInteger(value);
+    if (!whole || *whole != clampedInt(*whole))
+        return std::nullopt;
+    return int(*whole);
+}
+
+// The name of a member object such as "courier": {"name": ...}.
+QString nameIn(const QJsonObject& json, QLatin1StringView key) {
+    return looseString(json.value(key).toObject(), "name"_L1);
+}
+
+DeliveryAddress addressOf(const QJsonObject& json) {
+    const QJsonValue point = json.value("point"_L1);
+    return {.canonicalText = looseString(json, "canonicalText"_L1),
+            .text = looseString(json, "text"_L1),
+            .apartment = looseOptText(json, u"apartment"_s),
+            .entrance = looseOptText(json, u"entrance"_s),
+            .floor = looseOptText(json, u"floor"_s),
+            .intercom = looseOptText(json, u"intercom"_s),
+            .intercomStatus = looseOptString(json, "intercomStatus"_L1),
+            .comment = looseString(json, "comment"_L1),
+            .hasPoint = !point.isUndefined() && !point.isNull()};
+}
+
+DeliveryZone zoneOf(const QJsonObject& json) {
+    return {.name = looseString(json, "name"_L1),
+            .color = looseOptString(json, "color"_L1),
+            .fee = looseOptText(json, u"fee"_s),
+            .slaMinutes = minutesOf(json.value("slaMinutes"_L1)),
+            .promisedMinutes = minutesOf(json.value("promisedMinutes"_L1))};
+}
+
+DeliveryPayment paymentOf(const QJsonObject& json) {
+    return {.timing = looseString(json, "timing"_L1),
+            .status = looseString(json, "status"_L1),
+            .intendedMethod = looseString(json, "intendedMethod"_L1),
+            .due = looseOptText(json, u"due"_s),
+            .total = looseOptText(json, u"total"_s),
+            .changeFrom = looseOptText(json, u"changeFrom"_s)};
+}
+
+} // namespace
+
+Delivery Delivery::fromJson(const QJsonObject& json) {
+    const QJsonValue returnedAt = json.value("returnedToBranchAt"_L1);
+    Delivery out{.id = looseString(json, "id"_L1),
+                 .orderNumber = jsonInteger(json.value("orderNumber"_L1)),
+                 .lateMinutes = jsonInteger(json.value("lateMinutes"_L1)),
+                 .orderSource = looseString(json, "orderSource"_L1),
+                 .createdAt = looseInstant(json.value("createdAt"_L1)),
+                 .restaurantName = looseString(json, "restaurantName"_L1),
+                 .status = looseString(json, "status"_L1),
+                 .notDeliveredKind = looseOptString(json, "notDeliveredKind"_L1),
+                 .notDeliveredReason = looseOptString(json, "notDeliveredReason"_L1),
+                 .notDeliveredAt = looseInstant(json.value("notDeliveredAt"_L1)),
+                 .returnedToBranch = !returnedAt.isUndefined() && !returnedAt.isNull(),
+                 .address = addressOf(json.value("address"_L1).toObject()),
+                 .customerName = looseString(json, "customerName"_L1),
+                 .customerPhone = looseString(json, "customerPhone"_L1),
+                 .comment = looseString(json, "comment"_L1),
+                 .payment = paymentOf(json.value("payment"_L1).toObject()),
+                 .courierName = nameIn(json, "courier"_L1),
+                 .slaDueAt = looseInstant(json.value("slaDueAt"_L1)),
+                 .promisedDueAt = looseInstant(json.value("promisedDueAt"_L1)),
+                 .items = looseList(json, "items"_L1,
+                                    [](const QJsonObject& item) {
+                                        return DeliveryItem{.name = looseString(item, "name"_L1),
+                                                            .quantity = looseText(item, u"quantity"_s)};
+                                    }),
+                 .history = looseList(json, "history"_L1, [](const QJsonObject& entry) {
+                     return DeliveryHistoryEntry{.occurredAt = looseInstant(entry.value("occurredAt"_L1)),
+                                                 .to = looseString(entry, "to"_L1),
+                                                 .courierName = nameIn(entry, "courier"_L1),
+                                                 .reason = looseString(entry, "reason"_L1)};
+                 })};
+    if (const QJsonValue zone = json.value("zone"_L1); zone.isObject())
+        out.zone = zoneOf(zone.toObject());
+    if (const QJsonValue handover = json.value("handover"_L1); handover.isObject()) {
+        const QJsonObject h = handover.toObject();
+        out.handover = DeliveryHandover{.fromName = nameIn(h, "from"_L1),
+                                        .toName = nameIn(h, "to"_L1),
+                                        .reason = looseString(h, "reason"_L1),
+                                        .status = looseString(h, "status"_L1)};
+    }
     return out;
 }
 

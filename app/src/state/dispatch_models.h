@@ -1,7 +1,8 @@
 #pragma once
 // The dispatch board's typed records: the board with its cards, couriers and batches, the
 // orders that came back from delivery and the staff a returned order can be sold to. The reader
-// fails the whole answer on a missing key.
+// fails the whole answer on a missing key. The delivery the card shows is read as far as it
+// goes instead: a member of another type reads as none, so one odd field never hides the card.
 
 #include "state/model_reader.h"
 
@@ -9,6 +10,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -45,13 +47,48 @@ struct CourierSettlement {
     static CourierSettlement fromJson(const QJsonObject& json);
 };
 
+// One order the server weighed pairing with the batch's lead.
+struct BatchPair {
+    qint64 orderNumber = 0;
+    // Only a JSON true.
+    bool accepted = false;
+    QString reason;
+
+    bool operator==(const BatchPair&) const = default;
+};
+
+// How the server came to build a batch; members it did not send are none or empty.
+struct BatchExplanation {
+    // "FASTEST" or another code, as it came.
+    QString mode;
+    // Present when "transfer" is an object: its reason ("" when it gives none).
+    std::optional<QString> transferReason;
+    // Present when "lead" is an object.
+    struct Lead {
+        qint64 orderNumber = 0;
+        // Decimal minutes as the server wrote them.
+        std::optional<QString> slackMinutes;
+
+        bool operator==(const Lead&) const = default;
+    };
+    std::optional<Lead> lead;
+    std::optional<QString> courier;
+    QList<BatchPair> pairs;
+    // "ROADS" or another code.
+    QString travel;
+    std::optional<QString> speed;
+
+    bool operator==(const BatchExplanation&) const = default;
+    static BatchExplanation fromJson(const QJsonObject& json);
+};
+
 struct BoardBatch {
     bool operator==(const BoardBatch&) const = default;
 
     QString id;
     // "AUTO" for a batch the server formed.
     QString source;
-    QJsonObject explanation;
+    BatchExplanation explanation;
 
     static BoardBatch fromJson(const QJsonObject& json);
 };
@@ -183,6 +220,143 @@ struct ReturnedOrder {
     bool operator==(const ReturnedOrder&) const = default;
 
     static ReturnedOrder fromJson(const QJsonObject& json);
+};
+
+// ---- The server's distribution -------------------------------------------------------------
+
+// A batch the distribution formed.
+struct AssignedBatch {
+    QString courierUserId;
+    // In their order; "" for an entry that is no text.
+    QStringList deliveryIds;
+    BatchExplanation explanation;
+
+    bool operator==(const AssignedBatch&) const = default;
+};
+
+// An order split off a batch, or one left waiting.
+struct DistributionNote {
+    // A whole number; 0 when absent or of another type.
+    qint64 orderNumber = 0;
+    // For a waiting order "NO_COURIER" or another code, as it came.
+    QString reason;
+
+    bool operator==(const DistributionNote&) const = default;
+};
+
+// What POST /dispatch/auto-assign did.
+struct Distribution {
+    QList<AssignedBatch> batches;
+    QList<DistributionNote> split;
+    QList<DistributionNote> waiting;
+
+    bool operator==(const Distribution&) const = default;
+    static Distribution fromJson(const QJsonObject& json);
+};
+
+// ---- Delivery card ---------------------------------------------------------------------------
+
+struct DeliveryAddress {
+    QString canonicalText;
+    QString text;
+    // Texts, or a number's digits; none for anything else.
+    std::optional<QString> apartment;
+    std::optional<QString> entrance;
+    std::optional<QString> floor;
+    std::optional<QString> intercom;
+    // A code, as it came.
+    std::optional<QString> intercomStatus;
+    QString comment;
+    // The address has a "point" on the map.
+    bool hasPoint = false;
+
+    bool operator==(const DeliveryAddress&) const = default;
+};
+
+struct DeliveryZone {
+    QString name;
+    std::optional<QString> color;
+    // Decimal text in tenge.
+    std::optional<QString> fee;
+    // Whole minutes within int; none for anything else.
+    std::optional<int> slaMinutes;
+    std::optional<int> promisedMinutes;
+
+    bool operator==(const DeliveryZone&) const = default;
+};
+
+// Codes as they came; amounts are decimal texts in tenge.
+struct DeliveryPayment {
+    QString timing;
+    QString status;
+    QString intendedMethod;
+    std::optional<QString> due;
+    std::optional<QString> total;
+    std::optional<QString> changeFrom;
+
+    bool operator==(const DeliveryPayment&) const = default;
+};
+
+struct DeliveryItem {
+    QString name;
+    // A text, or a number's shortest digits.
+    QString quantity;
+
+    bool operator==(const DeliveryItem&) const = default;
+};
+
+// One change of the delivery's status.
+struct DeliveryHistoryEntry {
+    std::optional<QDateTime> occurredAt;
+    // The status it went to, as it came.
+    QString to;
+    QString courierName;
+    QString reason;
+
+    bool operator==(const DeliveryHistoryEntry&) const = default;
+};
+
+// A courier who cannot finish the delivery passes it on.
+struct DeliveryHandover {
+    QString fromName;
+    QString toName;
+    QString reason;
+    // "OPEN" while offered, or another code.
+    QString status;
+
+    bool operator==(const DeliveryHandover&) const = default;
+};
+
+// One delivery in full, as GET /deliveries/{id} gives it.
+struct Delivery {
+    QString id;
+    std::optional<qint64> orderNumber;
+    std::optional<qint64> lateMinutes;
+    std::optional<DeliveryZone> zone;
+    QString orderSource;
+    std::optional<QDateTime> createdAt;
+    QString restaurantName;
+    // "DELIVERED", "NOT_DELIVERED" or another code.
+    QString status;
+    std::optional<QString> notDeliveredKind;
+    std::optional<QString> notDeliveredReason;
+    std::optional<QDateTime> notDeliveredAt;
+    // "returnedToBranchAt" is given, in whatever form.
+    bool returnedToBranch = false;
+    std::optional<DeliveryHandover> handover;
+    DeliveryAddress address;
+    QString customerName;
+    QString customerPhone;
+    QString comment;
+    DeliveryPayment payment;
+    QString courierName;
+    std::optional<QDateTime> slaDueAt;
+    std::optional<QDateTime> promisedDueAt;
+    QList<DeliveryItem> items;
+    QList<DeliveryHistoryEntry> history;
+
+    bool operator==(const Delivery&) const = default;
+    static Delivery fromJson(const QJsonObject& json);
 };
 
 // A member of staff as the staff sale offers them; no user id without a sign-in.

@@ -471,7 +471,7 @@ private Q_SLOTS:
     void batchWhyCases() {
         QFETCH(QJsonObject, explanation);
         QFETCH(QString, why);
-        QCOMPARE(batchWhy(explanation, Strings::of(nullptr).delivery()), why);
+        QCOMPARE(batchWhy(BatchExplanation::fromJson(explanation), Strings::of(nullptr).delivery()), why);
     }
 
     // The batch panel explains an automatic batch and names the dispatcher for others.

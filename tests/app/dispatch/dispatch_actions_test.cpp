@@ -519,7 +519,7 @@ private Q_SLOTS:
             QTRY_COMPARE(shownTitle(), title);
             const DeliveryTexts& d = Strings::of(nullptr).delivery();
             QCOMPARE(qobject_cast<QLabel*>(visibleNamed(u"whyText"_s))->text(),
-                     automatic ? batchWhy(explanation, d)
+                     automatic ? batchWhy(BatchExplanation::fromJson(explanation), d)
                                : u"Ручное решение, сохраняется в истории изменений"_s);
             QCOMPARE(qobject_cast<TabroButton*>(visibleNamed(u"whyClose"_s))->params().label, u"Закрыть"_s);
             pressControl(visibleNamed(u"whyClose"_s));

@@ -81,14 +81,14 @@ private Q_SLOTS:
         typeInto(qobject_cast<QLineEdit*>(visibleNamed(u"reason"_s)), u"Отметил по ошибке"_s);
         pressControl(visibleNamed(u"confirmReason"_s));
         // The stand-in puts the delivery on its way again, and the card reads it so.
-        QTRY_COMPARE(p.screen->card()->loadedDelivery()->value("status").toString(), u"ON_THE_WAY"_s);
+        QTRY_COMPARE(p.screen->card()->loadedDelivery()->status, u"ON_THE_WAY"_s);
         QTRY_VERIFY(!p.find(u"backOnTheWayPanel"_s));
         p.press(u"cardBack"_s);
 
         QTRY_VERIFY(p.shows(u"returned-3084"_s));
         p.press(u"returned-3084"_s);
         QTRY_VERIFY(p.screen->card() && p.screen->card()->loadedDelivery());
-        QCOMPARE(p.screen->card()->loadedDelivery()->value("id").toString(), u"dl-r84"_s);
+        QCOMPARE(p.screen->card()->loadedDelivery()->id, u"dl-r84"_s);
         QVERIFY(p.find(u"notBackYet"_s));
         QVERIFY(p.find(u"notDelivered"_s));
         p.press(u"cardBack"_s);

@@ -394,8 +394,8 @@ private Q_SLOTS:
         QTRY_COMPARE(screen->_issues.size(), 200);
         QCOMPARE(p.f->server.count("GET", kCheck), 2);
         QSet<QString> addresses;
-        for (const QJsonObject& each : std::as_const(screen->_issues))
-            addresses.insert(each.value("address").toString());
+        for (const AddressCheckIssue& each : std::as_const(screen->_issues))
+            addresses.insert(each.address);
         QCOMPARE(addresses.size(), 200);
     }
 
@@ -425,9 +425,9 @@ private Q_SLOTS:
         problem.insert("address", "ул. Абая, 1");
         problem.insert("fix", "Исправьте");
         QString copied;
-        const GeoTile tile =
-            AddressCheckScreen::_issueTile(problem, kOsmSiteDefault, appStrings().delivery(),
-                                           [&copied](const QString& given) { copied = given; });
+        const GeoTile tile = AddressCheckScreen::_issueTile(
+            AddressCheckIssue::fromJson(problem), kOsmSiteDefault, appStrings().delivery(),
+            [&copied](const QString& given) { copied = given; });
         QStringList lines{appStrings().delivery().checkKind(problem.value("kind").toString()),
                           u"Исправьте"_s};
         if (!link.isEmpty())

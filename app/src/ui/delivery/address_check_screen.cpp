@@ -1,5 +1,6 @@
 #include "ui/delivery/address_check_screen.h"
 
+#include "format/json_number.h"
 #include "i18n/strings.h"
 #include "native/tabro_clipboard.h"
 #include "state/business_controller.h"
@@ -15,7 +16,6 @@
 #include "widgets/tabro_spinner.h"
 
 #include <QAbstractButton>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -186,13 +186,14 @@ void AddressCheckScreen::_load(bool more) {
                 _site = withSlash(site.value_or(kOsmSiteDefault));
             }
             auto checkCall = c->addressCheck(kind, offset);
-            const QJsonObject answer = co_await ticket.step(checkCall);
+            const QJsonObject given = co_await ticket.step(checkCall);
+            AddressCheck answer = AddressCheck::fromJson(given);
             const int from = more ? int(_issues.size()) : 0;
             if (!more)
                 _issues.clear();
-            for (const QJsonValue& issue : answer.value(u"issues"_s).toArray())
-                _issues.append(issue.toObject());
-            _data = answer;
+            _issues.append(std::move(answer.issues));
+            answer.issues.clear();
+            _data = std::move(answer);
             _error = nullptr;
             _show(from);
         } catch (const TabroFlowEnded&) {
@@ -211,39 +212,37 @@ void AddressCheckScreen::_choose(std::optional<QString> kind) {
     _load();
 }
 
-QString AddressCheckScreen::_link(const QJsonObject& issue, const QString& site) {
-    if (const QString given = geoText(issue.value(u"osmUrl"_s)); !given.isEmpty())
-        return given;
-    const QJsonObject point = issue.value(u"point"_s).toObject();
-    const QString lat = geoText(point.value(u"lat"_s));
-    const QString lng = geoText(point.value(u"lng"_s));
+QString AddressCheckScreen::_link(const AddressCheckIssue& issue, const QString& site) {
+    if (!issue.osmUrl.isEmpty())
+        return issue.osmUrl;
+    const QString& lat = issue.lat;
+    const QString& lng = issue.lng;
     if (lat.isEmpty() || lng.isEmpty())
         return {};
     return site + u"?mlat="_s + lat + u"&mlon="_s + lng + u"#map=19/"_s + lat + u'/' + lng;
 }
 
-GeoTile AddressCheckScreen::_issueTile(const QJsonObject& issue, const QString& site, const DeliveryTexts& t,
+GeoTile AddressCheckScreen::_issueTile(const AddressCheckIssue& issue, const QString& site,
+                                       const DeliveryTexts& t,
                                        std::function<void(const QString& link)> copy) {
-    const QString kind = geoText(issue.value(u"kind"_s));
+    const QString& kind = issue.kind;
     const QString link = _link(issue, site);
     QStringList lines{t.checkKind(kind)};
-    if (const QString query = geoText(issue.value(u"query"_s)); !query.isEmpty())
-        lines << t.query(query);
-    if (const QString distance = geoText(issue.value(u"distanceM"_s)); !distance.isEmpty())
-        lines << t.meters(distance);
-    lines << geoText(issue.value(u"fix"_s));
+    if (!issue.query.isEmpty())
+        lines << t.query(issue.query);
+    if (!issue.distanceM.isEmpty())
+        lines << t.meters(issue.distanceM);
+    lines << issue.fix;
     if (!link.isEmpty())
         lines << link;
     if (kind.startsWith(u"POINT_"_s)) {
-        const QString found = geoText(issue.value(u"found"_s));
-        for (const QString& element : found.split(u' ', Qt::SkipEmptyParts)) {
+        for (const QString& element : issue.found.split(u' ', Qt::SkipEmptyParts)) {
             const QChar letter = element.at(0);
             const QString type = letter == u'w' ? u"way"_s : letter == u'r' ? u"relation"_s : u"node"_s;
             lines << site + type + u'/' + element.mid(1);
         }
     }
-    GeoTile tile{
-        .key = u"issue-"_s, .title = geoText(issue.value(u"address"_s)), .subtitle = lines.join(u'\n')};
+    GeoTile tile{.key = u"issue-"_s, .title = issue.address, .subtitle = lines.join(u'\n')};
     if (!link.isEmpty()) {
         tile.icon = TabroIcon::named(u"link");
         tile.tooltip = t.copyOsmLink();
@@ -261,17 +260,13 @@ void AddressCheckScreen::_showHeader() {
     if (!_data)
         return;
     const DeliveryTexts& t = Strings::of(this).delivery();
-    const QJsonObject run = _data->value(u"run"_s).toObject();
-    _percent->setText(t.foundShare(geoText(run.value(u"found"_s)), geoText(run.value(u"houses"_s)),
-                                   geoText(run.value(u"percent"_s))));
-    QStringList parts{t.osmData(geoText(run.value(u"build"_s))),
-                      t.tolerance(geoText(run.value(u"toleranceM"_s))),
-                      t.threshold(geoText(run.value(u"minPercent"_s)), run.value(u"passed"_s).toBool())};
-    const QJsonArray previous = _data->value(u"previous"_s).toArray();
-    for (qsizetype i = 0; i < std::min<qsizetype>(3, previous.size()); ++i) {
-        const QJsonObject earlier = previous[i].toObject();
-        parts << t.earlier(geoText(earlier.value(u"build"_s)), geoText(earlier.value(u"percent"_s)));
-    }
+    const AddressCheckRun run = _data->run.value_or(AddressCheckRun());
+    _percent->setText(t.foundShare(run.found, run.houses, run.percent));
+    QStringList parts{t.osmData(run.build), t.tolerance(run.toleranceM),
+                      t.threshold(run.minPercent, run.passed)};
+    const QList<AddressCheckEarlier>& previous = _data->previous;
+    for (qsizetype i = 0; i < std::min<qsizetype>(3, previous.size()); ++i)
+        parts << t.earlier(previous[i].build, previous[i].percent);
     _line->setText(parts.join(u" · "_s));
     QLayout* chips = _chips->layout();
     tabroEmptyLayout(chips);
@@ -284,7 +279,6 @@ void AddressCheckScreen::_showHeader() {
         chips->addWidget(chip);
     };
     add(t.checkAll(), u"kind-all"_s, !_kind, std::nullopt);
-    const QJsonObject counts = run.value(u"counts"_s).toObject();
     // Qt's JSON object keeps its keys sorted, not as the server wrote them: the known kinds
     // come in the order of their list, any others after them.
     static const QStringList known{u"NOT_FOUND"_s,        u"FOUND_ELSEWHERE"_s, u"AMBIGUOUS"_s,
@@ -292,16 +286,17 @@ void AddressCheckScreen::_showHeader() {
                                    u"HOUSE_UNREADABLE"_s, u"DUPLICATE"_s,       u"NAMESAKES"_s,
                                    u"KNOWN_ADDRESS"_s,    u"BASE_NOT_IN_OSM"_s, u"BASE_FAR_FROM_OSM"_s,
                                    u"POINT_PICKED"_s,     u"POINT_UNCERTAIN"_s};
-    QStringList kinds;
+    QList<AddressCheckCount> kinds;
     for (const QString& kind : known)
-        if (counts.contains(kind))
-            kinds << kind;
-    for (const QString& kind : counts.keys())
-        if (!known.contains(kind))
-            kinds << kind;
-    for (const QString& kind : std::as_const(kinds))
-        add(t.labelValue(t.checkKind(kind), geoText(counts.value(kind))), u"kind-"_s + kind, _kind == kind,
-            kind);
+        for (const AddressCheckCount& count : run.counts)
+            if (count.kind == kind)
+                kinds << count;
+    for (const AddressCheckCount& count : run.counts)
+        if (!known.contains(count.kind))
+            kinds << count;
+    for (const AddressCheckCount& count : std::as_const(kinds))
+        add(t.labelValue(t.checkKind(count.kind), count.count), u"kind-"_s + count.kind, _kind == count.kind,
+            count.kind);
 }
 
 void AddressCheckScreen::_show(int from) {
@@ -324,11 +319,11 @@ void AddressCheckScreen::_show(int from) {
 void AddressCheckScreen::apply() {
     if (!_stack)
         return;
-    const bool noRun = _data && !_data->value(u"run"_s).isObject();
+    const bool noRun = _data && !_data->run;
     _stack->setCurrentIndex(!_data ? (_error ? 1 : 0) : (noRun ? 2 : 3));
     if (!_data)
         return;
-    const int total = _data->value(u"total"_s).toInt();
+    const int total = clampedInt(_data->total);
     const int shown = int(_issues.size());
     _more->setLabel(Strings::of(this).delivery().moreIssues(shown, total));
     _more->setVisible(shown < total);

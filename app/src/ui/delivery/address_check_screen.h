@@ -3,9 +3,9 @@
 // last check's share, its history, the problems by kind and the problems themselves page by
 // page, with links to the places on the public map's website where the data can be fixed.
 
+#include "state/address_check_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 
 #include <exception>
@@ -35,15 +35,16 @@ public:
     void _load(bool more = false);
     void _choose(std::optional<QString> kind);
     // The tile of a problem; site: the public map's website, ending in "/".
-    static GeoTile _issueTile(const QJsonObject& issue, const QString& site, const DeliveryTexts& t,
+    static GeoTile _issueTile(const AddressCheckIssue& issue, const QString& site, const DeliveryTexts& t,
                               std::function<void(const QString& link)> copy);
     // The problem's own link: the server's, else the point's; empty for none.
-    static QString _link(const QJsonObject& issue, const QString& site);
+    static QString _link(const AddressCheckIssue& issue, const QString& site);
 
-    std::optional<QJsonObject> _data;
+    // The last answer; its problems are moved on into _issues.
+    std::optional<AddressCheck> _data;
     std::exception_ptr _error;
     std::optional<QString> _kind;
-    QList<QJsonObject> _issues;
+    QList<AddressCheckIssue> _issues;
     GeoTileList* list() const { return _list; }
 
 protected:

@@ -2,12 +2,12 @@
 
 #include "api/api_exception.h"
 #include "format/display_forms.h"
+#include "format/json_number.h"
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/dispatch_api.h"
-#include "state/money.h"
 #include "state/rights_table.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
@@ -28,7 +28,6 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -36,6 +35,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -51,14 +52,10 @@ constexpr int kWideFrom = 1000;
 constexpr int kInfoWidth = 300;
 constexpr int kActionWidth = 320;
 
-QString textOf(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-bool present(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return !value.isUndefined() && !value.isNull();
+// The loaded delivery, or an empty one before it came.
+const Delivery& orNone(const std::optional<Delivery>& delivery) {
+    static const Delivery none;
+    return delivery ? *delivery : none;
 }
 
 QVBoxLayout* column(QWidget* widget, int spacing = 12) {
@@ -70,32 +67,23 @@ QVBoxLayout* column(QWidget* widget, int spacing = 12) {
 
 } // namespace
 
-QString batchWhy(const QJsonObject& explanation, const DeliveryTexts& texts) {
+QString batchWhy(const BatchExplanation& explanation, const DeliveryTexts& texts) {
     QStringList lines;
-    const bool transfer = explanation.value(u"transfer").isObject();
+    const bool transfer = explanation.transferReason.has_value();
     if (transfer)
-        lines << texts.transferredBecause(textOf(explanation.value(u"transfer").toObject(), u"reason"));
-    if (explanation.value(u"mode").toString() == u"FASTEST" && !transfer)
+        lines << texts.transferredBecause(*explanation.transferReason);
+    if (explanation.mode == u"FASTEST" && !transfer)
         lines << texts.modeFastest();
-    if (explanation.value(u"lead").isObject()) {
-        const QJsonObject lead = explanation.value(u"lead").toObject();
-        const QJsonValue slack = lead.value(u"slackMinutes");
-        std::optional<QString> slackText;
-        if (slack.isDouble() || slack.isString())
-            slackText = jsonDecimalText(slack);
-        lines << texts.leadFirst(int(lead.value(u"orderNumber").toInteger()), slackText);
-    }
-    if (explanation.value(u"courier").isString() && !transfer)
-        lines << texts.courierIs(explanation.value(u"courier").toString());
-    for (const QJsonValue& value : explanation.value(u"pairs").toArray()) {
-        const QJsonObject pair = value.toObject();
-        lines << texts.pairWith(int(pair.value(u"orderNumber").toInteger()), pair.value(u"accepted") == QJsonValue(true),
-                                textOf(pair, u"reason"));
-    }
-    if (explanation.value(u"travel").toString() == u"ROADS")
+    if (explanation.lead)
+        lines << texts.leadFirst(clampedInt(explanation.lead->orderNumber), explanation.lead->slackMinutes);
+    if (explanation.courier && !transfer)
+        lines << texts.courierIs(*explanation.courier);
+    for (const BatchPair& pair : explanation.pairs)
+        lines << texts.pairWith(clampedInt(pair.orderNumber), pair.accepted, pair.reason);
+    if (explanation.travel == u"ROADS")
         lines << texts.travelRoads();
-    if (explanation.value(u"speed").isString())
-        lines << texts.speedIs(explanation.value(u"speed").toString());
+    if (explanation.speed)
+        lines << texts.speedIs(*explanation.speed);
     return lines.join(u"; "_s);
 }
 
@@ -121,7 +109,7 @@ void DeliveryCard::setParams(DeliveryCardParams params) {
 
 void DeliveryCard::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        std::optional<QJsonObject> result;
+        std::optional<Delivery> result;
         std::optional<QString> message;
         try {
             if (_params.deliveryId) {
@@ -200,12 +188,12 @@ bool DeliveryCard::event(QEvent* event) {
 }
 
 QString DeliveryCard::_deliveryStatus() const {
-    return _loadedDelivery ? textOf(*_loadedDelivery, u"status") : QString();
+    return _loadedDelivery ? _loadedDelivery->status : QString();
 }
 
 qint64 DeliveryCard::_number() const {
-    if (_loadedDelivery && _loadedDelivery->value(u"orderNumber").isDouble())
-        return _loadedDelivery->value(u"orderNumber").toInteger();
+    if (_loadedDelivery && _loadedDelivery->orderNumber)
+        return *_loadedDelivery->orderNumber;
     if (_params.boardCard)
         return _params.boardCard->orderNumber;
     if (_params.returnedOrder)
@@ -264,8 +252,7 @@ void DeliveryCard::_render() {
             layout->addWidget(subtitle);
         const bool loaded = _loadedDelivery.has_value();
         const bool notDelivered = _params.returnedOrder && loaded &&
-                                  (present(*_loadedDelivery, u"notDeliveredKind") ||
-                                   present(*_loadedDelivery, u"notDeliveredReason"));
+                                  (_loadedDelivery->notDeliveredKind || _loadedDelivery->notDeliveredReason);
         const auto addMain = [&](QVBoxLayout* into, QWidget* parent, bool withNotDelivered) {
             if (withNotDelivered && notDelivered)
                 into->addWidget(_notDelivered(parent));
@@ -349,10 +336,10 @@ QWidget* DeliveryCard::_header(QWidget* parent) {
     qint64 late = 0;
     if (_params.boardCard)
         late = _params.boardCard->expectedLateMinutes;
-    else if (_loadedDelivery && _loadedDelivery->value(u"lateMinutes").isDouble())
-        late = _loadedDelivery->value(u"lateMinutes").toInteger();
+    else if (_loadedDelivery && _loadedDelivery->lateMinutes)
+        late = *_loadedDelivery->lateMinutes;
     if (late > 0)
-        chip(d.lateMinutes(int(late)), TabroStatus::problem, u"lateChip"_s);
+        chip(d.lateMinutes(clampedInt(late)), TabroStatus::problem, u"lateChip"_s);
     auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(t.neutrals.icon), d.refresh(),
                                          [this] { _refresh(); }, false, header);
     refresh->setObjectName(u"cardRefresh"_s);
@@ -363,20 +350,18 @@ QWidget* DeliveryCard::_header(QWidget* parent) {
 QLabel* DeliveryCard::_subtitle(QWidget* parent) {
     const DeliveryTexts& d = Strings::of(this).delivery();
     QStringList parts;
-    const QJsonObject delivery = _loadedDelivery.value_or(QJsonObject());
-    if (const QString source = textOf(delivery, u"orderSource"); !source.isEmpty())
-        parts << d.orderFrom(source);
-    if (const QString created = textOf(delivery, u"createdAt"); !created.isEmpty()) {
-        const QDateTime at = QDateTime::fromString(created, Qt::ISODateWithMs);
-        parts << d.acceptedAtLine(at.isValid() ? TabroFormat::time(chosenBranchClock().of(at)) : QString());
-    }
-    QString branch = textOf(delivery, u"restaurantName");
+    const Delivery& delivery = orNone(_loadedDelivery);
+    if (!delivery.orderSource.isEmpty())
+        parts << d.orderFrom(delivery.orderSource);
+    if (delivery.createdAt)
+        parts << d.acceptedAtLine(_time(delivery.createdAt));
+    QString branch = delivery.restaurantName;
     if (branch.isEmpty() && _params.boardCard)
         branch = _params.boardCard->restaurantName;
     if (!branch.isEmpty())
         parts << branch;
-    if (const QString zone = textOf(delivery.value(u"zone").toObject(), u"name"); !zone.isEmpty())
-        parts << zone;
+    if (delivery.zone && !delivery.zone->name.isEmpty())
+        parts << delivery.zone->name;
     if (parts.isEmpty())
         return nullptr;
     QLabel* subtitle =
@@ -401,7 +386,7 @@ QWidget* DeliveryCard::_actionColumn(QWidget* parent) {
                RightsTable::allowsAction(c, u"delivery/reassign"_s)) {
         layout->addWidget(_backOnTheWay(actions));
     } else if (returned) {
-        if (_deliveryStatus() == u"NOT_DELIVERED" && !present(*_loadedDelivery, u"returnedToBranchAt") &&
+        if (_deliveryStatus() == u"NOT_DELIVERED" && !_loadedDelivery->returnedToBranch &&
             RightsTable::allowsAction(c, u"delivery/reassign"_s))
             layout->addWidget(_markReturned(actions));
         layout->addWidget(_decide(actions));
@@ -463,7 +448,7 @@ QWidget* DeliveryCard::_backOnTheWay(QWidget* parent) {
 void DeliveryCard::_takeBack() {
     calls().run(kBackOnTheWay, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const DeliveryTexts& d = Strings::of(this).delivery();
-        const QString id = textOf(*_loadedDelivery, u"id");
+        const QString id = _loadedDelivery->id;
         auto reasonCall =
             askReason(this, {.title = d.backOnTheWayTitle(int(_number())), .hint = d.reasonHint()});
         const std::optional<QString> reason = co_await ticket.step(reasonCall);
@@ -497,8 +482,7 @@ QList<Courier> DeliveryCard::_candidates() const {
 QWidget* DeliveryCard::_handover(QWidget* parent) {
     const DeliveryTexts& d = Strings::of(this).delivery();
     const TabroTheme& t = theme();
-    const QJsonObject handover =
-        _loadedDelivery ? _loadedDelivery->value(u"handover").toObject() : QJsonObject();
+    const DeliveryHandover handover = orNone(_loadedDelivery).handover.value_or(DeliveryHandover());
     const QString giver = _giver();
 
     auto* body = new QWidget;
@@ -507,14 +491,14 @@ QWidget* DeliveryCard::_handover(QWidget* parent) {
     box->setObjectName(u"cannotFinishBox"_s);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(12, 10, 12, 10);
-    QLabel* cannot = tabroPlainLabel(d.cannotFinish(giver, textOf(handover, u"reason")), 13, QFont::Normal,
+    QLabel* cannot = tabroPlainLabel(d.cannotFinish(giver, handover.reason), 13, QFont::Normal,
                                      t.status(TabroStatus::problem).foreground, u"cannotFinish"_s);
     cannot->setWordWrap(true);
     boxLayout->addWidget(cannot);
     layout->addWidget(box);
 
-    const QString receiver = textOf(handover.value(u"to").toObject(), u"name");
-    if (textOf(handover, u"status") == u"OPEN" && !receiver.isEmpty()) {
+    const QString receiver = handover.toName;
+    if (handover.status == u"OPEN" && !receiver.isEmpty()) {
         // Offered already: only the wait for the receiver.
         QLabel* waiting =
             tabroPlainLabel(d.awaitingAccept(receiver), 14, QFont::Normal, t.neutrals.text, u"awaitingAccept"_s);
@@ -565,9 +549,7 @@ QWidget* DeliveryCard::_handover(QWidget* parent) {
 }
 
 QString DeliveryCard::_giver() const {
-    const QJsonObject handover =
-        _loadedDelivery ? _loadedDelivery->value(u"handover").toObject() : QJsonObject();
-    QString giver = textOf(handover.value(u"from").toObject(), u"name");
+    QString giver = orNone(_loadedDelivery).handover.value_or(DeliveryHandover()).fromName;
     if (giver.isEmpty() && _params.boardCard && _params.boardCard->courierName)
         giver = *_params.boardCard->courierName;
     return giver.isEmpty() ? Strings::of(this).delivery().courier() : giver;
@@ -631,10 +613,10 @@ QWidget* panelOf(QWidget* child, const QString& title, const QString& key, QWidg
     return panel;
 }
 
-// A money text of the server, or a number it wrote, in whole tenge; none when absent or not money.
-std::optional<QString> tengeOf(const QJsonValue& value) {
-    static const QRegularExpression money(QRegularExpression::anchoredPattern(u"-?\\d+(?:\\.\\d+)?"_s));
-    const QString text = jsonDecimalText(value).trimmed();
+// A money text of the server in whole tenge; none when absent or not money.
+std::optional<QString> tengeOf(const std::optional<QString>& amount) {
+    static const QRegularExpression money(QRegularExpression::anchoredPattern(u"-?[0-9]+(?:\\.[0-9]+)?"_s));
+    const QString text = amount.value_or(QString()).trimmed();
     if (!money.match(text).hasMatch())
         return std::nullopt;
     try {
@@ -644,10 +626,10 @@ std::optional<QString> tengeOf(const QJsonValue& value) {
     }
 }
 
-bool zeroAmount(const QJsonValue& value) {
+// No amount at all counts as zero.
+bool zeroAmount(const std::optional<QString>& amount) {
     static const QRegularExpression zero(QRegularExpression::anchoredPattern(u"\\s*-?0*(\\.0*)?\\s*"_s));
-    const QString text = value.isDouble() ? jsonDecimalText(value) : value.toString();
-    return zero.match(text).hasMatch();
+    return zero.match(amount.value_or(QString())).hasMatch();
 }
 
 QWidget* divider(QWidget* parent) {
@@ -686,26 +668,23 @@ private:
 
 } // namespace
 
-QString DeliveryCard::_time(const QJsonValue& value) {
-    if (!value.isString())
-        return {};
-    const QDateTime at = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    return at.isValid() ? TabroFormat::time(chosenBranchClock().of(at)) : QString();
+QString DeliveryCard::_time(const std::optional<QDateTime>& at) {
+    return at ? TabroFormat::time(chosenBranchClock().of(*at)) : QString();
 }
 
 QWidget* DeliveryCard::_address(QWidget* parent) {
     const DeliveryTexts& d = Strings::of(this).delivery();
     const TabroTheme& t = theme();
-    const QJsonObject delivery = _loadedDelivery.value_or(QJsonObject());
-    const QJsonObject address = delivery.value(u"address").toObject();
+    const Delivery& delivery = orNone(_loadedDelivery);
+    const DeliveryAddress& address = delivery.address;
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 8);
     QVBoxLayout* head = new QVBoxLayout;
     head->setSpacing(2);
     head->addWidget(_label(d.addressTitle(), body));
-    QString text = textOf(address, u"canonicalText");
+    QString text = address.canonicalText;
     if (text.isEmpty())
-        text = textOf(address, u"text");
+        text = address.text;
     if (text.isEmpty() && _params.boardCard)
         text = _params.boardCard->address;
     if (text.isEmpty() && _params.returnedOrder)
@@ -715,15 +694,15 @@ QWidget* DeliveryCard::_address(QWidget* parent) {
     head->addWidget(line);
     layout->addLayout(head);
 
-    const QList<QPair<QString, QString>> pairs{{d.apartment(), u"apartment"_s},
-                                               {d.entrance(), u"entrance"_s},
-                                               {d.floor(), u"floor"_s},
-                                               {d.intercom(), u"intercom"_s}};
+    const QList<std::tuple<QString, QString, std::optional<QString>>> pairs{
+        {d.apartment(), u"apartment"_s, address.apartment},
+        {d.entrance(), u"entrance"_s, address.entrance},
+        {d.floor(), u"floor"_s, address.floor},
+        {d.intercom(), u"intercom"_s, address.intercom}};
     QWidget* details = nullptr;
     WrapLayout* row = nullptr;
-    for (const auto& [caption, key] : pairs) {
-        const QJsonValue value = address.value(key);
-        const QString shown = value.isDouble() ? jsonDecimalText(value) : value.toString();
+    for (const auto& [caption, key, value] : pairs) {
+        const QString shown = value.value_or(QString());
         if (shown.isEmpty())
             continue;
         if (!details) {
@@ -741,32 +720,30 @@ QWidget* DeliveryCard::_address(QWidget* parent) {
     }
     if (details)
         layout->addWidget(details);
-    if (address.value(u"intercomStatus").isString()) {
-        auto* intercom = new IntercomStatusLine(address.value(u"intercomStatus").toString(), body);
+    if (address.intercomStatus) {
+        auto* intercom = new IntercomStatusLine(*address.intercomStatus, body);
         intercom->setObjectName(u"intercomStatus"_s);
         layout->addWidget(intercom);
     }
-    if (const QString comment = textOf(address, u"comment"); !comment.isEmpty()) {
+    if (const QString& comment = address.comment; !comment.isEmpty()) {
         QLabel* label = tabroPlainLabel(comment, 13, QFont::Normal, t.neutrals.text, u"addressComment"_s);
         label->setWordWrap(true);
         layout->addWidget(label);
     }
-    if (delivery.value(u"zone").isObject()) {
-        const QJsonObject zone = delivery.value(u"zone").toObject();
+    if (delivery.zone) {
+        const DeliveryZone& zone = *delivery.zone;
         auto* zoneRow = new QHBoxLayout;
         zoneRow->setSpacing(8);
-        const QJsonValue color = zone.value(u"color");
-        zoneRow->addWidget(
-            new TabroColourDot(zoneColor(color.isString() ? std::optional(color.toString()) : std::nullopt), 10, body));
-        QString zoneText = present(address, u"point") ? d.pointByAddress() : QString();
-        zoneText += d.zoneFee(textOf(zone, u"name"), tengeOf(zone.value(u"fee")).value_or(QString()));
+        zoneRow->addWidget(new TabroColourDot(zoneColor(zone.color), 10, body));
+        QString zoneText = address.hasPoint ? d.pointByAddress() : QString();
+        zoneText += d.zoneFee(zone.name, tengeOf(zone.fee).value_or(QString()));
         QLabel* label = _label(zoneText, body);
         label->setObjectName(u"zoneLine"_s);
         zoneRow->addWidget(label, 1);
         layout->addLayout(zoneRow);
     }
-    const QString name = textOf(delivery, u"customerName");
-    const QString phone = textOf(delivery, u"customerPhone");
+    const QString& name = delivery.customerName;
+    const QString& phone = delivery.customerPhone;
     if (!name.isEmpty() || !phone.isEmpty()) {
         layout->addWidget(divider(body));
         if (!name.isEmpty())
@@ -777,7 +754,7 @@ QWidget* DeliveryCard::_address(QWidget* parent) {
             layout->addWidget(label);
         }
     }
-    if (const QString comment = textOf(delivery, u"comment"); !comment.isEmpty()) {
+    if (const QString& comment = delivery.comment; !comment.isEmpty()) {
         QLabel* label = tabroPlainLabel(u"«"_s + comment + u"»"_s, 13, QFont::Normal, t.neutrals.text,
                                         u"deliveryComment"_s);
         label->setWordWrap(true);
@@ -788,8 +765,8 @@ QWidget* DeliveryCard::_address(QWidget* parent) {
 
 QWidget* DeliveryCard::_payment(QWidget* parent) {
     const DeliveryTexts& d = Strings::of(this).delivery();
-    const QJsonObject payment = _loadedDelivery.value_or(QJsonObject()).value(u"payment").toObject();
-    const bool atDoor = textOf(payment, u"timing") == u"ON_RECEIPT" && textOf(payment, u"status") != u"PAID";
+    const DeliveryPayment& payment = orNone(_loadedDelivery).payment;
+    const bool atDoor = payment.timing == u"ON_RECEIPT" && payment.status != u"PAID";
     const TabroStatus tone = atDoor ? TabroStatus::attention : TabroStatus::success;
     const QColor ink = theme().status(tone).foreground;
     const bool returned = _params.returnedOrder.has_value();
@@ -798,14 +775,14 @@ QWidget* DeliveryCard::_payment(QWidget* parent) {
     box->setObjectName(u"deliveryPayment"_s);
     QVBoxLayout* layout = column(box, 4);
     layout->setContentsMargins(16, 16, 16, 16);
-    layout->addWidget(tabroPlainLabel(atDoor ? d.payOnReceipt(d.payAtDoor(textOf(payment, u"intendedMethod")))
-                                             : d.paidLabel(),
-                                      12, QFont::DemiBold, ink, u"paymentTitle"_s));
-    std::optional<QString> amount = tengeOf(payment.value(u"due"));
+    layout->addWidget(
+        tabroPlainLabel(atDoor ? d.payOnReceipt(d.payAtDoor(payment.intendedMethod)) : d.paidLabel(), 12,
+                        QFont::DemiBold, ink, u"paymentTitle"_s));
+    std::optional<QString> amount = tengeOf(payment.due);
     if (!amount)
-        amount = tengeOf(payment.value(u"total"));
+        amount = tengeOf(payment.total);
     if (!amount && returned)
-        amount = tengeOf(QJsonValue(_params.returnedOrder->total));
+        amount = tengeOf(_params.returnedOrder->total);
     if (amount) {
         const QString text = !atDoor ? *amount : returned ? d.notReceived(*amount) : d.collect(*amount);
         auto* label = new FitLabel(text, 20, box);
@@ -821,7 +798,7 @@ QWidget* DeliveryCard::_payment(QWidget* parent) {
         layout->addWidget(label);
     };
     if (atDoor) {
-        if (const std::optional<QString> change = tengeOf(payment.value(u"changeFrom")))
+        if (const std::optional<QString> change = tengeOf(payment.changeFrom))
             small(TabroStrings::of(this).changeFrom(*change), u"paymentChange"_s);
         if (returned)
             small(d.noMoneyNothingBack(), u"paymentNote"_s);
@@ -833,23 +810,23 @@ QWidget* DeliveryCard::_payment(QWidget* parent) {
 
 QWidget* DeliveryCard::_notDelivered(QWidget* parent) {
     const DeliveryTexts& d = Strings::of(this).delivery();
-    const QJsonObject delivery = _loadedDelivery.value_or(QJsonObject());
+    const Delivery& delivery = orNone(_loadedDelivery);
     const QColor ink = theme().status(TabroStatus::problem).foreground;
     auto* box = new StatusBox(TabroStatus::problem, 16, parent);
     box->setObjectName(u"notDelivered"_s);
     QVBoxLayout* layout = column(box, 4);
     layout->setContentsMargins(14, 14, 14, 14);
-    QString head = d.notDeliveredAt(_time(delivery.value(u"notDeliveredAt")));
-    if (const QString courier = textOf(delivery.value(u"courier").toObject(), u"name"); !courier.isEmpty())
-        head += u" · "_s + courier;
+    QString head = d.notDeliveredAt(_time(delivery.notDeliveredAt));
+    if (!delivery.courierName.isEmpty())
+        head += u" · "_s + delivery.courierName;
     layout->addWidget(tabroPlainLabel(head, 12, QFont::DemiBold, ink, u"notDeliveredHead"_s));
-    const std::optional<QString> kind = d.notDeliveredKind(textOf(delivery, u"notDeliveredKind"));
+    const std::optional<QString> kind = d.notDeliveredKind(delivery.notDeliveredKind.value_or(QString()));
     if (kind) {
         QLabel* label = tabroPlainLabel(*kind, 16, QFont::Bold, theme().neutrals.text, u"notDeliveredKind"_s);
         label->setWordWrap(true);
         layout->addWidget(label);
     }
-    if (const QString words = textOf(delivery, u"notDeliveredReason").trimmed(); !words.isEmpty()) {
+    if (const QString words = delivery.notDeliveredReason.value_or(QString()).trimmed(); !words.isEmpty()) {
         QLabel* label =
             tabroPlainLabel(u"«"_s + words + u"»"_s, kind ? 14 : 16, kind ? QFont::Normal : QFont::Bold,
                             theme().neutrals.text, u"notDeliveredWords"_s);
@@ -862,18 +839,13 @@ QWidget* DeliveryCard::_notDelivered(QWidget* parent) {
 QWidget* DeliveryCard::_times(QWidget* parent) {
     const DeliveryTexts& d = Strings::of(this).delivery();
     const TabroTheme& t = theme();
-    const QJsonObject delivery = _loadedDelivery.value_or(QJsonObject());
-    const QJsonObject zone = delivery.value(u"zone").toObject();
+    const Delivery& delivery = orNone(_loadedDelivery);
+    const DeliveryZone zone = delivery.zone.value_or(DeliveryZone());
     qint64 late = 0;
     if (_params.boardCard)
         late = _params.boardCard->expectedLateMinutes;
-    else if (delivery.value(u"lateMinutes").isDouble())
-        late = delivery.value(u"lateMinutes").toInteger();
-    const auto minutesOf = [](const QJsonValue& value) -> std::optional<int> {
-        if (!value.isDouble())
-            return std::nullopt;
-        return int(value.toInteger());
-    };
+    else if (delivery.lateMinutes)
+        late = *delivery.lateMinutes;
 
     auto* body = new QWidget;
     auto* row = new WrapLayout(body, 24);
@@ -894,19 +866,19 @@ QWidget* DeliveryCard::_times(QWidget* parent) {
         row->addWidget(cell);
     };
     const TabroStrings& kit = TabroStrings::of(this);
-    const std::optional<int> sla = minutesOf(zone.value(u"slaMinutes"));
-    const std::optional<int> promised = minutesOf(zone.value(u"promisedMinutes"));
+    const std::optional<int> sla = zone.slaMinutes;
+    const std::optional<int> promised = zone.promisedMinutes;
     // A time the delivery does not have hides its block.
-    if (const QString due = _time(delivery.value(u"slaDueAt")); !due.isEmpty())
+    if (const QString due = _time(delivery.slaDueAt); !due.isEmpty())
         block(u"deliverBy"_s, d.deliverByLabel(), due, t.neutrals.text, sla ? d.zoneTarget(*sla) : QString());
-    if (const QString promisedAt = _time(delivery.value(u"promisedDueAt")); !promisedAt.isEmpty())
+    if (const QString promisedAt = _time(delivery.promisedDueAt); !promisedAt.isEmpty())
         block(u"promised"_s, d.promisedToGuest(), promisedAt, t.neutrals.text,
               promised ? kit.duration(*promised) : QString());
     if (_params.boardCard)
         block(u"forecast"_s, d.forecastLabel(),
               TabroFormat::time(chosenBranchClock().of(_params.boardCard->expectedAt)), t.neutrals.text,
               QString());
-    block(u"lateness"_s, d.lateness(), late < 1 ? d.inTime() : d.lateMinutes(int(late)),
+    block(u"lateness"_s, d.lateness(), late < 1 ? d.inTime() : d.lateMinutes(clampedInt(late)),
           late > 0 ? t.status(TabroStatus::problem).foreground : t.neutrals.text, d.toZoneTarget());
     return panelOf(body, QString(), u"deliveryTimes"_s, parent);
 }
@@ -914,26 +886,22 @@ QWidget* DeliveryCard::_times(QWidget* parent) {
 QWidget* DeliveryCard::_composition(QWidget* parent) {
     const DeliveryTexts& d = Strings::of(this).delivery();
     const TabroTheme& t = theme();
-    const QJsonObject delivery = _loadedDelivery.value_or(QJsonObject());
+    const Delivery& delivery = orNone(_loadedDelivery);
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 6);
     int index = 0;
-    for (const QJsonValue& value : delivery.value(u"items").toArray()) {
-        const QJsonObject item = value.toObject();
+    for (const DeliveryItem& item : delivery.items) {
         auto* row = new QHBoxLayout;
-        QLabel* name = tabroPlainLabel(textOf(item, u"name"), 14, QFont::Normal, t.neutrals.text,
+        QLabel* name = tabroPlainLabel(item.name, 14, QFont::Normal, t.neutrals.text,
                                        u"itemName-"_s + QString::number(index));
         name->setWordWrap(true);
         row->addWidget(name, 1);
-        const QJsonValue quantity = item.value(u"quantity");
-        row->addWidget(tabroPlainLabel(
-            u"× "_s + (quantity.isDouble() ? jsonDecimalText(quantity) : quantity.toString()), 14,
-            QFont::Normal, t.neutrals.muted, u"itemQuantity-"_s + QString::number(index)));
+        row->addWidget(tabroPlainLabel(u"× "_s + item.quantity, 14, QFont::Normal, t.neutrals.muted,
+                                       u"itemQuantity-"_s + QString::number(index)));
         layout->addLayout(row);
         ++index;
     }
-    const QJsonObject payment = delivery.value(u"payment").toObject();
-    if (const std::optional<QString> total = tengeOf(payment.value(u"total"))) {
+    if (const std::optional<QString> total = tengeOf(delivery.payment.total)) {
         layout->addWidget(divider(body));
         auto* row = new QHBoxLayout;
         row->addWidget(tabroPlainLabel(d.compositionTotal(), 14, QFont::Bold, t.neutrals.text), 1);
@@ -946,7 +914,7 @@ QWidget* DeliveryCard::_composition(QWidget* parent) {
 QWidget* DeliveryCard::_history(QWidget* parent) {
     const DeliveryTexts& d = Strings::of(this).delivery();
     const TabroTheme& t = theme();
-    const QJsonArray history = _loadedDelivery.value_or(QJsonObject()).value(u"history").toArray();
+    const QList<DeliveryHistoryEntry>& history = orNone(_loadedDelivery).history;
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 10);
     if (history.isEmpty()) {
@@ -955,13 +923,12 @@ QWidget* DeliveryCard::_history(QWidget* parent) {
         layout->addWidget(empty);
     }
     int index = 0;
-    for (const QJsonValue& value : history) {
-        const QJsonObject entry = value.toObject();
-        const QString to = textOf(entry, u"to");
+    for (const DeliveryHistoryEntry& entry : history) {
+        const QString& to = entry.to;
         const QString n = QString::number(index++);
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
-        QLabel* time = _label(_time(entry.value(u"occurredAt")), body);
+        QLabel* time = _label(_time(entry.occurredAt), body);
         time->setWordWrap(false);
         time->setFixedWidth(46);
         time->setObjectName(u"historyTime-"_s + n);
@@ -980,10 +947,10 @@ QWidget* DeliveryCard::_history(QWidget* parent) {
         text->addWidget(tabroPlainLabel(d.deliveryStatus(to), 14, QFont::DemiBold, t.neutrals.text,
                                         u"historyStatus-"_s + n));
         QStringList under;
-        if (const QString courier = textOf(entry.value(u"courier").toObject(), u"name"); !courier.isEmpty())
-            under << courier;
-        if (const QString reason = textOf(entry, u"reason"); !reason.isEmpty())
-            under << u"«"_s + reason + u"»"_s;
+        if (!entry.courierName.isEmpty())
+            under << entry.courierName;
+        if (!entry.reason.isEmpty())
+            under << u"«"_s + entry.reason + u"»"_s;
         if (!under.isEmpty()) {
             QLabel* note = _label(under.join(u" · "_s), body);
             note->setObjectName(u"historyNote-"_s + n);
@@ -1016,7 +983,7 @@ QWidget* DeliveryCard::_markReturned(QWidget* parent) {
 }
 
 void DeliveryCard::_markReturnedNow() {
-    const QString id = textOf(_loadedDelivery.value_or(QJsonObject()), u"id");
+    const QString id = orNone(_loadedDelivery).id;
     calls().run(kMarkReturned, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto markCall = guard(this, [c, id] { return DispatchApi(*c).returnedToBranch(id); });
@@ -1081,7 +1048,7 @@ QWidget* DeliveryCard::_decide(QWidget* parent) {
         layout->addWidget(admin);
         return panelOf(body, d.whatToDo(), u"returnDecisionAdmin"_s, parent);
     }
-    const QJsonValue fee = _loadedDelivery.value_or(QJsonObject()).value(u"zone").toObject().value(u"fee");
+    const std::optional<QString> fee = orNone(_loadedDelivery).zone.value_or(DeliveryZone()).fee;
     std::optional<QString> feeText;
     if (!zeroAmount(fee))
         feeText = tengeOf(fee);

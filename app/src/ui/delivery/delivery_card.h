@@ -9,7 +9,6 @@
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -53,7 +52,7 @@ QList<ReturnOption> returnOptions(bool settle, const std::optional<QString>& fee
 
 // How an automatically built batch came about, from the server's explanation: the lines that
 // apply joined by "; ", or the empty text.
-QString batchWhy(const QJsonObject& explanation, const DeliveryTexts& texts);
+QString batchWhy(const BatchExplanation& explanation, const DeliveryTexts& texts);
 
 class DeliveryCard : public AppScreen {
     Q_OBJECT
@@ -64,7 +63,7 @@ public:
     void setParams(DeliveryCardParams params);
     const DeliveryCardParams& params() const { return _params; }
 
-    const std::optional<QJsonObject>& loadedDelivery() const { return _loadedDelivery; }
+    const std::optional<Delivery>& loadedDelivery() const { return _loadedDelivery; }
     bool isLoading() const { return _isLoading; }
     const std::optional<QString>& loadError() const { return _loadError; }
     const std::optional<QString>& chosenCourier() const { return _chosenCourier; }
@@ -107,7 +106,7 @@ private:
     QWidget* _markReturned(QWidget* parent);
     QWidget* _decide(QWidget* parent);
     // HH:MM of a server time in the computer's own zone; empty when it is no time.
-    static QString _time(const QJsonValue& value);
+    static QString _time(const std::optional<QDateTime>& at);
     QLabel* _label(const QString& text, QWidget* parent);
     QList<Courier> _candidates() const;
     // Who holds the delivery and cannot finish it.
@@ -123,7 +122,7 @@ private:
     QCoro::Task<void> _refreshAwaited();
 
     DeliveryCardParams _params;
-    std::optional<QJsonObject> _loadedDelivery;
+    std::optional<Delivery> _loadedDelivery;
     bool _isLoading = true;
     std::optional<QString> _loadError;
     std::optional<QString> _chosenCourier;

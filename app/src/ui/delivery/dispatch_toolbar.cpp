@@ -1,5 +1,6 @@
 #include "ui/delivery/dispatch_toolbar.h"
 
+#include "format/json_number.h"
 #include "i18n/strings.h"
 #include "state/dispatch_api.h"
 #include "ui/common/guard.h"
@@ -14,7 +15,6 @@
 
 #include <QHBoxLayout>
 #include <QHash>
-#include <QJsonArray>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -26,10 +26,6 @@ namespace {
 
 const QString kAuto = u"autoAssign"_s;
 const QString kSettings = u"settings"_s;
-
-QString numberOf(const QJsonValue& value) {
-    return value.isDouble() ? QString::number(value.toInteger()) : value.toString();
-}
 
 QString deliveryNumber(const std::optional<qint64>& number) {
     return u"№"_s + (number ? QString::number(*number) : u"?"_s);
@@ -202,38 +198,31 @@ void DispatchToolbar::restyle() {
 
 // ---- the distribution ------------------------------------------------------------------------
 
-QList<DistributionLine> distributionLines(const QJsonObject& answer, const Board& board,
+QList<DistributionLine> distributionLines(const Distribution& answer, const Board& board,
                                           const std::function<QString(const QString&)>& courierName,
                                           const DeliveryTexts& d) {
     QHash<QString, qint64> numbers;
     for (const BoardCard& card : board.cards)
         numbers.insert(card.deliveryId, card.orderNumber);
     QList<DistributionLine> out;
-    for (const QJsonValue& value : answer.value(u"batches").toArray()) {
-        const QJsonObject batch = value.toObject();
+    for (const AssignedBatch& batch : answer.batches) {
         QStringList ids;
-        for (const QJsonValue& id : batch.value(u"deliveryIds").toArray()) {
-            const auto found = numbers.constFind(id.toString());
+        for (const QString& id : batch.deliveryIds) {
+            const auto found = numbers.constFind(id);
             ids << deliveryNumber(found != numbers.constEnd() ? std::optional<qint64>(*found) : std::nullopt);
         }
-        out.append(
-            {.kind = u"batch"_s,
-             .title = courierName(batch.value(u"courierUserId").toString()) + u": "_s + ids.join(u", "_s),
-             .subtitle = batchWhy(batch.value(u"explanation").toObject(), d)});
+        out.append({.kind = u"batch"_s,
+                    .title = courierName(batch.courierUserId) + u": "_s + ids.join(u", "_s),
+                    .subtitle = batchWhy(batch.explanation, d)});
     }
-    for (const QJsonValue& value : answer.value(u"split").toArray()) {
-        const QJsonObject split = value.toObject();
+    for (const DistributionNote& split : answer.split)
         out.append({.kind = u"split"_s,
-                    .title = d.splitOut(numberOf(split.value(u"orderNumber")).toInt()),
-                    .subtitle = split.value(u"reason").toString()});
-    }
-    for (const QJsonValue& value : answer.value(u"waiting").toArray()) {
-        const QJsonObject waiting = value.toObject();
+                    .title = d.splitOut(clampedInt(split.orderNumber)),
+                    .subtitle = split.reason});
+    for (const DistributionNote& waiting : answer.waiting)
         out.append({.kind = u"waiting"_s,
-                    .title = d.waits(numberOf(waiting.value(u"orderNumber")).toInt()),
-                    .subtitle = waiting.value(u"reason").toString() == u"NO_COURIER" ? d.noFreeCourier()
-                                                                                     : d.notReadySoon()});
-    }
+                    .title = d.waits(clampedInt(waiting.orderNumber)),
+                    .subtitle = waiting.reason == u"NO_COURIER" ? d.noFreeCourier() : d.notReadySoon()});
     return out;
 }
 
@@ -249,7 +238,7 @@ QCoro::Task<void> DispatchScreen::_autoAssign() {
     return calls().runAwaited(kAuto, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto assignCall = guard(this, [c] { return DispatchApi(*c).autoAssign(); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(assignCall);
+        const std::optional<Distribution> answer = co_await ticket.step(assignCall);
         // A failure shows its error only: no reload, no dialog.
         if (!answer)
             co_return;
@@ -260,7 +249,7 @@ QCoro::Task<void> DispatchScreen::_autoAssign() {
         const DeliveryTexts& d = Strings::of(this).delivery();
         const QList<DistributionLine> lines = distributionLines(
             *answer, *_board, [this](const QString& id) { return _courierName(id); }, d);
-        const bool noBatches = answer->value(u"batches").toArray().isEmpty();
+        const bool noBatches = answer->batches.isEmpty();
         const QString title = d.distribution();
         const QString none = d.noNewBatches();
         const QString close = Strings::of(this).common().close();

@@ -69,6 +69,6 @@ struct DistributionLine {
     QString title;
     QString subtitle;
 };
-QList<DistributionLine> distributionLines(const QJsonObject& answer, const Board& board,
+QList<DistributionLine> distributionLines(const Distribution& answer, const Board& board,
                                           const std::function<QString(const QString&)>& courierName,
                                           const DeliveryTexts& d);

@@ -15,7 +15,6 @@
 #include "widgets/overlay.h"
 #include "widgets/tabro_spinner.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -30,10 +29,6 @@ const QString kLoad = u"load"_s;
 const QString kAdd = u"add"_s;
 const QString kRevoke = u"revoke"_s;
 constexpr int kDialogWidth = 420;
-
-QString field(const QJsonObject& object, const char* name) {
-    return geoText(object.value(QLatin1String(name)));
-}
 } // namespace
 
 bool streetKindTyped(const QString& text) {
@@ -49,10 +44,10 @@ bool streetKindTyped(const QString& text) {
 
 // ---- Dialog -------------------------------------------------------------------------------------
 
-QCoro::Task<std::optional<QJsonObject>> RenameDialog::open(QWidget* context,
-                                                           std::optional<QJsonObject> suggestion) {
+QCoro::Task<std::optional<StreetRenameEntry>> RenameDialog::open(QWidget* context,
+                                                                 std::optional<StreetRename> suggestion) {
     const TabroOwnerWatch<QWidget> page(context);
-    auto result = std::make_shared<std::optional<QJsonObject>>();
+    auto result = std::make_shared<std::optional<StreetRenameEntry>>();
     TabroRoute* route = showTabroDialog(
         context, [suggestion, result](TabroRoute* r) { return new RenameDialog(r, suggestion, result); },
         kDialogWidth + 48);
@@ -61,25 +56,25 @@ QCoro::Task<std::optional<QJsonObject>> RenameDialog::open(QWidget* context,
     co_return *result;
 }
 
-RenameDialog::RenameDialog(TabroRoute* route, std::optional<QJsonObject> suggestion,
-                           std::shared_ptr<std::optional<QJsonObject>> result)
+RenameDialog::RenameDialog(TabroRoute* route, std::optional<StreetRename> suggestion,
+                           std::shared_ptr<std::optional<StreetRenameEntry>> result)
     : _route(route), _suggestion(std::move(suggestion)), _resultSlot(std::move(result)) {
     const DeliveryTexts& t = Strings::of(route).delivery();
     setObjectName(u"renameDialog"_s);
-    const QJsonObject given = _suggestion.value_or(QJsonObject());
-    const auto edit = [this, &given](const QString& key, const char* name, const QString& hint) {
-        auto* line = new QLineEdit(field(given, name));
+    const StreetRename given = _suggestion.value_or(StreetRename());
+    const auto edit = [this](const QString& key, const QString& text, const QString& hint) {
+        auto* line = new QLineEdit(text);
         line->setObjectName(key);
         line->setPlaceholderText(hint);
         connect(line, &QLineEdit::textChanged, this, [this] { _refresh(); });
         return line;
     };
-    _old = edit(u"renameOld"_s, "oldName", t.oldNameHint());
-    _new = edit(u"renameNew"_s, "newName", t.newNameHint());
-    _url = edit(u"renameUrl"_s, "sourceUrl", u"https://adilet.zan.kz/rus/docs/"_s);
-    _title = edit(u"renameTitle"_s, "sourceTitle", t.sourceHint());
-    _decision = edit(u"renameDecision"_s, "decision", QString());
-    _date = edit(u"renameDate"_s, "decidedOn", t.dateHint());
+    _old = edit(u"renameOld"_s, given.oldName, t.oldNameHint());
+    _new = edit(u"renameNew"_s, given.newName, t.newNameHint());
+    _url = edit(u"renameUrl"_s, given.sourceUrl, u"https://adilet.zan.kz/rus/docs/"_s);
+    _title = edit(u"renameTitle"_s, given.sourceTitle, t.sourceHint());
+    _decision = edit(u"renameDecision"_s, given.decision, QString());
+    _date = edit(u"renameDate"_s, given.decidedOn, t.dateHint());
 
     auto* content = new QWidget;
     content->setFixedWidth(kDialogWidth);
@@ -142,18 +137,14 @@ bool RenameDialog::_ready() const {
            (day.isEmpty() || date.match(day).hasMatch());
 }
 
-QJsonObject RenameDialog::_result() const {
-    QJsonObject result{{u"oldName"_s, _old->text().trimmed()},
-                       {u"newName"_s, _new->text().trimmed()},
-                       {u"sourceUrl"_s, _url->text().trimmed()},
-                       {u"sourceTitle"_s, _title->text().trimmed()}};
-    if (const QString decision = _decision->text().trimmed(); !decision.isEmpty())
-        result.insert(u"decision"_s, decision);
-    if (const QString day = _date->text().trimmed(); !day.isEmpty())
-        result.insert(u"decidedOn"_s, day);
-    if (_suggestion)
-        result.insert(u"note"_s, actsNote(field(*_suggestion, "level")));
-    return result;
+StreetRenameEntry RenameDialog::_result() const {
+    return {.oldName = _old->text().trimmed(),
+            .newName = _new->text().trimmed(),
+            .sourceUrl = _url->text().trimmed(),
+            .sourceTitle = _title->text().trimmed(),
+            .decision = _decision->text().trimmed(),
+            .decidedOn = _date->text().trimmed(),
+            .note = _suggestion ? std::optional(actsNote(_suggestion->level)) : std::nullopt};
 }
 
 void RenameDialog::_refresh() {
@@ -240,7 +231,7 @@ void StreetRenamesScreen::_load() {
         try {
             auto renamesCall = c->streetRenames();
             const QJsonObject data = co_await ticket.step(renamesCall);
-            _data = data;
+            _data = StreetRenames::fromJson(data);
             _error = nullptr;
         } catch (const TabroFlowEnded&) {
             throw;
@@ -253,29 +244,28 @@ void StreetRenamesScreen::_load() {
     });
 }
 
-void StreetRenamesScreen::_add(std::optional<QJsonObject> suggestion) {
+void StreetRenamesScreen::_add(std::optional<StreetRename> suggestion) {
     calls().run(kAdd, [this, suggestion](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto dialogCall = RenameDialog::open(this, suggestion);
-        const std::optional<QJsonObject> rename = co_await ticket.step(dialogCall);
+        const std::optional<StreetRenameEntry> rename = co_await ticket.step(dialogCall);
         if (!rename)
             co_return;
         BusinessController* c = &controller();
-        auto addCall = guard(this, [c, body = *rename] { return c->addStreetRename(body); });
-        const std::optional<QJsonObject> recorded = co_await ticket.step(addCall);
-        if (!recorded)
+        auto addCall = guard(this, [c, body = rename->toJson()] { return c->addStreetRename(body); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(addCall);
+        if (!answer)
             co_return;
-        showInfo(this, Strings::of(this).delivery().recorded(field(*recorded, "oldName"),
-                                                             field(*recorded, "newName")));
+        const StreetRename recorded = StreetRename::fromJson(*answer);
+        showInfo(this, Strings::of(this).delivery().recorded(recorded.oldName, recorded.newName));
         _load();
     });
 }
 
-void StreetRenamesScreen::_revoke(const QJsonObject& pair) {
+void StreetRenamesScreen::_revoke(const StreetRename& pair) {
     const DeliveryTexts& t = Strings::of(this).delivery();
-    const ReasonAsk ask{.title = t.revokeTitle(field(pair, "oldName"), field(pair, "newName")),
-                        .hint = t.switchReason(),
-                        .note = t.revokeNote()};
-    const QString id = field(pair, "id");
+    const ReasonAsk ask{
+        .title = t.revokeTitle(pair.oldName, pair.newName), .hint = t.switchReason(), .note = t.revokeNote()};
+    const QString id = pair.id;
     calls().run(kRevoke, [this, ask, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto reasonCall = askReason(this, ask);
         const std::optional<QString> reason = co_await ticket.step(reasonCall);
@@ -296,29 +286,26 @@ void StreetRenamesScreen::_show() {
     const DeliveryTexts& t = Strings::of(this).delivery();
     std::vector<GeoTile> tiles;
     tiles.push_back({.kind = GeoTile::Kind::note, .key = u"renamesIntro"_s, .title = t.renamesIntro()});
-    const QJsonValue mapStreets = _data->value(u"mapStreets"_s);
-    if (mapStreets.isDouble() && mapStreets.toDouble() == 0)
+    if (_data->mapStreets == 0)
         tiles.push_back({.kind = GeoTile::Kind::note, .key = u"noMapStreets"_s, .title = t.noMapStreets()});
-    const QJsonArray renames = _data->value(u"renames"_s).toArray();
-    for (const QJsonValue& value : renames) {
-        const QJsonObject pair = value.toObject();
-        const bool revoked = pair.contains(u"revokedAt"_s) && !pair.value(u"revokedAt"_s).isNull();
+    const QList<StreetRename>& renames = _data->renames;
+    for (const StreetRename& pair : renames) {
+        const bool revoked = pair.revoked;
         QStringList source;
-        for (const char* name : {"sourceTitle", "decision", "decidedOn"})
-            if (const QJsonValue part = pair.value(QLatin1String(name));
-                part.isString() && !part.toString().isEmpty())
-                source << part.toString();
+        for (const QString& part : {pair.sourceTitle, pair.decision, pair.decidedOn})
+            if (!part.isEmpty())
+                source << part;
         QStringList lines;
         if (!source.isEmpty())
             lines << source.join(u", "_s);
-        if (const QString url = field(pair, "sourceUrl"); !url.isEmpty())
-            lines << url;
+        if (!pair.sourceUrl.isEmpty())
+            lines << pair.sourceUrl;
         if (revoked)
-            lines << t.revokedBecause(field(pair, "revokeReason"));
-        else if (const QString state = t.mapState(field(pair, "mapState")); !state.isEmpty())
+            lines << t.revokedBecause(pair.revokeReason);
+        else if (const QString state = t.mapState(pair.mapState); !state.isEmpty())
             lines << state;
-        GeoTile tile{.key = u"rename-"_s + field(pair, "oldName"),
-                     .title = t.renamePair(field(pair, "oldName"), field(pair, "newName")),
+        GeoTile tile{.key = u"rename-"_s + pair.oldName,
+                     .title = t.renamePair(pair.oldName, pair.newName),
                      .subtitle = lines.join(u'\n'),
                      .struck = revoked};
         if (editable && !revoked) {
@@ -330,18 +317,16 @@ void StreetRenamesScreen::_show() {
     }
     if (renames.isEmpty())
         tiles.push_back({.key = u"noPairs"_s, .title = t.noPairs()});
-    const QJsonArray suggested = _data->value(u"suggested"_s).toArray();
+    const QList<StreetRename>& suggested = _data->suggested;
     if (editable && !suggested.isEmpty()) {
         tiles.push_back({.kind = GeoTile::Kind::divider, .key = u"suggestedDivider"_s});
         tiles.push_back(
             {.kind = GeoTile::Kind::heading, .key = u"suggestedTitle"_s, .title = t.suggestedTitle()});
-        for (const QJsonValue& value : suggested) {
-            const QJsonObject suggestion = value.toObject();
+        for (const StreetRename& suggestion : suggested) {
             tiles.push_back(
-                {.key = u"suggested-"_s + field(suggestion, "oldName"),
-                 .title = t.renamePair(field(suggestion, "oldName"), field(suggestion, "newName")),
-                 .subtitle = t.suggestedLine(field(suggestion, "sourceTitle"), field(suggestion, "decidedOn"),
-                                             field(suggestion, "level")),
+                {.key = u"suggested-"_s + suggestion.oldName,
+                 .title = t.renamePair(suggestion.oldName, suggestion.newName),
+                 .subtitle = t.suggestedLine(suggestion.sourceTitle, suggestion.decidedOn, suggestion.level),
                  .actionText = t.add(),
                  .onAction = [this, suggestion] { _add(suggestion); }});
         }

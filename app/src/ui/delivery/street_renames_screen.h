@@ -3,9 +3,9 @@
 // street name with its source and what the map knows of it, the pairs of the register of acts
 // that the city lacks, and for a user who may edit the map, adding and revoking pairs.
 
+#include "state/street_rename_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QPointer>
 
 #include <exception>
@@ -28,13 +28,13 @@ class RenameDialog : public TabroControl {
     Q_OBJECT
 public:
     // The pair to record, or none when closed; a suggestion fills the fields.
-    static QCoro::Task<std::optional<QJsonObject>> open(QWidget* context,
-                                                        std::optional<QJsonObject> suggestion);
+    static QCoro::Task<std::optional<StreetRenameEntry>> open(QWidget* context,
+                                                              std::optional<StreetRename> suggestion);
 
-    RenameDialog(TabroRoute* route, std::optional<QJsonObject> suggestion,
-                 std::shared_ptr<std::optional<QJsonObject>> result);
+    RenameDialog(TabroRoute* route, std::optional<StreetRename> suggestion,
+                 std::shared_ptr<std::optional<StreetRenameEntry>> result);
     bool _ready() const;
-    QJsonObject _result() const;
+    StreetRenameEntry _result() const;
 
     QLineEdit* _old = nullptr;
     QLineEdit* _new = nullptr;
@@ -46,8 +46,8 @@ public:
 private:
     void _refresh();
     QPointer<TabroRoute> _route;
-    std::optional<QJsonObject> _suggestion;
-    std::shared_ptr<std::optional<QJsonObject>> _resultSlot;
+    std::optional<StreetRename> _suggestion;
+    std::shared_ptr<std::optional<StreetRenameEntry>> _resultSlot;
     QLabel* _kindHint = nullptr;
     TabroButton* _save = nullptr;
 };
@@ -58,11 +58,11 @@ public:
     StreetRenamesScreen(BusinessController& controller, bool editable, QWidget* parent = nullptr);
 
     void _load();
-    void _add(std::optional<QJsonObject> suggestion);
-    void _revoke(const QJsonObject& pair);
+    void _add(std::optional<StreetRename> suggestion);
+    void _revoke(const StreetRename& pair);
 
     const bool editable;
-    std::optional<QJsonObject> _data;
+    std::optional<StreetRenames> _data;
     std::exception_ptr _error;
     GeoTileList* list() const { return _list; }
 
