@@ -16,20 +16,79 @@ bool CashOperation::checked() const {
     return check && check->status == u"CHECKED";
 }
 
+QList<CashOperationCheck> CashOperation::marks() const {
+    QList<CashOperationCheck> out;
+    for (const CashOperationCheck& check : checks)
+        if (check.map)
+            out << check;
+    return out;
+}
+
+std::optional<QString> CashOperation::lastCheck() const {
+    for (const CashOperationCheck& check : checks)
+        if (check.map)
+            return check.status;
+    return std::nullopt;
+}
+
+QString CashOperation::shiftId() const {
+    if (!tillSessionId.isEmpty() || !tillSession)
+        return tillSessionId;
+    return tillSession->id;
+}
+
 CashOperation CashOperation::fromJson(const QJsonObject& json) {
-    CashOperation operation{.id = looseString(json, "id"_L1),
-                            .number = looseOptText(json.value("number"_L1)),
-                            .typeName = looseString(json, "typeName"_L1),
-                            .occurredAt = tillMoment(json.value("occurredAt"_L1)),
-                            .restaurantId = looseOptString(json, "restaurantId"_L1),
-                            .createdByName = looseOptText(json.value("createdByName"_L1)),
-                            .comment = looseOptText(json.value("comment"_L1)),
-                            .amount = looseOptText(json.value("amount"_L1)),
-                            .status = looseString(json, "status"_L1)};
-    // A mark that is no map still holds its place: only the first one counts.
-    for (const QJsonValue& check : json.value("checks"_L1).toArray())
-        operation.checks << CashOperationCheck{.status = looseString(check.toObject(), "status"_L1),
-                                               .actualAmount =
-                                                   looseOptText(check.toObject().value("actualAmount"_L1))};
+    CashOperation operation{
+        .id = looseString(json, "id"_L1),
+        .number = looseOptText(json.value("number"_L1)),
+        .typeName = looseString(json, "typeName"_L1),
+        .occurredAt = tillMoment(json.value("occurredAt"_L1)),
+        .restaurantId = looseOptString(json, "restaurantId"_L1),
+        .restaurantName = looseOptText(json.value("restaurantName"_L1)),
+        .createdByName = looseOptText(json.value("createdByName"_L1)),
+        .comment = looseOptText(json.value("comment"_L1)),
+        .amount = looseOptText(json.value("amount"_L1)),
+        .status = looseString(json, "status"_L1),
+        .direction = looseString(json, "direction"_L1),
+        .transactionType = looseString(json, "transactionType"_L1),
+        .photoRequired = looseTrue(json.value("photoRequired"_L1)),
+        .photos = looseObjects(json.value("photos"_L1),
+                               [](const QJsonObject& photo) {
+                                   return CashOperationPhoto{
+                                       .id = looseText(photo, u"id"_s),
+                                       .uploadedByName = looseOptText(photo.value("uploadedByName"_L1)),
+                                       .createdAt = tillMoment(photo.value("createdAt"_L1))};
+                               }),
+        .tillSessionId = looseString(json, "tillSessionId"_L1),
+        .categoryId = looseOptText(json.value("categoryId"_L1)),
+        .categoryName = looseOptText(json.value("categoryName"_L1)),
+        .accountDisplayName = looseOptText(json.value("accountDisplayName"_L1)),
+        .accountName = looseOptText(json.value("accountName"_L1)),
+        .counterparty = looseOptText(json.value("counterparty"_L1)),
+        .approvedByName = looseOptText(json.value("approvedByName"_L1))};
+    // A mark that is no map still holds its place: the shift's step counts only the first one.
+    for (const QJsonValue& entry : json.value("checks"_L1).toArray()) {
+        const QJsonObject check = entry.toObject();
+        operation.checks << CashOperationCheck{.id = looseText(check, u"id"_s),
+                                               .status = looseString(check, "status"_L1),
+                                               .actualAmount = looseOptText(check.value("actualAmount"_L1)),
+                                               .createdByName = looseOptText(check.value("createdByName"_L1)),
+                                               .createdAt = tillMoment(check.value("createdAt"_L1)),
+                                               .comment = looseOptText(check.value("comment"_L1)),
+                                               .map = entry.isObject()};
+    }
+    if (const QJsonValue change = json.value("categoryChange"_L1); change.isObject()) {
+        const QJsonObject c = change.toObject();
+        operation.categoryChange = CashCategoryChange{.beforeName = looseOptText(c.value("beforeName"_L1)),
+                                                      .afterName = looseOptText(c.value("afterName"_L1)),
+                                                      .byName = looseOptText(c.value("byName"_L1)),
+                                                      .at = tillMoment(c.value("at"_L1))};
+    }
+    if (const QJsonValue shift = json.value("tillSession"_L1); shift.isObject()) {
+        const QJsonObject s = shift.toObject();
+        operation.tillSession = CashOperationShift{.id = looseString(s, "id"_L1),
+                                                   .number = looseOptText(s.value("number"_L1)),
+                                                   .cashierName = looseOptText(s.value("cashierName"_L1))};
+    }
     return operation;
 }

@@ -1,16 +1,7 @@
 #include "state/till_changes.h"
 
 #include "state/business_controller.h"
-
-#include <QJsonObject>
-
-QString cashOperationShiftId(const QJsonObject& operation) {
-    const QJsonValue direct = operation.value(u"tillSessionId");
-    if (direct.isString())
-        return direct.toString();
-    const QJsonValue nested = operation.value(u"tillSession").toObject().value(u"id");
-    return nested.isString() ? nested.toString() : QString();
-}
+#include "state/cash_operation_record.h"
 
 bool changedFromWithin(const QObject* screen, const QObject* source) {
     for (const QObject* each = source; each; each = each->parent())
@@ -34,7 +25,6 @@ void TillChanges::raiseCashOperation(const QString& operationId, const QString& 
         Q_EMIT cashOperationChanged(operationId, shiftId, source);
 }
 
-void TillChanges::raiseCashOperation(const QJsonObject& operation, const QObject* source) {
-    const QJsonValue id = operation.value(u"id");
-    raiseCashOperation(id.isString() ? id.toString() : QString(), cashOperationShiftId(operation), source);
+void TillChanges::raiseCashOperation(const CashOperation& operation, const QObject* source) {
+    raiseCashOperation(operation.id, operation.shiftId(), source);
 }

@@ -8,10 +8,7 @@
 #include <QString>
 
 class BusinessController;
-class QJsonObject;
-
-// The till shift a cash operation read from the server belongs to; empty when it names none.
-QString cashOperationShiftId(const QJsonObject& operation);
+struct CashOperation;
 
 // Whether a change raised by source came from inside screen (its own part already told it).
 bool changedFromWithin(const QObject* screen, const QObject* source);
@@ -27,7 +24,7 @@ public:
     // shiftId: the operation's shift, empty when unknown.
     void raiseCashOperation(const QString& operationId, const QString& shiftId, const QObject* source);
     // The operation as read from the server: its id and its shift.
-    void raiseCashOperation(const QJsonObject& operation, const QObject* source);
+    void raiseCashOperation(const CashOperation& operation, const QObject* source);
 
 Q_SIGNALS:
     void shiftChanged(const QString& shiftId, const QObject* source);

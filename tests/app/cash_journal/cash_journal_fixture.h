@@ -99,13 +99,13 @@ struct Journal {
 struct Card {
     Signed s;
     CashJournalCard* card = nullptr;
-    QList<QJsonObject> changed;
+    QList<CashOperation> changed;
     int reloads = 0;
     int refreshed = 0;
     Card(const QStringList& rights, const QJsonObject& op, int width = 900) : s(rights) {
-        card = s.show(new CashJournalCard(s.c(), CashJournalCardParams{.operation = op,
+        card = s.show(new CashJournalCard(s.c(), CashJournalCardParams{.operation = CashOperation::fromJson(op),
                                                                          .onChanged =
-                                                                             [this](const QJsonObject& o) {
+                                                                             [this](const CashOperation& o) {
                                                                                  changed.append(o);
                                                                                  card->setOperation(o);
                                                                              },

@@ -89,10 +89,10 @@ private Q_SLOTS:
         j.s.server().queue("GET", kOps, FakeResponse::json(list({operation("newest")})));
         j.page->setDirection(u"OUT"_qs);
         QTRY_VERIFY(j.page->items() && j.page->items()->size() == 1 &&
-                    j.page->items()->first().value("id").toString() == u"newest");
+                    j.page->items()->first().id == u"newest");
         late.release();
         QVERIFY(allAnswered(*j.s.c().api().client()));
-        QCOMPARE(j.page->items()->first().value("id").toString(), u"newest"_qs);
+        QCOMPARE(j.page->items()->first().id, u"newest"_qs);
         QVERIFY(j.row("cj-newest") && !j.row("cj-late"));
     }
 
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QFETCH(QString, badge);
         QFETCH(int, tone);
         Signed s({"till.accept"});
-        const QList<CashJournalRow> rows = cashJournalRows(s.c(), {operation("o", extra)}, false, std::nullopt);
+        const QList<CashJournalRow> rows = cashJournalRows(s.c(), {CashOperation::fromJson(operation("o", extra))}, false, std::nullopt);
         QCOMPARE(rows.size(), 2);
         const CashJournalRow& made = cashJournalMade(rows[1]);
         QCOMPARE(made.badge.value_or(QString()), badge);

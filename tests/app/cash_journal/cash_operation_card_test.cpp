@@ -119,7 +119,7 @@ private Q_SLOTS:
         Signed s(kAll + QStringList{u"journal.till.view"_s});
         const QString history = b + "/journal/objects/cash_operation/o1";
         s.server().on("GET", history, FakeResponse::json(list({})));
-        auto* card = s.show(new CashJournalCard(s.c(), CashJournalCardParams{.operation = operation("o1")}), {900, 900});
+        auto* card = s.show(new CashJournalCard(s.c(), CashJournalCardParams{.operation = CashOperation::fromJson(operation("o1"))}), {900, 900});
         QTRY_VERIFY(s.ui.find("journalHistoryEmpty"));
         QTRY_VERIFY(allAnswered(*s.c().api().client()));
         QCOMPARE(s.server().count("GET", history), 1);
@@ -271,16 +271,16 @@ private Q_SLOTS:
         QTRY_COMPARE(c.changed.size(), 1);
         QCOMPARE(c.s.server().requests("POST", b + "/financial-transactions/o1/classify").last().json().toObject(),
                  (QJsonObject{{"categoryId", "c-new"}}));
-        QCOMPARE(c.changed[0].value("categoryId").toString(), u"c-new"_qs);
+        QCOMPARE(c.changed[0].categoryId, std::optional(u"c-new"_qs));
         if (numbered) {
             const QUrlQuery q = c.s.server().requests("GET", kOps).last().query;
             QCOMPARE(q.toString(), u"number=31"_qs);
-            QCOMPARE(c.changed[0].value("categoryName").toString(), u"Новая (с сервера)"_qs);
+            QCOMPARE(c.changed[0].categoryName, std::optional(u"Новая (с сервера)"_qs));
         } else {
             QCOMPARE(c.s.server().count("GET", kOps), 0);
-            QCOMPARE(c.changed[0].value("categoryName").toString(), u"Новая"_qs);
+            QCOMPARE(c.changed[0].categoryName, std::optional(u"Новая"_qs));
         }
-        QTRY_COMPARE(c.s.ui.text("cjFactCategory"), c.changed[0].value("categoryName").toString());
+        QTRY_COMPARE(c.s.ui.text("cjFactCategory"), c.changed[0].categoryName.value_or(QString()));
         QCOMPARE(c.s.message()->text, u"Статья изменена"_qs);
     }
 
@@ -364,7 +364,7 @@ private Q_SLOTS:
         const QJsonObject op = operation("o1", {{"photos", QJsonArray{QJsonObject{{"id", "p1"}, {"uploadedByName", "Ким Дмитрий"},
                                                                                   {"createdAt", "2026-12-19T06:00:00Z"}},
                                                                       QJsonObject{{"id", "p2"}}}}});
-        auto* card = s.show(new CashJournalCard(s.c(), CashJournalCardParams{.operation = op}), {900, 900});
+        auto* card = s.show(new CashJournalCard(s.c(), CashJournalCardParams{.operation = CashOperation::fromJson(op)}), {900, 900});
         QVERIFY(s.server().waitForRequest("GET", b + "/cash-operation-photos/p2/400"));
         QTRY_VERIFY(card->findChild<CashPhoto*>("cjPhoto-p2")->showsImage());
         QVERIFY(allAnswered(*s.c().api().client()));
@@ -379,7 +379,7 @@ private Q_SLOTS:
 
         QJsonObject marked = op;
         marked.insert("checks", QJsonArray{check("k1", "CHECKED")});
-        card->setOperation(marked);
+        card->setOperation(CashOperation::fromJson(marked));
         QTRY_VERIFY(card->findChild<CashPhoto*>("cjPhoto-p2") && card->findChild<CashPhoto*>("cjPhoto-p2")->showsImage());
         QVERIFY(allAnswered(*s.c().api().client()));
         QCOMPARE(s.server().count("GET", b + "/cash-operation-photos/p2/400"), 1);
@@ -426,8 +426,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         int changed = 0;
         QPointer<CashJournalCard> card = s.show(new CashJournalCard(
-            s.c(), CashJournalCardParams{.operation = operation("o1", {{"photos", QJsonArray{QJsonObject{{"id", "p1"}}}}}),
-                                         .onChanged = [&changed](const QJsonObject&) { ++changed; }}));
+            s.c(), CashJournalCardParams{.operation = CashOperation::fromJson(operation("o1", {{"photos", QJsonArray{QJsonObject{{"id", "p1"}}}}})),
+                                         .onChanged = [&changed](const CashOperation&) { ++changed; }}));
         if (call == u"upload") {
             dialogs.setNextFileName(writeFile(dir, u"a.png"_qs, pngBytes()));
             s.ui.press("cjAttach");

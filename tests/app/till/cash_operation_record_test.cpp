@@ -1,5 +1,6 @@
 // A cash operation of a till read from the server's object: a full one, members missing or of
-// another type (read as none), unknown codes kept, and which mark counts as the newest.
+// another type (read as none), unknown codes kept, which mark counts as the newest for the shift's
+// step and which as the operation's check status for the journal, and the shift it names.
 #include "state/cash_operation_record.h"
 #include "test_main.h"
 
@@ -23,8 +24,33 @@ Obj fullOperation() {
                {"comment", "В банк"},
                {"amount", "5000.00"},
                {"status", "POSTED"},
-               {"checks",
-                Arr{Obj{{"status", "CHECKED"}, {"actualAmount", "4990.00"}}, Obj{{"status", "QUESTION"}}}}};
+               {"restaurantName", "Абая"},
+               {"direction", "OUT"},
+               {"transactionType", "EXPENSE"},
+               {"photoRequired", true},
+               {"photos", Arr{Obj{{"id", "p1"}, {"uploadedByName", "Ким Дмитрий"}, {"createdAt", "2026-12-19T06:00:00Z"}}}},
+               {"categoryChange", Obj{{"beforeName", "Прочее"},
+                                      {"afterName", "Хозтовары"},
+                                      {"byName", "Сарсенова Айгерим"},
+                                      {"at", "2026-12-19T07:00:00Z"}}},
+               {"tillSession", Obj{{"id", "s1"}, {"number", 412}, {"cashierName", "Ахметова Дана"}}},
+               {"categoryId", "c1"},
+               {"categoryName", "Хозтовары"},
+               {"accountDisplayName", "Касса Абая"},
+               {"accountName", "Касса"},
+               {"counterparty", "ИП Ким"},
+               {"approvedByName", "Иванов Пётр"},
+               {"checks", Arr{Obj{{"id", "k2"},
+                                  {"status", "CHECKED"},
+                                  {"actualAmount", "4990.00"},
+                                  {"createdByName", "Сарсенова Айгерим"},
+                                  {"createdAt", "2026-12-19T08:00:00Z"},
+                                  {"comment", "Сверено"}},
+                              Obj{{"id", "k1"}, {"status", "QUESTION"}}}}};
+}
+
+QDateTime utc(const char* text) {
+    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate).toUTC();
 }
 } // namespace
 
@@ -46,6 +72,34 @@ private Q_SLOTS:
         QCOMPARE(o.checks.size(), 2);
         QCOMPARE(o.newestCheck()->actualAmount, Text(u"4990.00"_s));
         QVERIFY(o.checked());
+        QCOMPARE(o.checks.first(), (CashOperationCheck{.id = u"k2"_s,
+                                                       .status = u"CHECKED"_s,
+                                                       .actualAmount = u"4990.00"_s,
+                                                       .createdByName = u"Сарсенова Айгерим"_s,
+                                                       .createdAt = utc("2026-12-19T08:00:00Z"),
+                                                       .comment = u"Сверено"_s,
+                                                       .map = true}));
+        QCOMPARE(o.restaurantName, Text(u"Абая"_s));
+        QCOMPARE(o.direction, u"OUT"_s);
+        QCOMPARE(o.transactionType, u"EXPENSE"_s);
+        QVERIFY(o.photoRequired);
+        QCOMPARE(o.photos, (QList<CashOperationPhoto>{{.id = u"p1"_s,
+                                                       .uploadedByName = u"Ким Дмитрий"_s,
+                                                       .createdAt = utc("2026-12-19T06:00:00Z")}}));
+        QCOMPARE(o.categoryChange, std::optional(CashCategoryChange{.beforeName = u"Прочее"_s,
+                                                                    .afterName = u"Хозтовары"_s,
+                                                                    .byName = u"Сарсенова Айгерим"_s,
+                                                                    .at = utc("2026-12-19T07:00:00Z")}));
+        QCOMPARE(o.tillSession, std::optional(CashOperationShift{
+                                    .id = u"s1"_s, .number = u"412"_s, .cashierName = u"Ахметова Дана"_s}));
+        QCOMPARE(o.shiftId(), u"s1"_s);
+        QCOMPARE(o.categoryId, Text(u"c1"_s));
+        QCOMPARE(o.categoryName, Text(u"Хозтовары"_s));
+        QCOMPARE(o.accountDisplayName, Text(u"Касса Абая"_s));
+        QCOMPARE(o.accountName, Text(u"Касса"_s));
+        QCOMPARE(o.counterparty, Text(u"ИП Ким"_s));
+        QCOMPARE(o.approvedByName, Text(u"Иванов Пётр"_s));
+        QCOMPARE(o.lastCheck(), Text(u"CHECKED"_s));
     }
 
     // One member changed at a time; what it reads as, and whether the operation counts as checked.
@@ -74,6 +128,23 @@ private Q_SLOTS:
             << u"checks"_s << QJsonValue(Arr{"CHECKED", Obj{{"status", "CHECKED"}}}) << u"2"_s << false;
         QTest::newRow("unknown mark kept")
             << u"checks"_s << QJsonValue(Arr{Obj{{"status", "DOUBT"}}}) << u"1"_s << false;
+        QTest::newRow("unknown direction kept") << u"direction"_s << QJsonValue("SIDEWAYS") << u"SIDEWAYS"_s << true;
+        QTest::newRow("direction a number") << u"direction"_s << QJsonValue(1) << QString() << true;
+        QTest::newRow("effect missing") << u"transactionType"_s << missing << QString() << true;
+        QTest::newRow("photo asked as text") << u"photoRequired"_s << QJsonValue("true") << u"false"_s << true;
+        QTest::newRow("photos not a list") << u"photos"_s << QJsonValue(Obj{{"id", "p1"}}) << u"0"_s << true;
+        QTest::newRow("a photo that is no map left out")
+            << u"photos"_s << QJsonValue(Arr{"p0", Obj{{"id", 7}}}) << u"7"_s << true;
+        QTest::newRow("no category change") << u"categoryChange"_s << missing << u"none"_s << true;
+        QTest::newRow("category change no map") << u"categoryChange"_s << QJsonValue("Хозтовары") << u"none"_s << true;
+        QTest::newRow("category change without names")
+            << u"categoryChange"_s << QJsonValue(Obj{{"beforeName", QJsonValue()}}) << u"after none"_s << true;
+        QTest::newRow("no shift") << u"tillSession"_s << missing << u"none"_s << true;
+        QTest::newRow("shift a list") << u"tillSession"_s << QJsonValue(Arr{}) << u"none"_s << true;
+        QTest::newRow("shift number missing") << u"tillSession"_s << QJsonValue(Obj{{"id", "s1"}}) << u"no number"_s << true;
+        QTest::newRow("account name a number") << u"accountName"_s << QJsonValue(1010) << u"1010"_s << true;
+        QTest::newRow("account name a truth value") << u"accountName"_s << QJsonValue(true) << u"none"_s << true;
+        QTest::newRow("counterparty null") << u"counterparty"_s << QJsonValue() << u"none"_s << true;
     }
     void oddMembers() {
         QFETCH(QString, member);
@@ -92,11 +163,50 @@ private Q_SLOTS:
             {u"status"_s, o.status},
             {u"occurredAt"_s, o.occurredAt ? o.occurredAt->toString(Qt::ISODate) : u"none"_s},
             {u"restaurantId"_s, text(o.restaurantId)},
-            {u"checks"_s, QString::number(o.checks.size())}};
+            {u"checks"_s, QString::number(o.checks.size())},
+            {u"direction"_s, o.direction},
+            {u"transactionType"_s, o.transactionType},
+            {u"photoRequired"_s, o.photoRequired ? u"true"_s : u"false"_s},
+            {u"photos"_s, o.photos.size() == 1 ? o.photos.first().id : QString::number(o.photos.size())},
+            {u"categoryChange"_s, o.categoryChange ? u"after "_s + text(o.categoryChange->afterName) : u"none"_s},
+            {u"tillSession"_s, o.tillSession ? o.tillSession->number.value_or(u"no number"_s) : u"none"_s},
+            {u"accountName"_s, text(o.accountName)},
+            {u"counterparty"_s, text(o.counterparty)}};
         QCOMPARE(got.value(member), read);
         QTEST(o.checked(), "checked");
         if (member != u"id")
             QCOMPARE(o.id, u"o1"_s);
+    }
+
+    // The journal and the card count the marks that came as maps; the shift's step takes the
+    // first entry whatever it is. The shift named directly wins over the one within.
+    void marksAndShift_data() {
+        QTest::addColumn<QJsonValue>("checks");
+        QTest::addColumn<QJsonValue>("direct");
+        QTest::addColumn<QString>("lastCheck"); // "none" for none
+        QTest::addColumn<int>("marks");
+        QTest::addColumn<QString>("shiftId");
+        const QJsonValue missing(QJsonValue::Undefined);
+        QTest::newRow("newest no map") << QJsonValue(Arr{"CHECKED", Obj{{"status", "QUESTION"}}}) << missing
+                                       << u"QUESTION"_s << 1 << u"s1"_s;
+        QTest::newRow("no map at all") << QJsonValue(Arr{1, "CHECKED"}) << QJsonValue("s9") << u"none"_s << 0
+                                       << u"s9"_s;
+        QTest::newRow("none") << missing << QJsonValue(5) << u"none"_s << 0 << u"s1"_s;
+    }
+    void marksAndShift() {
+        QFETCH(QJsonValue, checks);
+        QFETCH(QJsonValue, direct);
+        Obj json = fullOperation();
+        json.remove(u"checks"_s);
+        if (!checks.isUndefined())
+            json.insert(u"checks"_s, checks);
+        if (!direct.isUndefined())
+            json.insert(u"tillSessionId"_s, direct);
+        const CashOperation o = CashOperation::fromJson(json);
+        QTEST(o.lastCheck().value_or(u"none"_s), "lastCheck");
+        QTEST(int(o.marks().size()), "marks");
+        QTEST(o.shiftId(), "shiftId");
+        QVERIFY(!o.checked());
     }
 };
 

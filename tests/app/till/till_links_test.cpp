@@ -149,8 +149,8 @@ private Q_SLOTS:
         QTRY_COMPARE(server.count("POST", kOps + "/o1/checks"), 1);
 
         QTRY_VERIFY(step->operations()->first().checked());
-        QTRY_VERIFY(journal->items() && lastCashCheck(journal->items()->first()) == u"CHECKED"_s);
-        QTRY_COMPARE(lastCashCheck(journal->card()->operation()), std::optional<QString>(u"CHECKED"_s));
+        QTRY_VERIFY(journal->items() && journal->items()->first().lastCheck() == u"CHECKED"_s);
+        QTRY_COMPARE(journal->card()->operation().lastCheck(), std::optional<QString>(u"CHECKED"_s));
         QTRY_COMPARE(server.count("GET", kOpHistory), 2);
         QTRY_COMPARE(server.count("GET", kShift), shiftReads + 1);
         QVERIFY(allAnswered(*w.s.c().api().client()));

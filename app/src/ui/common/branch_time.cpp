@@ -96,7 +96,19 @@ std::optional<BranchWallClock::Wall> BranchWallClock::of(const QJsonValue& value
             return std::nullopt;
         return Wall{moment->date(), moment->time()};
     }
-    const qint64 local = *msecs + qint64(_offsetAt(*msecs)) * 1000;
+    return _wall(*msecs);
+}
+
+std::optional<BranchWallClock::Wall> BranchWallClock::of(const std::optional<QDateTime>& moment) {
+    if (!moment || !moment->isValid())
+        return std::nullopt;
+    if (moment->timeSpec() != Qt::UTC)
+        return Wall{moment->date(), moment->time()};
+    return _wall(moment->toMSecsSinceEpoch());
+}
+
+BranchWallClock::Wall BranchWallClock::_wall(qint64 msecs) {
+    const qint64 local = msecs + qint64(_offsetAt(msecs)) * 1000;
     constexpr qint64 kEpochDay = 2440588;
     constexpr qint64 kDay = 86400000;
     const qint64 day = local >= 0 ? local / kDay : (local - kDay + 1) / kDay;

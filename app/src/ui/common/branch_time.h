@@ -30,8 +30,11 @@ public:
     };
     explicit BranchWallClock(const BranchClock& clock);
     std::optional<Wall> of(const QJsonValue& value);
+    // A moment already read: one in UTC is moved to the zone, a local time stands as it is.
+    std::optional<Wall> of(const std::optional<QDateTime>& moment);
 
 private:
+    Wall _wall(qint64 msecs);
     int _offsetAt(qint64 msecs);
     BranchClock _clock;
     qint64 _from = 1;

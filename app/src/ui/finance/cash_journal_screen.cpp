@@ -9,6 +9,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "state/till_changes.h"
 #include "theme/tabro_pressable.h"
@@ -55,10 +56,6 @@ constexpr int kHeadingHeight = 34;
 constexpr int kSide = 8;
 // The largest identifier a JSON number carries exactly.
 constexpr qint64 kLargestNumber = (qint64(1) << 53) - 1;
-
-QString textOf(const QJsonObject& record, const QString& key) {
-    return tillText(record, key).value_or(QString());
-}
 
 QFont amountFont() {
     return tabroKitFont(14, 600);
@@ -113,19 +110,18 @@ QSize chipSizeOf(const QString& text) {
     return sizes[text] = TabroChip::chipSize(text);
 }
 
-QString signedAmount(const QJsonObject& op, const FinanceTexts& t) {
-    return (textOf(op, u"direction"_s) == u"IN" ? u"+"_s : u"\u2212"_s) +
-           money(tillText(op, u"amount"_s), &t);
+QString signedAmount(const CashOperation& op, const FinanceTexts& t) {
+    return (op.direction == u"IN" ? u"+"_s : u"\u2212"_s) + money(op.amount, &t);
 }
 
 // The badge of a row: its newest mark, else a missing required photo, else a changed category.
-std::optional<std::pair<QString, TabroStatus>> badgeOf(const QJsonObject& op, const FinanceTexts& t,
+std::optional<std::pair<QString, TabroStatus>> badgeOf(const CashOperation& op, const FinanceTexts& t,
                                                        const CashDeskTexts& cd) {
-    if (const std::optional<QString> last = lastCashCheck(op))
+    if (const std::optional<QString> last = op.lastCheck())
         return std::pair(t.cjChecks().value(*last).value_or(*last), cashCheckTone(*last));
-    if (op.value(u"photoRequired").toBool() && cashPhotos(op).isEmpty())
+    if (op.photoRequired && op.photos.isEmpty())
         return std::pair(t.cjNoPhoto(), TabroStatus::attention);
-    if (op.value(u"categoryChange").isObject())
+    if (op.categoryChange)
         return std::pair(cd.changed(), TabroStatus::neutral);
     return std::nullopt;
 }
@@ -215,20 +211,21 @@ QString CashJournalRows::spokenRow(int index) const {
 }
 
 const CashJournalRow& cashJournalMade(const CashJournalRow& row) {
-    if (!row.source)
+    if (row.sourceAt < 0)
         return row;
-    const QJsonObject op = *std::exchange(row.source, std::nullopt);
+    const QList<CashOperation> source = std::exchange(row.source, {});
+    const CashOperation& op = source.at(std::exchange(row.sourceAt, -1));
     const FinanceTexts& t = Strings::of().finance();
     const CashDeskTexts& cd = Strings::of().cashDesk();
     QStringList title;
-    if (const std::optional<QString> number = tillText(op, u"number"_s))
-        title << t.cjNo(*number);
-    title << textOf(op, u"typeName"_s);
+    if (op.number)
+        title << t.cjNo(*op.number);
+    title << op.typeName;
     QStringList subtitle{row.at ? hoursMinutes(*row.at) : QString()};
     if (!row.branchFiltered)
-        subtitle << textOf(op, u"restaurantName"_s);
-    subtitle << shortPerson(textOf(op, u"createdByName"_s));
-    row.reversed = textOf(op, u"status"_s) == u"REVERSED";
+        subtitle << op.restaurantName.value_or(QString());
+    subtitle << shortPerson(op.createdByName.value_or(QString()));
+    row.reversed = op.status == u"REVERSED";
     if (row.reversed)
         subtitle << t.reversed();
     subtitle.removeAll(QString());
@@ -244,16 +241,16 @@ const CashJournalRow& cashJournalMade(const CashJournalRow& row) {
     return row;
 }
 
-QList<CashJournalRow> cashJournalRows(const BusinessController& controller, const QList<QJsonObject>& items,
+QList<CashJournalRow> cashJournalRows(const BusinessController& controller, const QList<CashOperation>& items,
                                       bool branchFiltered, const std::optional<QString>& selected) {
     const TabroStrings& kit = TabroStrings::of();
     // One clock per branch: finding a zone by its name costs more than turning a time.
     QHash<QString, BranchWallClock> clocks;
-    const auto clockOf = [&](const QJsonObject& op) -> BranchWallClock& {
-        const QString branch = op.value("restaurantId"_L1).toString();
+    const auto clockOf = [&](const CashOperation& op) -> BranchWallClock& {
+        const QString branch = op.restaurantId.value_or(QString());
         auto found = clocks.find(branch);
         if (found == clocks.end())
-            found = clocks.insert(branch, BranchWallClock(BranchClock(tillZone(controller, op))));
+            found = clocks.insert(branch, BranchWallClock(BranchClock(tillZone(controller, op.restaurantId))));
         return *found;
     };
     // Days in the order their first operation comes, operations within in the answer's order,
@@ -267,8 +264,8 @@ QList<CashJournalRow> cashJournalRows(const BusinessController& controller, cons
     QList<int> perDay;
     QHash<qint64, int> dayIndex;
     for (qsizetype i = 0; i < n; ++i) {
-        const QJsonObject& op = items[i];
-        const std::optional<BranchWallClock::Wall> at = clockOf(op).of(op.value("occurredAt"_L1));
+        const CashOperation& op = items[i];
+        const std::optional<BranchWallClock::Wall> at = clockOf(op).of(op.occurredAt);
         const qint64 day = at ? at->date.toJulianDay() : kNoDay;
         auto known = dayIndex.constFind(day);
         if (known == dayIndex.cend()) {
@@ -297,13 +294,12 @@ QList<CashJournalRow> cashJournalRows(const BusinessController& controller, cons
         heading.title = date.isValid() ? dayMonth(date, kit) : QString();
     }
     for (qsizetype i = 0; i < n; ++i) {
-        const QJsonObject& op = items[i];
         CashJournalRow& row = rows[next[size_t(dayOf[size_t(i)])]++];
-        const QJsonValue id = op.value("id"_L1);
-        row.id = id.isString() ? id.toString() : textOf(op, u"id"_s);
+        row.id = items[i].id;
         row.key = u"cj-"_s + row.id;
         row.selected = selected == row.id;
-        row.source = op;
+        row.source = items;
+        row.sourceAt = i;
         row.at = times[size_t(i)];
         row.branchFiltered = branchFiltered;
     }
@@ -439,11 +435,11 @@ CashJournalCard* CashJournalScreen::card() const {
     return _card.data();
 }
 
-const QJsonObject* CashJournalScreen::_item(const QString& id) const {
+const CashOperation* CashJournalScreen::_item(const QString& id) const {
     if (!_items)
         return nullptr;
-    for (const QJsonObject& item : *_items)
-        if (textOf(item, u"id"_s) == id)
+    for (const CashOperation& item : *_items)
+        if (item.id == id)
             return &item;
     return nullptr;
 }
@@ -462,8 +458,8 @@ QCoro::Task<void> CashJournalScreen::load() {
             query.to = _to;
         }
         try {
-            auto itemsCall = FinanceApi(*c).cashJournal(query);
-            const QList<QJsonObject> items = co_await ticket.step(itemsCall);
+            auto itemsCall = answerRecords<CashOperation>(FinanceApi(*c).cashJournal(query));
+            const QList<CashOperation> items = co_await ticket.step(itemsCall);
             _items = items;
             _rowsStale = true;
             _error = nullptr;
@@ -489,12 +485,11 @@ void CashJournalScreen::_filter(const std::function<void()>& change) {
     spawn(load(), u"cash journal"_s);
 }
 
-void CashJournalScreen::_changed(const QJsonObject& operation) {
+void CashJournalScreen::_changed(const CashOperation& operation) {
     if (!_items)
         return;
-    const QString id = textOf(operation, u"id"_s);
-    for (QJsonObject& item : *_items)
-        if (textOf(item, u"id"_s) == id)
+    for (CashOperation& item : *_items)
+        if (item.id == operation.id)
             item = operation;
     _rowsStale = true;
     _refresh();
@@ -615,7 +610,7 @@ void CashJournalScreen::_refreshList() {
 }
 
 void CashJournalScreen::_placeDetail() {
-    const QJsonObject* item = _selected ? _item(*_selected) : nullptr;
+    const CashOperation* item = _selected ? _item(*_selected) : nullptr;
     const QString key = item ? u"cj-card-"_s + *_selected : QString();
     if (key == _cardKey && (_card || key.isEmpty())) {
         if (_card && item)
@@ -629,7 +624,7 @@ void CashJournalScreen::_placeDetail() {
     const QString caption = cardCaption(this, Strings::of(this).finance().tabCashJournal());
     _card = new CashJournalCard(
         controller(), CashJournalCardParams{.operation = *item,
-                                            .onChanged = [this](const QJsonObject& op) { _changed(op); },
+                                            .onChanged = [this](const CashOperation& op) { _changed(op); },
                                             .onReload = [this] { _filter(); },
                                             .refresh = [this] { return load(); }});
     _card->setObjectName(key);
@@ -646,7 +641,7 @@ void CashJournalScreen::_autoPick() {
     QTimer::singleShot(0, this, [this] {
         if (!isVisible() || _selected || !_items || _items->isEmpty() || !_masterDetail->isSideBySide())
             return;
-        select(textOf(_items->first(), u"id"_s));
+        select(_items->first().id);
     });
 }
 
@@ -699,27 +694,25 @@ QCoro::Task<void> CashJournalScreen::pickPeriod() {
 QCoro::Task<void> CashJournalScreen::exportExcel() {
     const FinanceTexts& t = Strings::of(this).finance();
     QList<QVariantList> rows;
-    for (const QJsonObject& op : _items.value_or(QList<QJsonObject>{})) {
-        const std::optional<QString> zone = tillZone(controller(), op);
-        const QJsonValue number = op.value(u"number");
-        const QJsonObject shift = op.value(u"tillSession").toObject();
-        const std::optional<QString> amount = tillText(op, u"amount"_s);
-        const bool out = textOf(op, u"direction"_s) == u"OUT";
-        const qsizetype photos = cashPhotos(op).size();
+    for (const CashOperation& op : _items.value_or(QList<CashOperation>{})) {
+        const std::optional<QString> zone = tillZone(controller(), op.restaurantId);
+        const std::optional<QString>& amount = op.amount;
+        const bool out = op.direction == u"OUT";
+        const qsizetype photos = op.photos.size();
         QString photo;
         if (photos > 0)
             photo = QString::number(photos);
-        else if (op.value(u"photoRequired").toBool())
+        else if (op.photoRequired)
             photo = t.cjNoPhoto();
         rows.append(QVariantList{
-            excelNumber(number), dmyHm(op.value(u"occurredAt").toVariant(), zone),
-            textOf(op, u"restaurantName"_s),
-            op.value(u"tillSession").isObject() ? t.trShiftNo(textOf(shift, u"number"_s)) : QString(),
-            textOf(op, u"createdByName"_s), textOf(op, u"typeName"_s),
-            t.directions().value(textOf(op, u"direction"_s)).value_or(QString()),
+            excelNumber(op.number), op.occurredAt ? dmyHm(QVariant(*op.occurredAt), zone) : QString(),
+            op.restaurantName.value_or(QString()),
+            op.tillSession ? t.trShiftNo(op.tillSession->number.value_or(QString())) : QString(),
+            op.createdByName.value_or(QString()), op.typeName,
+            t.directions().value(op.direction).value_or(QString()),
             excelNumber(amount ? std::optional((out ? u"-"_s : QString()) + *amount) : std::nullopt),
-            textOf(op, u"comment"_s), photo,
-            t.cjChecks().value(lastCashCheck(op).value_or(u"NONE"_s)).value_or(QString())});
+            op.comment.value_or(QString()), photo,
+            t.cjChecks().value(op.lastCheck().value_or(u"NONE"_s)).value_or(QString())});
     }
     return ::exportExcel(this, controller(), t.cjFileTitle(), t.cjExcelHead(), std::move(rows));
 }

@@ -5,6 +5,7 @@
 // deposit into a branch safe. Marks, photos and corrections are made in the card; the page only
 // keeps its list in step with what the card reports.
 
+#include "state/cash_operation_record.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
@@ -12,7 +13,6 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -53,9 +53,11 @@ struct CashJournalRow {
     mutable TabroStatus badgeTone = TabroStatus::neutral;
     // The width the amount and the badge take at the right.
     mutable int trailing = 0;
-    // What the texts are made from, until they are: the operation, its time in its branch, and
-    // whether a branch is chosen (the subtitle then leaves the branch out).
-    mutable std::optional<QJsonObject> source{};
+    // What the texts are made from, until they are: the operation (at its place in the list the
+    // rows were made from, which the rows share), its time in its branch, and whether a branch is
+    // chosen (the subtitle then leaves the branch out).
+    mutable QList<CashOperation> source{};
+    mutable qsizetype sourceAt = -1;
     std::optional<QTime> at{};
     bool branchFiltered = false;
 };
@@ -85,7 +87,7 @@ protected:
 
 // The journal's rows of a list: captions of the branch-local days in the order they first come,
 // operations in the answer's order beneath. branchFiltered: the subtitles leave the branch out.
-QList<CashJournalRow> cashJournalRows(const BusinessController& controller, const QList<QJsonObject>& items,
+QList<CashJournalRow> cashJournalRows(const BusinessController& controller, const QList<CashOperation>& items,
                                       bool branchFiltered, const std::optional<QString>& selected);
 
 class CashJournalScreen : public AppScreen {
@@ -99,7 +101,7 @@ public:
 
     const QDate& from() const { return _from; }
     const QDate& to() const { return _to; }
-    const std::optional<QList<QJsonObject>>& items() const { return _items; }
+    const std::optional<QList<CashOperation>>& items() const { return _items; }
     const std::optional<QString>& selected() const { return _selected; }
     bool failed() const { return bool(_error); }
     CashJournalCard* card() const;
@@ -131,13 +133,13 @@ private:
     // Applies the change, empties the list, clears the selection and loads again.
     void _filter(const std::function<void()>& change = {});
     // The card's copy of an operation in place of the listed one.
-    void _changed(const QJsonObject& operation);
+    void _changed(const CashOperation& operation);
     void _refresh();
     void _refreshFilters();
     void _refreshList();
     void _placeDetail();
     void _autoPick();
-    const QJsonObject* _item(const QString& id) const;
+    const CashOperation* _item(const QString& id) const;
 
     QDate _from;
     QDate _to;
@@ -145,7 +147,7 @@ private:
     std::optional<QString> _direction;
     std::optional<QString> _checkStatus;
     bool _withoutPhoto = false;
-    std::optional<QList<QJsonObject>> _items;
+    std::optional<QList<CashOperation>> _items;
     std::exception_ptr _error;
     std::optional<QString> _selected;
     bool _autoPicked = false;

@@ -11,6 +11,8 @@
 #include "native/tabro_file_dialogs.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/money_transaction_records.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "state/till_changes.h"
 #include "theme/tabro_pressable.h"
@@ -59,16 +61,9 @@ const QString kVersion = u"version"_s;
 const QString kThumbnail = u"thumbnail"_s;
 const QString kLarge = u"large"_s;
 
-QString textOf(const QJsonObject& record, const QString& key) {
-    return tillText(record, key).value_or(QString());
-}
-
-QList<QJsonObject> objectsOf(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& each : value.toArray())
-        if (each.isObject())
-            out.append(each.toObject());
-    return out;
+// A time of the operation as the card shows it: date and time in the branch's zone, "" for none.
+QString whenText(const std::optional<QDateTime>& at, const std::optional<QString>& zone) {
+    return at ? dmyHm(QVariant(*at), zone) : QString();
 }
 
 QLabel* plainLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
@@ -110,8 +105,9 @@ QWidget* wrapOf(QWidget* parent, const std::vector<QWidget*>& items, bool centre
 
 // The dialogs' sends, as coroutines of their own: a lambda's captures would not outlive it.
 QCoro::Task<void> sendCheck(BusinessController* c, QString id, CashCheck check, QString key,
-                            std::shared_ptr<std::optional<QJsonObject>> kept) {
-    auto checkCall = FinanceApi(*c).checkCashOperation(std::move(id), std::move(check), std::move(key));
+                            std::shared_ptr<std::optional<CashOperation>> kept) {
+    auto checkCall = answerRecord<CashOperation>(
+        FinanceApi(*c).checkCashOperation(std::move(id), std::move(check), std::move(key)));
     *kept = co_await std::move(checkCall);
 }
 
@@ -146,25 +142,6 @@ protected:
 };
 } // namespace
 
-QList<QJsonObject> cashPhotos(const QJsonObject& operation) {
-    return objectsOf(operation.value(u"photos"));
-}
-
-QList<QJsonObject> cashChecks(const QJsonObject& operation) {
-    return objectsOf(operation.value(u"checks"));
-}
-
-std::optional<QString> lastCashCheck(const QJsonObject& operation) {
-    // Read in place: the journal asks it of every listed operation.
-    const QJsonValue checks = operation.value(u"checks");
-    if (!checks.isArray())
-        return std::nullopt;
-    for (const QJsonValue& each : checks.toArray())
-        if (each.isObject())
-            return textOf(each.toObject(), u"status"_s);
-    return std::nullopt;
-}
-
 TabroStatus cashCheckTone(const QString& status) {
     if (status == u"CHECKED")
         return TabroStatus::success;
@@ -190,17 +167,16 @@ CashPhotoPicker& cashPhotoPicker() {
 
 // ---- A photo tile
 
-CashPhoto::CashPhoto(BusinessController& controller, QJsonObject photo, std::optional<QByteArray> thumbnail,
+CashPhoto::CashPhoto(BusinessController& controller, CashOperationPhoto photo,
+                     std::optional<QByteArray> thumbnail,
                      std::function<void(const QString&, const QByteArray&)> onThumbnail, QWidget* parent)
-    : AppScreen(controller, parent), _photo(std::move(photo)), _id(textOf(_photo, u"id"_s)),
-      _onThumbnail(std::move(onThumbnail)) {
+    : AppScreen(controller, parent), _photo(std::move(photo)), _id(_photo.id), _onThumbnail(std::move(onThumbnail)) {
     setObjectName(u"cjPhoto-"_s + _id);
     setFixedSize(160, 120);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    const std::optional<QString> zone = tillZone(controller, _photo);
-    setToolTip(personShort(tillText(_photo, u"uploadedByName"_s)) + u", "_s +
-               dmyHm(_photo.value(u"createdAt").toVariant(), zone));
+    // A photo names no branch: its time is shown in the chosen branch's.
+    setToolTip(personShort(_photo.uploadedByName) + u", "_s + whenText(_photo.createdAt, std::nullopt));
     if (thumbnail) {
         _bytes = thumbnail;
         _image = decodePhoto(*thumbnail, maxPixels);
@@ -305,10 +281,10 @@ CashJournalCard::CashJournalCard(BusinessController& controller, CashJournalCard
 CashJournalCard::~CashJournalCard() = default;
 
 std::optional<QString> CashJournalCard::_zone() const {
-    return tillZone(controller(), _params.operation);
+    return tillZone(controller(), _params.operation.restaurantId);
 }
 
-void CashJournalCard::setOperation(const QJsonObject& operation) {
+void CashJournalCard::setOperation(const CashOperation& operation) {
     if (operation == _params.operation)
         return;
     _params.operation = operation;
@@ -334,7 +310,7 @@ void CashJournalCard::_setBusy(bool busy) {
 }
 
 void CashJournalCard::_rebuild() {
-    const QString id = textOf(_params.operation, u"id"_s);
+    const QString id = _params.operation.id;
     const QString historyKey = u"cjHistory-"_s + id;
     if (_history)
         parkPart(_history, this);
@@ -364,9 +340,9 @@ QWidget* CashJournalCard::_head() {
     const FinanceTexts& t = Strings::of(this).finance();
     const CashDeskTexts& cd = Strings::of(this).cashDesk();
     const TabroTheme& th = theme();
-    const QJsonObject& op = _params.operation;
-    const QString status = textOf(op, u"status"_s);
-    const QString direction = textOf(op, u"direction"_s);
+    const CashOperation& op = _params.operation;
+    const QString& status = op.status;
+    const QString& direction = op.direction;
     const bool reversed = status == u"REVERSED";
     const std::optional<QString> zone = _zone();
 
@@ -375,7 +351,7 @@ QWidget* CashJournalCard::_head() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QLabel* amount =
-        plainLabel(body, (direction == u"IN" ? u"+"_s : u"\u2212"_s) + money(tillText(op, u"amount"_s), &t),
+        plainLabel(body, (direction == u"IN" ? u"+"_s : u"\u2212"_s) + money(op.amount, &t),
                    24, 700, th.neutrals.text, u"cjAmount"_s);
     if (reversed) {
         QFont struck = amount->font();
@@ -387,50 +363,41 @@ QWidget* CashJournalCard::_head() {
 
     std::vector<QWidget*> facts{
         fact(body, t.direction(), t.directions().value(direction).value_or(QString()), u"cjFactDirection"_s),
-        fact(body, t.cjEffect(), t.cjEffects().value(textOf(op, u"transactionType"_s)).value_or(QString()),
-             u"cjFactEffect"_s),
-        fact(body, t.branch(), textOf(op, u"restaurantName"_s), u"cjFactBranch"_s)};
-    if (op.value(u"tillSession").isObject()) {
-        const QJsonObject shift = op.value(u"tillSession").toObject();
+        fact(body, t.cjEffect(), t.cjEffects().value(op.transactionType).value_or(QString()), u"cjFactEffect"_s),
+        fact(body, t.branch(), op.restaurantName.value_or(QString()), u"cjFactBranch"_s)};
+    if (const std::optional<CashOperationShift>& shift = op.tillSession) {
         facts.push_back(
-            fact(body, t.cjShift(), noBreak(t.trShiftNo(textOf(shift, u"number"_s))), u"cjFactShift"_s));
-        const QString cashier = personShort(tillText(shift, u"cashierName"_s));
+            fact(body, t.cjShift(), noBreak(t.trShiftNo(shift->number.value_or(QString()))), u"cjFactShift"_s));
+        const QString cashier = personShort(shift->cashierName);
         if (!cashier.isEmpty())
             facts.push_back(fact(body, t.cjCashier(), noBreak(cashier), u"cjFactCashier"_s));
     }
-    facts.push_back(fact(body, t.when(), dmyHm(op.value(u"occurredAt").toVariant(), zone), u"cjFactWhen"_s));
-    facts.push_back(fact(body, t.whoPosted(), textOf(op, u"createdByName"_s), u"cjFactWho"_s));
-    if (const std::optional<QString> category = tillText(op, u"categoryName"_s))
-        facts.push_back(fact(body, t.category(), *category, u"cjFactCategory"_s));
-    std::optional<QString> account = tillText(op, u"accountDisplayName"_s);
-    if (!account)
-        account = tillText(op, u"accountName"_s);
-    if (account)
+    facts.push_back(fact(body, t.when(), whenText(op.occurredAt, zone), u"cjFactWhen"_s));
+    facts.push_back(fact(body, t.whoPosted(), op.createdByName.value_or(QString()), u"cjFactWho"_s));
+    if (op.categoryName)
+        facts.push_back(fact(body, t.category(), *op.categoryName, u"cjFactCategory"_s));
+    if (const std::optional<QString> account = op.accountDisplayName ? op.accountDisplayName : op.accountName)
         facts.push_back(fact(body, direction == u"IN" ? t.from() : t.where(), *account, u"cjFactAccount"_s));
-    if (const std::optional<QString> counterparty = tillText(op, u"counterparty"_s))
-        facts.push_back(fact(body, t.whoOrFromWhom(), *counterparty, u"cjFactCounterparty"_s));
-    if (const std::optional<QString> approved = tillText(op, u"approvedByName"_s))
-        facts.push_back(fact(body, t.cjApprovedBy(), *approved, u"cjFactApproved"_s));
+    if (op.counterparty)
+        facts.push_back(fact(body, t.whoOrFromWhom(), *op.counterparty, u"cjFactCounterparty"_s));
+    if (op.approvedByName)
+        facts.push_back(fact(body, t.cjApprovedBy(), *op.approvedByName, u"cjFactApproved"_s));
     column->addWidget(new FieldGrid(std::move(facts), 150, body));
 
-    if (const std::optional<QString> comment = tillText(op, u"comment"_s)) {
+    if (op.comment) {
         column->addSpacing(14);
-        column->addWidget(fact(body, t.comment(), *comment, u"cjFactComment"_s));
+        column->addWidget(fact(body, t.comment(), *op.comment, u"cjFactComment"_s));
     }
-    if (op.value(u"categoryChange").isObject()) {
-        const QJsonObject change = op.value(u"categoryChange").toObject();
+    if (const std::optional<CashCategoryChange>& change = op.categoryChange) {
         column->addSpacing(14);
-        QLabel* changed =
-            plainLabel(body,
-                       cd.changedFact(tillText(change, u"beforeName"_s).value_or(cd.noCategory()),
-                                      tillText(change, u"afterName"_s).value_or(cd.noCategory())),
-                       14, 400, th.neutrals.text, u"cjChangedFact"_s);
+        QLabel* changed = plainLabel(
+            body, cd.changedFact(change->beforeName.value_or(cd.noCategory()), change->afterName.value_or(cd.noCategory())),
+            14, 400, th.neutrals.text, u"cjChangedFact"_s);
         changed->setWordWrap(true);
         column->addWidget(changed);
         column->addSpacing(2);
         QLabel* by = plainLabel(body,
-                                cd.changedBy(personShort(tillText(change, u"byName"_s)),
-                                             dmyHm(change.value(u"at").toVariant(), zone)),
+                                cd.changedBy(personShort(change->byName), whenText(change->at, zone)),
                                 13, 400, th.neutrals.muted, u"cjChangedBy"_s);
         by->setWordWrap(true);
         column->addWidget(by);
@@ -439,7 +406,7 @@ QWidget* CashJournalCard::_head() {
         const DocsTexts& docs = Strings::of(this).docs();
         std::vector<QWidget*> actions;
         if (RightsTable::allowsAction(controller(), u"money/createOperation"_s) &&
-            textOf(op, u"transactionType"_s) == u"EXPENSE" && !reversed)
+            op.transactionType == u"EXPENSE" && !reversed)
             actions.push_back(
                 _callButton(new TabroButton(TabroButtonParams{.label = cd.changeCategory(),
                                                               .action = [this] { changeCategory(); },
@@ -477,8 +444,8 @@ QWidget* CashJournalCard::_head() {
     }
 
     std::vector<QWidget*> badges;
-    if (const std::optional<QString> number = tillText(op, u"number"_s)) {
-        auto* chip = new TabroChip(t.cjNo(*number), TabroStatus::neutral);
+    if (op.number) {
+        auto* chip = new TabroChip(t.cjNo(*op.number), TabroStatus::neutral);
         chip->setObjectName(u"cjNumber"_s);
         badges.push_back(chip);
     }
@@ -487,22 +454,21 @@ QWidget* CashJournalCard::_head() {
         chip->setObjectName(u"cjReversed"_s);
         badges.push_back(chip);
     }
-    if (op.value(u"categoryChange").isObject()) {
+    if (op.categoryChange) {
         auto* chip = new TabroChip(cd.changed(), TabroStatus::neutral);
         chip->setObjectName(u"cjChanged"_s);
         badges.push_back(chip);
     }
     auto* section = new CardSection(
-        CardSection::Params{.title = textOf(op, u"typeName"_s), .badges = std::move(badges), .body = body});
+        CardSection::Params{.title = op.typeName, .badges = std::move(badges), .body = body});
     section->setObjectName(u"cjHead"_s);
     return section;
 }
 
 QWidget* CashJournalCard::_photosSection() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QJsonObject& op = _params.operation;
-    const QList<QJsonObject> photos = cashPhotos(op);
-    const bool required = op.value(u"photoRequired").toBool();
+    const QList<CashOperationPhoto>& photos = _params.operation.photos;
+    const bool required = _params.operation.photoRequired;
     std::vector<QWidget*> badges;
     if (required && photos.isEmpty()) {
         auto* chip = new TabroChip(t.cjNoPhoto(), TabroStatus::attention);
@@ -526,9 +492,8 @@ QWidget* CashJournalCard::_photosSection() {
         body = none;
     } else {
         std::vector<QWidget*> tiles;
-        for (const QJsonObject& photo : photos) {
-            const QString photoId = textOf(photo, u"id"_s);
-            const auto known = _thumbnails.constFind(photoId);
+        for (const CashOperationPhoto& photo : photos) {
+            const auto known = _thumbnails.constFind(photo.id);
             tiles.push_back(new CashPhoto(controller(), photo,
                                           known == _thumbnails.constEnd() ? std::nullopt
                                                                           : std::optional<QByteArray>(*known),
@@ -547,13 +512,13 @@ QWidget* CashJournalCard::_photosSection() {
 QWidget* CashJournalCard::_marksSection() {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroTheme& th = theme();
-    const QJsonObject& op = _params.operation;
+    const CashOperation& op = _params.operation;
     const std::optional<QString> zone = _zone();
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    if (RightsTable::allowsAction(controller(), u"till/accept"_s) && textOf(op, u"status"_s) != u"TRAINING") {
+    if (RightsTable::allowsAction(controller(), u"till/accept"_s) && op.status != u"TRAINING") {
         std::vector<QWidget*> buttons{
             _callButton(new TabroButton(TabroButtonParams{.label = t.cjMarkChecked(),
                                                           .action = [this] { mark(u"CHECKED"_s); },
@@ -571,22 +536,21 @@ QWidget* CashJournalCard::_marksSection() {
         column->addWidget(wrapOf(body, buttons));
         column->addSpacing(12);
     }
-    const QList<QJsonObject> checks = cashChecks(op);
-    for (const QJsonObject& check : checks) {
-        const QString status = textOf(check, u"status"_s);
+    const QList<CashOperationCheck> checks = op.marks();
+    for (const CashOperationCheck& check : checks) {
+        const QString& status = check.status;
         auto* entry = new QWidget(body);
-        entry->setObjectName(u"cjMark-"_s + textOf(check, u"id"_s));
+        entry->setObjectName(u"cjMark-"_s + check.id);
         auto* lines = new QVBoxLayout(entry);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(4);
         auto* chip = new TabroChip(t.cjChecks().value(status).value_or(status), cashCheckTone(status));
         QLabel* who = plainLabel(nullptr,
-                                 personShort(tillText(check, u"createdByName"_s)) + u", "_s +
-                                     dmyHm(check.value(u"createdAt").toVariant(), zone),
+                                 personShort(check.createdByName) + u", "_s + whenText(check.createdAt, zone),
                                  13, 400, th.neutrals.muted);
         lines->addWidget(wrapOf(entry, {chip, who}, true));
-        if (const std::optional<QString> comment = tillText(check, u"comment"_s)) {
-            QLabel* said = plainLabel(entry, *comment, 14, 400, th.neutrals.text);
+        if (check.comment) {
+            QLabel* said = plainLabel(entry, *check.comment, 14, 400, th.neutrals.text);
             said->setWordWrap(true);
             lines->addWidget(said);
         }
@@ -625,21 +589,22 @@ void CashJournalCard::version(bool edit) {
 
 void CashJournalCard::printOrder() {
     BusinessController* c = &controller();
-    const QString id = textOf(_params.operation, u"id"_s);
+    const QString id = _params.operation.id;
     spawn(printCashOrder(this, *c, [c, id] { return FinanceApi(*c).cashOrder(id); }), u"cash order"_s);
 }
 
 QCoro::Task<void> CashJournalCard::_mark(QString status) {
     return calls().runAwaited(kMark, [this, status](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QString id = textOf(_params.operation, u"id"_s);
+        const QString id = _params.operation.id;
         BusinessController* c = &controller();
-        std::optional<QJsonObject> answer;
+        std::optional<CashOperation> answer;
         if (status == u"CHECKED") {
             _setBusy(true);
             auto checkCall = guard(
                 this,
                 [c, id, key = _checkKey] {
-                    return FinanceApi(*c).checkCashOperation(id, CashCheck{.status = u"CHECKED"_s}, key);
+                    return answerRecord<CashOperation>(
+                        FinanceApi(*c).checkCashOperation(id, CashCheck{.status = u"CHECKED"_s}, key));
                 },
                 _params.refresh);
             answer = co_await ticket.step(checkCall);
@@ -648,7 +613,7 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
             const bool reject = status == u"REJECTED";
             auto errors = std::make_shared<FormErrors>();
             auto comment = std::make_shared<QString>();
-            auto kept = std::make_shared<std::optional<QJsonObject>>();
+            auto kept = std::make_shared<std::optional<CashOperation>>();
             FormDialogParams dialog{
                 .actionKey = u"cjMarkSave"_s,
                 .body = [errors, comment, reject](QWidget* context, const FormEdit& edit) -> QList<QWidget*> {
@@ -698,9 +663,9 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
     });
 }
 
-void CashJournalCard::_tell(const QJsonObject& changed) {
+void CashJournalCard::_tell(const CashOperation& changed) {
     // The copy the card started from names the operation (an answer may leave its shift out).
-    const QJsonObject told = _params.operation;
+    const CashOperation told = _params.operation;
     if (_params.onChanged)
         _params.onChanged(changed);
     TillChanges::of(controller()).raiseCashOperation(told, this);
@@ -727,11 +692,12 @@ QCoro::Task<void> CashJournalCard::_attach() {
             co_return;
         }
         BusinessController* c = &controller();
-        const QString id = textOf(_params.operation, u"id"_s);
+        const QString id = _params.operation.id;
         _setBusy(true);
-        auto uploadCall = guard(
-            this, [c, id, file, type = *type] { return FinanceApi(*c).attachCashPhoto(id, file.bytes, type); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(uploadCall);
+        auto uploadCall = guard(this, [c, id, file, type = *type] {
+            return answerRecord<CashOperation>(FinanceApi(*c).attachCashPhoto(id, file.bytes, type));
+        });
+        const std::optional<CashOperation> answer = co_await ticket.step(uploadCall);
         _setBusy(false);
         if (!answer)
             co_return;
@@ -743,19 +709,17 @@ QCoro::Task<void> CashJournalCard::_attach() {
 QCoro::Task<void> CashJournalCard::_changeCategory() {
     return calls().runAwaited(kCategory, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto categoriesCall = guard(this, [c] { return FinanceApi(*c).categories(); });
-        const std::optional<QList<QJsonObject>> all = co_await ticket.step(categoriesCall);
+        auto categoriesCall = guard(this, [c] { return answerRecords<MoneyCategory>(FinanceApi(*c).categories()); });
+        const std::optional<QList<MoneyCategory>> all = co_await ticket.step(categoriesCall);
         if (!all)
             co_return;
-        QList<QJsonObject> offered;
-        for (const QJsonObject& category : *all) {
-            const QString kind = textOf(category, u"kind"_s);
-            if (category.value(u"active") != QJsonValue(false) && kind != u"REVENUE" &&
-                kind != u"CONTRA_REVENUE" && kind != u"REFUND")
-                offered.append(category);
-        }
-        const QString id = textOf(_params.operation, u"id"_s);
-        const std::optional<QString> current = tillText(_params.operation, u"categoryId"_s);
+        QList<std::pair<QString, QString>> offered;
+        for (const MoneyCategory& category : *all)
+            if (category.active && category.kind != u"REVENUE" && category.kind != u"CONTRA_REVENUE" &&
+                category.kind != u"REFUND")
+                offered.append({category.id, category.name});
+        const QString id = _params.operation.id;
+        const std::optional<QString> current = _params.operation.categoryId;
         auto chosen = std::make_shared<std::optional<QString>>(current);
         FormDialogParams dialog{
             .actionKey = u"cjCategorySave"_s,
@@ -766,11 +730,10 @@ QCoro::Task<void> CashJournalCard::_changeCategory() {
                 note->setWordWrap(true);
                 auto* pick = new PickField(PickFieldParams{
                     .label = texts.category(),
-                    .items = offered,
                     .selected = *chosen,
                     .onChanged = [edit, chosen](const QString& picked) { edit([&] { *chosen = picked; }); },
-                    .itemLabel = [](const QJsonObject& category) { return textOf(category, u"name"_s); },
-                    .key = u"cjCategory"_s});
+                    .key = u"cjCategory"_s,
+                    .choices = offered});
                 return {note, pick};
             },
             .valid =
@@ -787,24 +750,24 @@ QCoro::Task<void> CashJournalCard::_changeCategory() {
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved || !*chosen)
             co_return;
-        std::optional<QJsonObject> changed;
-        if (const std::optional<QString> number = tillText(_params.operation, u"number"_s)) {
+        std::optional<CashOperation> changed;
+        if (const std::optional<QString> number = _params.operation.number) {
             const qint64 wanted = number->toLongLong();
-            auto reloadCall =
-                guard(this, [c, wanted] { return FinanceApi(*c).cashJournal({.number = wanted}); });
-            const std::optional<QList<QJsonObject>> found = co_await ticket.step(reloadCall);
-            for (const QJsonObject& item : found.value_or(QList<QJsonObject>{}))
-                if (textOf(item, u"id"_s) == id)
+            auto reloadCall = guard(
+                this, [c, wanted] { return answerRecords<CashOperation>(FinanceApi(*c).cashJournal({.number = wanted})); });
+            const std::optional<QList<CashOperation>> found = co_await ticket.step(reloadCall);
+            for (const CashOperation& item : found.value_or(QList<CashOperation>{}))
+                if (item.id == id)
                     changed = item;
         }
         if (!changed) {
             // The category's name goes with its id, so the journal and the card do not keep showing the old
             // one.
             changed = _params.operation;
-            changed->insert(u"categoryId"_s, **chosen);
-            for (const QJsonObject& category : offered)
-                if (textOf(category, u"id"_s) == **chosen)
-                    changed->insert(u"categoryName"_s, category.value(u"name"));
+            changed->categoryId = **chosen;
+            for (const auto& [categoryId, name] : offered)
+                if (categoryId == **chosen)
+                    changed->categoryName = name;
         }
         _tell(*changed);
         showInfo(this, Strings::of(this).cashDesk().changed());
@@ -814,15 +777,16 @@ QCoro::Task<void> CashJournalCard::_changeCategory() {
 QCoro::Task<void> CashJournalCard::_version(bool edit) {
     return calls().runAwaited(kVersion, [this, edit](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QString id = textOf(_params.operation, u"id"_s);
+        const QString id = _params.operation.id;
         _setBusy(true);
-        auto loadCall = guard(this, [c, id] { return FinanceApi(*c).financialTransaction(id); });
-        const std::optional<QJsonObject> transaction = co_await ticket.step(loadCall);
+        auto loadCall = guard(
+            this, [c, id] { return answerRecord<MoneyTransaction>(FinanceApi(*c).financialTransaction(id)); });
+        const std::optional<MoneyTransaction> transaction = co_await ticket.step(loadCall);
         if (!transaction) {
             _setBusy(false);
             co_return;
         }
-        const MoneyTransaction record = MoneyTransaction::fromJson(*transaction);
+        const MoneyTransaction& record = *transaction;
         auto actionCall = edit ? editMoney(this, *c, record, _params.refresh)
                                : deleteMoney(this, *c, record, _params.refresh);
         const std::optional<QJsonObject> done = co_await ticket.step(actionCall);

@@ -5,6 +5,7 @@
 // cash order. Every change the server confirms goes back to the journal, which keeps its list
 // in step.
 
+#include "state/cash_operation_record.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
@@ -14,8 +15,6 @@
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QImage>
-#include <QJsonObject>
-#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -30,11 +29,6 @@ class QVBoxLayout;
 class TabroButton;
 class TabroFileDialogs;
 
-// The operation's photos and marks (newest first); empty lists when absent.
-QList<QJsonObject> cashPhotos(const QJsonObject& operation);
-QList<QJsonObject> cashChecks(const QJsonObject& operation);
-// The newest mark's status, which is the operation's; none when it has no mark.
-std::optional<QString> lastCashCheck(const QJsonObject& operation);
 // The tone of a mark: CHECKED success, QUESTION attention, REJECTED problem, other neutral.
 TabroStatus cashCheckTone(const QString& status);
 
@@ -58,7 +52,8 @@ public:
     // The most pixels a photo of the server may claim before it is decoded at all.
     static constexpr qint64 maxPixels = 4096LL * 4096LL;
     // thumbnail: the bytes an earlier tile of the same photo loaded; none: loaded now.
-    CashPhoto(BusinessController& controller, QJsonObject photo, std::optional<QByteArray> thumbnail = std::nullopt,
+    CashPhoto(BusinessController& controller, CashOperationPhoto photo,
+              std::optional<QByteArray> thumbnail = std::nullopt,
               std::function<void(const QString& id, const QByteArray& bytes)> onThumbnail = {},
               QWidget* parent = nullptr);
     const QString& id() const { return _id; }
@@ -77,7 +72,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QJsonObject _photo;
+    CashOperationPhoto _photo;
     QString _id;
     std::optional<QByteArray> _bytes;
     QImage _image;
@@ -85,9 +80,9 @@ private:
 };
 
 struct CashJournalCardParams {
-    QJsonObject operation;
+    CashOperation operation;
     // The server's updated operation, for the journal to put in place of the listed one.
-    std::function<void(const QJsonObject&)> onChanged{};
+    std::function<void(const CashOperation&)> onChanged{};
     // Asks the journal to load its whole list again (the card closes with it).
     std::function<void()> onReload{};
     // Reloads the journal's list, keeping the card, after an already recorded mark.
@@ -100,9 +95,9 @@ public:
     CashJournalCard(BusinessController& controller, CashJournalCardParams params, QWidget* parent = nullptr);
     ~CashJournalCard() override;
 
-    const QJsonObject& operation() const { return _params.operation; }
+    const CashOperation& operation() const { return _params.operation; }
     // The journal's newer copy of the same operation.
-    void setOperation(const QJsonObject& operation);
+    void setOperation(const CashOperation& operation);
     bool busy() const { return _busy; }
 
     // The user's actions.
@@ -122,7 +117,7 @@ private:
     QCoro::Task<void> _changeCategory();
     QCoro::Task<void> _version(bool edit);
     // Hands the server's copy to the journal and tells the other screens that show the operation.
-    void _tell(const QJsonObject& changed);
+    void _tell(const CashOperation& changed);
     void _setBusy(bool busy);
     void _rebuild();
     QWidget* _head();
