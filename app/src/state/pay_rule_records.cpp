@@ -19,7 +19,67 @@ std::optional<QString> dayOf(const QJsonValue& value) {
     return value.isString() && !value.toString().isEmpty() ? std::optional(value.toString()) : std::nullopt;
 }
 
+std::optional<bool> truthOf(const QJsonValue& value) {
+    return value.isBool() ? std::optional(value.toBool()) : std::nullopt;
+}
+
+QList<FineTier> tiersOf(const QJsonValue& value) {
+    QList<FineTier> tiers;
+    for (const QJsonValue& entry : value.toArray()) {
+        const QJsonObject tier = entry.toObject();
+        tiers << FineTier{.minutes = looseKey(tier.value("minutes"_L1)),
+                          .amount = looseOptText(tier.value("amount"_L1))};
+    }
+    return tiers;
+}
+
 } // namespace
+
+ZoneBranch ZoneBranch::fromJson(const QJsonObject& o) {
+    return {.restaurantName = looseString(o, "restaurantName"_L1),
+            .zones = looseList(o, "zones"_L1, [](const QJsonObject& zone) {
+                return PayZone{.id = looseString(zone, "id"_L1), .name = looseString(zone, "name"_L1)};
+            })};
+}
+
+DayType DayType::fromJson(const QJsonObject& o) {
+    return {.id = looseString(o, "id"_L1),
+            .name = looseString(o, "name"_L1),
+            .nameKk = looseString(o, "nameKk"_L1),
+            .multiplier = looseOptText(o.value("multiplier"_L1)),
+            .paidWithoutShift = looseTrue(o.value("paidWithoutShift"_L1)),
+            .active = truthOf(o.value("active"_L1))};
+}
+
+AdjustmentType AdjustmentType::fromJson(const QJsonObject& o) {
+    return {.id = looseString(o, "id"_L1),
+            .kind = looseString(o, "kind"_L1),
+            .name = looseString(o, "name"_L1),
+            .defaultAmount = looseOptText(o.value("defaultAmount"_L1)),
+            .active = truthOf(o.value("active"_L1))};
+}
+
+PayrollSettings PayrollSettings::fromJson(const QJsonObject& o) {
+    return {.holidayDayTypeId = looseOptString(o, "holidayDayTypeId"_L1),
+            .payMovedDaysOff = looseTrue(o.value("payMovedDaysOff"_L1)),
+            .payNotDelivered = looseTrue(o.value("payNotDelivered"_L1)),
+            .lateTiers = tiersOf(o.value("lateTiers"_L1)),
+            .earlyTiers = tiersOf(o.value("earlyTiers"_L1)),
+            .laborTargetMinPct = looseOptText(o.value("laborTargetMinPct"_L1)),
+            .laborTargetMaxPct = looseOptText(o.value("laborTargetMaxPct"_L1)),
+            .periodKind = looseOptString(o, "periodKind"_L1),
+            .source = o};
+}
+
+ShiftPlan ShiftPlan::fromJson(const QJsonObject& o) {
+    return {.id = looseString(o, "id"_L1),
+            .positionName = looseString(o, "positionName"_L1),
+            .restaurantName = looseOptString(o, "restaurantName"_L1),
+            .startTime = looseString(o, "startTime"_L1),
+            .endTime = looseString(o, "endTime"_L1),
+            .effectiveFrom = looseOptString(o, "effectiveFrom"_L1),
+            .effectiveTo = looseOptString(o, "effectiveTo"_L1)};
+}
 
 bool CompensationRule::inForce(const QString& day) const {
     return effectiveFrom.value_or(QString()) <= day && !(effectiveTo && *effectiveTo < day);
@@ -47,4 +107,90 @@ CompensationRule CompensationRule::fromJson(const QJsonObject& o) {
             .zoneRates = std::move(zones),
             .effectiveFrom = dayOf(o.value("effectiveFrom"_L1)),
             .effectiveTo = dayOf(o.value("effectiveTo"_L1))};
+}
+
+BonusFormula BonusFormula::fromJson(const QJsonObject& o) {
+    const QJsonObject group = o.value("conditions"_L1).toObject();
+    const QJsonObject award = o.value("award"_L1).toObject();
+    QList<BonusConditionItem> items;
+    for (const QJsonValue& entry : group.value("items"_L1).toArray()) {
+        const QJsonObject item = entry.toObject();
+        items << BonusConditionItem{.group = item.contains("op"_L1),
+                                    .hasMetric = item.contains("metric"_L1),
+                                    .metric = looseString(item, "metric"_L1),
+                                    .cmp = looseString(item, "cmp"_L1),
+                                    .threshold = looseOptText(item.value("threshold"_L1))};
+    }
+    return {.type = looseString(o, "type"_L1),
+            .metric = looseOptString(o, "metric"_L1),
+            .tiers = looseList(o, "tiers"_L1,
+                               [](const QJsonObject& tier) {
+                                   return DailyTier{.from = looseOptText(tier.value("from"_L1)),
+                                                    .amount = looseOptText(tier.value("amount"_L1))};
+                               }),
+            .conditions = group,
+            .conditionsOp = looseString(group, "op"_L1),
+            .items = std::move(items),
+            .awardType = looseOptString(award, "type"_L1),
+            .awardOf = looseOptString(award, "of"_L1),
+            .percent = looseOptText(award.value("percent"_L1)),
+            .amount = looseOptText(award.value("amount"_L1))};
+}
+
+BonusRule BonusRule::fromJson(const QJsonObject& o) {
+    const auto kept = [&o](QLatin1StringView key) {
+        return o.contains(key) ? std::optional(o.value(key)) : std::nullopt;
+    };
+    QStringList positions;
+    for (const QJsonValue& id : o.value("positionIds"_L1).toArray())
+        positions << (id.isString() ? id.toString() : QString());
+    return {.id = looseString(o, "id"_L1),
+            .code = looseString(o, "code"_L1),
+            .name = looseString(o, "name"_L1),
+            .status = looseString(o, "status"_L1),
+            .version = looseOptText(o.value("version"_L1)),
+            .archiveReason = looseString(o, "archiveReason"_L1),
+            .description = kept("description"_L1),
+            .restaurantIds = kept("restaurantIds"_L1),
+            .positionIds = std::move(positions),
+            .formula = BonusFormula::fromJson(o.value("formula"_L1).toObject()),
+            .effectiveFrom = looseOptString(o, "effectiveFrom"_L1),
+            .effectiveTo = looseOptString(o, "effectiveTo"_L1)};
+}
+
+QJsonObject BonusRuleDraft::toJson() const {
+    QJsonObject formula;
+    if (daily) {
+        QJsonArray sent;
+        for (const BonusTierDraft& tier : tiers)
+            sent.append(QJsonObject{{u"from"_s, tier.from}, {u"amount"_s, tier.amount}});
+        formula = {{u"type"_s, u"DAILY_TIERS"_s}, {u"metric"_s, dayMetric}, {u"tiers"_s, sent}};
+    } else {
+        QJsonObject group;
+        if (keptConditions) {
+            group = *keptConditions;
+        } else {
+            QJsonArray items;
+            for (const BonusConditionDraft& condition : conditions)
+                items.append(QJsonObject{{u"metric"_s, condition.metric},
+                                         {u"cmp"_s, condition.cmp},
+                                         {u"threshold"_s, condition.threshold}});
+            group = {{u"op"_s, u"AND"_s}, {u"items"_s, items}};
+        }
+        const QJsonObject award =
+            awardType == u"PERCENT"
+                ? QJsonObject{{u"type"_s, u"PERCENT"_s}, {u"percent"_s, awardValue}, {u"of"_s, awardOf}}
+                : QJsonObject{{u"type"_s, u"FIXED"_s}, {u"amount"_s, awardValue}};
+        formula = {{u"conditions"_s, group}, {u"award"_s, award}};
+    }
+    QJsonObject body{{u"name"_s, name}, {u"formula"_s, formula}, {u"effectiveFrom"_s, effectiveFrom}};
+    if (description)
+        body.insert(u"description"_s, *description);
+    if (!positionIds.isEmpty())
+        body.insert(u"positionIds"_s, QJsonArray::fromStringList(positionIds));
+    if (restaurantIds)
+        body.insert(u"restaurantIds"_s, *restaurantIds);
+    if (code)
+        body.insert(u"code"_s, *code);
+    return body;
 }

@@ -1,11 +1,14 @@
 #pragma once
-// The pay rules' compensation rules (a position's rate, or an employee's personal one), read once
-// from the server's answers. Amounts stay the server's decimal text; days stay "YYYY-MM-DD" texts,
-// which order as the days do.
+// The pay rules' compensation rules (a position's rate, or an employee's personal one) and bonus
+// rules, read once from the server's answers, and a bonus rule's version as sent. Amounts stay the
+// server's decimal text (a number its shortest digits); days stay "YYYY-MM-DD" texts, which order
+// as the days do.
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -40,4 +43,196 @@ struct CompensationRule {
     bool inForce(const QString& day) const;
     bool operator==(const CompensationRule&) const = default;
     static CompensationRule fromJson(const QJsonObject& json);
+};
+
+// A delivery zone a courier's rate may name.
+struct PayZone {
+    QString id{};
+    QString name{};
+
+    bool operator==(const PayZone&) const = default;
+};
+
+// A branch with its delivery zones.
+struct ZoneBranch {
+    QString restaurantName{};
+    // An entry that is no object reads as a zone without id or name.
+    QList<PayZone> zones{};
+
+    bool operator==(const ZoneBranch&) const = default;
+    static ZoneBranch fromJson(const QJsonObject& json);
+};
+
+// A type of day (a holiday, a day paid without a shift) with its pay multiplier.
+struct DayType {
+    QString id{};
+    QString name{};
+    // Empty in Kazakh reads as the Russian name.
+    QString nameKk{};
+    std::optional<QString> multiplier{};
+    bool paidWithoutShift = false;
+    // None when not a truth value: a list counts such a type off, its form starts it on.
+    std::optional<bool> active{};
+
+    bool operator==(const DayType&) const = default;
+    static DayType fromJson(const QJsonObject& json);
+};
+
+// A bonus or a penalty of the catalogue.
+struct AdjustmentType {
+    QString id{};
+    // "BONUS", "PENALTY" or another, as it came.
+    QString kind{};
+    QString name{};
+    std::optional<QString> defaultAmount{};
+    // As for a day type.
+    std::optional<bool> active{};
+
+    bool operator==(const AdjustmentType&) const = default;
+    static AdjustmentType fromJson(const QJsonObject& json);
+};
+
+// A lateness or early-leave fine from so many minutes on.
+struct FineTier {
+    // A text as it came or a whole number's digits.
+    std::optional<QString> minutes{};
+    std::optional<QString> amount{};
+
+    bool operator==(const FineTier&) const = default;
+};
+
+// The network's payroll settings. The time rules read their own keys from the object as
+// answered, which is kept for them.
+struct PayrollSettings {
+    // Null or another type: a holiday leaves pay as it is.
+    std::optional<QString> holidayDayTypeId{};
+    bool payMovedDaysOff = false;
+    bool payNotDelivered = false;
+    QList<FineTier> lateTiers{};
+    QList<FineTier> earlyTiers{};
+    std::optional<QString> laborTargetMinPct{};
+    std::optional<QString> laborTargetMaxPct{};
+    // Only a text counts.
+    std::optional<QString> periodKind{};
+    QJsonObject source{};
+
+    bool operator==(const PayrollSettings&) const = default;
+    static PayrollSettings fromJson(const QJsonObject& json);
+};
+
+// A planned shift of a position, network-wide or in one branch.
+struct ShiftPlan {
+    QString id{};
+    QString positionName{};
+    // None for the whole network.
+    std::optional<QString> restaurantName{};
+    // "HH:MM" or longer, as it came.
+    QString startTime{};
+    QString endTime{};
+    std::optional<QString> effectiveFrom{};
+    std::optional<QString> effectiveTo{};
+
+    bool operator==(const ShiftPlan&) const = default;
+    static ShiftPlan fromJson(const QJsonObject& json);
+};
+
+// A tier of a daily bonus: from the threshold on, the amount.
+struct DailyTier {
+    std::optional<QString> from{};
+    std::optional<QString> amount{};
+
+    bool operator==(const DailyTier&) const = default;
+};
+
+// An entry of a bonus rule's condition group: a condition, or a group within it (it has "op").
+struct BonusConditionItem {
+    bool group = false;
+    // The entry names a metric: a condition the form can show.
+    bool hasMetric = false;
+    // Codes and comparators as they came; "" when not a text.
+    QString metric{};
+    QString cmp{};
+    std::optional<QString> threshold{};
+
+    bool operator==(const BonusConditionItem&) const = default;
+};
+
+struct BonusFormula {
+    // "DAILY_TIERS" for daily tiers; any other for a period's conditions and award.
+    QString type{};
+    // Only a text counts.
+    std::optional<QString> metric{};
+    QList<DailyTier> tiers{};
+    // The condition group as stored, sent back unchanged when the form cannot show it.
+    QJsonObject conditions{};
+    QString conditionsOp{};
+    QList<BonusConditionItem> items{};
+    // The award: "FIXED", "PERCENT" or another; type and base only as texts.
+    std::optional<QString> awardType{};
+    std::optional<QString> awardOf{};
+    std::optional<QString> percent{};
+    std::optional<QString> amount{};
+
+    bool daily() const { return type == QLatin1String("DAILY_TIERS"); }
+    bool operator==(const BonusFormula&) const = default;
+    static BonusFormula fromJson(const QJsonObject& json);
+};
+
+// One version of a bonus rule; versions of one rule share its code.
+struct BonusRule {
+    QString id{};
+    QString code{};
+    QString name{};
+    // "ARCHIVED" or another, as it came.
+    QString status{};
+    // A text or a number's digits.
+    std::optional<QString> version{};
+    QString archiveReason{};
+    // Passed back unread with a new version when the rule has them.
+    std::optional<QJsonValue> description{};
+    std::optional<QJsonValue> restaurantIds{};
+    // In their order; an entry that is no text reads as "".
+    QStringList positionIds{};
+    BonusFormula formula{};
+    // Texts as they came; none when not a text.
+    std::optional<QString> effectiveFrom{};
+    std::optional<QString> effectiveTo{};
+
+    bool archived() const { return status == QLatin1String("ARCHIVED"); }
+    bool operator==(const BonusRule&) const = default;
+    static BonusRule fromJson(const QJsonObject& json);
+};
+
+// A new bonus rule or a new version of one, as sent.
+struct BonusTierDraft {
+    QString from;
+    QString amount;
+};
+struct BonusConditionDraft {
+    QString metric;
+    QString cmp;
+    QString threshold;
+};
+struct BonusRuleDraft {
+    // A new rule only.
+    std::optional<QString> code;
+    QString name;
+    // A new version of a rule that has them.
+    std::optional<QJsonValue> description;
+    // Sent when any is chosen.
+    QStringList positionIds;
+    std::optional<QJsonValue> restaurantIds;
+    bool daily = true;
+    QString dayMetric;
+    QList<BonusTierDraft> tiers;
+    // The stored group sent back as it was; else the conditions, all of them to hold.
+    std::optional<QJsonObject> keptConditions;
+    QList<BonusConditionDraft> conditions;
+    // "PERCENT" sends the percent of the base, any other the fixed amount.
+    QString awardType;
+    QString awardValue;
+    QString awardOf;
+    QString effectiveFrom;
+
+    QJsonObject toJson() const;
 };

@@ -72,8 +72,8 @@ QCoro::Task<QList<CompensationRule>> PayRulesApi::rates(std::optional<QString> e
     return answerRecords<CompensationRule>(compensationRules(std::move(employeeId)));
 }
 
-QCoro::Task<QList<QJsonObject>> PayRulesApi::compensationZones() const {
-    return _zones(_c.api().get(u"/compensation-rules/zones"_s));
+QCoro::Task<QList<ZoneBranch>> PayRulesApi::compensationZones() const {
+    return answerRecords<ZoneBranch>(_zones(_c.api().get(u"/compensation-rules/zones"_s)));
 }
 
 QCoro::Task<QJsonObject> PayRulesApi::createCompensationRule(QJsonObject body) const {
@@ -83,6 +83,10 @@ QCoro::Task<QJsonObject> PayRulesApi::createCompensationRule(QJsonObject body) c
 
 QCoro::Task<QList<QJsonObject>> PayRulesApi::adjustmentTypes() const {
     return _list(_c.api().get(u"/payroll/adjustment-types"_s));
+}
+
+QCoro::Task<QList<AdjustmentType>> PayRulesApi::catalogueTypes() const {
+    return answerRecords<AdjustmentType>(adjustmentTypes());
 }
 
 QCoro::Task<QJsonObject> PayRulesApi::createAdjustmentType(QString kind, QString name,
@@ -96,8 +100,8 @@ QCoro::Task<QJsonObject> PayRulesApi::updateAdjustmentType(QString id, QJsonObje
     return _object(_c.api().patch(apiPath({u"payroll"_s, u"adjustment-types"_s, id}), body));
 }
 
-QCoro::Task<QList<QJsonObject>> PayRulesApi::dayTypes() const {
-    return _list(_c.api().get(u"/payroll/day-types"_s));
+QCoro::Task<QList<DayType>> PayRulesApi::dayTypes() const {
+    return answerRecords<DayType>(_list(_c.api().get(u"/payroll/day-types"_s)));
 }
 
 QCoro::Task<QJsonObject> PayRulesApi::createDayType(QString name, QString multiplier, bool paidWithoutShift,
@@ -118,12 +122,16 @@ QCoro::Task<QJsonObject> PayRulesApi::payrollSettings() const {
     return _object(_c.api().get(u"/payroll/settings"_s));
 }
 
+QCoro::Task<PayrollSettings> PayRulesApi::settings() const {
+    return answerRecord<PayrollSettings>(payrollSettings());
+}
+
 QCoro::Task<QJsonObject> PayRulesApi::updatePayrollSettings(QJsonObject changes) const {
     return _object(_c.api().put(u"/payroll/settings"_s, changes));
 }
 
-QCoro::Task<QList<QJsonObject>> PayRulesApi::bonusRules() const {
-    return _list(_c.api().get(u"/bonus-rules"_s));
+QCoro::Task<QList<BonusRule>> PayRulesApi::bonusRules() const {
+    return answerRecords<BonusRule>(_list(_c.api().get(u"/bonus-rules"_s)));
 }
 
 QCoro::Task<QJsonObject> PayRulesApi::createBonusRule(QJsonObject body) const {
@@ -139,8 +147,8 @@ QCoro::Task<QJsonObject> PayRulesApi::archiveBonusRule(QString id, QString reaso
         _c.api().post(apiPath({u"bonus-rules"_s, id, u"archive"_s}), QJsonObject{{u"reason"_s, reason}}));
 }
 
-QCoro::Task<QList<QJsonObject>> PayRulesApi::shiftPlans() const {
-    return _list(_c.api().get(u"/shift-plans"_s));
+QCoro::Task<QList<ShiftPlan>> PayRulesApi::shiftPlans() const {
+    return answerRecords<ShiftPlan>(_list(_c.api().get(u"/shift-plans"_s)));
 }
 
 QCoro::Task<QJsonObject> PayRulesApi::createShiftPlan(QJsonObject body) const {

@@ -39,25 +39,29 @@ public:
     // The same read into records (the pay screens take these).
     QCoro::Task<QList<CompensationRule>> rates(std::optional<QString> employeeId = std::nullopt) const;
     // A network without zones for pay (403 or 404) has none.
-    QCoro::Task<QList<QJsonObject>> compensationZones() const;
+    QCoro::Task<QList<ZoneBranch>> compensationZones() const;
     // The new rule replaces the current one: "replaceCurrent" goes last.
     QCoro::Task<QJsonObject> createCompensationRule(QJsonObject body) const;
     QCoro::Task<QList<QJsonObject>> adjustmentTypes() const;
+    // The same read into records.
+    QCoro::Task<QList<AdjustmentType>> catalogueTypes() const;
     QCoro::Task<QJsonObject> createAdjustmentType(QString kind, QString name, QString defaultAmount) const;
     QCoro::Task<QJsonObject> updateAdjustmentType(QString id, QJsonObject body) const;
-    QCoro::Task<QList<QJsonObject>> dayTypes() const;
+    QCoro::Task<QList<DayType>> dayTypes() const;
     // An empty Kazakh name is left out.
     QCoro::Task<QJsonObject> createDayType(QString name, QString multiplier, bool paidWithoutShift,
                                            QString nameKk = {}) const;
     QCoro::Task<QJsonObject> updateDayType(QString id, QJsonObject body) const;
     QCoro::Task<QJsonObject> payrollSettings() const;
+    // The same read into a record.
+    QCoro::Task<PayrollSettings> settings() const;
     // Only the keys being changed, never the whole object.
     QCoro::Task<QJsonObject> updatePayrollSettings(QJsonObject changes) const;
-    QCoro::Task<QList<QJsonObject>> bonusRules() const;
+    QCoro::Task<QList<BonusRule>> bonusRules() const;
     QCoro::Task<QJsonObject> createBonusRule(QJsonObject body) const;
     QCoro::Task<QJsonObject> newBonusRuleVersion(QString id, QJsonObject body) const;
     QCoro::Task<QJsonObject> archiveBonusRule(QString id, QString reason) const;
-    QCoro::Task<QList<QJsonObject>> shiftPlans() const;
+    QCoro::Task<QList<ShiftPlan>> shiftPlans() const;
     QCoro::Task<QJsonObject> createShiftPlan(QJsonObject body) const;
     QCoro::Task<QJsonObject> setDayPlan(QJsonObject body) const;
     QCoro::Task<QJsonObject> markDay(QJsonObject body) const;

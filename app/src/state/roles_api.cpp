@@ -65,7 +65,8 @@ QList<PermissionEntry> PermissionEntry::listOf(const QList<QJsonObject>& catalog
         PermissionEntry e{.code = textOf(entry, u"code"),
                           .group = textOf(entry, u"group"),
                           .action = textOf(entry, u"action"),
-                          .needs = textsOf(entry.value(u"requires"))};
+                          .needs = textsOf(entry.value(u"requires")),
+                          .deniable = entry.value(u"deniable") == QJsonValue(true)};
         if (const QJsonValue description = entry.value(u"description"); description.isString())
             e.description = description.toString();
         if (!e.code.isEmpty())

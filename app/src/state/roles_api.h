@@ -46,6 +46,8 @@ struct PermissionEntry {
     std::optional<QString> description;
     // "requires": any one of them must be given beside this right.
     QStringList needs;
+    // The right may be turned off for one person; only a JSON true counts.
+    bool deniable = false;
 
     static QList<PermissionEntry> listOf(const QList<QJsonObject>& catalogue);
 };

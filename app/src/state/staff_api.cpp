@@ -7,6 +7,7 @@
 #include "format/display_forms.h"
 #include "format/json_number.h"
 #include "state/answers.h"
+#include "state/data_policy_api.h"
 #include "state/record_calls.h"
 
 #include <QJsonArray>
@@ -48,6 +49,11 @@ QCoro::Task<QJsonValue> atBranch(BusinessController& c, std::optional<QString> g
 
 QCoro::Task<QJsonObject> branchObject(BusinessController& c, BranchRequest send) {
     return objectOf(atBranch(c, std::nullopt, std::move(send)));
+}
+
+QCoro::Task<QList<PermissionEntry>> catalogueOf(QCoro::Task<QList<QJsonObject>> call) {
+    const QList<QJsonObject> entries = co_await std::move(call);
+    co_return PermissionEntry::listOf(entries);
 }
 
 QCoro::Task<QJsonValue> answered(QJsonValue answer) {
@@ -149,16 +155,34 @@ QCoro::Task<QJsonObject> StaffApi::weekTimesheet(QDate day) const {
     });
 }
 
-QCoro::Task<QJsonObject> StaffApi::userOf(QString userId) const {
-    return objectOf(_c.api().get(apiPath({u"users"_s, userId})));
+QCoro::Task<QList<RoleRecord>> StaffApi::roles() const {
+    return answerRecords<RoleRecord>(staffRoles());
 }
 
-QCoro::Task<QList<QJsonObject>> StaffApi::roleAssignmentsOf(QString userId) const {
-    return itemsOf(_c.api().get(apiPath({u"users"_s, userId, u"role-assignments"_s})));
+QCoro::Task<QList<PermissionEntry>> StaffApi::permissionCatalogue() const {
+    return catalogueOf(staffPermissions());
 }
 
-QCoro::Task<QList<QJsonObject>> StaffApi::permissionDenialsOf(QString userId) const {
-    return itemsOf(_c.api().get(apiPath({u"users"_s, userId, u"permission-denials"_s})));
+QCoro::Task<QList<CityRecord>> StaffApi::cities() const {
+    return answerRecords<CityRecord>(_c.cities());
+}
+
+QCoro::Task<StaffUser> StaffApi::userOf(QString userId) const {
+    return answerRecord<StaffUser>(objectOf(_c.api().get(apiPath({u"users"_s, userId}))));
+}
+
+QCoro::Task<QList<RoleAssignment>> StaffApi::roleAssignmentsOf(QString userId) const {
+    return answerRecords<RoleAssignment>(
+        itemsOf(_c.api().get(apiPath({u"users"_s, userId, u"role-assignments"_s}))));
+}
+
+QCoro::Task<QList<PermissionDenial>> StaffApi::permissionDenialsOf(QString userId) const {
+    return answerRecords<PermissionDenial>(
+        itemsOf(_c.api().get(apiPath({u"users"_s, userId, u"permission-denials"_s}))));
+}
+
+QCoro::Task<EmployeeDataPolicy> StaffApi::employeeDataPolicy(QString employeeId) const {
+    return answerRecord<EmployeeDataPolicy>(DataPolicyApi(_c).employeeDataPolicy(std::move(employeeId)));
 }
 
 QCoro::Task<QJsonObject> StaffApi::shiftOptions(QString employeeId, std::optional<QString> branchId) const {
@@ -186,22 +210,22 @@ QCoro::Task<ShiftQrSettings> StaffApi::shiftQrSettings() const {
 
 // ---- Employees --------------------------------------------------------------------------------
 
-QCoro::Task<QJsonObject> StaffApi::createEmployee(QString fullName, QString phone, QString positionId,
-                                                  QStringList branchIds) const {
+QCoro::Task<StaffEmployee> StaffApi::createEmployee(QString fullName, QString phone, QString positionId,
+                                                    QStringList branchIds) const {
     QJsonObject body{{u"fullName"_s, fullName},
                      {u"positionId"_s, positionId},
                      {u"restaurantIds"_s, QJsonArray::fromStringList(branchIds)}};
     if (const QString trimmed = phone.trimmed(); !trimmed.isEmpty())
         body.insert(u"phone"_s, trimmed);
-    return objectOf(_c.api().post(u"/employees"_s, body));
+    return answerRecord<StaffEmployee>(objectOf(_c.api().post(u"/employees"_s, body)));
 }
 
-QCoro::Task<QJsonObject> StaffApi::updateEmployee(StaffEmployee employee, QJsonObject changes) const {
-    return objectOf(patchEmployee(_c, std::move(employee), std::move(changes)));
+QCoro::Task<StaffEmployee> StaffApi::updateEmployee(StaffEmployee employee, QJsonObject changes) const {
+    return answerRecord<StaffEmployee>(objectOf(patchEmployee(_c, std::move(employee), std::move(changes))));
 }
 
-QCoro::Task<QJsonObject> StaffApi::inviteStaff(QJsonObject body, QString key) const {
-    return objectOf(_c.api().postDraft(u"/employees/invite"_s, body, key));
+QCoro::Task<IssuedPassword> StaffApi::inviteStaff(QJsonObject body, QString key) const {
+    return answerRecord<IssuedPassword>(objectOf(_c.api().postDraft(u"/employees/invite"_s, body, key)));
 }
 
 QCoro::Task<QJsonObject> StaffApi::dismissEmployee(QString employeeId, QString dismissedOn, QString reason) const {
@@ -224,8 +248,9 @@ QCoro::Task<void> StaffApi::setEmployeePin(QString employeeId, QString pin) cons
     return unread(std::move(pinCall));
 }
 
-QCoro::Task<QJsonObject> StaffApi::newEmployeePassword(QString employeeId) const {
-    return objectOf(_c.api().post(apiPath({u"employees"_s, employeeId, u"new-password"_s}), QJsonObject()));
+QCoro::Task<IssuedPassword> StaffApi::newEmployeePassword(QString employeeId) const {
+    return answerRecord<IssuedPassword>(
+        objectOf(_c.api().post(apiPath({u"employees"_s, employeeId, u"new-password"_s}), QJsonObject())));
 }
 
 // ---- Roles, rights and sign-in ----------------------------------------------------------------

@@ -9,6 +9,8 @@
 
 #include "state/business_controller.h"
 #include "state/rights.h"
+#include "state/role_assignment_records.h"
+#include "state/roles_api.h"
 #include "state/shift_qr_records.h"
 #include "state/staff_records.h"
 
@@ -93,9 +95,17 @@ public:
     QCoro::Task<QList<StaffEmployee>> employees() const;
     QCoro::Task<QList<Position>> positions() const;
     QCoro::Task<TimesheetWeek> timesheetWeek(QDate day) const;
-    QCoro::Task<QJsonObject> userOf(QString userId) const;
-    QCoro::Task<QList<QJsonObject>> roleAssignmentsOf(QString userId) const;
-    QCoro::Task<QList<QJsonObject>> permissionDenialsOf(QString userId) const;
+    // The roles and the permission catalogue read into records (entries without a code left out).
+    QCoro::Task<QList<RoleRecord>> roles() const;
+    QCoro::Task<QList<PermissionEntry>> permissionCatalogue() const;
+    // The network's cities.
+    QCoro::Task<QList<CityRecord>> cities() const;
+    // A person's sign-in.
+    QCoro::Task<StaffUser> userOf(QString userId) const;
+    QCoro::Task<QList<RoleAssignment>> roleAssignmentsOf(QString userId) const;
+    QCoro::Task<QList<PermissionDenial>> permissionDenialsOf(QString userId) const;
+    // Whether the employee accepted the personal-data policy (the data policy group's call).
+    QCoro::Task<EmployeeDataPolicy> employeeDataPolicy(QString employeeId) const;
     // Roles, stations and limits for opening a shift; branchId unset is the current branch.
     QCoro::Task<QJsonObject> shiftOptions(QString employeeId, std::optional<QString> branchId = std::nullopt) const;
     QCoro::Task<ShiftOptions> shiftChoices(QString employeeId,
@@ -105,19 +115,19 @@ public:
     QCoro::Task<ShiftQrSettings> shiftQrSettings() const;
 
     // Changing: plain requests with a fresh key each unless said otherwise; the answer is a map.
-    // The phone is trimmed and sent only when something is left.
-    QCoro::Task<QJsonObject> createEmployee(QString fullName, QString phone, QString positionId,
-                                            QStringList branchIds) const;
+    // The phone is trimmed and sent only when something is left. The answer is the employee.
+    QCoro::Task<StaffEmployee> createEmployee(QString fullName, QString phone, QString positionId,
+                                              QStringList branchIds) const;
     // The changes as they are, under the record's version.
-    QCoro::Task<QJsonObject> updateEmployee(StaffEmployee employee, QJsonObject changes) const;
+    QCoro::Task<StaffEmployee> updateEmployee(StaffEmployee employee, QJsonObject changes) const;
     // With the caller's key, so that a repeated press is the same invitation.
-    QCoro::Task<QJsonObject> inviteStaff(QJsonObject body, QString key) const;
+    QCoro::Task<IssuedPassword> inviteStaff(QJsonObject body, QString key) const;
     QCoro::Task<QJsonObject> dismissEmployee(QString employeeId, QString dismissedOn, QString reason) const;
     QCoro::Task<QJsonObject> reinstateEmployee(QString employeeId, QString key, QString reason) const;
     QCoro::Task<QJsonObject> setEmployeeTraining(QString employeeId, bool on, QString reason) const;
     // PUT "/employees/{id}/pin" with the PIN only.
     QCoro::Task<void> setEmployeePin(QString employeeId, QString pin) const;
-    QCoro::Task<QJsonObject> newEmployeePassword(QString employeeId) const;
+    QCoro::Task<IssuedPassword> newEmployeePassword(QString employeeId) const;
     QCoro::Task<QJsonObject> giveRole(QString userId, QJsonObject body) const;
     QCoro::Task<QJsonObject> revokeRole(QString assignmentId, QString reason) const;
     QCoro::Task<QJsonObject> revokeAllRoles(QString userId, QString reason) const;

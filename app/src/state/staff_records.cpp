@@ -75,7 +75,82 @@ Position Position::fromJson(const QJsonObject& o) {
 }
 
 StaffUser StaffUser::fromJson(const QJsonObject& o) {
-    return {.id = looseString(o, "id"_L1)};
+    return {.id = looseString(o, "id"_L1), .status = looseString(o, "status"_L1)};
+}
+
+IssuedPassword IssuedPassword::fromJson(const QJsonObject& o) {
+    std::optional<QString> password = looseOptString(o, "temporaryPassword"_L1);
+    if (password && password->isEmpty())
+        password.reset();
+    return {.employeeId = looseString(o, "employeeId"_L1),
+            .login = looseShown(o.value("login"_L1)).value_or(QString()),
+            .temporaryPassword = std::move(password)};
+}
+
+PolicyAcceptance PolicyAcceptance::fromJson(const QJsonObject& o) {
+    const QJsonValue published = o.value("versionPublishedAt"_L1);
+    return {.version = looseOptText(o.value("version"_L1)),
+            .ownNotice = published.isNull() || published.isUndefined(),
+            .versionPublishedAt = looseInstant(published),
+            .app = looseString(o, "app"_L1),
+            .acceptedAt = looseInstant(o.value("acceptedAt"_L1))};
+}
+
+EmployeeDataPolicy EmployeeDataPolicy::fromJson(const QJsonObject& o) {
+    return {.hasLogin = looseTrue(o.value("hasLogin"_L1)),
+            .accepted = looseTrue(o.value("accepted"_L1)),
+            .currentVersion = looseOptText(o.value("currentVersion"_L1)),
+            .items = looseList(o, "items"_L1, PolicyAcceptance::fromJson)};
+}
+
+QJsonObject EmployeeDraft::toJson() const {
+    QJsonObject body{{u"fullName"_s, fullName},
+                     {u"restaurantIds"_s, QJsonArray::fromStringList(restaurantIds)}};
+    if (phone)
+        body.insert(u"phone"_s, *phone);
+    if (roleId)
+        body.insert(u"roleId"_s, *roleId);
+    if (role)
+        body.insert(u"role"_s, *role);
+    if (positionId)
+        body.insert(u"positionId"_s, *positionId);
+    return body;
+}
+
+namespace {
+
+std::optional<ShiftPayApproval> approvalOf(const QJsonValue& value) {
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+    const QJsonValue byName = o.value("createdByName"_L1);
+    return ShiftPayApproval{.id = looseKey(o.value("id"_L1)).value_or(QString()),
+                            .who = byName.isString() ? byName.toString() : looseString(o, "by"_L1),
+                            .minutes = staffMinutes(o.value("minutes"_L1)),
+                            .reason = looseString(o, "reason"_L1)};
+}
+
+} // namespace
+
+ShiftPay ShiftPay::fromJson(const QJsonObject& o) {
+    const QJsonValue plan = o.value("plan"_L1);
+    const QJsonValue unplanned = o.value("unplanned"_L1);
+    return {.plan = plan.isObject() ? std::optional(PayPlan{.start = looseString(plan.toObject(), "start"_L1),
+                                                            .end = looseString(plan.toObject(), "end"_L1)})
+                                    : std::nullopt,
+            .factMinutes = staffMinutes(o.value("factMinutes"_L1)),
+            .paidMinutes = staffMinutes(o.value("paidMinutes"_L1)),
+            .earlyArrivalMinutes = staffMinutes(o.value("earlyArrivalMinutes"_L1)),
+            .lateMinutes = staffMinutes(o.value("lateMinutes"_L1)),
+            .leftEarlyMinutes = staffMinutes(o.value("leftEarlyMinutes"_L1)),
+            .lateStayMinutes = staffMinutes(o.value("lateStayMinutes"_L1)),
+            .overtimeMinutes = staffMinutes(o.value("overtimeMinutes"_L1)),
+            .overtime = looseOptString(o, "overtime"_L1).value_or(u"NONE"_s),
+            .unplanned = unplanned.isUndefined() || unplanned.isNull()
+                             ? std::nullopt
+                             : std::optional(looseString(o, "unplanned"_L1)),
+            .overtimeApproval = approvalOf(o.value("overtimeApproval"_L1)),
+            .unplannedApproval = approvalOf(o.value("unplannedApproval"_L1))};
 }
 
 TimesheetShift TimesheetShift::fromJson(const QJsonObject& o) {
@@ -91,7 +166,7 @@ TimesheetShift TimesheetShift::fromJson(const QJsonObject& o) {
             .effectiveCheckInAt = looseInstant(o.value("effectiveCheckInAt"_L1)),
             .effectiveCheckOutAt = looseInstant(o.value("effectiveCheckOutAt"_L1)),
             .voided = o.value("voided"_L1) == QJsonValue(true),
-            .pay = pay.isObject() ? std::optional(pay.toObject()) : std::nullopt,
+            .pay = pay.isObject() ? std::optional(ShiftPay::fromJson(pay.toObject())) : std::nullopt,
             .hours = hoursOf(o.value("hours"_L1)),
             .restaurantName = looseString(o, "restaurantName"_L1),
             .employeeName = looseString(o, "employeeName"_L1),

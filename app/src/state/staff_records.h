@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -62,12 +63,115 @@ struct Position {
     static Position fromJson(const QJsonObject& json);
 };
 
-// A user account the server lists without a phone: only its id is used.
+// A user account: the ones the server lists without a phone, and a person's sign-in, whose
+// status "BLOCKED" means blocked and any other open.
 struct StaffUser {
     QString id;
+    QString status{};
 
+    bool blocked() const { return status == QLatin1String("BLOCKED"); }
     bool operator==(const StaffUser&) const = default;
     static StaffUser fromJson(const QJsonObject& json);
+};
+
+// The answer to an invitation or to a new password: the temporary password comes only the
+// first time, and only a text that is not empty counts.
+struct IssuedPassword {
+    QString employeeId{};
+    // Any value as text ("" for none).
+    QString login{};
+    std::optional<QString> temporaryPassword{};
+
+    bool operator==(const IssuedPassword&) const = default;
+    static IssuedPassword fromJson(const QJsonObject& json);
+};
+
+// What the employee card sends for a new person, an invitation or an edit. The phone goes only
+// when given; an invitation names a role of the network's own by roleId, a built-in one by its
+// code in "role".
+struct EmployeeDraft {
+    QString fullName;
+    std::optional<QString> phone;
+    std::optional<QString> roleId;
+    std::optional<QString> role;
+    QStringList restaurantIds;
+    std::optional<QString> positionId;
+
+    QJsonObject toJson() const;
+};
+
+// One acceptance of the personal-data policy by a person.
+struct PolicyAcceptance {
+    // A text or a number's digits; none for anything else.
+    std::optional<QString> version{};
+    // "versionPublishedAt" null or missing: the product's own notice was accepted.
+    bool ownNotice = false;
+    // None also when the text cannot be read.
+    std::optional<QDateTime> versionPublishedAt{};
+    // "COURIER", "BUSINESS" or another, as it came.
+    QString app{};
+    std::optional<QDateTime> acceptedAt{};
+
+    bool operator==(const PolicyAcceptance&) const = default;
+    static PolicyAcceptance fromJson(const QJsonObject& json);
+};
+
+// Whether a person accepted the network's personal-data policy. An entry of the acceptances
+// that is no object reads as an empty acceptance.
+struct EmployeeDataPolicy {
+    bool hasLogin = false;
+    bool accepted = false;
+    std::optional<QString> currentVersion{};
+    QList<PolicyAcceptance> items{};
+
+    bool operator==(const EmployeeDataPolicy&) const = default;
+    static EmployeeDataPolicy fromJson(const QJsonObject& json);
+};
+
+// An approval of overtime or of an unplanned shift.
+struct ShiftPayApproval {
+    // A whole number as its digits; "" for anything else.
+    QString id{};
+    // "createdByName" when it is a text, else "by" as a text.
+    QString who{};
+    std::optional<qint64> minutes{};
+    QString reason{};
+
+    bool operator==(const ShiftPayApproval&) const = default;
+};
+
+// The shift's planned start and end, as the server wrote them.
+struct PayPlan {
+    QString start{};
+    QString end{};
+
+    bool operator==(const PayPlan&) const = default;
+};
+
+// How the server paid one shift. Minutes are whole (a fraction cut toward zero, past the range
+// clamped), none when not a number.
+struct ShiftPay {
+    std::optional<PayPlan> plan{};
+    std::optional<qint64> factMinutes{};
+    std::optional<qint64> paidMinutes{};
+    std::optional<qint64> earlyArrivalMinutes{};
+    std::optional<qint64> lateMinutes{};
+    std::optional<qint64> leftEarlyMinutes{};
+    std::optional<qint64> lateStayMinutes{};
+    std::optional<qint64> overtimeMinutes{};
+    // "AWAITING", "PAID", "NOT_PAID" or another as it came; "NONE" when not a text.
+    QString overtime = QStringLiteral("NONE");
+    // None when absent or null; a value of another type reads as "".
+    std::optional<QString> unplanned{};
+    // Only objects count.
+    std::optional<ShiftPayApproval> overtimeApproval{};
+    std::optional<ShiftPayApproval> unplannedApproval{};
+
+    bool awaiting() const {
+        return overtime == QLatin1String("AWAITING") || unplanned == QLatin1String("AWAITING");
+    }
+    bool operator==(const ShiftPay&) const = default;
+    static ShiftPay fromJson(const QJsonObject& json);
 };
 
 // One shift of the week. Instants are ISO-8601 texts parsed once (one without a zone is the
@@ -86,7 +190,7 @@ struct TimesheetShift {
     std::optional<QDateTime> effectiveCheckOutAt;
     bool voided = false;
     // How the shift is paid; only an object counts.
-    std::optional<QJsonObject> pay;
+    std::optional<ShiftPay> pay;
     // A number's shortest digits or a text as it came; none for anything else.
     std::optional<QString> hours;
     QString restaurantName;

@@ -43,11 +43,11 @@ struct Actions : ScreenHarness {
     }
     QStringList build(const QJsonObject& block) {
         QStringList keys;
-        for (QWidget* button :
-             shiftPayActions(sheet, *f->controller, u"s1"_s, block, [this]() -> QCoro::Task<void> {
-                 ++done;
-                 co_return;
-             })) {
+        for (QWidget* button : shiftPayActions(sheet, *f->controller, u"s1"_s, ShiftPay::fromJson(block),
+                                               [this]() -> QCoro::Task<void> {
+                                                   ++done;
+                                                   co_return;
+                                               })) {
             sheet->layout()->addWidget(button);
             keys << button->objectName();
         }
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, block);
         QFETCH(QString, kind);
         QFETCH(int, maximum);
-        QCOMPARE(shiftPayMaximum(block, kind).value_or(-1), maximum);
+        QCOMPARE(shiftPayMaximum(ShiftPay::fromJson(block), kind).value_or(-1), maximum);
     }
 
     // A maximum of 90: 90 passes, 91, 0 and empty do not; a short or blank reason keeps Save off.

@@ -139,7 +139,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         Bonuses x;
         x.open({});
-        QCOMPARE(x.tab->_formulaText(periodRule(u"p"_s, u"P"_s, formula)), text);
+        QCOMPARE(x.tab->_formulaText(BonusRule::fromJson(periodRule(u"p"_s, u"P"_s, formula)).formula), text);
     }
 
     void dailyTiersAsATable() {

@@ -277,10 +277,11 @@ private Q_SLOTS:
     void dayTypeNamesInKazakhFallBack() {
         const QJsonObject named{{"name", "Праздник"}, {"nameKk", "Мереке"}};
         const QJsonObject unnamed{{"name", "Больничный"}, {"nameKk", ""}};
-        QCOMPARE(dayTypeName(named, stringsFor(u"kk"_s)), u"Мереке"_s);
-        QCOMPARE(dayTypeName(unnamed, stringsFor(u"kk"_s)), u"Больничный"_s);
-        QCOMPARE(dayTypeName(QJsonObject{{"name", "Больничный"}}, stringsFor(u"kk"_s)), u"Больничный"_s);
-        QCOMPARE(dayTypeName(named, stringsFor(u"ru"_s)), u"Праздник"_s);
+        QCOMPARE(dayTypeName(DayType::fromJson(named), stringsFor(u"kk"_s)), u"Мереке"_s);
+        QCOMPARE(dayTypeName(DayType::fromJson(unnamed), stringsFor(u"kk"_s)), u"Больничный"_s);
+        QCOMPARE(dayTypeName(DayType::fromJson(QJsonObject{{"name", "Больничный"}}), stringsFor(u"kk"_s)),
+                 u"Больничный"_s);
+        QCOMPARE(dayTypeName(DayType::fromJson(named), stringsFor(u"ru"_s)), u"Праздник"_s);
     }
 };
 

@@ -1,5 +1,6 @@
-// The compensation rules read into records: a rule in full, members missing or of another type,
-// an unknown kind kept, and which day a rule is in force on.
+// The pay rules read into records: compensation and bonus rules, day types, the catalogue's
+// types, the payroll settings and shift plans, each in full, with members missing or of another
+// type and unknown kinds kept; which day a rule is in force on; the body a bonus rule sends.
 #include "state/pay_rule_records.h"
 #include "test_main.h"
 
@@ -9,6 +10,9 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(BonusRule)
+Q_DECLARE_METATYPE(BonusRuleDraft)
 
 class PayRuleRecordsTest : public QObject {
     Q_OBJECT
@@ -93,6 +97,238 @@ private Q_SLOTS:
         QVERIFY(!rule("2026-01-01", "2026-03-14").inForce(u"2026-03-15"_s));
         // A rule without a first day has always been in force.
         QVERIFY(CompensationRule().inForce(u"2026-03-15"_s));
+    }
+
+    void smallRecords() {
+        QCOMPARE(DayType::fromJson(QJsonObject{{"id", "d1"},
+                                               {"name", "Праздник"},
+                                               {"nameKk", "Мереке"},
+                                               {"multiplier", 2},
+                                               {"paidWithoutShift", true},
+                                               {"active", false}}),
+                 (DayType{u"d1"_s, u"Праздник"_s, u"Мереке"_s, u"2"_s, true, false}));
+        // Without a truth value "active" is none: the list and the form read it their own way.
+        QCOMPARE(DayType::fromJson(QJsonObject{
+                     {"id", 1}, {"multiplier", QJsonValue()}, {"paidWithoutShift", 1}, {"active", "true"}}),
+                 DayType());
+        QCOMPARE(AdjustmentType::fromJson(QJsonObject{{"id", "t1"},
+                                                      {"kind", "GIFT"},
+                                                      {"name", "Премия"},
+                                                      {"defaultAmount", "5000.00"},
+                                                      {"active", true}}),
+                 (AdjustmentType{u"t1"_s, u"GIFT"_s, u"Премия"_s, u"5000.00"_s, true}));
+        QCOMPARE(AdjustmentType::fromJson(QJsonObject{{"kind", 3}, {"defaultAmount", true}}),
+                 AdjustmentType());
+        QCOMPARE(ShiftPlan::fromJson(QJsonObject{{"id", "p1"},
+                                                 {"positionName", "Повар"},
+                                                 {"restaurantName", "Абая"},
+                                                 {"startTime", "10:00:00"},
+                                                 {"endTime", "22:00"},
+                                                 {"effectiveFrom", "2026-03-01"},
+                                                 {"effectiveTo", QJsonValue()}}),
+                 (ShiftPlan{u"p1"_s, u"Повар"_s, u"Абая"_s, u"10:00:00"_s, u"22:00"_s, u"2026-03-01"_s,
+                            std::nullopt}));
+        QCOMPARE(ShiftPlan::fromJson(QJsonObject{{"restaurantName", QJsonValue()}, {"startTime", 10}}),
+                 ShiftPlan());
+        QCOMPARE(ZoneBranch::fromJson(
+                     QJsonObject{{"restaurantName", "Абая"},
+                                 {"zones", QJsonArray{QJsonObject{{"id", "z1"}, {"name", "Центр"}}, "z2"}}}),
+                 (ZoneBranch{u"Абая"_s, {PayZone{u"z1"_s, u"Центр"_s}, PayZone()}}));
+        QCOMPARE(ZoneBranch::fromJson(QJsonObject{{"restaurantName", 5}, {"zones", QJsonObject()}}),
+                 ZoneBranch());
+    }
+
+    void payrollSettings() {
+        const QJsonObject json{{"holidayDayTypeId", "d1"},
+                               {"payMovedDaysOff", true},
+                               {"payNotDelivered", true},
+                               {"lateTiers", QJsonArray{QJsonObject{{"minutes", 15}, {"amount", "500.00"}},
+                                                        QJsonObject{{"minutes", "30"}, {"amount", 1000}}, 7}},
+                               {"earlyTiers", QJsonArray{QJsonObject{{"minutes", 10.5}}}},
+                               {"laborTargetMinPct", 18.5},
+                               {"laborTargetMaxPct", "25"},
+                               {"periodKind", "MONTH"},
+                               {"roundingStep", 15}};
+        const PayrollSettings read = PayrollSettings::fromJson(json);
+        QCOMPARE(read, (PayrollSettings{.holidayDayTypeId = u"d1"_s,
+                                        .payMovedDaysOff = true,
+                                        .payNotDelivered = true,
+                                        .lateTiers = {FineTier{u"15"_s, u"500.00"_s},
+                                                      FineTier{u"30"_s, u"1000"_s}, FineTier()},
+                                        // A fraction is no count of minutes.
+                                        .earlyTiers = {FineTier()},
+                                        .laborTargetMinPct = u"18.5"_s,
+                                        .laborTargetMaxPct = u"25"_s,
+                                        .periodKind = u"MONTH"_s,
+                                        // The time rules read their keys from the object itself.
+                                        .source = json}));
+        const QJsonObject odd{{"holidayDayTypeId", QJsonValue()},
+                              {"payMovedDaysOff", "true"},
+                              {"payNotDelivered", 1},
+                              {"lateTiers", "none"},
+                              {"periodKind", 2}};
+        QCOMPARE(PayrollSettings::fromJson(odd), PayrollSettings{.source = odd});
+    }
+
+    void bonusRule_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<BonusRule>("read");
+        const QJsonObject group{
+            {"op", "AND"},
+            {"items",
+             QJsonArray{QJsonObject{{"metric", "BRANCH_REVENUE"}, {"cmp", ">="}, {"threshold", 1500000}},
+                        QJsonObject{{"op", "OR"}, {"items", QJsonArray()}}, "odd"}}};
+        QTest::newRow("in full, a period's")
+            << QJsonObject{{"id", "b1"},
+                           {"code", "BONUS_X"},
+                           {"name", "План"},
+                           {"status", "ACTIVE"},
+                           {"version", 3},
+                           {"description", QJsonValue()},
+                           {"restaurantIds", QJsonArray{"r1"}},
+                           {"positionIds", QJsonArray{"p1", 5, "p2"}},
+                           {"formula", QJsonObject{{"conditions", group},
+                                                   {"award", QJsonObject{{"type", "PERCENT"},
+                                                                         {"percent", 2.5},
+                                                                         {"of", "BRANCH_REVENUE"}}}}},
+                           {"effectiveFrom", "2026-03-01"},
+                           {"effectiveTo", "2026-03-31"}}
+            << BonusRule{.id = u"b1"_s,
+                         .code = u"BONUS_X"_s,
+                         .name = u"План"_s,
+                         .status = u"ACTIVE"_s,
+                         .version = u"3"_s,
+                         .archiveReason = {},
+                         // A null is there, and goes back as it came.
+                         .description = QJsonValue(),
+                         .restaurantIds = QJsonValue(QJsonArray{"r1"}),
+                         .positionIds = {u"p1"_s, QString(), u"p2"_s},
+                         .formula = {.type = {},
+                                     .metric = std::nullopt,
+                                     .tiers = {},
+                                     .conditions = group,
+                                     .conditionsOp = u"AND"_s,
+                                     .items = {BonusConditionItem{.group = false,
+                                                                  .hasMetric = true,
+                                                                  .metric = u"BRANCH_REVENUE"_s,
+                                                                  .cmp = u">="_s,
+                                                                  .threshold = u"1500000"_s},
+                                               BonusConditionItem{.group = true}, BonusConditionItem()},
+                                     .awardType = u"PERCENT"_s,
+                                     .awardOf = u"BRANCH_REVENUE"_s,
+                                     .percent = u"2.5"_s,
+                                     .amount = std::nullopt},
+                         .effectiveFrom = u"2026-03-01"_s,
+                         .effectiveTo = u"2026-03-31"_s};
+        QTest::newRow("daily tiers")
+            << QJsonObject{{"status", "ARCHIVED"},
+                           {"version", "2a"},
+                           {"archiveReason", "Старый"},
+                           {"formula",
+                            QJsonObject{
+                                {"type", "DAILY_TIERS"},
+                                {"metric", "EMPLOYEE_DAY_DELIVERIES"},
+                                {"tiers", QJsonArray{QJsonObject{{"from", "10"}, {"amount", 1500.5}}, 7}}}}}
+            << BonusRule{.status = u"ARCHIVED"_s,
+                         .version = u"2a"_s,
+                         .archiveReason = u"Старый"_s,
+                         .formula = {.type = u"DAILY_TIERS"_s,
+                                     .metric = u"EMPLOYEE_DAY_DELIVERIES"_s,
+                                     .tiers = {DailyTier{u"10"_s, u"1500.5"_s}, DailyTier()}}};
+        QTest::newRow("nothing") << QJsonObject() << BonusRule();
+        QTest::newRow("another type reads as none")
+            << QJsonObject{{"id", 4},
+                           {"name", QJsonArray()},
+                           {"version", true},
+                           {"positionIds", "p1"},
+                           {"effectiveFrom", 20260301},
+                           {"formula",
+                            QJsonObject{{"type", 1},
+                                        {"metric", 2},
+                                        {"conditions", "AND"},
+                                        {"award", QJsonObject{{"type", 1}, {"of", 2}, {"amount", true}}}}}}
+            << BonusRule();
+    }
+    void bonusRule() {
+        QFETCH(QJsonObject, json);
+        QFETCH(BonusRule, read);
+        const BonusRule rule = BonusRule::fromJson(json);
+        QCOMPARE(rule, read);
+        QCOMPARE(rule.archived(), read.status == u"ARCHIVED");
+        QCOMPARE(rule.formula.daily(), read.formula.type == u"DAILY_TIERS");
+    }
+
+    void bonusBody_data() {
+        QTest::addColumn<BonusRuleDraft>("draft");
+        QTest::addColumn<QJsonObject>("body");
+        const BonusRuleDraft daily{.code = u"BONUS_X"_s,
+                                   .name = u"Выручка"_s,
+                                   .description = std::nullopt,
+                                   .positionIds = {},
+                                   .restaurantIds = std::nullopt,
+                                   .daily = true,
+                                   .dayMetric = u"BRANCH_DAY_REVENUE"_s,
+                                   .tiers = {{u"100000"_s, u"2000"_s}, {u"200000.5"_s, u"5000"_s}},
+                                   .keptConditions = std::nullopt,
+                                   .conditions = {{u"EMPLOYEE_SHIFTS"_s, u">"_s, u"3"_s}},
+                                   .awardType = u"FIXED"_s,
+                                   .awardValue = u"9"_s,
+                                   .awardOf = u"BRANCH_REVENUE"_s,
+                                   .effectiveFrom = u"2026-03-02"_s};
+        QTest::newRow("a new daily rule")
+            << daily
+            << QJsonObject{{"code", "BONUS_X"},
+                           {"name", "Выручка"},
+                           {"formula",
+                            QJsonObject{{"type", "DAILY_TIERS"},
+                                        {"metric", "BRANCH_DAY_REVENUE"},
+                                        {"tiers",
+                                         QJsonArray{QJsonObject{{"from", "100000"}, {"amount", "2000"}},
+                                                    QJsonObject{{"from", "200000.5"}, {"amount", "5000"}}}}}},
+                           {"effectiveFrom", "2026-03-02"}};
+        BonusRuleDraft version = daily;
+        version.code.reset();
+        version.description = QJsonValue(u"Для кухни"_s);
+        version.restaurantIds = QJsonValue(QJsonArray{"r1"});
+        version.positionIds = {u"p2"_s, u"p1"_s};
+        version.daily = false;
+        QTest::newRow("a version of a period's rule, a fixed sum")
+            << version
+            << QJsonObject{
+                   {"name", "Выручка"},
+                   {"description", "Для кухни"},
+                   {"positionIds", QJsonArray{"p2", "p1"}},
+                   {"restaurantIds", QJsonArray{"r1"}},
+                   {"formula",
+                    QJsonObject{{"conditions",
+                                 QJsonObject{{"op", "AND"},
+                                             {"items", QJsonArray{QJsonObject{{"metric", "EMPLOYEE_SHIFTS"},
+                                                                              {"cmp", ">"},
+                                                                              {"threshold", "3"}}}}}},
+                                {"award", QJsonObject{{"type", "FIXED"}, {"amount", "9"}}}}},
+                   {"effectiveFrom", "2026-03-02"}};
+        // A group the form cannot show goes back as stored; a percent names its base.
+        BonusRuleDraft kept = version;
+        kept.description.reset();
+        kept.restaurantIds.reset();
+        kept.positionIds.clear();
+        const QJsonObject group{{"op", "OR"}, {"items", QJsonArray{QJsonObject{{"op", "AND"}}}}};
+        kept.keptConditions = group;
+        kept.awardType = u"PERCENT"_s;
+        kept.awardValue = u"2.5"_s;
+        QTest::newRow("a kept group, a percent")
+            << kept
+            << QJsonObject{{"name", "Выручка"},
+                           {"formula", QJsonObject{{"conditions", group},
+                                                   {"award", QJsonObject{{"type", "PERCENT"},
+                                                                         {"percent", "2.5"},
+                                                                         {"of", "BRANCH_REVENUE"}}}}},
+                           {"effectiveFrom", "2026-03-02"}};
+    }
+    void bonusBody() {
+        QFETCH(BonusRuleDraft, draft);
+        QFETCH(QJsonObject, body);
+        QCOMPARE(draft.toJson(), body);
     }
 };
 

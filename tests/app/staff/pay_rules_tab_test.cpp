@@ -57,9 +57,8 @@ private Q_SLOTS:
         QCOMPARE(PayRulesTab::_plain(QJsonValue()), QString());
         QCOMPARE(PayRulesTab::_date(QJsonValue(u"2026-03-01"_s)), u"01.03.2026"_s);
         QCOMPARE(PayRulesTab::_date(QJsonValue()), QString());
-        QCOMPARE(PayRulesTab::_span(QJsonObject{{"effectiveFrom", "2026-03-01"}}, t), u"с 01.03.2026"_s);
-        QCOMPARE(PayRulesTab::_span(QJsonObject{{"effectiveFrom", "2026-03-01"}, {"effectiveTo", "2026-03-31"}}, t),
-                 u"с 01.03.2026 по 31.03.2026"_s);
+        QCOMPARE(PayRulesTab::_span(u"2026-03-01"_s, std::nullopt, t), u"с 01.03.2026"_s);
+        QCOMPARE(PayRulesTab::_span(u"2026-03-01"_s, u"2026-03-31"_s, t), u"с 01.03.2026 по 31.03.2026"_s);
         // The next calendar day, also across the year.
         payRulesNow() = [] { return QDateTime(QDate(2026, 12, 31), QTime(23, 30)); };
         QCOMPARE(PayRulesTab::_tomorrow(), u"2027-01-01"_s);
@@ -69,9 +68,8 @@ private Q_SLOTS:
         PayTab x;
         payRoutes(x.server(), {});
         PayRulesTab* tab = x.open();
-        QCOMPARE(tab->_positionsText(QJsonObject{{"positionIds", QJsonArray{"pos-cook", "pos-gone"}}}),
-                 u"Повар, должность"_s);
-        QCOMPARE(tab->_positionsText(QJsonObject{}), u"все должности"_s);
+        QCOMPARE(tab->_positionsText({u"pos-cook"_s, u"pos-gone"_s}), u"Повар, должность"_s);
+        QCOMPARE(tab->_positionsText({}), u"все должности"_s);
     }
 
     void theLoadIsOneCallAfterAnother_data() {
@@ -319,7 +317,7 @@ private Q_SLOTS:
         QCOMPARE(requestlog::bodies(x.server().requests("PUT", kStaffBase + "/payroll/settings")),
                  (QList<QJsonObject>{QJsonObject{{"payNotDelivered", true}}}));
         QTRY_COMPARE(x.message(), u"Сохранено. Применится при следующем расчёте зарплаты"_s);
-        QTRY_VERIFY(x.tab->settings()->value("payNotDelivered").toBool());
+        QTRY_VERIFY(x.tab->settings()->payNotDelivered);
     }
 
     void closedWhileLoadingOrSaving() {

@@ -88,7 +88,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, pay);
         QFETCH(QStringList, lines);
         QFETCH(QList<bool>, waiting);
-        QCOMPARE(shiftPayLines(texts(), pay), lines);
+        QCOMPARE(shiftPayLines(texts(), ShiftPay::fromJson(pay)), lines);
 
         // The view: the first three in one row, each further line its own, waiting ones red.
         const Gallery theme(false, QColor("#1F6FEB"));

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(ShiftPay)
+
 namespace {
 
 const QDateTime kFourThirty(QDate(2025, 3, 5), QTime(4, 30), Qt::UTC);
@@ -126,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(s.start(), std::optional(kFourThirty.addSecs(30 * 60)));
         QCOMPARE(s.end(), std::optional(QDateTime(QDate(2025, 3, 5), QTime(13, 0), Qt::UTC)));
         QVERIFY(s.voided);
-        QCOMPARE(s.pay, std::optional(pay));
+        QCOMPARE(s.pay, std::optional(ShiftPay{.paidMinutes = 480, .overtime = u"AWAITING"_s}));
         QCOMPARE(s.hours, std::optional(u"7.5"_s));
         QCOMPARE(s.restaurantName, u"Достык"_s);
         QCOMPARE(s.employeeName, u"Алия Серикова"_s);
@@ -266,6 +268,59 @@ private Q_SLOTS:
                                     .lines = {{u"st1"_s, u"Гриль"_s}, {std::nullopt, u"Сборка"_s}}},
                                    ShiftRole()}));
         QCOMPARE(ShiftOptions::fromJson(QJsonObject{{"roles", "cashier"}}), ShiftOptions());
+    }
+
+    void shiftPay_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<ShiftPay>("read");
+        QTest::newRow("in full")
+            << QJsonObject{{"plan", QJsonObject{{"start", "09:00"}, {"end", "18:00"}}},
+                           {"factMinutes", 545.9},
+                           {"paidMinutes", 540},
+                           {"earlyArrivalMinutes", 5},
+                           {"lateMinutes", 0},
+                           {"leftEarlyMinutes", 1},
+                           {"lateStayMinutes", 40},
+                           {"overtimeMinutes", 30},
+                           {"overtime", "PAID"},
+                           {"unplanned", "AWAITING"},
+                           {"overtimeApproval", QJsonObject{{"id", 12},
+                                                            {"createdByName", "Аружан"},
+                                                            {"by", "u1"},
+                                                            {"minutes", 30},
+                                                            {"reason", "Банкет"}}},
+                           {"unplannedApproval", QJsonObject{{"id", "ap2"}, {"by", "Дана"}}}}
+            << ShiftPay{.plan = PayPlan{u"09:00"_s, u"18:00"_s},
+                        .factMinutes = 545,
+                        .paidMinutes = 540,
+                        .earlyArrivalMinutes = 5,
+                        .lateMinutes = 0,
+                        .leftEarlyMinutes = 1,
+                        .lateStayMinutes = 40,
+                        .overtimeMinutes = 30,
+                        .overtime = u"PAID"_s,
+                        .unplanned = u"AWAITING"_s,
+                        .overtimeApproval = ShiftPayApproval{u"12"_s, u"Аружан"_s, 30, u"Банкет"_s},
+                        .unplannedApproval = ShiftPayApproval{u"ap2"_s, u"Дана"_s, std::nullopt, QString()}};
+        QTest::newRow("nothing") << QJsonObject() << ShiftPay();
+        QTest::newRow("another type")
+            << QJsonObject{{"plan", "09:00"},
+                           {"paidMinutes", "540"},
+                           {"overtime", 1},
+                           {"unplanned", true},
+                           {"overtimeApproval", "yes"},
+                           {"unplannedApproval", QJsonObject{{"id", 2.5}, {"createdByName", 7}, {"by", 8}}}}
+            << ShiftPay{.unplanned = QString(), .unplannedApproval = ShiftPayApproval()};
+        QTest::newRow("an unknown code stays, a null is none, past the range clamps")
+            << QJsonObject{{"overtime", "LATER"}, {"unplanned", QJsonValue()}, {"lateStayMinutes", 1e30}}
+            << ShiftPay{.lateStayMinutes = std::numeric_limits<qint64>::max(), .overtime = u"LATER"_s};
+    }
+    void shiftPay() {
+        QFETCH(QJsonObject, json);
+        QFETCH(ShiftPay, read);
+        const ShiftPay pay = ShiftPay::fromJson(json);
+        QCOMPARE(pay, read);
+        QCOMPARE(pay.awaiting(), read.overtime == u"AWAITING" || read.unplanned == u"AWAITING"_s);
     }
 };
 

@@ -24,7 +24,6 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -61,21 +60,13 @@ QString sentDecimal(const QString& typed) {
     return text;
 }
 
-QString textOf(const QJsonValue& value) {
-    return storedAmount(value).value_or(QString());
-}
-
 // A stored amount for a field, a trailing ".00" cut.
-QString plainOf(const QJsonValue& value) {
+QString plainOf(const std::optional<QString>& value) {
     return PayRulesTab::_plain(value);
 }
 
 QString capital(const QString& text) {
     return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
-}
-
-bool isGroup(const QJsonObject& item) {
-    return item.contains(u"op");
 }
 } // namespace
 
@@ -101,52 +92,48 @@ const QStringList& bonusComparators() {
     return codes;
 }
 
-BonusForm bonusFormOf(const std::optional<QJsonObject>& rule, const QString& from) {
+BonusForm bonusFormOf(const std::optional<BonusRule>& rule, const QString& from) {
     BonusForm form;
     form.from = from;
     if (!rule)
         return form;
     form.isNew = false;
-    form.name = rule->value(u"name").toString();
-    const QJsonObject formula = rule->value(u"formula").toObject();
-    form.daily = formula.value(u"type") == u"DAILY_TIERS"_s;
-    if (formula.value(u"metric").isString())
-        form.dayMetric = formula.value(u"metric").toString();
+    form.name = rule->name;
+    const BonusFormula& formula = rule->formula;
+    form.daily = formula.daily();
+    if (formula.metric)
+        form.dayMetric = *formula.metric;
     form.tiers.clear();
-    for (const QJsonValue& value : formula.value(u"tiers").toArray()) {
-        const QJsonObject tier = value.toObject();
-        form.tiers.append({plainOf(tier.value(u"from")), plainOf(tier.value(u"amount"))});
-    }
+    for (const DailyTier& tier : formula.tiers)
+        form.tiers.append({plainOf(tier.from), plainOf(tier.amount)});
     if (form.tiers.isEmpty())
         form.tiers.append({QString(), QString()});
-    form.group = formula.value(u"conditions").toObject();
-    const QJsonArray items = form.group.value(u"items").toArray();
+    form.group = formula.conditions;
     if (!form.daily) {
-        const bool plain = form.group.value(u"op") == u"AND"_s &&
-                           std::none_of(items.begin(), items.end(), [](const QJsonValue& v) { return isGroup(v.toObject()); });
+        const bool plain = formula.conditionsOp == u"AND" &&
+                           std::none_of(formula.items.begin(), formula.items.end(),
+                                        [](const BonusConditionItem& item) { return item.group; });
         form.complex = !plain;
     }
     form.conditions.clear();
-    for (const QJsonValue& value : items) {
-        const QJsonObject item = value.toObject();
-        if (!item.contains(u"metric"))
+    for (const BonusConditionItem& item : formula.items) {
+        if (!item.hasMetric)
             continue;
-        form.conditions.append({.cmp = item.value(u"cmp").toString(),
-                                .metric = item.value(u"metric").toString(),
-                                .threshold = decimalText(textOf(item.value(u"threshold")))});
+        form.conditions.append({.cmp = item.cmp,
+                                .metric = item.metric,
+                                .threshold = decimalText(item.threshold.value_or(QString()))});
     }
     if (form.conditions.isEmpty())
         form.conditions.append(BonusCondition());
-    const QJsonObject award = formula.value(u"award").toObject();
-    if (award.value(u"type").isString())
-        form.awardType = award.value(u"type").toString();
-    if (award.value(u"of").isString())
-        form.awardOf = award.value(u"of").toString();
-    form.awardValue = form.awardType == u"PERCENT" ? decimalText(textOf(award.value(u"percent")))
-                                                   : plainOf(award.value(u"amount"));
-    for (const QJsonValue& id : rule->value(u"positionIds").toArray())
-        if (!form.positions.contains(id.toString()))
-            form.positions.append(id.toString());
+    if (formula.awardType)
+        form.awardType = *formula.awardType;
+    if (formula.awardOf)
+        form.awardOf = *formula.awardOf;
+    form.awardValue = form.awardType == u"PERCENT" ? decimalText(formula.percent.value_or(QString()))
+                                                   : plainOf(formula.amount);
+    for (const QString& id : rule->positionIds)
+        if (!form.positions.contains(id))
+            form.positions.append(id);
     return form;
 }
 
@@ -186,45 +173,42 @@ bool bonusValid(const BonusForm& form) {
     return hasNonZeroDigit(form.awardValue);
 }
 
-QJsonObject bonusBody(const BonusForm& form, const std::optional<QJsonObject>& rule, const QString& code) {
-    QJsonObject formula;
+BonusRuleDraft bonusBody(const BonusForm& form, const std::optional<BonusRule>& rule, const QString& code) {
+    BonusRuleDraft draft{.code = rule ? std::nullopt : std::optional(code),
+                         .name = form.name.trimmed(),
+                         .description = rule ? rule->description : std::nullopt,
+                         .positionIds = form.positions,
+                         .restaurantIds = rule ? rule->restaurantIds : std::nullopt,
+                         .daily = form.daily,
+                         .dayMetric = form.dayMetric,
+                         .tiers = {},
+                         .keptConditions = std::nullopt,
+                         .conditions = {},
+                         .awardType = form.awardType,
+                         .awardValue = {},
+                         .awardOf = form.awardOf,
+                         .effectiveFrom = form.from};
     if (form.daily) {
-        QList<QPair<QString, QString>> tiers;
         for (const auto& tier : form.tiers)
             if (!bonusTierBlank(tier))
-                tiers.append({amountOrNull(tier.first).value_or(QString()), amountOrNull(tier.second).value_or(QString())});
-        std::stable_sort(tiers.begin(), tiers.end(),
-                         [](const auto& a, const auto& b) { return PayRulesTab::_compareDecimal(a.first, b.first) < 0; });
-        QJsonArray sent;
-        for (const auto& [from, amount] : tiers)
-            sent.append(QJsonObject{{u"from"_s, from}, {u"amount"_s, amount}});
-        formula = {{u"type"_s, u"DAILY_TIERS"_s}, {u"metric"_s, form.dayMetric}, {u"tiers"_s, sent}};
-    } else {
-        QJsonObject conditions = form.group;
-        if (!form.complex) {
-            QJsonArray items;
-            for (const BonusCondition& condition : form.conditions)
-                items.append(QJsonObject{{u"metric"_s, condition.metric},
-                                         {u"cmp"_s, condition.cmp},
-                                         {u"threshold"_s, sentDecimal(condition.threshold)}});
-            conditions = {{u"op"_s, u"AND"_s}, {u"items"_s, items}};
-        }
-        const QJsonObject award =
-            form.awardType == u"PERCENT"
-                ? QJsonObject{{u"type"_s, u"PERCENT"_s}, {u"percent"_s, sentDecimal(form.awardValue)}, {u"of"_s, form.awardOf}}
-                : QJsonObject{{u"type"_s, u"FIXED"_s}, {u"amount"_s, amountOrNull(form.awardValue).value_or(QString())}};
-        formula = {{u"conditions"_s, conditions}, {u"award"_s, award}};
+                draft.tiers.append({.from = amountOrNull(tier.first).value_or(QString()),
+                                    .amount = amountOrNull(tier.second).value_or(QString())});
+        std::stable_sort(draft.tiers.begin(), draft.tiers.end(),
+                         [](const BonusTierDraft& a, const BonusTierDraft& b) {
+                             return PayRulesTab::_compareDecimal(a.from, b.from) < 0;
+                         });
+        return draft;
     }
-    QJsonObject body{{u"name"_s, form.name.trimmed()}, {u"formula"_s, formula}, {u"effectiveFrom"_s, form.from}};
-    if (rule && rule->contains(u"description"))
-        body.insert(u"description"_s, rule->value(u"description"));
-    if (!form.positions.isEmpty())
-        body.insert(u"positionIds"_s, QJsonArray::fromStringList(form.positions));
-    if (rule && rule->contains(u"restaurantIds"))
-        body.insert(u"restaurantIds"_s, rule->value(u"restaurantIds"));
-    if (!rule)
-        body.insert(u"code"_s, code);
-    return body;
+    if (form.complex)
+        draft.keptConditions = form.group;
+    else
+        for (const BonusCondition& condition : form.conditions)
+            draft.conditions.append({.metric = condition.metric,
+                                     .cmp = condition.cmp,
+                                     .threshold = sentDecimal(condition.threshold)});
+    draft.awardValue = form.awardType == u"PERCENT" ? sentDecimal(form.awardValue)
+                                                    : amountOrNull(form.awardValue).value_or(QString());
+    return draft;
 }
 
 // ---- The view ---------------------------------------------------------------------------------
@@ -275,37 +259,34 @@ QString PayRulesTab::_metricLabel(const QString& code) const {
     return Strings::of(this).staff().metric(code);
 }
 
-QString PayRulesTab::_formulaText(const QJsonObject& rule) const {
+QString PayRulesTab::_formulaText(const BonusFormula& formula) const {
     const Strings& strings = Strings::of(this);
     const StaffTexts& t = strings.staff();
-    const QJsonObject formula = rule.value(u"formula").toObject();
-    const QJsonObject award = formula.value(u"award").toObject();
     QStringList conditions;
-    for (const QJsonValue& value : formula.value(u"conditions").toObject().value(u"items").toArray()) {
-        const QJsonObject item = value.toObject();
+    for (const BonusConditionItem& item : formula.items) {
         // A group within the group has no words of its own here.
-        if (isGroup(item))
+        if (item.group)
             continue;
-        conditions << _metricLabel(item.value(u"metric").toString()) + u' ' + item.value(u"cmp").toString() + u' ' +
-                          decimalText(textOf(item.value(u"threshold")));
+        conditions << _metricLabel(item.metric) + u' ' + item.cmp + u' ' +
+                          decimalText(item.threshold.value_or(QString()));
     }
-    const QString awardText =
-        award.value(u"type") == u"PERCENT"_s
-            ? t.percentOf(decimalText(textOf(award.value(u"percent"))), _metricLabel(award.value(u"of").toString()))
-            : moneyWhole(storedAmount(award.value(u"amount")), &strings.finance());
+    const QString awardText = formula.awardType == u"PERCENT"_s
+                                  ? t.percentOf(decimalText(formula.percent.value_or(QString())),
+                                                _metricLabel(formula.awardOf.value_or(QString())))
+                                  : moneyWhole(formula.amount, &strings.finance());
     return t.periodFormula(conditions.join(u", "_s), awardText);
 }
 
-QWidget* PayRulesTab::_formula(const QJsonObject& rule) {
+QWidget* PayRulesTab::_formula(const BonusRule& rule) {
     const Strings& strings = Strings::of(this);
     const StaffTexts& t = strings.staff();
     const TabroTheme& th = theme();
-    const QJsonObject formula = rule.value(u"formula").toObject();
-    if (formula.value(u"type") != u"DAILY_TIERS"_s)
-        return tabroPlainLabel(_formulaText(rule), 14, 400, th.neutrals.text, u"formulaText"_s);
-    const bool revenue = formula.value(u"metric") == u"BRANCH_DAY_REVENUE"_s;
+    const BonusFormula& formula = rule.formula;
+    if (!formula.daily())
+        return tabroPlainLabel(_formulaText(formula), 14, 400, th.neutrals.text, u"formulaText"_s);
+    const bool revenue = formula.metric == u"BRANCH_DAY_REVENUE"_s;
     auto* block = new QWidget;
-    block->setObjectName(u"tiers-"_s + rule.value(u"id").toString());
+    block->setObjectName(u"tiers-"_s + rule.id);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
@@ -316,10 +297,9 @@ QWidget* PayRulesTab::_formula(const QJsonObject& rule) {
     grid->addWidget(tabroPlainLabel(t.tierColumnFrom(revenue), 13, 400, th.neutrals.muted), 0, 0);
     grid->addWidget(tabroPlainLabel(t.colBonus(), 13, 400, th.neutrals.muted), 0, 1);
     int row = 1;
-    for (const QJsonValue& value : formula.value(u"tiers").toArray()) {
-        const QJsonObject tier = value.toObject();
-        const std::optional<QString> from = storedAmount(tier.value(u"from"));
-        const std::optional<QString> amount = storedAmount(tier.value(u"amount"));
+    for (const DailyTier& tier : formula.tiers) {
+        const std::optional<QString>& from = tier.from;
+        const std::optional<QString>& amount = tier.amount;
         const QString fromText = revenue ? (from ? tengeWhole(*from) : strings.finance().none())
                                          : decimalText(from.value_or(QString()));
         grid->addWidget(tabroPlainLabel(fromText, 14, 400, th.neutrals.text, u"tierFrom"_s), row, 0);
@@ -359,38 +339,37 @@ QList<QWidget*> PayRulesTab::_bonusesView() {
     }
     // Grouped by code in the order each code first comes; a card shows a code's first record.
     QStringList codes;
-    QHash<QString, QList<QJsonObject>> byCode;
-    for (const QJsonObject& rule : _bonusRules) {
-        const QString code = rule.value(u"code").toString();
+    QHash<QString, QList<BonusRule>> byCode;
+    for (const BonusRule& rule : _bonusRules) {
+        const QString& code = rule.code;
         if (!byCode.contains(code))
             codes << code;
         byCode[code].append(rule);
     }
     for (const QString& code : codes) {
-        const QList<QJsonObject>& records = byCode[code];
-        const QJsonObject& rule = records.first();
-        const bool archived = rule.value(u"status") == u"ARCHIVED"_s;
+        const QList<BonusRule>& records = byCode[code];
+        const BonusRule& rule = records.first();
+        const bool archived = rule.archived();
         auto* inner = new QWidget;
         auto* column = new QVBoxLayout(inner);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(8);
         auto* head = new QHBoxLayout;
         head->setSpacing(12);
-        head->addWidget(tabroPlainLabel(rule.value(u"name").toString(), 15, 600, th.neutrals.text, u"ruleName"_s), 1);
-        const QJsonValue version = rule.value(u"version");
-        auto* chip = archived ? new TabroChip(t.archived(), TabroStatus::neutral)
-                              : new TabroChip(t.versionLabel(version.isDouble() ? QString::number(version.toDouble())
-                                                                                : version.toString()),
-                                              TabroStatus::success);
+        head->addWidget(tabroPlainLabel(rule.name, 15, 600, th.neutrals.text, u"ruleName"_s), 1);
+        auto* chip =
+            archived ? new TabroChip(t.archived(), TabroStatus::neutral)
+                     : new TabroChip(t.versionLabel(rule.version.value_or(QString())), TabroStatus::success);
         chip->setObjectName(u"ruleChip"_s);
         head->addWidget(chip, 0, Qt::AlignTop);
         column->addLayout(head);
         column->addWidget(_formula(rule));
-        QString info = _positionsText(rule) + u" · "_s + _span(rule, t);
+        QString info =
+            _positionsText(rule.positionIds) + u" · "_s + _span(rule.effectiveFrom, rule.effectiveTo, t);
         if (records.size() >= 2)
             info += u" · "_s + t.versionsN(int(records.size()));
         column->addWidget(tabroPlainLabel(info, 13, 400, th.neutrals.muted, u"ruleInfo"_s));
-        const QString reason = rule.value(u"archiveReason").toString();
+        const QString& reason = rule.archiveReason;
         if (archived && !reason.isEmpty())
             column->addWidget(tabroPlainLabel(t.archiveReason(reason), 13, 400, th.neutrals.muted, u"archiveReason"_s));
         if (manage && !archived) {
@@ -417,20 +396,22 @@ QList<QWidget*> PayRulesTab::_bonusesView() {
     return out;
 }
 
-QCoro::Task<void> PayRulesTab::_archive(QJsonObject rule) {
-    return calls().runAwaited(u"archive-"_s + rule.value(u"code").toString(), [this, rule](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const StaffTexts& t = Strings::of(this).staff();
-        auto askCall = askReason(this, {.title = t.archiveRuleTitle(rule.value(u"name").toString()), .hint = t.whyArchive()});
-        const std::optional<QString> reason = co_await ticket.step(askCall);
-        if (!reason)
-            co_return;
-        BusinessController* c = &controller();
-        const QString id = rule.value(u"id").toString();
-        const QString said = *reason;
-        auto doneCall = _done(u"archiveRule"_s, [c, id, said] { return PayRulesApi(*c).archiveBonusRule(id, said); },
-                              t.ruleArchived());
-        co_await ticket.step(doneCall);
-    });
+QCoro::Task<void> PayRulesTab::_archive(BonusRule rule) {
+    return calls().runAwaited(
+        u"archive-"_s + rule.code, [this, rule](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const StaffTexts& t = Strings::of(this).staff();
+            auto askCall = askReason(this, {.title = t.archiveRuleTitle(rule.name), .hint = t.whyArchive()});
+            const std::optional<QString> reason = co_await ticket.step(askCall);
+            if (!reason)
+                co_return;
+            BusinessController* c = &controller();
+            const QString id = rule.id;
+            const QString said = *reason;
+            auto doneCall = _done(
+                u"archiveRule"_s, [c, id, said] { return PayRulesApi(*c).archiveBonusRule(id, said); },
+                t.ruleArchived());
+            co_await ticket.step(doneCall);
+        });
 }
 
 // ---- The dialog -------------------------------------------------------------------------------
@@ -606,14 +587,14 @@ private:
 };
 } // namespace
 
-QCoro::Task<void> PayRulesTab::_editBonus(std::optional<QJsonObject> rule) {
+QCoro::Task<void> PayRulesTab::_editBonus(std::optional<BonusRule> rule) {
     const StaffTexts& t = Strings::of(this).staff();
     const StaffTexts* texts = &t;
     auto form = std::make_shared<BonusForm>(bonusFormOf(rule, _tomorrow()));
     const QList<Position> positions = _positions.value_or(QList<Position>());
     auto errors = std::make_shared<FormErrors>();
     BusinessController* c = &controller();
-    const QString ruleId = rule ? rule->value(u"id").toString() : QString();
+    const QString ruleId = rule ? rule->id : QString();
     const QString code = rule ? QString() : _newCode();
     return _formThenLoad(
         u"editBonus"_s,
@@ -672,7 +653,7 @@ QCoro::Task<void> PayRulesTab::_editBonus(std::optional<QJsonObject> rule) {
             .errors = errors,
             .refresh = [this] { return _load(); },
             .submit = [c, form, rule, ruleId, code]() -> QCoro::Task<void> {
-                const QJsonObject body = bonusBody(*form, rule, code);
+                const QJsonObject body = bonusBody(*form, rule, code).toJson();
                 if (rule) {
                     auto versionCall = PayRulesApi(*c).newBonusRuleVersion(ruleId, body);
                     co_await std::move(versionCall);
@@ -684,8 +665,7 @@ QCoro::Task<void> PayRulesTab::_editBonus(std::optional<QJsonObject> rule) {
             .texts =
                 [rule](const Strings& s) {
                     const StaffTexts& t = s.staff();
-                    return FormDialogTexts{.title = rule ? t.newVersionTitle(rule->value(u"name").toString())
-                                                         : t.newBonusRule(),
+                    return FormDialogTexts{.title = rule ? t.newVersionTitle(rule->name) : t.newBonusRule(),
                                            .actionLabel = t.saveFromDate()};
                 }},
         [this, rule] {

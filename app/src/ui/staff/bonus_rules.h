@@ -3,6 +3,8 @@
 // a day; every value the dialog holds survives a switch of kind, metric or award type, so going
 // back shows what was typed.
 
+#include "state/pay_rule_records.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
@@ -42,12 +44,12 @@ const QStringList& bonusMetricCodes();
 const QStringList& bonusComparators();
 
 // The values of a new rule (none) or of a new version of the rule, starting on the day.
-BonusForm bonusFormOf(const std::optional<QJsonObject>& rule, const QString& from);
+BonusForm bonusFormOf(const std::optional<BonusRule>& rule, const QString& from);
 // Both texts empty after trimming: a row that is dropped.
 bool bonusTierBlank(const QPair<QString, QString>& tier);
 // A row that can be sent: both texts pass as amounts, the bonus is not below zero and not zero.
 bool tierOk(const QPair<QString, QString>& tier);
 // Whether the form may be sent.
 bool bonusValid(const BonusForm& form);
-// The body of the new rule or version, keys in the server's order; a new rule gets the code.
-QJsonObject bonusBody(const BonusForm& form, const std::optional<QJsonObject>& rule, const QString& code);
+// What the new rule or version sends; a new rule gets the code.
+BonusRuleDraft bonusBody(const BonusForm& form, const std::optional<BonusRule>& rule, const QString& code);

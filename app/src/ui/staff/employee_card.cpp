@@ -11,7 +11,6 @@
 #include "i18n/tabro_strings.h"
 #include "native/tabro_clipboard.h"
 #include "state/business_controller.h"
-#include "state/data_policy_api.h"
 #include "state/rights_table.h"
 #include "state/roles_api.h"
 #include "state/staff_api.h"
@@ -35,7 +34,6 @@
 #include "widgets/workspace.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -57,27 +55,6 @@ const QString kSave = u"save"_s;
 const QString kSignIn = u"signIn"_s;
 constexpr int kReasonMax = 500;
 
-QString textOf(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-bool isTrue(const QJsonObject& object, QStringView key) {
-    return object.value(key) == QJsonValue(true);
-}
-
-bool activeRecord(const QJsonObject& record) {
-    return record.value(u"active") != QJsonValue(false);
-}
-
-QStringList textsOf(const QJsonValue& value) {
-    QStringList out;
-    for (const QJsonValue& entry : value.toArray())
-        if (entry.isString())
-            out.append(entry.toString());
-    return out;
-}
-
 // A call whose failure of any kind reads as none: the card's load shows no error.
 template <typename T> QCoro::Task<std::optional<T>> quiet(QCoro::Task<T> call) {
     try {
@@ -89,6 +66,13 @@ template <typename T> QCoro::Task<std::optional<T>> quiet(QCoro::Task<T> call) {
 
 template <typename T> QCoro::Task<void> discarded(QCoro::Task<T> call) {
     co_await std::move(call);
+}
+
+// A server time in the chosen branch's zone; one without a zone of its own stays as it is.
+std::optional<QDateTime> shownInBranch(const std::optional<QDateTime>& at) {
+    if (!at || at->timeSpec() == Qt::LocalTime)
+        return at;
+    return chosenBranchClock().of(*at);
 }
 
 // Spaces, brackets and hyphens go; every other character stays for the server to judge.
@@ -109,31 +93,28 @@ struct SavedCard {
 };
 
 // One send of the card. The failure is kept for the card to read the fields it names.
-QCoro::Task<SavedCard> sendCard(BusinessController* c, SaveMode mode, QJsonObject body, QString key,
+QCoro::Task<SavedCard> sendCard(BusinessController* c, SaveMode mode, EmployeeDraft draft, QString key,
                                 std::optional<StaffEmployee> employee, QString invited, QString saved,
                                 std::shared_ptr<std::exception_ptr> failure) {
     try {
         if (mode == SaveMode::invite) {
-            auto inviteCall = StaffApi(*c).inviteStaff(body, key);
-            const QJsonObject answer = co_await std::move(inviteCall);
-            const QJsonValue password = answer.value(u"temporaryPassword");
-            co_return SavedCard{.employeeId = textOf(answer, u"employeeId"),
+            auto inviteCall = StaffApi(*c).inviteStaff(draft.toJson(), key);
+            const IssuedPassword answer = co_await std::move(inviteCall);
+            co_return SavedCard{.employeeId = answer.employeeId,
                                 .message = invited,
-                                .login = answer.value(u"login").toVariant().toString(),
-                                .temporaryPassword = password.isString() && !password.toString().isEmpty()
-                                                         ? std::optional<QString>(password.toString())
-                                                         : std::nullopt};
+                                .login = answer.login,
+                                .temporaryPassword = answer.temporaryPassword};
         }
         if (mode == SaveMode::create) {
-            QStringList branches = textsOf(body.value(u"restaurantIds"));
-            auto createCall = StaffApi(*c).createEmployee(textOf(body, u"fullName"), textOf(body, u"phone"),
-                                                          textOf(body, u"positionId"), std::move(branches));
-            const QJsonObject answer = co_await std::move(createCall);
-            co_return SavedCard{.employeeId = textOf(answer, u"id"), .message = saved};
+            auto createCall =
+                StaffApi(*c).createEmployee(draft.fullName, draft.phone.value_or(QString()),
+                                            draft.positionId.value_or(QString()), draft.restaurantIds);
+            const StaffEmployee answer = co_await std::move(createCall);
+            co_return SavedCard{.employeeId = answer.id, .message = saved};
         }
-        auto updateCall = StaffApi(*c).updateEmployee(employee.value_or(StaffEmployee()), body);
-        const QJsonObject answer = co_await std::move(updateCall);
-        co_return SavedCard{.employeeId = textOf(answer, u"id"), .message = saved};
+        auto updateCall = StaffApi(*c).updateEmployee(employee.value_or(StaffEmployee()), draft.toJson());
+        const StaffEmployee answer = co_await std::move(updateCall);
+        co_return SavedCard{.employeeId = answer.id, .message = saved};
     } catch (...) {
         *failure = std::current_exception();
         throw;
@@ -306,8 +287,8 @@ EmployeeCard::EmployeeCard(BusinessController& controller, EmployeeCardParams pa
     _load();
 }
 
-bool EmployeeCard::ownRole(const std::optional<QJsonObject>& role) {
-    return role && role->value(u"isSystem") == QJsonValue(false);
+bool EmployeeCard::ownRole(const std::optional<RoleRecord>& role) {
+    return role && role->isSystem == false;
 }
 
 bool EmployeeCard::inviteMode() const {
@@ -326,27 +307,30 @@ QString EmployeeCard::_employeeId() const {
     return _params.employee ? _params.employee->id : QString();
 }
 
-QJsonObject EmployeeCard::_role(const QString& id) const {
-    for (const QJsonObject& role : _roles)
-        if (!id.isEmpty() && textOf(role, u"id") == id)
-            return role;
-    return {};
+const RoleRecord* EmployeeCard::_role(const QString& id) const {
+    for (const RoleRecord& role : _roles)
+        if (!id.isEmpty() && role.id == id)
+            return &role;
+    return nullptr;
 }
 
-std::optional<QJsonObject> EmployeeCard::_invitedRole() const {
-    if (!_roleId)
-        return std::nullopt;
-    const QJsonObject role = _role(*_roleId);
-    return role.isEmpty() ? std::nullopt : std::optional<QJsonObject>(role);
+std::optional<RoleRecord> EmployeeCard::_invitedRole() const {
+    const RoleRecord* role = _roleId ? _role(*_roleId) : nullptr;
+    return role ? std::optional(*role) : std::nullopt;
 }
 
-std::optional<QJsonObject> EmployeeCard::_rightsRole() const {
+std::optional<RoleRecord> EmployeeCard::_rightsRole() const {
     if (isNew())
         return _invitedRole();
-    if (_assignments.isEmpty())
-        return std::nullopt;
-    const QJsonObject role = _role(textOf(_assignments.first().value(u"role").toObject(), u"id"));
-    return role.isEmpty() ? std::nullopt : std::optional<QJsonObject>(role);
+    const RoleRecord* role = _assignments.isEmpty() ? nullptr : _role(_assignments.first().role.id);
+    return role ? std::optional(*role) : std::nullopt;
+}
+
+QString EmployeeCard::_rightText(const QString& code) const {
+    const auto entry = _permissions.constFind(code);
+    return entry != _permissions.cend() && entry->description && !entry->description->isEmpty()
+               ? *entry->description
+               : code;
 }
 
 void EmployeeCard::setExtra(QWidget* extra) {
@@ -616,20 +600,20 @@ void EmployeeCard::_save() {
     const QString loadedPhone = _params.employee ? _params.employee->phone : QString();
     const QString phone =
         _phone->text() == TabroFormat::phone(loadedPhone) ? loadedPhone : normalisedPhone(_phone->text());
-    QJsonObject body;
-    body.insert(u"fullName"_s, name);
-    if (mode != SaveMode::edit || !phone.isEmpty())
-        body.insert(u"phone"_s, phone);
+    EmployeeDraft body{.fullName = name,
+                       .phone =
+                           mode != SaveMode::edit || !phone.isEmpty() ? std::optional(phone) : std::nullopt,
+                       .roleId = std::nullopt,
+                       .role = std::nullopt,
+                       .restaurantIds = _branches,
+                       .positionId = _positionId};
     if (mode == SaveMode::invite) {
-        const std::optional<QJsonObject> role = _invitedRole();
+        const std::optional<RoleRecord> role = _invitedRole();
         if (ownRole(role))
-            body.insert(u"roleId"_s, textOf(*role, u"id"));
+            body.roleId = role->id;
         else
-            body.insert(u"role"_s, role ? textOf(*role, u"code") : QString());
+            body.role = role ? role->code : QString();
     }
-    body.insert(u"restaurantIds"_s, QJsonArray::fromStringList(_branches));
-    if (_positionId)
-        body.insert(u"positionId"_s, *_positionId);
     _busy = true;
     apply();
     calls().run(kSave, [this, mode, body, invited = texts.invited(), saved = texts.cardSaved()](
@@ -711,54 +695,53 @@ void EmployeeCard::_load() {
         const bool rolesHere = !userId.isEmpty() && RightsTable::allowsAction(*c, u"employee/roles"_s);
         const bool signIns = !userId.isEmpty() && RightsTable::allowsAction(*c, u"employee/password"_s);
 
-        auto rolesCall = quiet(StaffApi(*c).staffRoles());
-        const std::optional<QList<QJsonObject>> roles = co_await ticket.step(rolesCall);
-        auto permissionsCall = quiet(StaffApi(*c).staffPermissions());
-        const std::optional<QList<QJsonObject>> permissions = co_await ticket.step(permissionsCall);
-        std::optional<QList<QJsonObject>> assignments;
+        auto rolesCall = quiet(StaffApi(*c).roles());
+        const std::optional<QList<RoleRecord>> roles = co_await ticket.step(rolesCall);
+        auto permissionsCall = quiet(StaffApi(*c).permissionCatalogue());
+        const std::optional<QList<PermissionEntry>> permissions = co_await ticket.step(permissionsCall);
+        std::optional<QList<RoleAssignment>> assignments;
         if (rolesHere) {
             auto assignmentsCall = quiet(StaffApi(*c).roleAssignmentsOf(userId));
             assignments = co_await ticket.step(assignmentsCall);
         }
-        std::optional<QJsonObject> policy;
+        std::optional<EmployeeDataPolicy> policy;
         if (existing) {
-            auto policyCall = quiet(DataPolicyApi(*c).employeeDataPolicy(employeeId));
+            auto policyCall = quiet(StaffApi(*c).employeeDataPolicy(employeeId));
             policy = co_await ticket.step(policyCall);
         }
-        std::optional<QJsonObject> signIn;
+        std::optional<StaffUser> signIn;
         if (signIns) {
             auto userCall = quiet(StaffApi(*c).userOf(userId));
             signIn = co_await ticket.step(userCall);
         }
-        std::optional<QList<QJsonObject>> denials;
+        std::optional<QList<PermissionDenial>> denials;
         if (rolesHere) {
             auto denialsCall = quiet(StaffApi(*c).permissionDenialsOf(userId));
             denials = co_await ticket.step(denialsCall);
         }
-        QList<QJsonObject> cities = _cities;
-        const QList<QJsonObject> allAssignments = assignments.value_or(QList<QJsonObject>());
-        const bool byCity = std::any_of(allAssignments.cbegin(), allAssignments.cend(), [](const QJsonObject& a) {
-            return textOf(a, u"scopeType") == u"CITY";
-        });
+        QList<CityRecord> cities = _cities;
+        const QList<RoleAssignment> allAssignments = assignments.value_or(QList<RoleAssignment>());
+        const bool byCity = std::any_of(allAssignments.cbegin(), allAssignments.cend(),
+                                        [](const RoleAssignment& a) { return a.scopeType == u"CITY"; });
         if (byCity && cities.isEmpty()) {
-            auto citiesCall = quiet(c->cities());
-            cities = (co_await ticket.step(citiesCall)).value_or(QList<QJsonObject>());
+            auto citiesCall = quiet(StaffApi(*c).cities());
+            cities = (co_await ticket.step(citiesCall)).value_or(QList<CityRecord>());
         }
 
         // All at once, so no part shows a half-loaded card.
-        _roles = roles.value_or(QList<QJsonObject>());
+        _roles = roles.value_or(QList<RoleRecord>());
         _permissions.clear();
-        for (const QJsonObject& p : permissions.value_or(QList<QJsonObject>()))
-            _permissions.insert(textOf(p, u"code"), p);
+        for (const PermissionEntry& p : permissions.value_or(QList<PermissionEntry>()))
+            _permissions.insert(p.code, p);
         _assignments.clear();
-        for (const QJsonObject& a : allAssignments)
-            if (a.value(u"revokedAt").isUndefined() || a.value(u"revokedAt").isNull())
+        for (const RoleAssignment& a : allAssignments)
+            if (!a.revoked)
                 _assignments.append(a);
         _policy = policy;
         _signIn = signIn;
         _denied.clear();
-        for (const QJsonObject& d : denials.value_or(QList<QJsonObject>()))
-            _denied.insert(textOf(d, u"permission"));
+        for (const PermissionDenial& d : denials.value_or(QList<PermissionDenial>()))
+            _denied.insert(d.permission);
         _cities = cities;
         _redraw();
         Q_EMIT loaded();
@@ -781,16 +764,17 @@ void EmployeeCard::_setRoleOptions() {
     const StaffTexts& texts = s.staff();
     if (_roleSelect) {
         std::vector<std::pair<QVariant, QString>> options;
-        for (const QJsonObject& role : _roles)
-            if (activeRecord(role) && textOf(role, u"code") != u"OWNER")
-                options.emplace_back(textOf(role, u"id"), roleLabel(role, s));
+        for (const RoleRecord& role : _roles)
+            if (role.active && role.code != u"OWNER")
+                options.emplace_back(role.id, roleLabel(role, s));
         _roleSelect->setParams({.value = _roleId ? std::optional<QVariant>(*_roleId) : std::nullopt,
                                 .options = std::move(options),
                                 .onChanged =
                                     [this](const QVariant& value) {
                                         _change([this, id = value.toString()] {
                                             _roleId = id;
-                                            const QString code = textOf(_role(id), u"code");
+                                            const RoleRecord* role = _role(id);
+                                            const QString code = role ? role->code : QString();
                                             for (const Position& p : _params.positions)
                                                 if (p.active && !code.isEmpty() && p.code == code) {
                                                     _positionId = p.id;
@@ -806,7 +790,7 @@ void EmployeeCard::_setRoleOptions() {
     }
     if (_roleText) {
         QStringList names;
-        for (const QJsonObject& a : _assignments) {
+        for (const RoleAssignment& a : _assignments) {
             const QString name = _assigned(a);
             if (!names.contains(name))
                 names.append(name);
@@ -838,34 +822,32 @@ void EmployeeCard::_setPositionOptions() {
     _positionEmpty->setChoices(count);
 }
 
-QString EmployeeCard::_assigned(const QJsonObject& assignment) const {
+QString EmployeeCard::_assigned(const RoleAssignment& assignment) const {
     const Strings& s = Strings::of(this);
-    const QJsonObject role = assignment.value(u"role").toObject();
-    const QJsonObject loaded = _role(textOf(role, u"id"));
-    if (!loaded.isEmpty())
-        return roleLabel(loaded, s);
-    const QString code = textOf(role, u"code");
-    const QString catalogued = s.settings().roleName(code);
-    if (!code.isEmpty() && catalogued != code)
+    const AssignedRole& role = assignment.role;
+    if (const RoleRecord* loaded = _role(role.id))
+        return roleLabel(*loaded, s);
+    const QString catalogued = s.settings().roleName(role.code);
+    if (!role.code.isEmpty() && catalogued != role.code)
         return catalogued;
-    return textOf(role, u"name");
+    return role.name;
 }
 
-QString EmployeeCard::_where(const QJsonObject& assignment) const {
+QString EmployeeCard::_where(const RoleAssignment& assignment) const {
     const RolesTexts& roles = Strings::of(this).roles();
-    const QString scope = textOf(assignment, u"scopeType");
+    const QString& scope = assignment.scopeType;
     if (scope == u"RESTAURANT") {
-        const QString id = textOf(assignment, u"restaurantId");
+        const QString& id = assignment.restaurantId;
         for (const Branch& branch : controller().branches())
             if (branch.id == id)
                 return branch.name;
         return roles.scopeName(scope);
     }
     if (scope == u"CITY") {
-        const QString id = textOf(assignment, u"cityId");
-        for (const QJsonObject& city : _cities)
-            if (!id.isEmpty() && textOf(city, u"id") == id)
-                return city.value(u"name").toVariant().toString();
+        const QString& id = assignment.cityId;
+        for (const CityRecord& city : _cities)
+            if (!id.isEmpty() && city.id == id)
+                return city.name;
         return roles.scopeName(scope);
     }
     return roles.scopeName(scope);
@@ -878,9 +860,9 @@ void EmployeeCard::_drawAssignments() {
     tabroEmptyLayout(_assignmentsColumn);
     const bool lines = !isNew() && StaffApi::canManageNetworkRoles(c) && !_assignments.isEmpty();
     if (lines)
-        for (const QJsonObject& a : _assignments) {
+        for (const RoleAssignment& a : _assignments) {
             auto* row = new QWidget(_assignmentsBox);
-            row->setObjectName(u"assignment-"_s + textOf(a, u"id"));
+            row->setObjectName(u"assignment-"_s + a.id);
             auto* layout = new QHBoxLayout(row);
             layout->setContentsMargins(0, 0, 0, 0);
             layout->setSpacing(8);
@@ -897,7 +879,7 @@ void EmployeeCard::_drawAssignments() {
                                             .action = [this, a] { _revoke(a); },
                                             .kind = TabroButtonKind::text,
                                             .compact = true,
-                                            .key = u"revokeRole-"_s + textOf(a, u"id"),
+                                            .key = u"revokeRole-"_s + a.id,
                                             .ink = TabroButtonInk::problem},
                                            row);
             revoke->setProperty("busyBlocked", true);
@@ -959,7 +941,7 @@ QWidget* EmployeeCard::_signInBlock() {
     QVBoxLayout* lines = nullptr;
     QWidget* block = column(_accessBox, 6, &lines);
     block->setObjectName(u"signInBlock"_s);
-    const bool blocked = _signIn && textOf(*_signIn, u"status") == u"BLOCKED";
+    const bool blocked = _signIn && _signIn->blocked();
     if (_signIn) {
         QLabel* status = tabroMakeLabel(block, blocked ? texts.signInBlocked() : texts.signInOpen());
         status->setObjectName(u"signInStatus"_s);
@@ -994,26 +976,25 @@ void EmployeeCard::_drawPolicy() {
     showCardSection(_policyHolder, _policy.has_value());
 }
 
-QWidget* EmployeeCard::_dataPolicy(const QJsonObject& policy) {
+QWidget* EmployeeCard::_dataPolicy(const EmployeeDataPolicy& policy) {
     const StaffTexts& texts = Strings::of(this).staff();
     const TabroTheme& t = theme();
     QVBoxLayout* lines = nullptr;
     QWidget* body = column(nullptr, 8, &lines);
-    const auto version = [&texts](const QJsonObject& item) {
-        const QJsonValue published = item.value(u"versionPublishedAt");
-        if (published.isNull() || published.isUndefined())
+    const auto version = [&texts](const PolicyAcceptance& item) {
+        if (item.ownNotice)
             return texts.dataPolicyTabroNotice();
-        const std::optional<QDateTime> at = branchTime(published.toVariant());
+        const std::optional<QDateTime> at = shownInBranch(item.versionPublishedAt);
         return at ? texts.dataPolicyVersion(TabroFormat::date(*at)) : QString();
     };
-    const auto when = [](const QJsonObject& item) {
-        const std::optional<QDateTime> at = branchTime(item.value(u"acceptedAt").toVariant());
+    const auto when = [](const PolicyAcceptance& item) {
+        const std::optional<QDateTime> at = shownInBranch(item.acceptedAt);
         return at ? TabroFormat::date(*at) + u' ' + TabroFormat::time(*at) : QString();
     };
     // A part that cannot be read is left out rather than shown wrong.
-    const auto line = [&](const QJsonObject& item, const QString& key) {
+    const auto line = [&](const PolicyAcceptance& item, const QString& key) {
         QStringList parts;
-        for (const QString& part : {version(item), texts.dataPolicyApp(textOf(item, u"app")), when(item)})
+        for (const QString& part : {version(item), texts.dataPolicyApp(item.app), when(item)})
             if (!part.isEmpty())
                 parts.append(part);
         QLabel* label = tabroMakeLabel(body, parts.join(u" · "_s));
@@ -1021,23 +1002,21 @@ QWidget* EmployeeCard::_dataPolicy(const QJsonObject& policy) {
         tabroStyleLabel(label, 14, 400, t.neutrals.text);
         return label;
     };
-    if (!isTrue(policy, u"hasLogin")) {
+    if (!policy.hasLogin) {
         QLabel* none = tabroMakeLabel(body, texts.dataPolicyNoLogin());
         none->setObjectName(u"dataPolicyNoLogin"_s);
         tabroStyleLabel(none, 14, 400, t.neutrals.muted);
         lines->addWidget(none);
     } else {
-        const bool accepted = isTrue(policy, u"accepted");
+        const bool accepted = policy.accepted;
         auto* chip = new TabroChip(accepted ? texts.dataPolicyAccepted() : texts.dataPolicyNotAccepted(),
                                    accepted ? TabroStatus::success : TabroStatus::attention, body);
         chip->setObjectName(u"dataPolicyChip"_s);
         lines->addWidget(chip, 0, Qt::AlignLeft);
-        const QJsonValue current = policy.value(u"currentVersion");
-        QList<QJsonObject> earlier;
-        std::optional<QJsonObject> inForce;
-        for (const QJsonValue& entry : policy.value(u"items").toArray()) {
-            const QJsonObject item = entry.toObject();
-            if (!inForce && !current.isUndefined() && !current.isNull() && item.value(u"version") == current)
+        QList<PolicyAcceptance> earlier;
+        std::optional<PolicyAcceptance> inForce;
+        for (const PolicyAcceptance& item : policy.items) {
+            if (!inForce && policy.currentVersion && item.version == policy.currentVersion)
                 inForce = item;
             else
                 earlier.append(item);
@@ -1067,8 +1046,8 @@ QWidget* EmployeeCard::_dataPolicy(const QJsonObject& policy) {
 void EmployeeCard::_drawRights() {
     const StaffTexts& texts = Strings::of(this).staff();
     tabroEmptyLayout(_rightsHolder->layout());
-    const std::optional<QJsonObject> role = _rightsRole();
-    const QStringList codes = role ? textsOf(role->value(u"permissions")) : QStringList();
+    const std::optional<RoleRecord> role = _rightsRole();
+    const QStringList codes = role ? role->permissions : QStringList();
     if (codes.isEmpty()) {
         showCardSection(_rightsHolder, false);
         return;
@@ -1081,7 +1060,7 @@ void EmployeeCard::_drawRights() {
     lines->addWidget(hint);
     if (_rightsOpen)
         for (const QString& code : codes)
-            lines->addWidget(_rightLine(code, toggles && isTrue(_permissions.value(code), u"deniable")));
+            lines->addWidget(_rightLine(code, toggles && _permissions.value(code).deniable));
     TabroButton* fold =
         textButton(nullptr, u"rightsFold"_s, QString(),
                    _rightsOpen ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more"), [this] {
@@ -1099,8 +1078,7 @@ void EmployeeCard::_drawRights() {
 QWidget* EmployeeCard::_rightLine(const QString& code, bool toggles) {
     const StaffTexts& texts = Strings::of(this).staff();
     const TabroTheme& t = theme();
-    const QString description = textOf(_permissions.value(code), u"description");
-    const QString text = description.isEmpty() ? code : description;
+    const QString text = _rightText(code);
     const bool off = _denied.contains(code);
     auto* line = new QWidget;
     line->setObjectName(u"right-"_s + code);
@@ -1194,8 +1172,8 @@ void EmployeeCard::_giveRole() {
         return;
     calls().run(u"giveRole"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto citiesCall = quiet(c->cities());
-        const QList<QJsonObject> cities = (co_await ticket.step(citiesCall)).value_or(QList<QJsonObject>());
+        auto citiesCall = quiet(StaffApi(*c).cities());
+        const QList<CityRecord> cities = (co_await ticket.step(citiesCall)).value_or(QList<CityRecord>());
         const Strings* s = &Strings::of(this);
         const StaffTexts* texts = &s->staff();
         const RolesTexts* rolesTexts = &s->roles();
@@ -1207,9 +1185,9 @@ void EmployeeCard::_giveRole() {
             std::optional<QString> city;
         };
         auto form = std::make_shared<Form>();
-        QList<QJsonObject> offered;
-        for (const QJsonObject& role : _roles)
-            if (activeRecord(role))
+        QList<RoleRecord> offered;
+        for (const RoleRecord& role : _roles)
+            if (role.active)
                 offered.append(role);
         const QList<Branch> branches = c->branches();
         if (!_branches.isEmpty()) {
@@ -1219,11 +1197,11 @@ void EmployeeCard::_giveRole() {
                     form->city = branch.cityId;
         }
         if (!form->city && !cities.isEmpty())
-            form->city = textOf(cities.first(), u"id");
+            form->city = cities.first().id;
         const auto scopesOf = [offered](const std::optional<QString>& id) {
-            for (const QJsonObject& role : offered)
-                if (id && textOf(role, u"id") == *id)
-                    return textsOf(role.value(u"allowedScopes"));
+            for (const RoleRecord& role : offered)
+                if (id && role.id == *id)
+                    return role.allowedScopes;
             return QStringList();
         };
         const QString userId = _userId();
@@ -1265,8 +1243,8 @@ void EmployeeCard::_giveRole() {
                         });
                     };
                     std::vector<std::pair<QVariant, QString>> roleOptions;
-                    for (const QJsonObject& r : offered)
-                        roleOptions.emplace_back(textOf(r, u"id"), roleLabel(r, *s));
+                    for (const RoleRecord& r : offered)
+                        roleOptions.emplace_back(r.id, roleLabel(r, *s));
                     roleSelect->setParams(
                         {.value = form->role ? std::optional<QVariant>(*form->role) : std::nullopt,
                          .options = std::move(roleOptions),
@@ -1308,9 +1286,9 @@ void EmployeeCard::_giveRole() {
 
                     std::vector<std::pair<QVariant, QString>> cityOptions;
                     bool cityListed = false;
-                    for (const QJsonObject& ct : cities) {
-                        cityOptions.emplace_back(textOf(ct, u"id"), ct.value(u"name").toVariant().toString());
-                        cityListed = cityListed || (form->city && textOf(ct, u"id") == *form->city);
+                    for (const CityRecord& ct : cities) {
+                        cityOptions.emplace_back(ct.id, ct.name);
+                        cityListed = cityListed || (form->city && ct.id == *form->city);
                     }
                     if (!cityListed)
                         form->city.reset();
@@ -1341,13 +1319,11 @@ void EmployeeCard::_giveRole() {
             .errors = errors,
             .submit =
                 [c, userId, form] {
-                    QJsonObject body{{u"roleId"_s, form->role.value_or(QString())},
-                                     {u"scopeType"_s, form->scope.value_or(QString())}};
-                    if (form->scope == u"RESTAURANT"_s)
-                        body.insert(u"restaurantId"_s, form->branch.value_or(QString()));
-                    if (form->scope == u"CITY"_s)
-                        body.insert(u"cityId"_s, form->city.value_or(QString()));
-                    return giveRoleCall(c, userId, body);
+                    const RoleGrant grant{.roleId = form->role.value_or(QString()),
+                                          .scopeType = form->scope.value_or(QString()),
+                                          .restaurantId = form->branch.value_or(QString()),
+                                          .cityId = form->city.value_or(QString())};
+                    return giveRoleCall(c, userId, grant.toJson());
                 },
             .texts =
                 [](const Strings& strings) {
@@ -1364,10 +1340,10 @@ void EmployeeCard::_giveRole() {
     });
 }
 
-void EmployeeCard::_revoke(const QJsonObject& assignment) {
+void EmployeeCard::_revoke(const RoleAssignment& assignment) {
     if (_busy)
         return;
-    const QString id = textOf(assignment, u"id");
+    const QString id = assignment.id;
     const QString role = _assigned(assignment);
     calls().run(u"revoke"_s, [this, id, role](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
@@ -1414,8 +1390,7 @@ void EmployeeCard::_revoke(const QJsonObject& assignment) {
 }
 
 void EmployeeCard::_right(const QString& code, bool allow) {
-    const QString description = textOf(_permissions.value(code), u"description");
-    const QString text = description.isEmpty() ? code : description;
+    const QString text = _rightText(code);
     const StaffTexts& texts = Strings::of(this).staff();
     const QString title = allow ? texts.allowRight(text) : texts.denyRight(text);
     calls().run(u"right-"_s + code, [this, code, allow, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -1532,19 +1507,17 @@ void EmployeeCard::_newPassword() {
         apply();
         BusinessController* c = &controller();
         auto passwordCall = guard(this, [c, id = _employeeId()] { return StaffApi(*c).newEmployeePassword(id); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(passwordCall);
+        const std::optional<IssuedPassword> answer = co_await ticket.step(passwordCall);
         _busy = false;
         apply();
         if (!answer)
             co_return;
-        const QJsonValue password = answer->value(u"temporaryPassword");
-        if (!password.isString() || password.toString().isEmpty()) {
+        if (!answer->temporaryPassword) {
             // The old password is void already: silence would leave the person without a way in.
             showError(this, std::make_exception_ptr(std::runtime_error("no temporary password in the answer")));
             co_return;
         }
-        auto dialogCall =
-            showTemporaryPassword(this, answer->value(u"login").toVariant().toString(), password.toString());
+        auto dialogCall = showTemporaryPassword(this, answer->login, *answer->temporaryPassword);
         co_await ticket.step(dialogCall);
     });
 }

@@ -7,13 +7,14 @@
 // Everything comes from the server when the card opens and after its own actions; the card
 // keeps nothing on the machine and never holds on to a password it showed.
 
+#include "state/role_assignment_records.h"
+#include "state/roles_api.h"
 #include "state/staff_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/ask_reason.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -57,7 +58,7 @@ public:
     QWidget* extra() const { return _params.extra; }
 
     // A network's own role, not a built-in one.
-    static bool ownRole(const std::optional<QJsonObject>& role);
+    static bool ownRole(const std::optional<RoleRecord>& role);
     // The temporary password, shown once: a click beside it does not close it, the password can
     // be selected and copied. Ends when the user closed it.
     static QCoro::Task<void> showTemporaryPassword(QWidget* context, QString login, QString password);
@@ -78,12 +79,12 @@ public:
     const std::optional<QString>& positionError() const { return _positionError; }
     const std::optional<QString>& saveError() const { return _saveError; }
     // The loaded lists.
-    const QList<QJsonObject>& roles() const { return _roles; }
-    const QList<QJsonObject>& assignments() const { return _assignments; }
+    const QList<RoleRecord>& roles() const { return _roles; }
+    const QList<RoleAssignment>& assignments() const { return _assignments; }
     const QSet<QString>& denied() const { return _denied; }
-    const QList<QJsonObject>& cities() const { return _cities; }
-    const std::optional<QJsonObject>& signIn() const { return _signIn; }
-    const std::optional<QJsonObject>& dataPolicy() const { return _policy; }
+    const QList<CityRecord>& cities() const { return _cities; }
+    const std::optional<StaffUser>& signIn() const { return _signIn; }
+    const std::optional<EmployeeDataPolicy>& dataPolicy() const { return _policy; }
     // Loads ended so far (tests wait for the next one).
 
     // The parts, in the card's words.
@@ -92,11 +93,11 @@ public:
     bool _valid();
     void _save();
     void _load();
-    std::optional<QJsonObject> _invitedRole() const;
-    QString _assigned(const QJsonObject& assignment) const;
-    QString _where(const QJsonObject& assignment) const;
+    std::optional<RoleRecord> _invitedRole() const;
+    QString _assigned(const RoleAssignment& assignment) const;
+    QString _where(const RoleAssignment& assignment) const;
     void _giveRole();
-    void _revoke(const QJsonObject& assignment);
+    void _revoke(const RoleAssignment& assignment);
     void _right(const QString& code, bool allow);
     void _newPassword();
     void _block(bool block);
@@ -105,7 +106,7 @@ public:
     void _revokeAll();
     void _setPin();
     // The role whose rights are listed: the invitation's, else the first assignment's.
-    std::optional<QJsonObject> _rightsRole() const;
+    std::optional<RoleRecord> _rightsRole() const;
 
 Q_SIGNALS:
     // A load was taken in and drawn.
@@ -127,7 +128,7 @@ private:
     void _drawAccess();
     QWidget* _signInBlock();
     void _drawPolicy();
-    QWidget* _dataPolicy(const QJsonObject& policy);
+    QWidget* _dataPolicy(const EmployeeDataPolicy& policy);
     void _drawRights();
     QWidget* _rightLine(const QString& code, bool toggles);
     // The common run of a sign-in action: busy, the call under guard, then the notice and a load.
@@ -137,7 +138,10 @@ private:
     void _setRoleOptions();
     void _setPositionOptions();
     void _showErrors();
-    QJsonObject _role(const QString& id) const;
+    // The loaded role of that id, none for an empty id.
+    const RoleRecord* _role(const QString& id) const;
+    // The catalogue's text of a right, the code itself without one.
+    QString _rightText(const QString& code) const;
     QString _userId() const;
     QString _employeeId() const;
 
@@ -156,13 +160,13 @@ private:
     std::optional<QString> _positionError;
     std::optional<QString> _saveError;
 
-    QList<QJsonObject> _roles;
-    QHash<QString, QJsonObject> _permissions;
-    QList<QJsonObject> _assignments;
-    QList<QJsonObject> _cities;
+    QList<RoleRecord> _roles;
+    QHash<QString, PermissionEntry> _permissions;
+    QList<RoleAssignment> _assignments;
+    QList<CityRecord> _cities;
     QSet<QString> _denied;
-    std::optional<QJsonObject> _policy;
-    std::optional<QJsonObject> _signIn;
+    std::optional<EmployeeDataPolicy> _policy;
+    std::optional<StaffUser> _signIn;
 
     QLineEdit* _name = nullptr;
     QLabel* _nameCaption = nullptr;

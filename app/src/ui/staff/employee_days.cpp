@@ -76,26 +76,25 @@ struct DayMarkForm {
 
 // The day types and the settings, one after the other.
 struct DayMarkData {
-    QList<QJsonObject> types;
-    QJsonObject settings;
+    QList<DayType> types;
+    PayrollSettings settings;
 };
 
 QCoro::Task<DayMarkData> dayMarkData(BusinessController& c) {
     DayMarkData out;
     auto typesCall = PayRulesApi(c).dayTypes();
     out.types = co_await std::move(typesCall);
-    auto settingsCall = PayRulesApi(c).payrollSettings();
+    auto settingsCall = PayRulesApi(c).settings();
     out.settings = co_await std::move(settingsCall);
     co_return out;
 }
 
 } // namespace
 
-QString dayTypeName(const QJsonObject& dayType, const Strings& strings) {
-    const QString kk = dayType.value(u"nameKk").toString();
-    if (strings.langCode() == u"kk" && !kk.isEmpty())
-        return kk;
-    return dayType.value(u"name").toString();
+QString dayTypeName(const DayType& dayType, const Strings& strings) {
+    if (strings.langCode() == u"kk" && !dayType.nameKk.isEmpty())
+        return dayType.nameKk;
+    return dayType.name;
 }
 
 // ---- Personal rate -----------------------------------------------------------------------------
@@ -299,10 +298,10 @@ QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller
     const std::optional<DayMarkData> data = co_await page.step(dataCall);
     if (!data)
         co_return false;
-    const QJsonValue holiday = data->settings.value(u"holidayDayTypeId");
-    QList<QJsonObject> offered;
-    for (const QJsonObject& type : data->types)
-        if (type.value(u"active") == QJsonValue(true) && type.value(u"id") != holiday)
+    const std::optional<QString>& holiday = data->settings.holidayDayTypeId;
+    QList<DayType> offered;
+    for (const DayType& type : data->types)
+        if (type.active == true && type.id != holiday)
             offered << type;
     const Strings& strings = Strings::of(context);
     const StaffTexts* texts = &strings.staff();
@@ -313,15 +312,15 @@ QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller
     const QString employeeId = employee.id;
     const QString branchId = c->currentBranch() ? c->currentBranch()->id : QString();
     auto form = std::make_shared<DayMarkForm>();
-    form->type = offered.first().value(u"id").toString();
+    form->type = offered.first().id;
     form->date = today();
     auto reason = std::make_shared<QString>();
     std::vector<std::pair<QVariant, QString>> options;
-    for (const QJsonObject& type : offered)
-        options.push_back({type.value(u"id").toString(),
-                           dayTypeName(type, strings) + u" × "_s + decimalText(storedAmount(type.value(u"multiplier")).value_or(QString())) +
-                               (type.value(u"paidWithoutShift").toBool() ? texts->withoutShiftSuffix() : QString())});
-    const bool namesHoliday = holiday.isString() && !holiday.toString().isEmpty();
+    for (const DayType& type : offered)
+        options.push_back({type.id, dayTypeName(type, strings) + u" × "_s +
+                                        decimalText(type.multiplier.value_or(QString())) +
+                                        (type.paidWithoutShift ? texts->withoutShiftSuffix() : QString())});
+    const bool namesHoliday = holiday && !holiday->isEmpty();
     auto dialogCall = formDialog(
         context,
         FormDialogParams{

@@ -5,6 +5,7 @@
 // needs first (a failure is shown and nothing opens), tells its success in a short message and
 // reloads nothing. True when something was saved.
 
+#include "state/pay_rule_records.h"
 #include "state/staff_records.h"
 
 #include <QCoro/QCoroTask>
@@ -16,7 +17,7 @@ class Strings;
 class QWidget;
 
 // The Kazakh name in Kazakh when there is one, else the name.
-QString dayTypeName(const QJsonObject& dayType, const Strings& strings);
+QString dayTypeName(const DayType& dayType, const Strings& strings);
 
 QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& controller,
                                      StaffEmployee employee);

@@ -38,11 +38,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString idOf(const QJsonObject& record) {
-    return record.value(u"id").toString();
-}
-
-
 // What the new-rate dialog holds while it is open.
 struct RateForm {
     QString kind;
@@ -62,10 +57,10 @@ QJsonObject rateBody(const QString& positionId, const RateForm& form, const QLis
         body.insert(u"deliveryRate"_s, rateAmount(form.delivery).value_or(QString()));
         QJsonArray zoneRates;
         for (const PayRulesTab::ZoneGroup& group : groups)
-            for (const QJsonObject& zone : group.second) {
-                const QString typed = form.zones.value(idOf(zone));
+            for (const PayZone& zone : group.second) {
+                const QString typed = form.zones.value(zone.id);
                 if (!blank(typed))
-                    zoneRates.append(QJsonObject{{u"zoneId"_s, idOf(zone)},
+                    zoneRates.append(QJsonObject{{u"zoneId"_s, zone.id},
                                                  {u"rate"_s, rateAmount(typed).value_or(QString())}});
             }
         if (!zoneRates.isEmpty())
@@ -146,16 +141,15 @@ QString PayRulesTab::_rateText(const CompensationRule& rule, const StaffTexts& t
 
 QList<PayRulesTab::ZoneGroup> PayRulesTab::_zoneGroups() const {
     QList<QString> order;
-    QHash<QString, QJsonObject> zones;
+    QHash<QString, PayZone> zones;
     QHash<QString, QStringList> branches;
-    for (const QJsonObject& branch : _zones)
-        for (const QJsonValue& value : branch.value(u"zones").toArray()) {
-            const QJsonObject zone = value.toObject();
-            const QString id = idOf(zone);
+    for (const ZoneBranch& branch : _zones)
+        for (const PayZone& zone : branch.zones) {
+            const QString& id = zone.id;
             if (!zones.contains(id))
                 order << id;
             zones.insert(id, zone);
-            branches[id] << branch.value(u"restaurantName").toString();
+            branches[id] << branch.restaurantName;
         }
     QList<ZoneGroup> groups;
     for (const QString& id : order) {
@@ -312,7 +306,7 @@ QWidget* PayRulesTab::_rateCard(const Position& position) {
 
 QWidget* PayRulesTab::_courierPanel() {
     const StaffTexts& t = Strings::of(this).staff();
-    const bool on = _settings && _settings->value(u"payNotDelivered").toBool();
+    const bool on = _settings && _settings->payNotDelivered;
     std::function<void(bool)> onChanged;
     if (_manage())
         onChanged = [this](bool value) {
@@ -423,13 +417,13 @@ QCoro::Task<void> PayRulesTab::_newRate(Position position) {
         form->overtime = _plain(current->overtimeRate);
     }
     for (const ZoneGroup& group : groups)
-        for (const QJsonObject& zone : group.second) {
+        for (const PayZone& zone : group.second) {
             QString typed;
             if (current)
                 for (const RateZone& rate : current->zoneRates)
-                    if (rate.zoneId == idOf(zone))
+                    if (rate.zoneId == zone.id)
                         typed = _plain(rate.rate);
-            form->zones.insert(idOf(zone), typed);
+            form->zones.insert(zone.id, typed);
         }
     form->from = _tomorrow();
     const QString note = current ? t.rateNow(_rateText(*current, t), _date(current->effectiveFrom))
@@ -491,9 +485,10 @@ QCoro::Task<void> PayRulesTab::_newRate(Position position) {
                 for (const ZoneGroup& group : groups) {
                     if (groups.size() >= 2)
                         zones->addWidget(payNote(group.first, u"zoneGroup"_s, 12));
-                    for (const QJsonObject& zone : group.second) {
-                        const QString id = idOf(zone);
-                        zones->addWidget(payCaption([name = zone.value(u"name").toString()](const Strings& s) { return s.staff().zoneRateLabel(name); }));
+                    for (const PayZone& zone : group.second) {
+                        const QString id = zone.id;
+                        zones->addWidget(payCaption(
+                            [name = zone.name](const Strings& s) { return s.staff().zoneRateLabel(name); }));
                         zones->addWidget(payField(u"zoneRate-"_s + id, form->zones.value(id), edit,
                                                   [form, id](const QString& v) { form->zones.insert(id, v); }, true));
                     }

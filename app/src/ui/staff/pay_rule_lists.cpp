@@ -37,10 +37,6 @@ const QRegularExpression& multiplierPattern() {
     return pattern;
 }
 
-QString idOf(const QJsonObject& record) {
-    return record.value(u"id").toString();
-}
-
 // A card of list rows, the last without its divider; the empty text alone when there are none.
 QWidget* rowsCard(const QList<TabroListRowParams>& rows, const QList<QString>& keys, const QString& empty) {
     auto* list = new QWidget;
@@ -75,8 +71,8 @@ QWidget* addButton(const QString& label, const QString& key, std::function<void(
     return line;
 }
 
-QString multiplierText(const QJsonValue& value) {
-    return decimalText(storedAmount(value).value_or(QString()));
+QString multiplierText(const std::optional<QString>& value) {
+    return decimalText(value.value_or(QString()));
 }
 
 QString sentMultiplier(const QString& typed) {
@@ -101,7 +97,7 @@ QList<QWidget*> PayRulesTab::_daysView() {
     const StaffTexts& t = strings.staff();
     const TabroTheme& th = theme();
     const bool manage = _manage();
-    const QJsonObject settings = _settings.value_or(QJsonObject());
+    const PayrollSettings settings = _settings.value_or(PayrollSettings());
     QList<QWidget*> out;
     out << new TabroNote(t.daysNote());
 
@@ -112,11 +108,12 @@ QList<QWidget*> PayRulesTab::_daysView() {
     QLabel* text = tabroPlainLabel(t.holidayText(), 14, 400, th.neutrals.muted, u"holidayText"_s);
     column->addWidget(text);
     std::vector<std::pair<QVariant, QString>> choices{{QString(), t.keepPay()}};
-    for (const QJsonObject& type : _dayTypes)
-        if (type.value(u"active").toBool() && !type.value(u"paidWithoutShift").toBool())
-            choices.emplace_back(idOf(type), dayTypeName(type, strings) + u" × "_s + multiplierText(type.value(u"multiplier")));
-    const QJsonValue held = settings.value(u"holidayDayTypeId");
-    const QString heldId = held.isString() ? held.toString() : QString();
+    for (const DayType& type : _dayTypes)
+        if (type.active == true && !type.paidWithoutShift)
+            choices.emplace_back(type.id,
+                                 dayTypeName(type, strings) + u" × "_s + multiplierText(type.multiplier));
+    const std::optional<QString>& held = settings.holidayDayTypeId;
+    const QString heldId = held.value_or(QString());
     // A held type that is not offered shows no chosen entry; the select stays usable.
     std::optional<QVariant> value;
     for (const auto& choice : choices)
@@ -134,10 +131,10 @@ QList<QWidget*> PayRulesTab::_daysView() {
     select->setObjectName(u"holidayType"_s);
     select->setEnabled(manage);
     column->addWidget(select);
-    if (held.isString()) {
+    if (held) {
         auto* moved = new TabroSwitchRow({.title = t.payMovedDaysOff(),
                                           .note = t.payMovedNote(),
-                                          .value = settings.value(u"payMovedDaysOff").toBool(),
+                                          .value = settings.payMovedDaysOff,
                                           .onChanged = [this](bool on) {
                                               BusinessController* c = &controller();
                                               spawn(_done(u"payMoved"_s,
@@ -166,19 +163,20 @@ QList<QWidget*> PayRulesTab::_daysView() {
         out << addButton(t.addDayType(), u"addDayType"_s, [this] { spawn(_editDayType(std::nullopt), u"day type"_s); });
     QList<TabroListRowParams> rows;
     QList<QString> keys;
-    for (const QJsonObject& type : _dayTypes) {
+    for (const DayType& type : _dayTypes) {
         QStringList marks;
-        if (type.value(u"paidWithoutShift").toBool())
+        if (type.paidWithoutShift)
             marks << t.paidWithoutShiftLower();
-        if (!type.value(u"active").toBool())
+        if (type.active != true)
             marks << t.switchedOff();
         TabroListRowParams row{.title = dayTypeName(type, strings),
-                               .subtitle = marks.isEmpty() ? std::nullopt : std::optional(marks.join(u" · "_s)),
-                               .value = u"× "_s + multiplierText(type.value(u"multiplier"))};
+                               .subtitle =
+                                   marks.isEmpty() ? std::nullopt : std::optional(marks.join(u" · "_s)),
+                               .value = u"× "_s + multiplierText(type.multiplier)};
         if (manage)
             row.onTap = [this, type] { spawn(_editDayType(type), u"day type"_s); };
         rows << row;
-        keys << u"dayType-"_s + idOf(type);
+        keys << u"dayType-"_s + type.id;
     }
     auto* card = rowsCard(rows, keys, t.noDayTypesYet());
     card->setObjectName(u"dayTypes"_s);
@@ -203,19 +201,19 @@ struct DayTypeForm {
 };
 } // namespace
 
-QCoro::Task<void> PayRulesTab::_editDayType(std::optional<QJsonObject> type) {
+QCoro::Task<void> PayRulesTab::_editDayType(std::optional<DayType> type) {
     const StaffTexts& t = Strings::of(this).staff();
     const StaffTexts* texts = &t;
     auto form = std::make_shared<DayTypeForm>();
     if (type) {
-        form->name = type->value(u"name").toString();
-        form->nameKk = type->value(u"nameKk").toString();
-        form->multiplier = multiplierText(type->value(u"multiplier"));
-        form->paidWithoutShift = type->value(u"paidWithoutShift").toBool();
-        form->active = type->value(u"active").toBool(true);
+        form->name = type->name;
+        form->nameKk = type->nameKk;
+        form->multiplier = multiplierText(type->multiplier);
+        form->paidWithoutShift = type->paidWithoutShift;
+        form->active = type->active.value_or(true);
     }
     const bool existing = type.has_value();
-    const QString id = type ? idOf(*type) : QString();
+    const QString id = type ? type->id : QString();
     auto errors = std::make_shared<FormErrors>();
     BusinessController* c = &controller();
     return _formThenLoad(
@@ -303,17 +301,17 @@ QList<QWidget*> PayRulesTab::_catalogueView() {
     for (const auto& [kind, heading] : {std::pair{u"BONUS"_s, t.bonusesHeading()}, std::pair{u"PENALTY"_s, t.penalties()}}) {
         QList<TabroListRowParams> rows;
         QList<QString> keys;
-        for (const QJsonObject& type : _adjustmentTypes) {
-            if (type.value(u"kind").toString() != kind)
+        for (const AdjustmentType& type : _adjustmentTypes) {
+            if (type.kind != kind)
                 continue;
-            const std::optional<QString> amount = storedAmount(type.value(u"defaultAmount"));
-            TabroListRowParams row{.title = type.value(u"name").toString(),
-                                   .subtitle = type.value(u"active").toBool() ? t.offered() : t.switchedOff(),
+            const std::optional<QString>& amount = type.defaultAmount;
+            TabroListRowParams row{.title = type.name,
+                                   .subtitle = type.active == true ? t.offered() : t.switchedOff(),
                                    .value = amount ? tengeWhole(*amount) : strings.finance().none()};
             if (manage)
                 row.onTap = [this, type] { spawn(_editType(type), u"catalogue type"_s); };
             rows << row;
-            keys << u"type-"_s + idOf(type);
+            keys << u"type-"_s + type.id;
         }
         out << tabroPlainLabel(heading, 17, 700, th.neutrals.text, u"heading-"_s + kind);
         auto* card = rowsCard(rows, keys, t.emptyYet());
@@ -332,18 +330,18 @@ struct TypeForm {
 };
 } // namespace
 
-QCoro::Task<void> PayRulesTab::_editType(std::optional<QJsonObject> type) {
+QCoro::Task<void> PayRulesTab::_editType(std::optional<AdjustmentType> type) {
     const StaffTexts& t = Strings::of(this).staff();
     const StaffTexts* texts = &t;
     auto form = std::make_shared<TypeForm>();
     if (type) {
-        form->kind = type->value(u"kind").toString();
-        form->name = type->value(u"name").toString();
-        form->amount = _plain(type->value(u"defaultAmount"));
-        form->active = type->value(u"active").toBool(true);
+        form->kind = type->kind;
+        form->name = type->name;
+        form->amount = _plain(type->defaultAmount);
+        form->active = type->active.value_or(true);
     }
     const bool existing = type.has_value();
-    const QString id = type ? idOf(*type) : QString();
+    const QString id = type ? type->id : QString();
     auto errors = std::make_shared<FormErrors>();
     BusinessController* c = &controller();
     return _formThenLoad(

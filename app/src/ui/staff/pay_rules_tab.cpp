@@ -33,12 +33,12 @@ const QString kLoad = u"load"_s;
 struct Loaded {
     QList<Position> positions;
     QList<CompensationRule> rates;
-    QList<QJsonObject> adjustmentTypes;
-    QList<QJsonObject> dayTypes;
-    QList<QJsonObject> shiftPlans;
-    QList<QJsonObject> bonusRules;
-    QJsonObject settings;
-    QList<QJsonObject> zones;
+    QList<AdjustmentType> adjustmentTypes;
+    QList<DayType> dayTypes;
+    QList<ShiftPlan> shiftPlans;
+    QList<BonusRule> bonusRules;
+    PayrollSettings settings;
+    QList<ZoneBranch> zones;
 };
 
 // Call after call: a failure stops the rest, and nothing of what came before is kept.
@@ -48,7 +48,7 @@ QCoro::Task<Loaded> loadAll(BusinessController& c, bool manage) {
     out.positions = co_await std::move(positionsCall);
     auto ratesCall = PayRulesApi(c).rates();
     out.rates = co_await std::move(ratesCall);
-    auto typesCall = PayRulesApi(c).adjustmentTypes();
+    auto typesCall = PayRulesApi(c).catalogueTypes();
     out.adjustmentTypes = co_await std::move(typesCall);
     auto daysCall = PayRulesApi(c).dayTypes();
     out.dayTypes = co_await std::move(daysCall);
@@ -56,7 +56,7 @@ QCoro::Task<Loaded> loadAll(BusinessController& c, bool manage) {
     out.shiftPlans = co_await std::move(plansCall);
     auto bonusesCall = PayRulesApi(c).bonusRules();
     out.bonusRules = co_await std::move(bonusesCall);
-    auto settingsCall = PayRulesApi(c).payrollSettings();
+    auto settingsCall = PayRulesApi(c).settings();
     out.settings = co_await std::move(settingsCall);
     if (manage) {
         auto zonesCall = PayRulesApi(c).compensationZones();
@@ -303,31 +303,26 @@ QString PayRulesTab::_date(const std::optional<QString>& day) {
     return day ? dayText(*day) : QString();
 }
 
+QString PayRulesTab::_span(const std::optional<QString>& from, const std::optional<QString>& to,
+                           const StaffTexts& texts) {
+    if (!to)
+        return texts.since(_date(from));
+    return texts.dateRange(_date(from), _date(to));
+}
+
 QString PayRulesTab::_span(const CompensationRule& rule, const StaffTexts& texts) {
-    const QString from = _date(rule.effectiveFrom);
-    if (!rule.effectiveTo)
-        return texts.since(from);
-    return texts.dateRange(from, _date(rule.effectiveTo));
+    return _span(rule.effectiveFrom, rule.effectiveTo, texts);
 }
 
-QString PayRulesTab::_span(const QJsonObject& record, const StaffTexts& texts) {
-    const QString from = _date(record.value(u"effectiveFrom"));
-    const QJsonValue to = record.value(u"effectiveTo");
-    if (!to.isString())
-        return texts.since(from);
-    return texts.dateRange(from, _date(to));
-}
-
-QString PayRulesTab::_positionsText(const QJsonObject& record) const {
+QString PayRulesTab::_positionsText(const QStringList& ids) const {
     const StaffTexts& t = Strings::of(this).staff();
-    const QJsonArray ids = record.value(u"positionIds").toArray();
     if (ids.isEmpty())
         return t.allPositionsLower();
     QStringList names;
-    for (const QJsonValue& id : ids) {
+    for (const QString& id : ids) {
         QString name;
         for (const Position& position : _positions.value_or(QList<Position>()))
-            if (id.isString() && position.id == id.toString()) {
+            if (!id.isEmpty() && position.id == id) {
                 name = position.name;
                 break;
             }

@@ -34,7 +34,7 @@ class PayRulesTab : public AppScreen {
 public:
     enum class View { rates, catalogue, shifts, days, bonuses };
     // A branch's name and the zones of its group.
-    using ZoneGroup = QPair<QString, QList<QJsonObject>>;
+    using ZoneGroup = QPair<QString, QList<PayZone>>;
 
     explicit PayRulesTab(BusinessController& controller, QWidget* parent = nullptr);
 
@@ -53,9 +53,11 @@ public:
     static QString _date(const QJsonValue& day);
     static QString _date(const std::optional<QString>& day);
     // "с 01.03.2026", or "с 01.03.2026 по 31.03.2026" with an end.
-    static QString _span(const QJsonObject& record, const StaffTexts& texts);
     static QString _span(const CompensationRule& rule, const StaffTexts& texts);
-    QString _positionsText(const QJsonObject& record) const;
+    static QString _span(const std::optional<QString>& from, const std::optional<QString>& to,
+                         const StaffTexts& texts);
+    // The names of the positions of these ids, each unknown or unnamed as "должность".
+    QString _positionsText(const QStringList& ids) const;
 
     // In force on the day: started by then and not ended before it.
     static bool _inForce(const CompensationRule& rule, const QString& today);
@@ -70,18 +72,18 @@ public:
 
     // The days view: the holiday setting and the network's day types.
     QList<QWidget*> _daysView();
-    QCoro::Task<void> _editDayType(std::optional<QJsonObject> type);
+    QCoro::Task<void> _editDayType(std::optional<DayType> type);
     // Null: holiday pay is not changed.
     QCoro::Task<bool> _setHolidayType(std::optional<QString> id);
     static bool _multiplierOk(const QString& typed);
     // The catalogue view: the bonuses and fines offered in a period's calculation.
     QList<QWidget*> _catalogueView();
-    QCoro::Task<void> _editType(std::optional<QJsonObject> type);
+    QCoro::Task<void> _editType(std::optional<AdjustmentType> type);
 
     // The shifts view: fines, the labour-cost target, planned shifts and the pay-time rules.
     QList<QWidget*> _shiftsView(bool wide);
     // "от 5 мин: 500 ₸, …", or "не штрафуется" for none.
-    QString _tiersText(const QJsonValue& tiers) const;
+    QString _tiersText(const QList<FineTier>& tiers) const;
     QCoro::Task<void> _newPlan();
     QCoro::Task<void> _editTarget();
     QCoro::Task<void> _editTiers(QString key, QString title);
@@ -91,12 +93,12 @@ public:
 
     // The bonuses view: a card per rule code, in the order the codes first come.
     QList<QWidget*> _bonusesView();
-    QWidget* _formula(const QJsonObject& rule);
-    QString _formulaText(const QJsonObject& rule) const;
+    QWidget* _formula(const BonusRule& rule);
+    QString _formulaText(const BonusFormula& formula) const;
     QString _metricLabel(const QString& code) const;
-    QCoro::Task<void> _archive(QJsonObject rule);
+    QCoro::Task<void> _archive(BonusRule rule);
     // A new rule (none) or a new version of the rule from a chosen day.
-    QCoro::Task<void> _editBonus(std::optional<QJsonObject> rule);
+    QCoro::Task<void> _editBonus(std::optional<BonusRule> rule);
     // "BONUS_" and payRulesNow's microseconds since the epoch in upper-case base 36.
     static QString _newCode();
     // Two decimal texts ("-", digits, a point and a fraction) by value, exactly at any length.
@@ -106,7 +108,7 @@ public:
     void setView(View view);
     bool loaded() const { return _positions.has_value(); }
     const QList<CompensationRule>& rates() const { return _rates; }
-    const std::optional<QJsonObject>& settings() const { return _settings; }
+    const std::optional<PayrollSettings>& settings() const { return _settings; }
     PageLoading* loading() const { return _loading; }
 
 Q_SIGNALS:
@@ -133,12 +135,12 @@ private:
     View _view = View::rates;
     std::optional<QList<Position>> _positions;
     QList<CompensationRule> _rates;
-    QList<QJsonObject> _adjustmentTypes;
-    QList<QJsonObject> _dayTypes;
-    QList<QJsonObject> _shiftPlans;
-    QList<QJsonObject> _bonusRules;
-    QList<QJsonObject> _zones;
-    std::optional<QJsonObject> _settings;
+    QList<AdjustmentType> _adjustmentTypes;
+    QList<DayType> _dayTypes;
+    QList<ShiftPlan> _shiftPlans;
+    QList<BonusRule> _bonusRules;
+    QList<ZoneBranch> _zones;
+    std::optional<PayrollSettings> _settings;
 
     bool _started = false;
     std::optional<bool> _drawnWide;

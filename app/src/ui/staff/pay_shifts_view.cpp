@@ -50,10 +50,6 @@ const QRegularExpression& minutesPattern() {
     return pattern;
 }
 
-QString idOf(const QJsonObject& record) {
-    return record.value(u"id").toString();
-}
-
 QWidget* settingCard(const QString& key, const QString& title, const QString& value, std::function<void()> edit,
                      const QString& editTip) {
     const TabroTheme& th = TabroTheme::of();
@@ -82,8 +78,8 @@ QWidget* settingCard(const QString& key, const QString& title, const QString& va
 }
 
 // A time of the server as hours and minutes.
-QString hhmm(const QJsonValue& time) {
-    return time.toString().left(5);
+QString hhmm(const QString& time) {
+    return time.left(5);
 }
 
 struct PlanForm {
@@ -113,17 +109,15 @@ bool PayRulesTab::_targetOk(const QString& typed) {
     return targetPattern().match(typed.trimmed()).hasMatch();
 }
 
-QString PayRulesTab::_tiersText(const QJsonValue& tiers) const {
+QString PayRulesTab::_tiersText(const QList<FineTier>& tiers) const {
     const Strings& strings = Strings::of(this);
     const StaffTexts& t = strings.staff();
-    const QJsonArray list = tiers.toArray();
-    if (list.isEmpty())
+    if (tiers.isEmpty())
         return t.notFined();
     QStringList parts;
-    for (const QJsonValue& value : list) {
-        const QJsonObject tier = value.toObject();
-        parts << t.tier(tier.value(u"minutes").toInt(), moneyWhole(storedAmount(tier.value(u"amount")), &strings.finance()));
-    }
+    for (const FineTier& tier : tiers)
+        parts << t.tier(tier.minutes ? tier.minutes->toInt() : 0,
+                        moneyWhole(tier.amount, &strings.finance()));
     return parts.join(u", "_s);
 }
 
@@ -133,7 +127,7 @@ QList<QWidget*> PayRulesTab::_shiftsView(bool wide) {
     const TabroStrings& kit = TabroStrings::of(this);
     const TabroTheme& th = theme();
     const bool manage = _manage();
-    const QJsonObject settings = _settings.value_or(QJsonObject());
+    const PayrollSettings settings = _settings.value_or(PayrollSettings());
     QList<QWidget*> out;
 
     const auto editAction = [this, manage](std::function<void()> action) {
@@ -142,16 +136,19 @@ QList<QWidget*> PayRulesTab::_shiftsView(bool wide) {
     const QString lateTitle = t.lateFine();
     const QString earlyTitle = t.earlyFine();
     QWidget* cards[] = {
-        settingCard(u"lateTiers"_s, t.lateTitle(), _tiersText(settings.value(u"lateTiers")),
-                    editAction([this, lateTitle] { spawn(_editTiers(u"lateTiers"_s, lateTitle), u"late tiers"_s); }),
-                    t.edit()),
-        settingCard(u"earlyTiers"_s, t.early(), _tiersText(settings.value(u"earlyTiers")),
-                    editAction([this, earlyTitle] { spawn(_editTiers(u"earlyTiers"_s, earlyTitle), u"early tiers"_s); }),
+        settingCard(
+            u"lateTiers"_s, t.lateTitle(), _tiersText(settings.lateTiers),
+            editAction([this, lateTitle] { spawn(_editTiers(u"lateTiers"_s, lateTitle), u"late tiers"_s); }),
+            t.edit()),
+        settingCard(u"earlyTiers"_s, t.early(), _tiersText(settings.earlyTiers),
+                    editAction([this, earlyTitle] {
+                        spawn(_editTiers(u"earlyTiers"_s, earlyTitle), u"early tiers"_s);
+                    }),
                     t.edit()),
         settingCard(u"laborTarget"_s, t.targetTitle(),
-                    t.targetValue(decimalText(storedAmount(settings.value(u"laborTargetMinPct")).value_or(QString())),
-                                  decimalText(storedAmount(settings.value(u"laborTargetMaxPct")).value_or(QString())),
-                                  settings.value(u"periodKind") == u"MONTH"_s),
+                    t.targetValue(decimalText(settings.laborTargetMinPct.value_or(QString())),
+                                  decimalText(settings.laborTargetMaxPct.value_or(QString())),
+                                  settings.periodKind == u"MONTH"_s),
                     editAction([this] { spawn(_editTarget(), u"labour target"_s); }), t.edit())};
     auto* cardBox = new QWidget;
     cardBox->setObjectName(u"settingCards"_s);
@@ -179,20 +176,18 @@ QList<QWidget*> PayRulesTab::_shiftsView(bool wide) {
     out << headingLine;
     out << new TabroNote(t.personPlanNote());
 
-    const auto where = [&t](const QJsonObject& plan) {
-        const QJsonValue branch = plan.value(u"restaurantName");
-        return branch.isString() ? branch.toString() : t.wholeNetwork();
-    };
+    const auto where = [&t](const ShiftPlan& plan) { return plan.restaurantName.value_or(t.wholeNetwork()); };
     if (_shiftPlans.isEmpty()) {
         auto* none = new TabroNote(t.noPlans());
         none->setObjectName(u"noPlans"_s);
         out << none;
     } else if (wide) {
         std::vector<TabroTableRow> rows;
-        for (const QJsonObject& plan : _shiftPlans)
-            rows.push_back({.cells = {plan.value(u"positionName").toString(), where(plan),
-                                      kit.fromTo(hhmm(plan.value(u"startTime")), hhmm(plan.value(u"endTime"))), _span(plan, t)},
-                            .key = u"plan-"_s + idOf(plan),
+        for (const ShiftPlan& plan : _shiftPlans)
+            rows.push_back({.cells = {plan.positionName, where(plan),
+                                      kit.fromTo(hhmm(plan.startTime), hhmm(plan.endTime)),
+                                      _span(plan.effectiveFrom, plan.effectiveTo, t)},
+                            .key = u"plan-"_s + plan.id,
                             .styles = {{.weight = 600}}});
         auto* table = new TabroTable({.columns = {{.caption = t.position(), .share = 1.6},
                                                   {.caption = t.where(), .share = 1.4},
@@ -208,13 +203,12 @@ QList<QWidget*> PayRulesTab::_shiftsView(bool wide) {
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         for (qsizetype i = 0; i < _shiftPlans.size(); ++i) {
-            const QJsonObject& plan = _shiftPlans[i];
+            const ShiftPlan& plan = _shiftPlans[i];
             auto* row = new TabroListRow(
-                {.title = plan.value(u"positionName").toString() + u": "_s +
-                          kit.fromTo(hhmm(plan.value(u"startTime")), hhmm(plan.value(u"endTime"))),
-                 .subtitle = where(plan) + u" · "_s + _span(plan, t),
+                {.title = plan.positionName + u": "_s + kit.fromTo(hhmm(plan.startTime), hhmm(plan.endTime)),
+                 .subtitle = where(plan) + u" · "_s + _span(plan.effectiveFrom, plan.effectiveTo, t),
                  .last = i == _shiftPlans.size() - 1});
-            row->setObjectName(u"plan-"_s + idOf(plan));
+            row->setObjectName(u"plan-"_s + plan.id);
             column->addWidget(row);
         }
         auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
@@ -224,9 +218,10 @@ QList<QWidget*> PayRulesTab::_shiftsView(bool wide) {
     // One block for as long as the view shows: it keeps its own rules across the tab's redraws.
     QList<Position> positions = _positions.value_or(QList<Position>());
     if (_payTime)
-        _payTime->setInputs(settings, positions);
+        _payTime->setInputs(settings.source, positions);
     else
-        _payTime = new PayTimeRules(controller(), settings, std::move(positions), [this] { return _load(); });
+        _payTime =
+            new PayTimeRules(controller(), settings.source, std::move(positions), [this] { return _load(); });
     out << _payTime;
     return out;
 }
@@ -337,12 +332,12 @@ QCoro::Task<void> PayRulesTab::_newPlan() {
 QCoro::Task<void> PayRulesTab::_editTarget() {
     const StaffTexts& t = Strings::of(this).staff();
     const StaffTexts* texts = &t;
-    const QJsonObject settings = _settings.value_or(QJsonObject());
+    const PayrollSettings settings = _settings.value_or(PayrollSettings());
     auto form = std::make_shared<TargetForm>();
-    form->min = decimalText(storedAmount(settings.value(u"laborTargetMinPct")).value_or(QString()));
-    form->max = decimalText(storedAmount(settings.value(u"laborTargetMaxPct")).value_or(QString()));
-    if (settings.value(u"periodKind").isString())
-        form->periodKind = settings.value(u"periodKind").toString();
+    form->min = decimalText(settings.laborTargetMinPct.value_or(QString()));
+    form->max = decimalText(settings.laborTargetMaxPct.value_or(QString()));
+    if (settings.periodKind)
+        form->periodKind = *settings.periodKind;
     BusinessController* c = &controller();
     auto errors = std::make_shared<FormErrors>();
     return _formThenLoad(
@@ -442,11 +437,9 @@ QCoro::Task<void> PayRulesTab::_editTiers(QString key, QString title) {
     const StaffTexts& t = Strings::of(this).staff();
     const StaffTexts* texts = &t;
     auto rows = std::make_shared<QList<QPair<QString, QString>>>();
-    for (const QJsonValue& value : _settings.value_or(QJsonObject()).value(key).toArray()) {
-        const QJsonObject tier = value.toObject();
-        const QJsonValue minutes = tier.value(u"minutes");
-        rows->append({minutes.isDouble() ? QString::number(minutes.toInteger()) : minutes.toString(), _plain(tier.value(u"amount"))});
-    }
+    const PayrollSettings settings = _settings.value_or(PayrollSettings());
+    for (const FineTier& tier : key == u"earlyTiers" ? settings.earlyTiers : settings.lateTiers)
+        rows->append({tier.minutes.value_or(QString()), _plain(tier.amount)});
     if (rows->isEmpty())
         rows->append({QString(), QString()});
     BusinessController* c = &controller();

@@ -2,6 +2,7 @@
 
 #include "async/awaiters.h"
 #include "async/screen_calls.h"
+#include "format/json_number.h"
 #include "i18n/pay_time.h"
 #include "i18n/strings.h"
 #include "state/pay_rules_api.h"
@@ -26,71 +27,60 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int minutes(const QJsonObject& pay, const QString& name) {
-    return wholeMinutes(pay.value(name));
+int minutes(const std::optional<qint64>& value) {
+    return clampedInt(value.value_or(0));
 }
 
-// ". " and the approval text when the approval is an object; nothing otherwise.
-QString approvalOf(const PayTimeTexts& texts, const QJsonValue& value) {
-    if (!value.isObject())
+// ". " and the approval text when there is an approval; nothing otherwise.
+QString approvalOf(const PayTimeTexts& texts, const std::optional<ShiftPayApproval>& approval) {
+    if (!approval)
         return QString();
-    const QJsonObject approval = value.toObject();
-    QString who = approval.value(u"createdByName"_s).toString();
-    if (!approval.value(u"createdByName"_s).isString())
-        who = approval.value(u"by"_s).toString();
-    return u". "_s + texts.approvedBy(who, wholeMinutes(approval.value(u"minutes"_s)),
-                                      approval.value(u"reason"_s).toString());
-}
-
-QString overtimeOf(const QJsonObject& pay) {
-    const QJsonValue state = pay.value(u"overtime"_s);
-    return state.isString() ? state.toString() : u"NONE"_s;
+    return u". "_s + texts.approvedBy(approval->who, minutes(approval->minutes), approval->reason);
 }
 
 } // namespace
 
-QStringList shiftPayLines(const PayTimeTexts& texts, const QJsonObject& pay) {
+QStringList shiftPayLines(const PayTimeTexts& texts, const ShiftPay& pay) {
     QStringList lines;
-    const QJsonValue plan = pay.value(u"plan"_s);
-    if (plan.isObject())
-        lines << texts.plan(plan[u"start"_s].toString(), plan[u"end"_s].toString());
+    if (pay.plan)
+        lines << texts.plan(pay.plan->start, pay.plan->end);
     else
         lines << texts.noPlan();
-    lines << texts.fact(minutes(pay, u"factMinutes"_s));
-    lines << texts.paid(minutes(pay, u"paidMinutes"_s));
-    if (const int m = minutes(pay, u"earlyArrivalMinutes"_s); m > 0)
+    lines << texts.fact(minutes(pay.factMinutes));
+    lines << texts.paid(minutes(pay.paidMinutes));
+    if (const int m = minutes(pay.earlyArrivalMinutes); m > 0)
         lines << texts.earlyArrived(m);
-    if (const int m = minutes(pay, u"lateMinutes"_s); m > 0)
+    if (const int m = minutes(pay.lateMinutes); m > 0)
         lines << texts.cameLate(m);
-    if (const int m = minutes(pay, u"leftEarlyMinutes"_s); m > 0)
+    if (const int m = minutes(pay.leftEarlyMinutes); m > 0)
         lines << texts.leftEarly(m);
-    const int lateStay = minutes(pay, u"lateStayMinutes"_s);
+    const int lateStay = minutes(pay.lateStayMinutes);
     if (lateStay > 0)
         lines << texts.leftLate(lateStay);
-    const QString overtime = overtimeOf(pay);
+    const QString& overtime = pay.overtime;
     if (overtime != u"NONE") {
         // Waiting or refused overtime is the late stay itself; paid overtime is what was paid.
         const bool ofLateStay = overtime == u"AWAITING" || overtime == u"NOT_PAID";
-        const int m = ofLateStay ? lateStay : minutes(pay, u"overtimeMinutes"_s);
-        lines << texts.overtimeStatus(overtime, m) + approvalOf(texts, pay.value(u"overtimeApproval"_s));
+        const int m = ofLateStay ? lateStay : minutes(pay.overtimeMinutes);
+        lines << texts.overtimeStatus(overtime, m) + approvalOf(texts, pay.overtimeApproval);
     }
-    const QJsonValue unplanned = pay.value(u"unplanned"_s);
-    if (!unplanned.isUndefined() && !unplanned.isNull())
-        lines << texts.unplannedStatus(unplanned.toString()) +
-                     approvalOf(texts, pay.value(u"unplannedApproval"_s));
+    if (pay.unplanned)
+        lines << texts.unplannedStatus(*pay.unplanned) + approvalOf(texts, pay.unplannedApproval);
     return lines;
 }
 
-ShiftPayView::ShiftPayView(QJsonObject pay, QWidget* parent) : TabroControl(parent), _pay(std::move(pay)) {
+ShiftPayView::ShiftPayView(ShiftPay pay, QWidget* parent) : TabroControl(parent), _pay(std::move(pay)) {
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(2);
     _build();
 }
 
-bool ShiftPayView::waitingLine(const PayTimeTexts& texts, const QJsonObject& pay, const QString& line) {
-    const bool awaiting = overtimeOf(pay) == u"AWAITING" || pay.value(u"unplanned"_s) == u"AWAITING"_s;
-    return awaiting && line.contains(texts.awaiting());
+ShiftPayView::ShiftPayView(const QJsonObject& pay, QWidget* parent)
+    : ShiftPayView(ShiftPay::fromJson(pay), parent) {}
+
+bool ShiftPayView::waitingLine(const PayTimeTexts& texts, const ShiftPay& pay, const QString& line) {
+    return pay.awaiting() && line.contains(texts.awaiting());
 }
 
 void ShiftPayView::_build() {
@@ -124,14 +114,11 @@ void ShiftPayView::restyle() {
     _build();
 }
 
-std::optional<int> shiftPayMaximum(const QJsonObject& pay, const QString& kind) {
-    const QJsonValue value = pay.value(kind == u"OVERTIME" ? u"lateStayMinutes"_s : u"factMinutes"_s);
-    if (!value.isDouble())
+std::optional<int> shiftPayMaximum(const ShiftPay& pay, const QString& kind) {
+    const std::optional<qint64> whole = kind == u"OVERTIME" ? pay.lateStayMinutes : pay.factMinutes;
+    if (!whole || *whole < 1)
         return std::nullopt;
-    const double whole = std::floor(value.toDouble());
-    if (!(whole >= 1))
-        return std::nullopt;
-    return int(std::min(whole, double(std::numeric_limits<int>::max())));
+    return clampedInt(*whole);
 }
 
 namespace {
@@ -250,16 +237,16 @@ void ShiftPayButton::cancel(QString approvalId) {
 } // namespace
 
 QList<QWidget*> shiftPayActions(QWidget* context, BusinessController& controller, const QString& shiftId,
-                                const QJsonObject& pay, std::function<QCoro::Task<void>()> onDone) {
+                                const ShiftPay& pay, std::function<QCoro::Task<void>()> onDone) {
     QList<QWidget*> out;
     if (!PayRulesApi(controller).canApproveShiftPay())
         return out;
     const PayTimeTexts& t = Strings::of(context).payTime();
     BusinessController* c = &controller;
-    const std::pair<QString, QString> kinds[] = {{u"OVERTIME"_s, u"overtime"_s},
-                                                 {u"UNPLANNED"_s, u"unplanned"_s}};
-    for (const auto& [kind, field] : kinds) {
-        if (pay.value(field) != u"AWAITING"_s)
+    const std::pair<QString, bool> kinds[] = {{u"OVERTIME"_s, pay.overtime == u"AWAITING"},
+                                              {u"UNPLANNED"_s, pay.unplanned == u"AWAITING"_s}};
+    for (const auto& [kind, awaiting] : kinds) {
+        if (!awaiting)
             continue;
         // Without minutes to give there is nothing to approve; the next timesheet asks again.
         const std::optional<int> maximum = shiftPayMaximum(pay, kind);
@@ -284,12 +271,10 @@ QList<QWidget*> shiftPayActions(QWidget* context, BusinessController& controller
         button->setParams(std::move(params));
         out << button;
     }
-    for (const QString& field : {u"overtimeApproval"_s, u"unplannedApproval"_s}) {
-        const QJsonValue approval = pay.value(field);
-        if (!approval.isObject())
+    for (const std::optional<ShiftPayApproval>& approval : {pay.overtimeApproval, pay.unplannedApproval}) {
+        if (!approval)
             continue;
-        const QJsonValue id = approval.toObject().value(u"id"_s);
-        const QString approvalId = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
+        const QString approvalId = approval->id;
         auto* button = new ShiftPayButton(
             {.label = t.cancelApproval(),
              .glyph = TabroIcon::named(u"undo"),

@@ -4,6 +4,7 @@
 // first three in one row and the lines that wait for approval in the error colour. The person
 // week sheet shows it under every shift; the payroll sources window reuses it.
 
+#include "state/staff_records.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
@@ -22,14 +23,16 @@ class QVBoxLayout;
 
 // The lines in their order; always at least plan, fact and paid. Minutes are whole (a fraction
 // cut towards zero), an absent value 0.
-QStringList shiftPayLines(const PayTimeTexts& texts, const QJsonObject& pay);
+QStringList shiftPayLines(const PayTimeTexts& texts, const ShiftPay& pay);
 
 class ShiftPayView : public TabroControl {
     Q_OBJECT
 public:
-    explicit ShiftPayView(QJsonObject pay, QWidget* parent = nullptr);
+    explicit ShiftPayView(ShiftPay pay, QWidget* parent = nullptr);
+    // The pay object as the server wrote it.
+    explicit ShiftPayView(const QJsonObject& pay, QWidget* parent = nullptr);
     // Whether a further line (not of the first row) stands out as waiting for approval.
-    static bool waitingLine(const PayTimeTexts& texts, const QJsonObject& pay, const QString& line);
+    static bool waitingLine(const PayTimeTexts& texts, const ShiftPay& pay, const QString& line);
 
 protected:
     void retranslate() override;
@@ -37,7 +40,7 @@ protected:
 
 private:
     void _build();
-    QJsonObject _pay;
+    ShiftPay _pay;
     QVBoxLayout* _column;
     QList<QLabel*> _lines;
 };
@@ -46,7 +49,7 @@ private:
 // otherwise); onDone is awaited after a successful approval or cancellation. Each step goes on
 // only while the context is shown.
 QList<QWidget*> shiftPayActions(QWidget* context, BusinessController& controller, const QString& shiftId,
-                                const QJsonObject& pay, std::function<QCoro::Task<void>()> onDone);
+                                const ShiftPay& pay, std::function<QCoro::Task<void>()> onDone);
 // The most minutes an approval of the kind may give: the whole part of the late stay or of the
 // worked minutes; none when the block lacks it or it is below 1.
-std::optional<int> shiftPayMaximum(const QJsonObject& pay, const QString& kind);
+std::optional<int> shiftPayMaximum(const ShiftPay& pay, const QString& kind);

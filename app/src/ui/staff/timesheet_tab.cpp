@@ -656,9 +656,8 @@ TimesheetGrid::Cell TimesheetTab::_cell(const TimesheetShift& shift) const {
     else
         cell.lines << _hhmm(*_clock, end);
     if (shift.pay) {
-        const QJsonObject& p = *shift.pay;
-        cell.lines << strings.payTime().paidShort(wholeMinutes(p.value(u"paidMinutes"_s)));
-        if (p.value(u"overtime"_s) == u"AWAITING"_s || p.value(u"unplanned"_s) == u"AWAITING"_s) {
+        cell.lines << strings.payTime().paidShort(clampedInt(shift.pay->paidMinutes.value_or(0)));
+        if (shift.pay->awaiting()) {
             cell.lines << strings.payTime().waitingShort();
             cell.waiting = true;
         }
