@@ -161,23 +161,40 @@ QCoro::Task<QByteArray> GuestImportApi::_template(BusinessController& c, QString
     return spreadsheetTemplate(c, apiPath({u"guest-imports"_s, u"templates"_s, kind}));
 }
 
-QCoro::Task<GuestImportPreview> GuestImportApi::_preview(BusinessController& c, QJsonObject body) {
-    auto previewCall = c.api().post(u"/guest-imports/preview"_s, body);
+QCoro::Task<QJsonObject> importPreviewAnswer(BusinessController& c, QString base, QJsonObject body) {
+    auto previewCall = c.api().post(base + u"/preview"_s, body);
     const QJsonValue answer = co_await std::move(previewCall);
-    co_return GuestImportPreview::fromJson(answerObject(answer));
+    co_return answerObject(answer);
 }
 
-QCoro::Task<GuestImportResult> GuestImportApi::_load(BusinessController& c, QJsonObject body, QString name) {
-    auto loadCall = c.api().postOnce(u"/guest-imports"_s, body, name);
+QCoro::Task<QJsonObject> importLoadAnswer(BusinessController& c, QString base, QJsonObject body,
+                                          QString name) {
+    auto loadCall = c.api().postOnce(base, body, name);
     const QJsonValue answer = co_await std::move(loadCall);
-    co_return GuestImportResult::fromJson(answerObject(answer));
+    co_return answerObject(answer);
 }
 
-QCoro::Task<QList<GuestImportBatch>> GuestImportApi::_history(BusinessController& c) {
-    auto historyCall = c.api().get(u"/guest-imports"_s);
+QCoro::Task<QList<GuestImportBatch>> importBatches(BusinessController& c, QString base) {
+    auto historyCall = c.api().get(base);
     const QJsonValue answer = co_await std::move(historyCall);
     QList<GuestImportBatch> batches;
     for (const QJsonObject& item : answerItems(answer))
         batches.append(GuestImportBatch::fromJson(item));
     co_return batches;
+}
+
+QCoro::Task<GuestImportPreview> GuestImportApi::_preview(BusinessController& c, QJsonObject body) {
+    auto previewCall = importPreviewAnswer(c, u"/guest-imports"_s, std::move(body));
+    const QJsonObject answer = co_await std::move(previewCall);
+    co_return GuestImportPreview::fromJson(answer);
+}
+
+QCoro::Task<GuestImportResult> GuestImportApi::_load(BusinessController& c, QJsonObject body, QString name) {
+    auto loadCall = importLoadAnswer(c, u"/guest-imports"_s, std::move(body), std::move(name));
+    const QJsonObject answer = co_await std::move(loadCall);
+    co_return GuestImportResult::fromJson(answer);
+}
+
+QCoro::Task<QList<GuestImportBatch>> GuestImportApi::_history(BusinessController& c) {
+    return importBatches(c, u"/guest-imports"_s);
 }

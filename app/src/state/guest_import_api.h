@@ -128,6 +128,13 @@ struct GuestImportBatch {
 // A template file read for a spreadsheet: its text with exactly one byte-order mark in front,
 // which a spreadsheet needs to read UTF-8.
 QCoro::Task<QByteArray> spreadsheetTemplate(BusinessController& c, QString path);
+// The calls both imports make under their base path ("/guest-imports", "/imports"): the
+// preview's answer, the load's answer (exactly once under the operation name) and the earlier
+// uploads.
+QCoro::Task<QJsonObject> importPreviewAnswer(BusinessController& c, QString base, QJsonObject body);
+QCoro::Task<QJsonObject> importLoadAnswer(BusinessController& c, QString base, QJsonObject body,
+                                          QString name);
+QCoro::Task<QList<GuestImportBatch>> importBatches(BusinessController& c, QString base);
 
 class GuestImportApi {
 public:

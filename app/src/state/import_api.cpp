@@ -157,24 +157,19 @@ QCoro::Task<QByteArray> ImportApi::_template(BusinessController& c, QString kind
 }
 
 QCoro::Task<ImportPreview> ImportApi::_preview(BusinessController& c, QJsonObject body) {
-    auto previewCall = c.api().post(u"/imports/preview"_s, body);
-    const QJsonValue answer = co_await std::move(previewCall);
-    co_return ImportPreview::fromJson(answerObject(answer));
+    auto previewCall = importPreviewAnswer(c, u"/imports"_s, std::move(body));
+    const QJsonObject answer = co_await std::move(previewCall);
+    co_return ImportPreview::fromJson(answer);
 }
 
 QCoro::Task<ImportResult> ImportApi::_load(BusinessController& c, QJsonObject body, QString name) {
-    auto loadCall = c.api().postOnce(u"/imports"_s, body, name);
-    const QJsonValue answer = co_await std::move(loadCall);
-    co_return ImportResult::fromJson(answerObject(answer));
+    auto loadCall = importLoadAnswer(c, u"/imports"_s, std::move(body), std::move(name));
+    const QJsonObject answer = co_await std::move(loadCall);
+    co_return ImportResult::fromJson(answer);
 }
 
 QCoro::Task<QList<ImportBatch>> ImportApi::_history(BusinessController& c) {
-    auto historyCall = c.api().get(u"/imports"_s);
-    const QJsonValue answer = co_await std::move(historyCall);
-    QList<ImportBatch> batches;
-    for (const QJsonObject& item : answerItems(answer))
-        batches.append(ImportBatch::fromJson(item));
-    co_return batches;
+    return importBatches(c, u"/imports"_s);
 }
 
 QCoro::Task<QList<QJsonObject>> ImportApi::reviewFlags(QString status) const {

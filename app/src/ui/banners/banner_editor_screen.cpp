@@ -251,7 +251,7 @@ QStringList bannerPlacesText(const BannerChoices& choices, const QString& target
 
 BannerEditorScreen::BannerEditorScreen(BusinessController& c, std::optional<Banner> banner,
                                        std::optional<QString> promotionId, QWidget* parent)
-    : AppScreen(c, parent), _promotionId(std::move(promotionId)), _today(QDate::currentDate()) {
+    : BannerFormEditor(c, parent), _promotionId(std::move(promotionId)), _today(QDate::currentDate()) {
     setObjectName(u"bannerEditorScreen"_s);
     _form.first = _today;
     _form.last = _today.addDays(13);
@@ -386,19 +386,6 @@ QCoro::Task<bool> BannerEditorScreen::_save(const TabroCallTicket& ticket, bool 
     co_return true;
 }
 
-void BannerEditorScreen::save() {
-    if (busy() || readOnly())
-        return;
-    if (const auto problem = check()) {
-        showError(this, std::make_exception_ptr(UserTextException(*problem)));
-        return;
-    }
-    calls().run(kChange, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto saveCall = _save(ticket, false);
-        co_await ticket.step(saveCall);
-    });
-}
-
 TabroRoute* BannerEditorScreen::_confirm(const QString& title, const QString& label, bool danger) {
     const SitesTexts& t = sitesOf(this);
     const auto picture = [this, &t](const QString& kind, const QString& lang) {
@@ -452,13 +439,11 @@ void BannerEditorScreen::publish() {
     if (!_banner || !bannerPicture(*_banner, u"MOBILE"_s, u"ru"_s))
         missing << u"«"_s + t.variant(u"mobile"_s) + u"»"_s;
     if (!missing.isEmpty()) {
-        showError(this, std::make_exception_ptr(UserTextException(t.uploadPictures(missing.join(u", "_s)))));
+        refuse(t.uploadPictures(missing.join(u", "_s)));
         return;
     }
-    if (const auto problem = check()) {
-        showError(this, std::make_exception_ptr(UserTextException(*problem)));
+    if (refuse(check()))
         return;
-    }
     calls().run(kAsk, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const SitesTexts& t = sitesOf(this);
         auto answerCall = TabroRoute::result(_confirm(t.publishQuestion(), t.publish(), false));
@@ -519,16 +504,12 @@ void BannerEditorScreen::upload(const QString& slot) {
         if (!picked || !*picked)
             co_return;
         BannerPickedFile file = **picked;
-        if (const auto problem = readPickedPicture(this, file, _choices->maxBytes)) {
-            showError(this, std::make_exception_ptr(UserTextException(*problem)));
+        if (refuse(readPickedPicture(this, file, _choices->maxBytes)))
             co_return;
-        }
         // The first picture needs the banner: the form must pass before it is made.
         if (!_banner) {
-            if (const auto problem = check()) {
-                showError(this, std::make_exception_ptr(UserTextException(*problem)));
+            if (refuse(check()))
                 co_return;
-            }
         }
         BusinessController* c = &controller();
         calls().run(kChange, [this, c, slot, file](TabroCallTicket& change) -> QCoro::Task<void> {

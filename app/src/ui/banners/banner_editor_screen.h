@@ -4,7 +4,7 @@
 // the banner: each accepted change answers with the whole record, which replaces the page's copy.
 
 #include "state/banners_api.h"
-#include "ui/app_screen.h"
+#include "ui/banners/banner_form_editor.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -50,7 +50,7 @@ std::vector<std::pair<QString, QString>> bannerPlaceOptions(const BannerChoices&
 QStringList bannerPlacesText(const BannerChoices& choices, const QString& target, const std::set<QString>& picked,
                              const SitesTexts& t);
 
-class BannerEditorScreen : public AppScreen {
+class BannerEditorScreen : public BannerFormEditor {
     Q_OBJECT
 public:
     BannerEditorScreen(BusinessController& c, std::optional<Banner> banner = std::nullopt,
@@ -61,16 +61,15 @@ public:
     const std::optional<Banner>& banner() const { return _banner; }
     // The form as it now stands, captions as typed.
     BannerForm form() const;
-    bool busy() const;
+    bool busy() const override;
     bool changed() const { return _changed; }
     bool published() const;
-    bool readOnly() const;
+    bool readOnly() const override;
     // The first problem of the form, or none.
-    std::optional<QString> check() const;
+    std::optional<QString> check() const override;
     // The name of what the link opens, when there is one.
     std::optional<QString> linkName() const;
 
-    void save();
     void publish();
     void withdraw();
     void upload(const QString& slot);
@@ -95,7 +94,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QCoro::Task<bool> _save(const TabroCallTicket& ticket, bool quiet);
+    QCoro::Task<bool> _save(const TabroCallTicket& ticket, bool quiet) override;
     TabroRoute* _confirm(const QString& title, const QString& label, bool danger);
     void _fill(const Banner& banner);
     void _pickDay(bool first);

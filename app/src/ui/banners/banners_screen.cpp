@@ -8,8 +8,8 @@
 #include "ui/banners/info_pages_screen.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/menu_pictures.h"
-#include "ui/common/page_loading.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
@@ -21,7 +21,6 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -238,63 +237,38 @@ BannersScreen::BannersScreen(BusinessController& c, std::optional<QString> promo
     page->setSpacing(0);
     if (_promotionId)
         page->addWidget(new TitledBar(sitesOf(this).bannerTitle(), {}, nullptr, u"bannersTitle"_s, this));
-    _loading = new PageLoading(this, nullptr, this);
-    _loading->setObjectName(u"bannersLoading"_s);
-    page->addWidget(_loading, 1);
-
-    _scroll = new QScrollArea(this);
-    _scroll->setObjectName(u"banners"_s);
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 24);
-    column->setSpacing(12);
-    _heading = tabroMakeLabel(content, QString());
-    _heading->setObjectName(u"bannersHeading"_s);
-    _heading->setVisible(_promotionName.has_value());
-    column->addWidget(_heading);
-    _note = tabroMakeLabel(content, QString());
-    _note->setObjectName(u"bannersNote"_s);
-    column->addWidget(_note);
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(10);
-    _newBanner = new TabroButton({.label = QString(),
-                                  .action = [this] { _openEditor(std::nullopt); },
-                                  .glyph = TabroIcon::named(u"add"),
-                                  .key = u"newBanner"_s},
-                                 content);
-    buttons->addWidget(_newBanner);
-    if (!_promotionId) {
-        _infoPages = new TabroButton({.label = QString(),
-                                      .action = [this] { _openInfoPages(); },
-                                      .glyph = TabroIcon::named(u"description"),
-                                      .kind = TabroButtonKind::secondary,
-                                      .key = u"openInfoPages"_s},
+    _list = makeBannerCardsPage(this, page, u"banners"_s, [this](QWidget* content, QVBoxLayout* column) {
+        _heading = tabroMakeLabel(content, QString());
+        _heading->setObjectName(u"bannersHeading"_s);
+        _heading->setVisible(_promotionName.has_value());
+        column->addWidget(_heading);
+        _note = tabroMakeLabel(content, QString());
+        _note->setObjectName(u"bannersNote"_s);
+        column->addWidget(_note);
+        auto* buttons = new QHBoxLayout;
+        buttons->setContentsMargins(0, 0, 0, 0);
+        buttons->setSpacing(10);
+        _newBanner = new TabroButton({.label = QString(),
+                                      .action = [this] { _openEditor(std::nullopt); },
+                                      .glyph = TabroIcon::named(u"add"),
+                                      .key = u"newBanner"_s},
                                      content);
-        buttons->addWidget(_infoPages);
-    }
-    buttons->addStretch(1);
-    column->addLayout(buttons);
-    _emptyText = tabroMakeLabel(content, QString());
-    _empty = new TabroCard({.child = _emptyText}, content);
-    _empty->setObjectName(u"bannersEmpty"_s);
-    _empty->hide();
-    column->addWidget(_empty);
-    _cardsColumn = new QVBoxLayout;
-    _cardsColumn->setContentsMargins(0, 0, 0, 0);
-    _cardsColumn->setSpacing(12);
-    column->addLayout(_cardsColumn);
-    column->addStretch(1);
-    _scroll->setWidget(content);
-    _scroll->hide();
-    page->addWidget(_scroll, 1);
+        buttons->addWidget(_newBanner);
+        if (!_promotionId) {
+            _infoPages = new TabroButton({.label = QString(),
+                                          .action = [this] { _openInfoPages(); },
+                                          .glyph = TabroIcon::named(u"description"),
+                                          .kind = TabroButtonKind::secondary,
+                                          .key = u"openInfoPages"_s},
+                                         content);
+            buttons->addWidget(_infoPages);
+        }
+        buttons->addStretch(1);
+        column->addLayout(buttons);
+    });
 
     // The desktop's pull to refresh.
-    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
-    refresh->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QShortcut::activated, this, [this] { reload(); });
+    addRefreshKey(this, [this] { reload(); });
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
     retranslate();
     restyle();
@@ -365,26 +339,14 @@ void BannersScreen::move(const QString& id, int step) {
 
 void BannersScreen::_draw() {
     // The new cards take the old ones' place: the page stays where the user had it.
-    const int scrolled = _scroll->verticalScrollBar()->value();
-    for (BannerCard* card : std::as_const(_cards))
-        tabroDropLater(card);
-    _cards.clear();
-    if (_loading) {
-        tabroDropLater(_loading);
-        _loading = nullptr;
-        _scroll->show();
-    }
-    QWidget* content = _scroll->widget();
-    for (const Banner& banner : shown()) {
-        const QString id = banner.id;
-        auto* card = new BannerCard(
-            banner, [this, banner] { _openEditor(banner); }, [this, id](int step) { move(id, step); }, content);
-        _cardsColumn->addWidget(card);
-        _cards << card;
-    }
-    _empty->setVisible(_cards.isEmpty());
-    content->layout()->activate();
-    _scroll->verticalScrollBar()->setValue(scrolled);
+    _list.redraw(_cards, [this](QWidget* content, const auto& add) {
+        for (const Banner& banner : shown()) {
+            const QString id = banner.id;
+            add(new BannerCard(
+                banner, [this, banner] { _openEditor(banner); }, [this, id](int step) { move(id, step); },
+                content));
+        }
+    });
     apply();
 }
 
@@ -405,14 +367,14 @@ void BannersScreen::retranslate() {
     _newBanner->setLabel(t.newBanner());
     if (_infoPages)
         _infoPages->setLabel(t.infoPages());
-    _emptyText->setText(t.noBanners());
+    _list.emptyText->setText(t.noBanners());
 }
 
 void BannersScreen::restyle() {
     const TabroTheme& th = theme();
     tabroStyleLabel(_heading, 20, 600, th.neutrals.text);
     tabroStyleLabel(_note, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_emptyText, 14, 400, th.neutrals.text);
+    tabroStyleLabel(_list.emptyText, 14, 400, th.neutrals.text);
     AppScreen::restyle();
 }
 

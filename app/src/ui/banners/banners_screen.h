@@ -5,6 +5,7 @@
 
 #include "state/banners_api.h"
 #include "ui/app_screen.h"
+#include "ui/banners/banner_cards_page.h"
 #include "widgets/components.h"
 
 #include <QImage>
@@ -112,14 +113,10 @@ private:
     std::optional<QString> _promotionName;
     std::optional<QList<Banner>> _banners;
 
-    QPointer<PageLoading> _loading;
-    QScrollArea* _scroll = nullptr;
+    BannerCardsPage _list;
     QLabel* _heading = nullptr;
     QLabel* _note = nullptr;
     TabroButton* _newBanner = nullptr;
     TabroButton* _infoPages = nullptr;
-    TabroCard* _empty = nullptr;
-    QLabel* _emptyText = nullptr;
-    QVBoxLayout* _cardsColumn = nullptr;
     QList<BannerCard*> _cards;
 };

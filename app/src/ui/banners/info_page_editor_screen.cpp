@@ -62,7 +62,7 @@ QPlainTextEdit* textField(const QString& key, int fewest, int most, int limit) {
 } // namespace
 
 InfoPageEditorScreen::InfoPageEditorScreen(BusinessController& c, std::optional<InfoPage> page, QWidget* parent)
-    : AppScreen(c, parent), _page(std::move(page)) {
+    : BannerFormEditor(c, parent), _page(std::move(page)) {
     setObjectName(u"infoPageEditorScreen"_s);
     const SitesTexts& t = sitesOf(this);
     auto* root = new QVBoxLayout(this);
@@ -185,10 +185,8 @@ void InfoPageEditorScreen::_fill(const InfoPage& page) {
 }
 
 QCoro::Task<bool> InfoPageEditorScreen::_save(const TabroCallTicket& ticket, bool quiet) {
-    if (const auto problem = check()) {
-        showError(this, std::make_exception_ptr(UserTextException(*problem)));
+    if (refuse(check()))
         co_return false;
-    }
     BusinessController* c = &controller();
     const std::optional<QString> id = _page ? std::optional(_page->id) : std::nullopt;
     const QJsonObject sent = body();
@@ -207,26 +205,11 @@ QCoro::Task<bool> InfoPageEditorScreen::_save(const TabroCallTicket& ticket, boo
     co_return true;
 }
 
-void InfoPageEditorScreen::save() {
-    if (busy() || readOnly())
-        return;
-    if (const auto problem = check()) {
-        showError(this, std::make_exception_ptr(UserTextException(*problem)));
-        return;
-    }
-    calls().run(kChange, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto saveCall = _save(ticket, false);
-        co_await ticket.step(saveCall);
-    });
-}
-
 void InfoPageEditorScreen::publish() {
     if (busy() || readOnly())
         return;
-    if (const auto problem = check()) {
-        showError(this, std::make_exception_ptr(UserTextException(*problem)));
+    if (refuse(check()))
         return;
-    }
     const SitesTexts& t = sitesOf(this);
     const QString title = _titleRu->text().trimmed();
     const bool hasKazakh = !_titleKk->text().trimmed().isEmpty();
@@ -292,16 +275,12 @@ void InfoPageEditorScreen::upload() {
         if (!picked || !*picked)
             co_return;
         BannerPickedFile file = **picked;
-        if (const auto problem = readPickedPicture(this, file, kPictureMost)) {
-            showError(this, std::make_exception_ptr(UserTextException(*problem)));
+        if (refuse(readPickedPicture(this, file, kPictureMost)))
             co_return;
-        }
         // The picture needs the page: a new one must pass the check before it is made.
         if (!_page) {
-            if (const auto problem = check()) {
-                showError(this, std::make_exception_ptr(UserTextException(*problem)));
+            if (refuse(check()))
                 co_return;
-            }
         }
         BusinessController* c = &controller();
         calls().run(kChange, [this, c, file](TabroCallTicket& ticket) -> QCoro::Task<void> {

@@ -3,7 +3,7 @@
 // published or withdrawn. The server's answer to each change becomes the page.
 
 #include "state/banners_api.h"
-#include "ui/app_screen.h"
+#include "ui/banners/banner_form_editor.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
@@ -48,21 +48,20 @@ private:
 
 TabroRoute* showInfoPagePreview(QWidget* context, InfoPagePreviewValues values);
 
-class InfoPageEditorScreen : public AppScreen {
+class InfoPageEditorScreen : public BannerFormEditor {
     Q_OBJECT
 public:
     InfoPageEditorScreen(BusinessController& c, std::optional<InfoPage> page, QWidget* parent = nullptr);
 
     const std::optional<InfoPage>& page() const { return _page; }
     bool published() const { return _page && _page->status == u"PUBLISHED"; }
-    bool readOnly() const { return _page && !_page->canEdit; }
-    bool busy() const;
+    bool readOnly() const override { return _page && !_page->canEdit; }
+    bool busy() const override;
     bool changed() const { return _changed; }
     // The first problem of the form, in the order the user reads it.
-    std::optional<QString> check() const;
+    std::optional<QString> check() const override;
     QJsonObject body() const;
 
-    void save();
     void publish();
     void withdraw();
     void upload();
@@ -78,7 +77,7 @@ protected:
     void apply() override;
 
 private:
-    QCoro::Task<bool> _save(const TabroCallTicket& ticket, bool quiet);
+    QCoro::Task<bool> _save(const TabroCallTicket& ticket, bool quiet) override;
     TabroRoute* _confirm(const QString& title, const QString& text, const QString& label, bool danger);
     void _fill(const InfoPage& page);
     void _draw();

@@ -9,7 +9,7 @@
 #include "ui/banners/info_page_editor_screen.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
-#include "ui/common/page_loading.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -101,66 +100,41 @@ InfoPagesScreen::InfoPagesScreen(BusinessController& c, QWidget* parent) : AppSc
     back->setObjectName(u"infoPagesBack"_s);
     _bar = new TitledBar(sitesOf(this).infoPages(), {}, back, u"infoPagesTitle"_s, this);
     page->addWidget(_bar);
-    _loading = new PageLoading(this, nullptr, this);
-    _loading->setObjectName(u"infoPagesLoading"_s);
-    page->addWidget(_loading, 1);
-
-    _scroll = new QScrollArea(this);
-    _scroll->setObjectName(u"infoPages"_s);
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    _scroll->viewport()->installEventFilter(this);
-    auto* content = new QWidget;
-    _column = new QVBoxLayout(content);
-    _column->setContentsMargins(16, 16, 16, 24);
-    _column->setSpacing(12);
-    _note = tabroMakeLabel(content, QString());
-    _note->setObjectName(u"infoPagesNote"_s);
-    tabroSetLineHeight(_note, 1.4);
-    _column->addWidget(_note);
-    _newPage = new TabroButton({.label = QString(),
-                                .action = [this] { _openEditor(std::nullopt); },
-                                .glyph = TabroIcon::named(u"add"),
-                                .key = u"newInfoPage"_s},
-                               content);
-    _column->addWidget(_newPage, 0, Qt::AlignLeft);
-    _emptyText = tabroMakeLabel(content, QString());
-    _empty = new TabroCard({.child = _emptyText}, content);
-    _empty->setObjectName(u"infoPagesEmpty"_s);
-    _empty->hide();
-    _column->addWidget(_empty);
-    _cardsColumn = new QVBoxLayout;
-    _cardsColumn->setContentsMargins(0, 0, 0, 0);
-    _cardsColumn->setSpacing(12);
-    _column->addLayout(_cardsColumn);
-    _column->addStretch(1);
-    _scroll->setWidget(content);
-    _scroll->hide();
-    page->addWidget(_scroll, 1);
+    _list = makeBannerCardsPage(this, page, u"infoPages"_s, [this](QWidget* content, QVBoxLayout* column) {
+        _note = tabroMakeLabel(content, QString());
+        _note->setObjectName(u"infoPagesNote"_s);
+        tabroSetLineHeight(_note, 1.4);
+        column->addWidget(_note);
+        _newPage = new TabroButton({.label = QString(),
+                                    .action = [this] { _openEditor(std::nullopt); },
+                                    .glyph = TabroIcon::named(u"add"),
+                                    .key = u"newInfoPage"_s},
+                                   content);
+        column->addWidget(_newPage, 0, Qt::AlignLeft);
+    });
+    _list.scroll->viewport()->installEventFilter(this);
 
     // The desktop's pull to refresh.
-    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
-    refresh->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QShortcut::activated, this, [this] { reload(); });
+    addRefreshKey(this, [this] { reload(); });
     retranslate();
     restyle();
     reload();
 }
 
 int InfoPagesScreen::sideMargin() const {
-    return _column->contentsMargins().left();
+    return _list.column->contentsMargins().left();
 }
 
 bool InfoPagesScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _scroll->viewport() && event->type() == QEvent::Resize)
+    if (watched == _list.scroll->viewport() && event->type() == QEvent::Resize)
         _fitWidth();
     return AppScreen::eventFilter(watched, event);
 }
 
 void InfoPagesScreen::_fitWidth() {
-    const int side = bannerform::sideMargin(_scroll->viewport()->width());
-    if (side != _column->contentsMargins().left())
-        _column->setContentsMargins(side, 16, side, 24);
+    const int side = bannerform::sideMargin(_list.scroll->viewport()->width());
+    if (side != _list.column->contentsMargins().left())
+        _list.column->setContentsMargins(side, 16, side, 24);
 }
 
 void InfoPagesScreen::reload() {
@@ -178,25 +152,14 @@ void InfoPagesScreen::reload() {
 }
 
 void InfoPagesScreen::_draw() {
-    const int scrolled = _scroll->verticalScrollBar()->value();
-    for (InfoPageCard* card : std::as_const(_cards))
-        tabroDropLater(card);
-    _cards.clear();
-    if (_loading) {
-        tabroDropLater(_loading);
-        _loading = nullptr;
-        _scroll->show();
-    }
-    QWidget* content = _scroll->widget();
-    for (const InfoPage& page : *_pages) {
-        auto* card = new InfoPageCard(page, [this, page] { _openEditor(page); }, content);
-        _cardsColumn->addWidget(card);
-        _cards << card;
-    }
-    _empty->setVisible(_cards.isEmpty());
-    _fitWidth();
-    content->layout()->activate();
-    _scroll->verticalScrollBar()->setValue(scrolled);
+    _list.redraw(
+        _cards,
+        [this](QWidget* content, const auto& add) {
+            for (const InfoPage& page : *_pages)
+                add(new InfoPageCard(
+                    page, [this, page] { _openEditor(page); }, content));
+        },
+        [this] { _fitWidth(); });
 }
 
 void InfoPagesScreen::retranslate() {
@@ -204,13 +167,13 @@ void InfoPagesScreen::retranslate() {
     _bar->title()->setText(t.infoPages());
     _note->setText(t.infoPagesNote());
     _newPage->setLabel(t.newPage());
-    _emptyText->setText(t.noPages());
+    _list.emptyText->setText(t.noPages());
 }
 
 void InfoPagesScreen::restyle() {
     const TabroTheme& th = theme();
     tabroStyleLabel(_note, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_emptyText, 14, 400, th.neutrals.text);
+    tabroStyleLabel(_list.emptyText, 14, 400, th.neutrals.text);
     AppScreen::restyle();
 }
 

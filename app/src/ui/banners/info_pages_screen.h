@@ -4,6 +4,7 @@
 
 #include "state/banners_api.h"
 #include "ui/app_screen.h"
+#include "ui/banners/banner_cards_page.h"
 #include "widgets/components.h"
 
 #include <QList>
@@ -64,13 +65,8 @@ private:
 
     std::optional<QList<InfoPage>> _pages;
     TitledBar* _bar = nullptr;
-    QPointer<PageLoading> _loading;
-    QScrollArea* _scroll = nullptr;
-    QVBoxLayout* _column = nullptr;
+    BannerCardsPage _list;
     QLabel* _note = nullptr;
     TabroButton* _newPage = nullptr;
-    TabroCard* _empty = nullptr;
-    QLabel* _emptyText = nullptr;
-    QVBoxLayout* _cardsColumn = nullptr;
     QList<InfoPageCard*> _cards;
 };

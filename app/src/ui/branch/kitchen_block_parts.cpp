@@ -1,6 +1,10 @@
 #include "ui/branch/kitchen_block_parts.h"
 
+#include "async/screen_calls.h"
+#include "state/branch_settings_api.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/guard.h"
 #include "widgets/controls.h"
 #include "widgets/kit_control.h"
 #include "widgets/kit_widget.h"
@@ -75,4 +79,18 @@ void kitchenDrop(QWidget*& rows) {
     rows->setParent(nullptr);
     rows->deleteLater();
     rows = nullptr;
+}
+
+QCoro::Task<bool> changeKitchenStation(QWidget* block, BusinessController* c, TabroCallTicket& ticket,
+                                       KitchenStationChange change) {
+    auto reasonCall = askReason(block, {.title = change.title});
+    const std::optional<QString> reason = co_await ticket.step(reasonCall);
+    if (!reason)
+        co_return false;
+    const QString id = change.id;
+    const QJsonObject body{{change.field, change.value}, {QStringLiteral("reason"), *reason}};
+    auto saveCall =
+        guard(block, [c, id, body] { return BranchSettingsApi::setKitchenStation(*c, id, body); });
+    const bool done = co_await ticket.step(saveCall);
+    co_return done;
 }

@@ -1,14 +1,21 @@
 #pragma once
 // Pieces the kitchen blocks of the branch card share: a row whose choice stands beside its
-// texts when the row is wide enough (under them otherwise), a thin divider, and the deferral
-// a control's callback goes through before it changes the control.
+// texts when the row is wide enough (under them otherwise), a thin divider, the deferral a
+// control's callback goes through before it changes the control, and the change of one
+// station's own value.
 
+#include <QJsonValue>
+#include <QString>
 #include <QWidget>
+
+#include <QCoro/QCoroTask>
 
 #include <functional>
 
+class BusinessController;
 class QBoxLayout;
 class QLabel;
+class TabroCallTicket;
 class TabroSegmented;
 
 class KitchenSplitRow : public QWidget {
@@ -49,3 +56,15 @@ void kitchenDrop(QWidget*& rows);
 // Runs the action once the event loop is back: a control's callback never redraws the control
 // while the control is still inside it.
 void kitchenLater(QObject* context, std::function<void()> action);
+
+// One station's own value: field set to value, sent with the reason asked for under title.
+struct KitchenStationChange {
+    QString id;
+    QString title;
+    QString field;
+    QJsonValue value;
+};
+// Asks the reason, then sends the change, each a step of the block's flow; true once the server
+// took it, false when the user gave no reason or the failure was shown.
+QCoro::Task<bool> changeKitchenStation(QWidget* block, BusinessController* c, TabroCallTicket& ticket,
+                                       KitchenStationChange change);

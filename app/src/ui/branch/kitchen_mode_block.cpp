@@ -5,7 +5,6 @@
 #include "state/business_controller.h"
 #include "theme/tabro_theme.h"
 #include "ui/branch/kitchen_block_parts.h"
-#include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/retext.h"
@@ -143,16 +142,13 @@ void KitchenModeBlock::_way(const QJsonObject& station, const QString& way) {
     const QString id = station.value(u"id"_s).toString();
     const QString name = station.value(u"name"_s).toString();
     calls().run(u"way:"_s + id, [this, id, name, way](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto reasonCall =
-            askReason(this, {.title = Strings::of(this).settings().stationWayReason(name, way)});
-        const std::optional<QString> reason = co_await ticket.step(reasonCall);
-        if (!reason)
-            co_return;
-        BusinessController* c = &controller();
-        const QJsonObject body{{u"delivery"_s, way}, {u"reason"_s, *reason}};
-        auto wayCall =
-            guard(this, [c, id, body] { return BranchSettingsApi::setKitchenStation(*c, id, body); });
-        const bool done = co_await ticket.step(wayCall);
+        auto changeCall =
+            changeKitchenStation(this, &controller(), ticket,
+                                 {.id = id,
+                                  .title = Strings::of(this).settings().stationWayReason(name, way),
+                                  .field = u"delivery"_s,
+                                  .value = way});
+        const bool done = co_await ticket.step(changeCall);
         if (done)
             _load();
     });

@@ -138,18 +138,14 @@ void KitchenScreenBlock::_setStation(const QJsonObject& station, std::optional<Q
     const QString name = station.value(u"name"_s).toString();
     calls().run(u"station:"_s + id, [this, id, name, value](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const SettingsTexts& t = Strings::of(this).settings();
-        const QString caption = value ? t.kdsMarks(*value) : t.asBranch();
-        auto reasonCall = askReason(this, {.title = t.stationReason(name, caption)});
-        const std::optional<QString> reason = co_await ticket.step(reasonCall);
-        if (!reason)
-            co_return;
-        BusinessController* c = &controller();
         // A null is sent as it is: the station follows the branch again.
-        const QJsonObject body{{u"kdsMarks"_s, value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null)},
-                               {u"reason"_s, *reason}};
-        auto saveCall =
-            guard(this, [c, id, body] { return BranchSettingsApi::setKitchenStation(*c, id, body); });
-        const bool done = co_await ticket.step(saveCall);
+        auto changeCall =
+            changeKitchenStation(this, &controller(), ticket,
+                                 {.id = id,
+                                  .title = t.stationReason(name, value ? t.kdsMarks(*value) : t.asBranch()),
+                                  .field = u"kdsMarks"_s,
+                                  .value = value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null)});
+        const bool done = co_await ticket.step(changeCall);
         if (done)
             _load();
     });

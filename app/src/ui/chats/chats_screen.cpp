@@ -3,7 +3,6 @@
 #include "async/spawn.h"
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
-#include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/loyalty_api.h"
 #include "state/rights_table.h"
@@ -22,11 +21,9 @@
 #include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
 
-#include <QHash>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QScrollArea>
 #include <QStackedWidget>
+#include <QHash>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -152,29 +149,18 @@ ChatsScreen::ChatsScreen(BusinessController& controller, std::optional<QString> 
     head->addWidget(_chips, 1);
     _rows = new ChatRows([this](const QString& id) { openChat(id); });
     _rows->setObjectName(u"chatsList"_s);
-    const MasterListPane pane = makeMasterListPane(head, _rows, _styles, u"chats"_s);
-    _listPane = pane.card;
-    _listStack = pane.stack;
-    _listLoading = pane.loading;
-    _noChats = pane.empty;
-
-    // The chat area: its loading frame while the chat is read, else the chat.
-    const DetailHost detail = makeDetailHost(u"chatHost"_s, u"chatLoading"_s);
-    _cardHost = detail.host;
-    _cardFrame = detail.frame;
-    _cardColumn = detail.column;
-
-    _placeholder = new CardPlaceholder(TabroIcon::named(u"forum"), w.pickChat(), w.pickChatText());
-    _placeholder->setObjectName(u"chatsPlaceholder"_s);
-    _masterDetail = new TabroMasterDetail({.master = _listPane,
-                                           .onClose = [this] { openChat(std::nullopt); },
-                                           .backLabel = TabroStrings::of(this).back(),
-                                           .placeholder = _placeholder,
-                                           .detailCaption = strings.sectionName(u"messages"_s),
-                                           .masterWidth = 360},
-                                          this);
-    _masterDetail->setObjectName(u"chatsLayout"_s);
-    root->addWidget(_masterDetail, 1);
+    // The chat area beside it: its loading frame while the chat is read, else the chat.
+    _page.build(this, _styles,
+                {.head = head,
+                 .rows = _rows,
+                 .key = u"chats"_s,
+                 .itemKey = u"chat"_s,
+                 .pickIcon = TabroIcon::named(u"forum"),
+                 .pickTitle = w.pickChat(),
+                 .pickText = w.pickChatText(),
+                 .caption = strings.sectionName(u"messages"_s),
+                 .onClose = [this] { openChat(std::nullopt); }});
+    root->addWidget(_page.frame, 1);
 
     _poll = new PollWhileShown(this, poll.period, [this] { refreshQuietly(); },
                                poll.lifecycle ? poll.lifecycle : AppLifecycle::application());
@@ -183,12 +169,6 @@ ChatsScreen::ChatsScreen(BusinessController& controller, std::optional<QString> 
     loadList();
     if (chatId)
         openChat(chatId);
-}
-
-ChatsScreen::~ChatsScreen() {
-    // Taken out of the layout while no chat is open: then nothing else deletes it.
-    if (_cardHost && !_cardHost->parentWidget())
-        delete _cardHost.data();
 }
 
 void ChatsScreen::chooseFilter(const QString& filter) {
@@ -204,7 +184,8 @@ void ChatsScreen::loadList(bool quiet) {
         const QString filter = _filter;
         const bool mine = filter == u"MINE";
         const std::optional<QString> status = mine ? std::nullopt : std::optional(filter);
-        auto listCall = loadGuarded(_listPane, [c, mine, status] { return WhatsappApi(*c).chats(mine, status); }, quiet);
+        auto listCall = loadGuarded(
+            _page.pane.card, [c, mine, status] { return WhatsappApi(*c).chats(mine, status); }, quiet);
         const std::optional<ChatList> answer = co_await ticket.step(listCall);
         if (!answer)
             co_return;
@@ -282,7 +263,7 @@ void ChatsScreen::openChat(std::optional<QString> id) {
 QCoro::Task<void> ChatsScreen::_read(QString id) {
     return calls().runAwaited(kChat, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto chatCall = guard(_cardHost, [c, id] { return WhatsappApi(*c).chat(id); });
+        auto chatCall = guard(_page.detail.host, [c, id] { return WhatsappApi(*c).chat(id); });
         const std::optional<GuestChat> answer = co_await ticket.step(chatCall);
         if (!answer || _openId != id)
             co_return;
@@ -319,7 +300,7 @@ void ChatsScreen::runAction(ChatRequest request) {
         BusinessController* c = &controller();
         const auto send = request.send;
         // Failures show as messages: the master-detail takes no loading frame's place.
-        auto actionCall = guard(_masterDetail, [c, send] { return send(*c); });
+        auto actionCall = guard(_page.frame, [c, send] { return send(*c); });
         const std::optional<GuestChat> answer = co_await ticket.step(actionCall);
         _fields.busy = false;
         if (!answer) {
@@ -358,12 +339,11 @@ void ChatsScreen::_fillList() {
                          .key = u"chats-"_s + code});
     _chips->setChips(std::move(chips));
     if (!_list) {
-        _listStack->setCurrentWidget(_listLoading);
+        _page.showLoading();
         return;
     }
     if (_list->items.isEmpty()) {
-        _noChats->setText(w.noChats());
-        _listStack->setCurrentWidget(_noChats);
+        _page.showEmpty(w.noChats());
         _rows->setRows({});
         return;
     }
@@ -378,51 +358,34 @@ void ChatsScreen::_fillList() {
         rows.push_back(chatRow(item, _openId == item.id, strings, *clock));
     }
     _rows->setRows(std::move(rows));
-    _listStack->setCurrentIndex(2);
+    _page.showRows();
 }
 
 void ChatsScreen::_placeCard() {
-    if (!_openId) {
-        if (_masterDetail->detail())
-            _masterDetail->setDetail(nullptr);
-        if (_card) {
-            tabroDropLater(_card);
-            _card = nullptr;
-        }
-        return;
-    }
-    if (_masterDetail->detail() != _cardHost)
-        _masterDetail->setDetail(_cardHost, Strings::of(this).sectionName(u"messages"_s));
-    if (!_chat) {
-        if (_card) {
-            tabroDropLater(_card);
-            _card = nullptr;
-        }
-        _cardHost->setCurrentIndex(0);
+    _page.holdDetail(_openId.has_value(), Strings::of(this).sectionName(u"messages"_s));
+    if (!_openId || !_chat) {
+        dropHeldCard(_card);
+        if (_openId)
+            _page.showCardLoading();
         return;
     }
     // The same chat again: the card follows it in place and keeps its bubbles.
     if (_card && _card->chat().id == _chat->id) {
         _card->setChat(*_chat);
-        _cardHost->setCurrentWidget(_cardFrame);
+        _page.showCard();
         return;
     }
-    if (_card)
-        tabroDropLater(_card);
+    dropHeldCard(_card);
     _card = new ChatCard(controller(), *_chat, _fields, chatZone(controller(), _chat->restaurantId),
                          [] { return BranchClock::menuNow()(); },
                          [this](ChatRequest request) { runAction(std::move(request)); });
-    _cardColumn->addWidget(_card);
-    _cardHost->setCurrentWidget(_cardFrame);
+    _page.putCard(_card);
 }
 
 void ChatsScreen::retranslate() {
     const Strings& strings = Strings::of(this);
     const WhatsappTexts& w = strings.whatsapp();
-    _masterDetail->setBackLabel(TabroStrings::of(this).back());
-    _masterDetail->setDetailCaption(strings.sectionName(u"messages"_s));
-    if (_placeholder)
-        _placeholder->setTexts(w.pickChat(), w.pickChatText());
+    _page.retranslate(this, strings.sectionName(u"messages"_s), w.pickChat(), w.pickChatText());
     // The open card re-words itself and keeps what is typed in it.
     _fillList();
 }

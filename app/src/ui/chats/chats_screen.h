@@ -7,6 +7,7 @@
 #include "ui/app_screen.h"
 #include "ui/chats/chat_card.h"
 #include "ui/common/branch_clock.h"
+#include "ui/common/master_list_parts.h"
 #include "widgets/painted_list.h"
 
 #include <QPointer>
@@ -18,15 +19,9 @@
 #include <vector>
 
 class AppLifecycle;
-class CardPlaceholder;
-class PageLoading;
 class PollWhileShown;
-class QLabel;
-class QStackedWidget;
-class QVBoxLayout;
 class Strings;
 class TabroChipRow;
-class TabroMasterDetail;
 
 // A chat as a painted row, its texts made once per load and language.
 struct ChatRow {
@@ -70,7 +65,6 @@ class ChatsScreen : public AppScreen {
 public:
     ChatsScreen(BusinessController& controller, std::optional<QString> chatId, QWidget* parent = nullptr,
                 ChatsPoll poll = {});
-    ~ChatsScreen() override;
 
     const QString& filter() const { return _filter; }
     const std::optional<ChatList>& list() const { return _list; }
@@ -109,16 +103,8 @@ private:
 
     TabroLabelStyles _styles;
     PollWhileShown* _poll = nullptr;
-    QWidget* _listPane = nullptr;
     TabroChipRow* _chips = nullptr;
-    QStackedWidget* _listStack = nullptr;
-    PageLoading* _listLoading = nullptr;
-    QLabel* _noChats = nullptr;
     ChatRows* _rows = nullptr;
-    QPointer<QStackedWidget> _cardHost;
-    QWidget* _cardFrame = nullptr;
-    QVBoxLayout* _cardColumn = nullptr;
     QPointer<ChatCard> _card;
-    QPointer<CardPlaceholder> _placeholder;
-    TabroMasterDetail* _masterDetail = nullptr;
+    MasterListPage _page;
 };

@@ -3,11 +3,14 @@
 #include "i18n/tabro_strings.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/page.h"
+#include "widgets/controls.h"
 #include "widgets/kit_control.h"
 #include "widgets/master_detail.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +33,48 @@ QScrollArea* listScroll(QWidget* content, const QString& key) {
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     return scroll;
+}
+
+ListCardColumn makeListCardColumn(QWidget* screen, const QString& listKey,
+                                  const std::function<void(QWidget* master, QVBoxLayout* column)>& head) {
+    ListCardColumn made;
+    made.master = new QWidget(screen);
+    auto* column = new QVBoxLayout(made.master);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    made.intro = new QLabel(made.master);
+    made.intro->setWordWrap(true);
+    made.intro->setTextFormat(Qt::PlainText);
+    column->addWidget(made.intro);
+    head(made.master, column);
+    column->addWidget(new TabroDivider(Qt::Horizontal, made.master));
+
+    made.list = new QScrollArea(made.master);
+    made.list->setObjectName(listKey);
+    made.list->setWidgetResizable(true);
+    made.list->setFrameShape(QFrame::NoFrame);
+    made.listBody = new QWidget;
+    made.listBox = new QVBoxLayout(made.listBody);
+    made.listBox->setContentsMargins(0, 0, 0, 0);
+    made.listBox->setSpacing(0);
+    made.listBox->addStretch(1);
+    made.list->setWidget(made.listBody);
+    column->addWidget(made.list, 1);
+    return made;
+}
+
+void ListCardColumn::add(QWidget* widget, Qt::Alignment alignment) const {
+    listBox->insertWidget(listBox->count() - 1, widget, 0, alignment);
+}
+
+QLabel* mutedListLine(const QString& key, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(key);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setContentsMargins(16, 24, 16, 24);
+    return label;
 }
 
 ListCardPage makeListCardPage(QWidget* screen, ListCardPageParams params) {

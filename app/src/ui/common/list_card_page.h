@@ -13,7 +13,9 @@
 
 class CardPlaceholder;
 class QAction;
+class QLabel;
 class QScrollArea;
+class QVBoxLayout;
 class QWidget;
 class TabroMasterDetail;
 
@@ -23,6 +25,22 @@ QAction* addRefreshKey(QWidget* screen, std::function<void()> refresh);
 
 // The list's scroll area over content: no frame, the page behind it shows through.
 QScrollArea* listScroll(QWidget* content, const QString& key);
+
+// The list's column: the muted intro, the page's own controls that head() adds to the column
+// (a search, the button that makes a new item), a divider, and the list's scroll area, whose
+// widgets add() puts above its closing stretch.
+struct ListCardColumn {
+    QWidget* master = nullptr;
+    QLabel* intro = nullptr;
+    QScrollArea* list = nullptr;
+    QWidget* listBody = nullptr;
+    QVBoxLayout* listBox = nullptr;
+    void add(QWidget* widget, Qt::Alignment alignment = {}) const;
+};
+ListCardColumn makeListCardColumn(QWidget* screen, const QString& listKey,
+                                  const std::function<void(QWidget* master, QVBoxLayout* column)>& head);
+// A centred muted line of the list (no items, none found).
+QLabel* mutedListLine(const QString& key, QWidget* parent);
 
 struct ListCardPageParams {
     // The list's column; the frame holds it.

@@ -1,8 +1,11 @@
 #include "ui/common/master_list_parts.h"
 
+#include "i18n/tabro_strings.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/page_loading.h"
 #include "widgets/components.h"
 #include "widgets/kit_control.h"
+#include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
 
 #include <QLabel>
@@ -59,4 +62,67 @@ DetailHost makeDetailHost(const QString& hostKey, const QString& loadingKey) {
     made.frame = new TabroCard({.child = box, .padding = QMargins()});
     made.host->addWidget(made.frame);
     return made;
+}
+
+MasterListPage::~MasterListPage() {
+    if (detail.host && !detail.host->parentWidget())
+        delete detail.host;
+}
+
+void MasterListPage::build(QWidget* screen, TabroLabelStyles& styles, Params params) {
+    pane = makeMasterListPane(params.head, params.rows, styles, params.key);
+    detail = makeDetailHost(params.itemKey + u"Host"_s, params.itemKey + u"Loading"_s);
+    placeholder = new CardPlaceholder(params.pickIcon, params.pickTitle, params.pickText);
+    placeholder->setObjectName(params.key + u"Placeholder"_s);
+    frame = new TabroMasterDetail({.master = pane.card,
+                                   .onClose = std::move(params.onClose),
+                                   .backLabel = TabroStrings::of(screen).back(),
+                                   .placeholder = placeholder,
+                                   .detailCaption = params.caption,
+                                   .masterWidth = 360},
+                                  screen);
+    frame->setObjectName(params.key + u"Layout"_s);
+}
+
+void MasterListPage::retranslate(const QWidget* screen, const QString& caption, const QString& pickTitle,
+                                 const QString& pickText) {
+    frame->setBackLabel(TabroStrings::of(screen).back());
+    frame->setDetailCaption(caption);
+    if (placeholder)
+        placeholder->setTexts(pickTitle, pickText);
+}
+
+void MasterListPage::showLoading() {
+    pane.stack->setCurrentWidget(pane.loading);
+}
+
+void MasterListPage::showEmpty(const QString& text) {
+    pane.empty->setText(text);
+    pane.stack->setCurrentWidget(pane.empty);
+}
+
+void MasterListPage::showRows() {
+    pane.stack->setCurrentWidget(pane.scroll);
+}
+
+void MasterListPage::holdDetail(bool open, const QString& caption) {
+    if (!open) {
+        if (frame->detail())
+            frame->setDetail(nullptr);
+    } else if (frame->detail() != detail.host) {
+        frame->setDetail(detail.host, caption);
+    }
+}
+
+void MasterListPage::showCardLoading() {
+    detail.host->setCurrentIndex(0);
+}
+
+void MasterListPage::showCard() {
+    detail.host->setCurrentWidget(detail.frame);
+}
+
+void MasterListPage::putCard(QWidget* card) {
+    detail.column->addWidget(card);
+    showCard();
 }

@@ -10,7 +10,9 @@
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/first_load.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/page_loading.h"
 #include "ui/crm/crm_labels.h"
 #include "widgets/controls.h"
@@ -22,7 +24,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -294,25 +295,17 @@ CrmTasksTab::CrmTasksTab(BusinessController& c, QWidget* parent)
     _column = new QVBoxLayout(body);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(0);
-    _pageLoading = new PageLoading(this, nullptr, body);
-    _pageLoading->setObjectName(u"crmTasksLoading"_s);
-    _column->addWidget(_pageLoading);
-    _noTasks = tabroMakeLabel(body, QString());
-    _noTasks->setObjectName(u"noTasks"_s);
-    _noTasks->hide();
-    _column->addWidget(_noTasks);
-    _rows = new CrmTaskRows([this](const QString& id, const QString& action) { _onAction(id, action); }, body);
+    // Taken into the column after the loading frame and the line, in that order.
+    _rows = new CrmTaskRows([this](const QString& id, const QString& action) { _onAction(id, action); });
     _rows->setObjectName(u"crmTasks"_s);
-    _rows->hide();
-    _column->addWidget(_rows);
-    _column->addStretch(1);
+    const FirstLoadParts first = addFirstLoadParts(this, _column, _rows, u"crmTasksLoading"_s, u"noTasks"_s);
+    _pageLoading = first.loading;
+    _noTasks = first.none;
     _list->setWidget(body);
     root->addWidget(_list, 1);
 
     // The desktop's pull to refresh: the refresh key anywhere in the tab.
-    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
-    refresh->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"crm tasks"_s); });
+    addRefreshKey(this, [this] { spawn(_load(), u"crm tasks"_s); });
     retranslate();
     spawn(_load(), u"crm tasks"_s);
 }
@@ -331,10 +324,7 @@ QCoro::Task<void> CrmTasksTab::_load() {
         if (!tasks)
             co_return;
         _tasks = *tasks;
-        if (_pageLoading) {
-            tabroDropLater(_pageLoading);
-            _pageLoading = nullptr;
-        }
+        dropFirstLoading(_pageLoading);
         _redraw();
         Q_EMIT loaded();
     });

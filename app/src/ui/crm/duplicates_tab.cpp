@@ -6,7 +6,9 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/first_load.h"
 #include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page_loading.h"
 #include "ui/crm/crm_labels.h"
@@ -17,7 +19,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -191,25 +192,18 @@ DuplicatesTab::DuplicatesTab(BusinessController& c, QWidget* parent) : AppScreen
         row->addStretch(1);
         column->addLayout(row);
     }
-    _pageLoading = new PageLoading(this, nullptr, body);
-    _pageLoading->setObjectName(u"duplicatesLoading"_s);
-    column->addWidget(_pageLoading);
-    _none = tabroMakeLabel(body, QString());
-    _none->setObjectName(u"noDuplicates"_s);
-    _none->hide();
-    column->addWidget(_none);
-    _rows = new DuplicateRows(body);
+    // Taken into the column after the loading frame and the line, in that order.
+    _rows = new DuplicateRows;
     _rows->setObjectName(u"duplicatePairs"_s);
-    _rows->hide();
-    column->addWidget(_rows);
-    column->addStretch(1);
+    const FirstLoadParts first =
+        addFirstLoadParts(this, column, _rows, u"duplicatesLoading"_s, u"noDuplicates"_s);
+    _pageLoading = first.loading;
+    _none = first.none;
     scroll->setWidget(body);
     root->addWidget(scroll, 1);
 
     // The desktop's pull to refresh.
-    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
-    refresh->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"duplicates"_s); });
+    addRefreshKey(this, [this] { spawn(_load(), u"duplicates"_s); });
     retranslate();
     spawn(_load(), u"duplicates"_s);
 }
@@ -222,10 +216,7 @@ QCoro::Task<void> DuplicatesTab::_load() {
         if (!pairs)
             co_return;
         _pairs = *pairs;
-        if (_pageLoading) {
-            tabroDropLater(_pageLoading);
-            _pageLoading = nullptr;
-        }
+        dropFirstLoading(_pageLoading);
         _redraw();
         Q_EMIT loaded();
     });

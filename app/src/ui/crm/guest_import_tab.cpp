@@ -14,7 +14,6 @@
 #include "ui/common/page.h"
 #include "ui/common/same_height_row.h"
 #include "ui/common/windows/floating_windows.h"
-#include "ui/common/wrap_layout.h"
 #include "ui/crm/crm_labels.h"
 #include "ui/crm/guest_import_preview_screen.h"
 #include "widgets/charts.h"
@@ -25,7 +24,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -59,81 +57,29 @@ QCoro::Task<bool> saveGuestTemplateToDisk(QWidget* context, BusinessController& 
 
 // ---- the kind card
 
-class KindNumber : public TabroControl {
-public:
-    KindNumber(int number, QWidget* parent) : TabroControl(parent), _number(number) { setFixedSize(28, 28); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        const TabroTheme& t = theme();
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(t.status(TabroStatus::info).background);
-        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-        p.setFont(tabroKitFont(13, 700));
-        p.setPen(t.status(TabroStatus::info).foreground);
-        p.drawText(rect(), Qt::AlignCenter, QString::number(_number));
-    }
-
-private:
-    int _number;
-};
-
 GuestKindCard::GuestKindCard(int number, QString code, std::function<void()> onTemplate,
                              std::function<void()> onPick, QWidget* parent)
-    : TabroControl(parent), _code(std::move(code)) {
-    setObjectName(u"guestKind-"_s + _code);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    auto* head = new QHBoxLayout;
-    head->setSpacing(10);
-    _number = new KindNumber(number, content);
-    head->addWidget(_number, 0, Qt::AlignTop);
-    _title = tabroMakeLabel(content, QString());
-    head->addWidget(_title, 1);
-    column->addLayout(head);
-    _text = tabroMakeLabel(content, QString());
-    column->addWidget(_text);
-    column->addStretch(1);
-    auto* buttons = new QWidget(content);
-    auto* wrap = new WrapLayout(buttons, 8);
+    : NumberedCard(number, u"guestKind-"_s + code,
+                   {.badge = 28, .numberSize = 13, .tone = TabroStatus::info, .titleSize = 15}, parent),
+      _code(std::move(code)) {
     _template = new TabroButton({.action = std::move(onTemplate),
                                  .glyph = TabroIcon::named(u"download"),
                                  .kind = TabroButtonKind::secondary,
-                                 .key = u"guestTemplate-"_s + _code},
-                                buttons);
+                                 .key = u"guestTemplate-"_s + _code});
     _pick = new TabroButton({.action = std::move(onPick),
                              .glyph = TabroIcon::named(u"upload_file"),
                              .kind = TabroButtonKind::secondary,
-                             .key = u"guestPick-"_s + _code},
-                            buttons);
-    wrap->addWidget(_template);
-    wrap->addWidget(_pick);
-    column->addWidget(buttons);
-    auto* card = new TabroCard({.child = content}, this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(card);
+                             .key = u"guestPick-"_s + _code});
+    addButton(_template);
+    addButton(_pick);
     retranslate();
-    restyle();
 }
 
 void GuestKindCard::retranslate() {
     const CrmTexts& t = Strings::of(this).crm();
-    _title->setText(t.guestImportKind(_code));
-    _text->setText(t.guestImportAbout(_code));
+    setTexts(t.guestImportKind(_code), t.guestImportAbout(_code));
     _template->setLabel(t.templateLabel());
     _pick->setLabel(t.pickFile());
-}
-
-void GuestKindCard::restyle() {
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_title, 15, 700, t.neutrals.text);
-    tabroStyleLabel(_text, 13, 400, t.neutrals.muted);
-    update();
 }
 
 // ---- the tab

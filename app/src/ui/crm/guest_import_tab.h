@@ -5,6 +5,7 @@
 
 #include "state/guest_import_api.h"
 #include "ui/app_screen.h"
+#include "ui/common/numbered_card.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -37,7 +38,7 @@ QCoro::Task<bool> saveGuestTemplateToDisk(QWidget* context, BusinessController& 
                                           QByteArray bytes);
 
 // One import kind: its number, title, text and two buttons, the buttons at the card's foot.
-class GuestKindCard : public TabroControl {
+class GuestKindCard : public NumberedCard {
     Q_OBJECT
 public:
     GuestKindCard(int number, QString code, std::function<void()> onTemplate, std::function<void()> onPick,
@@ -45,13 +46,9 @@ public:
 
 protected:
     void retranslate() override;
-    void restyle() override;
 
 private:
     QString _code;
-    class KindNumber* _number;
-    QLabel* _title;
-    QLabel* _text;
     TabroButton* _template;
     TabroButton* _pick;
 };

@@ -20,13 +20,10 @@
 #include "widgets/master_detail.h"
 #include "widgets/tabro_spinner.h"
 
-#include <QFrame>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QScrollArea>
-#include <QTimer>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -63,16 +60,6 @@ QCoro::Task<std::optional<Lists>> quietLists(BusinessController* c) {
     } catch (...) {
         co_return std::nullopt;
     }
-}
-
-QLabel* mutedLine(const QString& key, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(key);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setContentsMargins(16, 24, 16, 24);
-    return label;
 }
 
 } // namespace
@@ -119,109 +106,60 @@ QString paymentTypeSubtitle(const QJsonObject& type, const QList<Branch>& branch
 // ---- the painted rows
 
 PaymentTypeRows::PaymentTypeRows(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroKeyedRows<PaymentTypeRow>(std::move(onTap), parent) {
+    : ListChoiceRows(std::move(onTap), parent) {
     setObjectName(QStringLiteral("paymentTypeRows"));
     setStickyHeadings(true);
-}
-
-QString PaymentTypeRows::measureKey(int index) const {
-    const Row& row = _rows[index];
-    return (row.heading ? u"h\x1f"_s : u"r\x1f"_s) + row.title + u'\x1f' + row.subtitle + u'\x1f' + row.chip;
-}
-
-namespace {
-TabroStandardRow standardRow(const PaymentTypeRow& row) {
-    return {.title = row.title, .subtitle = row.subtitle, .chip = row.chip, .chipTone = row.tone, .selected = row.selected};
-}
-} // namespace
-
-int PaymentTypeRows::measureRow(int index, int width) const {
-    const Row& row = _rows[index];
-    if (row.heading)
-        return QFontMetrics(headingFont()).height() + 20;
-    return standardRow(row).height(width);
-}
-
-QFont PaymentTypeRows::headingFont() const {
-    QFont font = this->font();
-    font.setPixelSize(13);
-    font.setWeight(QFont::DemiBold);
-    return font;
-}
-
-void PaymentTypeRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
-    const Row& row = _rows[index];
-    if (row.heading) {
-        p.fillRect(box, palette().window());
-        p.setFont(headingFont());
-        p.setPen(t.neutrals.text);
-        p.drawText(box.adjusted(12, 12, -12, -4), Qt::AlignLeft | Qt::AlignVCenter, row.title);
-        return;
-    }
-    standardRow(row).paint(p, box, t, state);
-}
-
-QString PaymentTypeRows::spokenRow(int index) const {
-    return standardRow(_rows[index]).spoken();
 }
 
 // ---- the page
 
 PaymentTypesScreen::PaymentTypesScreen(BusinessController& controller, QWidget* parent)
-    : AppScreen(controller, parent) {
+    : AppScreen(controller, parent),
+      _choice(this, calls(),
+              {.keepSameChoice = true,
+               .first =
+                   [this] {
+                       const QList<QJsonObject> listed = _listed();
+                       return listed.isEmpty() ? std::nullopt : std::optional(textOf(listed.first(), u"id"));
+                   },
+               .apply = [this] { apply(); }}) {
     setObjectName(QStringLiteral("paymentTypesScreen"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
 
-    _master = new QWidget(this);
-    auto* column = new QVBoxLayout(_master);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    _intro = new QLabel(_master);
-    _intro->setWordWrap(true);
-    _intro->setTextFormat(Qt::PlainText);
-    column->addWidget(_intro);
-    _search = new QLineEdit(_master);
-    _search->setObjectName(QStringLiteral("paymentTypeSearch"));
-    _search->setClearButtonEnabled(true);
-    connect(_search, &QLineEdit::textChanged, this, [this](const QString& text) {
-        _query = text.trimmed().toLower();
-        _rebuildRows();
-    });
-    column->addWidget(_search);
-    _newType = new TabroButton({.glyph = TabroIcon::named(u"add"),
-                                .kind = TabroButtonKind::secondary,
-                                .key = QStringLiteral("newPaymentType")},
-                               _master);
-    column->addWidget(_newType, 0, Qt::AlignLeft);
-    column->addWidget(new TabroDivider(Qt::Horizontal, _master));
-
-    _list = new QScrollArea(_master);
-    _list->setObjectName(QStringLiteral("paymentTypes"));
-    _list->setWidgetResizable(true);
-    _list->setFrameShape(QFrame::NoFrame);
-    auto* listBody = new QWidget;
-    _listBox = new QVBoxLayout(listBody);
-    _listBox->setContentsMargins(0, 0, 0, 0);
-    _listBox->setSpacing(0);
-    _progress = new TabroSpinner(28, listBody);
+    const ListCardColumn column =
+        makeListCardColumn(this, u"paymentTypes"_s, [this](QWidget* master, QVBoxLayout* head) {
+            _search = new QLineEdit(master);
+            _search->setObjectName(QStringLiteral("paymentTypeSearch"));
+            _search->setClearButtonEnabled(true);
+            connect(_search, &QLineEdit::textChanged, this, [this](const QString& text) {
+                _query = text.trimmed().toLower();
+                _rebuildRows();
+            });
+            head->addWidget(_search);
+            _newType = new TabroButton({.glyph = TabroIcon::named(u"add"),
+                                        .kind = TabroButtonKind::secondary,
+                                        .key = QStringLiteral("newPaymentType")},
+                                       master);
+            head->addWidget(_newType, 0, Qt::AlignLeft);
+        });
+    _master = column.master;
+    _intro = column.intro;
+    _list = column.list;
+    _progress = new TabroSpinner(28, column.listBody);
     _progress->setObjectName(QStringLiteral("paymentTypesLoading"));
-    _listBox->addWidget(_progress, 0, Qt::AlignHCenter);
-    _empty = mutedLine(QStringLiteral("paymentTypesEmpty"), listBody);
-    _listBox->addWidget(_empty);
+    column.add(_progress, Qt::AlignHCenter);
+    _empty = mutedListLine(QStringLiteral("paymentTypesEmpty"), column.listBody);
+    column.add(_empty);
     // The row of a type not saved yet; its texts come with the language.
-    _newRow = new TabroMasterRow({.selected = true, .onTap = [] {}}, listBody);
+    _newRow = new TabroMasterRow({.selected = true, .onTap = [] {}}, column.listBody);
     _newRow->setObjectName(QStringLiteral("paymentType-new"));
-    _listBox->addWidget(_newRow);
-    _notFound = mutedLine(QStringLiteral("paymentTypesNotFound"), listBody);
-    _listBox->addWidget(_notFound);
+    column.add(_newRow);
+    _notFound = mutedListLine(QStringLiteral("paymentTypesNotFound"), column.listBody);
+    column.add(_notFound);
     _rows = new PaymentTypeRows([this](const QString& id) { spawn(_select(id, false), u"payment type"_s); },
-                                listBody);
-    _listBox->addWidget(_rows);
-    _listBox->addStretch(1);
-    _list->setWidget(listBody);
-    column->addWidget(_list, 1);
+                                column.listBody);
+    column.add(_rows);
 
     const FinanceTexts& ft = Strings::of(this).finance();
     _body = makeListCardPage(
@@ -234,8 +172,6 @@ PaymentTypesScreen::PaymentTypesScreen(BusinessController& controller, QWidget* 
                 .frame;
     root->addWidget(_body, 1);
 
-    // Leaving the page while the card holds edits asks the same question as another selection.
-    _leave = new CardLeaveGuard(this, [this] { return _dirty; });
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"payment types"_s); });
 
     retranslate();
@@ -243,9 +179,7 @@ PaymentTypesScreen::PaymentTypesScreen(BusinessController& controller, QWidget* 
     spawn(_load(), u"payment types"_s);
 }
 
-PaymentTypesScreen::~PaymentTypesScreen() {
-    _leave->disarm();
-}
+PaymentTypesScreen::~PaymentTypesScreen() = default;
 
 QCoro::Task<void> PaymentTypesScreen::load() {
     return _load();
@@ -292,52 +226,14 @@ QList<QJsonObject> PaymentTypesScreen::_listed() const {
     return listed;
 }
 
-QCoro::Task<void> PaymentTypesScreen::_select(std::optional<QString> id, bool creating) {
-    // The chosen row again changes nothing.
-    if (!creating && !_creating && id && id == _selected)
-        return doneTask();
-    return calls().runAwaited(u"select"_s, [this, id, creating](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto askCall = _ask(ticket);
-        const bool allowed = co_await ticket.step(askCall);
-        if (!allowed)
-            co_return;
-        _setDirty(false);
-        _selected = creating ? std::nullopt : id;
-        _creating = creating;
-        ++_generation;
-        apply();
-    });
-}
-
-QCoro::Task<bool> PaymentTypesScreen::_ask(TabroCallTicket& ticket) {
-    if (!_dirty)
-        co_return true;
-    auto discardCall = _leave->ask();
-    const bool discard = co_await ticket.step(discardCall);
-    if (discard)
-        _setDirty(false);
-    co_return discard;
-}
-
-void PaymentTypesScreen::_setDirty(bool dirty) {
-    if (dirty == _dirty)
-        return;
-    _dirty = dirty;
-    if (dirty)
-        _leave->arm();
-    else
-        _leave->disarm();
-}
-
 void PaymentTypesScreen::_saved(const QJsonObject& type) {
-    _setDirty(false);
-    _creating = false;
-    _selected = textOf(type, u"id");
-    ++_generation;
+    _choice.setDirty(false);
+    const QString id = textOf(type, u"id");
+    _choice.chooseSaved(id);
     // The card starts afresh from the saved type at once; the list follows with the reload.
     if (_types) {
         const auto at = std::find_if(_types->begin(), _types->end(),
-                                     [this](const QJsonObject& each) { return textOf(each, u"id") == *_selected; });
+                                     [&id](const QJsonObject& each) { return textOf(each, u"id") == id; });
         if (at != _types->end())
             *at = type;
         else
@@ -371,26 +267,7 @@ void PaymentTypesScreen::restyle() {
 
 void PaymentTypesScreen::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
-    _autoSelect();
-}
-
-void PaymentTypesScreen::_autoSelect() {
-    if (_autoSelected || !_types || _types->isEmpty() || _selected || _creating ||
-        !TabroMasterDetail::sideBySide(this, width()))
-        return;
-    _autoSelected = true;
-    const QList<QJsonObject> listed = _listed();
-    if (listed.isEmpty())
-        return;
-    const QString first = textOf(listed.first(), u"id");
-    // After the frame, and only while still nothing is chosen.
-    QTimer::singleShot(0, this, [this, first] {
-        if (_selected || _creating)
-            return;
-        _selected = first;
-        ++_generation;
-        apply();
-    });
+    _choice.autoSelect(_types && !_types->isEmpty());
 }
 
 void PaymentTypesScreen::apply() {
@@ -401,7 +278,7 @@ void PaymentTypesScreen::apply() {
                                : std::function<void()>());
     _rebuildRows();
     _placeCard();
-    _autoSelect();
+    _choice.autoSelect(_types && !_types->isEmpty());
 }
 
 void PaymentTypesScreen::_rebuildRows() {
@@ -410,7 +287,7 @@ void PaymentTypesScreen::_rebuildRows() {
     const FinanceTexts& ft = s.finance();
     _progress->setVisible(!_types);
     _empty->setVisible(_types && _types->isEmpty());
-    _newRow->setVisible(_types && _creating);
+    _newRow->setVisible(_types && _choice.creating());
     const QList<QJsonObject> listed = _listed();
     _notFound->setVisible(_types && !_types->isEmpty() && listed.isEmpty());
     QList<PaymentTypeRows::Row> rows;
@@ -429,7 +306,7 @@ void PaymentTypesScreen::_rebuildRows() {
                      .subtitle = paymentTypeSubtitle(type, controller().branches(), st, ft),
                      .chip = active ? st.onTill() : st.typeOff(),
                      .tone = active ? TabroStatus::success : TabroStatus::neutral,
-                     .selected = !_creating && _selected == id});
+                     .selected = _choice.chosen(id)});
     }
     _rows->setVisible(!rows.isEmpty());
     _rows->setRows(std::move(rows));
@@ -437,21 +314,7 @@ void PaymentTypesScreen::_rebuildRows() {
 
 void PaymentTypesScreen::_placeCard() {
     const std::optional<QJsonObject> type =
-        _creating || !_selected ? std::optional<QJsonObject>{} : _type(*_selected);
-    if (!_creating && !type) {
-        if (_card) {
-            _body->setDetail(nullptr);
-            _card->deleteLater();
-            _card = nullptr;
-            _cardKey.clear();
-        }
-        return;
-    }
-    const QString key = u"pt-"_s + QString::number(_generation);
-    if (_card && key == _cardKey) {
-        _card->setLists(_accounts, _categories);
-        return;
-    }
+        _choice.creating() || !_choice.selected() ? std::optional<QJsonObject>{} : _type(*_choice.selected());
     // A replaced card lives on, detached, until it is deleted: its callbacks look for the page.
     const QPointer<PaymentTypesScreen> page(this);
     PaymentTypeCardParams params{.type = type,
@@ -460,23 +323,16 @@ void PaymentTypesScreen::_placeCard() {
                                  .onDirty =
                                      [page](bool dirty) {
                                          if (page)
-                                             page->_setDirty(dirty);
+                                             page->_choice.setDirty(dirty);
                                      },
                                  .onSaved =
                                      [page](QJsonObject saved) {
                                          if (page)
                                              page->_saved(saved);
                                      }};
-    const PageScope* scope = PageScope::maybeOf(this);
-    const QString title = Strings::of(this).finance().paymentTypes();
-    const QString caption = scope && !scope->data().title.isEmpty()
-                                ? scope->data().title + QStringLiteral(" · ") + title
-                                : title;
-    PaymentTypeCard* old = _card;
-    _card = new PaymentTypeCard(controller(), std::move(params));
-    _card->setObjectName(key);
-    _cardKey = key;
-    _body->setDetail(_card, caption);
-    if (old)
-        old->deleteLater();
+    const bool kept =
+        _choice.placeCard(_body, type.has_value(), u"pt-"_s, Strings::of(this).finance().paymentTypes(),
+                          [&] { return new PaymentTypeCard(controller(), std::move(params)); });
+    if (kept)
+        card()->setLists(_accounts, _categories);
 }

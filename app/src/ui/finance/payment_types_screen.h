@@ -3,13 +3,11 @@
 // chosen type beside it (or in its place on narrow windows), which also makes a new type.
 
 #include "ui/app_screen.h"
-#include "ui/common/leave_guard.h"
+#include "ui/common/list_choice.h"
 #include "ui/finance/payment_types_card.h"
-#include "widgets/painted_list.h"
 
 #include <QJsonObject>
 #include <QList>
-#include <QPointer>
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -21,7 +19,6 @@ struct Branch;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
-class QVBoxLayout;
 class SettingsTexts;
 class FinanceTexts;
 class TabroButton;
@@ -37,36 +34,14 @@ bool paymentTypeShown(const QJsonObject& type, const QString& query);
 QString paymentTypeSubtitle(const QJsonObject& type, const QList<Branch>& branches, const SettingsTexts& st,
                             const FinanceTexts& ft);
 
-// The listed types as one painted widget: a heading per kind, a master row per type with its
-// till chip. Only the rows in view are drawn.
-struct PaymentTypeRow {
-    // "paymentTypeGroup-" and the kind for a heading, else "paymentType-" and the id.
-    QString key;
-    QString id;
-    QString title;
-    QString subtitle;
-    QString chip;
-    TabroStatus tone = TabroStatus::neutral;
-    bool heading = false;
-    bool selected = false;
-};
+// The listed types as one painted widget: a heading per kind ("paymentTypeGroup-" and the kind),
+// a master row per type ("paymentType-" and the id) with its till chip.
+using PaymentTypeRow = ListChoiceRow;
 
-class PaymentTypeRows : public TabroKeyedRows<PaymentTypeRow> {
+class PaymentTypeRows : public ListChoiceRows {
     Q_OBJECT
 public:
-    using Row = PaymentTypeRow;
     explicit PaymentTypeRows(std::function<void(const QString&)> onTap, QWidget* parent = nullptr);
-
-protected:
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool headingRow(int row) const override { return _rows[row].heading; }
-    bool pressable(int row, int cell) const override { return cell < 0 && !_rows[row].heading; }
-
-private:
-    QFont headingFont() const;
 };
 
 class PaymentTypesScreen : public AppScreen {
@@ -80,11 +55,11 @@ public:
     QCoro::Task<void> select(std::optional<QString> id, bool creating = false) {
         return _select(std::move(id), creating);
     }
-    PaymentTypeCard* card() const { return _card; }
+    PaymentTypeCard* card() const { return qobject_cast<PaymentTypeCard*>(_choice.card()); }
     bool loaded() const { return _types.has_value(); }
     // A load (the types, then the accounts and categories) is under way.
     bool loading() const { return calls().busy(QStringLiteral("load")); }
-    bool dirty() const { return _dirty; }
+    bool dirty() const { return _choice.dirty(); }
 
 Q_SIGNALS:
     // The types were loaded (or loaded again).
@@ -99,33 +74,26 @@ protected:
 private:
     QCoro::Task<void> _load();
     QCoro::Task<void> _loading(TabroCallTicket& ticket);
-    QCoro::Task<void> _select(std::optional<QString> id, bool creating);
-    QCoro::Task<bool> _ask(TabroCallTicket& ticket);
-    void _setDirty(bool dirty);
+    QCoro::Task<void> _select(std::optional<QString> id, bool creating) {
+        return _choice.select(std::move(id), creating);
+    }
     void _saved(const QJsonObject& type);
     void _rebuildRows();
     void _placeCard();
-    void _autoSelect();
     std::optional<QJsonObject> _type(const QString& id) const;
     QList<QJsonObject> _listed() const;
 
     std::optional<QList<QJsonObject>> _types;
     QList<QJsonObject> _accounts;
     QList<QJsonObject> _categories;
-    std::optional<QString> _selected;
-    bool _creating = false;
-    bool _dirty = false;
-    bool _autoSelected = false;
-    int _generation = 0;
     QString _query;
-    CardLeaveGuard* _leave;
+    ListChoice _choice;
 
     QWidget* _master;
     QLabel* _intro;
     QLineEdit* _search;
     TabroButton* _newType;
     QScrollArea* _list;
-    QVBoxLayout* _listBox;
     QWidget* _progress;
     QLabel* _empty;
     TabroMasterRow* _newRow = nullptr;
@@ -133,6 +101,4 @@ private:
     PaymentTypeRows* _rows;
     // Held by the detail pane only while it shows.
     TabroMasterDetail* _body;
-    QPointer<PaymentTypeCard> _card;
-    QString _cardKey;
 };

@@ -8,10 +8,10 @@
 #include "ui/common/file_choice.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/numbered_card.h"
 #include "ui/common/page.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
-#include "ui/common/wrap_layout.h"
 #include "ui/imports/import_preview_screen.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -22,7 +22,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -69,77 +68,6 @@ QCoro::Task<bool> saveImportTemplateToDisk(QWidget* context, BusinessController&
                       notWritten);
 }
 
-// ---- a card
-
-// The card's round number in the brand's soft colour.
-class ImportNumber : public TabroControl {
-public:
-    ImportNumber(int number, QWidget* parent) : TabroControl(parent), _number(number) {
-        setFixedSize(26, 26);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        const TabroTheme& t = theme();
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(t.palette.soft);
-        p.drawEllipse(QRectF(rect()));
-        p.setFont(tabroKitFont(12, 700));
-        p.setPen(t.palette.color);
-        p.drawText(rect(), Qt::AlignCenter, QString::number(_number));
-    }
-
-private:
-    int _number;
-};
-
-ImportCard::ImportCard(int number, QString key, std::vector<TabroButton*> buttons, QWidget* parent)
-    : TabroControl(parent) {
-    setObjectName(key);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    auto* head = new QHBoxLayout;
-    head->setSpacing(10);
-    _number = new ImportNumber(number, content);
-    head->addWidget(_number, 0, Qt::AlignTop);
-    _title = tabroMakeLabel(content, QString());
-    head->addWidget(_title, 1);
-    column->addLayout(head);
-    _text = tabroMakeLabel(content, QString());
-    column->addWidget(_text);
-    // Wide, the cards of a row are as tall as the tallest: the buttons line up at the foot.
-    column->addStretch(1);
-    auto* foot = new QWidget(content);
-    auto* wrap = new WrapLayout(foot, 8);
-    for (TabroButton* button : buttons) {
-        button->setParent(foot);
-        wrap->addWidget(button);
-    }
-    column->addWidget(foot);
-    auto* card = new TabroCard({.child = content}, this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(card);
-    restyle();
-}
-
-void ImportCard::setTexts(const QString& title, const QString& text) {
-    _title->setText(title);
-    _text->setText(text);
-    _text->setVisible(!text.isEmpty());
-}
-
-void ImportCard::restyle() {
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_title, 16, 700, t.neutrals.text);
-    tabroStyleLabel(_text, 13, 400, t.neutrals.muted);
-    _number->update();
-}
-
 // ---- the tab
 
 ImportTab::ImportTab(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
@@ -183,14 +111,18 @@ ImportTab::ImportTab(BusinessController& c, QWidget* parent) : AppScreen(c, pare
                                             .kind = TabroButtonKind::secondary,
                                             .key = u"importPick-"_s + kind});
         _kindButtons.emplace_back(templateButton, pickButton);
-        _cards.push_back(
-            new ImportCard(i + 1, u"importKind-"_s + kind, {templateButton, pickButton}, cardBox));
+        auto* card = new NumberedCard(i + 1, u"importKind-"_s + kind, {}, cardBox);
+        card->addButton(templateButton);
+        card->addButton(pickButton);
+        _cards.push_back(card);
     }
     _zonesButton = new TabroButton({.action = [this] { _openZones(); },
                                     .glyph = TabroIcon::named(u"map"),
                                     .kind = TabroButtonKind::secondary,
                                     .key = u"importOpenZones"_s});
-    _cards.push_back(new ImportCard(int(kKinds.size()) + 1, u"importZones"_s, {_zonesButton}, cardBox));
+    auto* zones = new NumberedCard(int(kKinds.size()) + 1, u"importZones"_s, {}, cardBox);
+    zones->addButton(_zonesButton);
+    _cards.push_back(zones);
     _column->addWidget(cardBox);
 
     auto* panelContent = new QWidget;
@@ -329,7 +261,7 @@ void ImportTab::_layOut() {
     _wide = wide;
     _placeMigrate();
     const int perRow = _wide ? kPerRow : 1;
-    for (ImportCard* card : _cards)
+    for (NumberedCard* card : _cards)
         _grid->removeWidget(card);
     for (int i = 0; i < int(_cards.size()); ++i)
         _grid->addWidget(_cards[size_t(i)], i / perRow, i % perRow);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class NumberedCard;
 class QGridLayout;
 class QLabel;
 class QProgressBar;
@@ -40,22 +41,6 @@ extern ImportTemplateSaver saveImportTemplate;
 QCoro::Task<std::optional<ImportFile>> pickImportFileFromDisk(QWidget* context, BusinessController& c);
 QCoro::Task<bool> saveImportTemplateToDisk(QWidget* context, BusinessController& c, QString fileName,
                                            QByteArray bytes);
-
-// One card of the tab: its number, title and text, and its buttons at the card's foot.
-class ImportCard : public TabroControl {
-    Q_OBJECT
-public:
-    ImportCard(int number, QString key, std::vector<TabroButton*> buttons, QWidget* parent = nullptr);
-    void setTexts(const QString& title, const QString& text);
-
-protected:
-    void restyle() override;
-
-private:
-    class ImportNumber* _number;
-    QLabel* _title;
-    QLabel* _text;
-};
 
 class ImportTab : public AppScreen {
     Q_OBJECT
@@ -100,7 +85,7 @@ private:
     bool _migrateWide = false;
     TabroButton* _pickExport = nullptr;
     QGridLayout* _grid = nullptr;
-    std::vector<ImportCard*> _cards;
+    std::vector<NumberedCard*> _cards;
     std::vector<std::pair<TabroButton*, TabroButton*>> _kindButtons;
     TabroButton* _zonesButton = nullptr;
     TabroPanel* _panel = nullptr;

@@ -4,7 +4,6 @@
 #include "async/spawn.h"
 #include "format/json_number.h"
 #include "i18n/strings.h"
-#include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/loyalty_api.h"
 #include "theme/tabro_icon.h"
@@ -21,8 +20,6 @@
 #include "widgets/screen_parts.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -111,29 +108,18 @@ ReviewCasesTab::ReviewCasesTab(BusinessController& controller, std::optional<QSt
     head->addStretch(1);
     _rows = new ReviewCaseRows([this](const QString& id) { openCase(id); });
     _rows->setObjectName(u"reviewCasesList"_s);
-    const MasterListPane pane = makeMasterListPane(head, _rows, _styles, u"reviewCases"_s);
-    _listPane = pane.card;
-    _listStack = pane.stack;
-    _listLoading = pane.loading;
-    _noCases = pane.empty;
-
-    // The card area: its loading frame while the card is read, else the card.
-    const DetailHost detail = makeDetailHost(u"reviewCaseHost"_s, u"reviewCaseLoading"_s);
-    _cardHost = detail.host;
-    _cardFrame = detail.frame;
-    _cardColumn = detail.column;
-
-    _placeholder = new CardPlaceholder(TabroIcon::named(u"reviews"), b.pickCase(), b.pickCaseText());
-    _placeholder->setObjectName(u"reviewCasesPlaceholder"_s);
-    _masterDetail = new TabroMasterDetail({.master = _listPane,
-                                           .onClose = [this] { openCase(std::nullopt); },
-                                           .backLabel = TabroStrings::of(this).back(),
-                                           .placeholder = _placeholder,
-                                           .detailCaption = b.inWork(),
-                                           .masterWidth = 360},
-                                          this);
-    _masterDetail->setObjectName(u"reviewCasesLayout"_s);
-    root->addWidget(_masterDetail, 1);
+    // The card area beside it: its loading frame while the card is read, else the card.
+    _page.build(this, _styles,
+                {.head = head,
+                 .rows = _rows,
+                 .key = u"reviewCases"_s,
+                 .itemKey = u"reviewCase"_s,
+                 .pickIcon = TabroIcon::named(u"reviews"),
+                 .pickTitle = b.pickCase(),
+                 .pickText = b.pickCaseText(),
+                 .caption = b.inWork(),
+                 .onClose = [this] { openCase(std::nullopt); }});
+    root->addWidget(_page.frame, 1);
 
     _poll = new PollWhileShown(this, poll.period, [this] { _refreshQuietly(); },
                                poll.lifecycle ? poll.lifecycle : AppLifecycle::application());
@@ -142,12 +128,6 @@ ReviewCasesTab::ReviewCasesTab(BusinessController& controller, std::optional<QSt
     loadList();
     if (_selected)
         openCase(_selected);
-}
-
-ReviewCasesTab::~ReviewCasesTab() {
-    // Taken out of the layout while no case is open: then nothing else deletes it.
-    if (_cardHost && !_cardHost->parentWidget())
-        delete _cardHost.data();
 }
 
 void ReviewCasesTab::chooseFilter(const QString& filter) {
@@ -163,7 +143,7 @@ void ReviewCasesTab::loadList() {
     calls().run(kList, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QString filter = _filter;
-        auto listCall = guard(_listPane, [c, filter] { return ReviewsApi(*c).reviewCases(filter); });
+        auto listCall = guard(_page.pane.card, [c, filter] { return ReviewsApi(*c).reviewCases(filter); });
         const std::optional<ReviewCaseList> answer = co_await ticket.step(listCall);
         if (!answer)
             co_return;
@@ -222,7 +202,7 @@ void ReviewCasesTab::openCase(std::optional<QString> id) {
 QCoro::Task<void> ReviewCasesTab::_reread(QString id) {
     return calls().runAwaited(kCard, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto caseCall = guard(_cardHost, [c, id] { return ReviewsApi(*c).reviewCase(id); });
+        auto caseCall = guard(_page.detail.host, [c, id] { return ReviewsApi(*c).reviewCase(id); });
         const std::optional<ReviewCase> answer = co_await ticket.step(caseCall);
         // An answer for a case no longer open is dropped.
         if (!answer || _selected != id)
@@ -247,7 +227,7 @@ void ReviewCasesTab::runAction(ReviewCaseRequest request) {
             refresh = [this, id] { return _reread(id); };
         // Failures show as messages: the master-detail takes no loading frame's place.
         auto actionCall = guard(
-            _masterDetail, [c, send, conflict] { return notingConflict(send(*c), conflict); }, refresh);
+            _page.frame, [c, send, conflict] { return notingConflict(send(*c), conflict); }, refresh);
         const std::optional<ReviewCase> answer = co_await ticket.step(actionCall);
         _fields.busy = false;
         const bool stillOpen = _selected == id;
@@ -287,12 +267,11 @@ void ReviewCasesTab::_fillList() {
                               .selected = _filter,
                               .onChanged = [this](const QVariant& value) { chooseFilter(value.toString()); }});
     if (!_list) {
-        _listStack->setCurrentWidget(_listLoading);
+        _page.showLoading();
         return;
     }
     if (_list->items.isEmpty()) {
-        _noCases->setText(b.noCases());
-        _listStack->setCurrentWidget(_noCases);
+        _page.showEmpty(b.noCases());
         _rows->setRows({});
         return;
     }
@@ -302,37 +281,27 @@ void ReviewCasesTab::_fillList() {
     for (const ReviewCaseItem& item : _list->items)
         rows.push_back(reviewCaseRow(item, _selected == item.id, strings, clock));
     _rows->setRows(std::move(rows));
-    _listStack->setCurrentIndex(2);
+    _page.showRows();
 }
 
 void ReviewCasesTab::_placeCard() {
+    _page.holdDetail(_selected.has_value(), Strings::of(this).bonus().inWork());
     if (!_selected) {
-        if (_masterDetail->detail())
-            _masterDetail->setDetail(nullptr);
-        if (_cardView) {
-            tabroDropLater(_cardView);
-            _cardView = nullptr;
-        }
+        dropHeldCard(_cardView);
         return;
     }
-    if (_masterDetail->detail() != _cardHost)
-        _masterDetail->setDetail(_cardHost, Strings::of(this).bonus().inWork());
     // The same case again (an action's answer): the card stays where it was scrolled to.
     std::optional<int> scrolled;
-    if (_cardView) {
-        if (_card && _cardView->record().id == _card->id)
-            scrolled = _cardView->scrolled();
-        tabroDropLater(_cardView);
-        _cardView = nullptr;
-    }
+    if (_cardView && _card && _cardView->record().id == _card->id)
+        scrolled = _cardView->scrolled();
+    dropHeldCard(_cardView);
     if (!_card) {
-        _cardHost->setCurrentIndex(0);
+        _page.showCardLoading();
         return;
     }
     _cardView = new ReviewCaseCard(*_card, _fields, zoneOf(controller()),
                                    [this](ReviewCaseRequest request) { runAction(std::move(request)); });
-    _cardColumn->addWidget(_cardView);
-    _cardHost->setCurrentWidget(_cardFrame);
+    _page.putCard(_cardView);
     if (scrolled)
         _cardView->scrollTo(*scrolled);
 }
@@ -340,10 +309,7 @@ void ReviewCasesTab::_placeCard() {
 void ReviewCasesTab::retranslate() {
     const Strings& strings = Strings::of(this);
     const BonusTexts& b = strings.bonus();
-    _masterDetail->setBackLabel(TabroStrings::of(this).back());
-    _masterDetail->setDetailCaption(b.inWork());
-    if (_placeholder)
-        _placeholder->setTexts(b.pickCase(), b.pickCaseText());
+    _page.retranslate(this, b.inWork(), b.pickCase(), b.pickCaseText());
     // The open card re-words itself and keeps what is typed in it.
     _fillList();
 }

@@ -5,6 +5,7 @@
 
 #include "state/reviews_api.h"
 #include "ui/app_screen.h"
+#include "ui/common/master_list_parts.h"
 #include "ui/ratings/review_case_card.h"
 #include "widgets/painted_list.h"
 
@@ -17,14 +18,8 @@
 #include <vector>
 
 class AppLifecycle;
-class CardPlaceholder;
-class PageLoading;
 class PollWhileShown;
-class QLabel;
-class QStackedWidget;
-class QVBoxLayout;
 class Strings;
-class TabroMasterDetail;
 class TabroSegmented;
 
 // A case as a painted row, its texts made once per load and language.
@@ -62,9 +57,8 @@ struct ReviewCasesPoll {
 class ReviewCasesTab : public AppScreen {
     Q_OBJECT
 public:
-    ReviewCasesTab(BusinessController& controller, std::optional<QString> focusCaseId, QWidget* parent = nullptr,
-                   ReviewCasesPoll poll = {});
-    ~ReviewCasesTab() override;
+    ReviewCasesTab(BusinessController& controller, std::optional<QString> focusCaseId,
+                   QWidget* parent = nullptr, ReviewCasesPoll poll = {});
 
     const QString& filter() const { return _filter; }
     const std::optional<ReviewCaseList>& list() const { return _list; }
@@ -102,16 +96,8 @@ private:
 
     TabroLabelStyles _styles;
     PollWhileShown* _poll = nullptr;
-    QWidget* _listPane = nullptr;
     TabroSegmented* _filterChoice = nullptr;
-    QStackedWidget* _listStack = nullptr;
-    PageLoading* _listLoading = nullptr;
-    QLabel* _noCases = nullptr;
     ReviewCaseRows* _rows = nullptr;
-    QPointer<QStackedWidget> _cardHost;
-    QWidget* _cardFrame = nullptr;
-    QVBoxLayout* _cardColumn = nullptr;
     QPointer<ReviewCaseCard> _cardView;
-    QPointer<CardPlaceholder> _placeholder;
-    TabroMasterDetail* _masterDetail = nullptr;
+    MasterListPage _page;
 };

@@ -17,10 +17,7 @@
 #include "widgets/controls.h"
 #include "widgets/master_detail.h"
 
-#include <QFrame>
 #include <QLabel>
-#include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,20 +36,6 @@ QCoro::Task<std::optional<QList<QJsonObject>>> quietCatalogue(BusinessController
     } catch (...) {
         co_return std::nullopt;
     }
-}
-
-QLabel* mutedLine(const QString& key, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(key);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setContentsMargins(16, 24, 16, 24);
-    return label;
-}
-
-TabroStandardRow standardRow(const RoleListRow& row) {
-    return {.title = row.title, .subtitle = row.subtitle, .chip = row.chip, .selected = row.selected};
 }
 
 } // namespace
@@ -74,71 +57,49 @@ RoleListRow roleListRow(const RoleRecord& role, const Strings& root, bool select
 // ---- the painted rows
 
 RoleRows::RoleRows(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroKeyedRows<RoleListRow>(std::move(onTap), parent) {
+    : ListChoiceRows(std::move(onTap), parent) {
     setObjectName(QStringLiteral("roleRows"));
-}
-
-QString RoleRows::measureKey(int index) const {
-    const Row& row = _rows[index];
-    return row.title + u'\x1f' + row.subtitle + u'\x1f' + row.chip;
-}
-
-int RoleRows::measureRow(int index, int width) const {
-    return standardRow(_rows[index]).height(width);
-}
-
-void RoleRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    standardRow(_rows[index]).paint(p, box, theme(), state);
-}
-
-QString RoleRows::spokenRow(int index) const {
-    return standardRow(_rows[index]).spoken();
 }
 
 // ---- the page
 
-RolesScreen::RolesScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+RolesScreen::RolesScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent),
+      _choice(this, calls(),
+              {.quietWhenHidden = true,
+               .first =
+                   [this] {
+                       return _roles && !_roles->isEmpty() ? std::optional(_roles->first().id) : std::nullopt;
+                   },
+               .apply = [this] { apply(); }}) {
     setObjectName(QStringLiteral("rolesScreen"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
 
-    _master = new QWidget(this);
-    auto* column = new QVBoxLayout(_master);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    _intro = new QLabel(_master);
-    _intro->setWordWrap(true);
-    _intro->setTextFormat(Qt::PlainText);
-    column->addWidget(_intro);
-    _newRole = new TabroButton(
-        {.glyph = TabroIcon::named(u"add"), .kind = TabroButtonKind::secondary, .key = QStringLiteral("newRole")},
-        _master);
-    column->addWidget(_newRole, 0, Qt::AlignLeft);
-    column->addWidget(new TabroDivider(Qt::Horizontal, _master));
-
-    _list = new QScrollArea(_master);
-    _list->setObjectName(QStringLiteral("roles"));
-    _list->setWidgetResizable(true);
-    _list->setFrameShape(QFrame::NoFrame);
-    auto* listBody = new QWidget;
-    auto* listBox = new QVBoxLayout(listBody);
-    listBox->setContentsMargins(0, 0, 0, 0);
-    listBox->setSpacing(0);
+    const ListCardColumn column =
+        makeListCardColumn(this, u"roles"_s, [this](QWidget* master, QVBoxLayout* head) {
+            _newRole = new TabroButton({.glyph = TabroIcon::named(u"add"),
+                                        .kind = TabroButtonKind::secondary,
+                                        .key = QStringLiteral("newRole")},
+                                       master);
+            head->addWidget(_newRole, 0, Qt::AlignLeft);
+        });
+    _master = column.master;
+    _intro = column.intro;
+    _list = column.list;
     // While no list is shown it also takes a failed load, with its retry.
-    _progress = new PageLoading(this, nullptr, listBody);
+    _progress = new PageLoading(this, nullptr, column.listBody);
     _progress->setObjectName(QStringLiteral("rolesLoading"));
-    listBox->addWidget(_progress);
-    _empty = mutedLine(QStringLiteral("rolesEmpty"), listBody);
-    listBox->addWidget(_empty);
+    column.add(_progress);
+    _empty = mutedListLine(QStringLiteral("rolesEmpty"), column.listBody);
+    column.add(_empty);
     // The row of a role not saved yet; tapping it does nothing.
-    _newRow = new TabroMasterRow({.selected = true, .onTap = [] {}}, listBody);
+    _newRow = new TabroMasterRow({.selected = true, .onTap = [] {}}, column.listBody);
     _newRow->setObjectName(QStringLiteral("role-new"));
-    listBox->addWidget(_newRow);
-    _rows = new RoleRows([this](const QString& id) { spawn(_select(id, false), u"role"_s); }, listBody);
-    listBox->addWidget(_rows);
-    listBox->addStretch(1);
-    _list->setWidget(listBody);
-    column->addWidget(_list, 1);
+    column.add(_newRow);
+    _rows =
+        new RoleRows([this](const QString& id) { spawn(_select(id, false), u"role"_s); }, column.listBody);
+    column.add(_rows);
 
     const RolesTexts& t = Strings::of(this).roles();
     const ListCardPage page =
@@ -155,8 +116,6 @@ RolesScreen::RolesScreen(BusinessController& controller, QWidget* parent) : AppS
     // In place of the pull gesture: F5 reads the list again.
     addRefreshKey(this, [this] { spawn(_load(), u"roles"_s); })->setObjectName(u"rolesRefresh"_s);
 
-    // Leaving the page while the card holds edits asks the same question as another selection.
-    _leave = new CardLeaveGuard(this, [this] { return _dirty; });
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"roles"_s); });
 
     retranslate();
@@ -164,9 +123,7 @@ RolesScreen::RolesScreen(BusinessController& controller, QWidget* parent) : AppS
     spawn(_load(), u"roles"_s);
 }
 
-RolesScreen::~RolesScreen() {
-    _leave->disarm();
-}
+RolesScreen::~RolesScreen() = default;
 
 QCoro::Task<void> RolesScreen::load() {
     return _load();
@@ -191,8 +148,8 @@ QCoro::Task<void> RolesScreen::_loading(TabroCallTicket& ticket) {
         co_return;
     _catalogue = PermissionEntry::listOf(*catalogue);
     // A card built before the catalogue came takes it and keeps what the user did.
-    if (_card)
-        _card->setCatalogue(_catalogue);
+    if (RoleCard* shown = card())
+        shown->setCatalogue(_catalogue);
     apply();
 }
 
@@ -204,34 +161,8 @@ std::optional<RoleRecord> RolesScreen::_role(const QString& id) const {
     return std::nullopt;
 }
 
-QCoro::Task<void> RolesScreen::_select(std::optional<QString> id, bool creating) {
-    return calls().runAwaited(u"select"_s, [this, id, creating](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        if (_dirty && isVisible()) {
-            auto discardCall = _leave->ask();
-            const bool discard = co_await ticket.step(discardCall);
-            if (!discard)
-                co_return;
-        }
-        _setDirty(false);
-        _selected = creating ? std::nullopt : id;
-        _creating = creating;
-        ++_generation;
-        apply();
-    });
-}
-
-void RolesScreen::_setDirty(bool dirty) {
-    if (dirty == _dirty)
-        return;
-    _dirty = dirty;
-    if (dirty)
-        _leave->arm();
-    else
-        _leave->disarm();
-}
-
 void RolesScreen::_saved(const RoleRecord& role) {
-    _setDirty(false);
+    _choice.setDirty(false);
     const QString id = role.id;
     calls().run(u"afterSave"_s, [this, role, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
@@ -250,9 +181,7 @@ void RolesScreen::_saved(const RoleRecord& role) {
                 patched.append(role);
             _roles = patched;
         }
-        _creating = false;
-        _selected = id;
-        ++_generation;
+        _choice.chooseSaved(id);
         apply();
     });
 }
@@ -279,23 +208,7 @@ void RolesScreen::restyle() {
 
 void RolesScreen::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
-    _autoSelect();
-}
-
-void RolesScreen::_autoSelect() {
-    if (_autoSelected || !_roles || _roles->isEmpty() || _selected || _creating ||
-        !TabroMasterDetail::sideBySide(this, width()))
-        return;
-    _autoSelected = true;
-    const QString first = _roles->first().id;
-    // After the frame, and only while still nothing is chosen.
-    QTimer::singleShot(0, this, [this, first] {
-        if (_selected || _creating || !isVisible())
-            return;
-        _selected = first;
-        ++_generation;
-        apply();
-    });
+    _choice.autoSelect(_roles && !_roles->isEmpty());
 }
 
 void RolesScreen::apply() {
@@ -305,36 +218,25 @@ void RolesScreen::apply() {
                                : std::function<void()>());
     _rebuildRows();
     _placeCard();
-    _autoSelect();
+    _choice.autoSelect(_roles && !_roles->isEmpty());
 }
 
 void RolesScreen::_rebuildRows() {
     const Strings& s = Strings::of(this);
     _progress->setVisible(!_roles);
     _empty->setVisible(_roles && _roles->isEmpty());
-    _newRow->setVisible(_roles && _creating);
+    _newRow->setVisible(_roles && _choice.creating());
     QList<RoleRows::Row> rows;
     if (_roles)
         for (const RoleRecord& role : *_roles)
-            rows.append(roleListRow(role, s, !_creating && _selected == role.id));
+            rows.append(roleListRow(role, s, _choice.chosen(role.id)));
     _rows->setVisible(!rows.isEmpty());
     _rows->setRows(std::move(rows));
 }
 
 void RolesScreen::_placeCard() {
-    const std::optional<RoleRecord> role = _creating || !_selected ? std::optional<RoleRecord>{} : _role(*_selected);
-    if (!_creating && !role) {
-        if (_card) {
-            _body->setDetail(nullptr);
-            _card->deleteLater();
-            _card = nullptr;
-            _cardKey.clear();
-        }
-        return;
-    }
-    const QString key = u"role-"_s + QString::number(_generation);
-    if (_card && key == _cardKey)
-        return;
+    const std::optional<RoleRecord> role =
+        _choice.creating() || !_choice.selected() ? std::optional<RoleRecord>{} : _role(*_choice.selected());
     // A replaced card lives on, detached, until it is deleted: its callbacks look for the page.
     const QPointer<RolesScreen> page(this);
     RoleCardParams params{.role = role,
@@ -342,22 +244,13 @@ void RolesScreen::_placeCard() {
                           .onDirty =
                               [page](bool dirty) {
                                   if (page)
-                                      page->_setDirty(dirty);
+                                      page->_choice.setDirty(dirty);
                               },
                           .onSaved =
                               [page](RoleRecord saved) {
                                   if (page)
                                       page->_saved(saved);
                               }};
-    const PageScope* scope = PageScope::maybeOf(this);
-    const QString title = Strings::of(this).roles().tab();
-    const QString caption =
-        scope && !scope->data().title.isEmpty() ? scope->data().title + QStringLiteral(" · ") + title : title;
-    RoleCard* old = _card;
-    _card = new RoleCard(controller(), std::move(params));
-    _card->setObjectName(key);
-    _cardKey = key;
-    _body->setDetail(_card, caption);
-    if (old)
-        old->deleteLater();
+    _choice.placeCard(_body, role.has_value(), u"role-"_s, Strings::of(this).roles().tab(),
+                      [&] { return new RoleCard(controller(), std::move(params)); });
 }

@@ -5,9 +5,8 @@
 
 #include "state/roles_api.h"
 #include "ui/app_screen.h"
-#include "ui/common/leave_guard.h"
+#include "ui/common/list_choice.h"
 #include "ui/roles/role_card.h"
-#include "widgets/painted_list.h"
 
 #include <QList>
 #include <QPointer>
@@ -26,29 +25,13 @@ class TabroButton;
 class TabroMasterDetail;
 class TabroMasterRow;
 
-struct RoleListRow {
-    // "role-" and the id.
-    QString key;
-    QString id;
-    QString title;
-    QString subtitle;
-    QString chip;
-    bool selected = false;
-};
+using RoleListRow = ListChoiceRow;
 
-// The roles as one painted widget; only the rows in view are drawn.
-class RoleRows : public TabroKeyedRows<RoleListRow> {
+// The roles as one painted widget.
+class RoleRows : public ListChoiceRows {
     Q_OBJECT
 public:
-    using Row = RoleListRow;
     explicit RoleRows(std::function<void(const QString&)> onTap, QWidget* parent = nullptr);
-
-protected:
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool pressable(int, int cell) const override { return cell < 0; }
 };
 
 // The row of a role: its name, how many hold it and whose it is, and whether it is off.
@@ -65,14 +48,14 @@ public:
     QCoro::Task<void> select(std::optional<QString> id, bool creating = false) {
         return _select(std::move(id), creating);
     }
-    RoleCard* card() const { return _card; }
+    RoleCard* card() const { return qobject_cast<RoleCard*>(_choice.card()); }
     RoleRows* rows() const { return _rows; }
     bool loaded() const { return _roles.has_value(); }
     bool loading() const { return calls().busy(QStringLiteral("load")); }
-    bool dirty() const { return _dirty; }
-    const std::optional<QString>& selected() const { return _selected; }
-    bool creating() const { return _creating; }
-    int generation() const { return _generation; }
+    bool dirty() const { return _choice.dirty(); }
+    const std::optional<QString>& selected() const { return _choice.selected(); }
+    bool creating() const { return _choice.creating(); }
+    int generation() const { return _choice.generation(); }
     const QList<PermissionEntry>& catalogue() const { return _catalogue; }
 
 Q_SIGNALS:
@@ -87,22 +70,17 @@ protected:
 private:
     QCoro::Task<void> _load();
     QCoro::Task<void> _loading(TabroCallTicket& ticket);
-    QCoro::Task<void> _select(std::optional<QString> id, bool creating);
-    void _setDirty(bool dirty);
+    QCoro::Task<void> _select(std::optional<QString> id, bool creating) {
+        return _choice.select(std::move(id), creating);
+    }
     void _saved(const RoleRecord& role);
     void _rebuildRows();
     void _placeCard();
-    void _autoSelect();
     std::optional<RoleRecord> _role(const QString& id) const;
 
     std::optional<QList<RoleRecord>> _roles;
     QList<PermissionEntry> _catalogue;
-    std::optional<QString> _selected;
-    bool _creating = false;
-    bool _dirty = false;
-    bool _autoSelected = false;
-    int _generation = 0;
-    CardLeaveGuard* _leave;
+    ListChoice _choice;
 
     QWidget* _master;
     QLabel* _intro;
@@ -115,6 +93,4 @@ private:
     // Held by the detail pane only while it shows.
     QPointer<QWidget> _placeholder;
     TabroMasterDetail* _body;
-    QPointer<RoleCard> _card;
-    QString _cardKey;
 };

@@ -1,0 +1,141 @@
+#include "ui/common/list_choice.h"
+
+#include "async/awaiters.h"
+#include "async/screen_calls.h"
+#include "ui/common/leave_guard.h"
+#include "ui/common/list_card_page.h"
+#include "widgets/master_detail.h"
+
+#include <QPainter>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+ListChoice::ListChoice(QWidget* page, TabroScreenCalls& calls, Params params)
+    : _page(page), _calls(calls), _params(std::move(params)),
+      // Leaving the page while the card holds edits asks the same question as another choice.
+      _leave(new CardLeaveGuard(page, [this] { return _dirty; })) {}
+
+ListChoice::~ListChoice() {
+    _leave->disarm();
+}
+
+QCoro::Task<void> ListChoice::select(std::optional<QString> id, bool creating) {
+    if (_params.keepSameChoice && !creating && !_creating && id && id == _selected)
+        return doneTask();
+    return _calls.runAwaited(u"select"_s, [this, id, creating](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        if (_dirty && !(_params.quietWhenHidden && !_page->isVisible())) {
+            auto discardCall = _leave->ask();
+            const bool discard = co_await ticket.step(discardCall);
+            if (!discard)
+                co_return;
+        }
+        setDirty(false);
+        _selected = creating ? std::nullopt : id;
+        _creating = creating;
+        ++_generation;
+        _params.apply();
+    });
+}
+
+void ListChoice::setDirty(bool dirty) {
+    if (dirty == _dirty)
+        return;
+    _dirty = dirty;
+    if (dirty)
+        _leave->arm();
+    else
+        _leave->disarm();
+}
+
+void ListChoice::chooseSaved(const QString& id) {
+    _creating = false;
+    _selected = id;
+    ++_generation;
+}
+
+void ListChoice::autoSelect(bool any) {
+    if (_autoSelected || !any || _selected || _creating ||
+        !TabroMasterDetail::sideBySide(_page, _page->width()))
+        return;
+    _autoSelected = true;
+    const std::optional<QString> first = _params.first();
+    if (!first)
+        return;
+    // After the frame, and only while still nothing is chosen.
+    QTimer::singleShot(0, _page, [this, id = *first] {
+        if (_selected || _creating || (_params.quietWhenHidden && !_page->isVisible()))
+            return;
+        _selected = id;
+        ++_generation;
+        _params.apply();
+    });
+}
+
+bool ListChoice::placeCard(TabroMasterDetail* frame, bool found, const QString& prefix,
+                           const QString& listName, const std::function<QWidget*()>& make) {
+    if (!_creating && !found) {
+        dropCard(frame, _card);
+        _cardKey.clear();
+        return false;
+    }
+    const QString key = prefix + QString::number(_generation);
+    if (_card && key == _cardKey)
+        return true;
+    QWidget* old = _card;
+    _card = make();
+    _card->setObjectName(key);
+    _cardKey = key;
+    frame->setDetail(_card, cardCaption(_page, listName));
+    if (old)
+        old->deleteLater();
+    return false;
+}
+
+// ---- the painted rows
+
+namespace {
+TabroStandardRow standardRow(const ListChoiceRow& row) {
+    return {.title = row.title,
+            .subtitle = row.subtitle,
+            .chip = row.chip,
+            .chipTone = row.tone,
+            .selected = row.selected};
+}
+} // namespace
+
+QString ListChoiceRows::measureKey(int index) const {
+    const Row& row = _rows[index];
+    return (row.heading ? u"h\x1f"_s : u"r\x1f"_s) + row.title + u'\x1f' + row.subtitle + u'\x1f' + row.chip;
+}
+
+int ListChoiceRows::measureRow(int index, int width) const {
+    const Row& row = _rows[index];
+    if (row.heading)
+        return QFontMetrics(headingFont()).height() + 20;
+    return standardRow(row).height(width);
+}
+
+QFont ListChoiceRows::headingFont() const {
+    QFont font = this->font();
+    font.setPixelSize(13);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+void ListChoiceRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& t = theme();
+    const Row& row = _rows[index];
+    if (row.heading) {
+        p.fillRect(box, palette().window());
+        p.setFont(headingFont());
+        p.setPen(t.neutrals.text);
+        p.drawText(box.adjusted(12, 12, -12, -4), Qt::AlignLeft | Qt::AlignVCenter, row.title);
+        return;
+    }
+    standardRow(row).paint(p, box, t, state);
+}
+
+QString ListChoiceRows::spokenRow(int index) const {
+    return standardRow(_rows[index]).spoken();
+}
