@@ -10,6 +10,7 @@
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QTimerEvent>
 
 #include <cstring>
@@ -147,8 +148,21 @@ public:
 
 protected:
     void timerEvent(QTimerEvent* event) override {
-        if (event->timerId() != _clock.timerId() && event->timerId() != _total.timerId())
+        if (event->timerId() == _clock.timerId() && _answer.headSeen) {
+            // The head's limit, left running when the head came (headCame): the body's limit
+            // counts from the head.
+            if (!_request.bodyLimit) {
+                _clock.stop();
+                return;
+            }
+            const qint64 left = _request.bodyLimit->count() - _sinceHead.elapsed();
+            if (left > 0) {
+                _clock.start(int(left), this);
+                return;
+            }
+        } else if (event->timerId() != _clock.timerId() && event->timerId() != _total.timerId()) {
             return QObject::timerEvent(event);
+        }
         _clock.stop();
         _total.stop();
         _answer.timedOut = true;
@@ -202,9 +216,15 @@ private:
         }
         if (!_answer.headSeen) {
             _answer.headSeen = true;
-            _clock.stop();
-            if (_request.bodyLimit)
-                _clock.start(int(_request.bodyLimit->count()), this);
+            // The head's timer is left running where it ends before the body's limit would
+            // (mostly it does: the limits are alike), and its firing starts the rest of that
+            // limit: a timer's stop and start at every answer's head cost more than that.
+            _sinceHead.start();
+            if (!_clock.isActive() || (_request.bodyLimit && *_request.headLimit > *_request.bodyLimit)) {
+                _clock.stop();
+                if (_request.bodyLimit)
+                    _clock.start(int(_request.bodyLimit->count()), this);
+            }
         }
     }
 
@@ -274,6 +294,7 @@ private:
     std::function<void(TabroHttpAnswer)> _done;
     TabroHttpAnswer _answer;
     QBasicTimer _clock; // the head's limit, then the body's
+    QElapsedTimer _sinceHead;
     QBasicTimer _total;
     qint64 _readLimit = kTabroReadChunk;
     bool _stopped = false;
@@ -291,10 +312,14 @@ public:
 
     void send(TabroHttpRequest request, std::function<void(TabroHttpAnswer)> done) override {
         QNetworkRequest outgoing(request.url);
-        outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                              request.followRedirect  ? QNetworkRequest::UserVerifiedRedirectPolicy
-                              : request.safeRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                                      : QNetworkRequest::ManualRedirectPolicy);
+        const QNetworkRequest::RedirectPolicy redirects =
+            request.followRedirect  ? QNetworkRequest::UserVerifiedRedirectPolicy
+            : request.safeRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                    : QNetworkRequest::ManualRedirectPolicy;
+        // Not set where the manager's own policy says the same: the attribute is a map entry
+        // that the library makes, copies and looks up for every request.
+        if (redirects != _manager->redirectPolicy())
+            outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, redirects);
         if (request.idleLimit)
             outgoing.setTransferTimeout(int(request.idleLimit->count()));
         if (!request.trustedCertificates.isEmpty()) {

@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <utility>
+
 namespace {
 // A file name part for a journal: what is plain in the name, and a digest that keeps names
 // apart that read the same (a user id from the server never becomes a path unchecked).
@@ -67,6 +69,23 @@ std::shared_ptr<StoreJournal> SettingsStore::journal(QString name, QString,
 // comes from QSettings' own view of the file: it reads and writes a private copy of the bytes
 // just read under the lock, and the written copy replaces the file.
 struct PrefsStore::Core {
+    // The lock while one read or change runs. The lock file stays open between them: the run
+    // reads and changes under it many times (several before the first frame), and opening
+    // it anew for each cost more than the take.
+    class Held {
+    public:
+        explicit Held(StoreLock* lock) : _lock(lock) {}
+        Held(Held&& other) noexcept : _lock(std::exchange(other._lock, nullptr)) {}
+        Held& operator=(Held&&) = delete;
+        ~Held() {
+            if (_lock)
+                _lock->unlock();
+        }
+
+    private:
+        StoreLock* _lock;
+    };
+
     QString file;
     bool isFile = true; // false: the Windows registry (or macOS's own preferences)
     QString sideBase;   // the lock and the journals are named after it
@@ -76,9 +95,10 @@ struct PrefsStore::Core {
     bool seen = false;
     QByteArray seenBytes;
     QHash<QString, QString> seenValues;
+    std::unique_ptr<StoreLock> lock; // made at the first take
 
-    QCoro::Task<std::unique_ptr<StoreLock>> hold();
-    std::unique_ptr<StoreLock> holdNow();
+    QCoro::Task<Held> hold();
+    Held holdNow();
     // The rest run with the lock held.
     void tidyOnce();
     QHash<QString, QString> values();
@@ -86,17 +106,21 @@ struct PrefsStore::Core {
     void put(const QString& key, const std::optional<QString>& value);
 };
 
-QCoro::Task<std::unique_ptr<StoreLock>> PrefsStore::Core::hold() {
-    auto held = std::make_unique<StoreLock>(lockPath);
-    auto locking = held->lock(patience);
+QCoro::Task<PrefsStore::Core::Held> PrefsStore::Core::hold() {
+    if (!lock)
+        lock = std::make_unique<StoreLock>(lockPath);
+    auto locking = lock->lock(patience);
     co_await std::move(locking);
+    Held held(lock.get());
     tidyOnce();
     co_return held;
 }
 
-std::unique_ptr<StoreLock> PrefsStore::Core::holdNow() {
-    auto held = std::make_unique<StoreLock>(lockPath);
-    held->lockNow(patience);
+PrefsStore::Core::Held PrefsStore::Core::holdNow() {
+    if (!lock)
+        lock = std::make_unique<StoreLock>(lockPath);
+    lock->lockNow(patience);
+    Held held(lock.get());
     tidyOnce();
     return held;
 }
@@ -230,21 +254,21 @@ std::optional<QString> PrefsStore::updateNow(const QString& key, const Change& c
 QCoro::Task<std::optional<QString>> PrefsStore::read(QString key) {
     const std::shared_ptr<Core> core = _core;
     auto holding = core->hold();
-    const std::unique_ptr<StoreLock> held = co_await std::move(holding);
+    const Core::Held held = co_await std::move(holding);
     co_return core->value(key);
 }
 
 QCoro::Task<void> PrefsStore::write(QString key, std::optional<QString> value) {
     const std::shared_ptr<Core> core = _core;
     auto holding = core->hold();
-    const std::unique_ptr<StoreLock> held = co_await std::move(holding);
+    const Core::Held held = co_await std::move(holding);
     core->put(key, value);
 }
 
 QCoro::Task<std::optional<QString>> PrefsStore::update(QString key, Change change) {
     const std::shared_ptr<Core> core = _core;
     auto holding = core->hold();
-    const std::unique_ptr<StoreLock> held = co_await std::move(holding);
+    const Core::Held held = co_await std::move(holding);
     std::optional<QString> next = change(core->value(key));
     core->put(key, next);
     co_return next;

@@ -325,12 +325,15 @@ private Q_SLOTS:
         server.on("GET", base + "/slow-head", FakeResponse::json(big).delayHead(1500));
         server.on("GET", base + "/slow-body", FakeResponse::json(big).delayHead(200).stallBody(1500));
         server.on("GET", base + "/in-time", FakeResponse::json(big).delayHead(200).stallBody(200));
+        server.on("GET", base + "/archive", FakeResponse::json(big).delayHead(300).stallBody(250));
         CoreApi api(server.url(base));
         api.setTimeouts(400ms, 400ms);
         QVERIFY(failureOf<OfflineException>(api.get("/slow-head")).cause.contains("waiting"));
         QVERIFY(failureOf<OfflineException>(api.get("/slow-body")).cause.contains("reading"));
         // Each wait has its own limit: 200 ms + 200 ms stays within both.
         QCOMPARE(awaitTask(api.get("/in-time")).toObject(), big);
+        // A download is cut only when it stops coming: its body may run past the head's limit.
+        QCOMPARE(QJsonDocument::fromJson(awaitTask(api.download("/archive"))).object(), big);
         QCOMPARE(api.link(), TabroLink::online);
     }
 };

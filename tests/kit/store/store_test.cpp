@@ -378,6 +378,29 @@ private Q_SLOTS:
         QCOMPARE(fileValue(ini, "language"), std::optional<QString>("kk"));
     }
 
+    // Changes of one store that wait together for another instance each land, and the lock is
+    // free for the other instance again once they are done.
+    void changesWaitingTogetherEachLand() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("prefs.ini");
+        PrefsStore store(ini);
+        StoreLock other(ini + ".update.lock");
+        QVERIFY(other.tryLock());
+        const TabroSharedTask<void> writing(store.write("language", "kk"));
+        const TabroSharedTask<std::optional<QString>> updating(store.update(
+            "theme", [](const std::optional<QString>&) { return std::optional<QString>("dark"); }));
+        other.unlock();
+        QTRY_VERIFY(writing.isDone() && updating.isDone());
+        writing.result();
+        QCOMPARE(updating.result(), std::optional<QString>("dark"));
+        QCOMPARE(fileValue(ini, "language"), std::optional<QString>("kk"));
+        QCOMPARE(fileValue(ini, "theme"), std::optional<QString>("dark"));
+        QVERIFY(other.tryLock());
+        other.unlock();
+        QCOMPARE(store.readNow("language"), std::optional<QString>("kk"));
+        QVERIFY(other.tryLock());
+    }
+
 #ifndef Q_OS_WIN
     // The lock file names its present holder only, whatever a holder before it wrote there.
     void theLockFileNamesItsHolder() {
