@@ -143,7 +143,7 @@ void BM_Turnover(benchmark::State& state) {
         tab.show();
         QCoreApplication::processEvents();
         auto start = std::chrono::steady_clock::now();
-        tab._show(answer);
+        tab._show(StockTurnover::fromJson(answer));
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         benchPaintFrame(scrollOf(&tab));
@@ -224,7 +224,7 @@ void BM_ItemCard(benchmark::State& state) {
         card.show();
         QCoreApplication::processEvents();
         auto start = std::chrono::steady_clock::now();
-        card._show(answer);
+        card._show(ItemCardReport::fromJson(answer));
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         benchPaintFrame(scrollOf(&card));

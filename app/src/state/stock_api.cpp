@@ -767,8 +767,8 @@ QCoro::Task<StockMovementPage> StockApi::itemMovements(QString warehouseId, QStr
     }));
 }
 
-QCoro::Task<QJsonObject> StockApi::kindMovements(QString itemId, QString kind, StockReportScope scope) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockMovementPage> StockApi::kindMovements(QString itemId, QString kind, StockReportScope scope) {
+    return answerRecord<StockMovementPage>(_object([=, &c = _c]() {
         ApiQuery query;
         addWhenGiven(query, u"warehouseId"_s, scope.warehouseId);
         addWhenGiven(query, u"restaurantId"_s, scope.branchId);
@@ -778,7 +778,7 @@ QCoro::Task<QJsonObject> StockApi::kindMovements(QString itemId, QString kind, S
         query.append({u"to"_s, utcText(scope.to)});
         query.append({u"limit"_s, u"200"_s});
         return c.api().get(u"/stock/movements"_s, std::move(query));
-    });
+    }));
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::itemsRegister(bool active, std::optional<QString> type) {
@@ -807,8 +807,8 @@ QCoro::Task<StockBalances> StockApi::balancesOf(std::optional<QDateTime> asOf, b
     }));
 }
 
-QCoro::Task<QJsonObject> StockApi::stockTurnover(StockReportScope scope, std::optional<QString> itemType) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockTurnover> StockApi::stockTurnover(StockReportScope scope, std::optional<QString> itemType) {
+    return answerRecord<StockTurnover>(_object([=, &c = _c]() {
         ApiQuery query;
         addWhenGiven(query, u"warehouseId"_s, scope.warehouseId);
         addWhenGiven(query, u"restaurantId"_s, scope.branchId);
@@ -816,11 +816,11 @@ QCoro::Task<QJsonObject> StockApi::stockTurnover(StockReportScope scope, std::op
         query.append({u"to"_s, utcText(scope.to)});
         addWhenGiven(query, u"itemType"_s, itemType);
         return c.api().get(u"/stock/reports/turnover"_s, std::move(query));
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::itemCard(QString itemId, StockReportScope scope) {
-    return _object([=, &c = _c]() {
+QCoro::Task<ItemCardReport> StockApi::itemCard(QString itemId, StockReportScope scope) {
+    return answerRecord<ItemCardReport>(_object([=, &c = _c]() {
         ApiQuery query;
         addWhenGiven(query, u"warehouseId"_s, scope.warehouseId);
         addWhenGiven(query, u"restaurantId"_s, scope.branchId);
@@ -828,7 +828,7 @@ QCoro::Task<QJsonObject> StockApi::itemCard(QString itemId, StockReportScope sco
         query.append({u"from"_s, utcText(scope.from)});
         query.append({u"to"_s, utcText(scope.to)});
         return c.api().get(u"/stock/reports/item-card"_s, std::move(query));
-    });
+    }));
 }
 
 QCoro::Task<QJsonObject> StockApi::stockNegatives(QDateTime from, QString branchId, QDateTime to) {
@@ -950,8 +950,10 @@ QCoro::Task<QList<QJsonObject>> StockApi::supplierReturns(QString warehouseId) {
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::supplierReturn(QString id) {
-    return _object([=, &c = _c]() { return c.api().get(apiPath({u"supplier-returns"_s, id})); });
+QCoro::Task<SupplierReturn> StockApi::supplierReturn(QString id) {
+    return answerRecord<SupplierReturn>(_object([=, &c = _c]() {
+        return c.api().get(apiPath({u"supplier-returns"_s, id}));
+    }));
 }
 
 QCoro::Task<QJsonObject> StockApi::createSupplierReturn(QString operationId, QJsonObject body) {
@@ -960,24 +962,24 @@ QCoro::Task<QJsonObject> StockApi::createSupplierReturn(QString operationId, QJs
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::correctSupplierReturn(QString id, QJsonObject body) {
-    return _object([=, &c = _c]() {
-        return c.api().postOnce(apiPath({u"supplier-returns"_s, id, u"correct"_s}), std::move(body),
+QCoro::Task<SupplierReturn> StockApi::correctSupplierReturn(QString id, SupplierReturnCorrection correction) {
+    return answerRecord<SupplierReturn>(_object([=, &c = _c]() {
+        return c.api().postOnce(apiPath({u"supplier-returns"_s, id, u"correct"_s}), correction.toJson(),
                                 u"return-correct:"_s + id);
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::cancelSupplierReturn(QString id, QString reason) {
-    return _object([=, &c = _c]() {
+QCoro::Task<SupplierReturn> StockApi::cancelSupplierReturn(QString id, QString reason) {
+    return answerRecord<SupplierReturn>(_object([=, &c = _c]() {
         return c.api().post(apiPath({u"supplier-returns"_s, id, u"cancel"_s}), reasonBody(reason));
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::postSupplierReturn(QString id) {
-    return _object([=, &c = _c]() {
+QCoro::Task<SupplierReturn> StockApi::postSupplierReturn(QString id) {
+    return answerRecord<SupplierReturn>(_object([=, &c = _c]() {
         return c.api().postOnce(apiPath({u"supplier-returns"_s, id, u"post"_s}), QJsonObject(),
                                 u"return-post:"_s + id);
-    });
+    }));
 }
 
 QCoro::Task<QJsonObject> StockApi::createSupplier(QString operationId, QString name, QJsonObject extra) {

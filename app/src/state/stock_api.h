@@ -19,6 +19,8 @@
 #include "state/stock_balance_records.h"
 #include "state/stock_document_record.h"
 #include "state/stock_movement_records.h"
+#include "state/stock_report_records.h"
+#include "state/supplier_return_record.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -209,13 +211,14 @@ public:
     // Movements, balances and reports; moments go as UTC.
     QCoro::Task<StockMovementPage> itemMovements(QString warehouseId, QString itemId, int limit,
                                                  MovementsPage page = {});
-    QCoro::Task<QJsonObject> kindMovements(QString itemId, QString kind, StockReportScope scope);
+    QCoro::Task<StockMovementPage> kindMovements(QString itemId, QString kind, StockReportScope scope);
     QCoro::Task<QList<QJsonObject>> itemsRegister(bool active, std::optional<QString> type = std::nullopt);
     QCoro::Task<StockBalances> stockBalances(QString warehouseId, bool includeEmpty);
     QCoro::Task<StockBalances> balancesOf(std::optional<QDateTime> asOf, bool includeEmpty,
                                           QString warehouseId);
-    QCoro::Task<QJsonObject> stockTurnover(StockReportScope scope, std::optional<QString> itemType = std::nullopt);
-    QCoro::Task<QJsonObject> itemCard(QString itemId, StockReportScope scope);
+    QCoro::Task<StockTurnover> stockTurnover(StockReportScope scope,
+                                             std::optional<QString> itemType = std::nullopt);
+    QCoro::Task<ItemCardReport> itemCard(QString itemId, StockReportScope scope);
     QCoro::Task<QJsonObject> stockNegatives(QDateTime from, QString branchId, QDateTime to);
     QCoro::Task<QList<QJsonObject>> unusedItems();
 
@@ -234,11 +237,11 @@ public:
 
     // Supplier returns, suppliers and goods receipts.
     QCoro::Task<QList<QJsonObject>> supplierReturns(QString warehouseId);
-    QCoro::Task<QJsonObject> supplierReturn(QString id);
+    QCoro::Task<SupplierReturn> supplierReturn(QString id);
     QCoro::Task<QJsonObject> createSupplierReturn(QString operationId, QJsonObject body);
-    QCoro::Task<QJsonObject> correctSupplierReturn(QString id, QJsonObject body);
-    QCoro::Task<QJsonObject> cancelSupplierReturn(QString id, QString reason);
-    QCoro::Task<QJsonObject> postSupplierReturn(QString id);
+    QCoro::Task<SupplierReturn> correctSupplierReturn(QString id, SupplierReturnCorrection correction);
+    QCoro::Task<SupplierReturn> cancelSupplierReturn(QString id, QString reason);
+    QCoro::Task<SupplierReturn> postSupplierReturn(QString id);
     // Exactly once per creation form: operationId is the form's own, renewed once it created one.
     QCoro::Task<QJsonObject> createSupplier(QString operationId, QString name, QJsonObject extra = {});
     // The active suppliers' names; empty, without asking, for a user who buys nothing.

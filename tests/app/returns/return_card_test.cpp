@@ -66,7 +66,7 @@ private Q_SLOTS:
         QFETCH(QStringList, buttons);
         Returns r(rights);
         r.openLoaded(supplierReturn);
-        QCOMPARE(actsText(returnActs(r.card, r.c(), supplierReturn)), acts);
+        QCOMPARE(actsText(returnActs(r.card, r.c(), SupplierReturn::fromJson(supplierReturn))), acts);
         QTRY_COMPARE(r.buttons(), buttons);
     }
 
@@ -152,7 +152,7 @@ private Q_SLOTS:
         for (const FakeRequest& attempt : sent)
             QCOMPARE(attempt.header("Idempotency-Key"), sent.at(0).header("Idempotency-Key"));
         QCOMPARE(sent.last().json(), QJsonValue(QJsonObject{}));
-        QTRY_COMPARE(r.card->shownReturn()->value("status").toString(), u"POSTED"_s);
+        QTRY_COMPARE(r.card->shownReturn()->status, u"POSTED"_s);
         QTRY_COMPARE(r.message(), u"Возврат проведён"_s);
         QTRY_COMPARE(r.buttons(), (QStringList{"returnDocument", "fixReturn"}));
     }
@@ -166,7 +166,7 @@ private Q_SLOTS:
         r.pressButton(u"postReturn"_s);
         QTRY_VERIFY(shownWidget(u"confirmPostReturn"_s));
         press(shownWidget(u"confirmPostReturn"_s));
-        QTRY_COMPARE(r.card->shownReturn()->value("status").toString(), u"POSTED"_s);
+        QTRY_COMPARE(r.card->shownReturn()->status, u"POSTED"_s);
         QTRY_COMPARE(r.message(), Strings::of(r.card).operationRecorded());
         QCOMPARE(MessageArea::of(r.card)->shown()->actionKey, u"newOperation"_s);
         QCOMPARE(r.server().count("GET", kBase + "/supplier-returns/sr1"), 2);
@@ -209,7 +209,7 @@ private Q_SLOTS:
         confirm->face()->click();
         QTRY_COMPARE(r.writes(cancel).size(), 1);
         QCOMPARE(r.writes(cancel).first().json(), QJsonValue(sent));
-        QTRY_COMPARE(r.card->shownReturn()->value("status").toString(), u"CANCELLED"_s);
+        QTRY_COMPARE(r.card->shownReturn()->status, u"CANCELLED"_s);
         QTRY_COMPARE(r.buttons(), QStringList{});
     }
 
@@ -277,7 +277,7 @@ private Q_SLOTS:
         typeInto(shownField(u"fixReason"_s), u"Пересчитали"_s);
         press(shownWidget(u"saveReturnFix"_s));
         QTRY_VERIFY(!shownWidget(u"saveReturnFix"_s));
-        QTRY_VERIFY(r.card->shownReturn()->contains("correctedByReturnId"));
+        QTRY_VERIFY(r.card->shownReturn()->correctedByReturnId.has_value());
         QTRY_COMPARE(r.message(), Strings::of(r.card).operationRecorded());
         QVERIFY(r.opened.isEmpty());
         QTRY_COMPARE(r.buttons(), (QStringList{"correctedReturn", "returnDocument"}));

@@ -219,7 +219,7 @@ QList<Sent> sentTable() {
          {},
          {}},
         {"movements of a kind",
-         obj([](StockApi& s) {
+         call<StockMovementPage>([](StockApi& s) {
              return s.kindMovements("i1", "WRITE_OFF",
                                     {.branchId = QString("r1"), .from = almaty(1, 0), .to = almaty(15, 12)});
          }),
@@ -347,7 +347,7 @@ QList<Sent> sentTable() {
          Obj{{"code", "R1"}, {"name", "Ромашка"}},
          {}},
         {"return cancelled",
-         obj([](StockApi& s) { return s.cancelSupplierReturn("sr1", ""); }),
+         call<SupplierReturn>([](StockApi& s) { return s.cancelSupplierReturn("sr1", ""); }),
          "POST",
          "/supplier-returns/sr1/cancel",
          "",

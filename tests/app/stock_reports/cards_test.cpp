@@ -64,7 +64,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, row);
         QFETCH(QString, text);
         setAppStrings(stringsFor(u"ru"_s));
-        QCOMPARE(ItemCardScreen::_doc(Strings::of().stock(), row), text);
+        QCOMPARE(ItemCardScreen::_doc(Strings::of().stock(), ItemCardMovement::fromJson(row)), text);
     }
 
     void wideTableAndFile() {
@@ -156,7 +156,7 @@ private Q_SLOTS:
             rows.append(extra);
         }
         more.insert("rows", rows);
-        card->_show(more);
+        card->_show(ItemCardReport::fromJson(more));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(card->findChildren<QWidget*>().size(), widgets);
     }
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QTRY_VERIFY(card->card());
         olderAnswer.release();
         QVERIFY(x.answered());
-        QCOMPARE(card->card()->value("rows").toArray().size(), 4);
+        QCOMPARE(card->card()->rows.size(), 4);
     }
 
     void closedMidLoad() {
@@ -202,7 +202,7 @@ private Q_SLOTS:
 
 class KindMovementsTest : public QObject {
     Q_OBJECT
-    static QJsonObject line() { return {{"itemId", "i1"}, {"itemName", "Мука"}, {"baseUnit", "g"}}; }
+    static TurnoverRow line() { return {.itemId = u"i1"_s, .itemName = u"Мука"_s, .baseUnit = u"g"_s}; }
     static StockPeriod march() { return {.preset = u"month"_s, .from = QDate(2025, 3, 1), .to = QDate(2025, 3, 15)}; }
 private Q_SLOTS:
     void rows() {

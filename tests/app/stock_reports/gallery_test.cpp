@@ -79,7 +79,7 @@ private Q_SLOTS:
     }
     void kindMovements_data() { Gallery::rows(); }
     void kindMovements() {
-        const QJsonObject line{{"itemId", "itm-flour"}, {"itemName", "Мука пшеничная"}, {"baseUnit", "g"}};
+        const TurnoverRow line{.itemId = u"itm-flour"_s, .itemName = u"Мука пшеничная"_s, .baseUnit = u"g"_s};
         for (const int width : {1280, 600})
             shootAt(
                 width,

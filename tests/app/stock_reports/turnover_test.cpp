@@ -309,7 +309,7 @@ private Q_SLOTS:
         QTRY_VERIFY(tab->report());
         olderAnswer.release();
         QVERIFY(x.answered());
-        QCOMPARE(tab->report()->value("rows").toArray().size(), 2);
+        QCOMPARE(tab->report()->rows.size(), 2);
         QCOMPARE(tab->period().preset, u"30"_s);
     }
 

@@ -2,14 +2,6 @@
 
 #include "i18n/strings.h"
 
-namespace {
-
-bool present(const QJsonValue& value) {
-    return !value.isNull() && !value.isUndefined();
-}
-
-} // namespace
-
 DocState stockDocState(const StockDocument& document) {
     if (document.deleted)
         return DocState::deleted;
@@ -40,9 +32,13 @@ DocState countStateOf(const QString& status) {
 }
 
 DocState returnState(const QJsonObject& supplierReturn) {
-    if (present(supplierReturn.value(u"correctedByReturnId")))
+    return returnStateOf(SupplierReturn::fromJson(supplierReturn));
+}
+
+DocState returnStateOf(const SupplierReturn& supplierReturn) {
+    if (supplierReturn.correctedByReturnId)
         return DocState::reversed;
-    const QString status = supplierReturn.value(u"status").toString();
+    const QString& status = supplierReturn.status;
     if (status == u"DRAFT")
         return DocState::draft;
     if (status == u"POSTED")

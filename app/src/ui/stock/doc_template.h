@@ -3,6 +3,7 @@
 // the row record of one document in a list.
 
 #include "state/stock_document_record.h"
+#include "state/supplier_return_record.h"
 #include "widgets/components.h"
 
 #include <QDateTime>
@@ -23,6 +24,7 @@ DocState countState(const QJsonObject& count);
 DocState countStateOf(const QString& status);
 // Supplier returns.
 DocState returnState(const QJsonObject& supplierReturn);
+DocState returnStateOf(const SupplierReturn& supplierReturn);
 
 struct DocRowLine {
     QString name;
@@ -42,13 +44,15 @@ struct DocRow {
     std::optional<QString> total;
     QString author;
     DocState state = DocState::draft;
-    // The object a count or a return row stands for.
+    // The object a count row stands for.
     QJsonObject raw;
     std::optional<QList<DocRowLine>> lines;
     // The stock document a row stands for; none for a kept one, a count or a return.
     std::optional<StockDocument> document{};
     // The offline press a kept row stands for.
     std::optional<QString> pressId{};
+    // The supplier return a row stands for.
+    std::optional<SupplierReturn> supplierReturn{};
 
     // The list's own search; the query comes trimmed.
     bool matches(const QString& query) const;

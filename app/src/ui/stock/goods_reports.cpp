@@ -8,18 +8,19 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/record_calls.h"
 #include "state/stock_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/page.h"
+#include "ui/common/retext.h"
+#include "ui/common/windows/floating_windows.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/menu_screen.h"
 #include "ui/reports/report_export.h"
-#include "ui/common/windows/floating_windows.h"
-#include "ui/stock/item_usage_screen.h"
-#include "ui/common/page.h"
-#include "ui/common/retext.h"
 #include "ui/stock/form_choices.h"
+#include "ui/stock/item_usage_screen.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -41,7 +42,7 @@ constexpr int kNameLimit = 120;
 // What the editor holds while it is open; the operation id is made once per opening, so a
 // repeated save after a lost answer makes one reason.
 struct ReasonForm {
-    std::optional<QJsonObject> reason;
+    std::optional<WriteOffReason> reason;
     QString name;
     QString nameKk;
     std::optional<QString> categoryId;
@@ -49,21 +50,15 @@ struct ReasonForm {
     QString operationId;
 };
 
-QJsonObject reasonBody(const ReasonForm& form) {
-    const QString nameKk = form.nameKk.trimmed();
-    QJsonObject body{
-        {u"name"_s, form.name.trimmed()},
-        {u"nameKk"_s, nameKk.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(nameKk)},
-        {u"categoryId"_s, form.categoryId ? QJsonValue(*form.categoryId) : QJsonValue(QJsonValue::Null)}};
-    if (form.reason)
-        body.insert(u"active"_s, form.active);
-    return body;
-}
-
 QCoro::Task<void> saveReason(BusinessController* c, std::shared_ptr<ReasonForm> form) {
-    const QJsonObject body = reasonBody(*form);
+    const QJsonObject body =
+        WriteOffReasonChange{.name = form->name,
+                             .nameKk = form->nameKk,
+                             .categoryId = form->categoryId,
+                             .active = form->reason ? std::optional(form->active) : std::nullopt}
+            .toJson();
     if (form->reason) {
-        auto updateCall = StockApi(*c).updateWriteOffReason(form->reason->value(u"id"_s).toString(), body);
+        auto updateCall = StockApi(*c).updateWriteOffReason(form->reason->id, body);
         co_await std::move(updateCall);
     } else {
         auto createCall = StockApi(*c).createWriteOffReason(form->operationId, body);
@@ -106,14 +101,16 @@ WriteOffReasonsPage::WriteOffReasonsPage(BusinessController& controller, QWidget
 QCoro::Task<void> WriteOffReasonsPage::_load() {
     return calls().runAwaited(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto reasonsCall = guard(this, [c] { return StockApi(*c).writeOffReasons(true); });
-        const std::optional<QList<QJsonObject>> reasons = co_await ticket.step(reasonsCall);
-        QList<QJsonObject> categories;
+        // The document editor takes the reasons as the server lists them: read here.
+        auto reasonsCall =
+            guard(this, [c] { return answerRecords<WriteOffReason>(StockApi(*c).writeOffReasons(true)); });
+        const std::optional<QList<WriteOffReason>> reasons = co_await ticket.step(reasonsCall);
+        QList<MoneyCategory> categories;
         try {
-            auto categoriesCall = FinanceApi(*c).categories();
-            const QList<QJsonObject> all = co_await ticket.step(categoriesCall);
-            for (const QJsonObject& category : all)
-                if (category.value(u"kind"_s).toString() == u"WRITE_OFF"_s)
+            auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
+            const QList<MoneyCategory> all = co_await ticket.step(categoriesCall);
+            for (const MoneyCategory& category : all)
+                if (category.kind == u"WRITE_OFF"_s)
                     categories.append(category);
         } catch (const TabroFlowEnded&) {
             throw;
@@ -175,19 +172,19 @@ void WriteOffReasonsPage::_rebuild() {
     rowsLayout->setContentsMargins(0, 0, 0, 0);
     rowsLayout->setSpacing(0);
     for (qsizetype i = 0; i < _reasons->size(); ++i) {
-        const QJsonObject reason = _reasons->at(i);
+        const WriteOffReason reason = _reasons->at(i);
         TabroChip* chip = nullptr;
-        if (reason.value(u"active"_s) != QJsonValue(true))
+        if (reason.active != true)
             chip = new TabroChip(g.reasonOff(), TabroStatus::neutral);
-        const QString category = reason.value(u"categoryName"_s).toString();
-        const QString title = reason.value(u"title"_s).toString();
+        const QString category = reason.categoryName.value_or(QString());
+        const QString title = reason.title;
         auto* row = new TabroListRow({.title = title,
                                       .subtitle = category.isEmpty() ? g.categoryDefault() : category,
                                       .trailing = chip,
                                       .onTap = [this, reason] { spawn(_edit(reason), u"edit reason"_s); },
                                       .last = i == _reasons->size() - 1},
                                      rows);
-        row->setObjectName(u"reason-"_s + reason.value(u"code"_s).toString());
+        row->setObjectName(u"reason-"_s + reason.code);
         retextOnLanguage(row, [row, chip, goods, title, category] {
             row->setTexts(title, category.isEmpty() ? goods().categoryDefault() : category);
             if (chip)
@@ -202,7 +199,7 @@ void WriteOffReasonsPage::_rebuild() {
     _layout->addWidget(_body);
 }
 
-QCoro::Task<void> WriteOffReasonsPage::_edit(std::optional<QJsonObject> reason) {
+QCoro::Task<void> WriteOffReasonsPage::_edit(std::optional<WriteOffReason> reason) {
     return calls().runAwaited(u"edit"_s, [this, reason](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const GoodsTexts& g = Strings::of(this).goods();
         const GoodsTexts* texts = &g;
@@ -210,13 +207,12 @@ QCoro::Task<void> WriteOffReasonsPage::_edit(std::optional<QJsonObject> reason) 
         form->reason = reason;
         form->operationId = uuidV7();
         if (reason) {
-            form->name = reason->value(u"name"_s).toString();
-            form->nameKk = reason->value(u"nameKk"_s).toString();
-            if (reason->value(u"categoryId"_s).isString())
-                form->categoryId = reason->value(u"categoryId"_s).toString();
-            form->active = reason->value(u"active"_s).toBool(true);
+            form->name = reason->name;
+            form->nameKk = reason->nameKk.value_or(QString());
+            form->categoryId = reason->categoryId;
+            form->active = reason->active.value_or(true);
         }
-        const QList<QJsonObject> categories = _categories;
+        const QList<MoneyCategory> categories = _categories;
         BusinessController* c = &controller();
         auto dialogCall = formDialog(
             this, FormDialogParams{
@@ -230,9 +226,8 @@ QCoro::Task<void> WriteOffReasonsPage::_edit(std::optional<QJsonObject> reason) 
                           if (!categories.isEmpty()) {
                               std::vector<std::pair<QVariant, QString>> options{
                                   {QVariant(QString()), texts->categoryDefault()}};
-                              for (const QJsonObject& category : categories)
-                                  options.push_back({category.value(u"id"_s).toString(),
-                                                     category.value(u"name"_s).toString()});
+                              for (const MoneyCategory& category : categories)
+                                  options.push_back({category.id, category.name});
                               auto* select = followingSelect(
                                   {.value = QVariant(form->categoryId.value_or(QString())),
                                    .options = options,
@@ -262,8 +257,7 @@ QCoro::Task<void> WriteOffReasonsPage::_edit(std::optional<QJsonObject> reason) 
                       .texts =
                           [reason](const Strings& s) {
                               const GoodsTexts& g = s.goods();
-                              return FormDialogTexts{.title = reason ? reason->value(u"name"_s).toString()
-                                                                     : g.newReason(),
+                              return FormDialogTexts{.title = reason ? reason->name : g.newReason(),
                                                      .actionLabel = TabroStrings::of().save()};
                           }});
         const bool saved = co_await ticket.step(dialogCall);
@@ -278,11 +272,12 @@ QCoro::Task<void> WriteOffReasonsPage::_edit(std::optional<QJsonObject> reason) 
 
 namespace {
 
-QCoro::Task<QPair<QList<QJsonObject>, QList<QJsonObject>>> loadUsage(BusinessController* c) {
-    auto itemsCall = StockApi(*c).inventoryItems();
-    QList<QJsonObject> items = co_await std::move(itemsCall);
-    auto unusedCall = StockApi(*c).unusedItems();
-    QList<QJsonObject> unused = co_await std::move(unusedCall);
+// The active items go to other screens as the server lists them: read here.
+QCoro::Task<QPair<QList<InventoryItem>, QList<InventoryItem>>> loadUsage(BusinessController* c) {
+    auto itemsCall = answerRecords<InventoryItem>(StockApi(*c).inventoryItems());
+    QList<InventoryItem> items = co_await std::move(itemsCall);
+    auto unusedCall = answerRecords<InventoryItem>(StockApi(*c).unusedItems());
+    QList<InventoryItem> unused = co_await std::move(unusedCall);
     co_return qMakePair(std::move(items), std::move(unused));
 }
 
@@ -309,12 +304,12 @@ QCoro::Task<void> UsageReportPage::_load() {
     });
 }
 
-QList<QJsonObject> UsageReportPage::matches() const {
-    QList<QJsonObject> out;
+QList<InventoryItem> UsageReportPage::matches() const {
+    QList<InventoryItem> out;
     if (!_items || _query.isEmpty())
         return out;
-    for (const QJsonObject& item : *_items) {
-        if (item.value(u"name"_s).toString().toLower().contains(_query))
+    for (const InventoryItem& item : *_items) {
+        if (item.name.toLower().contains(_query))
             out.append(item);
         if (out.size() == 30)
             break;
@@ -411,18 +406,17 @@ void UsageReportPage::_rebuild() {
         rows->setContentsMargins(0, 0, 0, 0);
         rows->setSpacing(0);
         for (qsizetype i = 0; i < _unused.size(); ++i) {
-            const QJsonObject& item = _unused.at(i);
-            const QString type = item.value(u"type"_s).toString();
-            const QString article =
-                item.value(u"article"_s).isString() ? item.value(u"article"_s).toString() : QString();
+            const InventoryItem& item = _unused.at(i);
+            const QString type = item.type;
+            const QString article = item.article.value_or(QString());
             const auto subtitle = [stock, type, article] {
                 QString text = stock().itemType(type);
                 if (!article.isEmpty())
                     text += u" · "_s + article;
                 return text;
             };
-            const QString id = item.value(u"id"_s).toString();
-            const QString name = item.value(u"name"_s).toString();
+            const QString id = item.id;
+            const QString name = item.name;
             auto* row =
                 new TabroListRow({.title = name,
                                   .subtitle = subtitle(),
@@ -448,7 +442,7 @@ void UsageReportPage::_rebuildMatches() {
     if (!_matchesSlot)
         return;
     dropLater(_matches);
-    const QList<QJsonObject> found = matches();
+    const QList<InventoryItem> found = matches();
     if (found.isEmpty())
         return;
     const StockTexts& t = Strings::of(this).stock();
@@ -457,9 +451,9 @@ void UsageReportPage::_rebuildMatches() {
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     for (qsizetype i = 0; i < found.size(); ++i) {
-        const QString id = found.at(i).value(u"id"_s).toString();
-        const QString name = found.at(i).value(u"name"_s).toString();
-        const QString type = found.at(i).value(u"type"_s).toString();
+        const QString id = found.at(i).id;
+        const QString name = found.at(i).name;
+        const QString type = found.at(i).type;
         auto* row = new TabroListRow({.title = name,
                                       .subtitle = t.itemType(type),
                                       .onTap = [this, id, name] { spawn(_open(id, name), u"item usage"_s); },
@@ -489,9 +483,9 @@ QCoro::Task<void> UsageReportPage::_excel() {
     const GoodsTexts& g = s.goods();
     const StockTexts& t = s.stock();
     QList<QVariantList> lines;
-    for (const QJsonObject& item : _unused)
-        lines.append({item.value(u"name"_s).toString(), item.value(u"article"_s).toString(),
-                      item.value(u"category"_s).toString(), t.unit(item.value(u"baseUnit"_s).toString())});
+    for (const InventoryItem& item : _unused)
+        lines.append({item.name, item.article.value_or(QString()), item.category.value_or(QString()),
+                      t.unit(item.baseUnit)});
     return exportExcel(this, controller(), g.usageFile(),
                        {g.colName(), g.colArticle(), g.colFolder(), g.colUnit()}, lines);
 }

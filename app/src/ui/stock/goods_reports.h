@@ -2,6 +2,9 @@
 // The network's write-off reasons: listed, added, renamed, tied to a WRITE_OFF management
 // category and switched off. Reasons are never deleted.
 
+#include "state/inventory_item_record.h"
+#include "state/money_transaction_records.h"
+#include "state/write_off_reason_record.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -20,17 +23,17 @@ public:
 
     QCoro::Task<void> _load();
     // The editor of a reason, or of a new one without.
-    QCoro::Task<void> _edit(std::optional<QJsonObject> reason = std::nullopt);
+    QCoro::Task<void> _edit(std::optional<WriteOffReason> reason = std::nullopt);
 
-    const std::optional<QList<QJsonObject>>& reasons() const { return _reasons; }
-    const QList<QJsonObject>& categories() const { return _categories; }
+    const std::optional<QList<WriteOffReason>>& reasons() const { return _reasons; }
+    const QList<MoneyCategory>& categories() const { return _categories; }
 
 private:
     // Its parts word themselves on a language change.
     void _rebuild();
 
-    std::optional<QList<QJsonObject>> _reasons;
-    QList<QJsonObject> _categories;
+    std::optional<QList<WriteOffReason>> _reasons;
+    QList<MoneyCategory> _categories;
     QVBoxLayout* _layout;
     QWidget* _body = nullptr;
 };
@@ -45,9 +48,9 @@ public:
     QCoro::Task<void> _load();
     QCoro::Task<void> _excel();
     // The matches of the search: at most the first 30 active items by name.
-    QList<QJsonObject> matches() const;
-    const std::optional<QList<QJsonObject>>& activeItems() const { return _items; }
-    const QList<QJsonObject>& unused() const { return _unused; }
+    QList<InventoryItem> matches() const;
+    const std::optional<QList<InventoryItem>>& activeItems() const { return _items; }
+    const QList<InventoryItem>& unused() const { return _unused; }
 
 private:
     // Its parts word themselves on a language change; the search keeps what was typed.
@@ -55,8 +58,8 @@ private:
     void _rebuildMatches();
     QCoro::Task<void> _open(QString id, QString name);
 
-    std::optional<QList<QJsonObject>> _items;
-    QList<QJsonObject> _unused;
+    std::optional<QList<InventoryItem>> _items;
+    QList<InventoryItem> _unused;
     QString _query;
     QVBoxLayout* _layout;
     QWidget* _body = nullptr;

@@ -20,13 +20,11 @@
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/doc_print.h"
 #include "ui/stock/document_screen.h"
-#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/charts.h"
 #include "widgets/controls.h"
 #include "widgets/table.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -35,42 +33,35 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using docvalues::decimalOf;
-using docvalues::textForm;
 
 namespace {
 
-bool has(const QJsonObject& r, const char16_t* key) {
-    const QJsonValue v = r.value(QStringView(key));
-    return !v.isNull() && !v.isUndefined() && !(v.isString() && v.toString().isEmpty());
-}
-
-
-
-
 // "1 500 г (1,5 кг)", or the missing mark.
-QString lineQtyText(const StockTexts& st, const QJsonObject& line) {
-    const QtyParts parts = qtyParts(st, decimalOf(line.value(u"qty")), line.value(u"baseUnit").toString());
+QString lineQtyText(const StockTexts& st, const SupplierReturnLine& line) {
+    const QtyParts parts = qtyParts(st, line.qty, line.baseUnit);
     return parts.second ? parts.main + u" ("_s + *parts.second + u')' : parts.main;
 }
 
+QString momentText(const BranchClock& clock, const std::optional<QDateTime>& moment) {
+    return moment ? clock.format(QVariant(*moment)) : QString();
+}
 
 } // namespace
 
-DocActs returnActs(const QWidget* context, BusinessController& c, const QJsonObject& r) {
+DocActs returnActs(const QWidget* context, BusinessController& c, const SupplierReturn& r) {
     const DocsTexts& d = Strings::of(context).docs();
     const bool mayReturn = RightsTable::allowsAction(c, u"return/post"_s);
     const bool mayFix = RightsTable::allowsAction(c, u"receipt/post"_s);
-    const QString status = r.value(u"status").toString();
+    const QString& status = r.status;
     const auto refused = [](bool allowed, const QString& why) {
         return allowed ? std::nullopt : std::optional<QString>(why);
     };
     DocActs acts{DocAction{u"open"_s}};
     if (status == u"DRAFT")
         acts << DocAction{u"post"_s, refused(mayReturn, d.noRightPost())};
-    if (status == u"POSTED" && !has(r, u"correctedByReturnId"))
+    if (status == u"POSTED" && !r.correctedByReturnId)
         acts << DocAction{u"fix"_s, refused(mayFix, d.noRightFix())};
-    if (has(r, u"stockDocumentId"))
+    if (r.stockDocumentId)
         acts << DocAction{u"moves"_s};
     acts << DocAction{u"history"_s};
     if (status == u"DRAFT")
@@ -78,27 +69,24 @@ DocActs returnActs(const QWidget* context, BusinessController& c, const QJsonObj
     return acts;
 }
 
-DocRow returnRow(const Strings& s, const QJsonObject& r, const BranchClock& clock, const ReturnRowOf& of) {
+DocRow returnRow(const Strings& s, const SupplierReturn& r, const BranchClock& clock, const ReturnRowOf& of) {
     DocRow row;
-    row.id = textForm(r.value(u"id"));
+    row.id = r.id;
     row.type = u"SUPPLIER_RETURN"_s;
-    row.number = shortDocumentNo(r.value(u"number").toVariant());
-    const QJsonValue when = has(r, u"postedAt") ? r.value(u"postedAt") : r.value(u"createdAt");
-    const QDateTime at = QDateTime::fromString(when.toString(), Qt::ISODateWithMs);
-    if (at.isValid())
-        row.occurredAt = at;
-    const QString shown = when.isString() ? clock.format(when.toString()) : QString();
+    row.number = shortDocumentNo(r.number.value_or(QString()));
+    row.occurredAt = r.postedAt ? r.postedAt : r.createdAt;
+    const QString shown = momentText(clock, row.occurredAt);
     row.date = of.fullDate ? shown : shown.section(u' ', 0, 0);
-    row.subtitle = r.value(u"supplierName").toString();
+    row.subtitle = r.supplierName;
     row.warehouse = of.warehouse;
-    if (const auto amount = decimalOf(r.value(u"amount")); amount && of.sums)
-        row.total = of.wholeTotal ? moneyWhole(amount) : money(amount);
-    row.author = r.value(u"createdByName").toString();
-    row.state = returnState(r);
-    row.raw = r;
+    if (r.amount && of.sums)
+        row.total = of.wholeTotal ? moneyWhole(r.amount) : money(r.amount);
+    row.author = r.createdByName.value_or(QString());
+    row.state = returnStateOf(r);
+    row.supplierReturn = r;
     QList<DocRowLine> lines;
-    for (const QJsonObject& line : documentLines(r))
-        lines << DocRowLine{.name = line.value(u"itemName").toString(), .quantity = lineQtyText(s.stock(), line)};
+    for (const SupplierReturnLine& line : r.lines)
+        lines << DocRowLine{.name = line.itemName, .quantity = lineQtyText(s.stock(), line)};
     row.lines = lines;
     return row;
 }
@@ -162,7 +150,7 @@ QCoro::Task<void> ReturnScreen::load() {
     return calls().runAwaited(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto loadCall =
             guard(this, [c = &controller(), id = _id] { return StockApi(*c).supplierReturn(id); });
-        const std::optional<QJsonObject> loaded = co_await ticket.step(loadCall);
+        const std::optional<SupplierReturn> loaded = co_await ticket.step(loadCall);
         if (!loaded)
             co_return;
         const bool first = !_return;
@@ -193,7 +181,7 @@ void ReturnScreen::act(const QString& key) {
 QString ReturnScreen::_title() const {
     const Strings& s = Strings::of(this);
     const QString kind = s.docs().kind(u"SUPPLIER_RETURN"_s).value_or(s.stock().returnToSupplier());
-    const QString number = _return ? shortDocumentNo(_return->value(u"number").toVariant()) : QString();
+    const QString number = _return ? shortDocumentNo(_return->number.value_or(QString())) : QString();
     return QString(kind + u' ' + number).trimmed();
 }
 
@@ -205,9 +193,9 @@ void ReturnScreen::_open(const QString& id) {
 }
 
 void ReturnScreen::_openStockDocument() {
-    if (!_return || !has(*_return, u"stockDocumentId"))
+    if (!_return || !_return->stockDocumentId)
         return;
-    pushWindowPage(this, new DocumentScreen(controller(), textForm(_return->value(u"stockDocumentId"))));
+    pushWindowPage(this, new DocumentScreen(controller(), *_return->stockDocumentId));
 }
 
 void ReturnScreen::_build() {
@@ -226,8 +214,8 @@ void ReturnScreen::_build() {
         _body->addWidget(_content, 1);
         return;
     }
-    const QJsonObject& r = *_return;
-    const QString status = r.value(u"status").toString();
+    const SupplierReturn& r = *_return;
+    const QString& status = r.status;
     const bool mayReturn = RightsTable::allowsAction(controller(), u"return/post"_s);
     const bool mayFix = RightsTable::allowsAction(controller(), u"receipt/post"_s);
     // The buttons and the frame are the card's: they never outlive it.
@@ -241,17 +229,15 @@ void ReturnScreen::_build() {
             .compact = true,
             .key = key}));
     };
-    if (has(r, u"correctedByReturnId"))
-        button(st.chActs(), u"correctedReturn"_s,
-               [this, id = textForm(r.value(u"correctedByReturnId"))] { _open(id); });
-    if (has(r, u"correctionOfReturnId"))
-        button(st.chVersion(1), u"correctionOfReturn"_s,
-               [this, id = textForm(r.value(u"correctionOfReturnId"))] { _open(id); });
-    if (has(r, u"stockDocumentId"))
+    if (r.correctedByReturnId)
+        button(st.chActs(), u"correctedReturn"_s, [this, id = *r.correctedByReturnId] { _open(id); });
+    if (r.correctionOfReturnId)
+        button(st.chVersion(1), u"correctionOfReturn"_s, [this, id = *r.correctionOfReturnId] { _open(id); });
+    if (r.stockDocumentId)
         button(st.stockDocument(), u"returnDocument"_s, [this] { act(u"moves"_s); });
     if (status == u"DRAFT" && mayReturn)
         button(st.cancelDraft(), u"cancelReturn"_s, [this] { act(u"cancel"_s); });
-    if (status == u"POSTED" && !has(r, u"correctedByReturnId") && mayFix)
+    if (status == u"POSTED" && !r.correctedByReturnId && mayFix)
         button(st.fix(), u"fixReturn"_s, [this] { act(u"fix"_s); });
     if (status == u"DRAFT" && mayReturn)
         button(
@@ -259,13 +245,13 @@ void ReturnScreen::_build() {
 
     QList<DocHistoryEntry> history;
     const DocsTexts& d = s.docs();
-    history << DocHistoryEntry{.caption = _clock().format(r.value(u"createdAt").toString()),
-                               .text = d.created(has(r, u"createdByName") ? r.value(u"createdByName").toString()
-                                                                          : st.notSpecified())};
-    if (has(r, u"postedAt"))
-        history << DocHistoryEntry{.caption = _clock().format(r.value(u"postedAt").toString()),
-                                   .text = d.postedBy(r.value(u"postedByName").toString())};
-    if (has(r, u"correctedByReturnId"))
+    const bool named = r.createdByName && !r.createdByName->isEmpty();
+    history << DocHistoryEntry{.caption = momentText(_clock(), r.createdAt),
+                               .text = d.created(named ? *r.createdByName : st.notSpecified())};
+    if (r.postedAt)
+        history << DocHistoryEntry{.caption = momentText(_clock(), r.postedAt),
+                                   .text = d.postedBy(r.postedByName.value_or(QString()))};
+    if (r.correctedByReturnId)
         history << DocHistoryEntry{.caption = QString(), .text = d.reversedPlain()};
 
     const QString title = _title();
@@ -280,15 +266,15 @@ void ReturnScreen::_build() {
     };
     auto onAct = [this](const QString& key) { act(key); };
     const QString frameKey = u"frame-"_s + (_historyFirst ? u"true"_s : u"false"_s);
-    _frame = new DocFrame(DocFrameParams{.title = title,
-                                         .state = returnState(r),
-                                         .actions = buttons,
-                                         .moreItems = docMenu(this, returnActs(this, controller(), r), onAct,
-                                                              print, false),
-                                         .blocks = {_head(r, _builtWide), _lines(r, _builtWide)},
-                                         .history = history,
-                                         .listKey = u"supplierReturn"_s,
-                                         .historyFirst = _historyFirst});
+    _frame = new DocFrame(
+        DocFrameParams{.title = title,
+                       .state = returnStateOf(r),
+                       .actions = buttons,
+                       .moreItems = docMenu(this, returnActs(this, controller(), r), onAct, print, false),
+                       .blocks = {_head(r, _builtWide), _lines(r, _builtWide)},
+                       .history = history,
+                       .listKey = u"supplierReturn"_s,
+                       .historyFirst = _historyFirst});
     _content = new QWidget;
     _content->setObjectName(frameKey);
     auto* holder = new QVBoxLayout(_content);
@@ -297,7 +283,7 @@ void ReturnScreen::_build() {
     _body->addWidget(_content, 1);
 }
 
-QWidget* ReturnScreen::_head(const QJsonObject& r, bool wideCard) {
+QWidget* ReturnScreen::_head(const SupplierReturn& r, bool wideCard) {
     const Strings& s = Strings::of(this);
     const StockTexts& st = s.stock();
     auto* head = new QWidget;
@@ -313,25 +299,25 @@ QWidget* ReturnScreen::_head(const QJsonObject& r, bool wideCard) {
             f->setFixedWidth(300);
         wrap->addWidget(f);
     };
-    fact(st.supplier(), r.value(u"supplierName").toString());
-    fact(st.reasonLabel(), r.value(u"reason").toString());
-    fact(st.created(), _clock().format(r.value(u"createdAt").toString()));
-    if (has(r, u"postedAt"))
-        fact(st.postedAt(), _clock().format(r.value(u"postedAt").toString()));
-    if (const auto amount = decimalOf(r.value(u"amount")))
-        fact(st.leftWorth(), money(amount));
+    fact(st.supplier(), r.supplierName);
+    fact(st.reasonLabel(), r.reason);
+    fact(st.created(), momentText(_clock(), r.createdAt));
+    if (r.postedAt)
+        fact(st.postedAt(), momentText(_clock(), r.postedAt));
+    if (r.amount)
+        fact(st.leftWorth(), money(r.amount));
     auto* panel = new TabroPanel(TabroPanel::Params{.child = head});
     return panel;
 }
 
-QWidget* ReturnScreen::_lines(const QJsonObject& r, bool wideCard) {
+QWidget* ReturnScreen::_lines(const SupplierReturn& r, bool wideCard) {
     const Strings& s = Strings::of(this);
     const StockTexts& st = s.stock();
-    const QList<QJsonObject> lines = documentLines(r);
-    const auto why = [&](const QJsonObject& line, bool withComment) {
-        QString text = st.returnReason(line.value(u"reasonCode").toString());
-        if (withComment && has(line, u"comment"))
-            text += u": "_s + line.value(u"comment").toString();
+    const QList<SupplierReturnLine>& lines = r.lines;
+    const auto why = [&](const SupplierReturnLine& line, bool withComment) {
+        QString text = st.returnReason(line.reasonCode.value_or(QString()));
+        if (withComment && line.comment)
+            text += u": "_s + *line.comment;
         return text;
     };
     QWidget* child = nullptr;
@@ -340,11 +326,10 @@ QWidget* ReturnScreen::_lines(const QJsonObject& r, bool wideCard) {
                                               {.caption = st.colQty(), .share = 1.6, .numeric = true},
                                               {.caption = st.why(), .share = 2.4}};
         std::vector<TabroTableRow> rows;
-        for (const QJsonObject& line : lines) {
-            const QtyParts parts =
-                qtyParts(st, decimalOf(line.value(u"qty")), line.value(u"baseUnit").toString());
-            TabroTableRow row{.cells = {line.value(u"itemName").toString(), parts.main, why(line, true)},
-                              .key = u"returnRow-"_s + textForm(line.value(u"id"))};
+        for (const SupplierReturnLine& line : lines) {
+            const QtyParts parts = qtyParts(st, line.qty, line.baseUnit);
+            TabroTableRow row{.cells = {line.itemName, parts.main, why(line, true)},
+                              .key = u"returnRow-"_s + line.id};
             row.styles = {{.weight = 500}, {.detail = parts.second.value_or(QString())}};
             rows.push_back(std::move(row));
         }
@@ -358,13 +343,13 @@ QWidget* ReturnScreen::_lines(const QJsonObject& r, bool wideCard) {
         col->setContentsMargins(0, 0, 0, 0);
         col->setSpacing(10);
         const TabroTheme& t = theme();
-        for (const QJsonObject& line : lines) {
+        for (const SupplierReturnLine& line : lines) {
             auto* box = new QWidget(column);
-            box->setObjectName(u"returnRow-"_s + textForm(line.value(u"id")));
+            box->setObjectName(u"returnRow-"_s + line.id);
             auto* v = new QVBoxLayout(box);
             v->setContentsMargins(0, 0, 0, 0);
             v->setSpacing(2);
-            v->addWidget(stockLabel(line.value(u"itemName").toString(), 14, 600, t.neutrals.text));
+            v->addWidget(stockLabel(line.itemName, 14, 600, t.neutrals.text));
             v->addWidget(stockLabel(lineQtyText(st, line) + u" · "_s + why(line, false), 12, 400,
                                     t.neutrals.muted, u"returnLineText"_s));
             col->addWidget(box);
@@ -389,7 +374,7 @@ QCoro::Task<void> ReturnScreen::_post(TabroCallTicket& ticket) {
     auto postCall = guard(
         this, [c = &controller(), id = _id] { return StockApi(*c).postSupplierReturn(id); },
         [this] { return load(); });
-    const std::optional<QJsonObject> answer = co_await ticket.step(postCall);
+    const std::optional<SupplierReturn> answer = co_await ticket.step(postCall);
     if (!answer)
         co_return;
     _return = *answer;
@@ -407,7 +392,7 @@ QCoro::Task<void> ReturnScreen::_cancel(TabroCallTicket& ticket) {
     auto cancelCall = guard(this, [c = &controller(), id = _id, text = *reason] {
         return StockApi(*c).cancelSupplierReturn(id, text);
     });
-    const std::optional<QJsonObject> answer = co_await ticket.step(cancelCall);
+    const std::optional<SupplierReturn> answer = co_await ticket.step(cancelCall);
     if (!answer)
         co_return;
     _return = *answer;
@@ -419,7 +404,7 @@ namespace {
 // What the fix dialog holds while it is open.
 struct ReturnFix {
     struct Line {
-        QJsonObject source;
+        SupplierReturnLine source;
         QString typed;
     };
     QList<Line> lines;
@@ -431,20 +416,12 @@ struct ReturnFix {
                 return false;
         return reasonOk(c, reason);
     }
-    QJsonObject body() const {
-        QJsonArray sent;
-        for (const Line& line : lines) {
-            QJsonObject l{{u"receiptLineId"_s, line.source.value(u"receiptLineId")},
-                          {u"qty"_s, qtyOrNull(line.typed).value_or(QString())},
-                          {u"reasonCode"_s, line.source.value(u"reasonCode")}};
-            if (has(line.source, u"comment"))
-                l.insert(u"comment"_s, line.source.value(u"comment"));
-            sent.append(l);
-        }
-        QJsonObject b{{u"lines"_s, sent}};
-        if (const QString trimmed = reason.trimmed(); !trimmed.isEmpty())
-            b.insert(u"reason"_s, trimmed);
-        return b;
+    SupplierReturnCorrection correction() const {
+        SupplierReturnCorrection sent{.lines = {}, .reason = reason};
+        for (const Line& line : lines)
+            sent.lines << SupplierReturnCorrection::Line{.line = line.source,
+                                                         .qty = qtyOrNull(line.typed).value_or(QString())};
+        return sent;
     }
 };
 
@@ -455,8 +432,8 @@ QCoro::Task<void> ReturnScreen::_fix(TabroCallTicket& ticket) {
     const StockTexts& st = s.stock();
     BusinessController* c = &controller();
     auto fix = std::make_shared<ReturnFix>();
-    for (const QJsonObject& line : documentLines(*_return))
-        fix->lines << ReturnFix::Line{.source = line, .typed = fieldNumber(decimalOf(line.value(u"qty")))};
+    for (const SupplierReturnLine& line : _return->lines)
+        fix->lines << ReturnFix::Line{.source = line, .typed = fieldNumber(line.qty)};
     const QString reasonCaption = reasonLabel(this, *c, st.fxReason());
     auto body = [fix, st = &st, reasonCaption](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
         const TabroTheme& t = TabroTheme::of(dialog);
@@ -475,16 +452,15 @@ QCoro::Task<void> ReturnScreen::_fix(TabroCallTicket& ticket) {
             controls << box;
         };
         for (qsizetype i = 0; i < fix->lines.size(); ++i) {
-            const QJsonObject& line = fix->lines.at(i).source;
+            const SupplierReturnLine& line = fix->lines.at(i).source;
             auto* qty = new QLineEdit(fix->lines.at(i).typed);
-            qty->setObjectName(u"fixReturnQty-"_s + textForm(line.value(u"id")));
+            qty->setObjectName(u"fixReturnQty-"_s + line.id);
             qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
             qty->setMaximumWidth(200);
             QObject::connect(qty, &QLineEdit::textEdited, qty, [edit, fix, i](const QString& typed) {
                 edit([&] { fix->lines[i].typed = typed; });
             });
-            field(line.value(u"itemName").toString() + u", "_s + st->unit(line.value(u"baseUnit").toString()),
-                  st->returnQtyHelp(), qty);
+            field(line.itemName + u", "_s + st->unit(line.baseUnit), st->returnQtyHelp(), qty);
         }
         auto* reason = new QLineEdit;
         reason->setObjectName(u"fixReason"_s);
@@ -494,7 +470,7 @@ QCoro::Task<void> ReturnScreen::_fix(TabroCallTicket& ticket) {
         field(reasonCaption, st->fxReasonHelp(), reason);
         return controls;
     };
-    auto answer = std::make_shared<std::optional<QJsonObject>>();
+    auto answer = std::make_shared<std::optional<SupplierReturn>>();
     const QString id = _id;
     auto dialogCall =
         formDialog(this, FormDialogParams{.actionKey = u"saveReturnFix"_s,
@@ -504,7 +480,7 @@ QCoro::Task<void> ReturnScreen::_fix(TabroCallTicket& ticket) {
                                           .refresh = [this] { return load(); },
                                           .submit = [c, id, fix, answer]() -> QCoro::Task<void> {
                                               auto correctCall =
-                                                  StockApi(*c).correctSupplierReturn(id, fix->body());
+                                                  StockApi(*c).correctSupplierReturn(id, fix->correction());
                                               *answer = co_await std::move(correctCall);
                                           },
                                           .texts =
@@ -516,5 +492,5 @@ QCoro::Task<void> ReturnScreen::_fix(TabroCallTicket& ticket) {
     const bool saved = co_await ticket.step(dialogCall);
     if (!saved || !*answer)
         co_return;
-    _open(textForm((*answer)->value(u"id")));
+    _open((*answer)->id);
 }

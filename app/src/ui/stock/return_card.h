@@ -4,6 +4,7 @@
 // print). A posted return is never edited: a fix cancels it and posts a correcting return,
 // which the host then shows in this card's place.
 
+#include "state/supplier_return_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/doc_template.h"
@@ -23,7 +24,7 @@ class WidthSteps;
 
 // The actions a return offers, in order; a refused one carries why. Shared by the card and the
 // returns list's row menu.
-DocActs returnActs(const QWidget* context, BusinessController& c, const QJsonObject& supplierReturn);
+DocActs returnActs(const QWidget* context, BusinessController& c, const SupplierReturn& supplierReturn);
 
 struct ReturnRowOf {
     QString warehouse{};
@@ -33,7 +34,7 @@ struct ReturnRowOf {
     bool sums = true;
 };
 // A return as a document row.
-DocRow returnRow(const Strings& strings, const QJsonObject& supplierReturn, const BranchClock& clock,
+DocRow returnRow(const Strings& strings, const SupplierReturn& supplierReturn, const BranchClock& clock,
                  const ReturnRowOf& of);
 
 class ReturnScreen : public AppScreen {
@@ -46,7 +47,7 @@ public:
     ~ReturnScreen() override;
 
     const QString& returnId() const { return _id; }
-    const std::optional<QJsonObject>& shownReturn() const { return _return; }
+    const std::optional<SupplierReturn>& shownReturn() const { return _return; }
     bool historyFirst() const { return _historyFirst; }
     DocFrame* frame() const { return _frame; }
     bool wide() const;
@@ -66,15 +67,15 @@ private:
     void _build();
     const BranchClock& _clock() const;
     QString _title() const;
-    QWidget* _head(const QJsonObject& r, bool wide);
-    QWidget* _lines(const QJsonObject& r, bool wide);
+    QWidget* _head(const SupplierReturn& r, bool wide);
+    QWidget* _lines(const SupplierReturn& r, bool wide);
     void _openStockDocument();
     void _open(const QString& id);
 
     QString _id;
     std::optional<QString> _action;
     std::function<void(const QString&)> _onOpenReturn;
-    std::optional<QJsonObject> _return;
+    std::optional<SupplierReturn> _return;
     bool _historyFirst = false;
     bool _builtWide = false;
     mutable std::optional<BranchClock> _branchClock;

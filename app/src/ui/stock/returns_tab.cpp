@@ -79,11 +79,13 @@ DocListParams ReturnsTab::_listParams() {
         QList<DocRow> rows;
         const ReturnRowOf of{.warehouse = _warehouse.value(u"name"_s).toString(), .sums = sums};
         for (const QJsonObject& r : *_returns)
-            rows << returnRow(s, r, _clock(), of);
+            rows << returnRow(s, SupplierReturn::fromJson(r), _clock(), of);
         p.rows = rows;
     }
     p.onOpen = [this](const DocRow& row) { open(row.id); };
-    p.actsOf = [this](const DocRow& row) { return returnActs(this, controller(), row.raw); };
+    p.actsOf = [this](const DocRow& row) {
+        return returnActs(this, controller(), row.supplierReturn.value_or(SupplierReturn()));
+    };
     p.onAct = [this](const DocRow& row, const QString& action) { open(row.id, action); };
     p.listKey = u"returns"_s;
     if (RightsTable::allowsAction(controller(), u"return/post"_s)) {

@@ -56,15 +56,12 @@ QLabel* label(QWidget* parent, const QString& text, double px, int weight, const
     return l;
 }
 
-QString textOf(const QJsonValue& value) {
-    return reportText(value).value_or(QString());
-}
-
 // The signed quantity and unit of a movement, or none for a zero quantity.
-std::optional<QString> signedQty(const StockTexts& texts, const QJsonValue& qty, const QString& unit) {
+std::optional<QString> signedQty(const StockTexts& texts, const std::optional<QString>& qty,
+                                 const QString& unit) {
     if (!_nonZero(qty))
         return std::nullopt;
-    return qtyParts(texts, reportText(qty), unit, true).main;
+    return qtyParts(texts, qty, unit, true).main;
 }
 
 QWidget* panelWith(QWidget* child, const QString& key, QMargins padding = QMargins(18, 14, 18, 14)) {
@@ -285,24 +282,28 @@ QString reportMoment(const BranchClock& clock, const QJsonValue& value) {
     return clock.format(value.toVariant());
 }
 
+QString reportMoment(const BranchClock& clock, const std::optional<QDateTime>& moment) {
+    return moment ? clock.format(QVariant(*moment)) : QString();
+}
+
 namespace {
 // The moments of one load's movements: the lines of one document share theirs, and each
-// distinct text is read and put in the branch's zone once.
+// distinct moment is put in the branch's zone and written once.
 class MomentTexts {
 public:
     explicit MomentTexts(const BranchClock& clock) : _clock(clock) {}
-    QString of(const QJsonValue& value) {
-        if (!value.isString())
-            return reportMoment(_clock, value);
-        const QString text = value.toString();
-        if (const auto made = _made.constFind(text); made != _made.cend())
+    QString of(const std::optional<QDateTime>& moment) {
+        if (!moment)
+            return QString();
+        const qint64 at = moment->toMSecsSinceEpoch();
+        if (const auto made = _made.constFind(at); made != _made.cend())
             return *made;
-        return *_made.insert(text, reportMoment(_clock, value));
+        return *_made.insert(at, reportMoment(_clock, moment));
     }
 
 private:
     const BranchClock& _clock;
-    QHash<QString, QString> _made;
+    QHash<qint64, QString> _made;
 };
 } // namespace
 
@@ -539,7 +540,7 @@ void TurnoverTab::setPeriod(const StockPeriod& period) {
 QCoro::Task<void> TurnoverTab::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         _report.reset();
-        _all.clear();
+        _all = TurnoverRows();
         _names.clear();
         _kindBits.clear();
         _rebuild();
@@ -551,25 +552,21 @@ QCoro::Task<void> TurnoverTab::_load() {
         auto loadCall = guard(this, [c, scope, type] {
             return StockApi(*c).stockTurnover(scope, type);
         });
-        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        const std::optional<StockTurnover> answer = co_await ticket.step(loadCall);
         if (answer)
             _show(*answer);
     });
 }
 
-void TurnoverTab::_show(QJsonObject report) {
+void TurnoverTab::_show(StockTurnover report) {
     _report = std::move(report);
     // Read once: the search filters these on every keystroke.
-    _all.clear();
+    _all = _report->rows;
     _names.clear();
     _kindBits.clear();
-    const QJsonArray rows = _report->value(u"rows").toArray();
-    _all.reserve(rows.size());
-    _names.reserve(rows.size());
-    for (const QJsonValue& v : rows) {
-        _all.append(v.toObject());
-        _names.append(_all.last().value(u"itemName").toString().toLower());
-    }
+    _names.reserve(_all.size());
+    for (qsizetype i = 0; i < _all.size(); ++i)
+        _names.append(_all.nameOf(i).toLower());
     _dropLines();
     _rebuild();
 }
@@ -585,12 +582,10 @@ std::vector<int> TurnoverTab::_matching() const {
     return kept;
 }
 
-QList<QJsonObject> TurnoverTab::_rows() const {
-    if (_search.isEmpty())
-        return _report ? _all : QList<QJsonObject>();
-    QList<QJsonObject> rows;
+QList<TurnoverRow> TurnoverTab::_rows() const {
+    QList<TurnoverRow> rows;
     for (int i : _matching())
-        rows.append(_all[i]);
+        rows.append(_all.at(i));
     return rows;
 }
 
@@ -601,11 +596,9 @@ void TurnoverTab::_dropLines() {
     _narrowShapes.clear();
 }
 
-std::optional<QJsonObject> TurnoverTab::_cell(const QJsonObject& row, const QString& side, const QString& kind) {
-    for (const QJsonValue& v : row.value(side).toArray())
-        if (v.toObject().value(u"kind").toString() == kind)
-            return v.toObject();
-    return std::nullopt;
+std::optional<TurnoverEntry> TurnoverTab::_cell(const TurnoverRow& row, TurnoverSide side,
+                                                const QString& kind) {
+    return row.entryOf(side, kind);
 }
 
 std::pair<QStringList, QStringList> TurnoverTab::_kinds() const {
@@ -617,15 +610,16 @@ std::pair<QStringList, QStringList> TurnoverTab::_shownKinds() const {
     if (_kindBits.size() != size_t(_all.size())) {
         _kindBits.clear();
         _kindBits.reserve(size_t(_all.size()));
-        for (const QJsonObject& row : _all) {
+        for (qsizetype i = 0; i < _all.size(); ++i) {
             quint64 bits = 0;
-            const auto mark = [&bits](const QJsonValue& side, const QStringList& order, int shift) {
-                for (const QJsonValue& entry : side.toArray())
-                    if (const qsizetype k = order.indexOf(entry[u"kind"].toString()); k >= 0 && k < 32)
+            const auto mark = [&bits](const QStringList& kinds, const QStringList& order, int shift) {
+                for (const QString& kind : kinds)
+                    if (const qsizetype k = order.indexOf(kind); k >= 0 && k < 32)
                         bits |= quint64(1) << (shift + int(k));
             };
-            mark(row.value(u"incoming"), incomingKinds(), 0);
-            mark(row.value(u"outgoing"), outgoingKinds(), 32);
+            const TurnoverKinds kinds = _all.kindsOf(i);
+            mark(kinds.incoming, incomingKinds(), 0);
+            mark(kinds.outgoing, outgoingKinds(), 32);
             _kindBits.push_back(bits);
         }
     }
@@ -642,19 +636,20 @@ std::pair<QStringList, QStringList> TurnoverTab::_shownKinds() const {
     return {present(incomingKinds(), 0), present(outgoingKinds(), 32)};
 }
 
-std::pair<QStringList, QStringList> TurnoverTab::_kindsOf(const QList<QJsonObject>& rows) {
-    auto present = [&rows](const QString& side, const QStringList& order) {
+std::pair<QStringList, QStringList> TurnoverTab::_kindsOf(const QList<TurnoverRow>& rows) {
+    auto present = [&rows](TurnoverSide side, const QStringList& order) {
         QSet<QString> seen;
-        for (const QJsonObject& row : rows)
-            for (const QJsonValue& v : row.value(side).toArray())
-                seen.insert(v.toObject().value(u"kind").toString());
+        for (const TurnoverRow& row : rows)
+            for (const TurnoverEntry& entry : side == TurnoverSide::incoming ? row.incoming : row.outgoing)
+                seen.insert(entry.kind);
         QStringList kinds;
         for (const QString& kind : order)
             if (seen.contains(kind))
                 kinds.append(kind);
         return kinds;
     };
-    return {present(u"incoming"_s, incomingKinds()), present(u"outgoing"_s, outgoingKinds())};
+    return {present(TurnoverSide::incoming, incomingKinds()),
+            present(TurnoverSide::outgoing, outgoingKinds())};
 }
 
 void TurnoverTab::resizeEvent(QResizeEvent* event) {
@@ -737,11 +732,7 @@ void TurnoverTab::_rebuild() {
     }
     _bar->setPeriod(_period);
     _shownIndexes = _matching();
-    _shownRows.clear();
-    _shownRows.reserve(qsizetype(_shownIndexes.size()));
-    for (int i : _shownIndexes)
-        _shownRows.append(_all[i]);
-    _bar->setExcelShown(_report && !_shownRows.isEmpty());
+    _bar->setExcelShown(_report && !_shownIndexes.empty());
     // The choices show the state's values.
     if (_scopeSelect) {
         _scopeParams.value = _scope.value(u"id").toString();
@@ -769,7 +760,7 @@ void TurnoverTab::_body() {
     }
     column->addWidget(_totals());
     column->addSpacing(12);
-    if (_shownRows.isEmpty()) {
+    if (_shownIndexes.empty()) {
         column->addWidget(
             textPanel(this, _search.isEmpty() ? texts.noTurnover() : texts.nothingFound(), u"turnoverEmpty"_s));
     } else if (reportWide(this)) {
@@ -786,7 +777,7 @@ void TurnoverTab::_body() {
         for (int i : _shownIndexes) {
             std::vector<StockRowShape>& shapes = _narrowShapes[size_t(i)];
             if (shapes.empty())
-                shapes = _cardShapes(_all[i]);
+                shapes = _cardShapes(_all.at(i));
             starts->push_back(total);
             total += int(shapes.size());
         }
@@ -807,7 +798,7 @@ void TurnoverTab::_body() {
                 const auto [item, line] = at(r);
                 std::vector<StockListRow>& made = _narrowLines[item];
                 if (made.empty())
-                    _card2(made, _all[qsizetype(item)]);
+                    _card2(made, _all.at(qsizetype(item)));
                 return made[line];
             });
         list->setObjectName(u"turnoverCards"_s);
@@ -819,12 +810,12 @@ void TurnoverTab::_body() {
 
 QWidget* TurnoverTab::_totals() {
     const StockTexts& texts = Strings::of(this).stock();
-    const QJsonObject totals = _report->value(u"totals").toObject();
-    const std::vector<std::tuple<QString, QString, QString>> tiles{
-        {u"opening"_s, texts.opening(), u"opening"_s},
-        {u"in"_s, texts.income(), u"totalIn"_s},
-        {u"out"_s, texts.outgo(), u"totalOut"_s},
-        {u"closing"_s, texts.closing(), u"closing"_s}};
+    const TurnoverTotals& totals = _report->totals;
+    const std::vector<std::tuple<QString, QString, const std::optional<QString>*>> tiles{
+        {u"opening"_s, texts.opening(), &totals.opening},
+        {u"in"_s, texts.income(), &totals.totalIn},
+        {u"out"_s, texts.outgo(), &totals.totalOut},
+        {u"closing"_s, texts.closing(), &totals.closing}};
     auto* box = new QWidget;
     box->setObjectName(u"turnoverTotals"_s);
     auto* grid = new QGridLayout(box);
@@ -833,7 +824,7 @@ QWidget* TurnoverTab::_totals() {
     const bool wide = reportWide(this);
     const TabroTheme& th = theme();
     for (int i = 0; i < int(tiles.size()); ++i) {
-        const auto& [id, caption, key] = tiles[size_t(i)];
+        const auto& [id, caption, amount] = tiles[size_t(i)];
         auto* tile = new QFrame(box);
         tile->setObjectName(u"turnoverTotal-"_s + id);
         tabroSetBox(tile, {.fill = th.neutrals.surface, .border = th.neutrals.border, .borderWidth = 1, .radius = 12});
@@ -841,7 +832,7 @@ QWidget* TurnoverTab::_totals() {
         v->setContentsMargins(14, 10, 14, 10);
         v->setSpacing(2);
         v->addWidget(label(tile, caption, 13, 400, th.neutrals.muted, false));
-        auto* value = label(tile, moneyWhole(reportText(totals.value(key))), 18, 700, th.neutrals.text, false);
+        auto* value = label(tile, moneyWhole(*amount), 18, 700, th.neutrals.text, false);
         value->setObjectName(u"turnoverTotalValue-"_s + id);
         v->addWidget(value);
         grid->addWidget(tile, wide ? 0 : i / 2, wide ? i : i % 2);
@@ -871,35 +862,34 @@ QWidget* TurnoverTab::_table() {
         if (_wideLines[size_t(index)])
             return *_wideLines[size_t(index)];
         const StockTexts& texts = Strings::of(this).stock();
-        const auto qm = [&texts](const QJsonObject& entry, const QString& unit, int weight) {
-            const QtyMoneyTexts t = qtyMoneyTexts(texts, reportText(entry.value(u"qty")),
-                                                  reportText(entry.value(u"amount")), unit);
+        const auto qm = [&texts](const StockFigure& figure, const QString& unit, int weight) {
+            const QtyMoneyTexts t = qtyMoneyTexts(texts, figure.qty, figure.amount, unit);
             if (t.empty())
                 return std::pair(texts.noValue(), TabroTableCellStyle{.weight = 400});
             return std::pair(t.qty.value_or(t.money.value_or(QString())),
                              TabroTableCellStyle{.weight = weight, .detail = t.qty ? t.money.value_or(QString()) : QString()});
         };
-        const QJsonObject& row = _all[index];
-        const QString unit = row.value(u"baseUnit").toString();
-        TabroTableRow line{.key = u"turnover-"_s + row.value(u"itemId").toString()};
-        const QString type = texts.itemType(row.value(u"itemType").toString());
-        line.cells << row.value(u"itemName").toString();
+        const TurnoverRow& row = _all.at(index);
+        const QString& unit = row.baseUnit;
+        TabroTableRow line{.key = u"turnover-"_s + row.itemId};
+        const QString type = texts.itemType(row.itemType);
+        line.cells << row.itemName;
         line.styles.push_back({.weight = 600,
                                .detail = (type.isEmpty() ? QString() : type + u" · "_s) + texts.itemReportLower()});
         auto add = [&line](const std::pair<QString, TabroTableCellStyle>& cell) {
             line.cells << cell.first;
             line.styles.push_back(cell.second);
         };
-        add(qm(row.value(u"opening").toObject(), unit, 400));
+        add(qm(row.opening, unit, 400));
         for (const QString& k : incoming) {
-            const auto entry = _cell(row, u"incoming"_s, k);
-            add(entry ? qm(*entry, unit, 400) : std::pair(QString(), TabroTableCellStyle{}));
+            const auto entry = _cell(row, TurnoverSide::incoming, k);
+            add(entry ? qm(entry->figure, unit, 400) : std::pair(QString(), TabroTableCellStyle{}));
         }
         for (const QString& k : outgoing) {
-            const auto entry = _cell(row, u"outgoing"_s, k);
-            add(entry ? qm(*entry, unit, 400) : std::pair(QString(), TabroTableCellStyle{}));
+            const auto entry = _cell(row, TurnoverSide::outgoing, k);
+            add(entry ? qm(entry->figure, unit, 400) : std::pair(QString(), TabroTableCellStyle{}));
         }
-        add(qm(row.value(u"closing").toObject(), unit, 600));
+        add(qm(row.closing, unit, 600));
         _wideLines[size_t(index)] = line;
         return line;
     };
@@ -920,9 +910,9 @@ QWidget* TurnoverTab::_table() {
     _tableHit = [this, table, kindsFrom, kindOrder, incomingCount](const QPoint& pos) {
         const int r = table->rowAt(pos);
         const int col = table->columnAt(pos.x());
-        if (r < 0 || r >= _shownRows.size() || col < 0)
+        if (r < 0 || size_t(r) >= _shownIndexes.size() || col < 0)
             return;
-        const QJsonObject row = _shownRows[r];
+        const TurnoverRow row = _all.at(_shownIndexes[size_t(r)]);
         if (col == 0) {
             _card(row);
             return;
@@ -930,7 +920,7 @@ QWidget* TurnoverTab::_table() {
         const int k = col - kindsFrom;
         if (k < 0 || k >= kindOrder.size())
             return;
-        const QString side = k < incomingCount ? u"incoming"_s : u"outgoing"_s;
+        const TurnoverSide side = k < incomingCount ? TurnoverSide::incoming : TurnoverSide::outgoing;
         if (_cell(row, side, kindOrder[k]))
             _drill(row, kindOrder[k]);
     };
@@ -950,21 +940,20 @@ bool TurnoverTab::eventFilter(QObject* watched, QEvent* event) {
     return AppScreen::eventFilter(watched, event);
 }
 
-void TurnoverTab::_card2(std::vector<StockListRow>& lines, const QJsonObject& row) {
+void TurnoverTab::_card2(std::vector<StockListRow>& lines, const TurnoverRow& row) {
     const StockTexts& texts = Strings::of(this).stock();
-    const QString id = row.value(u"itemId").toString();
-    const QString unit = row.value(u"baseUnit").toString();
+    const QString& id = row.itemId;
+    const QString& unit = row.baseUnit;
     lines.push_back({.key = u"turnover-"_s + id,
-                     .title = row.value(u"itemName").toString(),
+                     .title = row.itemName,
                      .trailing = texts.itemReport(),
                      .onTap = [this, row] { _card(row); },
                      .divider = false,
                      .heading = true,
                      .link = true});
-    auto add = [&](const QString& caption, const QJsonObject& entry, bool strong, const std::optional<QString>& kind,
-                   bool last = false) {
-        const QtyMoneyTexts t = qtyMoneyTexts(texts, reportText(entry.value(u"qty")),
-                                              reportText(entry.value(u"amount")), unit);
+    auto add = [&](const QString& caption, const StockFigure& figure, bool strong,
+                   const std::optional<QString>& kind, bool last = false) {
+        const QtyMoneyTexts t = qtyMoneyTexts(texts, figure.qty, figure.amount, unit);
         StockListRow line{.key = kind ? u"turnoverCell-"_s + id + u'-' + *kind : QString(),
                           .title = caption,
                           .trailing = t.empty() ? texts.noValue() : t.qty.value_or(t.money.value_or(QString())),
@@ -975,53 +964,48 @@ void TurnoverTab::_card2(std::vector<StockListRow>& lines, const QJsonObject& ro
             line.onTap = [this, row, k = *kind] { _drill(row, k); };
         lines.push_back(std::move(line));
     };
-    add(texts.opening(), row.value(u"opening").toObject(), false, std::nullopt);
-    for (const QJsonValue& v : row.value(u"incoming").toArray()) {
-        const QJsonObject e = v.toObject();
-        add(texts.incomeOf(texts.incomingKind(e.value(u"kind").toString())), e, false, e.value(u"kind").toString());
-    }
-    for (const QJsonValue& v : row.value(u"outgoing").toArray()) {
-        const QJsonObject e = v.toObject();
-        add(texts.outgoOf(texts.outgoingKind(e.value(u"kind").toString())), e, false, e.value(u"kind").toString());
-    }
-    if (_nonZero(row.value(u"revaluation")))
-        add(texts.revaluation(), QJsonObject{{u"amount"_s, row.value(u"revaluation")}}, false, u"REVALUATION"_s);
-    add(texts.closing(), row.value(u"closing").toObject(), true, std::nullopt, true);
+    add(texts.opening(), row.opening, false, std::nullopt);
+    for (const TurnoverEntry& e : row.incoming)
+        add(texts.incomeOf(texts.incomingKind(e.kind)), e.figure, false, e.kind);
+    for (const TurnoverEntry& e : row.outgoing)
+        add(texts.outgoOf(texts.outgoingKind(e.kind)), e.figure, false, e.kind);
+    if (_nonZero(row.revaluation))
+        add(texts.revaluation(), StockFigure{.amount = row.revaluation}, false, u"REVALUATION"_s);
+    add(texts.closing(), row.closing, true, std::nullopt, true);
 }
 
-std::vector<StockRowShape> TurnoverTab::_cardShapes(const QJsonObject& row) {
-    const auto present = [](const QJsonValue& v) { return v.isString() || v.isDouble(); };
+std::vector<StockRowShape> TurnoverTab::_cardShapes(const TurnoverRow& row) {
     // A line shows the money under the quantity when it has both.
-    const auto line = [&present](const QJsonObject& entry) {
-        return StockRowShape{.trailingDetail = present(entry.value(u"qty")) && present(entry.value(u"amount"))};
+    const auto line = [](const StockFigure& figure) {
+        return StockRowShape{.trailingDetail = figure.qty && figure.amount};
     };
-    std::vector<StockRowShape> shapes{{.heading = true}, line(row.value(u"opening").toObject())};
-    for (const QString& side : {u"incoming"_s, u"outgoing"_s})
-        for (const QJsonValue& v : row.value(side).toArray())
-            shapes.push_back(line(v.toObject()));
-    if (_nonZero(row.value(u"revaluation")))
+    std::vector<StockRowShape> shapes{{.heading = true}, line(row.opening)};
+    for (const QList<TurnoverEntry>* side : {&row.incoming, &row.outgoing})
+        for (const TurnoverEntry& entry : *side)
+            shapes.push_back(line(entry.figure));
+    if (_nonZero(row.revaluation))
         shapes.push_back({});
-    shapes.push_back(line(row.value(u"closing").toObject()));
+    shapes.push_back(line(row.closing));
     return shapes;
 }
 
-void TurnoverTab::_card(const QJsonObject& row) {
+void TurnoverTab::_card(const TurnoverRow& row) {
     BusinessController* c = &controller();
     const QJsonObject scope = _scope;
     const StockPeriod period = _period;
-    const QString id = row.value(u"itemId").toString();
-    const QString name = row.value(u"itemName").toString();
+    const QString id = row.itemId;
+    const QString name = row.itemName;
     pushReportPage(this, Strings::of(this).stock().itemReportOf(name),
                    [c, scope, id, name, period](QWidget* window) -> QWidget* {
                        return new ItemCardScreen(*c, scope, id, name, period, window);
                    });
 }
 
-void TurnoverTab::_drill(const QJsonObject& row, const QString& kind) {
+void TurnoverTab::_drill(const TurnoverRow& row, const QString& kind) {
     BusinessController* c = &controller();
     const QJsonObject scope = _scope;
     const StockPeriod period = _period;
-    pushReportPage(this, row.value(u"itemName").toString(), [c, scope, row, kind, period](QWidget* window) -> QWidget* {
+    pushReportPage(this, row.itemName, [c, scope, row, kind, period](QWidget* window) -> QWidget* {
         return new KindMovementsScreen(*c, scope, row, kind, period, window);
     });
 }
@@ -1030,7 +1014,7 @@ QCoro::Task<void> TurnoverTab::_excel() {
     if (!_report)
         return doneTask();
     const StockTexts& texts = Strings::of(this).stock();
-    const QList<QJsonObject> rows = _rows();
+    const QList<TurnoverRow> rows = _rows();
     const auto [incoming, outgoing] = _kinds();
     QStringList header{texts.colItem(), texts.colKind(), texts.unitField(), texts.openingQty(), texts.openingSum()};
     for (const QString& k : incoming)
@@ -1040,25 +1024,22 @@ QCoro::Task<void> TurnoverTab::_excel() {
         header << texts.kindQty(texts.outgoingKind(k)) << texts.outgoingKind(k) + u", ₸"_s;
     header << texts.totalOutSum() << texts.revaluationSum() << texts.closingQty() << texts.closingSum();
     QList<QVariantList> cells;
-    for (const QJsonObject& row : rows) {
-        const QJsonObject opening = row.value(u"opening").toObject();
-        const QJsonObject closing = row.value(u"closing").toObject();
-        QVariantList line{row.value(u"itemName").toString(), texts.itemType(row.value(u"itemType").toString()),
-                          texts.unit(row.value(u"baseUnit").toString()), excelNumber(opening.value(u"qty")),
-                          excelNumber(opening.value(u"amount"))};
-        auto pairs = [&](const QString& side, const QStringList& kinds) {
+    const std::optional<QString> zero = u"0"_s;
+    for (const TurnoverRow& row : rows) {
+        QVariantList line{row.itemName, texts.itemType(row.itemType), texts.unit(row.baseUnit),
+                          excelNumber(row.opening.qty), excelNumber(row.opening.amount)};
+        auto pairs = [&](TurnoverSide side, const QStringList& kinds) {
             for (const QString& k : kinds) {
                 const auto entry = _cell(row, side, k);
-                line << (entry ? excelNumber(entry->value(u"qty")) : excelNumber(QJsonValue(u"0"_s)))
-                     << (entry ? excelNumber(entry->value(u"amount")) : excelNumber(QJsonValue(u"0"_s)));
+                line << excelNumber(entry ? entry->figure.qty : zero)
+                     << excelNumber(entry ? entry->figure.amount : zero);
             }
         };
-        pairs(u"incoming"_s, incoming);
-        line << excelNumber(row.value(u"totalIn").toObject().value(u"amount"));
-        pairs(u"outgoing"_s, outgoing);
-        line << excelNumber(row.value(u"totalOut").toObject().value(u"amount"))
-             << excelNumber(row.value(u"revaluation")) << excelNumber(closing.value(u"qty"))
-             << excelNumber(closing.value(u"amount"));
+        pairs(TurnoverSide::incoming, incoming);
+        line << excelNumber(row.totalIn);
+        pairs(TurnoverSide::outgoing, outgoing);
+        line << excelNumber(row.totalOut) << excelNumber(row.revaluation) << excelNumber(row.closing.qty)
+             << excelNumber(row.closing.amount);
         cells.append(line);
     }
     return exportExcel(this, controller(), texts.turnoverFile(_scope.value(u"name").toString()), header,
@@ -1112,13 +1093,13 @@ QCoro::Task<void> ItemCardScreen::_load() {
         auto loadCall = guard(this, [c, scope, itemId] {
             return StockApi(*c).itemCard(itemId, scope);
         });
-        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        const std::optional<ItemCardReport> answer = co_await ticket.step(loadCall);
         if (answer)
             _show(*answer);
     });
 }
 
-void ItemCardScreen::_show(QJsonObject card) {
+void ItemCardScreen::_show(ItemCardReport card) {
     _card = std::move(card);
     _rebuild();
 }
@@ -1129,17 +1110,16 @@ void ItemCardScreen::resizeEvent(QResizeEvent* event) {
         _rebuild();
 }
 
-QString ItemCardScreen::_doc(const StockTexts& texts, const QJsonObject& row) {
-    const QString code = row.value(u"documentType").toString();
-    const std::optional<QString> no = reportText(row.value(u"documentExternalNo"));
+QString ItemCardScreen::_doc(const StockTexts& texts, const ItemCardMovement& row) {
+    const QString& code = row.documentType;
+    const std::optional<QString>& no = row.documentExternalNo;
     QStringList parts{no && !no->isEmpty() ? texts.documentNo(code, *no) : texts.documentType(code)};
-    const QString supplier = row.value(u"documentSupplierName").toString();
-    if (!supplier.isEmpty())
-        parts << supplier;
-    if (row.contains(u"documentReasonCode"))
-        if (const auto reason = texts.writeOffReason(row.value(u"documentReasonCode").toString()))
+    if (row.documentSupplierName)
+        parts << *row.documentSupplierName;
+    if (row.documentReasonCode)
+        if (const auto reason = texts.writeOffReason(*row.documentReasonCode))
             parts << reason->toLower();
-    if (row.value(u"movementType").toString() == u"REVERSAL")
+    if (row.movementType == u"REVERSAL")
         parts << texts.reversalLower();
     parts.removeAll(QString());
     return parts.join(u", "_s);
@@ -1165,7 +1145,7 @@ void ItemCardScreen::_rebuild() {
         column->addStretch(1);
         return;
     }
-    if (_card->value(u"truncated").toBool()) {
+    if (_card->truncated) {
         auto* notice = new TabroNotice({.tone = TabroStatus::attention,
                                         .title = texts.truncatedTitle(),
                                         .text = texts.truncatedText(),
@@ -1181,7 +1161,7 @@ void ItemCardScreen::_rebuild() {
 
 QWidget* ItemCardScreen::_body() {
     const StockTexts& texts = Strings::of(this).stock();
-    const QString unit = _card->value(u"baseUnit").toString();
+    const QString unit = _card->baseUnit;
     const TabroTheme& th = theme();
     std::vector<TabroTableColumn> columns{{.caption = texts.when(), .share = 1.2},
                                           {.caption = texts.documentWord(), .share = 2.6},
@@ -1198,39 +1178,38 @@ QWidget* ItemCardScreen::_body() {
         return std::pair(t.qty.value_or(t.money.value_or(QString())),
                          TabroTableCellStyle{.weight = weight, .detail = t.qty ? t.money.value_or(QString()) : QString()});
     };
-    auto edge = [&](const QString& caption, const QString& key, const QJsonObject& figures,
+    auto edge = [&](const QString& caption, const QString& key, const StockFigure& figures,
                     const QString& documentCell) {
         TabroTableRow line{.highlighted = true, .key = key};
-        const auto cell = qm(reportText(figures.value(u"qty")), reportText(figures.value(u"amount")), 600);
+        const auto cell = qm(figures.qty, figures.amount, 600);
         line.cells << caption << documentCell << QString() << QString() << QString() << cell.first;
         line.styles = {{.weight = 600}, {.color = th.neutrals.muted}, {}, {}, {}, cell.second};
         return line;
     };
-    const QJsonArray rows = _card->value(u"rows").toArray();
+    const ItemCardRows rows = _card->rows;
     // Lines are made when first painted: a card of thousands of movements formats only those
     // in view.
     auto moments = std::make_shared<MomentTexts>(_clock);
-    const auto movement = [this, unit, qm, moments, muted = th.neutrals.muted](const QJsonObject& row) {
+    const auto movement = [this, unit, qm, moments, muted = th.neutrals.muted](const ItemCardMovement& row) {
         const StockTexts& texts = Strings::of(this).stock();
-        const QString documentId = row.value(u"documentId").toString();
+        const QString documentId = row.documentId;
         TabroTableRow line{.onTap = [this, documentId] { _open(documentId); },
-                           .key = u"itemCardRow-"_s + row.value(u"movementId").toString()};
+                           .key = u"itemCardRow-"_s + row.movementId};
         QStringList under;
-        const QString kindName = texts.reportKind(row.value(u"kind").toString());
-        if (kindName != texts.documentType(row.value(u"documentType").toString()))
+        const QString kindName = texts.reportKind(row.kind);
+        if (kindName != texts.documentType(row.documentType))
             under << kindName;
-        if (!row.value(u"actorName").toString().isEmpty())
-            under << row.value(u"actorName").toString();
+        if (row.actorName)
+            under << *row.actorName;
         under.removeAll(QString());
-        const bool moved = _nonZero(row.value(u"quantity"));
-        const UnitCostParts cost = moved && row.contains(u"unitCost")
-                                       ? unitCostParts(texts, textOf(row.value(u"unitCost")), unit)
-                                       : UnitCostParts{};
-        const auto balance = qm(reportText(row.value(u"balanceAfter")), reportText(row.value(u"valueAfter")), 400);
-        line.cells << moments->of(row.value(u"occurredAt")) << _doc(texts, row)
-                   << signedQty(texts, row.value(u"quantity"), unit).value_or(QString())
+        const bool moved = _nonZero(row.quantity);
+        const UnitCostParts cost =
+            moved && row.unitCost ? unitCostParts(texts, *row.unitCost, unit) : UnitCostParts{};
+        const auto balance = qm(row.balanceAfter, row.valueAfter, 400);
+        line.cells << moments->of(row.occurredAt) << _doc(texts, row)
+                   << signedQty(texts, row.quantity, unit).value_or(QString())
                    << (cost.money.isEmpty() ? texts.noValue() : cost.money)
-                   << signedMoney(textOf(row.value(u"amount"))) << balance.first;
+                   << signedMoney(row.amount.value_or(QString())) << balance.first;
         line.styles = {{},
                        {.detail = under.join(u" · "_s)},
                        {},
@@ -1240,16 +1219,16 @@ QWidget* ItemCardScreen::_body() {
                        balance.second};
         return line;
     };
-    const TabroTableRow opening = edge(texts.opening(), u"itemCardOpening"_s, _card->value(u"opening").toObject(), QString());
-    const TabroTableRow closing = edge(texts.closing(), u"itemCardClosing"_s, _card->value(u"closing").toObject(),
-                                       texts.movementsCount(int(rows.size())));
+    const TabroTableRow opening = edge(texts.opening(), u"itemCardOpening"_s, _card->opening, QString());
+    const TabroTableRow closing =
+        edge(texts.closing(), u"itemCardClosing"_s, _card->closing, texts.movementsCount(int(rows.size())));
     const int count = int(rows.size()) + 2;
     const auto make = [rows, movement, opening, closing, count](int at) {
         if (at == 0)
             return opening;
         if (at == count - 1)
             return closing;
-        return movement(rows[at - 1].toObject());
+        return movement(rows.at(at - 1));
     };
     // The line pitch is told beforehand: the first line with a second one ends the search.
     const auto hasDetail = [](const TabroTableRow& line) {
@@ -1270,28 +1249,25 @@ QWidget* ItemCardScreen::_body() {
 
 QWidget* ItemCardScreen::_narrow() {
     const StockTexts& texts = Strings::of(this).stock();
-    const QString unit = _card->value(u"baseUnit").toString();
+    const QString unit = _card->baseUnit;
     const TabroTheme& th = theme();
     auto* box = new QWidget;
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(10);
-    auto edge = [&](const QString& caption, const QString& key, const QJsonObject& figures) {
+    auto edge = [&](const QString& caption, const QString& key, const StockFigure& figures) {
         auto* frame = new QFrame(box);
         frame->setObjectName(key);
         tabroSetBox(frame, {.fill = th.neutrals.background, .radius = 12});
         auto* h = new QHBoxLayout(frame);
         h->setContentsMargins(16, 10, 16, 10);
         h->addWidget(label(frame, caption, 14, 600, th.neutrals.text), 1);
-        h->addWidget(new QtyMoneyCell({.qty = reportText(figures.value(u"qty")),
-                                       .amount = reportText(figures.value(u"amount")),
-                                       .baseUnit = unit,
-                                       .strong = true},
-                                      frame));
+        h->addWidget(new QtyMoneyCell(
+            {.qty = figures.qty, .amount = figures.amount, .baseUnit = unit, .strong = true}, frame));
         return frame;
     };
-    v->addWidget(edge(texts.opening(), u"itemCardOpening"_s, _card->value(u"opening").toObject()));
-    const QJsonArray rows = _card->value(u"rows").toArray();
+    v->addWidget(edge(texts.opening(), u"itemCardOpening"_s, _card->opening));
+    const ItemCardRows rows = _card->rows;
     if (rows.isEmpty()) {
         v->addWidget(textPanel(box, texts.noMovementsForPeriod(), u"itemCardEmpty"_s));
     } else {
@@ -1299,18 +1275,18 @@ QWidget* ItemCardScreen::_narrow() {
         // line of its cost) lays the list out.
         auto moved = std::make_shared<std::vector<bool>>();
         moved->reserve(size_t(rows.size()));
-        for (const QJsonValue& row : rows)
-            moved->push_back(_nonZero(row.toObject().value(u"quantity")));
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            moved->push_back(_nonZero(rows.quantityOf(i)));
         auto moments = std::make_shared<MomentTexts>(_clock);
         const int count = int(rows.size());
         const auto shape = [moved](int i) { return StockRowShape{.subtitleLines = (*moved)[size_t(i)] ? 4 : 3}; };
         const auto make = [this, rows, moved, moments, unit, count](int i) {
             const StockTexts& texts = Strings::of(this).stock();
-            const QJsonObject row = rows[i].toObject();
-            const QString documentId = row.value(u"documentId").toString();
-            QStringList sub{moments->of(row.value(u"occurredAt"))};
+            const ItemCardMovement& row = rows.at(i);
+            const QString documentId = row.documentId;
+            QStringList sub{moments->of(row.occurredAt)};
             if ((*moved)[size_t(i)]) {
-                const std::optional<QString> cost = reportText(row.value(u"unitCost"));
+                const std::optional<QString>& cost = row.unitCost;
                 if (cost) {
                     const UnitCostParts parts = unitCostParts(texts, *cost, unit);
                     sub << texts.atCostCap(texts.costPer(parts.money, parts.unitWord));
@@ -1318,13 +1294,13 @@ QWidget* ItemCardScreen::_narrow() {
                     sub << texts.atCostCap(texts.noValue());
                 }
             }
-            sub << texts.worthCap(signedMoney(textOf(row.value(u"amount"))));
-            const std::optional<QString> after = reportText(row.value(u"balanceAfter"));
+            sub << texts.worthCap(signedMoney(row.amount.value_or(QString())));
+            const std::optional<QString>& after = row.balanceAfter;
             sub << texts.balanceAfterShort(after ? qtyText(texts, after, unit) : texts.noValue());
-            return StockListRow{.key = u"itemCardRow-"_s + row.value(u"movementId").toString(),
+            return StockListRow{.key = u"itemCardRow-"_s + row.movementId,
                                 .title = _doc(texts, row),
                                 .subtitle = sub,
-                                .trailing = signedQty(texts, row.value(u"quantity"), unit),
+                                .trailing = signedQty(texts, row.quantity, unit),
                                 .onTap = [this, documentId] { _open(documentId); },
                                 .divider = i + 1 < count};
         };
@@ -1332,7 +1308,7 @@ QWidget* ItemCardScreen::_narrow() {
         listWidget->setObjectName(u"itemCardRows"_s);
         v->addWidget(panelWith(listWidget, u"itemCardList"_s, QMargins(0, 4, 0, 4)));
     }
-    v->addWidget(edge(texts.closing(), u"itemCardClosing"_s, _card->value(u"closing").toObject()));
+    v->addWidget(edge(texts.closing(), u"itemCardClosing"_s, _card->closing));
     return box;
 }
 
@@ -1340,25 +1316,22 @@ QCoro::Task<void> ItemCardScreen::_excel() {
     if (!_card)
         return doneTask();
     const StockTexts& texts = Strings::of(this).stock();
-    const QJsonObject card = *_card;
-    const QString u = texts.unit(card.value(u"baseUnit").toString());
+    const ItemCardReport& card = *_card;
+    const QString u = texts.unit(card.baseUnit);
     const QStringList header{texts.excelWhen(),     texts.excelDocument(), texts.colKind(),
                              texts.qtyIn(u),        texts.priceFor(u),     texts.sumTenge(),
                              texts.balanceAfterIn(u), texts.balanceValueTenge()};
     QList<QVariantList> cells;
-    const QJsonObject opening = card.value(u"opening").toObject();
     cells.append({QString(), texts.periodOpening(), QString(), QVariant(), QVariant(), QVariant(),
-                  excelNumber(opening.value(u"qty")), excelNumber(opening.value(u"amount"))});
-    for (const QJsonValue& v : card.value(u"rows").toArray()) {
-        const QJsonObject row = v.toObject();
-        cells.append({reportMoment(_clock, row.value(u"occurredAt")), _doc(texts, row),
-                      texts.reportKind(row.value(u"kind").toString()), excelNumber(row.value(u"quantity")),
-                      excelNumber(row.value(u"unitCost")), excelNumber(row.value(u"amount")),
-                      excelNumber(row.value(u"balanceAfter")), excelNumber(row.value(u"valueAfter"))});
+                  excelNumber(card.opening.qty), excelNumber(card.opening.amount)});
+    for (qsizetype i = 0; i < card.rows.size(); ++i) {
+        const ItemCardMovement& row = card.rows.at(i);
+        cells.append({reportMoment(_clock, row.occurredAt), _doc(texts, row), texts.reportKind(row.kind),
+                      excelNumber(row.quantity), excelNumber(row.unitCost), excelNumber(row.amount),
+                      excelNumber(row.balanceAfter), excelNumber(row.valueAfter)});
     }
-    const QJsonObject closing = card.value(u"closing").toObject();
     cells.append({QString(), texts.periodClosing(), QString(), QVariant(), QVariant(), QVariant(),
-                  excelNumber(closing.value(u"qty")), excelNumber(closing.value(u"amount"))});
+                  excelNumber(card.closing.qty), excelNumber(card.closing.amount)});
     return exportExcel(this, controller(), texts.itemReportFile(_itemName), header, cells);
 }
 
@@ -1376,7 +1349,7 @@ QCoro::Task<void> openItemCard(QWidget* context, BusinessController& c, QJsonObj
 
 // ---- Movements of one kind ------------------------------------------------------------------
 
-KindMovementsScreen::KindMovementsScreen(BusinessController& controller, QJsonObject scope, QJsonObject line,
+KindMovementsScreen::KindMovementsScreen(BusinessController& controller, QJsonObject scope, TurnoverRow line,
                                          QString kind, StockPeriod period, QWidget* parent)
     : AppScreen(controller, parent), _scope(std::move(scope)), _line(std::move(line)), _kind(std::move(kind)),
       _period(std::move(period)), _clock(reportClock(controller)) {
@@ -1395,32 +1368,28 @@ QCoro::Task<void> KindMovementsScreen::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const auto [warehouseId, branchId] = scopeOf(_scope, *c);
-        const QString itemId = _line.value(u"itemId").toString();
+        const QString itemId = _line.itemId;
         const QString kind = _kind;
         const StockReportScope scope{
             .warehouseId = warehouseId, .branchId = branchId, .from = _period.start(_clock), .to = _period.end(_clock)};
         auto loadCall = guard(this, [c, scope, itemId, kind] {
             return StockApi(*c).kindMovements(itemId, kind, scope);
         });
-        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        const std::optional<StockMovementPage> answer = co_await ticket.step(loadCall);
         if (!answer)
             co_return;
-        QList<QJsonObject> items;
-        for (const QJsonValue& v : answer->value(u"items").toArray())
-            items.append(v.toObject());
         // The page asks for 200: a full page or a next cursor means the server holds more.
-        const QJsonValue next = answer->value(u"nextCursor");
-        _cut = items.size() >= 200 || (next.isString() && !next.toString().isEmpty());
-        _movements = items;
+        _cut = answer->items.size() >= 200 || answer->nextCursor;
+        _movements = answer->items;
         _rebuild();
     });
 }
 
 void KindMovementsScreen::_rebuild() {
     const StockTexts& texts = Strings::of(this).stock();
-    const QString unit = _line.value(u"baseUnit").toString();
+    const QString unit = _line.baseUnit;
     if (auto* bar = qobject_cast<TitledBar*>(_titleBar))
-        bar->title()->setText(_line.value(u"itemName").toString() + u": "_s + texts.reportKind(_kind).toLower());
+        bar->title()->setText(_line.itemName + u": "_s + texts.reportKind(_kind).toLower());
     if (_bodyWidget) {
         _root->removeWidget(_bodyWidget);
         _bodyWidget->deleteLater();
@@ -1455,26 +1424,27 @@ void KindMovementsScreen::_rebuild() {
         rows.reserve(size_t(_movements->size()));
         MomentTexts moments(_clock);
         for (int i = 0; i < _movements->size(); ++i) {
-            const QJsonObject m = _movements->at(i);
-            const QString type = texts.documentType(m.value(u"documentType").toString());
-            const std::optional<QString> no = reportText(m.value(u"documentExternalNo"));
-            QStringList first{moments.of(m.value(u"occurredAt"))};
-            if (m.value(u"type").toString() == u"REVERSAL")
+            const StockMovement& m = _movements->at(i);
+            const QString type = texts.documentType(m.documentType);
+            const std::optional<QString>& no = m.documentExternalNo;
+            QStringList first{moments.of(m.occurredAt)};
+            if (m.type == u"REVERSAL")
                 first << texts.reversalLower();
-            if (!m.value(u"actorName").toString().isEmpty())
-                first << m.value(u"actorName").toString();
+            if (m.actorName && !m.actorName->isEmpty())
+                first << *m.actorName;
             QStringList sub{first.join(u" · "_s)};
-            const bool moved = _nonZero(m.value(u"quantity"));
-            const QString amount = signedMoney(textOf(m.value(u"amount")));
+            const bool moved = _nonZero(m.quantity);
+            const QString amount = signedMoney(m.amount.value_or(QString()));
             if (moved)
                 sub << texts.worthCap(amount);
-            const QString documentId = m.value(u"documentId").toString();
-            rows.push_back({.key = u"kindMovement-"_s + m.value(u"id").toString(),
-                            .title = no && !no->isEmpty() ? texts.docWithInvoice(type, *no) : type,
-                            .subtitle = sub,
-                            .trailing = moved ? signedQty(texts, m.value(u"quantity"), unit) : std::optional(amount),
-                            .onTap = [this, documentId] { openStockDocument(this, controller(), documentId); },
-                            .divider = i + 1 < _movements->size()});
+            const QString documentId = m.documentId;
+            rows.push_back(
+                {.key = u"kindMovement-"_s + m.id,
+                 .title = no && !no->isEmpty() ? texts.docWithInvoice(type, *no) : type,
+                 .subtitle = sub,
+                 .trailing = moved ? signedQty(texts, m.quantity, unit) : std::optional(amount),
+                 .onTap = [this, documentId] { openStockDocument(this, controller(), documentId); },
+                 .divider = i + 1 < _movements->size()});
         }
         auto* list = new StockRowList(std::move(rows));
         list->setObjectName(u"kindMovementRows"_s);

@@ -6,6 +6,8 @@
 // its request started with, so a later load always wins. Quantities and money stay the
 // server's decimal texts.
 
+#include "state/stock_movement_records.h"
+#include "state/stock_report_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "widgets/controls.h"
@@ -216,16 +218,16 @@ public:
 
     QCoro::Task<void> _load();
     // Takes an answer as the report shown.
-    void _show(QJsonObject report);
-    QList<QJsonObject> _rows() const;
+    void _show(StockTurnover report);
+    QList<TurnoverRow> _rows() const;
     std::pair<QStringList, QStringList> _kinds() const;
-    static std::pair<QStringList, QStringList> _kindsOf(const QList<QJsonObject>& rows);
-    static std::optional<QJsonObject> _cell(const QJsonObject& row, const QString& side, const QString& kind);
+    static std::pair<QStringList, QStringList> _kindsOf(const QList<TurnoverRow>& rows);
+    static std::optional<TurnoverEntry> _cell(const TurnoverRow& row, TurnoverSide side, const QString& kind);
     QCoro::Task<void> _excel();
-    void _card(const QJsonObject& row);
-    void _drill(const QJsonObject& row, const QString& kind);
+    void _card(const TurnoverRow& row);
+    void _drill(const TurnoverRow& row, const QString& kind);
 
-    const std::optional<QJsonObject>& report() const { return _report; }
+    const std::optional<StockTurnover>& report() const { return _report; }
     const StockPeriod& period() const { return _period; }
     const QJsonObject& scope() const { return _scope; }
     void setPeriod(const StockPeriod& period);
@@ -245,9 +247,9 @@ private:
     void _body();
     QWidget* _totals();
     QWidget* _table();
-    void _card2(std::vector<StockListRow>& lines, const QJsonObject& row);
+    void _card2(std::vector<StockListRow>& lines, const TurnoverRow& row);
     // The shapes of a row's card lines, in the order _card2 makes them, without their texts.
-    static std::vector<StockRowShape> _cardShapes(const QJsonObject& row);
+    static std::vector<StockRowShape> _cardShapes(const TurnoverRow& row);
     // The rows of _all the search keeps, in order.
     std::vector<int> _matching() const;
     // The kinds the shown rows hold, in the kinds' order: _kindsOf of the shown rows.
@@ -260,7 +262,7 @@ private:
     StockPeriod _period;
     std::optional<QString> _type;
     QString _search;
-    std::optional<QJsonObject> _report;
+    std::optional<StockTurnover> _report;
     int _builtWide = -1;
     QVBoxLayout* _root;
     StockPeriodBar* _bar = nullptr;
@@ -274,9 +276,8 @@ private:
     std::function<void(const QPoint&)> _tableHit;
     QWidget* _tableViewport = nullptr;
     QWidget* _content = nullptr;
-    QList<QJsonObject> _shownRows;
-    std::vector<int> _shownIndexes; // of _shownRows in _all
-    QList<QJsonObject> _all;
+    std::vector<int> _shownIndexes; // of the shown rows in _all
+    TurnoverRows _all;
     QStringList _names; // lower case, by row
     // The kinds each row holds, by row: bit k for incoming kind k, bit 32 + k for outgoing.
     mutable std::vector<quint64> _kindBits;
@@ -298,13 +299,13 @@ public:
 
     QCoro::Task<void> _load();
     // Takes an answer as the card shown.
-    void _show(QJsonObject card);
+    void _show(ItemCardReport card);
     QCoro::Task<void> _excel();
-    const std::optional<QJsonObject>& card() const { return _card; }
+    const std::optional<ItemCardReport>& card() const { return _card; }
     const StockPeriod& period() const { return _period; }
     void setPeriod(const StockPeriod& period);
     // The document text of a row.
-    static QString _doc(const StockTexts& texts, const QJsonObject& row);
+    static QString _doc(const StockTexts& texts, const ItemCardMovement& row);
 
 protected:
     void retranslate() override { _rebuild(); }
@@ -321,7 +322,7 @@ private:
     QString _itemName;
     BranchClock _clock;
     StockPeriod _period;
-    std::optional<QJsonObject> _card;
+    std::optional<ItemCardReport> _card;
     int _builtWide = -1;
     QVBoxLayout* _root;
     QWidget* _titleBar = nullptr;
@@ -339,11 +340,12 @@ QCoro::Task<void> openItemCard(QWidget* context, BusinessController& c, QJsonObj
 class KindMovementsScreen : public AppScreen {
     Q_OBJECT
 public:
-    KindMovementsScreen(BusinessController& controller, QJsonObject scope, QJsonObject line, QString kind,
+    // Of the item's line it reads the id, the name and the base unit.
+    KindMovementsScreen(BusinessController& controller, QJsonObject scope, TurnoverRow line, QString kind,
                         StockPeriod period, QWidget* parent = nullptr);
 
     QCoro::Task<void> _load();
-    const std::optional<QList<QJsonObject>>& movements() const { return _movements; }
+    const std::optional<QList<StockMovement>>& movements() const { return _movements; }
     bool cut() const { return _cut; }
 
 protected:
@@ -353,11 +355,11 @@ private:
     void _rebuild();
 
     QJsonObject _scope;
-    QJsonObject _line;
+    TurnoverRow _line;
     QString _kind;
     StockPeriod _period;
     BranchClock _clock;
-    std::optional<QList<QJsonObject>> _movements;
+    std::optional<QList<StockMovement>> _movements;
     bool _cut = false;
     QVBoxLayout* _root;
     QWidget* _titleBar = nullptr;
@@ -369,5 +371,6 @@ private:
 void pushReportPage(QWidget* context, const QString& title, std::function<QWidget*(QWidget* window)> make);
 // Pushes the stock document of a movement as a full page.
 void openStockDocument(QWidget* context, BusinessController& c, const QString& documentId);
-// A movement's moment as dd.MM.yyyy HH:mm in the clock's zone.
+// A movement's moment as dd.MM.yyyy HH:mm in the clock's zone; "" for none.
 QString reportMoment(const BranchClock& clock, const QJsonValue& value);
+QString reportMoment(const BranchClock& clock, const std::optional<QDateTime>& moment);
