@@ -96,7 +96,7 @@ void ours(benchmark::State& state, const std::string& name, const QString& pageK
           const std::function<bool(QWidget*)>& loaded) {
     BenchSignedIn& bench = signedIn();
     double open = 0, scroll = 0;
-    for (auto _ : state) {
+    const auto opened = [&](bool timed) {
         QWidget window;
         window.resize(kSize);
         window.show();
@@ -109,13 +109,21 @@ void ours(benchmark::State& state, const std::string& name, const QString& pageK
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
+        if (!timed)
+            return;
         open += msSince(start);
         benchSettle();
         gHeight[name] = area->widget()->height();
         const auto scrolled = std::chrono::steady_clock::now();
         scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
-    }
+    };
+    // One page opened untimed first, as on the plain side: the first page of a process also
+    // fills the heap and the caches every later one reuses.
+    opened(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (auto _ : state)
+        opened(true);
     keepLeast(gOpen, name, open / double(state.iterations()));
     keepLeast(gScroll, name, scroll / double(state.iterations()));
     state.counters["open_ms"] = gOpen[name];
@@ -138,7 +146,7 @@ void BM_Journal(benchmark::State& state) {
 void plain(benchmark::State& state, const std::string& name, const QString& path,
            const std::function<QList<QStringList>(const QJsonObject&)>& texts, const std::string& ours) {
     double open = 0, scroll = 0;
-    for (auto _ : state) {
+    const auto opened = [&](bool timed) {
         const auto start = std::chrono::steady_clock::now();
         const QJsonObject read = fetch(path);
         QStandardItemModel model;
@@ -157,12 +165,19 @@ void plain(benchmark::State& state, const std::string& name, const QString& path
         view.show();
         QCoreApplication::processEvents();
         benchPaintFrame(&view);
+        if (!timed)
+            return;
         open += msSince(start);
         benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
         scrollEndToEnd(view.verticalScrollBar(), view.viewport());
         scroll += msSince(scrolled);
-    }
+    };
+    // As ours: one view shown untimed first.
+    opened(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (auto _ : state)
+        opened(true);
     keepLeast(gOpen, name, open / double(state.iterations()));
     keepLeast(gScroll, name, scroll / double(state.iterations()));
     state.counters["open_ms"] = gOpen[name];

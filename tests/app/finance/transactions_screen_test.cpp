@@ -121,6 +121,22 @@ private Q_SLOTS:
         QCOMPARE(page.list()->rows()[0].id, u"t2"_qs);
     }
 
+    // The accounts and categories are asked while the list's answer is still held, and the
+    // rows come once it is released.
+    void loadAsksAllThreeAtOnce() {
+        FakeHold gate;
+        TxPage page(kBoth, false, 1200, [&gate](FakeServer& server) {
+            server.on("GET", b + "/financial-transactions", items(transactions()).held(gate));
+        });
+        QVERIFY(gate.waitForRequest());
+        QVERIFY(page.server().waitForRequest("GET", b + "/financial-accounts"));
+        QVERIFY(page.server().waitForRequest("GET", b + "/management-categories"));
+        QVERIFY(!page.screen->transactions());
+        gate.release();
+        QVERIFY(page.loaded());
+        QCOMPARE(page.list()->rows().size(), size_t(transactions().size()));
+    }
+
     // Status x "reversible" x "deleted" x type x rights against the row's actions, in order.
     void rowActions_data() {
         QTest::addColumn<QStringList>("rights");

@@ -43,12 +43,14 @@ struct Loaded {
     QList<QJsonObject> categories;
 };
 QCoro::Task<Loaded> loadAll(BusinessController* c, TransactionsQuery query) {
-    Loaded out;
+    // The three are asked at once: one after another, the short reads waited for the long one
+    // and added two round trips to every load.
     auto transactionsCall = FinanceApi(*c).transactions(query);
-    out.transactions = co_await std::move(transactionsCall);
     auto accountsCall = FinanceApi(*c).accounts(query.network);
-    out.accounts = co_await std::move(accountsCall);
     auto categoriesCall = FinanceApi(*c).categories();
+    Loaded out;
+    out.transactions = co_await std::move(transactionsCall);
+    out.accounts = co_await std::move(accountsCall);
     out.categories = co_await std::move(categoriesCall);
     co_return out;
 }

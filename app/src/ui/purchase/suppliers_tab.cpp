@@ -173,15 +173,17 @@ void SuppliersTab::apply() {
 void SuppliersTab::_fillRows() {
     if (!_suppliers)
         return;
-    const MenuTexts& t = texts(this);
-    std::vector<TabroRowValues> rows;
-    rows.reserve(size_t(_suppliers->size()));
-    for (const SupplierRecord& s : *_suppliers)
-        rows.push_back({.key = u"supplier-"_s + s.id,
-                        .title = s.name,
-                        .subtitle = subtitleOf(t, s),
-                        .onTap = [this, s] { _open(s); }});
-    _list->setRows(std::move(rows));
+    // Rows are made when first measured or painted: of thousands, the first frame makes those
+    // in view and the few the list's height is told from.
+    const QList<SupplierRecord> suppliers = *_suppliers;
+    const MenuTexts* t = &texts(this);
+    _list->setRows(int(suppliers.size()), [this, suppliers, t](int at) {
+        const SupplierRecord& s = suppliers[at];
+        return TabroRowValues{.key = u"supplier-"_s + s.id,
+                              .title = s.name,
+                              .subtitle = subtitleOf(*t, s),
+                              .onTap = [this, s] { _open(s); }};
+    });
 }
 
 void SuppliersTab::retranslate() {

@@ -1131,8 +1131,8 @@ void InventorySessionScreen::_updateLines() {
             keptKey += press.id + u'|' + press.refusal.value_or(QString()) + (press.refusal ? u'r' : u'w') +
                        press.viewQty().value_or(QString()) + press.viewUnit() + u';';
         auto known = _made.find(lineId);
-        if (known == _made.end() || known->kept != keptKey || known->line != line)
-            known = _made.insert(lineId, MadeLine{line, keptKey, _lineValues(line, kept, offered)});
+        if (known == _made.end() || known->kept != keptKey || known->values.line != line)
+            known = _made.insert(lineId, MadeLine{keptKey, _lineValues(line, kept, offered)});
         values.push_back(known->values);
         made.insert(lineId, std::move(*known));
     }

@@ -207,9 +207,9 @@ private:
     QLabel* _whoApproves = nullptr;
     QWidget* _search = nullptr;
     CountLines* _list = nullptr;
-    // Row values as last made, by line id, with what they were made from.
+    // Row values as last made, by line id, with the kept counts they were made with (the
+    // values hold their line: a second copy of every line was megabytes of a long count).
     struct MadeLine {
-        InventorySessionLine line;
         QString kept;
         CountLineValues values;
     };
