@@ -250,10 +250,13 @@ CardSection::CardSection(Params params, QWidget* parent)
     column->setSpacing(0);
     auto* head = new QHBoxLayout;
     head->setSpacing(8);
-    head->addWidget(_title);
+    // A wrapping label asks for a narrow width of its own: without badges beside it, the title
+    // takes the row's room, so a long title wraps only when the card is narrow.
+    head->addWidget(_title, params.badges.empty() ? 1 : 0);
     for (QWidget* badge : params.badges)
         head->addWidget(badge, 0, Qt::AlignVCenter);
-    head->addStretch(1);
+    if (!params.badges.empty())
+        head->addStretch(1);
     if (params.trailing) {
         head->addSpacing(4);
         head->addWidget(params.trailing, 0, Qt::AlignVCenter);
