@@ -172,7 +172,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, event);
         QFETCH(QStringList, lines);
         const HistoryEventView view =
-            historyEventView(event, Strings::of().delivery(), BranchClock(u"Asia/Aqtau"_s), noon());
+            historyEventView(OrderHistoryEvent::fromJson(event), Strings::of().delivery(), BranchClock(u"Asia/Aqtau"_s), noon());
         QCOMPARE(described(view), lines);
     }
 

@@ -1,6 +1,7 @@
 // The order records read from the server's objects: what a full order, a list page and a preorder give, and
 // how missing members, members of another type, numbers out of range and unknown codes read (as
 // the list and the card always showed them: none, or the text as it came).
+#include "state/order_history_records.h"
 #include "state/order_records.h"
 #include "test_main.h"
 
@@ -323,6 +324,68 @@ private Q_SLOTS:
 
         const Preorder none = Preorder::fromJson(Obj{});
         QVERIFY(none.orderId.isEmpty() && none.number == 0 && !none.soon() && none.items.isEmpty());
+    }
+
+    // The order's recorded history: each kind's members read into one state, a member of
+    // another type as none, a state that is no object as none, entries that are no objects
+    // left out.
+    void history() {
+        const Obj answer{
+            {"itemsRecordedSince", "2025-03-01T19:30:00Z"},
+            {"items",
+             Arr{Obj{{"id", 7},
+                     {"occurredAt", "2025-03-02T04:15:00Z"},
+                     {"kind", "QUANTITY_CHANGED"},
+                     {"userName", "Дана"},
+                     {"item", Obj{{"name", "Плов"},
+                                  {"sizeLabel", "300 г"},
+                                  {"modifiers", Arr{"Острый", Obj{{"name", "Без лука"}}, 3, ""}}}},
+                     {"before", Obj{{"quantity", 1.5}, {"unitPrice", "1200.00"}, {"lineTotal", 1800}}},
+                     {"after", Obj{{"quantity", "2"}, {"unitPrice", "x"}, {"lineTotal", QJsonValue::Null}}},
+                     {"reason", "Гость попросил"},
+                     {"comment", 5}},
+                 "not an event",
+                 Obj{{"kind", "RECEIPT_REPRINTED"},
+                     {"occurredAt", "soon"},
+                     {"item", "Плов"},
+                     {"before", "none"},
+                     {"after", Obj{{"reprintNo", 2.5}, {"printer", 9}, {"status", "DONE"}, {"method", 1}}},
+                     {"details", Obj{{"amount", "150"}, {"percent", 10.5}, {"code", "A1"}, {"approvedBy", false},
+                                     {"riskKind", "REFUND"}}}}}}};
+        const OrderHistory h = OrderHistory::fromJson(answer);
+        QCOMPARE(h.itemsRecordedSince, std::optional(QDateTime(QDate(2025, 3, 1), QTime(19, 30), Qt::UTC)));
+        QCOMPARE(h.items.size(), 2);
+        const OrderHistoryEvent& e = h.items.at(0);
+        QCOMPARE(e.id, u"7"_s);
+        QCOMPARE(e.occurredAt, std::optional(QDateTime(QDate(2025, 3, 2), QTime(4, 15), Qt::UTC)));
+        QCOMPARE(e.userName, u"Дана"_s);
+        QVERIFY(e.item);
+        QCOMPARE(e.item->sizeLabel, u"300 г"_s);
+        QCOMPARE(e.item->modifiers, (QStringList{u"Острый"_s, u"Без лука"_s}));
+        QCOMPARE(e.before->quantity, std::optional(u"1.5"_s));
+        QCOMPARE(e.before->lineTotal, std::optional(u"1800"_s));
+        QCOMPARE(e.after->quantity, std::optional(u"2"_s));
+        // A text as it came; null: not sent.
+        QCOMPARE(e.after->unitPrice, std::optional(u"x"_s));
+        QVERIFY(!e.after->lineTotal);
+        QCOMPARE(e.reason, u"Гость попросил"_s);
+        QVERIFY(e.comment.isEmpty());
+        QVERIFY(!e.details.approved && !e.details.amount);
+
+        const OrderHistoryEvent& r = h.items.at(1);
+        QVERIFY(!r.occurredAt && !r.item && !r.before);
+        QCOMPARE(r.after->reprintNo, std::optional(2));
+        QVERIFY(!r.after->printer && !r.after->method);
+        QCOMPARE(r.after->status, std::optional(u"DONE"_s));
+        QCOMPARE(r.details.amount, std::optional(u"150"_s));
+        QCOMPARE(r.details.percent, std::optional(u"10.5"_s));
+        QCOMPARE(r.details.code, std::optional(u"A1"_s));
+        QCOMPARE(r.details.riskKind, u"REFUND"_s);
+        // Sent at all, as the server marks who approved.
+        QVERIFY(r.details.approved);
+
+        const OrderHistory none = OrderHistory::fromJson(Obj{{"items", "many"}});
+        QVERIFY(!none.itemsRecordedSince && none.items.isEmpty());
     }
 };
 

@@ -54,7 +54,7 @@ private Q_SLOTS:
         auto* dialog = new OrderHistoryDialog(*p.f->controller, first.id, QJsonValue(first.number),
                                               u"Asia/Almaty"_s, p.window.get());
         QTRY_VERIFY(dialog->history());
-        QCOMPARE(dialog->history()->value("items").toArray().size(), 20);
+        QCOMPARE(dialog->history()->items.size(), 20);
         QVERIFY(dialog->findChild<QWidget*>(u"historyNotRecorded"_s));
         delete dialog;
     }

@@ -37,113 +37,90 @@ const QString kLoad = u"load"_s;
 const QString kEvents = u"events"_s;
 const QString kNbsp = QString(QChar(0x00A0));
 
-bool given(const QJsonValue& value) {
-    return !value.isUndefined() && !value.isNull();
-}
-
 QString textOf(const QJsonObject& object, QStringView key) {
     const QJsonValue value = object.value(key);
     return value.isString() ? value.toString() : QString();
 }
 
-std::optional<QString> optionalText(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    if (value.isString())
-        return value.toString();
-    return std::nullopt;
-}
-
 // An amount of the history as the dialog writes it; a missing one counts as zero.
-QString amountOf(const QJsonObject& object, QStringView key) {
-    const QString text = jsonDecimalText(object.value(key));
-    return tenge(text.isEmpty() ? u"0"_s : text);
+QString amountText(const std::optional<QString>& amount) {
+    return tenge(amount && !amount->isEmpty() ? *amount : u"0"_s);
 }
 
-QString itemTitle(const QJsonObject& item) {
-    const QString name = textOf(item, u"name");
-    const QString size = textOf(item, u"sizeLabel");
-    if (size.isEmpty() || name.contains(size))
-        return name;
-    return name + u' ' + QString(size).replace(u' ', QChar(0x00A0));
+QString itemTitle(const OrderHistoryItem& item) {
+    if (item.sizeLabel.isEmpty() || item.name.contains(item.sizeLabel))
+        return item.name;
+    return item.name + u' ' + QString(item.sizeLabel).replace(u' ', QChar(0x00A0));
 }
 
-QString modifiersOf(const QJsonObject& item) {
+QString modifiersOf(const OrderHistoryItem& item) {
     QStringList names;
-    for (const QJsonValue& modifier : item.value(u"modifiers").toArray()) {
-        // Texts, as the history sends them; an order's own modifiers are objects with a name.
-        const QString name = modifier.isObject() ? textOf(modifier.toObject(), u"name") : modifier.toString();
-        if (!name.isEmpty())
-            names << u"+"_s + kNbsp + name;
-    }
+    for (const QString& name : item.modifiers)
+        names << u"+"_s + kNbsp + name;
     return names.join(u" · "_s);
 }
 
 // The wording of a state before or after the change; none when the kind has none.
-std::optional<QString> stateWording(const QString& kind, const QJsonValue& value, const DeliveryTexts& d) {
-    if (!value.isObject())
+std::optional<QString> stateWording(const QString& kind, const std::optional<OrderHistoryState>& state,
+                                    const DeliveryTexts& d) {
+    if (!state)
         return std::nullopt;
-    const QJsonObject state = value.toObject();
     if (kind == u"ITEM_ADDED" || kind == u"ITEM_REMOVED" || kind == u"QUANTITY_CHANGED" || kind == u"PRICE_CHANGED") {
         // The server's decimal, so a weighed line keeps its fraction.
-        const QString quantity = jsonDecimalText(state.value(u"quantity"));
-        return d.historyItemState(quantity.isEmpty() ? u"1"_s : quantity, amountOf(state, u"unitPrice"),
-                                  amountOf(state, u"lineTotal"));
+        const QString quantity = state->quantity.value_or(QString());
+        return d.historyItemState(quantity.isEmpty() ? u"1"_s : quantity, amountText(state->unitPrice),
+                                  amountText(state->lineTotal));
     }
     if (kind == u"DISCOUNT_CHANGED")
-        return d.historyDiscountState(amountOf(state, u"discountTotal"), amountOf(state, u"total"));
-    if (kind == u"PAYMENT_TYPE_CHANGED") {
-        const std::optional<QString> method = optionalText(state, u"method");
-        return method ? d.paymentMethod(*method) : d.historyNotChosen();
-    }
+        return d.historyDiscountState(amountText(state->discountTotal), amountText(state->total));
+    if (kind == u"PAYMENT_TYPE_CHANGED")
+        return state->method ? d.paymentMethod(*state->method) : d.historyNotChosen();
     if (kind == u"STATUS_CHANGED" || kind == u"CANCELLED") {
-        const std::optional<QString> status = optionalText(state, u"status");
-        if (!status)
+        if (!state->status)
             return std::nullopt;
-        return d.orderStatus(*status);
+        return d.orderStatus(*state->status);
     }
     return std::nullopt;
 }
 
-QString paymentLine(const QJsonObject& after, const DeliveryTexts& d) {
-    const std::optional<QString> type = optionalText(after, u"paymentType");
-    const QString way = type ? *type : d.paymentMethod(textOf(after, u"method"));
-    return d.historyPayment(way, amountOf(after, u"amount"));
+QString paymentLine(const OrderHistoryState& after, const DeliveryTexts& d) {
+    const QString way = after.paymentType ? *after.paymentType : d.paymentMethod(after.method.value_or(QString()));
+    return d.historyPayment(way, amountText(after.amount));
 }
 
-QStringList factsOf(const QString& kind, const QJsonObject& after, const QJsonObject& details, const DeliveryTexts& d) {
+QStringList factsOf(const QString& kind, const OrderHistoryState& after, const OrderHistoryDetails& details,
+                    const DeliveryTexts& d) {
     QStringList facts;
     if (kind == u"PAYMENT" || kind == u"PARTIAL_PAYMENT") {
         facts << paymentLine(after, d);
-        if (given(after.value(u"paidTotal")))
-            facts << d.historyPaidOf(amountOf(after, u"paidTotal"), amountOf(after, u"orderTotal"));
+        if (after.paidTotal)
+            facts << d.historyPaidOf(amountText(after.paidTotal), amountText(after.orderTotal));
     } else if (kind == u"PAYMENT_FAILED") {
         facts << paymentLine(after, d);
     } else if (kind == u"REFUND") {
-        facts << d.historyRefund(amountOf(after, u"amount"), textOf(after, u"status") == u"FAILED");
-        const QString channel = textOf(after, u"channel");
+        facts << d.historyRefund(amountText(after.amount), after.status && *after.status == u"FAILED"_s);
+        const QString channel = after.channel.value_or(QString());
         if (channel == u"SAME_METHOD" || channel == u"KASPI_TRANSFER")
             facts << d.historyRefundChannel(channel);
     } else if (kind == u"RECEIPT_PRINTED" || kind == u"RECEIPT_REPRINTED") {
-        if (given(after.value(u"reprintNo")))
-            facts << d.historyReprintNo(clampedInt(jsonWhole(after.value(u"reprintNo")).value_or(0)));
-        const std::optional<QString> printer = optionalText(after, u"printer");
-        const std::optional<QString> status = optionalText(after, u"status");
-        if (printer || status)
-            facts << d.historyPrinter(printer.value_or(QString()), d.printJobStatus(status.value_or(QString())));
+        if (after.reprintNo)
+            facts << d.historyReprintNo(*after.reprintNo);
+        if (after.printer || after.status)
+            facts << d.historyPrinter(after.printer.value_or(QString()),
+                                      d.printJobStatus(after.status.value_or(QString())));
     } else if (kind == u"DISCOUNT_CHANGED") {
         std::optional<QString> amount;
-        if (given(details.value(u"amount")))
-            amount = amountOf(details, u"amount");
+        if (details.amount)
+            amount = amountText(details.amount);
         std::optional<QString> percent;
-        if (given(details.value(u"percent")))
-            percent = jsonDecimalText(details.value(u"percent")).replace(u'.', u',');
-        facts << d.historyDiscountChange(textOf(details, u"action") != u"REMOVED", amount,
-                                         optionalText(details, u"code"), textOf(details, u"kind"), percent);
+        if (details.percent)
+            percent = QString(*details.percent).replace(u'.', u',');
+        facts << d.historyDiscountChange(details.action != u"REMOVED", amount, details.code, details.kind, percent);
     } else if (kind == u"RISK_EVENT") {
-        facts << d.historyRisk(textOf(details, u"riskKind"));
-        if (given(details.value(u"amount")))
-            facts << d.historyAmount(amountOf(details, u"amount"));
-        if (given(details.value(u"approvedBy")))
+        facts << d.historyRisk(details.riskKind);
+        if (details.amount)
+            facts << d.historyAmount(amountText(details.amount));
+        if (details.approved)
             facts << d.historyApproved();
     }
     return facts;
@@ -156,28 +133,28 @@ std::function<QDateTime()>& dispatchNow() {
     return now;
 }
 
-HistoryEventView historyEventView(const QJsonObject& event, const DeliveryTexts& d, const BranchClock& clock,
+HistoryEventView historyEventView(const OrderHistoryEvent& event, const DeliveryTexts& d, const BranchClock& clock,
                                   const QDateTime& now) {
     HistoryEventView view;
-    if (const std::optional<QDateTime> at = branchTime(event.value(u"occurredAt").toVariant(), clock)) {
+    if (const std::optional<QDateTime> at =
+            event.occurredAt ? branchTime(QVariant(*event.occurredAt), clock) : std::nullopt) {
         view.time = hhmm(*at);
         if (at->date() != clock.of(now).date())
             view.day = at->date().toString(u"dd.MM"_s);
     }
-    const QString kind = textOf(event, u"kind");
-    view.kind = d.historyKind(kind);
-    view.author = textOf(event, u"userName");
-    if (const QJsonValue item = event.value(u"item"); item.isObject()) {
-        view.item = itemTitle(item.toObject());
-        view.modifiers = modifiersOf(item.toObject());
+    view.kind = d.historyKind(event.kind);
+    view.author = event.userName;
+    if (event.item) {
+        view.item = itemTitle(*event.item);
+        view.modifiers = modifiersOf(*event.item);
     }
-    view.was = stateWording(kind, event.value(u"before"), d).value_or(QString());
-    view.became = stateWording(kind, event.value(u"after"), d).value_or(QString());
-    view.facts = factsOf(kind, event.value(u"after").toObject(), event.value(u"details").toObject(), d);
-    if (const QString reason = textOf(event, u"reason"); !reason.isEmpty())
-        view.reason = d.historyReason(reason);
-    if (const QString comment = textOf(event, u"comment"); !comment.isEmpty())
-        view.comment = d.historyComment(comment);
+    view.was = stateWording(event.kind, event.before, d).value_or(QString());
+    view.became = stateWording(event.kind, event.after, d).value_or(QString());
+    view.facts = factsOf(event.kind, event.after.value_or(OrderHistoryState{}), event.details, d);
+    if (!event.reason.isEmpty())
+        view.reason = d.historyReason(event.reason);
+    if (!event.comment.isEmpty())
+        view.comment = d.historyComment(event.comment);
     return view;
 }
 
@@ -380,7 +357,7 @@ void OrderHistoryDialog::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto historyCall = OrdersApi(controller()).orderHistory(_orderId);
         const QJsonObject history = co_await ticket.step(historyCall);
-        _history = history;
+        _history = OrderHistory::fromJson(history);
         _shownKey.clear();
     });
 }
@@ -476,16 +453,15 @@ void OrderHistoryDialog::_showOperations() {
         _operationsBox->addWidget(spinner, 0, Qt::AlignHCenter);
     } else {
         const BranchClock clock = _zone ? BranchClock(_zone) : chosenBranchClock();
-        if (const std::optional<QDateTime> since = branchTime(_history->value(u"itemsRecordedSince").toVariant(), clock))
+        if (const std::optional<QDateTime> since = _history->itemsRecordedSince
+                                                        ? branchTime(QVariant(*_history->itemsRecordedSince), clock)
+                                                        : std::nullopt)
             _operationsBox->addWidget(new TabroNotice({.tone = TabroStatus::attention,
                                                        .title = d.historyNotRecorded(dmyDate(since->date())),
                                                        .icon = TabroIcon::named(u"info"),
                                                        .key = u"historyNotRecorded"_s},
                                                       _operations));
-        QList<QJsonObject> events;
-        for (const QJsonValue& value : _history->value(u"items").toArray())
-            if (value.isObject())
-                events.append(value.toObject());
+        const QList<OrderHistoryEvent>& events = _history->items;
         if (events.isEmpty())
             _operationsBox->addWidget(tabroPlainLabel(d.noOperationsYet(), 14, QFont::Normal, t.neutrals.muted,
                                            u"historyNoOperations"_s));

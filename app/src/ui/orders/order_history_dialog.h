@@ -4,6 +4,7 @@
 // the order.
 
 #include "state/journal_records.h"
+#include "state/order_history_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 
@@ -45,7 +46,7 @@ struct HistoryEventView {
 };
 
 // How the dialog words an event of the history, its times in the clock's zone.
-HistoryEventView historyEventView(const QJsonObject& event, const DeliveryTexts& texts, const BranchClock& clock,
+HistoryEventView historyEventView(const OrderHistoryEvent& event, const DeliveryTexts& texts, const BranchClock& clock,
                                   const QDateTime& now);
 
 // The journal's entries about the order. Its loader hands in the entries and the journal's
@@ -103,7 +104,7 @@ public:
 
     // Reads the history again; the answer shown stays until a new one comes.
     void _load();
-    const std::optional<QJsonObject>& history() const { return _history; }
+    const std::optional<OrderHistory>& history() const { return _history; }
     std::exception_ptr error() const;
     bool loading() const;
     const QString& tab() const { return _tab; }
@@ -127,7 +128,7 @@ private:
     QString _orderId;
     QJsonValue _number;
     std::optional<QString> _zone;
-    std::optional<QJsonObject> _history;
+    std::optional<OrderHistory> _history;
     QString _tab = QStringLiteral("operations");
     bool _wasLoading = false;
     // What the operations panel shows now: it is built again when that changes.
