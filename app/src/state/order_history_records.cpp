@@ -26,7 +26,8 @@ std::optional<QString> decimalOf(const QJsonObject& json, QLatin1StringView key)
 } // namespace
 
 OrderHistoryItem OrderHistoryItem::fromJson(const QJsonObject& json) {
-    OrderHistoryItem item{.name = looseString(json, "name"_L1), .sizeLabel = looseString(json, "sizeLabel"_L1)};
+    OrderHistoryItem item{.name = looseString(json, "name"_L1),
+                          .sizeLabel = looseString(json, "sizeLabel"_L1)};
     for (const QJsonValue& modifier : json.value("modifiers"_L1).toArray()) {
         const QString name =
             modifier.isObject() ? looseString(modifier.toObject(), "name"_L1) : modifier.toString();
@@ -76,7 +77,8 @@ OrderHistoryEvent OrderHistoryEvent::fromJson(const QJsonObject& json) {
             .occurredAt = looseInstant(json.value("occurredAt"_L1)),
             .kind = looseString(json, "kind"_L1),
             .userName = looseString(json, "userName"_L1),
-            .item = item.isObject() ? std::optional(OrderHistoryItem::fromJson(item.toObject())) : std::nullopt,
+            .item =
+                item.isObject() ? std::optional(OrderHistoryItem::fromJson(item.toObject())) : std::nullopt,
             .before = stateOf("before"_L1),
             .after = stateOf("after"_L1),
             .details = OrderHistoryDetails::fromJson(json.value("details"_L1).toObject()),

@@ -102,9 +102,10 @@ private Q_SLOTS:
         QFETCH(Obj, request);
         QFETCH(QString, ru);
         QFETCH(QString, kk);
-        QCOMPARE(approvalWhat(request, stringsFor(u"ru"_s).delivery()), ru);
+        const TillApprovalRequest read = TillApprovalRequest::fromJson(request);
+        QCOMPARE(approvalWhat(read, stringsFor(u"ru"_s).delivery()), ru);
         if (!kk.isEmpty())
-            QCOMPARE(approvalWhat(request, stringsFor(u"kk"_s).delivery()), kk);
+            QCOMPARE(approvalWhat(read, stringsFor(u"kk"_s).delivery()), kk);
     }
 
     void badgesAndReasonLabels() {

@@ -9,6 +9,7 @@
 #include "state/money.h"
 #include "state/receipts_control_api.h"
 #include "state/staff_api.h"
+#include "state/staff_records.h"
 #include "state/waiting_changes.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
@@ -44,27 +45,11 @@ const QString kClearPause = u"clearPause"_s;
 constexpr int kColumn = 820;
 constexpr int kRecentAnswers = 20;
 
-QString idOf(const QJsonObject& request) {
-    return request.value(u"id"_s).toString();
-}
-
-bool holds(const QJsonObject& object, const QString& key) {
-    const QJsonValue value = object.value(key);
-    return !value.isUndefined() && !value.isNull();
-}
-
-std::optional<QString> amountAt(const QJsonObject& object, const QString& key) {
-    if (!holds(object, key))
-        return std::nullopt;
-    return jsonDecimalText(object.value(key));
-}
-
 // Percent, when given, else the amount (in whole tenge or with its fraction).
-QString discountValue(const QJsonObject& payload, bool whole) {
-    if (holds(payload, u"percent"_s))
-        return pct(jsonDecimalText(payload.value(u"percent"_s)));
-    const std::optional<QString> amount = amountAt(payload, u"amount"_s);
-    return whole ? moneyWhole(amount) : money(amount);
+QString discountValue(const TillApprovalRequest::Payload& payload, bool whole) {
+    if (payload.percent)
+        return pct(*payload.percent);
+    return whole ? moneyWhole(payload.amount) : money(payload.amount);
 }
 
 QLabel* textLabel(const QString& text, double size, int weight, const QColor& colour,
@@ -79,70 +64,70 @@ QLabel* textLabel(const QString& text, double size, int weight, const QColor& co
 }
 
 struct ApprovalLists {
-    QList<QJsonObject> pending;
-    QList<QJsonObject> answered;
+    QList<TillApprovalRequest> pending;
+    QList<TillApprovalRequest> answered;
 };
 
 QCoro::Task<ApprovalLists> fetchLists(BusinessController& c) {
     auto pendingCall = ReceiptsControlApi::approvalRequests(c, u"PENDING"_s);
-    QList<QJsonObject> pending = co_await std::move(pendingCall);
+    const QList<QJsonObject> pendingAnswer = co_await std::move(pendingCall);
     auto allCall = ReceiptsControlApi::approvalRequests(c);
     const QList<QJsonObject> all = co_await std::move(allCall);
-    QList<QJsonObject> answered;
-    for (const QJsonObject& request : all) {
+    QList<TillApprovalRequest> pending;
+    pending.reserve(pendingAnswer.size());
+    for (const QJsonObject& request : pendingAnswer)
+        pending.append(TillApprovalRequest::fromJson(request));
+    QList<TillApprovalRequest> answered;
+    for (const QJsonObject& json : all) {
         if (answered.size() == kRecentAnswers)
             break;
-        if (request.value(u"status"_s).toString() != u"PENDING")
-            answered.append(request);
+        TillApprovalRequest request = TillApprovalRequest::fromJson(json);
+        if (request.status != u"PENDING")
+            answered.append(std::move(request));
     }
     co_return ApprovalLists{.pending = std::move(pending), .answered = std::move(answered)};
 }
 
 // The branch's PIN state; none without a branch.
-QCoro::Task<std::optional<QJsonObject>> pinsOf(BusinessController& c, std::optional<QString> branchId) {
+QCoro::Task<std::optional<ApprovalPins>> pinsOf(BusinessController& c, std::optional<QString> branchId) {
     if (!branchId)
         co_return std::nullopt;
     auto pinsCall = ReceiptsControlApi::approvalPins(c, *branchId);
-    co_return co_await std::move(pinsCall);
+    co_return ApprovalPins::fromJson(co_await std::move(pinsCall));
 }
 
 } // namespace
 
 // ---- Texts --------------------------------------------------------------------------------------
 
-QString refundWhat(const QJsonObject& refund, const DeliveryTexts& t) {
-    const QString total = money(amountAt(refund, u"total"_s));
-    const QList<QJsonObject> payments = objectsIn(refund.value(u"payments"_s));
+QString refundWhat(const TillApprovalRefund& refund, const DeliveryTexts& t) {
+    const QString total = money(refund.total);
+    const QList<TillApprovalRefund::Payment>& payments = refund.payments;
     QString what;
     if (payments.isEmpty()) {
         what = total;
-    } else if (refund.value(u"channel"_s).toString() == u"KASPI_TRANSFER") {
+    } else if (refund.channel == u"KASPI_TRANSFER") {
         what = t.refundViaKaspi(total);
     } else if (payments.size() == 1) {
-        what = t.refundTo(total, payments.first().value(u"method"_s).toString());
+        what = t.refundTo(total, payments.first().method);
     } else {
         QStringList parts;
-        for (const QJsonObject& payment : payments)
-            parts << t.refundTo(money(amountAt(payment, u"amount"_s)), payment.value(u"method"_s).toString());
+        for (const TillApprovalRefund::Payment& payment : payments)
+            parts << t.refundTo(money(payment.amount), payment.method);
         what = parts.join(t.andSeparator());
     }
-    QStringList items;
-    for (const QJsonValue& item : refund.value(u"items"_s).toArray())
-        if (item.isString())
-            items << item.toString();
-    return t.refundWhat(what, items);
+    return t.refundWhat(what, refund.items);
 }
 
-QString approvalWhat(const QJsonObject& request, const DeliveryTexts& t) {
-    const QString kind = request.value(u"kind"_s).toString();
-    const QJsonObject payload = request.value(u"payload"_s).toObject();
+QString approvalWhat(const TillApprovalRequest& request, const DeliveryTexts& t) {
+    const QString& kind = request.kind;
     if (kind == u"DISCOUNT_OVER_PROMOTION") {
-        if (payload.contains(u"confirm"_s))
+        if (request.payload.confirm)
             return t.discountNearPromotion();
-        return t.discountOverPromotion(discountValue(payload, true));
+        return t.discountOverPromotion(discountValue(request.payload, true));
     }
     if (kind == u"MANUAL_DISCOUNT")
-        return t.manualDiscount(discountValue(payload, false));
+        return t.manualDiscount(discountValue(request.payload, false));
     if (kind == u"SHIFT_CLOSE")
         return t.endShift();
     if (kind == u"SHIFT_OPEN")
@@ -150,18 +135,13 @@ QString approvalWhat(const QJsonObject& request, const DeliveryTexts& t) {
     if (kind == u"ORDER_CANCEL")
         return t.cancelCooking();
     if (kind == u"REFUND")
-        return refundWhat(request.value(u"refund"_s).toObject(), t);
-    if (kind == u"CASH_OPERATION" && request.value(u"cashOperation"_s).isObject()) {
-        const QJsonObject operation = request.value(u"cashOperation"_s).toObject();
-        return t.cashOperationWhat(operation.value(u"direction"_s).toString(),
-                                   money(amountAt(operation, u"amount"_s)),
-                                   operation.value(u"typeName"_s).toString());
+        return refundWhat(request.refund, t);
+    if (kind == u"CASH_OPERATION" && request.cashOperation) {
+        const TillApprovalMovement& operation = *request.cashOperation;
+        return t.cashOperationWhat(operation.direction, money(operation.amount), operation.typeName);
     }
-    if (kind == u"NO_REVENUE_PAYMENT" && request.value(u"noRevenue"_s).isObject()) {
-        const QJsonObject noRevenue = request.value(u"noRevenue"_s).toObject();
-        return t.noRevenueWhat(money(amountAt(noRevenue, u"amount"_s)),
-                               noRevenue.value(u"typeName"_s).toString());
-    }
+    if (kind == u"NO_REVENUE_PAYMENT" && request.noRevenue)
+        return t.noRevenueWhat(money(request.noRevenue->amount), request.noRevenue->typeName);
     return t.tillCashOperation();
 }
 
@@ -428,16 +408,16 @@ void TillApprovalsScreen::_rebuild() {
                                   .key = u"noApprovals"_s});
         _emptyBox->addWidget(_empty);
     }
-    for (const QJsonObject& request : _pending.value_or(QList<QJsonObject>()))
-        _list->layout()->addWidget(_card(request));
+    if (_pending)
+        for (const TillApprovalRequest& request : *_pending)
+            _list->layout()->addWidget(_card(request));
     QList<TillAnswerRow> rows;
     rows.reserve(_answered.size());
-    for (const QJsonObject& request : _answered) {
-        const QString status = request.value(u"status"_s).toString();
-        rows.append({.id = idOf(request),
+    for (const TillApprovalRequest& request : _answered) {
+        rows.append({.id = request.id,
                      .title = approvalWhat(request, t),
-                     .badge = t.approvalStatus(status),
-                     .tone = approvalTone(status),
+                     .badge = t.approvalStatus(request.status),
+                     .tone = approvalTone(request.status),
                      .lines = _lines(request)});
     }
     _answers->setRows(std::move(rows));
@@ -454,39 +434,38 @@ void TillApprovalsScreen::_rebuild() {
     }
 }
 
-QStringList TillApprovalsScreen::_lines(const QJsonObject& request) const {
+QStringList TillApprovalsScreen::_lines(const TillApprovalRequest& request) const {
     const DeliveryTexts& t = Strings::of(this).delivery();
-    const QString kind = request.value(u"kind"_s).toString();
     QStringList lines;
     QStringList place;
-    if (const QString branch = request.value(u"restaurantName"_s).toString(); !branch.isEmpty())
-        place << branch;
-    if (holds(request, u"orderNumber"_s))
-        place << t.orderNo(jsonDecimalText(request.value(u"orderNumber"_s)));
-    if (holds(request, u"orderTotal"_s))
-        place << moneyWhole(amountAt(request, u"orderTotal"_s));
+    if (!request.restaurantName.isEmpty())
+        place << request.restaurantName;
+    if (request.orderNumber)
+        place << t.orderNo(*request.orderNumber);
+    if (request.orderTotal)
+        place << moneyWhole(request.orderTotal);
     if (!place.isEmpty())
         lines << place.join(u" · "_s);
-    if (const QString cancel = request.value(u"cancelReason"_s).toString(); !cancel.isEmpty())
-        lines << t.cancelReasonLine(cancel);
-    if (kind != u"SHIFT_OPEN")
-        lines << t.requestReasonLabel(kind) + u": "_s + request.value(u"reason"_s).toString();
-    QStringList who{t.requestedBy(request.value(u"requestedByName"_s).toString(),
-                                  dmyHm(request.value(u"createdAt"_s).toVariant()))};
-    if (const QString decided = request.value(u"decidedByName"_s).toString(); !decided.isEmpty())
-        who << t.answeredBy(decided);
-    if (const QString comment = request.value(u"decisionComment"_s).toString(); !comment.isEmpty())
-        who << u"«"_s + comment + u"»"_s;
+    if (!request.cancelReason.isEmpty())
+        lines << t.cancelReasonLine(request.cancelReason);
+    if (request.kind != u"SHIFT_OPEN")
+        lines << t.requestReasonLabel(request.kind) + u": "_s + request.reason;
+    QStringList who{t.requestedBy(request.requestedByName,
+                                  request.createdAt ? dmyHm(QVariant(*request.createdAt)) : QString())};
+    if (!request.decidedByName.isEmpty())
+        who << t.answeredBy(request.decidedByName);
+    if (!request.decisionComment.isEmpty())
+        who << u"«"_s + request.decisionComment + u"»"_s;
     lines << who.join(u" · "_s);
     return lines;
 }
 
-QWidget* TillApprovalsScreen::_card(const QJsonObject& request) {
+QWidget* TillApprovalsScreen::_card(const TillApprovalRequest& request) {
     const DeliveryTexts& t = Strings::of(this).delivery();
     const TabroTheme& th = theme();
-    const QString id = idOf(request);
-    const QString kind = request.value(u"kind"_s).toString();
-    const QString status = request.value(u"status"_s).toString();
+    const QString& id = request.id;
+    const QString& kind = request.kind;
+    const QString& status = request.status;
 
     QLabel* title = textLabel(approvalWhat(request, t), 15, 600, th.neutrals.text, u"approvalTitle"_s);
     auto* badge = new StatusBadge(approvalTone(status), t.approvalStatus(status));
@@ -534,9 +513,7 @@ void TillApprovalsScreen::_rebuildPins() {
     if (!_pins)
         return;
     const DeliveryTexts& t = Strings::of(this).delivery();
-    QStringList without;
-    for (const QJsonObject& person : objectsIn(_pins->value(u"withoutPin"_s)))
-        without << person.value(u"name"_s).toString();
+    const QStringList& without = _pins->withoutPin;
     if (!without.isEmpty())
         _pinBox->layout()->addWidget(
             new TabroNotice({.tone = TabroStatus::attention,
@@ -547,12 +524,10 @@ void TillApprovalsScreen::_rebuildPins() {
     // The seconds left as minutes, any part of a minute counting whole.
     const auto left = [&t](qint64 seconds) { return t.pausedFor(int((seconds + 59) / 60)); };
     QStringList paused;
-    const qint64 branchSeconds = qint64(_pins->value(u"branchPauseSeconds"_s).toDouble(0));
-    if (branchSeconds > 0)
-        paused << t.wholeBranch() + u": "_s + left(branchSeconds);
-    for (const QJsonObject& cashier : objectsIn(_pins->value(u"pausedCashiers"_s)))
-        paused << cashier.value(u"name"_s).toString() + u": "_s +
-                      left(std::max<qint64>(0, qint64(cashier.value(u"seconds"_s).toDouble(0))));
+    if (_pins->branchPauseSeconds > 0)
+        paused << t.wholeBranch() + u": "_s + left(_pins->branchPauseSeconds);
+    for (const ApprovalPins::Paused& cashier : _pins->pausedCashiers)
+        paused << cashier.name + u": "_s + left(std::max<qint64>(0, cashier.seconds));
     if (!paused.isEmpty()) {
         _pinBox->layout()->addWidget(new TabroNotice({.tone = TabroStatus::attention,
                                                       .title = t.pinPaused(),
@@ -589,7 +564,7 @@ QCoro::Task<void> TillApprovalsScreen::_load(bool quiet) {
         _answered = lists->answered;
         if (changed)
             _rebuild();
-        const std::optional<std::optional<QJsonObject>> pins = co_await ticket.step(pinsCall);
+        const std::optional<std::optional<ApprovalPins>> pins = co_await ticket.step(pinsCall);
         if (!pins || !*pins || (_pins && *_pins == **pins))
             co_return;
         _pins = **pins;
@@ -597,8 +572,8 @@ QCoro::Task<void> TillApprovalsScreen::_load(bool quiet) {
     });
 }
 
-QCoro::Task<void> TillApprovalsScreen::_decide(QJsonObject request, bool approve) {
-    const QString id = idOf(request);
+QCoro::Task<void> TillApprovalsScreen::_decide(TillApprovalRequest request, bool approve) {
+    const QString id = request.id;
     return calls().runAwaited(u"decide:"_s + id,
                               [this, request, id, approve](TabroCallTicket& ticket) -> QCoro::Task<void> {
                                   std::optional<QString> comment;
@@ -623,7 +598,7 @@ QCoro::Task<void> TillApprovalsScreen::_decide(QJsonObject request, bool approve
                                   const DeliveryTexts& t = Strings::of(this).delivery();
                                   if (!approve)
                                       showInfo(this, t.refused());
-                                  else if (request.value(u"kind"_s).toString() == u"SHIFT_CLOSE")
+                                  else if (request.kind == u"SHIFT_CLOSE")
                                       showInfo(this, t.approvedShift());
                                   else
                                       showInfo(this, t.approvedTill());
@@ -632,40 +607,35 @@ QCoro::Task<void> TillApprovalsScreen::_decide(QJsonObject request, bool approve
                               });
 }
 
-QCoro::Task<void> TillApprovalsScreen::_openShift(QJsonObject request) {
-    const QString id = idOf(request);
+QCoro::Task<void> TillApprovalsScreen::_openShift(TillApprovalRequest request) {
+    const QString id = request.id;
     return calls().runAwaited(
         u"shift:"_s + id, [this, request, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            const QJsonObject payload = request.value(u"payload"_s).toObject();
-            const QString employeeId = payload.value(u"employeeId"_s).toString();
+            const QString employeeId = request.payload.employeeId;
             std::optional<QString> restaurantId;
-            if (const QString given = payload.value(u"restaurantId"_s).toString(); !given.isEmpty())
-                restaurantId = given;
+            if (!request.payload.restaurantId.isEmpty())
+                restaurantId = request.payload.restaurantId;
             BusinessController* c = &controller();
             auto optionsCall = guard(this, [c, employeeId, restaurantId] {
-                return StaffApi(*c).shiftOptions(employeeId, restaurantId);
+                return StaffApi(*c).shiftChoices(employeeId, restaurantId);
             });
-            const std::optional<QJsonObject> options = co_await ticket.step(optionsCall);
+            const std::optional<ShiftOptions> options = co_await ticket.step(optionsCall);
             if (!options)
                 co_return;
-            const QList<QJsonObject> roles = objectsIn(options->value(u"roles"_s));
-            const QList<QJsonObject> lines =
-                roles.size() == 1 ? objectsIn(roles.first().value(u"lines"_s)) : QList<QJsonObject>();
+            const QList<ShiftRole>& roles = options->roles;
+            const QList<ShiftLine> lines = roles.size() == 1 ? roles.first().lines : QList<ShiftLine>();
             std::optional<QJsonObject> opened;
             if (roles.size() != 1 || lines.size() > 1) {
                 // The user picks the role and the stations.
-                auto sheetCall = openShiftForSheet(
-                    this, *c, employeeId, request.value(u"requestedByName"_s).toString(), id, restaurantId);
+                auto sheetCall =
+                    openShiftForSheet(this, *c, employeeId, request.requestedByName, id, restaurantId);
                 opened = co_await ticket.step(sheetCall);
             } else {
                 std::optional<QList<std::optional<QString>>> stations;
-                if (!lines.isEmpty()) {
-                    const QJsonValue station = lines.first().value(u"stationId"_s);
-                    stations = QList<std::optional<QString>>{
-                        station.isString() ? std::optional(station.toString()) : std::nullopt};
-                }
+                if (!lines.isEmpty())
+                    stations = QList<std::optional<QString>>{lines.first().stationId};
                 const ShiftOpening opening{.employeeId = employeeId,
-                                           .roleId = roles.first().value(u"id"_s).toString(),
+                                           .roleId = roles.first().id,
                                            .reason = u"PHONE_DEAD"_s,
                                            .branchId = restaurantId,
                                            .stationIds = stations,
@@ -692,7 +662,7 @@ QCoro::Task<void> TillApprovalsScreen::_clearPause() {
         const std::optional<QJsonObject> pins = co_await ticket.step(clearCall);
         if (!pins)
             co_return;
-        _pins = *pins;
+        _pins = ApprovalPins::fromJson(*pins);
         _rebuildPins();
         showInfo(this, Strings::of(this).delivery().pauseCleared());
     });

@@ -4,12 +4,12 @@
 // employee whose phone is dead), the latest answers, and the approval-PIN state of the branch
 // with the button that lifts a pause after wrong PINs. The page reads itself again every 10 s.
 
+#include "state/till_approval_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -24,9 +24,9 @@ class TabroButton;
 class TabroSpinner;
 
 // The one-line text of a request by its kind and details.
-QString approvalWhat(const QJsonObject& request, const DeliveryTexts& t);
+QString approvalWhat(const TillApprovalRequest& request, const DeliveryTexts& t);
 // "Возврат …" of a request's refund details.
-QString refundWhat(const QJsonObject& refund, const DeliveryTexts& t);
+QString refundWhat(const TillApprovalRefund& refund, const DeliveryTexts& t);
 // The tone of a request's status badge.
 TabroStatus approvalTone(const QString& status);
 
@@ -89,15 +89,15 @@ public:
                                  int pollMs = 10000);
 
     QCoro::Task<void> _load(bool quiet = false);
-    QCoro::Task<void> _decide(QJsonObject request, bool approve);
-    QCoro::Task<void> _openShift(QJsonObject request);
+    QCoro::Task<void> _decide(TillApprovalRequest request, bool approve);
+    QCoro::Task<void> _openShift(TillApprovalRequest request);
     QCoro::Task<void> _clearPause();
 
     // None until the first load stored its lists.
-    const std::optional<QList<QJsonObject>>& pending() const { return _pending; }
-    const QList<QJsonObject>& answered() const { return _answered; }
+    const std::optional<QList<TillApprovalRequest>>& pending() const { return _pending; }
+    const QList<TillApprovalRequest>& answered() const { return _answered; }
     // None until a PIN read succeeded.
-    const std::optional<QJsonObject>& pins() const { return _pins; }
+    const std::optional<ApprovalPins>& pins() const { return _pins; }
     QTimer* pollTimer() const { return _timer; }
 
 protected:
@@ -108,14 +108,14 @@ protected:
 private:
     void _rebuild();
     void _rebuildPins();
-    QWidget* _card(const QJsonObject& request);
+    QWidget* _card(const TillApprovalRequest& request);
     // The lines under a request's title, the grey one last.
-    QStringList _lines(const QJsonObject& request) const;
+    QStringList _lines(const TillApprovalRequest& request) const;
     bool _acting(const QString& id) const;
 
-    std::optional<QList<QJsonObject>> _pending;
-    QList<QJsonObject> _answered;
-    std::optional<QJsonObject> _pins;
+    std::optional<QList<TillApprovalRequest>> _pending;
+    QList<TillApprovalRequest> _answered;
+    std::optional<ApprovalPins> _pins;
     QTimer* _timer;
     TabroSpinner* _spinner;
     QScrollArea* _scroll;

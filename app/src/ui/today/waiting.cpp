@@ -95,7 +95,9 @@ WaitingItem _tillRequest(BusinessController& c, const JsonFields& f) {
     return WaitingItem{
         .place = u"till-approvals"_s,
         .id = id,
-        .title = [item](const Strings& s) { return approvalWhat(item, s.delivery()); },
+        .title = [request = TillApprovalRequest::fromJson(item)](const Strings& s) {
+            return approvalWhat(request, s.delivery());
+        },
         .subtitle =
             [branch, order, by](const Strings& s) {
                 return joined({branch, order ? std::optional(s.delivery().orderNo(*order)) : std::nullopt, by});
