@@ -139,9 +139,10 @@ void BM_PlainViews(benchmark::State& state) {
         const QJsonArray days = read.value(u"days").toArray();
         for (int d = 0; d < days.size(); ++d) {
             const QJsonObject effective = days[d].toObject().value(u"effective").toObject();
-            grid->setItem((blanks + d) / 7, (blanks + d) % 7,
-                          new QTableWidgetItem(QString::number(d + 1) + u'\n' +
-                                               calendarKindOf(effective, strings.settings())));
+            grid->setItem(
+                (blanks + d) / 7, (blanks + d) % 7,
+                new QTableWidgetItem(QString::number(d + 1) + u'\n' +
+                                     calendarKindOf(CalendarMark::fromJson(effective), strings.settings())));
         }
         auto* list = new QListWidget(page);
         list->setUniformItemSizes(true);
@@ -149,7 +150,7 @@ void BM_PlainViews(benchmark::State& state) {
         for (const QJsonValue& v : days) {
             const QJsonObject effective = v.toObject().value(u"effective").toObject();
             list->addItem(dayTitle(v.toObject().value(u"date").toString(), strings) + u'\n' +
-                          hoursText(effective, strings));
+                          hoursText(CalendarMark::fromJson(effective), strings));
         }
         for (const QJsonValue& v : read.value(u"events").toArray())
             list->addItem(v.toObject().value(u"name").toString() + u'\n' +

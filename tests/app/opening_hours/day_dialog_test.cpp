@@ -21,10 +21,13 @@ struct OpenDialog : Hosted {
     TabroSharedTask<Result> task;
     OpenDialog(std::optional<Obj> day, bool canManage, QString levelLabel = u"Достык"_s)
         : Hosted(hoursFixture()),
-          task((showAt(900, 1000), DayDialog::open(window.get(), DayDialogRequest{.date = u"2026-12-31"_s,
-                                                                                  .day = std::move(day),
-                                                                                  .levelLabel = levelLabel,
-                                                                                  .canManage = canManage}))) {
+          task((showAt(900, 1000),
+                DayDialog::open(
+                    window.get(),
+                    DayDialogRequest{.date = u"2026-12-31"_s,
+                                     .day = day ? std::optional(CalendarDay::fromJson(*day)) : std::nullopt,
+                                     .levelLabel = levelLabel,
+                                     .canManage = canManage}))) {
         QTRY_VERIFY(visibleNamed(u"dayDialog"_s));
     }
     static QStringList lines() {

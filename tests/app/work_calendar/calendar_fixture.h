@@ -136,7 +136,7 @@ struct CalendarPage : Hosted {
         return QTest::qWaitFor(
             [this, month] {
                 return screen && screen->loadedMonth() &&
-                       screen->loadedMonth()->value("month").toString() == month;
+                       screen->loadedMonth()->month == month;
             },
             30000);
     }

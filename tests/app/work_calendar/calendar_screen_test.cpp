@@ -166,7 +166,7 @@ private Q_SLOTS:
         QVERIFY(allAnswered(*p.c().api().client()));
         QCOMPARE(p.screen->month(), QDate(2024, 5, 1));
         QVERIFY(p.screen->loadedMonth());
-        QCOMPARE(p.screen->loadedMonth()->value("month").toString(), u"2024-05"_s);
+        QCOMPARE(p.screen->loadedMonth()->month, u"2024-05"_s);
         QVERIFY(!p.day(u"calendarDay-2024-04-02"_s));
         QVERIFY(p.day(u"calendarDay-2024-05-31"_s));
         QCOMPARE(p.text(u"calendarMonthTitle"_s), u"Май 2024"_s);
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QVERIFY(allAnswered(*p.c().api().client()));
         QCOMPARE(p.screen->level(), u"RESTAURANT"_s);
         QVERIFY(!p.screen->_canManage());
-        QVERIFY(p.screen->loadedMonth()->value("days").toArray().isEmpty());
+        QVERIFY(p.screen->loadedMonth()->days.isEmpty());
     }
 
     // The server answered the newest load with another month: nothing of it shows.
@@ -214,8 +214,8 @@ private Q_SLOTS:
         Hosted::typeAnywhere("eventName", u"Матч"_s);
         Hosted::pressAnywhere("saveEvent");
         QTRY_VERIFY(p.message() && p.message()->text == u"Событие добавлено"_s);
-        QCOMPARE(p.screen->loadedMonth()->value("month").toString(), u"2024-03"_s);
-        QVERIFY(p.screen->loadedMonth()->value("events").toArray().isEmpty());
+        QCOMPARE(p.screen->loadedMonth()->month, u"2024-03"_s);
+        QVERIFY(p.screen->loadedMonth()->events.isEmpty());
         QVERIFY(p.find(u"calendarEventsEmpty"_s));
         QCOMPARE(p.monthsAsked().size(), 1);
     }
@@ -238,7 +238,7 @@ private Q_SLOTS:
         gate.release();
         QTRY_VERIFY(p.message() && p.message()->text == u"День сохранён"_s);
         QVERIFY(!p.screen->_canManage());
-        QVERIFY(p.screen->loadedMonth()->value("days").toArray().isEmpty());
+        QVERIFY(p.screen->loadedMonth()->days.isEmpty());
     }
 
     // A reader sees the marks but no way to change them, and the short empty text.

@@ -54,7 +54,7 @@ private Q_SLOTS:
     void whereText() {
         QFETCH(Obj, day);
         QFETCH(QString, text);
-        QCOMPARE(WorkCalendarScreen::_whereText(day, ru().settings()), text);
+        QCOMPARE(WorkCalendarScreen::_whereText(CalendarDay::fromJson(day), ru().settings()), text);
     }
 
     void kindOf_data() {
@@ -71,7 +71,7 @@ private Q_SLOTS:
     void kindOf() {
         QFETCH(Obj, mark);
         QFETCH(QString, text);
-        QCOMPARE(calendarKindOf(mark, ru().settings()), text);
+        QCOMPARE(calendarKindOf(CalendarMark::fromJson(mark), ru().settings()), text);
     }
 
     void hours_data() {
@@ -97,7 +97,7 @@ private Q_SLOTS:
     void hours() {
         QFETCH(Obj, mark);
         QFETCH(QString, text);
-        QCOMPARE(hoursText(mark, ru()), text);
+        QCOMPARE(hoursText(CalendarMark::fromJson(mark), ru()), text);
     }
 
     void dayTitles() {
@@ -124,7 +124,8 @@ private Q_SLOTS:
         QFETCH(int, blanks);
         QFETCH(int, days);
         const QString key = first.toString(u"yyyy-MM"_s);
-        const CalendarGridModel model = WorkCalendarScreen::_gridModel(monthAnswer(key), first, ru());
+        const CalendarGridModel model =
+            WorkCalendarScreen::_gridModel(CalendarMonth::fromJson(monthAnswer(key)), first, ru());
         QCOMPARE(model.blanks, blanks);
         QCOMPARE(model.cells.size(), days);
         QCOMPARE(calendarMonthDays(first.year(), first.month()), days);
@@ -146,7 +147,8 @@ private Q_SLOTS:
                                  day("2024-03-22", mark("CLOSED", "COUNTRY"))}},
              {"events", QJsonArray{calEvent("e1", "Концерт", "2024-03-20", "NETWORK"),
                                    calEvent("e2", "Матч", "2024-03-15", "RESTAURANT")}}});
-        const CalendarGridModel model = WorkCalendarScreen::_gridModel(month, QDate(2024, 3, 1), ru());
+        const CalendarGridModel model =
+            WorkCalendarScreen::_gridModel(CalendarMonth::fromJson(month), QDate(2024, 3, 1), ru());
         const auto cell = [&model](int d) { return model.cells[d - 1]; };
         QCOMPARE(cell(8).label, u"Международный женский день"_s);
         QCOMPARE(cell(8).tone, TabroStatus::problem);

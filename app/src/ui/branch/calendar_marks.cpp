@@ -5,36 +5,26 @@
 #include "i18n/tabro_strings.h"
 
 #include <QDate>
-#include <QJsonValue>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString timeOf(const QJsonObject& mark, QStringView key) {
-    const QJsonValue value = mark.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-} // namespace
-
-QString calendarKindOf(const QJsonObject& mark, const SettingsTexts& texts) {
-    if (mark.value(u"movedDayOff"_s).toBool())
+QString calendarKindOf(const CalendarMark& mark, const SettingsTexts& texts) {
+    if (mark.movedDayOff)
         return texts.movedDayOff();
-    return texts.dayKind(mark.value(u"kind"_s).toString());
+    return texts.dayKind(mark.kind);
 }
 
-QString hoursText(const QJsonObject& mark, const Strings& strings) {
-    const QString opens = timeOf(mark, u"opensAt");
+QString hoursText(const CalendarMark& mark, const Strings& strings) {
+    const QString& opens = mark.opensAt;
     if (opens.isEmpty())
         return strings.settings().closed();
-    const QString closes = timeOf(mark, u"closesAt");
+    const QString& closes = mark.closesAt;
     QStringList pieces{strings.common().fromTo(opens, closes)};
-    const QString pickup = timeOf(mark, u"lastPickupAt");
+    const QString& pickup = mark.lastPickupAt;
     if (!pickup.isEmpty() && pickup != closes)
         pieces << strings.settings().pickupUntil(pickup);
-    const QString delivery = timeOf(mark, u"lastDeliveryAt");
+    const QString& delivery = mark.lastDeliveryAt;
     if (!delivery.isEmpty() && delivery != closes)
         pieces << strings.settings().deliveryUntil(delivery);
     return pieces.join(u", "_s);

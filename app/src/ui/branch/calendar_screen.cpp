@@ -63,7 +63,7 @@ QString textOf(const QJsonObject& object, QStringView key) {
     return value.isString() ? value.toString() : QString();
 }
 
-// An id the server may write as a text or a whole number.
+// A city's id, which the server may write as a text or a whole number.
 QString idOf(const QJsonObject& object, QStringView key) {
     const QJsonValue value = object.value(key);
     if (value.isString())
@@ -71,10 +71,6 @@ QString idOf(const QJsonObject& object, QStringView key) {
     if (value.isDouble() && value.toDouble() == double(value.toInteger()))
         return QString::number(value.toInteger());
     return {};
-}
-
-QList<QJsonObject> objectsOf(const QJsonObject& object, QStringView key) {
-    return objectsIn(object.value(key));
 }
 
 std::optional<QString> optionalText(const QJsonObject& object, QStringView key) {
@@ -906,7 +902,7 @@ QJsonObject WorkCalendarScreen::_target() const {
 }
 
 bool WorkCalendarScreen::_canManage() const {
-    return _loaded && _loaded->value(u"canManage"_s).toBool(false) == true;
+    return _loaded && _loaded->canManage;
 }
 
 QString WorkCalendarScreen::_monthKey() const {
@@ -920,21 +916,20 @@ QString WorkCalendarScreen::_ymd(const QDate& date) {
            QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'));
 }
 
-std::optional<QJsonObject> WorkCalendarScreen::_day(const QString& date) const {
+std::optional<CalendarDay> WorkCalendarScreen::_day(const QString& date) const {
     if (!_loaded)
         return std::nullopt;
-    for (const QJsonObject& day : objectsOf(*_loaded, u"days"))
-        if (textOf(day, u"date") == date)
-            return day;
+    if (const CalendarDay* day = _loaded->day(date))
+        return *day;
     return std::nullopt;
 }
 
-QList<QJsonObject> WorkCalendarScreen::_eventsOf(const QString& date) const {
-    QList<QJsonObject> events;
+QList<CalendarEvent> WorkCalendarScreen::_eventsOf(const QString& date) const {
+    QList<CalendarEvent> events;
     if (!_loaded)
         return events;
-    for (const QJsonObject& event : objectsOf(*_loaded, u"events"))
-        if (textOf(event, u"date") == date)
+    for (const CalendarEvent& event : _loaded->events)
+        if (event.date == date)
             events.append(event);
     return events;
 }
@@ -943,58 +938,52 @@ bool WorkCalendarScreen::busy() const {
     return calls().busy(kWrite);
 }
 
-QString WorkCalendarScreen::_whereText(const QJsonObject& day, const SettingsTexts& t) {
-    const QJsonObject effective = day.value(u"effective"_s).toObject();
-    const QString note = textOf(effective, u"note");
+QString WorkCalendarScreen::_whereText(const CalendarDay& day, const SettingsTexts& t) {
+    const CalendarMark effective = day.effective.value_or(CalendarMark{});
+    const QString& note = effective.note;
     QString first;
-    if (textOf(effective, u"level") == kCountryLevel)
-        first = effective.value(u"movedDayOff"_s).toBool() ? t.movedDayOffOf(note) : t.publicHoliday(note);
-    else if (day.value(u"own"_s).isObject())
+    if (effective.level == kCountryLevel)
+        first = effective.movedDayOff ? t.movedDayOffOf(note) : t.publicHoliday(note);
+    else if (day.own)
         first = t.setHere();
     else
-        first = t.setAbove(t.calendarLevel(textOf(effective, u"level")));
-    const QList<QJsonObject> overridden = objectsOf(day, u"overridden");
-    if (overridden.isEmpty())
+        first = t.setAbove(t.calendarLevel(effective.level));
+    if (day.overridden.isEmpty())
         return first;
-    const QJsonObject replaced = overridden.first();
-    const QString replacedNote = textOf(replaced, u"note");
+    const CalendarMark& replaced = day.overridden.first();
+    const QString& replacedNote = replaced.note;
     QString second;
-    if (textOf(replaced, u"level") == kCountryLevel)
-        second = replaced.value(u"movedDayOff"_s).toBool()
-                     ? t.movedDayOff().toLower() + u": "_s + replacedNote
-                     : t.countryHoliday(replacedNote);
+    if (replaced.level == kCountryLevel)
+        second = replaced.movedDayOff ? t.movedDayOff().toLower() + u": "_s + replacedNote
+                                      : t.countryHoliday(replacedNote);
     else
-        second =
-            t.calendarLevel(textOf(replaced, u"level")) + u": "_s + calendarKindOf(replaced, t).toLower();
+        second = t.calendarLevel(replaced.level) + u": "_s + calendarKindOf(replaced, t).toLower();
     return t.replaces(first, second);
 }
 
-CalendarGridModel WorkCalendarScreen::_gridModel(const QJsonObject& month, const QDate& first,
+CalendarGridModel WorkCalendarScreen::_gridModel(const CalendarMonth& month, const QDate& first,
                                                  const Strings& strings) {
     const SettingsTexts& t = strings.settings();
-    QHash<QString, QJsonObject> days;
-    for (const QJsonObject& day : objectsOf(month, u"days")) {
-        const QString date = textOf(day, u"date");
-        if (!days.contains(date))
-            days.insert(date, day);
-    }
+    QHash<QString, const CalendarDay*> days;
+    for (const CalendarDay& day : month.days)
+        if (!days.contains(day.date))
+            days.insert(day.date, &day);
     QSet<QString> eventDays;
-    for (const QJsonObject& event : objectsOf(month, u"events"))
-        eventDays.insert(textOf(event, u"date"));
-    const QString today = textOf(month, u"today");
+    for (const CalendarEvent& event : month.events)
+        eventDays.insert(event.date);
+    const QString& today = month.today;
     CalendarGridModel model{.blanks = first.dayOfWeek() - 1};
     const int length = calendarMonthDays(first.year(), first.month());
     for (int d = 1; d <= length; ++d) {
         CalendarCell cell{.date = _ymd(QDate(first.year(), first.month(), d)), .day = d};
         if (const auto found = days.constFind(cell.date); found != days.constEnd()) {
-            const QJsonObject effective = found->value(u"effective"_s).toObject();
-            const QString kind = textOf(effective, u"kind");
+            const CalendarMark effective = (*found)->effective.value_or(CalendarMark{});
+            const QString& kind = effective.kind;
             cell.kind = kind;
             cell.tone = calendarTone(kind);
-            const QString note = textOf(effective, u"note");
-            cell.label =
-                textOf(effective, u"level") == kCountryLevel && !note.isEmpty() ? note : t.dayKind(kind);
-            cell.own = found->value(u"own"_s).isObject();
+            const QString& note = effective.note;
+            cell.label = effective.level == kCountryLevel && !note.isEmpty() ? note : t.dayKind(kind);
+            cell.own = (*found)->own.has_value();
         }
         cell.events = eventDays.contains(cell.date);
         cell.today = cell.date == today;
@@ -1032,11 +1021,14 @@ void WorkCalendarScreen::_load() {
             return CalendarApi(*c).calendarMonth(monthKey, optionalText(target, u"cityId"),
                                                  optionalText(target, u"restaurantId"));
         });
-        const std::optional<QJsonObject> answer = co_await ticket.step(monthCall);
-        // Only the newest load gets here; an answer for another month than asked fills nothing.
-        if (!answer || textOf(*answer, u"month") != _monthKey())
+        const std::optional<QJsonObject> json = co_await ticket.step(monthCall);
+        if (!json)
             co_return;
-        const QString today = textOf(*answer, u"today");
+        const CalendarMonth answer = CalendarMonth::fromJson(*json);
+        // Only the newest load gets here; an answer for another month than asked fills nothing.
+        if (answer.month != _monthKey())
+            co_return;
+        const QString& today = answer.today;
         if (!_settled && !today.isEmpty() && !today.startsWith(_monthKey())) {
             _settled = true;
             const QDate day = QDate::fromString(today.left(10), u"yyyy-MM-dd"_s);
@@ -1049,7 +1041,7 @@ void WorkCalendarScreen::_load() {
             }
         }
         _settled = true;
-        _loaded = *answer;
+        _loaded = answer;
         _refresh();
     });
 }
@@ -1103,9 +1095,11 @@ QCoro::Task<void> WorkCalendarScreen::_write(Action action, QString doneText) {
         const std::optional<QJsonObject> answer = co_await ticket.step(writeCall);
         // Free before the redraw, so what it draws is not held.
         (void)ticket.finish();
+        const std::optional<CalendarMonth> month =
+            answer ? std::optional(CalendarMonth::fromJson(*answer)) : std::nullopt;
         // The answer is of the level written: after a switch meanwhile it is not the shown one's.
-        if (answer && textOf(*answer, u"month") == _monthKey() && level == _level && _loaded) {
-            _loaded = *answer;
+        if (month && month->month == _monthKey() && level == _level && _loaded) {
+            _loaded = *month;
             _refresh();
         } else {
             apply();
@@ -1119,7 +1113,7 @@ void WorkCalendarScreen::_openDay(const QString& date) {
     if (busy())
         return;
     calls().run(kDay, [this, date](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const std::optional<QJsonObject> day = _day(date);
+        const std::optional<CalendarDay> day = _day(date);
         auto dialogCall = dayDialogOpener()(this, DayDialogRequest{.date = date,
                                                                    .day = day,
                                                                    .levelLabel = _levelLabel(_level),
@@ -1128,7 +1122,7 @@ void WorkCalendarScreen::_openDay(const QString& date) {
         if (!result)
             co_return;
         const SettingsTexts& t = Strings::of(this).settings();
-        const QString dayId = day ? idOf(day->value(u"own"_s).toObject(), u"dayId") : QString();
+        const QString dayId = day && day->own ? day->own->dayId : QString();
         if (result->remove) {
             if (dayId.isEmpty())
                 co_return;
@@ -1396,8 +1390,8 @@ QString WorkCalendarScreen::_shapeNow() const {
     if (!_loaded)
         return {};
     return QStringList{_level, QString::number(int(_wide)), QString::number(int(_canManage())),
-                       QString::number(int(objectsOf(*_loaded, u"days").isEmpty())),
-                       QString::number(int(objectsOf(*_loaded, u"events").isEmpty()))}
+                       QString::number(int(_loaded->days.isEmpty())),
+                       QString::number(int(_loaded->events.isEmpty()))}
         .join(u'/');
 }
 
@@ -1411,18 +1405,18 @@ void WorkCalendarScreen::_refresh() {
     _grid->setModel(_gridModel(*_loaded, _month, strings));
     if (_dayRows) {
         std::vector<CalendarRow> rows;
-        for (const QJsonObject& day : objectsOf(*_loaded, u"days"))
+        for (const CalendarDay& day : _loaded->days)
             rows.push_back(_dayRow(day));
         _dayRows->setRows(std::move(rows));
     }
     if (_eventRows) {
         std::vector<CalendarRow> rows;
-        for (const QJsonObject& event : objectsOf(*_loaded, u"events"))
+        for (const CalendarEvent& event : _loaded->events)
             rows.push_back(_eventRow(event));
         _eventRows->setRows(std::move(rows));
     }
     if (_countryText && _countrySelect) {
-        const QString countryName = textOf(*_loaded, u"countryName");
+        const QString& countryName = _loaded->countryName;
         _countryText->setText(countryName.isEmpty() ? strings.settings().noPublicHolidays()
                                                     : strings.settings().publicHolidaysOf(countryName));
         _countrySelect->setParams(_countryParams());
@@ -1485,14 +1479,14 @@ QWidget* WorkCalendarScreen::_legend() {
 QWidget* WorkCalendarScreen::_daysPanel() {
     const SettingsTexts& t = Strings::of(this).settings();
     QWidget* body = nullptr;
-    const QList<QJsonObject> days = objectsOf(*_loaded, u"days");
+    const QList<CalendarDay>& days = _loaded->days;
     if (days.isEmpty()) {
         _daysEmpty = line(nullptr, _canManage() ? t.noMarkedDaysManage() : t.noMarkedDays(), 14, 400,
                           theme().neutrals.muted, u"calendarDaysEmpty"_s);
         body = _daysEmpty;
     } else {
         std::vector<CalendarRow> rows;
-        for (const QJsonObject& day : days)
+        for (const CalendarDay& day : days)
             rows.push_back(_dayRow(day));
         _dayRows = new CalendarRows(std::move(rows));
         _dayRows->setObjectName(u"calendarDayRows"_s);
@@ -1504,17 +1498,17 @@ QWidget* WorkCalendarScreen::_daysPanel() {
     return panel;
 }
 
-CalendarRow WorkCalendarScreen::_dayRow(const QJsonObject& day) {
+CalendarRow WorkCalendarScreen::_dayRow(const CalendarDay& day) {
     const Strings& strings = Strings::of(this);
     const SettingsTexts& t = strings.settings();
-    const QString date = textOf(day, u"date");
-    const QJsonObject effective = day.value(u"effective"_s).toObject();
-    const QString kind = textOf(effective, u"kind");
+    const QString date = day.date;
+    const CalendarMark effective = day.effective.value_or(CalendarMark{});
+    const QString& kind = effective.kind;
     QStringList pieces;
-    if (kind != u"CLOSED" && !textOf(effective, u"opensAt").isEmpty())
+    if (kind != u"CLOSED" && !effective.opensAt.isEmpty())
         pieces << hoursText(effective, strings);
-    const QString note = textOf(effective, u"note");
-    if (textOf(effective, u"level") != kCountryLevel && !note.isEmpty())
+    const QString& note = effective.note;
+    if (effective.level != kCountryLevel && !note.isEmpty())
         pieces << note;
     pieces << _whereText(day, t);
     return CalendarRow{.key = u"calendarRow-"_s + date,
@@ -1529,13 +1523,13 @@ QWidget* WorkCalendarScreen::_eventsPanel() {
     const Strings& strings = Strings::of(this);
     const SettingsTexts& t = strings.settings();
     QWidget* body = nullptr;
-    const QList<QJsonObject> events = objectsOf(*_loaded, u"events");
+    const QList<CalendarEvent>& events = _loaded->events;
     if (events.isEmpty()) {
         _eventsEmpty = line(nullptr, t.noEvents(), 14, 400, theme().neutrals.muted, u"calendarEventsEmpty"_s);
         body = _eventsEmpty;
     } else {
         std::vector<CalendarRow> rows;
-        for (const QJsonObject& event : events)
+        for (const CalendarEvent& event : events)
             rows.push_back(_eventRow(event));
         _eventRows = new CalendarRows(std::move(rows));
         _eventRows->setObjectName(u"calendarEventRows"_s);
@@ -1560,17 +1554,16 @@ QWidget* WorkCalendarScreen::_eventsPanel() {
     return panel;
 }
 
-CalendarRow WorkCalendarScreen::_eventRow(const QJsonObject& event) {
+CalendarRow WorkCalendarScreen::_eventRow(const CalendarEvent& event) {
     const Strings& strings = Strings::of(this);
     const SettingsTexts& t = strings.settings();
-    const QString id = idOf(event, u"id");
+    const QString id = event.id;
     CalendarRow row{.key = u"calendarEvent-"_s + id,
-                    .title = textOf(event, u"name"),
-                    .subtitle = dayTitle(textOf(event, u"date"), strings) + u", "_s +
-                                t.calendarLevel(textOf(event, u"level")),
+                    .title = event.name,
+                    .subtitle = dayTitle(event.date, strings) + u", "_s + t.calendarLevel(event.level),
                     .removeLabel = t.remove()};
     // Events of other levels are removed where they were set.
-    if (_canManage() && textOf(event, u"level") == _level)
+    if (_canManage() && event.level == _level)
         row.onRemove = [this, id, done = t.eventRemoved()] {
             spawn(
                 _write([id](BusinessController& c) { return CalendarApi(c).removeCalendarEvent(id); }, done),
@@ -1581,10 +1574,10 @@ CalendarRow WorkCalendarScreen::_eventRow(const QJsonObject& event) {
 
 TabroSelectParams WorkCalendarScreen::_countryParams() {
     std::vector<std::pair<QVariant, QString>> options;
-    for (const QJsonObject& country : objectsOf(*_loaded, u"countries"))
-        options.emplace_back(textOf(country, u"code"), textOf(country, u"name"));
+    for (const CalendarCountry& country : _loaded->countries)
+        options.emplace_back(country.code, country.name);
     options.emplace_back(QString(), Strings::of(this).settings().withoutHolidays());
-    return {.value = textOf(*_loaded, u"country"),
+    return {.value = _loaded->country,
             .options = std::move(options),
             .onChanged = [this](const QVariant& v) { _chooseCountry(v.toString()); }};
 }
@@ -1595,7 +1588,7 @@ QWidget* WorkCalendarScreen::_countryPanel() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    const QString countryName = textOf(*_loaded, u"countryName");
+    const QString& countryName = _loaded->countryName;
     _countryText = line(body, countryName.isEmpty() ? t.noPublicHolidays() : t.publicHolidaysOf(countryName), 14,
                         400, theme().neutrals.text, u"calendarCountryText"_s);
     column->addWidget(_countryText);

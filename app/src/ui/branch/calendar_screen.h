@@ -4,6 +4,7 @@
 // forecast events of the month and, for the network, the country whose public holidays apply.
 // The server works out which mark is in force; the page only shows and edits the marks.
 
+#include "state/work_calendar_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
@@ -39,7 +40,7 @@ std::function<QDateTime()>& calendarNow();
 // the body to save ("kind", the four times and "note" when one is written).
 struct DayDialogRequest {
     QString date;
-    std::optional<QJsonObject> day;
+    std::optional<CalendarDay> day;
     QString levelLabel;
     bool canManage = false;
 };
@@ -211,12 +212,13 @@ public:
     bool _canManage() const;
     QString _monthKey() const;
     static QString _ymd(const QDate& date);
-    std::optional<QJsonObject> _day(const QString& date) const;
-    QList<QJsonObject> _eventsOf(const QString& date) const;
+    std::optional<CalendarDay> _day(const QString& date) const;
+    QList<CalendarEvent> _eventsOf(const QString& date) const;
     // Where the effective mark of a day comes from and what it replaces.
-    static QString _whereText(const QJsonObject& day, const SettingsTexts& texts);
+    static QString _whereText(const CalendarDay& day, const SettingsTexts& texts);
     // The grid's places for a month answer of the month, at the viewed level.
-    static CalendarGridModel _gridModel(const QJsonObject& month, const QDate& first, const Strings& strings);
+    static CalendarGridModel _gridModel(const CalendarMonth& month, const QDate& first,
+                                        const Strings& strings);
 
     void _load();
     void _shift(int delta);
@@ -230,7 +232,7 @@ public:
 
     const QString& level() const { return _level; }
     QDate month() const { return _month; }
-    const std::optional<QJsonObject>& loadedMonth() const { return _loaded; }
+    const std::optional<CalendarMonth>& loadedMonth() const { return _loaded; }
     bool busy() const;
     bool wide() const { return _wide; }
 
@@ -262,13 +264,13 @@ private:
     QWidget* _eventsPanel();
     QWidget* _countryPanel();
     TabroSelectParams _countryParams();
-    CalendarRow _dayRow(const QJsonObject& day);
-    CalendarRow _eventRow(const QJsonObject& event);
+    CalendarRow _dayRow(const CalendarDay& day);
+    CalendarRow _eventRow(const CalendarEvent& event);
 
     bool _hasBranch = false;
     QString _level;
     QDate _month;
-    std::optional<QJsonObject> _loaded;
+    std::optional<CalendarMonth> _loaded;
     std::optional<QString> _cityName;
     bool _settled = false;
     bool _wide = true;

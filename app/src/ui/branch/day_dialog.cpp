@@ -26,9 +26,11 @@ constexpr int kDialogWidth = 460;
 const QStringList kKinds{u"REGULAR"_s, u"HOLIDAY"_s, u"SHORT"_s, u"CLOSED"_s};
 const QString kCountry = u"COUNTRY"_s;
 
-QString textOf(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
+// The mark's time of one of the four fields, in their order.
+QString timeOf(const CalendarMark& mark, int field) {
+    const std::array<const QString*, 4> times{&mark.opensAt, &mark.closesAt, &mark.lastPickupAt,
+                                              &mark.lastDeliveryAt};
+    return *times[size_t(field)];
 }
 
 bool withHours(const QString& kind) {
@@ -50,28 +52,28 @@ QCoro::Task<std::optional<DayResult>> DayDialog::open(QWidget* context, DayDialo
     co_return *result;
 }
 
-QStringList DayDialog::_lines(const std::optional<QJsonObject>& day, const SettingsTexts& t) {
+QStringList DayDialog::_lines(const std::optional<CalendarDay>& day, const SettingsTexts& t) {
     QStringList lines;
-    const QJsonObject effective = day ? day->value(u"effective"_s).toObject() : QJsonObject();
-    const bool own = day && day->value(u"own"_s).isObject();
-    if (day && day->value(u"effective"_s).isObject()) {
+    const bool own = day && day->own;
+    if (day && day->effective) {
+        const CalendarMark& effective = *day->effective;
         QString now = calendarKindOf(effective, t);
-        if (textOf(effective, u"level") == kCountry && !textOf(effective, u"note").isEmpty())
-            now += u", "_s + textOf(effective, u"note");
+        if (effective.level == kCountry && !effective.note.isEmpty())
+            now += u", "_s + effective.note;
         if (!own)
-            now += u" ("_s + t.calendarLevel(textOf(effective, u"level")) + u')';
+            now += u" ("_s + t.calendarLevel(effective.level) + u')';
         lines << t.nowIs(now);
     }
     if (own) {
-        for (const QJsonObject& replaced : objectsIn(day->value(u"overridden"_s))) {
-            const QString level = textOf(replaced, u"level");
-            QString what = calendarKindOf(replaced, t).toLower() + u" ("_s + t.calendarLevel(level) + u')';
-            if (level == kCountry && !textOf(replaced, u"note").isEmpty())
-                what += u", "_s + textOf(replaced, u"note");
+        for (const CalendarMark& replaced : day->overridden) {
+            QString what =
+                calendarKindOf(replaced, t).toLower() + u" ("_s + t.calendarLevel(replaced.level) + u')';
+            if (replaced.level == kCountry && !replaced.note.isEmpty())
+                what += u", "_s + replaced.note;
             lines << t.replacesWhat(what);
         }
     }
-    if (!day || !day->value(u"effective"_s).isObject())
+    if (!day || !day->effective)
         lines << t.nowRegular();
     return lines;
 }
@@ -113,11 +115,8 @@ DayDialog::DayDialog(TabroRoute* route, DayDialogRequest request,
     const SettingsTexts& t = strings.settings();
     const TabroTheme& th = theme();
     setObjectName(u"dayDialog"_s);
-    const std::optional<QJsonObject> own =
-        _request.day && _request.day->value(u"own"_s).isObject()
-            ? std::optional<QJsonObject>(_request.day->value(u"own"_s).toObject())
-            : std::nullopt;
-    _kind = own && kKinds.contains(textOf(*own, u"kind")) ? textOf(*own, u"kind") : u"CLOSED"_s;
+    const std::optional<CalendarMark> own = _request.day ? _request.day->own : std::nullopt;
+    _kind = own && kKinds.contains(own->kind) ? own->kind : u"CLOSED"_s;
 
     auto* content = new QWidget;
     content->setFixedWidth(kDialogWidth);
@@ -174,7 +173,7 @@ DayDialog::DayDialog(TabroRoute* route, DayDialogRequest request,
         grid->setHorizontalSpacing(12);
         grid->setVerticalSpacing(8);
         for (int f = 0; f < 4; ++f) {
-            auto* field = new QLineEdit(own ? textOf(*own, kHourFields[f]) : QString());
+            auto* field = new QLineEdit(own ? timeOf(*own, f) : QString());
             field->setObjectName(u"day-"_s + kHourFields[f]);
             makeTimeField(field);
             field->setPlaceholderText(f < 2 ? u"12:00"_s : t.closingHint());
@@ -185,7 +184,7 @@ DayDialog::DayDialog(TabroRoute* route, DayDialogRequest request,
         }
         column->addWidget(_timesBox);
 
-        _note = new QLineEdit(own ? textOf(*own, u"note") : QString());
+        _note = new QLineEdit(own ? own->note : QString());
         _note->setObjectName(u"dayNote"_s);
         _note->setMaxLength(200);
         _note->setPlaceholderText(t.reasonExample());

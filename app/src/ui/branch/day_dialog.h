@@ -37,7 +37,7 @@ public:
     static Checked _body(const QString& kind, const std::array<QString, 4>& times, const QString& note,
                          const SettingsTexts& texts);
     // The muted lines about the day, in their order.
-    static QStringList _lines(const std::optional<QJsonObject>& day, const SettingsTexts& texts);
+    static QStringList _lines(const std::optional<CalendarDay>& day, const SettingsTexts& texts);
 
     const QString& kind() const { return _kind; }
 

@@ -528,7 +528,7 @@ void HoursScreen::_fillSpecialDays() {
         std::vector<CalendarRow> rows;
         for (const QJsonObject& day : days) {
             const QString kind = textOf(day, u"kind");
-            QStringList parts{hoursText(day, strings), textOf(day, u"note"),
+            QStringList parts{hoursText(CalendarMark::fromJson(day), strings), textOf(day, u"note"),
                               t.hoursLevel(textOf(day, u"level"))};
             parts.removeAll(QString());
             const QString date = textOf(day, u"date");

@@ -1,0 +1,74 @@
+#pragma once
+// The work calendar's month (GET /calendar and every change's answer), read once: its marked
+// days with the mark in force, the level's own mark and the marks it replaces, the forecast
+// events, and the country whose public holidays apply. A member of another type reads as
+// absent (texts as ""); codes stay as they came.
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A day's mark at one level: its kind, times (HH:MM, "" for none) and note.
+struct CalendarMark {
+    QString kind;
+    QString level;
+    bool movedDayOff = false;
+    QString note;
+    QString opensAt;
+    QString closesAt;
+    QString lastPickupAt;
+    QString lastDeliveryAt;
+    // The own mark's id, a text or a whole number's digits.
+    QString dayId;
+
+    bool operator==(const CalendarMark&) const = default;
+    static CalendarMark fromJson(const QJsonObject& json);
+};
+
+struct CalendarDay {
+    QString date;
+    // None when the server sent no object.
+    std::optional<CalendarMark> effective;
+    std::optional<CalendarMark> own;
+    // Nearest first; entries that are no objects are left out.
+    QList<CalendarMark> overridden;
+
+    bool operator==(const CalendarDay&) const = default;
+    static CalendarDay fromJson(const QJsonObject& json);
+};
+
+struct CalendarEvent {
+    QString id;
+    QString date;
+    QString name;
+    QString level;
+
+    bool operator==(const CalendarEvent&) const = default;
+    static CalendarEvent fromJson(const QJsonObject& json);
+};
+
+struct CalendarCountry {
+    QString code;
+    QString name;
+
+    bool operator==(const CalendarCountry&) const = default;
+};
+
+struct CalendarMonth {
+    QString month;
+    QString today;
+    bool canManage = false;
+    QList<CalendarDay> days;
+    QList<CalendarEvent> events;
+    QString country;
+    QString countryName;
+    QList<CalendarCountry> countries;
+
+    // The first day of the date, none when the month has no mark on it.
+    const CalendarDay* day(const QString& date) const;
+
+    bool operator==(const CalendarMonth&) const = default;
+    static CalendarMonth fromJson(const QJsonObject& json);
+};
