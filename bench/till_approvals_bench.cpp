@@ -110,9 +110,10 @@ struct Plain {
         fetched(QStringLiteral("/restaurants/r1/approval-pins"));
         model.clear();
         for (const QJsonObject& r : shown)
-            model.appendRow(new QStandardItem(
-                approvalWhat(r, t) + u'\n' + r.value(u"restaurantName").toString() + u'\n' +
-                r.value(u"reason").toString() + u'\n' + r.value(u"requestedByName").toString()));
+            model.appendRow(new QStandardItem(approvalWhat(TillApprovalRequest::fromJson(r), t) + u'\n' +
+                                              r.value(u"restaurantName").toString() + u'\n' +
+                                              r.value(u"reason").toString() + u'\n' +
+                                              r.value(u"requestedByName").toString()));
         view.setModel(&model);
         view.resize(kSize);
         view.show();
