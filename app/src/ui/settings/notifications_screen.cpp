@@ -80,7 +80,8 @@ NotificationsScreen::NotificationsScreen(BusinessController& controller, QWidget
 }
 
 bool NotificationsScreen::validTime(const QString& text) {
-    static const QRegularExpression time(QRegularExpression::anchoredPattern(QStringLiteral("([01][0-9]|2[0-3]):[0-5][0-9]")));
+    static const QRegularExpression time(
+        QRegularExpression::anchoredPattern(QStringLiteral("([01][0-9]|2[0-3]):[0-5][0-9]")));
     return time.match(text).hasMatch();
 }
 
@@ -96,30 +97,21 @@ void NotificationsScreen::_load() {
     });
 }
 
-void NotificationsScreen::_take(const QJsonObject& settings) {
+void NotificationsScreen::_take(const QJsonObject& json) {
+    const NotificationSettings settings = NotificationSettings::fromJson(json);
     _settings = settings;
     _kinds.clear();
-    for (const QJsonValue& kind : settings.value(QStringLiteral("kinds")).toArray())
-        if (!kind[QStringLiteral("channels")].toArray().isEmpty())
-            _kinds.insert(kind[QStringLiteral("kind")].toString());
+    for (const NotificationSettings::Kind& kind : settings.kinds)
+        if (kind.on)
+            _kinds.insert(kind.kind);
     _channels.clear();
-    for (const QJsonValue& channel : settings.value(QStringLiteral("channels")).toArray())
-        if (channel[QStringLiteral("selected")].toBool())
-            _channels.insert(channel[QStringLiteral("channel")].toString());
-    const QJsonValue ids = settings.value(QStringLiteral("restaurantIds"));
-    if (ids.isArray()) {
-        QStringList list;
-        for (const QJsonValue& id : ids.toArray())
-            list.append(id.toString());
-        _branches = list;
-    } else {
-        _branches.reset();
-    }
-    const QJsonValue from = settings.value(QStringLiteral("quietFrom"));
-    _quietOn = from.isString();
-    _quietFrom->setText(from.isString() ? from.toString() : QStringLiteral("23:00"));
-    const QJsonValue to = settings.value(QStringLiteral("quietTo"));
-    _quietTo->setText(to.isString() ? to.toString() : QStringLiteral("08:00"));
+    for (const NotificationSettings::Channel& channel : settings.channels)
+        if (channel.selected)
+            _channels.insert(channel.channel);
+    _branches = settings.restaurantIds;
+    _quietOn = settings.quietFrom.has_value();
+    _quietFrom->setText(settings.quietFrom.value_or(QStringLiteral("23:00")));
+    _quietTo->setText(settings.quietTo.value_or(QStringLiteral("08:00")));
     _changed = false;
     _rebuild();
 }
@@ -257,11 +249,11 @@ QWidget* NotificationsScreen::_settingsCard() {
     auto* kinds = new QWidget;
     auto* kindColumn = new QVBoxLayout(kinds);
     kindColumn->setContentsMargins(0, 0, 0, 0);
-    for (const QJsonValue& value : _settings->value(QStringLiteral("kinds")).toArray()) {
-        const QString code = value[QStringLiteral("kind")].toString();
-        const bool important = value[QStringLiteral("important")].toBool();
-        const QString description = value[QStringLiteral("description")].toString();
-        TabroSwitchRowParams p{.title = value[QStringLiteral("name")].toString(),
+    for (const NotificationSettings::Kind& kind : _settings->kinds) {
+        const QString code = kind.kind;
+        const bool important = kind.important;
+        const QString& description = kind.description;
+        TabroSwitchRowParams p{.title = kind.name,
                                .note =
                                    description.isEmpty() ? std::nullopt : std::optional<QString>(description),
                                .value = important || _kinds.contains(code)};
@@ -287,14 +279,12 @@ QWidget* NotificationsScreen::_settingsCard() {
     auto* channels = new QWidget;
     auto* channelColumn = new QVBoxLayout(channels);
     channelColumn->setContentsMargins(0, 0, 0, 0);
-    for (const QJsonValue& value : _settings->value(QStringLiteral("channels")).toArray()) {
-        const QString code = value[QStringLiteral("channel")].toString();
-        const bool available = value[QStringLiteral("available")].toBool();
+    for (const NotificationSettings::Channel& channel : _settings->channels) {
+        const QString code = channel.channel;
+        const bool available = channel.available;
         const QString hint = a.channelHint(code);
         const bool on = _channels.contains(code);
-        TabroSwitchRowParams p{.title = value[QStringLiteral("name")].toString(),
-                               .note = available ? hint : value[QStringLiteral("note")].toString(),
-                               .value = on};
+        TabroSwitchRowParams p{.title = channel.name, .note = available ? hint : channel.note, .value = on};
         // The last channel stays: without one nothing would arrive.
         if (available && !(on && _channels.size() == 1))
             p.onChanged = [this, code](bool turnOn) {
@@ -314,13 +304,12 @@ QWidget* NotificationsScreen::_settingsCard() {
     chips->addWidget(chip(
         QStringLiteral("allBranches"), a.allBranches(), !_branches,
         [this](bool) { _change([this] { _branches.reset(); }); }, branches));
-    const QJsonArray restaurants = _settings->value(QStringLiteral("restaurants")).toArray();
-    for (const QJsonValue& value : restaurants) {
-        const QString id = value[QStringLiteral("id")].toString();
+    const QList<NotificationSettings::Branch>& restaurants = _settings->restaurants;
+    for (const NotificationSettings::Branch& branch : restaurants) {
+        const QString id = branch.id;
         const qsizetype all = restaurants.size();
         chips->addWidget(chip(
-            QStringLiteral("branch-") + id, value[QStringLiteral("name")].toString(),
-            _branches && _branches->contains(id),
+            QStringLiteral("branch-") + id, branch.name, _branches && _branches->contains(id),
             [this, id, all](bool on) {
                 _change([this, id, all, on] {
                     QStringList chosen = _branches.value_or(QStringList());
@@ -402,7 +391,8 @@ QWidget* NotificationsScreen::_inboxCard() {
         column->addWidget(new NotificationList(
             items,
             [this, c](const QJsonObject& n) {
-                PlaceOpen open = c->openPlace ? PlaceOpen(c->openPlace) : PlaceOpen([](const QString&, bool) {});
+                PlaceOpen open =
+                    c->openPlace ? PlaceOpen(c->openPlace) : PlaceOpen([](const QString&, bool) {});
                 calls().run(QStringLiteral("open"),
                             [this, c, n, open](TabroCallTicket& ticket) -> QCoro::Task<void> {
                                 auto openCall = openNotification(this, *c, n, open);

@@ -2,6 +2,7 @@
 // The user's notification settings beside the received notifications: which kinds, through
 // which channels, about which branches, and the quiet hours. Everything lives on the server.
 
+#include "state/notification_settings_record.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>
@@ -38,7 +39,7 @@ private:
     QWidget* _settingsCard();
     QWidget* _inboxCard();
 
-    std::optional<QJsonObject> _settings;
+    std::optional<NotificationSettings> _settings;
     std::optional<QJsonObject> _inbox;
     QSet<QString> _kinds;
     QSet<QString> _channels;

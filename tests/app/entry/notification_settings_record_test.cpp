@@ -1,0 +1,60 @@
+// The user's notification settings read from the server's answer: which kinds and channels are
+// on, the chosen branches and the quiet hours, and how members of another type read.
+#include "state/notification_settings_record.h"
+#include "test_main.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+using Obj = QJsonObject;
+using Arr = QJsonArray;
+} // namespace
+
+class NotificationSettingsRecordTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void readsTheSettings() {
+        const NotificationSettings s = NotificationSettings::fromJson(
+            Obj{{"kinds",
+                 Arr{Obj{{"kind", "LATE_ORDER"},
+                         {"name", "Опоздание"},
+                         {"important", true},
+                         {"channels", Arr{"BUSINESS"}}},
+                     Obj{{"kind", "REVIEW"}, {"name", "Отзыв"}, {"important", "yes"}, {"channels", Arr{}}}}},
+                {"channels", Arr{Obj{{"channel", "BUSINESS"}, {"available", true}, {"selected", true}},
+                                 Obj{{"channel", "STAFF"},
+                                     {"available", false},
+                                     {"note", "Нет приложения"},
+                                     {"selected", 1}}}},
+                {"restaurants", Arr{Obj{{"id", "r1"}, {"name", "Абая 52"}}}},
+                {"restaurantIds", Arr{"r1"}},
+                {"quietFrom", "23:00"},
+                {"quietTo", QJsonValue::Null}});
+        QCOMPARE(s.kinds.size(), 2);
+        QVERIFY(s.kinds.at(0).important && s.kinds.at(0).on);
+        // Only a JSON true counts; an empty channel list means the kind is off.
+        QVERIFY(!s.kinds.at(1).important && !s.kinds.at(1).on);
+        QVERIFY(s.channels.at(0).selected && !s.channels.at(1).selected);
+        QCOMPARE(s.channels.at(1).note, u"Нет приложения"_s);
+        QCOMPARE(s.restaurants.first().name, u"Абая 52"_s);
+        QCOMPARE(s.restaurantIds, std::optional(QStringList{u"r1"_s}));
+        QCOMPARE(s.quietFrom, std::optional(u"23:00"_s));
+        QVERIFY(!s.quietTo);
+    }
+
+    void oddMembers() {
+        const NotificationSettings s = NotificationSettings::fromJson(
+            Obj{{"kinds", Arr{"LATE"}}, {"restaurantIds", QJsonValue::Null}, {"quietFrom", 2300}});
+        // An entry that is no object stays as an empty one, as the page lists every entry.
+        QCOMPARE(s.kinds.size(), 1);
+        QVERIFY(s.kinds.first().kind.isEmpty());
+        QVERIFY(!s.restaurantIds && !s.quietFrom);
+        QVERIFY(s.channels.isEmpty() && s.restaurants.isEmpty());
+    }
+};
+
+TABRO_TEST(NotificationSettingsRecordTest)
+#include "notification_settings_record_test.moc"
