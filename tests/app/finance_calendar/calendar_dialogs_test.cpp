@@ -292,6 +292,8 @@ private Q_SLOTS:
             s.on("GET", kApi + u"/payroll-periods"_s,
                  FakeResponse::json(items(Arr{Obj{{"id", "p1"}, {"status", "CALCULATED"}, {"name", "Март"}},
                                               Obj{{"id", "p2"}, {"status", "APPROVED"}, {"name", "Февраль"}},
+                                              // No id, nothing to plan from: left out, the others stay.
+                                              Obj{{"status", "APPROVED"}, {"name", "Без номера"}},
                                               Obj{{"id", "p3"}, {"status", "CLOSED"}, {"name", "Январь"}}})));
             s.on("POST", kObligations + u"/from-source"_s, FakeResponse::json(Arr{}));
         });

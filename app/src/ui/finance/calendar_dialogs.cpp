@@ -149,12 +149,22 @@ template <typename Record> QCoro::Task<QList<Record>> read(QCoro::Task<QList<Rec
     }
 }
 
+// The payroll periods that can be chosen: one without an id is left out, the others stay.
+QCoro::Task<QList<PayrollPeriod>> periodsOf(QCoro::Task<QList<QJsonObject>> call) {
+    const QList<QJsonObject> answer = co_await std::move(call);
+    QList<PayrollPeriod> out;
+    for (const QJsonObject& json : answer)
+        if (PayrollPeriod period = PayrollPeriod::fromJson(json, false); !period.id.isEmpty())
+            out << std::move(period);
+    co_return out;
+}
+
 // The three lists asked at once; done when the last has answered or failed.
 QCoro::Task<SourceLists> readSources(BusinessController* c) {
     const FinanceApi api(*c);
     auto invoicesCall = read(answerRecords<SupplierInvoiceToPay>(api.supplierInvoices()));
     auto ordersCall = read(answerRecords<PurchaseOrderToPay>(api.purchaseOrdersToPay()));
-    auto periodsCall = read(api.payrollPeriodList());
+    auto periodsCall = read(periodsOf(api.payrollPeriods()));
     SourceLists out;
     out.invoices = co_await std::move(invoicesCall);
     out.orders = co_await std::move(ordersCall);
