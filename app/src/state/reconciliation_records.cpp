@@ -92,7 +92,9 @@ MoneyAccountSummary MoneyAccountSummary::fromJson(const QJsonObject& json) {
     return {.id = looseString(json, "id"_L1),
             .name = looseString(json, "name"_L1),
             .type = looseString(json, "type"_L1),
-            .balance = amount(json, u"balance"_s)};
+            .balance = amount(json, u"balance"_s),
+            .status = looseString(json, "status"_L1),
+            .holderName = looseText(json, u"holderName"_s)};
 }
 
 std::optional<QList<MoneyAccountSummary>> MoneyAccountSummary::ofDashboard(const QJsonObject& dashboard) {

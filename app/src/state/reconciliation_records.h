@@ -106,13 +106,17 @@ struct VarianceInvestigation {
     bool operator==(const VarianceInvestigation&) const = default;
 };
 
-// An account of the money dashboard's "accounts".
+// An account of the money dashboard's "accounts", or of GET /financial-accounts.
 struct MoneyAccountSummary {
     QString id;
     QString name;
     // The account type code as it came.
     QString type;
     std::optional<QString> balance;
+    // "ACTIVE", "ARCHIVED" or another, as it came.
+    QString status;
+    // The person who holds the account's money; "" when nobody does.
+    QString holderName;
 
     static MoneyAccountSummary fromJson(const QJsonObject& json);
     // The dashboard's accounts; none when the answer has no list of them.

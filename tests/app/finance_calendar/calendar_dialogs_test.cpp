@@ -21,10 +21,17 @@ Obj tx(const char* id, QJsonValue amount, const char* at, QJsonValue to = "a-cas
     return out;
 }
 
-QStringList ids(const QList<QJsonObject>& list) {
-    QStringList out;
+QList<MoneyTransaction> records(const QList<QJsonObject>& list) {
+    QList<MoneyTransaction> out;
     for (const QJsonObject& o : list)
-        out << o.value("id").toString();
+        out << MoneyTransaction::fromJson(o);
+    return out;
+}
+
+QStringList ids(const QList<MoneyTransaction>& list) {
+    QStringList out;
+    for (const MoneyTransaction& t : list)
+        out << t.id;
     return out;
 }
 
@@ -141,20 +148,20 @@ private Q_SLOTS:
                                       tx("nowhere", "1000.00", "2026-03-07T10:00:00Z", QJsonValue::Undefined),
                                       tx("nullTo", "1000.00", "2026-03-07T10:00:00Z", QJsonValue()),
                                       tx("exact", 1000, "2026-03-02T10:00:00Z")};
-        QCOMPARE(ids(CalendarScreen::_candidates(list, QJsonValue("1000.00"))),
+        QCOMPARE(ids(CalendarScreen::_candidates(records(list), u"1000.00"_s)),
                  (QStringList{u"exact"_s, u"over"_s, u"under"_s, u"far"_s}));
         // Amounts a double cannot tell apart are still ordered exactly.
         const QList<QJsonObject> big{tx("b1", "90071992547409.93", "2026-03-01T10:00:00Z"),
                                      tx("b2", "90071992547409.92", "2026-03-01T09:00:00Z")};
-        QCOMPARE(ids(CalendarScreen::_candidates(big, QJsonValue("90071992547409.92"))),
+        QCOMPARE(ids(CalendarScreen::_candidates(records(big), u"90071992547409.92"_s)),
                  (QStringList{u"b2"_s, u"b1"_s}));
         QList<QJsonObject> many;
         for (int i = 0; i < 20; ++i)
             many << tx(qPrintable(u"t%1"_s.arg(i)), QString(QString::number(1000 + i) + u".00"_s),
                        "2026-03-01T10:00:00Z");
-        const QList<QJsonObject> first = CalendarScreen::_candidates(many, QJsonValue("1000.00"));
+        const QList<MoneyTransaction> first = CalendarScreen::_candidates(records(many), u"1000.00"_s);
         QCOMPARE(first.size(), 15);
-        QCOMPARE(first.last().value("id").toString(), u"t14"_s);
+        QCOMPARE(first.last().id, u"t14"_s);
     }
 
     // The dialog asks the last 30 days in the page's scope, and closes the receipt with the pick.
@@ -285,6 +292,8 @@ private Q_SLOTS:
             s.on("GET", kApi + u"/payroll-periods"_s,
                  FakeResponse::json(items(Arr{Obj{{"id", "p1"}, {"status", "CALCULATED"}, {"name", "Март"}},
                                               Obj{{"id", "p2"}, {"status", "APPROVED"}, {"name", "Февраль"}},
+                                              // No id, nothing to plan from: left out, the others stay.
+                                              Obj{{"status", "APPROVED"}, {"name", "Без номера"}},
                                               Obj{{"id", "p3"}, {"status", "CLOSED"}, {"name", "Январь"}}})));
             s.on("POST", kObligations + u"/from-source"_s, FakeResponse::json(Arr{}));
         });

@@ -9,6 +9,8 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/money_transaction_records.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/card_parts.h"
@@ -32,7 +34,6 @@
 #include "widgets/painted_list.h"
 #include "widgets/tabro_spinner.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -48,14 +49,6 @@ const QString kRecount = u"recount"_s;
 const QString kWindow = u"register"_s;
 const QString kSalary = u"salary"_s;
 
-// Text or a number as its decimal text; the money forms read members so.
-QString textOf(const QJsonObject& object, QStringView key) {
-    return jsonText(object, key.toString()).value_or(QString());
-}
-std::optional<QString> amountOf(const QJsonObject& object, QStringView key) {
-    return jsonText(object, key.toString());
-}
-
 bool oneOf(const QString& value, std::initializer_list<const char16_t*> codes) {
     for (const char16_t* code : codes)
         if (value == QStringView(code))
@@ -64,19 +57,20 @@ bool oneOf(const QString& value, std::initializer_list<const char16_t*> codes) {
 }
 
 // A list that failed to load reads as empty: the card shows what it has.
-QCoro::Task<std::optional<QList<QJsonObject>>> listOrNone(QCoro::Task<QList<QJsonObject>> call) {
+template <typename Record>
+QCoro::Task<std::optional<QList<Record>>> listOrNone(QCoro::Task<QList<QJsonObject>> call) {
     try {
-        co_return co_await std::move(call);
+        co_return co_await answerRecords<Record>(std::move(call));
     } catch (...) {
         co_return std::nullopt;
     }
 }
 
-QCoro::Task<QList<QJsonObject>> listOrEmpty(QCoro::Task<QList<QJsonObject>> call) {
+template <typename Record> QCoro::Task<QList<Record>> listOrEmpty(QCoro::Task<QList<QJsonObject>> call) {
     try {
-        co_return co_await std::move(call);
+        co_return co_await answerRecords<Record>(std::move(call));
     } catch (...) {
-        co_return QList<QJsonObject>();
+        co_return QList<Record>();
     }
 }
 
@@ -104,11 +98,11 @@ struct CountDraft {
 } // namespace
 
 AccountCard::AccountCard(BusinessController& controller, AccountCardParams params, QWidget* parent)
-    : AppScreen(controller, parent), _params(std::move(params)) {
+    : AppScreen(controller, parent), _params(std::move(params)),
+      _account(MoneyAccountSummary::fromJson(_params.account)) {
     const Strings& s = Strings::of(this);
     const FinanceTexts& f = s.finance();
-    const QJsonObject& a = _params.account;
-    const QString type = textOf(a, u"type");
+    const QString type = _account.type;
 
     // The head: name, type, holder, balance and the account's actions.
     auto* head = new QWidget;
@@ -171,10 +165,11 @@ AccountCard::AccountCard(BusinessController& controller, AccountCardParams param
         buttons);
     buttonRow->addWidget(_salary);
     headColumn->addWidget(buttons);
-    auto* headSection = new CardSection({.title = shownAccountName(a),
-                                         .badges = {new TabroChip(mapLabel(f.accountTypes(), type), TabroStatus::neutral)},
-                                         .body = head,
-                                         .note = f.balanceNote()});
+    auto* headSection =
+        new CardSection({.title = shownAccountName(_params.account),
+                         .badges = {new TabroChip(mapLabel(f.accountTypes(), type), TabroStatus::neutral)},
+                         .body = head,
+                         .note = f.balanceNote()});
 
     // Counts.
     _countRows = rowList(u"counts"_s);
@@ -184,7 +179,7 @@ AccountCard::AccountCard(BusinessController& controller, AccountCardParams param
     if (oneOf(type, {u"ACQUIRING_CLEARING", u"AGGREGATOR_CLEARING", u"MONEY_IN_TRANSIT"}) &&
         RightsTable::allowsAction(controller, u"money/createOperation"_s)) {
         const QPointer<AccountCard> card(this);
-        _arrivals = new ArrivalsPanel(controller, ArrivalsPanelParams{.account = a,
+        _arrivals = new ArrivalsPanel(controller, ArrivalsPanelParams{.account = _params.account,
                                                                       .bankAccounts = _params.bankAccounts,
                                                                       .onReload = _params.onReload,
                                                                       .host = [card]() -> QWidget* {
@@ -248,20 +243,18 @@ QWidget* AccountCard::_host() {
 }
 
 bool AccountCard::_canCount() const {
-    const QJsonObject& a = _params.account;
-    return RightsTable::allowsAction(controller(), u"money/adjust"_s) && textOf(a, u"status") == u"ACTIVE" &&
-           oneOf(textOf(a, u"type"), {u"CASH_REGISTER", u"SAFE", u"PETTY_CASH", u"BANK"});
+    return RightsTable::allowsAction(controller(), u"money/adjust"_s) && _account.status == u"ACTIVE" &&
+           oneOf(_account.type, {u"CASH_REGISTER", u"SAFE", u"PETTY_CASH", u"BANK"});
 }
 
 bool AccountCard::_mayPaySalary() const {
-    const QJsonObject& a = _params.account;
     return RightsTable::allowsAction(controller(), u"money/createOperation"_s) &&
-           textOf(a, u"status") == u"ACTIVE" && oneOf(textOf(a, u"type"), {u"SAFE", u"PETTY_CASH", u"BANK"});
+           _account.status == u"ACTIVE" && oneOf(_account.type, {u"SAFE", u"PETTY_CASH", u"BANK"});
 }
 
 bool AccountCard::_seesChecks() const {
     const FinanceApi finance(controller());
-    return oneOf(textOf(_params.account, u"type"),
+    return oneOf(_account.type,
                  {u"BANK", u"ACQUIRING_CLEARING", u"AGGREGATOR_CLEARING", u"MONEY_IN_TRANSIT"}) &&
            (RightsTable::allowsAction(controller(), u"money/createOperation"_s) ||
             finance.has(u"dds.view"_s));
@@ -273,20 +266,20 @@ QCoro::Task<void> AccountCard::_load() {
 
 QCoro::Task<void> AccountCard::_loading(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
-    const QString id = textOf(_params.account, u"id");
-    auto entriesCall = listOrNone(FinanceApi(*c).accountEntries(id));
-    const std::optional<QList<QJsonObject>> entries = co_await ticket.step(entriesCall);
+    const QString id = _account.id;
+    auto entriesCall = listOrNone<AccountEntry>(FinanceApi(*c).accountEntries(id));
+    const std::optional<QList<AccountEntry>> entries = co_await ticket.step(entriesCall);
     _entriesFailed = !entries;
     if (entries)
         _entries = *entries;
     apply();
     if (_canCount()) {
-        auto countsCall = listOrEmpty(FinanceApi(*c).moneyCounts(id));
+        auto countsCall = listOrEmpty<AccountCount>(FinanceApi(*c).moneyCounts(id));
         _counts = co_await ticket.step(countsCall);
         apply();
     }
     if (_seesChecks()) {
-        auto checksCall = listOrEmpty(FinanceApi(*c).tillChecks({.accountId = id}));
+        auto checksCall = listOrEmpty<AccountTillCheck>(FinanceApi(*c).tillChecks({.accountId = id}));
         _checks = co_await ticket.step(checksCall);
         apply();
     }
@@ -297,16 +290,15 @@ void AccountCard::_recount() {
     calls().run(kRecount, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto d = std::make_shared<CountDraft>();
-        d->seen = accountBalance(_params.account).value_or(u"0.00"_s);
-        auto categoriesCall = listOrEmpty(FinanceApi(*c).categories());
-        const QList<QJsonObject> loaded = co_await ticket.step(categoriesCall);
-        QList<QJsonObject> categories;
-        for (const QJsonObject& category : loaded)
-            if (category.value(u"active") != QJsonValue(false) &&
-                !oneOf(textOf(category, u"kind"), {u"CONTRA_REVENUE", u"REFUND"}))
-                categories.append(category);
+        d->seen = _account.balance.value_or(u"0.00"_s);
+        auto categoriesCall = listOrEmpty<MoneyCategory>(FinanceApi(*c).categories());
+        const QList<MoneyCategory> loaded = co_await ticket.step(categoriesCall);
+        QList<std::pair<QString, QString>> categories;
+        for (const MoneyCategory& category : loaded)
+            if (category.active && !oneOf(category.kind, {u"CONTRA_REVENUE", u"REFUND"}))
+                categories.append({category.id, category.name});
         const CashDeskTexts& t = Strings::of(this).cashDesk();
-        const QString id = textOf(_params.account, u"id");
+        const QString id = _account.id;
         auto errors = std::make_shared<FormErrors>();
         auto showDifference = [d, &t] {
             const std::optional<Money> diff = d->diff();
@@ -344,11 +336,11 @@ void AccountCard::_recount() {
                             captioned([](const Strings& s) { return s.cashDesk().counted(); }, counted),
                             new FormFieldError(errors, u"countedAmount"_s),
                             difference,
-                            labeledPick({.labelOf = [](const Strings& s) { return s.cashDesk().categoryOptional(); },
-                                         .items = categories,
-                                         .onChanged = [d, edit](const QString& v) { edit([&] { d->category = v; }); },
-                                         .itemLabel = [](const QJsonObject& o) { return textOf(o, u"name"); },
-                                         .key = u"recountCategory"_s}),
+                            labeledPick(
+                                {.labelOf = [](const Strings& s) { return s.cashDesk().categoryOptional(); },
+                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->category = v; }); },
+                                 .key = u"recountCategory"_s,
+                                 .choices = categories}),
                             captioned([](const Strings& s) { return s.cashDesk().reason(); }, reason),
                             new FormFieldError(errors, u"reason"_s)};
                 },
@@ -386,10 +378,10 @@ void AccountCard::_recount() {
     });
 }
 
-void AccountCard::_openShift(QJsonObject check) {
+void AccountCard::_openShift(const AccountTillCheck& check) {
     BusinessController* c = &controller();
-    const QString title = Strings::of(this).finance().trShiftNo(textOf(check, u"sessionNumber"));
-    const QString session = textOf(check, u"tillSessionId");
+    const QString title = Strings::of(this).finance().trShiftNo(check.sessionNumber);
+    const QString session = check.tillSessionId;
     const QList<QJsonObject> banks = _params.bankAccounts;
     spawn(openFullPage(this, u"accountShift"_s,
                        [c, title, session, banks](QWidget* holder) -> QWidget* {
@@ -430,7 +422,7 @@ void AccountCard::retranslate() {
 
 void AccountCard::restyle() {
     const TabroTheme& t = theme();
-    const std::optional<QString> balance = accountBalance(_params.account);
+    const std::optional<QString>& balance = _account.balance;
     tabroStyleLabel(_holder, 13, QFont::Normal, t.neutrals.text);
     tabroStyleLabel(_balanceCaption, 12, QFont::Normal, t.neutrals.muted);
     tabroStyleLabel(_balance, 24, QFont::Bold,
@@ -445,11 +437,10 @@ void AccountCard::apply() {
     const Strings& s = Strings::of(this);
     const FinanceTexts& f = s.finance();
     const CashDeskTexts& t = s.cashDesk();
-    const QJsonObject& a = _params.account;
-    const QString holder = textOf(a, u"holderName");
+    const QString& holder = _account.holderName;
     _holder->setVisible(!holder.isEmpty());
     _holder->setText(f.holderOf(holder));
-    _balance->setText(money(accountBalance(a), &f));
+    _balance->setText(money(_account.balance, &f));
     _recountButton->setVisible(_canCount());
     _salary->setVisible(_mayPaySalary());
 
@@ -459,22 +450,21 @@ void AccountCard::apply() {
     std::vector<TabroRowValues> countRows;
     if (_counts)
         for (int i = 0; i < std::min<qsizetype>(shownCounts, _counts->size()); ++i) {
-            const QJsonObject& count = (*_counts)[i];
-            QStringList second{personShort(textOf(count, u"createdByName")) + u", "_s +
-                               dayTime(count.value(u"createdAt").toVariant())};
-            if (const QString reason = textOf(count, u"reason"); !reason.isEmpty())
-                second << reason;
-            if (const QString category = textOf(count, u"categoryName"); !category.isEmpty())
-                second << category;
-            if (textOf(count, u"status") == u"REVERSED")
+            const AccountCount& count = (*_counts)[i];
+            QStringList second{personShort(count.createdByName) + u", "_s + dayTime(count.createdAt)};
+            if (!count.reason.isEmpty())
+                second << count.reason;
+            if (!count.categoryName.isEmpty())
+                second << count.categoryName;
+            if (count.reversed())
                 second << s.accountant().reversed();
-            const QString difference = textOf(count, u"difference");
-            countRows.push_back({.key = u"count-"_s + textOf(count, u"id"),
-                                 .title = t.byJournal() + u' ' + amountText(amountOf(count, u"systemAmount")) +
-                                          u" · "_s + t.counted() + u' ' +
-                                          amountText(amountOf(count, u"countedAmount")),
-                                 .subtitle = second.join(u" · "_s),
-                                 .value = (difference.startsWith(u'-') ? QString() : u"+"_s) + tenge(difference)});
+            const QString& difference = count.difference;
+            countRows.push_back(
+                {.key = u"count-"_s + count.id,
+                 .title = t.byJournal() + u' ' + amountText(count.systemAmount) + u" · "_s + t.counted() +
+                          u' ' + amountText(count.countedAmount),
+                 .subtitle = second.join(u" · "_s),
+                 .value = (difference.startsWith(u'-') ? QString() : u"+"_s) + tenge(difference)});
         }
     _countsSection->setVisible(!countRows.empty());
     _countRows->setRows(std::move(countRows));
@@ -482,23 +472,17 @@ void AccountCard::apply() {
     // Checks: the amount this account got in each.
     _checksSection->setVisible(_checks.has_value());
     std::vector<TabroRowValues> checkRows;
-    const QString id = textOf(a, u"id");
+    const QString& id = _account.id;
     if (_checks)
-        for (const QJsonObject& check : *_checks) {
-            std::optional<QString> amount;
-            for (const QJsonValue& allocation : check.value(u"allocations").toArray())
-                if (textOf(allocation.toObject(), u"accountId") == id) {
-                    amount = amountOf(allocation.toObject(), u"amount");
-                    break;
-                }
-            checkRows.push_back(
-                {.key = u"accountCheck-"_s + textOf(check, u"id"),
-                 .title = textOf(check, u"paymentTypeName") + u" · "_s + f.trShiftNo(textOf(check, u"sessionNumber")) +
-                          u", "_s + dmy(textOf(check, u"businessDate")),
-                 .subtitle = textOf(check, u"confirmedByName") + u", "_s +
-                             dayTime(check.value(u"confirmedAt").toVariant()),
-                 .value = amount ? tenge(*amount) : f.none(),
-                 .onTap = [this, check] { _openShift(check); }});
+        for (const AccountTillCheck& check : *_checks) {
+            const std::optional<QString> amount = check.amountFor(id);
+            checkRows.push_back({.key = u"accountCheck-"_s + check.id,
+                                 .title = check.paymentTypeName + u" · "_s +
+                                          f.trShiftNo(check.sessionNumber) + u", "_s +
+                                          dmy(check.businessDate),
+                                 .subtitle = check.confirmedByName + u", "_s + dayTime(check.confirmedAt),
+                                 .value = amount ? tenge(*amount) : f.none(),
+                                 .onTap = [this, check] { _openShift(check); }});
         }
     _noChecks->setVisible(_checks && _checks->isEmpty());
     _checkRows->setVisible(!checkRows.empty());
@@ -512,17 +496,16 @@ void AccountCard::apply() {
     if (_entries && !_entriesFailed) {
         const qsizetype n = _entries->size();
         for (qsizetype i = n - 1; i >= std::max<qsizetype>(0, n - shownEntries); --i) {
-            const QJsonObject& e = (*_entries)[i];
-            QString title = mapLabel(f.transactionTypes(), textOf(e, u"type"));
-            if (const QString status = textOf(e, u"status"); status != u"POSTED")
-                title += u" · "_s + mapLabel(f.transactionStatuses(), status);
-            const QString reason = textOf(e, u"reason");
-            entryRows.push_back({.key = u"entry-"_s + QString::number(i),
-                                 .title = title,
-                                 .subtitle = dayTime(e.value(u"postedAt").toVariant()) + u" · "_s +
-                                             (reason.isEmpty() ? mapLabel(f.sourceTypes(), textOf(e, u"sourceType"))
-                                                               : reason),
-                                 .value = amountText(amountOf(e, u"amount"))});
+            const AccountEntry& e = (*_entries)[i];
+            QString title = mapLabel(f.transactionTypes(), e.type);
+            if (e.status != u"POSTED")
+                title += u" · "_s + mapLabel(f.transactionStatuses(), e.status);
+            entryRows.push_back(
+                {.key = u"entry-"_s + QString::number(i),
+                 .title = title,
+                 .subtitle = dayTime(e.postedAt) + u" · "_s +
+                             (e.reason.isEmpty() ? mapLabel(f.sourceTypes(), e.sourceType) : e.reason),
+                 .value = amountText(e.amount)});
         }
     }
     _entryRows->setVisible(!entryRows.empty());

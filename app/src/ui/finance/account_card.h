@@ -4,6 +4,8 @@
 // money to it and its latest operations. From it the register opens, a cash-like account is
 // recounted (the difference is posted as a correction) and salaries are paid out.
 
+#include "state/account_card_records.h"
+#include "state/reconciliation_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 
@@ -27,6 +29,7 @@ class TabroSpinner;
 QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& controller, QJsonObject account);
 
 struct AccountCardParams {
+    // As the accounts list got it: the register window and the payout form take it whole.
     QJsonObject account;
     // The network's active bank accounts, for the arrivals and the till shift card.
     QList<QJsonObject> bankAccounts{};
@@ -43,9 +46,9 @@ public:
     AccountCard(BusinessController& controller, AccountCardParams params, QWidget* parent = nullptr);
 
     const QJsonObject& account() const { return _params.account; }
-    const std::optional<QList<QJsonObject>>& entries() const { return _entries; }
-    const std::optional<QList<QJsonObject>>& counts() const { return _counts; }
-    const std::optional<QList<QJsonObject>>& checks() const { return _checks; }
+    const std::optional<QList<AccountEntry>>& entries() const { return _entries; }
+    const std::optional<QList<AccountCount>>& counts() const { return _counts; }
+    const std::optional<QList<AccountTillCheck>>& checks() const { return _checks; }
     bool entriesFailed() const { return _entriesFailed; }
     ArrivalsPanel* arrivals() const { return _arrivals; }
     // A load (or, on the panel, a posting) is under way.
@@ -58,7 +61,7 @@ public:
     // Operations, then counts, then checks, each one after the other.
     QCoro::Task<void> _load();
     void _recount();
-    void _openShift(QJsonObject check);
+    void _openShift(const AccountTillCheck& check);
 
 Q_SIGNALS:
     // The three loads ended.
@@ -77,9 +80,11 @@ private:
     bool _mayPaySalary() const;
 
     AccountCardParams _params;
-    std::optional<QList<QJsonObject>> _entries;
-    std::optional<QList<QJsonObject>> _checks;
-    std::optional<QList<QJsonObject>> _counts;
+    // The members of the account the card reads, read once.
+    MoneyAccountSummary _account;
+    std::optional<QList<AccountEntry>> _entries;
+    std::optional<QList<AccountTillCheck>> _checks;
+    std::optional<QList<AccountCount>> _counts;
     bool _entriesFailed = false;
 
     QLabel* _holder;

@@ -7,6 +7,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -25,7 +26,6 @@
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -40,12 +40,6 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kLoad = u"load"_s;
 constexpr int kPickerWidth = 360;
-
-std::optional<QString> decimalOf(const QJsonValue& value) {
-    if (value.isString() || value.isDouble())
-        return jsonDecimalText(value);
-    return std::nullopt;
-}
 
 // A month cell that takes a press: the plan dialog of its category and month.
 class PlanCell : public QLabel {
@@ -75,17 +69,17 @@ private:
 };
 
 struct BudgetAnswers {
-    QList<QJsonObject> versions;
-    QJsonObject grid;
+    QList<BudgetVersion> versions;
+    BudgetGrid grid;
 };
 
 QCoro::Task<BudgetAnswers> loadBudget(BusinessController* c, BudgetQuery query) {
     const FinanceApi api(*c);
-    auto versionsCall = api.budgetVersions();
+    auto versionsCall = answerRecords<BudgetVersion>(api.budgetVersions());
     // Each answer in a named local first: GCC 12 mishandles an await inside an aggregate's braces.
-    const QList<QJsonObject> versions = co_await std::move(versionsCall);
-    auto gridCall = api.budget(query);
-    const QJsonObject grid = co_await std::move(gridCall);
+    const QList<BudgetVersion> versions = co_await std::move(versionsCall);
+    auto gridCall = answerRecord<BudgetGrid>(api.budget(query));
+    const BudgetGrid grid = co_await std::move(gridCall);
     co_return BudgetAnswers{.versions = versions, .grid = grid};
 }
 
@@ -127,14 +121,13 @@ bool BudgetScreen::_manages() const {
     return RightsTable::allowsAction(controller(), u"budget/manage"_s);
 }
 
-QJsonObject BudgetScreen::_shownVersion() const {
-    return _grid ? _grid->value(u"version"_s).toObject() : QJsonObject();
+std::optional<BudgetVersion> BudgetScreen::_shownVersion() const {
+    return _grid ? _grid->version : std::nullopt;
 }
 
 bool BudgetScreen::_editable() const {
-    const QJsonObject version = _shownVersion();
-    return _manages() && !_network && controller().currentBranch() && !version.isEmpty() &&
-           version.value(u"status"_s).toString() != u"ARCHIVED"_s;
+    const std::optional<BudgetVersion> version = _shownVersion();
+    return _manages() && !_network && controller().currentBranch() && version && !version->archived();
 }
 
 QString BudgetScreen::_scenario(const QString& code) const {
@@ -153,11 +146,8 @@ QCoro::Task<void> BudgetScreen::_load() {
             co_return;
         _versions = answers->versions;
         _grid = answers->grid;
-        if (!_versionId) {
-            const QJsonValue id = _grid->value(u"version"_s).toObject().value(u"id"_s);
-            if (id.isString())
-                _versionId = id.toString();
-        }
+        if (!_versionId && _grid->version && !_grid->version->id.isEmpty())
+            _versionId = _grid->version->id;
         _redraw();
         Q_EMIT loaded();
     });
@@ -185,7 +175,7 @@ void BudgetScreen::_selectVersion(const QString& id) {
 
 QCoro::Task<void> BudgetScreen::_activate() {
     return calls().runAwaited(u"activate"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QString id = _shownVersion().value(u"id"_s).toString();
+        const QString id = _shownVersion().value_or(BudgetVersion()).id;
         BusinessController* c = &controller();
         auto activateCall = guard(this, [c, id] { return FinanceApi(*c).activateBudgetVersion(id); });
         const std::optional<QJsonObject> done = co_await ticket.step(activateCall);
@@ -205,7 +195,11 @@ QCoro::Task<void> BudgetScreen::_newVersion() {
         auto copyFrom = std::make_shared<std::optional<QString>>();
         auto created = std::make_shared<QString>();
         auto errors = std::make_shared<FormErrors>();
-        const QList<QJsonObject> versions = _versions;
+        QList<std::pair<QString, QString>> versions;
+        for (const BudgetVersion& v : _versions)
+            versions.append({v.id, v.name + u" ("_s +
+                                       t.budgetScenarios().value(v.scenario).value_or(t.otherScenario()) +
+                                       u")"_s});
         BusinessController* c = &controller();
         auto dialogCall = formDialog(
             this,
@@ -234,22 +228,16 @@ QCoro::Task<void> BudgetScreen::_newVersion() {
                                            u"versionScenario"_s);
                     if (!versions.isEmpty()) {
                         out << fieldCaption([](const Strings& s) { return s.finance().copyPlanFrom(); });
-                        out << new PickField({.labelOf = [](const Strings& s) { return s.finance().copyPlanFrom(); },
-                                              .items = versions,
+                        out << new PickField({.labelOf =
+                                                  [](const Strings& s) { return s.finance().copyPlanFrom(); },
                                               .onChanged =
                                                   [copyFrom, edit](const QString& id) {
                                                       edit([&] {
                                                           *copyFrom = id.isEmpty() ? std::nullopt : std::optional(id);
                                                       });
                                                   },
-                                              .itemLabelOf = [](const QJsonObject& v, const Strings& s) -> QString {
-                                                  const FinanceTexts& f = s.finance();
-                                                  const QString code = v.value(u"scenario"_s).toString();
-                                                  const QString label =
-                                                      f.budgetScenarios().value(code).value_or(f.otherScenario());
-                                                  return v.value(u"name"_s).toString() + u" ("_s + label + u")"_s;
-                                              },
-                                              .key = u"versionCopyFrom"_s});
+                                              .key = u"versionCopyFrom"_s,
+                                              .choices = versions});
                     }
                     return out;
                 },
@@ -261,7 +249,7 @@ QCoro::Task<void> BudgetScreen::_newVersion() {
                         auto createCall = FinanceApi(*c).createBudgetVersion(
                             {.name = name->trimmed(), .scenario = *scenario, .copyFromVersionId = *copyFrom});
                         const QJsonObject version = co_await std::move(createCall);
-                        *created = version.value(u"id"_s).toString();
+                        *created = BudgetVersion::fromJson(version).id;
                     },
                 .texts = [](const Strings& s) {
                     return FormDialogTexts{.title = s.finance().newPlanVersion(), .actionLabel = s.finance().create()};
@@ -276,13 +264,13 @@ QCoro::Task<void> BudgetScreen::_newVersion() {
     });
 }
 
-QCoro::Task<void> BudgetScreen::_plan(QJsonObject row, QJsonObject cell) {
-    const QString key = u"plan:"_s + row.value(u"code"_s).toString() + u':' + cell.value(u"month"_s).toString();
+QCoro::Task<void> BudgetScreen::_plan(BudgetRow row, BudgetCell cell) {
+    const QString key = u"plan:"_s + row.code + u':' + cell.month;
     return calls().runAwaited(key, [this, row, cell](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const FinanceTexts& t = Strings::of(this).finance();
         const FinanceTexts* texts = &t;
-        const QString month = cell.value(u"month"_s).toString();
-        const std::optional<QString> plan = decimalOf(cell.value(u"plan"_s));
+        const QString month = cell.month;
+        const std::optional<QString> plan = cell.plan;
         bool zero = true;
         try {
             zero = !plan || moneySign(*plan) == 0;
@@ -291,10 +279,10 @@ QCoro::Task<void> BudgetScreen::_plan(QJsonObject row, QJsonObject cell) {
         }
         auto typed = std::make_shared<QString>(zero ? QString() : *plan);
         auto errors = std::make_shared<FormErrors>();
-        const QString fact = moneyWhole(decimalOf(cell.value(u"fact"_s)), &t);
-        const QString versionId = _versionId.value_or(_shownVersion().value(u"id"_s).toString());
+        const QString fact = moneyWhole(cell.fact, &t);
+        const QString versionId = _versionId.value_or(_shownVersion().value_or(BudgetVersion()).id);
         const QString branchId = controller().currentBranch() ? controller().currentBranch()->id : QString();
-        const QString categoryId = row.value(u"categoryId"_s).toVariant().toString();
+        const QString categoryId = row.categoryId;
         BusinessController* c = &controller();
         auto dialogCall = formDialog(
             this,
@@ -315,20 +303,21 @@ QCoro::Task<void> BudgetScreen::_plan(QJsonObject row, QJsonObject cell) {
                 .valid = [typed] { return amountOrNull(*typed).has_value(); },
                 .errors = errors,
                 .refresh = [this] { return _load(); },
-                .submit =
-                    [c, typed, versionId, branchId, categoryId, month]() -> QCoro::Task<void> {
-                        const QString amount = amountOrNull(*typed).value_or(QString());
-                        auto saveCall = FinanceApi(*c).setBudgetLines(
-                            versionId, {BudgetLine{.restaurantId = branchId,
-                                                   .categoryId = categoryId,
-                                                   .month = month,
-                                                   .amount = Money::parse(amount)}});
-                        co_await std::move(saveCall);
-                    },
-                .texts = [name = row.value(u"name"_s).toString(), month](const Strings& s) {
-                    return FormDialogTexts{.title = s.finance().planOf(name, budgetMonth(month, s.common())),
-                                           .actionLabel = s.finance().savePlan()};
-                }});
+                .submit = [c, typed, versionId, branchId, categoryId, month]() -> QCoro::Task<void> {
+                    const QString amount = amountOrNull(*typed).value_or(QString());
+                    auto saveCall = FinanceApi(*c).setBudgetLines(
+                        versionId, {BudgetLine{.restaurantId = branchId,
+                                               .categoryId = categoryId,
+                                               .month = month,
+                                               .amount = Money::parse(amount)}});
+                    co_await std::move(saveCall);
+                },
+                .texts =
+                    [name = row.name, month](const Strings& s) {
+                        return FormDialogTexts{.title =
+                                                   s.finance().planOf(name, budgetMonth(month, s.common())),
+                                               .actionLabel = s.finance().savePlan()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;
@@ -338,19 +327,18 @@ QCoro::Task<void> BudgetScreen::_plan(QJsonObject row, QJsonObject cell) {
 }
 
 bool BudgetScreen::_shownDraft() const {
-    return _shownVersion().value(u"status"_s).toString() == u"DRAFT"_s;
+    const std::optional<BudgetVersion> version = _shownVersion();
+    return version && version->draft();
 }
 
 TabroSelectParams BudgetScreen::_versionChoice() {
     const FinanceTexts& t = Strings::of(this).finance();
     std::vector<std::pair<QVariant, QString>> options;
     bool known = false;
-    for (const QJsonObject& v : _versions) {
-        const QString id = v.value(u"id"_s).toString();
-        known = known || (_versionId && *_versionId == id);
-        options.push_back({id, v.value(u"name"_s).toString() + u" · "_s + _scenario(v.value(u"scenario"_s).toString()) +
-                                   u" · "_s +
-                                   t.budgetVersionStatuses().value(v.value(u"status"_s).toString()).value_or(QString())});
+    for (const BudgetVersion& v : _versions) {
+        known = known || (_versionId && *_versionId == v.id);
+        options.push_back({v.id, v.name + u" · "_s + _scenario(v.scenario) + u" · "_s +
+                                     t.budgetVersionStatuses().value(v.status).value_or(QString())});
     }
     return {.value = known ? std::optional<QVariant>(*_versionId) : std::nullopt,
             .options = options,
@@ -410,44 +398,40 @@ QWidget* BudgetScreen::_bar() {
 QWidget* BudgetScreen::_table() {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroStrings& kit = Strings::of(this).common();
-    const auto cellText = [&t](const QJsonObject& cell) -> QString {
-        QString text = moneyWhole(decimalOf(cell.value(u"plan"_s)), &t) + u" / "_s +
-                       moneyWhole(decimalOf(cell.value(u"fact"_s)), &t) + u'\n' +
-                       moneyWhole(decimalOf(cell.value(u"varianceAmount"_s)), &t);
-        if (const std::optional<QString> share = decimalOf(cell.value(u"variancePct"_s)))
-            text += u" ("_s + pct(share, &t) + u")"_s;
+    const auto cellText = [&t](const BudgetCell& cell) -> QString {
+        QString text = moneyWhole(cell.plan, &t) + u" / "_s + moneyWhole(cell.fact, &t) + u'\n' +
+                       moneyWhole(cell.varianceAmount, &t);
+        if (cell.variancePct)
+            text += u" ("_s + pct(cell.variancePct, &t) + u")"_s;
         return text;
     };
-    const QJsonArray rows = _grid->value(u"rows"_s).toArray();
+    const QList<BudgetRow>& rows = _grid->rows;
     QStringList headings{t.category()};
-    const QJsonArray firstMonths = rows.isEmpty() ? QJsonArray() : rows.first().toObject().value(u"months"_s).toArray();
-    for (const QJsonValue& cell : firstMonths)
-        headings << budgetMonth(cell.toObject().value(u"month"_s).toString(), kit);
+    if (!rows.isEmpty())
+        for (const BudgetCell& cell : rows.first().months)
+            headings << budgetMonth(cell.month, kit);
     headings << t.total();
     const bool editable = _editable();
     const QColor text = theme().neutrals.text;
     const QColor link = theme().palette.color;
     QList<QList<QWidget*>> cells;
-    for (const QJsonValue& value : rows) {
-        const QJsonObject row = value.toObject();
+    for (const BudgetRow& row : rows) {
         QList<QWidget*> line;
-        QLabel* name = tabroMakeLabel(nullptr, row.value(u"name"_s).toString());
+        QLabel* name = tabroMakeLabel(nullptr, row.name);
         name->setTextFormat(Qt::PlainText);
         tabroStyleLabel(name, 14, 500, text);
         line << name;
-        for (const QJsonValue& m : row.value(u"months"_s).toArray()) {
-            const QJsonObject cell = m.toObject();
+        for (const BudgetCell& cell : row.months) {
             std::function<void()> tap;
             if (editable)
                 tap = [this, row, cell] { spawn(_plan(row, cell), u"budget plan"_s); };
             auto* shown = new PlanCell(cellText(cell), tap);
             tabroStyleLabel(shown, 13, editable ? 500 : 400, editable ? link : text);
             if (editable)
-                shown->setObjectName(u"plan-"_s + row.value(u"code"_s).toString() + u'-' +
-                                     cell.value(u"month"_s).toString());
+                shown->setObjectName(u"plan-"_s + row.code + u'-' + cell.month);
             line << shown;
         }
-        auto* total = new PlanCell(cellText(row.value(u"total"_s).toObject()), {});
+        auto* total = new PlanCell(cellText(row.total), {});
         tabroStyleLabel(total, 13, 600, text);
         line << total;
         cells << line;
@@ -479,7 +463,7 @@ void BudgetScreen::_redraw() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    const bool noVersion = _shownVersion().isEmpty();
+    const bool noVersion = !_shownVersion();
     QLabel* note = tabroMakeLabel(nullptr, noVersion ? t.noPlanYet(_manages()) : t.cellNote(_editable()));
     note->setObjectName(u"budgetNote"_s);
     tabroStyleLabel(note, 14, 400, theme().neutrals.muted);

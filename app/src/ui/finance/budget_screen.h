@@ -5,12 +5,12 @@
 // the server's; holders of "budget.manage" create versions, make a draft the active one and
 // enter the plan of one category and month at a time.
 
+#include "state/budget_records.h"
 #include "ui/app_screen.h"
 #include "widgets/controls.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -34,7 +34,7 @@ public:
     QCoro::Task<void> _load();
     QCoro::Task<void> _newVersion();
     QCoro::Task<void> _activate();
-    QCoro::Task<void> _plan(QJsonObject row, QJsonObject cell);
+    QCoro::Task<void> _plan(BudgetRow row, BudgetCell cell);
     // A picked range: its first and last months.
     void _pickPeriod(const QDateTime& from, const QDateTime& to);
     void _setNetwork(bool network);
@@ -47,8 +47,8 @@ public:
     const QDateTime& to() const { return _to; }
     bool network() const { return _network; }
     const std::optional<QString>& versionId() const { return _versionId; }
-    const QList<QJsonObject>& versions() const { return _versions; }
-    const std::optional<QJsonObject>& grid() const { return _grid; }
+    const QList<BudgetVersion>& versions() const { return _versions; }
+    const std::optional<BudgetGrid>& grid() const { return _grid; }
 
 Q_SIGNALS:
     void loaded();
@@ -70,15 +70,15 @@ private:
     QString _barKey() const;
     QWidget* _table();
     bool _manages() const;
-    QJsonObject _shownVersion() const;
+    std::optional<BudgetVersion> _shownVersion() const;
     bool _shownDraft() const;
 
     QDateTime _from;
     QDateTime _to;
     bool _network = false;
     std::optional<QString> _versionId;
-    QList<QJsonObject> _versions;
-    std::optional<QJsonObject> _grid;
+    QList<BudgetVersion> _versions;
+    std::optional<BudgetGrid> _grid;
 
     QVBoxLayout* _root;
     QWidget* _barHolder = nullptr;

@@ -11,9 +11,12 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/payroll_records.h"
+#include "state/record_calls.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/finance/amount_texts.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/list_dialog.h"
@@ -25,7 +28,6 @@
 
 #include <QButtonGroup>
 #include <QHash>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -33,6 +35,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -46,7 +50,7 @@ template <typename T> QCoro::Task<void> sent(QCoro::Task<T> call) {
 }
 
 // A send whose answer the dialog keeps for after it closed.
-QCoro::Task<void> keptIn(QCoro::Task<QJsonObject> call, std::shared_ptr<std::optional<QJsonObject>> kept) {
+QCoro::Task<void> keptIn(QCoro::Task<CashForecast> call, std::shared_ptr<std::optional<CashForecast>> kept) {
     *kept = co_await std::move(call);
 }
 
@@ -55,14 +59,13 @@ std::optional<QString> given(const QString& text) {
     return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
 }
 
-std::optional<Tiyn> tiynOfValue(const QJsonValue& value) {
-    if (!value.isString() && !value.isDouble())
-        return std::nullopt;
-    try {
-        return tiynOf(jsonDecimalText(value));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+std::optional<Tiyn> tiynOfText(const std::optional<QString>& value) {
+    return value ? tryTiynOf(*value) : std::nullopt;
+}
+
+// A date text of the server as dd.mm.yyyy; "" for none.
+QString dayText(const std::optional<QString>& date) {
+    return date ? dmy(QVariant(*date)) : QString();
 }
 
 QLineEdit* numberField(const QString& key, const QString& text, QString* into, const FormEdit& edit) {
@@ -123,42 +126,45 @@ bool wholeNumber(const QString& text) {
     return pattern.match(text.trimmed()).hasMatch();
 }
 
-QList<QJsonObject> ofStatus(const QList<QJsonObject>& list, const std::function<bool(const QString&)>& keep) {
-    QList<QJsonObject> out;
-    for (const QJsonObject& o : list)
-        if (keep(o.value(u"status"_s).toString()))
-            out << o;
-    return out;
-}
-
-QJsonArray shifts(const QList<QJsonObject>& list, int days) {
-    QJsonArray out;
-    for (const QJsonObject& o : list)
-        out.append(QJsonObject{{u"id"_s, o.value(u"id"_s)}, {u"days"_s, days}});
+// Each entry's id, moved by the days.
+template <typename Record> QList<std::pair<QString, int>> shifts(const QList<Record>& list, int days) {
+    QList<std::pair<QString, int>> out;
+    for (const Record& o : list)
+        out.append({o.id, days});
     return out;
 }
 
 struct SourceLists {
-    QList<QJsonObject> invoices;
-    QList<QJsonObject> orders;
-    QList<QJsonObject> periods;
+    QList<SupplierInvoiceToPay> invoices;
+    QList<PurchaseOrderToPay> orders;
+    QList<PayrollPeriod> periods;
 };
 
 // One list; any failure reads as an empty list.
-QCoro::Task<QList<QJsonObject>> read(QCoro::Task<QList<QJsonObject>> call) {
+template <typename Record> QCoro::Task<QList<Record>> read(QCoro::Task<QList<Record>> call) {
     try {
         co_return co_await std::move(call);
     } catch (...) {
-        co_return QList<QJsonObject>();
+        co_return QList<Record>();
     }
+}
+
+// The payroll periods that can be chosen: one without an id is left out, the others stay.
+QCoro::Task<QList<PayrollPeriod>> periodsOf(QCoro::Task<QList<QJsonObject>> call) {
+    const QList<QJsonObject> answer = co_await std::move(call);
+    QList<PayrollPeriod> out;
+    for (const QJsonObject& json : answer)
+        if (PayrollPeriod period = PayrollPeriod::fromJson(json, false); !period.id.isEmpty())
+            out << std::move(period);
+    co_return out;
 }
 
 // The three lists asked at once; done when the last has answered or failed.
 QCoro::Task<SourceLists> readSources(BusinessController* c) {
     const FinanceApi api(*c);
-    auto invoicesCall = read(api.supplierInvoices());
-    auto ordersCall = read(api.purchaseOrdersToPay());
-    auto periodsCall = read(api.payrollPeriods());
+    auto invoicesCall = read(answerRecords<SupplierInvoiceToPay>(api.supplierInvoices()));
+    auto ordersCall = read(answerRecords<PurchaseOrderToPay>(api.purchaseOrdersToPay()));
+    auto periodsCall = read(periodsOf(api.payrollPeriods()));
     SourceLists out;
     out.invoices = co_await std::move(invoicesCall);
     out.orders = co_await std::move(ordersCall);
@@ -166,40 +172,31 @@ QCoro::Task<SourceLists> readSources(BusinessController* c) {
     co_return out;
 }
 
-QString nameOf(const QJsonObject& o) {
-    return o.value(u"name"_s).toString();
-}
-
-QString textOf(const QJsonValue& value) {
-    return value.isDouble() ? jsonDecimalText(value) : value.toString();
-}
+// An id and its words, for a pick field's choices.
+using Choices = QList<std::pair<QString, QString>>;
 
 // The choices of each source kind: an id and a title.
-QList<QJsonObject> sourceChoices(const QString& kind, const SourceLists& lists, const FinanceTexts& t) {
-    QList<QJsonObject> out;
+Choices sourceChoices(const QString& kind, const SourceLists& lists, const FinanceTexts& t) {
+    Choices out;
     const auto open = [](const QString& s) { return s != u"CANCELLED"_s && s != u"DRAFT"_s; };
-    const auto withAmount = [](QString title, const QJsonValue& amount) {
-        if (amount.isString() || amount.isDouble())
-            title += u" · "_s + tengeWhole(jsonDecimalText(amount));
+    const auto withAmount = [](QString title, const std::optional<QString>& amount) {
+        if (amount)
+            title += u" · "_s + tengeWhole(*amount);
         return title;
     };
     if (kind == u"SUPPLIER_INVOICE"_s) {
-        for (const QJsonObject& o : ofStatus(lists.invoices, open))
-            out << QJsonObject{{u"id"_s, textOf(o.value(u"id"_s))},
-                               {u"name"_s, withAmount(t.invoiceOf(textOf(o.value(u"invoiceNo"_s)),
-                                                                  dmy(o.value(u"invoiceDate"_s).toVariant())),
-                                                      o.value(u"totalAmount"_s))}};
+        for (const SupplierInvoiceToPay& o : lists.invoices)
+            if (open(o.status))
+                out.append(
+                    {o.id, withAmount(t.invoiceOf(o.invoiceNo, dayText(o.invoiceDate)), o.totalAmount)});
     } else if (kind == u"PURCHASE_ORDER"_s) {
-        for (const QJsonObject& o : ofStatus(lists.orders, open))
-            out << QJsonObject{{u"id"_s, textOf(o.value(u"id"_s))},
-                               {u"name"_s, withAmount(textOf(o.value(u"number"_s)) + u" · "_s +
-                                                          o.value(u"supplierName"_s).toString(),
-                                                      o.value(u"total"_s))}};
+        for (const PurchaseOrderToPay& o : lists.orders)
+            if (open(o.status))
+                out.append({o.id, withAmount(o.number + u" · "_s + o.supplierName, o.total)});
     } else {
-        for (const QJsonObject& o :
-             ofStatus(lists.periods, [](const QString& s) { return s == u"APPROVED"_s || s == u"CLOSED"_s; }))
-            out << QJsonObject{{u"id"_s, textOf(o.value(u"id"_s))},
-                               {u"name"_s, o.value(u"name"_s).toString()}};
+        for (const PayrollPeriod& o : lists.periods)
+            if (o.status == u"APPROVED"_s || o.status == u"CLOSED"_s)
+                out.append({o.id, o.name});
     }
     return out;
 }
@@ -283,13 +280,15 @@ QCoro::Task<void> CalendarScreen::_afterSave(bool saved, std::optional<QString> 
 
 // ---- Paying an obligation
 
-void CalendarScreen::_pay(const QJsonObject& obligation) {
+void CalendarScreen::_pay(const PaymentObligation& obligation) {
     calls().run(kDialog, [this, obligation](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const FinanceTexts& t = Strings::of(this).finance();
-        const QList<QJsonObject> accounts = _accounts;
-        const QString id = obligation.value(u"id"_s).toString();
+        Choices accounts;
+        for (const MoneyAccountSummary& a : _accounts)
+            accounts.append({a.id, a.name + u" · "_s + money(a.balance, &t)});
+        const QString id = obligation.id;
         auto account = std::make_shared<std::optional<QString>>(
-            accounts.isEmpty() ? std::nullopt : std::optional(accounts.first().value(u"id"_s).toString()));
+            accounts.isEmpty() ? std::nullopt : std::optional(accounts.first().first));
         auto amount = std::make_shared<QString>();
         auto document = std::make_shared<QString>();
         auto errors = std::make_shared<FormErrors>();
@@ -301,13 +300,12 @@ void CalendarScreen::_pay(const QJsonObject& obligation) {
                       .body = [&t, obligation, accounts, account, amount, document,
                                errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                           QList<QWidget*> out;
-                          out << moneyLine(t.leftToPay(money(jsonText(obligation, u"remainingAmount"_s), &t),
-                                                       obligation.value(u"categoryName"_s).toString()),
-                                           14, 400, TabroTheme::of().neutrals.text);
+                          out << moneyLine(
+                              t.leftToPay(money(obligation.remainingAmount, &t), obligation.categoryName), 14,
+                              400, TabroTheme::of().neutrals.text);
                           out.last()->setObjectName(u"leftToPay"_s);
                           out << labeledPick(
                               {.labelOf = [](const Strings& s) { return s.finance().fromAccount(); },
-                               .items = accounts,
                                .selected = *account,
                                .onChanged =
                                    [account, edit](const QString& picked) {
@@ -315,8 +313,8 @@ void CalendarScreen::_pay(const QJsonObject& obligation) {
                                            *account = picked.isEmpty() ? std::nullopt : std::optional(picked);
                                        });
                                    },
-                               .itemLabelOf = accountWithBalanceIn,
-                               .key = u"payAccount"_s});
+                               .key = u"payAccount"_s,
+                               .choices = accounts});
                           out << captioned([](const Strings& s) { return s.finance().payAmount(); },
                                            numberField(u"payAmount"_s, QString(), amount.get(), edit));
                           out << new FormFieldError(errors, u"amount"_s);
@@ -347,8 +345,7 @@ void CalendarScreen::_pay(const QJsonObject& obligation) {
                       .texts =
                           [obligation](const Strings& s) {
                               const FinanceTexts& t = s.finance();
-                              return FormDialogTexts{.title =
-                                                         t.paymentOf(obligation.value(u"title"_s).toString()),
+                              return FormDialogTexts{.title = t.paymentOf(obligation.title),
                                                      .actionLabel = t.pay()};
                           }});
         const bool saved = co_await ticket.step(dialogCall);
@@ -359,26 +356,28 @@ void CalendarScreen::_pay(const QJsonObject& obligation) {
 
 // ---- Closing a receipt with the money that came
 
-QList<QJsonObject> CalendarScreen::_candidates(const QList<QJsonObject>& transactions,
-                                               const QJsonValue& amount) {
-    const Tiyn target = tiynOfValue(amount).value_or(Tiyn(0));
+QList<MoneyTransaction> CalendarScreen::_candidates(const QList<MoneyTransaction>& transactions,
+                                                    const std::optional<QString>& amount) {
+    const Tiyn target = tiynOfText(amount).value_or(Tiyn(0));
     // A flag beside a plain number rather than an optional: GCC's optimiser reads the
     // optional's unset 128-bit number as used uninitialised when the rows are sorted.
     struct Ranked {
-        QJsonObject tx;
+        MoneyTransaction tx;
         bool known = false;
         Tiyn distance = 0;
-        QString at;
+        // The moment in ms; one without a readable time is the earliest.
+        qint64 at = std::numeric_limits<qint64>::min();
     };
     std::vector<Ranked> ranked;
-    for (const QJsonObject& tx : transactions) {
-        const QJsonValue to = tx.value(u"toAccountId"_s);
-        if (to.isNull() || to.isUndefined() || (to.isString() && to.toString().isEmpty()))
+    for (const MoneyTransaction& tx : transactions) {
+        if (!tx.toAccountId || tx.toAccountId->isEmpty())
             continue;
-        if (tx.value(u"type"_s).toString() == u"REVERSAL"_s)
+        if (tx.type == u"REVERSAL"_s)
             continue;
-        Ranked row{.tx = tx, .at = tx.value(u"occurredAt"_s).toString()};
-        if (const std::optional<Tiyn> own = tiynOfValue(tx.value(u"amount"_s))) {
+        Ranked row{.tx = tx};
+        if (tx.occurredAt)
+            row.at = tx.occurredAt->toMSecsSinceEpoch();
+        if (const std::optional<Tiyn> own = tiynOfText(tx.amount)) {
             const Tiyn d = *own - target;
             row.known = true;
             row.distance = d < 0 ? Tiyn(-d) : d;
@@ -393,7 +392,7 @@ QList<QJsonObject> CalendarScreen::_candidates(const QList<QJsonObject>& transac
             return a.distance < b.distance;
         return a.at > b.at;
     });
-    QList<QJsonObject> out;
+    QList<MoneyTransaction> out;
     for (const Ranked& r : ranked) {
         if (out.size() >= kCandidates)
             break;
@@ -402,7 +401,7 @@ QList<QJsonObject> CalendarScreen::_candidates(const QList<QJsonObject>& transac
     return out;
 }
 
-void CalendarScreen::_received(const QJsonObject& receipt) {
+void CalendarScreen::_received(const ExpectedReceipt& receipt) {
     calls().run(kDialog, [this, receipt](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QDateTime now = financeNow();
@@ -410,14 +409,15 @@ void CalendarScreen::_received(const QJsonObject& receipt) {
                                       .from = now.addSecs(-30 * 24 * 3600).date(),
                                       .to = now.date(),
                                       .network = _network};
-        auto listCall = guard(this, [c, query] { return FinanceApi(*c).transactions(query); });
-        const std::optional<QList<QJsonObject>> posted = co_await ticket.step(listCall);
+        auto listCall = guard(
+            this, [c, query] { return answerRecords<MoneyTransaction>(FinanceApi(*c).transactions(query)); });
+        const std::optional<QList<MoneyTransaction>> posted = co_await ticket.step(listCall);
         if (!posted)
             co_return;
-        const QList<QJsonObject> candidates = _candidates(*posted, receipt.value(u"amount"_s));
+        const QList<MoneyTransaction> candidates = _candidates(*posted, receipt.amount);
         const FinanceTexts& t = Strings::of(this).finance();
-        const QList<QJsonObject> accounts = _accounts;
-        const QString id = receipt.value(u"id"_s).toString();
+        const QList<MoneyAccountSummary> accounts = _accounts;
+        const QString id = receipt.id;
         auto chosen = std::make_shared<std::optional<QString>>();
         auto errors = std::make_shared<FormErrors>();
         QPointer<CalendarScreen> page(this);
@@ -429,35 +429,33 @@ void CalendarScreen::_received(const QJsonObject& receipt) {
                          errors](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const TabroTheme& theme = TabroTheme::of();
                     QList<QWidget*> out;
-                    out << moneyLine(t.receivedNote(wholeAmount(receipt.value(u"amount"_s), t),
-                                                    dmy(receipt.value(u"expectedDate"_s).toVariant())),
-                                     14, 400, theme.neutrals.text);
+                    out << moneyLine(
+                        t.receivedNote(wholeAmountOf(receipt.amount, t), dayText(receipt.expectedDate)), 14,
+                        400, theme.neutrals.text);
                     if (candidates.isEmpty()) {
                         QLabel* none = moneyLine(t.receivedNone(), 14, 400, theme.neutrals.muted);
                         none->setObjectName(u"receivedNone"_s);
                         out << none;
                     }
                     auto* group = new QButtonGroup(dialog);
-                    for (const QJsonObject& tx : candidates) {
-                        const QString txId = textOf(tx.value(u"id"_s));
-                        const QString to = tx.value(u"toAccountId"_s).toString();
+                    for (const MoneyTransaction& tx : candidates) {
+                        const QString txId = tx.id;
+                        const QString to = tx.toAccountId.value_or(QString());
                         QString account;
-                        for (const QJsonObject& a : accounts)
-                            if (a.value(u"id"_s).toString() == to)
-                                account = a.value(u"name"_s).toString();
-                        QStringList under{
-                            dmy(tx.value(u"occurredAt"_s).toVariant()),
-                            t.transactionTypes().value(tx.value(u"type"_s).toString()).value_or(QString())};
+                        for (const MoneyAccountSummary& a : accounts)
+                            if (a.id == to)
+                                account = a.name;
+                        QStringList under{tx.occurredAt ? dmy(QVariant(*tx.occurredAt)) : QString(),
+                                          t.transactionTypes().value(tx.type).value_or(QString())};
                         for (const QString& extra :
-                             {tx.value(u"documentRef"_s).toString(), tx.value(u"reason"_s).toString()})
+                             {tx.documentRef.value_or(QString()), tx.reason.value_or(QString())})
                             if (!extra.isEmpty())
                                 under << extra;
                         auto* box = new QWidget;
                         auto* lines = new QVBoxLayout(box);
                         lines->setContentsMargins(0, 0, 0, 0);
                         lines->setSpacing(0);
-                        auto* radio =
-                            new QRadioButton(wholeAmount(tx.value(u"amount"_s), t) + u" · "_s + account, box);
+                        auto* radio = new QRadioButton(wholeAmountOf(tx.amount, t) + u" · "_s + account, box);
                         radio->setObjectName(u"receivedTx-"_s + txId);
                         group->addButton(radio);
                         QLabel* sub = moneyLine(under.join(u" · "_s), 12, 400, theme.neutrals.muted);
@@ -484,7 +482,7 @@ void CalendarScreen::_received(const QJsonObject& receipt) {
                 .texts =
                     [receipt](const Strings& s) {
                         const FinanceTexts& t = s.finance();
-                        return FormDialogTexts{.title = t.receivedTitle(receipt.value(u"title"_s).toString()),
+                        return FormDialogTexts{.title = t.receivedTitle(receipt.title),
                                                .actionLabel = t.markReceived()};
                     }});
         const bool saved = co_await ticket.step(dialogCall);
@@ -499,11 +497,10 @@ void CalendarScreen::_newObligation() {
     calls().run(kDialog, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const FinanceTexts& t = Strings::of(this).finance();
         static const QStringList notPaid{u"REVENUE"_s, u"CONTRA_REVENUE"_s, u"REFUND"_s, u"COGS"_s};
-        QList<QJsonObject> categories;
-        for (const QJsonObject& cat : _categories)
-            if (cat.value(u"active"_s) != QJsonValue(false) &&
-                !notPaid.contains(cat.value(u"kind"_s).toString()))
-                categories << cat;
+        Choices categories;
+        for (const MoneyCategory& cat : _categories)
+            if (cat.active && !notPaid.contains(cat.kind))
+                categories.append({cat.id, cat.name});
         const QDate today = this->today();
         auto kind = std::make_shared<QString>(u"SUPPLIER"_s);
         auto title = std::make_shared<QString>();
@@ -533,13 +530,12 @@ void CalendarScreen::_newObligation() {
                     out << new FormFieldError(errors, u"counterparty"_s);
                     out << labeledPick(
                         {.labelOf = [](const Strings& s) { return s.finance().category(); },
-                         .items = categories,
                          .onChanged =
                              [category, edit](const QString& id) {
                                  edit([&] { *category = id.isEmpty() ? std::nullopt : std::optional(id); });
                              },
-                         .itemLabel = nameOf,
-                         .key = u"obligationCategory"_s});
+                         .key = u"obligationCategory"_s,
+                         .choices = categories});
                     out << captioned([](const Strings& s) { return s.finance().amountTenge(); },
                                      numberField(u"obligationAmount"_s, QString(), amount.get(), edit));
                     out << new FormFieldError(errors, u"amount"_s);
@@ -586,7 +582,7 @@ void CalendarScreen::_fromSource() {
         const SourceLists lists = co_await ticket.step(listsCall);
         const FinanceTexts& t = Strings::of(this).finance();
         static const QStringList kinds{u"SUPPLIER_INVOICE"_s, u"PURCHASE_ORDER"_s, u"PAYROLL_PERIOD"_s};
-        QHash<QString, QList<QJsonObject>> choices;
+        QHash<QString, Choices> choices;
         for (const QString& k : kinds)
             choices.insert(k, sourceChoices(k, lists, t));
         QString start = kinds.first();
@@ -615,7 +611,7 @@ void CalendarScreen::_fromSource() {
                     holderColumn->setContentsMargins(0, 0, 0, 0);
                     const auto fill = [holderColumn, &t, choices, source, edit](const QString& k) {
                         tabroEmptyLayout(holderColumn);
-                        const QList<QJsonObject> list = choices.value(k);
+                        const Choices list = choices.value(k);
                         if (list.isEmpty()) {
                             QLabel* none =
                                 moneyLine(t.noSourceDocuments(), 14, 400, TabroTheme::of().neutrals.muted);
@@ -625,13 +621,12 @@ void CalendarScreen::_fromSource() {
                         }
                         QWidget* pick = labeledPick(
                             {.labelOf = [](const Strings& s) { return s.finance().sourceDocument(); },
-                             .items = list,
                              .onChanged =
                                  [source, edit](const QString& id) {
                                      edit([&] { *source = id.isEmpty() ? std::nullopt : std::optional(id); });
                                  },
-                             .itemLabel = nameOf,
-                             .key = u"sourceId"_s});
+                             .key = u"sourceId"_s,
+                             .choices = list});
                         pick->setObjectName(u"source-"_s + k);
                         holderColumn->addWidget(pick);
                     };
@@ -757,10 +752,10 @@ void CalendarScreen::_newReceipt() {
 
 // ---- What if
 
-std::optional<QJsonObject> CalendarScreen::_scenario(const WhatIfInput& input,
-                                                     const QList<QJsonObject>& receipts,
-                                                     const QList<QJsonObject>& obligations,
-                                                     const QDate& today, const FinanceTexts& texts) {
+std::optional<WhatIfScenario> CalendarScreen::_scenario(const WhatIfInput& input,
+                                                        const QList<ExpectedReceipt>& receipts,
+                                                        const QList<PaymentObligation>& obligations,
+                                                        const QDate& today, const FinanceTexts& texts) {
     if (!wholeNumber(input.delay) || !wholeNumber(input.move))
         return std::nullopt;
     if (outOfRange(input.delay, -90, 365, texts) || outOfRange(input.move, -90, 365, texts) ||
@@ -779,22 +774,24 @@ std::optional<QJsonObject> CalendarScreen::_scenario(const WhatIfInput& input,
     const int move = input.move.trimmed().toInt();
     // 0, 0.0 and -0 are no change.
     const std::optional<QString> percent = Money::parse(*percentTyped).isZero() ? std::nullopt : percentTyped;
-    QJsonObject out{{u"name"_s, texts.whatIfName(delay, move, percentName(percent),
-                                                 extra ? std::optional(tengeWhole(*extra)) : std::nullopt)}};
-    if (delay != 0)
-        out.insert(u"delayReceipts"_s,
-                   shifts(ofStatus(receipts, [](const QString& s) { return s == u"EXPECTED"_s; }), delay));
-    if (move != 0)
-        out.insert(u"moveObligations"_s,
-                   shifts(ofStatus(obligations,
-                                   [](const QString& s) { return s != u"PAID"_s && s != u"CANCELLED"_s; }),
-                          move));
-    if (percent)
-        out.insert(u"receiptsChangePct"_s, *percent);
+    WhatIfScenario out{.name = texts.whatIfName(delay, move, percentName(percent),
+                                                extra ? std::optional(tengeWhole(*extra)) : std::nullopt),
+                       .receiptsChangePct = percent};
+    if (delay != 0) {
+        QList<ExpectedReceipt> expected;
+        std::copy_if(receipts.begin(), receipts.end(), std::back_inserter(expected),
+                     [](const ExpectedReceipt& r) { return r.expected(); });
+        out.delayReceipts = shifts(expected, delay);
+    }
+    if (move != 0) {
+        QList<PaymentObligation> open;
+        std::copy_if(obligations.begin(), obligations.end(), std::back_inserter(open),
+                     [](const PaymentObligation& o) { return o.open(); });
+        out.moveObligations = shifts(open, move);
+    }
     if (extra)
-        out.insert(u"extraOutflows"_s, QJsonArray{QJsonObject{{u"date"_s, ymd(today.addDays(1))},
-                                                              {u"amount"_s, *extra},
-                                                              {u"title"_s, texts.extraPaymentTitle()}}});
+        out.extraOutflows = {
+            {.date = today.addDays(1), .amount = *extra, .title = texts.extraPaymentTitle()}};
     return out;
 }
 
@@ -802,13 +799,13 @@ void CalendarScreen::_whatIf() {
     calls().run(kDialog, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const FinanceTexts& t = Strings::of(this).finance();
         // Taken now: a reload while the dialog is open changes nothing that is sent.
-        const QList<QJsonObject> receipts = _receipts;
-        const QList<QJsonObject> obligations = _obligations;
+        const QList<ExpectedReceipt> receipts = _receipts;
+        const QList<PaymentObligation> obligations = _obligations;
         const bool network = _network;
         const QDate today = this->today();
         auto input =
             std::make_shared<WhatIfInput>(WhatIfInput{.delay = u"7"_s, .move = u"0"_s, .percent = u"0"_s});
-        auto answer = std::make_shared<std::optional<QJsonObject>>();
+        auto answer = std::make_shared<std::optional<CashForecast>>();
         auto errors = std::make_shared<FormErrors>();
         BusinessController* c = &controller();
         auto dialogCall = formDialog(
@@ -842,9 +839,12 @@ void CalendarScreen::_whatIf() {
                 .errors = errors,
                 .submit =
                     [c, &t, input, receipts, obligations, today, network, answer] {
-                        const QJsonObject scenario =
-                            _scenario(*input, receipts, obligations, today, t).value_or(QJsonObject());
-                        return keptIn(FinanceApi(*c).whatIf(scenario, std::nullopt, network), answer);
+                        const QJsonObject scenario = _scenario(*input, receipts, obligations, today, t)
+                                                         .value_or(WhatIfScenario())
+                                                         .toJson();
+                        return keptIn(answerRecord<CashForecast>(
+                                          FinanceApi(*c).whatIf(scenario, std::nullopt, network)),
+                                      answer);
                     },
                 .texts =
                     [](const Strings& s) {
@@ -858,38 +858,30 @@ void CalendarScreen::_whatIf() {
     });
 }
 
-void CalendarScreen::_whatIfResult(const QJsonObject& answer) {
+void CalendarScreen::_whatIfResult(const CashForecast& answer) {
     const FinanceTexts& t = Strings::of(this).finance();
     const QColor text = theme().neutrals.text;
     QList<QWidget*> controls;
-    const QJsonValue gap = answer.value(u"gap"_s);
     QString summary = t.noGap();
-    if (gap.isObject()) {
-        const QJsonObject g = gap.toObject();
-        summary = t.gapDetails(dmy(g.value(u"date"_s).toVariant()), moneyWhole(jsonText(g, u"deficit"_s), &t),
-                               moneyWhole(jsonText(g, u"minBalance"_s), &t),
-                               dmy(g.value(u"minBalanceDate"_s).toVariant()));
-    }
-    controls << tabroPlainLabel(summary, 14, 600, gap.isObject() ? theme().problem.foreground : text,
+    if (const std::optional<CashGap>& g = answer.gap)
+        summary = t.gapDetails(dayText(g->date), moneyWhole(g->deficit, &t), moneyWhole(g->minBalance, &t),
+                               dayText(g->minBalanceDate));
+    controls << tabroPlainLabel(summary, 14, 600, answer.gap ? theme().problem.foreground : text,
                                 u"whatIfSummary"_s);
     QList<QList<QWidget*>> rows;
-    for (const QJsonValue& value : answer.value(u"horizons"_s).toArray()) {
-        const QJsonObject h = value.toObject();
-        const int days = int(std::clamp<qint64>(h.value(u"days"_s).toInteger(), -100000, 100000));
-        const QJsonValue hGap = h.value(u"gap"_s);
-        const QString gapDay =
-            hGap.isObject() ? dmy(hGap.toObject().value(u"date"_s).toVariant()) : QString();
+    for (const CashHorizon& h : answer.horizons) {
+        const int days = h.days;
+        const QString gapDay = h.gap ? dayText(h.gap->date) : QString();
         rows << QList<QWidget*>{tabroPlainLabel(t.days(days), 14, 500, text),
-                                tabroPlainLabel(wholeAmount(h.value(u"expectedInflow"_s), t), 14, 400, text),
-                                tabroPlainLabel(wholeAmount(h.value(u"requiredOutflow"_s), t), 14, 400, text),
-                                tabroPlainLabel(wholeAmount(h.value(u"projectedClosingCash"_s), t), 14, 400,
-                                                text, u"whatIfEnd-"_s + QString::number(days)),
+                                tabroPlainLabel(wholeAmountOf(h.expectedInflow, t), 14, 400, text),
+                                tabroPlainLabel(wholeAmountOf(h.requiredOutflow, t), 14, 400, text),
+                                tabroPlainLabel(wholeAmountOf(h.projectedClosingCash, t), 14, 400, text,
+                                                u"whatIfEnd-"_s + QString::number(days)),
                                 tabroPlainLabel(gapDay.isEmpty() ? t.none() : gapDay, 14, 400, text)};
     }
     controls << plainTable({.headings = {t.horizon(), t.inflow(), t.outflow(), t.forecastAtEnd(), t.gap()},
                             .rows = rows,
                             .key = u"whatIfTable"_s});
     controls << tabroPlainLabel(t.nothingSaved(), 13, 400, theme().neutrals.muted, u"whatIfNothingSaved"_s);
-    spawn(listDialog(this, controls, u"whatIfResult"_s, answer.value(u"scenario"_s).toString()),
-          u"what if"_s);
+    spawn(listDialog(this, controls, u"whatIfResult"_s, answer.scenario), u"what if"_s);
 }

@@ -9,6 +9,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/ask_reason.h"
@@ -17,6 +18,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/retext.h"
+#include "ui/finance/amount_texts.h"
 #include "ui/finance/budget_screen.h"
 #include "ui/finance/detail_sheet.h"
 #include "ui/finance/finance_common.h"
@@ -29,7 +31,6 @@
 #include "widgets/kit_control.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -50,12 +51,12 @@ constexpr int kWhatWidth = 320;
 const QString kWhat = u"calendar"_s;
 
 struct CalendarAnswers {
-    QJsonObject forecast;
-    QJsonObject calendar;
-    QList<QJsonObject> obligations;
-    QList<QJsonObject> receipts;
-    QList<QJsonObject> accounts;
-    QList<QJsonObject> categories;
+    CashForecast forecast;
+    PaymentCalendar calendar;
+    QList<PaymentObligation> obligations;
+    QList<ExpectedReceipt> receipts;
+    QList<MoneyAccountSummary> accounts;
+    QList<MoneyCategory> categories;
 };
 
 struct CalendarAsk {
@@ -70,23 +71,25 @@ struct CalendarAsk {
 QCoro::Task<CalendarAnswers> loadCalendar(BusinessController* c, CalendarAsk ask) {
     const FinanceApi api(*c);
     CalendarAnswers out;
-    auto forecastCall = api.cashForecast(ask.accountId, ask.network);
+    auto forecastCall = answerRecord<CashForecast>(api.cashForecast(ask.accountId, ask.network));
     out.forecast = co_await std::move(forecastCall);
     // 30 × 24 hours on in local time: across a clock change it is still the day a month on.
-    auto calendarCall = api.paymentCalendar(CalendarQuery{.from = ask.now.date(),
-                                                          .to = ask.now.addSecs(30 * 24 * 3600).date(),
-                                                          .groupBy = ask.groupBy,
-                                                          .accountId = ask.accountId,
-                                                          .categoryId = ask.categoryId,
-                                                          .network = ask.network});
+    auto calendarCall = answerRecord<PaymentCalendar>(
+        api.paymentCalendar(CalendarQuery{.from = ask.now.date(),
+                                          .to = ask.now.addSecs(30 * 24 * 3600).date(),
+                                          .groupBy = ask.groupBy,
+                                          .accountId = ask.accountId,
+                                          .categoryId = ask.categoryId,
+                                          .network = ask.network}));
     out.calendar = co_await std::move(calendarCall);
-    auto obligationsCall = api.obligations(ObligationsQuery{.network = ask.network});
+    auto obligationsCall =
+        answerRecords<PaymentObligation>(api.obligations(ObligationsQuery{.network = ask.network}));
     out.obligations = co_await std::move(obligationsCall);
-    auto receiptsCall = api.receipts(ask.network);
+    auto receiptsCall = answerRecords<ExpectedReceipt>(api.receipts(ask.network));
     out.receipts = co_await std::move(receiptsCall);
-    auto accountsCall = api.accounts(ask.network);
+    auto accountsCall = answerRecords<MoneyAccountSummary>(api.accounts(ask.network));
     out.accounts = co_await std::move(accountsCall);
-    auto categoriesCall = api.categories();
+    auto categoriesCall = answerRecords<MoneyCategory>(api.categories());
     out.categories = co_await std::move(categoriesCall);
     co_return out;
 }
@@ -95,11 +98,15 @@ QString label(const TextMap& map, const QString& code) {
     return map.value(code).value_or(QString());
 }
 
-bool offered(const QList<QJsonObject>& options, const std::optional<QString>& id) {
+bool offered(const QList<std::pair<QString, QString>>& options, const std::optional<QString>& id) {
     if (!id)
         return true;
-    return std::any_of(options.begin(), options.end(),
-                       [&](const QJsonObject& o) { return o.value(u"id"_s).toString() == *id; });
+    return std::any_of(options.begin(), options.end(), [&](const auto& o) { return o.first == *id; });
+}
+
+// A date text of the server as dd.mm.yyyy; "" for none.
+QString dayText(const std::optional<QString>& date) {
+    return date ? dmy(QVariant(*date)) : QString();
 }
 
 // One line: the table takes its rows' heights from their cells' size hints, which a wrapping
@@ -191,20 +198,20 @@ std::optional<QString> CalendarScreen::_branchId() const {
     return controller().currentBranch()->id;
 }
 
-QList<QJsonObject> CalendarScreen::_accountOptions() const {
+CalendarScreen::Options CalendarScreen::_accountOptions() const {
     static const QStringList kinds{u"CASH_REGISTER"_s, u"BANK"_s, u"PETTY_CASH"_s};
-    QList<QJsonObject> out;
-    for (const QJsonObject& a : _accounts)
-        if (kinds.contains(a.value(u"type"_s).toString()))
-            out << a;
+    Options out;
+    for (const MoneyAccountSummary& a : _accounts)
+        if (kinds.contains(a.type))
+            out.append({a.id, a.name});
     return out;
 }
 
-QList<QJsonObject> CalendarScreen::_categoryOptions() const {
-    QList<QJsonObject> out;
-    for (const QJsonObject& c : _categories)
-        if (c.value(u"active"_s) != QJsonValue(false))
-            out << c;
+CalendarScreen::Options CalendarScreen::_categoryOptions() const {
+    Options out;
+    for (const MoneyCategory& c : _categories)
+        if (c.active)
+            out.append({c.id, c.name});
     return out;
 }
 
@@ -216,10 +223,9 @@ QString CalendarScreen::_bucket(const QString& period, const QString& groupBy, c
     return groupBy == u"week"_s ? texts.weekFrom(day) : day;
 }
 
-QString CalendarScreen::_item(const QJsonObject& item, const FinanceTexts& texts) {
-    const QString sign = item.value(u"type"_s).toString() == u"RECEIPT"_s ? u"+"_s : u"\u2212"_s;
-    return sign + u' ' + item.value(u"title"_s).toString() + u' ' +
-           wholeAmount(item.value(u"amount"_s), texts);
+QString CalendarScreen::_item(const CalendarItem& item, const FinanceTexts& texts) {
+    const QString sign = item.receipt() ? u"+"_s : u"\u2212"_s;
+    return sign + u' ' + item.title + u' ' + wholeAmountOf(item.amount, texts);
 }
 
 QCoro::Task<void> CalendarScreen::_load() {
@@ -310,14 +316,14 @@ void CalendarScreen::_act(Action action) {
     });
 }
 
-void CalendarScreen::_approve(const QJsonObject& obligation) {
-    const QString id = obligation.value(u"id"_s).toString();
+void CalendarScreen::_approve(const PaymentObligation& obligation) {
+    const QString id = obligation.id;
     _act([id](BusinessController& c) { return FinanceApi(c).approveObligation(id); });
 }
 
-void CalendarScreen::_reschedule(const QJsonObject& obligation) {
-    const QString id = obligation.value(u"id"_s).toString();
-    const QDate due = QDate::fromString(obligation.value(u"dueDate"_s).toString().left(10), Qt::ISODate);
+void CalendarScreen::_reschedule(const PaymentObligation& obligation) {
+    const QString id = obligation.id;
+    const QDate due = QDate::fromString(obligation.dueDate.value_or(QString()).left(10), Qt::ISODate);
     calls().run(kAsk, [this, id, due](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pickCall = _date(due.isValid() ? due : today());
         const std::optional<QDate> day = co_await ticket.step(pickCall);
@@ -347,16 +353,16 @@ void CalendarScreen::_cancelWithReason(const QString& title, std::function<Actio
     });
 }
 
-void CalendarScreen::_cancelObligation(const QJsonObject& obligation) {
-    const QString id = obligation.value(u"id"_s).toString();
-    _cancelWithReason(obligation.value(u"title"_s).toString(), [id](QString reason) -> Action {
+void CalendarScreen::_cancelObligation(const PaymentObligation& obligation) {
+    const QString id = obligation.id;
+    _cancelWithReason(obligation.title, [id](QString reason) -> Action {
         return [id, reason](BusinessController& c) { return FinanceApi(c).cancelObligation(id, reason); };
     });
 }
 
-void CalendarScreen::_cancelReceipt(const QJsonObject& receipt) {
-    const QString id = receipt.value(u"id"_s).toString();
-    _cancelWithReason(receipt.value(u"title"_s).toString(), [id](QString reason) -> Action {
+void CalendarScreen::_cancelReceipt(const ExpectedReceipt& receipt) {
+    const QString id = receipt.id;
+    _cancelWithReason(receipt.title, [id](QString reason) -> Action {
         const ReceiptClosing closing{.status = u"CANCELLED"_s, .reason = reason};
         return [id, closing](BusinessController& c) { return FinanceApi(c).closeReceipt(id, closing); };
     });
@@ -364,7 +370,7 @@ void CalendarScreen::_cancelReceipt(const QJsonObject& receipt) {
 
 // ---- Layout
 
-QWidget* CalendarScreen::_filter(Words hint, const QList<QJsonObject>& options, const QString& key,
+QWidget* CalendarScreen::_filter(Words hint, const Options& options, const QString& key,
                                  std::function<void(const std::optional<QString>&)> onChanged,
                                  const std::optional<QString>& selected) {
     // A remembered choice that is not offered shows as the first item.
@@ -372,8 +378,8 @@ QWidget* CalendarScreen::_filter(Words hint, const QList<QJsonObject>& options, 
     const auto params = [hint, options, value, onChanged] {
         const QString first = hint(appStrings().finance());
         std::vector<std::pair<QVariant, QString>> items{{QString(), first}};
-        for (const QJsonObject& o : options)
-            items.push_back({o.value(u"id"_s).toString(), o.value(u"name"_s).toString()});
+        for (const auto& [id, name] : options)
+            items.push_back({id, name});
         return TabroSelectParams{.value = QVariant(value),
                                  .options = items,
                                  .onChanged =
@@ -422,30 +428,23 @@ QWidget* CalendarScreen::_bar() {
                          .extra = extra});
 }
 
-std::vector<std::pair<StatTileParams, QString>> CalendarScreen::_tileTexts(const QJsonObject& f) const {
+std::vector<std::pair<StatTileParams, QString>> CalendarScreen::_tileTexts(const CashForecast& f) const {
     const FinanceTexts& t = Strings::of(this).finance();
     const QColor error = theme().problem.foreground;
     std::vector<std::pair<StatTileParams, QString>> tiles;
-    tiles.push_back(
-        {{.name = t.cashNow(), .value = wholeAmount(f.value(u"openingCash"_s), t), .hint = t.cashNowHint()},
-         u"cashNow"_s});
-    for (const QJsonValue& value : f.value(u"horizons"_s).toArray()) {
-        const QJsonObject h = value.toObject();
-        const int days = int(std::clamp<qint64>(h.value(u"days"_s).toInteger(), -100000, 100000));
-        const QJsonValue gap = h.value(u"gap"_s);
-        const bool short_ = gap.isObject();
+    tiles.push_back({{.name = t.cashNow(), .value = wholeAmountOf(f.openingCash, t), .hint = t.cashNowHint()},
+                     u"cashNow"_s});
+    for (const CashHorizon& h : f.horizons) {
+        const int days = h.days;
         tiles.push_back({{.name = t.inDays(days),
-                          .value = wholeAmount(h.value(u"projectedClosingCash"_s), t),
+                          .value = wholeAmountOf(h.projectedClosingCash, t),
                           .hint = t.inDaysHint(days),
-                          .accent = short_ ? std::optional(error) : std::nullopt},
+                          .accent = h.gap ? std::optional(error) : std::nullopt},
                          u"horizon-"_s + QString::number(days)});
     }
-    const QJsonValue gap = f.value(u"gap"_s);
-    if (gap.isObject()) {
-        const QJsonObject g = gap.toObject();
-        const QString text = t.gapLong(
-            dmy(g.value(u"date"_s).toVariant()), moneyWhole(jsonText(g, u"deficit"_s), &t),
-            moneyWhole(jsonText(g, u"minBalance"_s), &t), dmy(g.value(u"minBalanceDate"_s).toVariant()));
+    if (const std::optional<CashGap>& g = f.gap) {
+        const QString text = t.gapLong(dayText(g->date), moneyWhole(g->deficit, &t),
+                                       moneyWhole(g->minBalance, &t), dayText(g->minBalanceDate));
         // The tile fits its value on one line: the lowest balance goes under it.
         tiles.push_back({{.name = t.cashGap(),
                           .value = text.section(u'\n', 0, 0),
@@ -460,7 +459,7 @@ std::vector<std::pair<StatTileParams, QString>> CalendarScreen::_tileTexts(const
 }
 
 QWidget* CalendarScreen::_tiles() {
-    const QJsonObject f = *_forecast;
+    const CashForecast f = *_forecast;
     std::vector<QWidget*> tiles;
     std::vector<StatTile*> made;
     for (auto& [params, key] : _tileTexts(f)) {
@@ -480,7 +479,7 @@ QWidget* CalendarScreen::_tiles() {
 }
 
 QWidget* CalendarScreen::_overdue() {
-    const QJsonArray entries = _calendar->value(u"overdue"_s).toArray();
+    const QList<CalendarOverdue> entries = _calendar->overdue;
     if (entries.isEmpty())
         return nullptr;
     auto* box = new QWidget;
@@ -491,8 +490,7 @@ QWidget* CalendarScreen::_overdue() {
     column->addWidget(wordsTitle([](const FinanceTexts& t) { return t.overdue(); }));
     const QColor error = theme().problem.foreground;
     int n = 0;
-    for (const QJsonValue& value : entries) {
-        const QJsonObject e = value.toObject();
+    for (const CalendarOverdue& e : entries) {
         auto* row = new QWidget;
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
@@ -504,9 +502,8 @@ QWidget* CalendarScreen::_overdue() {
         auto* texts = new QVBoxLayout;
         texts->setSpacing(0);
         const auto words = [e](const FinanceTexts& t) -> std::pair<QString, QString> {
-            return {e.value(u"title"_s).toString() + u" · "_s + wholeAmount(e.value(u"amount"_s), t),
-                    t.dueOn(dmy(e.value(u"date"_s).toVariant())) + u" · "_s +
-                        label(t.obligationKinds(), e.value(u"kind"_s).toString())};
+            return {e.title + u" · "_s + wholeAmountOf(e.amount, t),
+                    t.dueOn(dayText(e.date)) + u" · "_s + label(t.obligationKinds(), e.kind)};
         };
         const auto [title, due] = words(appStrings().finance());
         QLabel* titleLabel =
@@ -530,13 +527,12 @@ QWidget* CalendarScreen::_calendarTable() {
     const QColor text = theme().neutrals.text;
     const QString groupBy = _groupBy;
     QList<QList<QWidget*>> rows;
-    for (const QJsonValue& value : _calendar->value(u"buckets"_s).toArray()) {
-        const QJsonObject b = value.toObject();
-        const QString period = b.value(u"period"_s).toString();
-        const auto items = [b](const FinanceTexts& t) {
+    for (const CalendarBucket& b : _calendar->buckets) {
+        const QString period = b.period;
+        const auto items = [list = b.items](const FinanceTexts& t) {
             QStringList items;
-            for (const QJsonValue& item : b.value(u"items"_s).toArray())
-                items << _item(item.toObject(), t);
+            for (const CalendarItem& item : list)
+                items << _item(item, t);
             return items.join(u"; "_s);
         };
         QLabel* what = tabroPlainLabel(items(appStrings().finance()), 13, 400, theme().neutrals.muted,
@@ -549,18 +545,19 @@ QWidget* CalendarScreen::_calendarTable() {
             what->setText(items(appStrings().finance()));
             what->setMinimumHeight(what->heightForWidth(kWhatWidth));
         });
-        const auto amount = [b](const QString& key) {
-            return [b, key](const FinanceTexts& t) { return wholeAmount(b.value(key), t); };
+        const auto amount = [](const std::optional<QString>& value) {
+            return [value](const FinanceTexts& t) { return wholeAmountOf(value, t); };
         };
-        rows << QList<QWidget*>{
-            wordsCell([period, groupBy](const FinanceTexts& t) {
-                return _bucket(period, groupBy, t, appStrings().common());
-            }, text, 500, u"bucket-"_s + period),
-            wordsCell(amount(u"openingCash"_s), text),
-            wordsCell(amount(u"expectedInflow"_s), text),
-            wordsCell(amount(u"requiredOutflow"_s), text),
-            wordsCell(amount(u"projectedClosingCash"_s), text, 500),
-            what};
+        rows << QList<QWidget*>{wordsCell(
+                                    [period, groupBy](const FinanceTexts& t) {
+                                        return _bucket(period, groupBy, t, appStrings().common());
+                                    },
+                                    text, 500, u"bucket-"_s + period),
+                                wordsCell(amount(b.openingCash), text),
+                                wordsCell(amount(b.expectedInflow), text),
+                                wordsCell(amount(b.requiredOutflow), text),
+                                wordsCell(amount(b.projectedClosingCash), text, 500),
+                                what};
     }
     return wordsTable(
         [](const FinanceTexts& t) {
@@ -569,16 +566,16 @@ QWidget* CalendarScreen::_calendarTable() {
         [](const FinanceTexts& t) { return t.nothingPlanned(); }, rows, u"calendarTable"_s);
 }
 
-QWidget* CalendarScreen::_obligationActions(const QJsonObject& o) {
-    const QString id = o.value(u"id"_s).toString();
-    const QString status = o.value(u"status"_s).toString();
+QWidget* CalendarScreen::_obligationActions(const PaymentObligation& o) {
+    const QString& id = o.id;
+    const QString& status = o.status;
     std::vector<RowButton> buttons;
     if (status == u"PLANNED"_s)
         buttons.push_back({[](const FinanceTexts& t) { return t.approve(); }, [this, o] { _approve(o); },
                            u"approve-"_s + id});
     if (status == u"APPROVED"_s || status == u"PARTIALLY_PAID"_s)
         buttons.push_back({[](const FinanceTexts& t) { return t.pay(); }, [this, o] { _pay(o); }, u"pay-"_s + id});
-    if (status != u"PAID"_s && status != u"CANCELLED"_s) {
+    if (o.open()) {
         buttons.push_back({[](const FinanceTexts& t) { return t.move(); }, [this, o] { _reschedule(o); },
                            u"move-"_s + id});
         buttons.push_back({[](const FinanceTexts& t) { return t.cancel(); }, [this, o] { _cancelObligation(o); },
@@ -587,10 +584,10 @@ QWidget* CalendarScreen::_obligationActions(const QJsonObject& o) {
     return buttonRow(buttons);
 }
 
-QWidget* CalendarScreen::_receiptActions(const QJsonObject& r) {
-    const QString id = r.value(u"id"_s).toString();
+QWidget* CalendarScreen::_receiptActions(const ExpectedReceipt& r) {
+    const QString& id = r.id;
     std::vector<RowButton> buttons;
-    if (r.value(u"status"_s).toString() == u"EXPECTED"_s) {
+    if (r.expected()) {
         buttons.push_back({[](const FinanceTexts& t) { return t.received(); }, [this, r] { _received(r); },
                            u"received-"_s + id});
         buttons.push_back({[](const FinanceTexts& t) { return t.cancel(); }, [this, r] { _cancelReceipt(r); },
@@ -604,23 +601,24 @@ QWidget* CalendarScreen::_obligationsTable() {
     const QColor error = theme().problem.foreground;
     const bool acts = _acts();
     QList<QList<QWidget*>> rows;
-    for (const QJsonObject& o : _obligations) {
-        const QString id = o.value(u"id"_s).toString();
-        const bool overdue = o.value(u"overdue"_s).toBool();
-        const auto status = [o, overdue](const FinanceTexts& t) {
-            QString status = label(t.obligationStatuses(), o.value(u"status"_s).toString());
+    for (const PaymentObligation& o : _obligations) {
+        const QString& id = o.id;
+        const bool overdue = o.overdue;
+        const auto status = [code = o.status, overdue](const FinanceTexts& t) {
+            QString status = label(t.obligationStatuses(), code);
             if (overdue)
                 status += u" · "_s + t.overdueLower();
             return status;
         };
         QList<QWidget*> row{
-            cell(o.value(u"title"_s).toString(), text, 500, u"obligation-"_s + id),
-            wordsCell([o](const FinanceTexts& t) { return label(t.obligationKinds(), o.value(u"kind"_s).toString()); },
+            cell(o.title, text, 500, u"obligation-"_s + id),
+            wordsCell([kind = o.kind](const FinanceTexts& t) { return label(t.obligationKinds(), kind); },
                       text),
-            cell(o.value(u"counterparty"_s).toString(), text),
-            cell(dmy(o.value(u"dueDate"_s).toVariant()), overdue ? error : text, 400, u"obligationDue-"_s + id),
-            wordsCell([o](const FinanceTexts& t) { return wholeAmount(o.value(u"amount"_s), t); }, text),
-            wordsCell([o](const FinanceTexts& t) { return wholeAmount(o.value(u"remainingAmount"_s), t); }, text),
+            cell(o.counterparty, text),
+            cell(dayText(o.dueDate), overdue ? error : text, 400, u"obligationDue-"_s + id),
+            wordsCell([amount = o.amount](const FinanceTexts& t) { return wholeAmountOf(amount, t); }, text),
+            wordsCell([left = o.remainingAmount](const FinanceTexts& t) { return wholeAmountOf(left, t); },
+                      text),
             wordsCell(status, text, 400, u"obligationStatus-"_s + id)};
         row << (acts ? _obligationActions(o) : new QWidget);
         rows << row;
@@ -637,24 +635,21 @@ QWidget* CalendarScreen::_receiptsTable() {
     const QColor text = theme().neutrals.text;
     const bool acts = _acts();
     QList<QList<QWidget*>> rows;
-    for (const QJsonObject& r : _receipts) {
-        const QString id = r.value(u"id"_s).toString();
-        const QJsonValue probability = r.value(u"probability"_s);
-        const bool hasProbability = probability.isDouble() || probability.isString();
+    for (const ExpectedReceipt& r : _receipts) {
+        const QString& id = r.id;
         QList<QWidget*> row{
-            cell(r.value(u"title"_s).toString(), text, 500, u"receipt-"_s + id),
-            wordsCell([r](const FinanceTexts& t) { return label(t.receiptKinds(), r.value(u"kind"_s).toString()); },
-                      text),
-            cell(dmy(r.value(u"expectedDate"_s).toVariant()), text),
-            wordsCell([r](const FinanceTexts& t) { return wholeAmount(r.value(u"amount"_s), t); }, text),
+            cell(r.title, text, 500, u"receipt-"_s + id),
+            wordsCell([kind = r.kind](const FinanceTexts& t) { return label(t.receiptKinds(), kind); }, text),
+            cell(dayText(r.expectedDate), text),
+            wordsCell([amount = r.amount](const FinanceTexts& t) { return wholeAmountOf(amount, t); }, text),
+            wordsCell([probability = r.probability](const FinanceTexts& t)
+                          -> QString { return probability ? decimalText(*probability) + u" %"_s : t.none(); },
+                      text, 400, u"receiptProbability-"_s + id),
             wordsCell(
-                [probability, hasProbability](const FinanceTexts& t) -> QString {
-                    return hasProbability ? decimalText(jsonDecimalText(probability)) + u" %"_s : t.none();
-                },
-                text, 400, u"receiptProbability-"_s + id),
-            wordsCell([r](const FinanceTexts& t) { return wholeAmount(r.value(u"weightedAmount"_s), t); }, text),
+                [weighted = r.weightedAmount](const FinanceTexts& t) { return wholeAmountOf(weighted, t); },
+                text),
             wordsCell(
-                [r](const FinanceTexts& t) { return label(t.receiptStatuses(), r.value(u"status"_s).toString()); },
+                [status = r.status](const FinanceTexts& t) { return label(t.receiptStatuses(), status); },
                 text, 400, u"receiptStatus-"_s + id)};
         row << (acts ? _receiptActions(r) : new QWidget);
         rows << row;
@@ -687,7 +682,7 @@ void CalendarScreen::_redraw() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     column->addWidget(_tiles());
-    if (const QString formula = _forecast->value(u"formula"_s).toString(); !formula.isEmpty()) {
+    if (const QString formula = _forecast->formula; !formula.isEmpty()) {
         QLabel* note = tabroPlainLabel(formula, 13, 400, theme().neutrals.muted, u"forecastFormula"_s);
         note->setWordWrap(true);
         column->addWidget(note);

@@ -7,6 +7,9 @@
 // server's.
 
 #include "async/screen_calls.h"
+#include "state/money_transaction_records.h"
+#include "state/payment_calendar_records.h"
+#include "state/reconciliation_records.h"
 #include "ui/app_screen.h"
 #include "ui/finance/form_dialog.h"
 #include "widgets/kit_control.h"
@@ -88,12 +91,12 @@ public:
     // is shown.
     using Action = std::function<QCoro::Task<QJsonObject>(BusinessController& c)>;
     void _act(Action action);
-    void _approve(const QJsonObject& obligation);
-    void _reschedule(const QJsonObject& obligation);
-    void _cancelObligation(const QJsonObject& obligation);
-    void _cancelReceipt(const QJsonObject& receipt);
-    void _pay(const QJsonObject& obligation);
-    void _received(const QJsonObject& receipt);
+    void _approve(const PaymentObligation& obligation);
+    void _reschedule(const PaymentObligation& obligation);
+    void _cancelObligation(const PaymentObligation& obligation);
+    void _cancelReceipt(const ExpectedReceipt& receipt);
+    void _pay(const PaymentObligation& obligation);
+    void _received(const ExpectedReceipt& receipt);
     void _newObligation();
     void _fromSource();
     void _newReceipt();
@@ -108,25 +111,27 @@ public:
     static QString _bucket(const QString& period, const QString& groupBy, const FinanceTexts& texts,
                            const TabroStrings& kit);
     // A bucket item: "+ title amount" for a receipt, "− title amount" otherwise.
-    static QString _item(const QJsonObject& item, const FinanceTexts& texts);
+    static QString _item(const CalendarItem& item, const FinanceTexts& texts);
     // The posted transactions a receipt may be closed with: those with a receiving account and
     // not a reversal, nearest to the amount first (in tiyn), on a tie the later first; at most 15.
-    static QList<QJsonObject> _candidates(const QList<QJsonObject>& transactions, const QJsonValue& amount);
-    // The scenario's keys as sent (without the branch), or none while the input cannot be sent.
-    static std::optional<QJsonObject> _scenario(const WhatIfInput& input, const QList<QJsonObject>& receipts,
-                                                const QList<QJsonObject>& obligations, const QDate& today,
-                                                const FinanceTexts& texts);
+    static QList<MoneyTransaction> _candidates(const QList<MoneyTransaction>& transactions,
+                                               const std::optional<QString>& amount);
+    // The scenario as sent (without the branch), or none while the input cannot be sent.
+    static std::optional<WhatIfScenario> _scenario(const WhatIfInput& input,
+                                                   const QList<ExpectedReceipt>& receipts,
+                                                   const QList<PaymentObligation>& obligations,
+                                                   const QDate& today, const FinanceTexts& texts);
 
     bool network() const { return _network; }
     const QString& groupBy() const { return _groupBy; }
     const std::optional<QString>& accountId() const { return _accountId; }
     const std::optional<QString>& categoryId() const { return _categoryId; }
-    const std::optional<QJsonObject>& forecast() const { return _forecast; }
-    const std::optional<QJsonObject>& calendar() const { return _calendar; }
-    const QList<QJsonObject>& obligations() const { return _obligations; }
-    const QList<QJsonObject>& receipts() const { return _receipts; }
-    const QList<QJsonObject>& accounts() const { return _accounts; }
-    const QList<QJsonObject>& categories() const { return _categories; }
+    const std::optional<CashForecast>& forecast() const { return _forecast; }
+    const std::optional<PaymentCalendar>& calendar() const { return _calendar; }
+    const QList<PaymentObligation>& obligations() const { return _obligations; }
+    const QList<ExpectedReceipt>& receipts() const { return _receipts; }
+    const QList<MoneyAccountSummary>& accounts() const { return _accounts; }
+    const QList<MoneyCategory>& categories() const { return _categories; }
 
 Q_SIGNALS:
     void loaded();
@@ -142,36 +147,37 @@ private:
     // Asks the reason under "Отменить «title»", then runs the action made with it.
     void _cancelWithReason(const QString& title, std::function<Action(QString reason)> action);
     std::optional<QString> _branchId() const;
-    QList<QJsonObject> _accountOptions() const;
-    QList<QJsonObject> _categoryOptions() const;
+    // Filter options: an id and its name each.
+    using Options = QList<std::pair<QString, QString>>;
+    Options _accountOptions() const;
+    Options _categoryOptions() const;
     void _redraw();
     QWidget* _bar();
-    QWidget* _filter(std::function<QString(const FinanceTexts&)> hint, const QList<QJsonObject>& options,
-                     const QString& key,
-                     std::function<void(const std::optional<QString>&)> onChanged,
+    QWidget* _filter(std::function<QString(const FinanceTexts&)> hint, const Options& options,
+                     const QString& key, std::function<void(const std::optional<QString>&)> onChanged,
                      const std::optional<QString>& selected);
-    std::vector<std::pair<struct StatTileParams, QString>> _tileTexts(const QJsonObject& forecast) const;
+    std::vector<std::pair<struct StatTileParams, QString>> _tileTexts(const CashForecast& forecast) const;
     QWidget* _tiles();
     QWidget* _overdue();
     QWidget* _calendarTable();
     QWidget* _obligationsTable();
     QWidget* _receiptsTable();
-    QWidget* _obligationActions(const QJsonObject& obligation);
-    QWidget* _receiptActions(const QJsonObject& receipt);
+    QWidget* _obligationActions(const PaymentObligation& obligation);
+    QWidget* _receiptActions(const ExpectedReceipt& receipt);
     // After a dialog: on a save the message, when there is one, and the load; else nothing.
     QCoro::Task<void> _afterSave(bool saved, std::optional<QString> message);
-    void _whatIfResult(const QJsonObject& answer);
+    void _whatIfResult(const CashForecast& answer);
 
     bool _network = false;
     QString _groupBy = QStringLiteral("day");
     std::optional<QString> _accountId;
     std::optional<QString> _categoryId;
-    std::optional<QJsonObject> _forecast;
-    std::optional<QJsonObject> _calendar;
-    QList<QJsonObject> _obligations;
-    QList<QJsonObject> _receipts;
-    QList<QJsonObject> _accounts;
-    QList<QJsonObject> _categories;
+    std::optional<CashForecast> _forecast;
+    std::optional<PaymentCalendar> _calendar;
+    QList<PaymentObligation> _obligations;
+    QList<ExpectedReceipt> _receipts;
+    QList<MoneyAccountSummary> _accounts;
+    QList<MoneyCategory> _categories;
 
     QVBoxLayout* _root;
     QWidget* _barHolder = nullptr;
