@@ -425,6 +425,9 @@ private Q_SLOTS:
         QCOMPARE(param(t.lastPage(), "cursor"), u"c2"_s);
         // A further page is no reload: the first page stays and only the next one was asked.
         QCOMPARE(t.feed->items().first(), first);
+        // Every entry where its page put it, on both sides of the pages' seam.
+        for (int i = 0; i < 60; ++i)
+            QCOMPARE(t.feed->items()[i].id, i < 50 ? u"a%1"_s.arg(i) : u"b%1"_s.arg(i - 50));
         QCOMPARE(t.pages().size(), 2);
         QVERIFY(!t.s.ui.find(u"journalMore"_s));    // a null cursor ends the pages
         QVERIFY(t.feed->people().contains(u"u7"_s));

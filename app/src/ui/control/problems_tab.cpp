@@ -51,6 +51,22 @@ const QStringList kDomains{u"MONEY"_s, u"KITCHEN"_s,     u"DELIVERY"_s, u"STOCK"
                            u"STAFF"_s, u"PROCUREMENT"_s, u"CUSTOMER"_s, u"OTHER"_s};
 const QStringList kSeverities{u"P1"_s, u"P2"_s, u"P3"_s};
 
+// New segments and choice, set only when they differ from those shown: an answer that leaves
+// the chips as they stand repaints and measures none of them.
+void setChoices(TabroSegmented* chips, std::vector<TabroSegment> segments, const QVariant& selected) {
+    const TabroSegmented::Params& shown = chips->params();
+    const auto same = [](const TabroSegment& a, const TabroSegment& b) {
+        return a.value == b.value && a.label == b.label && a.key == b.key;
+    };
+    if (selected == shown.selected &&
+        std::equal(segments.begin(), segments.end(), shown.segments.begin(), shown.segments.end(), same))
+        return;
+    TabroSegmented::Params params = shown;
+    params.segments = std::move(segments);
+    params.selected = selected;
+    chips->setParams(std::move(params));
+}
+
 TabroStatus severityTone(const QString& severity) {
     if (severity == u"P1")
         return TabroStatus::problem;
@@ -608,12 +624,13 @@ void ProblemsTab::_counts() {
     std::optional<int> open;
     if (_answer && openView)
         open = _answer->counts.p1 + _answer->counts.p2 + _answer->counts.p3;
-    TabroSegmented::Params vp = _view->params();
-    vp.segments = {{.value = u"open"_s, .label = t.openCount(open), .key = u"view-open"_s},
-                   {.value = u"mine"_s, .label = t.mineFilter(), .key = u"view-mine"_s},
-                   {.value = u"resolved"_s, .label = t.resolved30(), .key = u"view-resolved"_s}};
-    vp.selected = _status == u"RESOLVED" ? u"resolved"_s : _mine ? u"mine"_s : u"open"_s;
-    _view->setParams(vp);
+    // Set again only when they changed: most answers leave the chips as they stand.
+    const QString view = _status == u"RESOLVED" ? u"resolved"_s : _mine ? u"mine"_s : u"open"_s;
+    setChoices(_view,
+               {{.value = u"open"_s, .label = t.openCount(open), .key = u"view-open"_s},
+                {.value = u"mine"_s, .label = t.mineFilter(), .key = u"view-mine"_s},
+                {.value = u"resolved"_s, .label = t.resolved30(), .key = u"view-resolved"_s}},
+               view);
 
     std::vector<TabroSegment> chips{
         {.value = QString(), .label = t.allSeverities(), .key = u"severity-all"_s}};
@@ -622,10 +639,7 @@ void ProblemsTab::_counts() {
             {.value = code,
              .label = t.severity(code) + u": "_s + QString::number(_answer ? _answer->counts.of(code) : 0),
              .key = u"severity-"_s + code});
-    TabroSegmented::Params sp = _severities->params();
-    sp.segments = chips;
-    sp.selected = _severity.value_or(QString());
-    _severities->setParams(sp);
+    setChoices(_severities, std::move(chips), _severity.value_or(QString()));
 
     const TabroTheme& theme = TabroTheme::of(this);
     QStringList subtitle{scopeWords(_c.scopes(), _c.strings())};

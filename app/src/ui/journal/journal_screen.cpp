@@ -737,6 +737,20 @@ JournalQuery JournalFeed::_query() const {
     return _filters.query(reportFilterOf(controller()).value());
 }
 
+const JournalEntry& JournalFeedEntries::operator[](qsizetype i) const {
+    Q_ASSERT(i >= 0 && i < _size);
+    const auto page = std::upper_bound(_starts.begin(), _starts.end(), i) - 1;
+    return _pages[size_t(page - _starts.begin())][i - *page];
+}
+
+void JournalFeedEntries::append(QList<JournalEntry> page) {
+    if (page.isEmpty())
+        return;
+    _starts.push_back(_size);
+    _size += page.size();
+    _pages.push_back(std::move(page));
+}
+
 void JournalFeed::setWords(JournalWords words) {
     _words = std::move(words);
     _redraw();
@@ -745,7 +759,7 @@ void JournalFeed::setWords(JournalWords words) {
 void JournalFeed::_reload() {
     _loading = true;
     _error.reset();
-    _items = std::make_shared<QList<JournalEntry>>();
+    _items = std::make_shared<JournalFeedEntries>();
     _cursor.reset();
     _redraw();
     _page();
@@ -768,11 +782,11 @@ void JournalFeed::_page() {
         try {
             JournalEntryPage page = co_await ticket.step(pageCall);
             const qsizetype before = _items->size();
-            for (JournalEntry& entry : page.items) {
+            for (const JournalEntry& entry : std::as_const(page.items)) {
                 if (entry.actor.id)
                     _people.insert(*entry.actor.id, entry.actor.name);
-                _items->append(std::move(entry));
             }
+            _items->append(std::move(page.items));
             _cursor = page.nextCursor;
             _loading = false;
             if (before > 0 && (_table || _tiles) && reportWide(this) == _wideShown) {
@@ -1179,7 +1193,7 @@ void JournalFeed::_appendList(qsizetype from) {
         // page keeps the rows made so far.
         BusinessController* c = &controller();
         const TabroOwnerWatch self(this);
-        const std::shared_ptr<const QList<JournalEntry>> items = _items;
+        const std::shared_ptr<const JournalFeedEntries> items = _items;
         const std::optional<JournalWords> words = _words;
         auto makeRow = [self, c, items, words](int row) {
             const JournalEntry& entry = (*items)[row];

@@ -209,6 +209,22 @@ private:
 // How long the feed waits after the last keystroke; tests shorten it.
 std::chrono::milliseconds& journalSearchDelay();
 
+// The feed's entries page by page: a further page is added without moving the thousands before
+// it. An entry is large, and one list of them all was copied whole into fresh memory as it grew.
+class JournalFeedEntries {
+public:
+    qsizetype size() const { return _size; }
+    bool isEmpty() const { return _size == 0; }
+    const JournalEntry& operator[](qsizetype i) const;
+    const JournalEntry& first() const { return (*this)[0]; }
+    void append(QList<JournalEntry> page);
+
+private:
+    std::vector<QList<JournalEntry>> _pages;
+    std::vector<qsizetype> _starts; // the index of each page's first entry
+    qsizetype _size = 0;
+};
+
 class JournalFeed : public AppScreen {
     Q_OBJECT
 public:
@@ -216,7 +232,7 @@ public:
                 QWidget* parent = nullptr);
 
     const JournalFilters& filters() const { return _filters; }
-    const QList<JournalEntry>& items() const { return *_items; }
+    const JournalFeedEntries& items() const { return *_items; }
     const std::optional<QString>& cursor() const { return _cursor; }
     bool loading() const { return _loading; }
     const QMap<QString, QString>& people() const { return _people; }
@@ -265,7 +281,7 @@ private:
     JournalFilters _filters;
     // Held through a pointer so that the table's row maker shares the list as it grows: a copy
     // taken per page would copy every entry again when the next page is appended.
-    std::shared_ptr<QList<JournalEntry>> _items = std::make_shared<QList<JournalEntry>>();
+    std::shared_ptr<JournalFeedEntries> _items = std::make_shared<JournalFeedEntries>();
     std::optional<QString> _cursor;
     bool _loading = true;
     std::optional<QString> _error;

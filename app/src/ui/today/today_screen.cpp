@@ -268,17 +268,15 @@ QCoro::Task<void> TodayScreen::_load() {
             if (badge.newest() && (!waiting.failed || controller().waitingCount() < waiting.total))
                 controller().setWaitingCount(waiting.total);
             // Most polls bring what is shown already: the page stays as it stands.
-            if (_decisions == answer)
+            if ((_arrived ? std::optional(_arrived->decisions) : _decisions) == answer)
                 co_return;
-            _decisions = answer;
-            _waiting = std::move(waiting);
-            _failed = false;
-            _redraw();
+            _arrived = Arrived{.decisions = answer, .waiting = std::move(waiting)};
+            _relay();
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
             // After a success the last good list stays; the next poll tries again.
-            if (!_decisions) {
+            if (!_decisions && !_arrived) {
                 _failed = true;
                 _redraw();
             }
@@ -581,6 +579,12 @@ void TodayScreen::_redrawAfresh() {
 
 void TodayScreen::_redraw() {
     _relayPending = false;
+    if (_arrived) {
+        _decisions = std::move(_arrived->decisions);
+        _waiting = std::move(_arrived->waiting);
+        _failed = false;
+        _arrived.reset();
+    }
     const Strings& s = Strings::of(this);
     const TabroTheme& th = theme();
     int scrolled = 0;
@@ -836,7 +840,7 @@ void TodayScreen::resizeEvent(QResizeEvent* event) {
 void TodayScreen::_relay() {
     // The tiles' widths and the groups follow the width, and the figures and the accountant's
     // day, which mostly answer together, come in: one redraw for all that the loop has queued.
-    if (!_decisions || _relayPending)
+    if ((!_decisions && !_arrived) || _relayPending)
         return;
     _relayPending = true;
     QMetaObject::invokeMethod(
@@ -860,7 +864,7 @@ bool TodayScreen::event(QEvent* event) {
         if (PageScope* scope = PageScope::maybeOf(this); scope && scope != _scope) {
             _scope = scope;
             connect(scope, &PageScope::changed, this, &TodayScreen::_redraw);
-            if (_decisions)
+            if (_decisions || _arrived)
                 _redraw();
         }
     }

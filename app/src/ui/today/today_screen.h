@@ -107,4 +107,12 @@ private:
     QHash<QString, KeptBlock> _keptBlocks;
     QSet<QString> _drawnBlocks;
     bool _relayPending = false;
+    // A decisions answer not drawn yet: it is taken in by the next redraw, which the relay
+    // queues, so that the figures and the accountant's day answering in the same turn of the
+    // loop are drawn with it.
+    struct Arrived {
+        QJsonObject decisions;
+        Waiting waiting;
+    };
+    std::optional<Arrived> _arrived;
 };
