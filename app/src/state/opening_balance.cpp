@@ -82,6 +82,30 @@ QString documentSum(const QList<QJsonObject>& lines) {
     return tiynText(total);
 }
 
+namespace {
+
+std::optional<BigInt> draftLineTiyn(const StockDraftLine& line) {
+    const auto value = [](const std::optional<QString>& text) {
+        return text ? QJsonValue(*text) : QJsonValue();
+    };
+    return lineTiyn(value(line.qty), value(line.unitPrice));
+}
+
+} // namespace
+
+std::optional<QString> draftLineSum(const StockDraftLine& line) {
+    const auto tiyn = draftLineTiyn(line);
+    return tiyn ? std::optional(tiynText(*tiyn)) : std::nullopt;
+}
+
+QString draftLinesSum(const QList<StockDraftLine>& lines) {
+    BigInt total = 0;
+    for (const StockDraftLine& line : lines)
+        if (const auto tiyn = draftLineTiyn(line))
+            total += *tiyn;
+    return tiynText(total);
+}
+
 bool openingOverLimit(qsizetype already, qsizetype adding) {
     return already + adding > openingLineLimit;
 }
@@ -219,13 +243,14 @@ QList<CsvRecord> splitCsvLines(const QString& text) {
     return records;
 }
 
-QJsonObject CsvRow::toLine() const {
+StockDraftLine CsvRow::toLine() const {
     const QJsonObject of = item.value_or(QJsonObject());
-    return QJsonObject{{u"itemId"_s, of.value(u"id"_s)},
-                       {u"qty"_s, qty.value_or(QString())},
-                       {u"unit"_s, unit.value_or(QString())},
-                       {u"unitPrice"_s, unitPrice.value_or(QString())},
-                       {u"_name"_s, of.value(u"name"_s)}};
+    const QJsonValue name = of.value(u"name"_s);
+    return {.itemId = of.value(u"id"_s).toString(),
+            .qty = qty.value_or(QString()),
+            .unit = unit.value_or(QString()),
+            .unitPrice = unitPrice.value_or(QString()),
+            .name = name.isString() ? std::optional(name.toString()) : std::nullopt};
 }
 
 QList<CsvRow> readOpeningCsv(const QString& text, const OpeningCsvKnown& known) {

@@ -6,6 +6,7 @@
 // so a document's sum is always the sum of its shown line sums.
 
 #include "state/money.h"
+#include "state/stock_document_record.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -44,6 +45,10 @@ QString tiynText(const BigInt& tiyn);
 std::optional<QString> lineSum(const QJsonValue& qty, const QJsonValue& unitPrice);
 // The sum over the lines' "qty" and "unitPrice"; a line without an amount adds nothing.
 QString documentSum(const QList<QJsonObject>& lines);
+// The line's amount as money text, or none, as lineSum gives it.
+std::optional<QString> draftLineSum(const StockDraftLine& line);
+// The sum over the editor's lines, as documentSum gives it.
+QString draftLinesSum(const QList<StockDraftLine>& lines);
 
 // At most this many lines in one opening-balance document.
 inline constexpr int openingLineLimit = 500;
@@ -96,7 +101,7 @@ struct CsvRow {
 
     bool good() const { return !problem.has_value(); }
     // The opening-balance line of a good row; imported lines carry no lot or expiry.
-    QJsonObject toLine() const;
+    StockDraftLine toLine() const;
 };
 
 // What an imported table's rows are read against: the active items the server listed, its

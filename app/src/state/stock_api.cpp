@@ -570,10 +570,10 @@ QCoro::Task<QList<QJsonObject>> StockApi::branchWarehouses() {
     return warehousesOfBranch(_c);
 }
 
-QCoro::Task<QJsonObject> StockApi::branchWarehouseSettings() {
-    return _object([=, &c = _c]() {
+QCoro::Task<BranchWarehouseSettings> StockApi::branchWarehouseSettings() {
+    return answerRecord<BranchWarehouseSettings>(_object([=, &c = _c]() {
         return c.api().get(apiPath({u"restaurants"_s, branchIdOf(c), u"warehouses"_s}));
-    });
+    }));
 }
 
 QCoro::Task<QJsonObject> StockApi::saveBranchWarehouseSettings(QJsonObject body) {

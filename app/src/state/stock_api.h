@@ -21,6 +21,7 @@
 #include "state/stock_movement_records.h"
 #include "state/stock_report_records.h"
 #include "state/supplier_return_record.h"
+#include "state/warehouse_settings_record.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -175,7 +176,7 @@ public:
     // Warehouses. The branch ones fail without a chosen branch, sending nothing.
     QCoro::Task<QList<QJsonObject>> allWarehouses();
     QCoro::Task<QList<QJsonObject>> branchWarehouses();
-    QCoro::Task<QJsonObject> branchWarehouseSettings();
+    QCoro::Task<BranchWarehouseSettings> branchWarehouseSettings();
     QCoro::Task<QJsonObject> saveBranchWarehouseSettings(QJsonObject body);
     QCoro::Task<QJsonObject> createWarehouse(QString operationId, QString name);
     QCoro::Task<QJsonObject> updateWarehouse(QString id, QJsonObject changes);

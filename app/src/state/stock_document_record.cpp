@@ -48,6 +48,7 @@ StockDocumentLine StockDocumentLine::fromJson(const QJsonObject& json) {
             .conversionFactor = decimalOf(json, "conversionFactor"_L1),
             .inputUnitPrice = decimalOf(json, "inputUnitPrice"_L1),
             .amount = decimalOf(json, "amount"_L1),
+            .costShare = decimalOf(json, "costShare"_L1),
             .receivedQty = decimalOf(json, "receivedQty"_L1),
             .inTransitQty = decimalOf(json, "inTransitQty"_L1),
             .discrepancyReason = looseOptString(json, "discrepancyReason"_L1)};
@@ -58,6 +59,9 @@ StockDocumentSelection StockDocumentSelection::fromJson(const QJsonObject& json)
             .name = looseString(json, "name"_L1),
             .kind = looseString(json, "kind"_L1),
             .itemType = looseOptString(json, "itemType"_L1),
+            .itemId = keyOf(json, "itemId"_L1),
+            .productVariantId = keyOf(json, "productVariantId"_L1),
+            .modifierId = keyOf(json, "modifierId"_L1),
             .inputQty = decimalOf(json, "inputQty"_L1),
             .inputUnit = looseOptString(json, "inputUnit"_L1),
             .amount = decimalOf(json, "amount"_L1)};
@@ -135,6 +139,86 @@ std::optional<QString> StockDocument::linked(const std::optional<QString>& id) {
 const QList<StockDocumentLine>& StockDocument::lineList() const {
     static const QList<StockDocumentLine> none;
     return lines ? *lines : none;
+}
+
+QList<StockDraftLine> StockDraftLine::listOf(const StockDocument& document) {
+    const bool processing = document.type == u"PROCESSING";
+    QList<StockDraftLine> outputs;
+    for (const StockDocumentLine& line : document.lineList())
+        if (line.role == u"OUTPUT")
+            outputs.append({.itemId = line.itemId,
+                            .qty = line.inputQty,
+                            .unit = line.inputUnit,
+                            .role = u"OUTPUT"_s,
+                            .costShare = line.costShare,
+                            .name = line.itemName});
+    QList<StockDraftLine> chosen;
+    for (const StockDocumentSelection& selection : document.selections) {
+        StockDraftLine line{.qty = selection.inputQty, .unit = selection.inputUnit, .name = selection.name};
+        if (selection.kind == u"DISH")
+            line.productVariantId = selection.productVariantId;
+        else if (selection.kind == u"MODIFIER")
+            line.modifierId = selection.modifierId;
+        else
+            line.itemId = selection.itemId;
+        if (processing)
+            line.role = u"INPUT"_s;
+        chosen.append(line);
+    }
+    if (!outputs.isEmpty() || !chosen.isEmpty())
+        return outputs + chosen;
+    QList<StockDraftLine> lines;
+    for (const StockDocumentLine& line : document.lineList())
+        lines.append({.itemId = line.itemId,
+                      .qty = line.inputQty,
+                      .unit = line.inputUnit,
+                      .unitPrice = line.inputUnitPrice,
+                      .lotNo = line.lotNo,
+                      .expiryDate = line.expiryDate,
+                      .comment = line.comment,
+                      .name = line.itemName});
+    return lines;
+}
+
+StockDraftLine StockDraftLine::openingOf(const StockDocumentLine& line) {
+    return {.itemId = line.itemId,
+            .qty = StockDocument::linked(line.inputQty),
+            .unit = line.inputUnit,
+            .unitPrice = StockDocument::linked(line.inputUnitPrice),
+            .lotNo = StockDocument::linked(line.lotNo),
+            .expiryDate = StockDocument::linked(line.expiryDate),
+            .name = line.itemName};
+}
+
+bool StockDraftLine::output() const {
+    return role == u"OUTPUT";
+}
+
+QJsonObject StockDraftLine::toJson() const {
+    QJsonObject json;
+    const auto put = [&json](QLatin1StringView key, const std::optional<QString>& value) {
+        if (value)
+            json.insert(key, *value);
+    };
+    put("itemId"_L1, itemId);
+    put("productVariantId"_L1, productVariantId);
+    put("modifierId"_L1, modifierId);
+    put("qty"_L1, qty);
+    put("unit"_L1, unit);
+    put("unitPrice"_L1, unitPrice);
+    put("lotNo"_L1, lotNo);
+    put("expiryDate"_L1, expiryDate);
+    put("comment"_L1, comment);
+    put("role"_L1, role);
+    put("costShare"_L1, costShare);
+    return json;
+}
+
+QJsonArray StockDraftLine::listToJson(const QList<StockDraftLine>& lines) {
+    QJsonArray json;
+    for (const StockDraftLine& line : lines)
+        json.append(line.toJson());
+    return json;
 }
 
 std::optional<QString> stockNextCursor(const QJsonObject& page) {

@@ -6,6 +6,7 @@
 // are instants, none when they do not read.
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -34,6 +35,8 @@ struct StockDocumentLine {
     std::optional<QString> conversionFactor;
     std::optional<QString> inputUnitPrice;
     std::optional<QString> amount;
+    // A processing output's share of the cost, a fraction of one.
+    std::optional<QString> costShare;
     // A transfer's line: what arrived, what is still on its way, and why they differ.
     std::optional<QString> receivedQty;
     std::optional<QString> inTransitQty;
@@ -50,6 +53,10 @@ struct StockDocumentSelection {
     // "ITEM", "DISH" or "MODIFIER"; an item's "RAW", "SEMI_FINISHED", ...
     QString kind;
     std::optional<QString> itemType;
+    // What it names, by its kind.
+    std::optional<QString> itemId;
+    std::optional<QString> productVariantId;
+    std::optional<QString> modifierId;
     std::optional<QString> inputQty;
     std::optional<QString> inputUnit;
     std::optional<QString> amount;
@@ -143,6 +150,38 @@ struct StockDocument {
     const QList<StockDocumentLine>& lineList() const;
     bool reversed() const { return reversedByDocumentId.has_value(); }
     bool operator==(const StockDocument&) const = default;
+};
+
+// A line as the document editor holds it: taken from a document it starts from, or made by its
+// dialogs. One of the three ids names what it counts; the name is shown and never sent.
+struct StockDraftLine {
+    std::optional<QString> itemId;
+    std::optional<QString> productVariantId;
+    std::optional<QString> modifierId;
+    // As entered, in the unit.
+    std::optional<QString> qty;
+    std::optional<QString> unit;
+    std::optional<QString> unitPrice;
+    std::optional<QString> lotNo;
+    // yyyy-MM-dd.
+    std::optional<QString> expiryDate;
+    // Taken over from the document; the editor never edits it.
+    std::optional<QString> comment;
+    // "INPUT" or "OUTPUT" in a processing.
+    std::optional<QString> role;
+    std::optional<QString> costShare;
+    std::optional<QString> name;
+
+    // The lines an editor starts from: a processing's outputs and what was chosen when there are
+    // any (the lines the server laid out from the choice are not taken), else every line.
+    static QList<StockDraftLine> listOf(const StockDocument& document);
+    // An opening balance's line: what is empty is left out.
+    static StockDraftLine openingOf(const StockDocumentLine& line);
+    bool output() const;
+    // The line as a save sends it.
+    QJsonObject toJson() const;
+    static QJsonArray listToJson(const QList<StockDraftLine>& lines);
+    bool operator==(const StockDraftLine&) const = default;
 };
 
 // The cursor of a stock list's next page: a non-empty "nextCursor" text; none at the end.

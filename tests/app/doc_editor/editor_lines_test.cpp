@@ -43,9 +43,9 @@ private Q_SLOTS:
                  {"itemId", "i-flour"}, {"inputQty", "300"}, {"inputUnit", "g"}, {"itemName", "Мука"}}}}};
         EditorFixture e;
         e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = source, .copy = true});
-        const QList<QJsonObject> expected{
-            {{"productVariantId", "v1"}, {"qty", "2"}, {"unit", "pcs"}, {"_name", "Пицца 30 см"}},
-            {{"itemId", "i-egg"}, {"qty", "3"}, {"unit", "pcs"}, {"_name", "Яйцо"}}};
+        const QList<StockDraftLine> expected{
+            {.productVariantId = u"v1"_s, .qty = u"2"_s, .unit = u"pcs"_s, .name = u"Пицца 30 см"_s},
+            {.itemId = u"i-egg"_s, .qty = u"3"_s, .unit = u"pcs"_s, .name = u"Яйцо"_s}};
         QCOMPARE(e.editor->lines(), expected);
         QVERIFY(tileText(e, 0).contains(u"Блюдо"_s));
     }
@@ -73,14 +73,14 @@ private Q_SLOTS:
                                                                   {"itemName", "Яйцо"}}}}};
         EditorFixture e;
         e.open({.type = u"PROCESSING"_s, .warehouseId = u"w1"_s, .source = source, .copy = true});
-        const QList<QJsonObject> expected{
-            {{"itemId", "i-egg"},
-             {"qty", "4"},
-             {"unit", "pcs"},
-             {"role", "OUTPUT"},
-             {"costShare", "0.250000"},
-             {"_name", "Яйцо"}},
-            {{"itemId", "i-flour"}, {"qty", "1"}, {"unit", "kg"}, {"role", "INPUT"}, {"_name", "Мука"}}};
+        const QList<StockDraftLine> expected{
+            {.itemId = u"i-egg"_s,
+             .qty = u"4"_s,
+             .unit = u"pcs"_s,
+             .role = u"OUTPUT"_s,
+             .costShare = u"0.250000"_s,
+             .name = u"Яйцо"_s},
+            {.itemId = u"i-flour"_s, .qty = u"1"_s, .unit = u"kg"_s, .role = u"INPUT"_s, .name = u"Мука"_s}};
         QCOMPARE(e.editor->lines(), expected);
         QVERIFY2(tileText(e, 0).contains(u"доля стоимости 25 %"_s), qPrintable(tileText(e, 0)));
     }
@@ -99,7 +99,7 @@ private Q_SLOTS:
         auto* select = e.find<TabroSelect>(u"lineUnit"_s);
         QCOMPARE(select->combo()->count(), 1);
         e.confirmLine();
-        QCOMPARE(e.editor->lines().at(0).value("unit").toString(), u"box"_s);
+        QCOMPARE(e.editor->lines().at(0).unit, u"box"_s);
     }
 
     void theQuantityCheck() {
@@ -113,7 +113,7 @@ private Q_SLOTS:
         }
         e.type(u"lineQty"_s, u"1,5"_s);
         e.confirmLine();
-        QCOMPARE(e.editor->lines().at(0).value("qty").toString(), u"1.5"_s);
+        QCOMPARE(e.editor->lines().at(0).qty, u"1.5"_s);
         QVERIFY(e.shown(u"editLine-0"_s));
         // Editing starts from the line and keeps its place.
         e.addItem(u"i-flour"_s, u"2"_s);
@@ -123,11 +123,11 @@ private Q_SLOTS:
         QCOMPARE(e.text(u"lineQty"_s), u"1,5"_s);
         e.type(u"lineQty"_s, u"4"_s);
         e.confirmLine();
-        QCOMPARE(e.editor->lines().at(0).value("qty").toString(), u"4"_s);
-        QCOMPARE(e.editor->lines().at(1).value("itemId").toString(), u"i-flour"_s);
+        QCOMPARE(e.editor->lines().at(0).qty, u"4"_s);
+        QCOMPARE(e.editor->lines().at(1).itemId, u"i-flour"_s);
         QVERIFY(e.press(u"removeLine-0"_s));
         QCOMPARE(e.editor->lines().size(), 1);
-        QCOMPARE(e.editor->lines().at(0).value("itemId").toString(), u"i-flour"_s);
+        QCOMPARE(e.editor->lines().at(0).itemId, u"i-flour"_s);
         QVERIFY(e.shown(u"editLine-0"_s) && !e.find(u"editLine-1"_s));
     }
 
@@ -150,9 +150,12 @@ private Q_SLOTS:
         QVERIFY(e.press(u"datePickerDone"_s));
         QTRY_COMPARE(e.text(u"lineExpiry"_s), u"01.04.2025"_s);
         e.confirmLine();
-        const QJsonObject expected{
-            {"itemId", "i-milk"},         {"qty", "2"},       {"unit", "l"}, {"unitPrice", "450.50"},
-            {"expiryDate", "2025-04-01"}, {"_name", "Молоко"}};
+        const StockDraftLine expected{.itemId = u"i-milk"_s,
+                                      .qty = u"2"_s,
+                                      .unit = u"l"_s,
+                                      .unitPrice = u"450.50"_s,
+                                      .expiryDate = u"2025-04-01"_s,
+                                      .name = u"Молоко"_s};
         QCOMPARE(e.editor->lines().at(0), expected);
         QVERIFY(tileText(e, 0).contains(u"годен до 01.04.2025"_s));
     }
@@ -180,14 +183,12 @@ private Q_SLOTS:
             QVERIFY(!e.find(u"kind-ITEM"_s));
             e.type(u"lineShare"_s, row.typed);
             e.confirmLine();
-            const QJsonObject line = e.editor->lines().last();
-            QCOMPARE(line.value("role").toString(), u"OUTPUT"_s);
+            const StockDraftLine line = e.editor->lines().last();
+            QCOMPARE(line.role, u"OUTPUT"_s);
+            QCOMPARE(line.costShare, row.share);
             if (row.share) {
-                QCOMPARE(line.value("costShare").toString(), *row.share);
                 const QString tile = tileText(e, int(e.editor->lines().size() - 1));
                 QVERIFY2(tile.contains(u"доля стоимости "_s + row.shown + u" %"_s), qPrintable(tile));
-            } else {
-                QVERIFY2(!line.contains("costShare"), qPrintable(row.typed));
             }
         }
         // The used side asks for the kind.
@@ -198,11 +199,11 @@ private Q_SLOTS:
         QTRY_VERIFY(e.shown(u"lineQty"_s));
         e.type(u"lineQty"_s, u"3"_s);
         e.confirmLine();
-        const QJsonObject dish{{"productVariantId", "v1"},
-                               {"qty", "3"},
-                               {"unit", "pcs"},
-                               {"role", "INPUT"},
-                               {"_name", "Пицца 30 см"}};
+        const StockDraftLine dish{.productVariantId = u"v1"_s,
+                                  .qty = u"3"_s,
+                                  .unit = u"pcs"_s,
+                                  .role = u"INPUT"_s,
+                                  .name = u"Пицца 30 см"_s};
         QCOMPARE(e.editor->lines().last(), dish);
     }
 
@@ -249,9 +250,12 @@ private Q_SLOTS:
         QCOMPARE(e.text(u"linePrice"_s), u"55"_s);
         e.type(u"lineQty"_s, u"12"_s);
         e.confirmLine();
-        const QJsonObject expected{
-            {"itemId", "i-egg"},         {"qty", "12"},    {"unit", "pcs"}, {"unitPrice", "55"},
-            {"comment", "треснули два"}, {"_name", "Яйцо"}};
+        const StockDraftLine expected{.itemId = u"i-egg"_s,
+                                      .qty = u"12"_s,
+                                      .unit = u"pcs"_s,
+                                      .unitPrice = u"55"_s,
+                                      .comment = u"треснули два"_s,
+                                      .name = u"Яйцо"_s};
         QCOMPARE(e.editor->lines().at(0), expected);
     }
 };

@@ -12,11 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonObject line(const QString& role = {}) {
-    QJsonObject l{{"itemId", "i1"}, {"qty", "2"}, {"unit", "kg"}, {"_name", "Мука"}};
-    if (!role.isEmpty())
-        l.insert("role", role);
-    return l;
+StockDraftLine line(const std::optional<QString>& role = {}) {
+    return {.itemId = u"i1"_s, .qty = u"2"_s, .unit = u"kg"_s, .role = role, .name = u"Мука"_s};
 }
 
 const QDateTime kWhen(QDate(2024, 3, 5), QTime(9, 30), QTimeZone(5 * 3600));
@@ -34,7 +31,7 @@ private Q_SLOTS:
             bool momentAhead;
             bool ready;
         };
-        const QList<QJsonObject> one{line()};
+        const QList<StockDraftLine> one{line()};
         const QList<Row> rows{
             {"no lines", {.type = u"RECEIPT"_s}, false, false, false},
             {"a receipt needs no reason", {.type = u"RECEIPT"_s, .lines = one}, false, false, true},
@@ -79,7 +76,7 @@ private Q_SLOTS:
                               .when = kWhen,
                               .today = QDate(2024, 3, 6),
                               .lines = {line()}};
-        // The editor's own "_" keys stay home; the invoice day is today while the moment is now.
+        // The shown name stays home; the invoice day is today while the moment is now.
         QCOMPARE(documentCreationBody(receipt), (QJsonObject{{"type", "RECEIPT"},
                                                              {"warehouseId", "w1"},
                                                              {"supplierName", "Ферма"},
@@ -105,14 +102,18 @@ private Q_SLOTS:
 
     void aChangeSendsTheMomentOnlyWhenItMoved() {
         const DocumentDraft fix{.type = u"RECEIPT"_s, .reason = u" опечатка "_s, .when = kWhen, .lines = {line()}};
-        const QJsonObject same = documentChangeBody(fix, u"2024-03-05T04:30:00.000Z"_s);
+        const auto at = [](const char* text) {
+            return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs);
+        };
+        const QJsonObject same = documentChangeBody(fix, true, at("2024-03-05T04:30:00.000Z"));
         QVERIFY(!same.contains("occurredAt"));
         QCOMPARE(same.value("reason").toString(), u"опечатка"_s);
-        QCOMPARE(documentChangeBody(fix, u"2024-03-05T04:00:00.000Z"_s).value("occurredAt").toString(),
+        QCOMPARE(documentChangeBody(fix, true, at("2024-03-05T04:00:00.000Z")).value("occurredAt").toString(),
                  u"2024-03-05T04:30:00.000Z"_s);
-        QVERIFY(documentChangeBody(fix, u"not a moment"_s).contains("occurredAt"));
-        // A fix without the moment's rule never sends it.
-        QVERIFY(!documentChangeBody(fix, std::nullopt).contains("occurredAt"));
+        // A source moment that did not read: the moment goes.
+        QVERIFY(documentChangeBody(fix, true, std::nullopt).contains("occurredAt"));
+        // A fix never sends it.
+        QVERIFY(!documentChangeBody(fix, false, at("2024-03-05T04:00:00.000Z")).contains("occurredAt"));
     }
 };
 

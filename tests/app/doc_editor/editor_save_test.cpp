@@ -471,7 +471,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!e.editor->saving());
         QTRY_VERIFY(e.shown(u"errorText"_s));
         QCOMPARE(e.text(u"errorText"_s), u"Документ изменили, откройте его снова"_s);
-        QCOMPARE(e.editor->lines().at(0).value("qty").toString(), u"5"_s);
+        QCOMPARE(e.editor->lines().at(0).qty, u"5"_s);
         // Leaving asks; staying keeps everything.
         QVERIFY(e.press(u"editorBack"_s));
         e.pressWhenShown(u"stayOnCard"_s);

@@ -252,8 +252,8 @@ private Q_SLOTS:
         QVERIFY(!o.e.enabled(u"saveLine"_s));
         o.e.type(u"linePrice"_s, u"0,3330"_s);
         o.e.confirmLine();
-        QCOMPARE(o.editor->lines().first().value("unitPrice").toString(), u"0.3330"_s);
-        QCOMPARE(o.editor->lines().first().value("qty").toString(), u"1.5"_s);
+        QCOMPARE(o.editor->lines().first().unitPrice, u"0.3330"_s);
+        QCOMPARE(o.editor->lines().first().qty, u"1.5"_s);
 
         // Expiry is required for an item that tracks it; a lot number is not.
         o.e.addItem(u"i-milk"_s, u"2"_s);
@@ -266,10 +266,10 @@ private Q_SLOTS:
         QVERIFY(o.e.press(u"datePickerDone"_s));
         QTRY_VERIFY(o.e.enabled(u"saveLine"_s));
         o.e.confirmLine();
-        const QJsonObject milk = o.editor->lines().at(1);
-        QCOMPARE(milk.value("expiryDate").toString(), u"2025-04-01"_s);
-        QCOMPARE(milk.value("unit").toString(), u"l"_s);
-        QVERIFY(!milk.contains("lotNo"));
+        const StockDraftLine milk = o.editor->lines().at(1);
+        QCOMPARE(milk.expiryDate, u"2025-04-01"_s);
+        QCOMPARE(milk.unit, u"l"_s);
+        QVERIFY(!milk.lotNo);
     }
 
     void closedMidCheckAndMidSave() {

@@ -59,8 +59,11 @@ private Q_SLOTS:
         QVERIFY(o.e.press(u"importAdd"_s));
         QTRY_COMPARE(o.editor->lines().size(), 3);
         QTRY_VERIFY(!o.e.find<QWidget>(u"importPreview"_s));
-        QCOMPARE(o.editor->lines().at(1),
-                 (QJsonObject{{"itemId", "i-flour2"}, {"qty", "2.5"}, {"unit", "kg"}, {"unitPrice", "450"}, {"_name", "Мука"}}));
+        QCOMPARE(o.editor->lines().at(1), (StockDraftLine{.itemId = u"i-flour2"_s,
+                                                          .qty = u"2.5"_s,
+                                                          .unit = u"kg"_s,
+                                                          .unitPrice = u"450"_s,
+                                                          .name = u"Мука"_s}));
         QVERIFY(!o.editor->checkResult().has_value());
 
         // The second import sees the first one's items as taken.

@@ -243,11 +243,10 @@ private Q_SLOTS:
     void toLineCarriesNoLotOrExpiry() {
         const QList<CsvRow> rows = readOpeningCsv(u"Мука;1,5;кг;450"_s, {.items = items(), .units = units()});
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.first().toLine(), (QJsonObject{{"itemId", "flour"},
-                                                     {"qty", "1.5"},
-                                                     {"unit", "kg"},
-                                                     {"unitPrice", "450"},
-                                                     {"_name", "Мука"}}));
+        const StockDraftLine line = rows.first().toLine();
+        QCOMPARE(line.name, u"Мука"_s);
+        QCOMPARE(line.toJson(),
+                 (QJsonObject{{"itemId", "flour"}, {"qty", "1.5"}, {"unit", "kg"}, {"unitPrice", "450"}}));
     }
 };
 

@@ -45,6 +45,8 @@ QList<Sent> sentTable() {
     const auto page = [](Page f) { return call<StockDocumentPage>(std::move(f)); };
     using Count = std::function<QCoro::Task<InventorySession>(StockApi&)>;
     const auto count = [](Count f) { return call<InventorySession>(std::move(f)); };
+    using Settings = std::function<QCoro::Task<BranchWarehouseSettings>(StockApi&)>;
+    const auto settings = [](Settings f) { return call<BranchWarehouseSettings>(std::move(f)); };
     const QJsonArray lines{Obj{{"itemId", "i1"}, {"qty", "2"}}};
     return {
         {"documents by default",
@@ -315,7 +317,7 @@ QList<Sent> sentTable() {
          Obj{{"restaurantId", "r2"}, {"name", "Бар"}},
          {}},
         {"branch warehouse settings",
-         obj([](StockApi& s) { return s.branchWarehouseSettings(); }),
+         settings([](StockApi& s) { return s.branchWarehouseSettings(); }),
          "GET",
          "/restaurants/r2/warehouses",
          "",

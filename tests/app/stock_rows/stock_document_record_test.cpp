@@ -33,6 +33,7 @@ Obj fullLine() {
                {"conversionFactor", "12"},
                {"inputUnitPrice", "1800.5"},
                {"amount", 5401.5},
+               {"costShare", "0.250000"},
                {"receivedQty", "30"},
                {"inTransitQty", "6"},
                {"discrepancyReason", "бой"}};
@@ -79,6 +80,7 @@ Obj fullDocument() {
                                       {"name", "Борщ"},
                                       {"kind", "DISH"},
                                       {"itemType", "RAW"},
+                                      {"productVariantId", 12},
                                       {"inputQty", 2},
                                       {"inputUnit", "pcs"},
                                       {"amount", "900"}}}},
@@ -201,6 +203,7 @@ private Q_SLOTS:
         QCOMPARE(line.conversionFactor, Text(u"12"_s));
         QCOMPARE(line.inputUnitPrice, Text(u"1800.5"_s));
         QCOMPARE(line.amount, Text(u"5401.5"_s));
+        QCOMPARE(line.costShare, Text(u"0.250000"_s));
         QCOMPARE(line.receivedQty, Text(u"30"_s));
         QCOMPARE(line.inTransitQty, Text(u"6"_s));
         QCOMPARE(line.discrepancyReason, Text(u"бой"_s));
@@ -209,6 +212,7 @@ private Q_SLOTS:
                                                                .name = u"Борщ"_s,
                                                                .kind = u"DISH"_s,
                                                                .itemType = u"RAW"_s,
+                                                               .productVariantId = u"12"_s,
                                                                .inputQty = u"2"_s,
                                                                .inputUnit = u"pcs"_s,
                                                                .amount = u"900"_s}}));
@@ -319,6 +323,114 @@ private Q_SLOTS:
             {u"itemName"_s, line.itemName}, {u"inputUnitPrice"_s, line.inputUnitPrice}};
         QCOMPARE(got.value(member), read);
         QCOMPARE(line.inputQty, Text(u"3"_s));
+    }
+
+    // The lines an editor starts from, and what it sends of them.
+    void draftLinesOfADocument_data() {
+        QTest::addColumn<Obj>("document");
+        QTest::addColumn<QList<StockDraftLine>>("lines");
+        QTest::addColumn<Arr>("sent");
+        const Obj priced{{"itemId", "i1"},        {"inputQty", "2.5"}, {"inputUnit", "kg"},
+                         {"inputUnitPrice", 900}, {"lotNo", "L-1"},    {"expiryDate", "2025-04-01"},
+                         {"comment", "с базы"},   {"baseQty", "2500"}, {"itemName", "Мука"}};
+        const Obj bare{{"itemId", 7},
+                       {"inputQty", 3},
+                       {"inputUnit", "pcs"},
+                       {"lotNo", QJsonValue()},
+                       {"expiryDate", QJsonValue()},
+                       {"comment", 5}};
+        QTest::newRow("every line, with what it has")
+            << Obj{{"type", "RECEIPT"}, {"lines", Arr{priced, bare}}}
+            << QList<StockDraftLine>{{.itemId = u"i1"_s,
+                                      .qty = u"2.5"_s,
+                                      .unit = u"kg"_s,
+                                      .unitPrice = u"900"_s,
+                                      .lotNo = u"L-1"_s,
+                                      .expiryDate = u"2025-04-01"_s,
+                                      .comment = u"с базы"_s,
+                                      .name = u"Мука"_s},
+                                     {.itemId = u"7"_s, .qty = u"3"_s, .unit = u"pcs"_s}}
+            << Arr{Obj{{"itemId", "i1"},
+                       {"qty", "2.5"},
+                       {"unit", "kg"},
+                       {"unitPrice", "900"},
+                       {"lotNo", "L-1"},
+                       {"expiryDate", "2025-04-01"},
+                       {"comment", "с базы"}},
+                   Obj{{"itemId", "7"}, {"qty", "3"}, {"unit", "pcs"}}};
+        const Arr chosen{Obj{{"kind", "DISH"},
+                             {"productVariantId", "v1"},
+                             {"itemId", "i9"},
+                             {"inputQty", "2"},
+                             {"inputUnit", "pcs"},
+                             {"name", "Пицца"}},
+                         Obj{{"kind", "MODIFIER"},
+                             {"modifierId", "m1"},
+                             {"inputQty", "1"},
+                             {"inputUnit", "pcs"},
+                             {"name", "Сыр"}},
+                         Obj{{"kind", "ITEM"},
+                             {"itemId", "i2"},
+                             {"inputQty", "1"},
+                             {"inputUnit", "kg"},
+                             {"name", "Сахар"}}};
+        const Obj laidOut{{"role", "INPUT"}, {"itemId", "i3"}, {"inputQty", "200"}, {"inputUnit", "g"}};
+        QTest::newRow("a processing: outputs first, then the choice; the laid-out lines stay behind")
+            << Obj{{"type", "PROCESSING"},
+                   {"selections", chosen},
+                   {"lines", Arr{laidOut, Obj{{"role", "OUTPUT"},
+                                              {"itemId", "i4"},
+                                              {"inputQty", "4"},
+                                              {"inputUnit", "pcs"},
+                                              {"costShare", "0.500000"},
+                                              {"inputUnitPrice", "10"},
+                                              {"itemName", "Тесто"}}}}}
+            << QList<StockDraftLine>{{.itemId = u"i4"_s,
+                                      .qty = u"4"_s,
+                                      .unit = u"pcs"_s,
+                                      .role = u"OUTPUT"_s,
+                                      .costShare = u"0.500000"_s,
+                                      .name = u"Тесто"_s},
+                                     {.productVariantId = u"v1"_s,
+                                      .qty = u"2"_s,
+                                      .unit = u"pcs"_s,
+                                      .role = u"INPUT"_s,
+                                      .name = u"Пицца"_s},
+                                     {.modifierId = u"m1"_s,
+                                      .qty = u"1"_s,
+                                      .unit = u"pcs"_s,
+                                      .role = u"INPUT"_s,
+                                      .name = u"Сыр"_s},
+                                     {.itemId = u"i2"_s,
+                                      .qty = u"1"_s,
+                                      .unit = u"kg"_s,
+                                      .role = u"INPUT"_s,
+                                      .name = u"Сахар"_s}}
+            << Arr{Obj{{"itemId", "i4"},
+                       {"qty", "4"},
+                       {"unit", "pcs"},
+                       {"role", "OUTPUT"},
+                       {"costShare", "0.500000"}},
+                   Obj{{"productVariantId", "v1"}, {"qty", "2"}, {"unit", "pcs"}, {"role", "INPUT"}},
+                   Obj{{"modifierId", "m1"}, {"qty", "1"}, {"unit", "pcs"}, {"role", "INPUT"}},
+                   Obj{{"itemId", "i2"}, {"qty", "1"}, {"unit", "kg"}, {"role", "INPUT"}}};
+        QTest::newRow("a write-off's choice has no role; an unknown kind names an item")
+            << Obj{{"type", "WRITE_OFF"},
+                   {"selections",
+                    Arr{Obj{{"kind", "COMBO"}, {"itemId", "i5"}, {"inputQty", "1"}, {"name", 3}}}},
+                   {"lines", Arr{laidOut}}}
+            << QList<StockDraftLine>{{.itemId = u"i5"_s, .qty = u"1"_s, .name = QString()}}
+            << Arr{Obj{{"itemId", "i5"}, {"qty", "1"}}};
+        QTest::newRow("no lines at all")
+            << Obj{{"type", "RECEIPT"}, {"lines", "x"}} << QList<StockDraftLine>{} << Arr{};
+    }
+    void draftLinesOfADocument() {
+        QFETCH(Obj, document);
+        QFETCH(QList<StockDraftLine>, lines);
+        QFETCH(Arr, sent);
+        const QList<StockDraftLine> read = StockDraftLine::listOf(StockDocument::fromJson(document));
+        QCOMPARE(read, lines);
+        QCOMPARE(StockDraftLine::listToJson(read), sent);
     }
 
     void linksNameADocumentOnlyWhenFilled() {

@@ -57,6 +57,12 @@ QString textAt(const QJsonObject& object, const QString& key) {
     return object.value(key).toString();
 }
 
+// The entry's name when it has one.
+std::optional<QString> nameOf(const QJsonObject& entry) {
+    const QJsonValue name = entry.value(u"name"_s);
+    return name.isString() ? std::optional(name.toString()) : std::nullopt;
+}
+
 // A line of the list: the title, the subtitle and the remove button at its end.
 QWidget* tileBody(const TabroTheme& theme, const QString& title, const QString& subtitle,
                   QToolButton* remove) {
@@ -98,23 +104,24 @@ QWidget* DocumentEditorScreen::_addButton(const QString& label, const QString& k
 }
 
 QWidget* DocumentEditorScreen::_lineTile(int position) {
-    const QJsonObject& line = _lines.at(position);
+    const StockDraftLine& line = _lines.at(position);
     const StockTexts& t = _t();
-    const QString name = textAt(line, u"_name"_s);
+    const QString name = line.name.value_or(QString());
+    const QString unit = line.unit.value_or(QString());
     QStringList parts;
-    parts << inputQtyText(t, textAt(line, u"qty"_s), textAt(line, u"unit"_s));
-    if (line.contains(u"unitPrice"_s))
-        parts << t.linePrice(money(textAt(line, u"unitPrice"_s)), t.unit(textAt(line, u"unit"_s)));
-    if (line.contains(u"productVariantId"_s))
+    parts << inputQtyText(t, line.qty.value_or(QString()), unit);
+    if (line.unitPrice)
+        parts << t.linePrice(money(*line.unitPrice), t.unit(unit));
+    if (line.productVariantId)
         parts << g().kindDish();
-    if (line.contains(u"modifierId"_s))
+    if (line.modifierId)
         parts << g().kindAddon();
-    if (line.contains(u"costShare"_s))
-        parts << g().shareLine(processingPercentOf(textAt(line, u"costShare"_s)));
-    if (line.contains(u"lotNo"_s))
-        parts << t.lotLower(textAt(line, u"lotNo"_s));
-    if (line.contains(u"expiryDate"_s))
-        parts << t.goodUntilLower(dateText(textAt(line, u"expiryDate"_s)));
+    if (line.costShare)
+        parts << g().shareLine(processingPercentOf(*line.costShare));
+    if (line.lotNo)
+        parts << t.lotLower(*line.lotNo);
+    if (line.expiryDate)
+        parts << t.goodUntilLower(dateText(*line.expiryDate));
 
     auto* remove = new QToolButton;
     remove->setObjectName(u"removeLine-"_s + QString::number(position));
@@ -141,12 +148,12 @@ void DocumentEditorScreen::_fillLines() {
     if (_processing()) {
         widgets << _section(g().receivedTitle());
         for (int i = 0; i < _lines.size(); ++i)
-            if (_lines[i].value(u"role"_s).toString() == processingOutput)
+            if (_lines[i].output())
                 widgets << _lineTile(i);
         widgets << _addButton(g().addOutput(), u"addOutput"_s, processingOutput);
         widgets << _section(g().inputs());
         for (int i = 0; i < _lines.size(); ++i)
-            if (_lines[i].value(u"role"_s).toString() != processingOutput)
+            if (!_lines[i].output())
                 widgets << _lineTile(i);
         widgets << _addButton(g().addInput(), u"addLine"_s, processingInput);
     } else {
@@ -161,7 +168,7 @@ void DocumentEditorScreen::_fillLines() {
     refill(_linesHolder, widgets);
 }
 
-void DocumentEditorScreen::_put(std::optional<int> position, QJsonObject line) {
+void DocumentEditorScreen::_put(std::optional<int> position, StockDraftLine line) {
     if (position && *position < _lines.size())
         _lines[*position] = std::move(line);
     else
@@ -174,21 +181,19 @@ void DocumentEditorScreen::_editLine(std::optional<int> position, std::optional<
         return;
     calls().run(u"line"_s, [this, position, given = role](TabroCallTicket& ticket) -> QCoro::Task<void> {
         std::optional<QString> role = given;
-        std::optional<QJsonObject> edited;
+        std::optional<StockDraftLine> edited;
         if (position) {
             if (*position >= _lines.size())
                 co_return;
             edited = _lines.at(*position);
         }
         if (!role && edited)
-            role = documentIdText(edited->value(u"role"_s));
+            role = edited->role;
 
         if (_chooses() && role != processingOutput && (!_dishes.isEmpty() || !_addons.isEmpty())) {
             std::optional<QString> kind;
             if (edited)
-                kind = edited->contains(u"productVariantId"_s) ? u"DISH"_s
-                       : edited->contains(u"modifierId"_s)     ? u"MODIFIER"_s
-                                                               : u"ITEM"_s;
+                kind = edited->productVariantId ? u"DISH"_s : edited->modifierId ? u"MODIFIER"_s : u"ITEM"_s;
             else {
                 auto kindCall = _pickKind(ticket);
                 kind = co_await ticket.step(kindCall);
@@ -200,8 +205,7 @@ void DocumentEditorScreen::_editLine(std::optional<int> position, std::optional<
                 const QList<QJsonObject> entries = dish ? _dishes : _addons;
                 std::optional<QJsonObject> entry;
                 if (edited) {
-                    entry =
-                        documentEntryById(entries, documentIdText(edited->value(dish ? u"productVariantId"_s : u"modifierId"_s)));
+                    entry = documentEntryById(entries, dish ? edited->productVariantId : edited->modifierId);
                 } else {
                     auto pickCall = _pickFrom(ticket, entries);
                     entry = co_await ticket.step(pickCall);
@@ -216,7 +220,7 @@ void DocumentEditorScreen::_editLine(std::optional<int> position, std::optional<
 
         std::optional<QJsonObject> item;
         if (edited) {
-            item = documentEntryById(*_items, documentIdText(edited->value(u"itemId"_s)));
+            item = documentEntryById(*_items, edited->itemId);
         } else {
             auto pickCall = _pickItem(ticket);
             item = co_await ticket.step(pickCall);
@@ -239,9 +243,9 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
                                                     QList<QJsonObject> conversions) {
     const StockTexts& t = _t();
     const GoodsTexts& goods = g();
-    const std::optional<QJsonObject> edited =
+    const std::optional<StockDraftLine> edited =
         position && *position < _lines.size() ? std::optional(_lines.at(*position)) : std::nullopt;
-    const LineUnits lineUnit = lineUnits(t, item, _units, conversions, edited);
+    const LineUnits lineUnit = lineUnits(t, item, _units, conversions, edited ? edited->unit : std::nullopt);
     const QString baseUnit = lineUnit.baseUnit;
 
     struct Form {
@@ -255,12 +259,12 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
     auto form = std::make_shared<Form>();
     form->unit = lineUnit.unit;
     if (edited) {
-        form->qty = fieldNumber(documentIdText(edited->value(u"qty"_s)));
-        form->price = fieldNumber(documentIdText(edited->value(u"unitPrice"_s)));
-        form->lot = textAt(*edited, u"lotNo"_s);
-        if (const auto share = documentIdText(edited->value(u"costShare"_s)))
+        form->qty = fieldNumber(StockDocument::linked(edited->qty));
+        form->price = fieldNumber(StockDocument::linked(edited->unitPrice));
+        form->lot = edited->lotNo.value_or(QString());
+        if (const auto share = StockDocument::linked(edited->costShare))
             form->share = processingPercentOf(*share);
-        form->expiry = documentIdText(edited->value(u"expiryDate"_s));
+        form->expiry = StockDocument::linked(edited->expiryDate);
     }
     const bool priced = _priced();
     const bool output = role == processingOutput;
@@ -340,24 +344,21 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;
-    QJsonObject line{
-        {u"itemId"_s, item.value(u"id"_s)}, {u"qty"_s, *qtyOrNull(form->qty)}, {u"unit"_s, form->unit}};
+    StockDraftLine line{.itemId = textAt(item, u"id"_s), .qty = *qtyOrNull(form->qty), .unit = form->unit};
     if (priced) {
-        line.insert(u"unitPrice"_s, *priceOrNull(form->price));
+        line.unitPrice = *priceOrNull(form->price);
         if (const QString lot = form->lot.trimmed(); !lot.isEmpty())
-            line.insert(u"lotNo"_s, lot);
-        if (form->expiry)
-            line.insert(u"expiryDate"_s, *form->expiry);
+            line.lotNo = lot;
+        line.expiryDate = form->expiry;
     }
     if (_processing())
-        line.insert(u"role"_s, role.value_or(processingInput));
+        line.role = role.value_or(processingInput);
     if (output)
-        if (const std::optional<QString> share = processingShareOf(form->share))
-            line.insert(u"costShare"_s, *share);
+        line.costShare = processingShareOf(form->share);
     // A comment taken over with the line stays: the dialog does not edit it.
-    if (edited && edited->contains(u"comment"_s))
-        line.insert(u"comment"_s, edited->value(u"comment"_s));
-    line.insert(u"_name"_s, item.value(u"name"_s));
+    if (edited)
+        line.comment = edited->comment;
+    line.name = nameOf(item);
     _put(position, line);
 }
 
@@ -366,7 +367,7 @@ QCoro::Task<void> DocumentEditorScreen::_editChosen(TabroCallTicket& ticket, std
     const bool dish = kind == u"DISH";
     auto qty = std::make_shared<QString>();
     if (position && *position < _lines.size())
-        *qty = fieldNumber(documentIdText(_lines.at(*position).value(u"qty"_s)));
+        *qty = fieldNumber(StockDocument::linked(_lines.at(*position).qty));
     const QString label = dish ? g().portions() : g().pieces();
     const std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body =
         [qty, label](QWidget*, const FormEdit& edit) {
@@ -382,12 +383,10 @@ QCoro::Task<void> DocumentEditorScreen::_editChosen(TabroCallTicket& ticket, std
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;
-    QJsonObject line{{dish ? u"productVariantId"_s : u"modifierId"_s, entry.value(u"id"_s)},
-                     {u"qty"_s, *qtyOrNull(*qty)},
-                     {u"unit"_s, u"pcs"_s}};
+    StockDraftLine line{.qty = *qtyOrNull(*qty), .unit = u"pcs"_s, .name = nameOf(entry)};
+    (dish ? line.productVariantId : line.modifierId) = textAt(entry, u"id"_s);
     if (_processing())
-        line.insert(u"role"_s, processingInput);
-    line.insert(u"_name"_s, entry.value(u"name"_s));
+        line.role = processingInput;
     _put(position, line);
 }
 

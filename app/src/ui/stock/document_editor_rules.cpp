@@ -54,9 +54,7 @@ bool documentDraftReady(const DocumentDraft& d, bool linesOnly, bool momentAhead
     const bool processing = d.type == u"PROCESSING";
     const bool transfer = d.type == u"TRANSFER";
     if (processing) {
-        const auto isOutput = [](const QJsonObject& line) {
-            return line.value(u"role"_s).toString() == processingOutput;
-        };
+        const auto isOutput = [](const StockDraftLine& line) { return line.output(); };
         if (std::none_of(d.lines.begin(), d.lines.end(), isOutput) ||
             std::all_of(d.lines.begin(), d.lines.end(), isOutput))
             return false;
@@ -92,19 +90,17 @@ QJsonObject documentCreationBody(const DocumentDraft& d) {
         body.insert(u"occurredAt"_s, utcText(d.when));
     if (d.correctionOf)
         body.insert(u"correctionOfDocumentId"_s, *d.correctionOf);
-    body.insert(u"lines"_s, linesToSend(d.lines));
+    body.insert(u"lines"_s, StockDraftLine::listToJson(d.lines));
     return body;
 }
 
-QJsonObject documentChangeBody(const DocumentDraft& d, std::optional<QString> sourceMoment) {
+QJsonObject documentChangeBody(const DocumentDraft& d, bool revision,
+                               const std::optional<QDateTime>& sourceMoment) {
     QJsonObject body;
     if (const QString reason = d.reason.trimmed(); !reason.isEmpty())
         body.insert(u"reason"_s, reason);
-    if (sourceMoment) {
-        const QDateTime before = QDateTime::fromString(*sourceMoment, Qt::ISODateWithMs);
-        if (!before.isValid() || before.toMSecsSinceEpoch() != d.when.toMSecsSinceEpoch())
-            body.insert(u"occurredAt"_s, utcText(d.when));
-    }
+    if (revision && (!sourceMoment || sourceMoment->toMSecsSinceEpoch() != d.when.toMSecsSinceEpoch()))
+        body.insert(u"occurredAt"_s, utcText(d.when));
     if (isReceipt(d)) {
         insertInvoice(body, d);
         if (d.invoiceDate)
@@ -114,20 +110,27 @@ QJsonObject documentChangeBody(const DocumentDraft& d, std::optional<QString> so
         body.insert(u"reasonCode"_s, d.reasonCode ? QJsonValue(*d.reasonCode) : QJsonValue());
     if (const QString comment = d.comment.trimmed(); !comment.isEmpty())
         body.insert(u"comment"_s, comment);
-    body.insert(u"lines"_s, linesToSend(d.lines));
+    body.insert(u"lines"_s, StockDraftLine::listToJson(d.lines));
     return body;
 }
 
-QJsonObject documentQueueView(const DocumentDraft& d, const QList<QJsonObject>& reasons) {
+QJsonObject documentQueueView(const DocumentDraft& d, const QList<WriteOffReason>& reasons) {
     QJsonArray lines;
-    for (const QJsonObject& line : d.lines)
-        lines.append(QJsonObject{{u"name"_s, line.value(u"_name"_s)},
-                                 {u"qty"_s, line.value(u"qty"_s)},
-                                 {u"unit"_s, line.value(u"unit"_s)}});
+    for (const StockDraftLine& line : d.lines) {
+        QJsonObject shown;
+        if (line.name)
+            shown.insert(u"name"_s, *line.name);
+        if (line.qty)
+            shown.insert(u"qty"_s, *line.qty);
+        if (line.unit)
+            shown.insert(u"unit"_s, *line.unit);
+        lines.append(shown);
+    }
     QJsonObject view{{u"lines"_s, lines}};
     if (isWriteOff(d)) {
-        const auto reason = documentEntryById(reasons, d.reasonCode, u"code"_s);
-        view.insert(u"reason"_s, reason ? reason->value(u"title"_s) : QJsonValue());
+        const auto reason = std::find_if(reasons.begin(), reasons.end(),
+                                         [&d](const WriteOffReason& r) { return r.code == d.reasonCode; });
+        view.insert(u"reason"_s, reason != reasons.end() ? QJsonValue(reason->title) : QJsonValue());
     }
     return view;
 }
@@ -149,12 +152,6 @@ QString processingPercentOf(const QString& share) {
     if (!value.contains(u'.'))
         return value;
     return withDecimals(decRound(value, 2), 2);
-}
-
-std::optional<QString> documentIdText(const QJsonValue& value) {
-    if (value.isString() && !value.toString().isEmpty())
-        return value.toString();
-    return std::nullopt;
 }
 
 std::optional<QJsonObject> documentEntryById(const QList<QJsonObject>& list, const std::optional<QString>& id,

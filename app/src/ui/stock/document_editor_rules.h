@@ -3,6 +3,9 @@
 // as one value, whether it may be saved, the bodies it sends, and the cost share of a processing
 // output. Quantities and shares are exact decimal texts.
 
+#include "state/stock_document_record.h"
+#include "state/write_off_reason_record.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QJsonObject>
@@ -39,8 +42,7 @@ struct DocumentDraft {
     QDate today{};
     // The document a correction stands for; none for anything else.
     std::optional<QJsonValue> correctionOf{};
-    // With the editor's own "_" keys, which are never sent.
-    QList<QJsonObject> lines{};
+    QList<StockDraftLine> lines{};
 };
 
 // Whether the draft may be saved: lines (a processing has outputs and inputs); for more than a
@@ -48,11 +50,13 @@ struct DocumentDraft {
 bool documentDraftReady(const DocumentDraft& draft, bool linesOnly, bool momentAhead);
 // The body of a new document (a copy or a correction as well).
 QJsonObject documentCreationBody(const DocumentDraft& draft);
-// The body of a fix or revision; with the source's moment, the moment goes only when it moved.
-QJsonObject documentChangeBody(const DocumentDraft& draft, std::optional<QString> sourceMoment);
+// The body of a fix or revision. A revision sends the moment when it moved from the source's, or
+// when the source's did not read; a fix never does.
+QJsonObject documentChangeBody(const DocumentDraft& draft, bool revision,
+                               const std::optional<QDateTime>& sourceMoment);
 // What the stock queue shows of a document kept offline: its lines' names and quantities, and a
 // write-off's reason title from the reasons listed.
-QJsonObject documentQueueView(const DocumentDraft& draft, const QList<QJsonObject>& reasons);
+QJsonObject documentQueueView(const DocumentDraft& draft, const QList<WriteOffReason>& reasons);
 
 // The share of the cost given to an output, as a fraction of one with six decimals, for a typed
 // percent above 0 and up to 100; none for anything else.
@@ -60,8 +64,6 @@ std::optional<QString> processingShareOf(const QString& typed);
 // The percent of a share: whole when it is whole, else with two decimals.
 QString processingPercentOf(const QString& share);
 
-// A member that names something: a non-empty text, else none.
-std::optional<QString> documentIdText(const QJsonValue& value);
 // The entry whose key member is the id; none without an id or a match.
 std::optional<QJsonObject> documentEntryById(const QList<QJsonObject>& list, const std::optional<QString>& id,
                                              const QString& key = QStringLiteral("id"));

@@ -10,6 +10,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/menu_api.h"
+#include "state/record_calls.h"
 #include "state/stock_api.h"
 #include "state/stock_queue.h"
 #include "ui/common/branch_time.h"
@@ -70,8 +71,8 @@ QCoro::Task<QJsonObject> createOrKeep(BusinessController& c, QString operationId
     co_return QJsonObject{{u"kept"_s, *keptId}};
 }
 
-QCoro::Task<QList<QJsonObject>> noList() {
-    co_return QList<QJsonObject>();
+template <typename Record> QCoro::Task<QList<Record>> noList() {
+    co_return QList<Record>();
 }
 
 } // namespace
@@ -100,7 +101,8 @@ DocumentEditorScreen::DocumentEditorScreen(BusinessController& controller, Docum
 
     _when = _clock().now();
     if (const std::optional<QJsonObject>& from = _prefill()) {
-        const StockDocument d = StockDocument::fromJson(*from);
+        _document = StockDocument::fromJson(*from);
+        const StockDocument& d = *_document;
         _supplier = d.supplierName.value_or(QString());
         _invoiceNo = d.externalNo.value_or(QString());
         _comment = d.comment.value_or(QString());
@@ -114,8 +116,8 @@ DocumentEditorScreen::DocumentEditorScreen(BusinessController& controller, Docum
             if (d.occurredAt)
                 _when = _clock().of(*d.occurredAt);
         }
+        _lines = StockDraftLine::listOf(d);
     }
-    _prefillLines();
 
     _leaveGuard = new CardLeaveGuard(this, [this] { return _dirty && !_saving; });
     _build();
@@ -186,62 +188,6 @@ const std::optional<QJsonObject>& DocumentEditorScreen::_prefill() const {
     return _in.draft ? _in.draft : _in.source;
 }
 
-void DocumentEditorScreen::_prefillLines() {
-    const std::optional<QJsonObject>& from = _prefill();
-    if (!from)
-        return;
-    const bool processing = from->value(u"type"_s).toString() == u"PROCESSING";
-    QList<QJsonObject> selections;
-    for (const QJsonValue& value : from->value(u"selections"_s).toArray()) {
-        const QJsonObject entry = value.toObject();
-        const QString kind = entry.value(u"kind"_s).toString();
-        const QString idKey = kind == u"DISH"       ? u"productVariantId"_s
-                              : kind == u"MODIFIER" ? u"modifierId"_s
-                                                    : u"itemId"_s;
-        QJsonObject line{{idKey, entry.value(idKey)},
-                         {u"qty"_s, entry.value(u"inputQty"_s)},
-                         {u"unit"_s, entry.value(u"inputUnit"_s)},
-                         {u"_name"_s, entry.value(u"name"_s)}};
-        if (processing)
-            line.insert(u"role"_s, processingInput);
-        selections.append(line);
-    }
-    QList<QJsonObject> outputs;
-    const QJsonArray lines = from->value(u"lines"_s).toArray();
-    for (const QJsonValue& value : lines) {
-        const QJsonObject entry = value.toObject();
-        if (entry.value(u"role"_s).toString() != processingOutput)
-            continue;
-        QJsonObject line{{u"itemId"_s, entry.value(u"itemId"_s)},
-                         {u"qty"_s, entry.value(u"inputQty"_s)},
-                         {u"unit"_s, entry.value(u"inputUnit"_s)},
-                         {u"role"_s, processingOutput},
-                         {u"_name"_s, entry.value(u"itemName"_s)}};
-        if (const QJsonValue share = entry.value(u"costShare"_s); !share.isUndefined() && !share.isNull())
-            line.insert(u"costShare"_s, share);
-        outputs.append(line);
-    }
-    if (!outputs.isEmpty() || !selections.isEmpty()) {
-        _lines = outputs + selections;
-        return;
-    }
-    for (const QJsonValue& value : lines) {
-        const QJsonObject entry = value.toObject();
-        QJsonObject line{{u"itemId"_s, entry.value(u"itemId"_s)},
-                         {u"qty"_s, entry.value(u"inputQty"_s)},
-                         {u"unit"_s, entry.value(u"inputUnit"_s)},
-                         {u"_name"_s, entry.value(u"itemName"_s)}};
-        for (const auto& [from, to] :
-             {std::pair{u"inputUnitPrice"_s, u"unitPrice"_s}, std::pair{u"lotNo"_s, u"lotNo"_s},
-              std::pair{u"expiryDate"_s, u"expiryDate"_s}, std::pair{u"comment"_s, u"comment"_s}}) {
-            const QJsonValue v = entry.value(from);
-            if (!v.isUndefined() && !v.isNull())
-                line.insert(to, v);
-        }
-        _lines.append(line);
-    }
-}
-
 // ---- Loading -----------------------------------------------------------------------------------
 
 QCoro::Task<DocumentEditorScreen::LoadedLists>
@@ -251,9 +197,10 @@ DocumentEditorScreen::_readLists(BusinessController& c, bool warehouses, bool re
     lists.items = co_await std::move(itemsCall);
     auto unitsCall = StockApi(c).units();
     lists.units = co_await std::move(unitsCall);
-    auto warehousesCall = warehouses ? StockApi(c).allWarehouses() : noList();
+    auto warehousesCall = warehouses ? StockApi(c).allWarehouses() : noList<QJsonObject>();
     lists.warehouses = co_await std::move(warehousesCall);
-    auto reasonsCall = reasons ? StockApi(c).writeOffReasons() : noList();
+    auto reasonsCall =
+        reasons ? answerRecords<WriteOffReason>(StockApi(c).writeOffReasons()) : noList<WriteOffReason>();
     lists.reasons = co_await std::move(reasonsCall);
     co_return lists;
 }
@@ -546,7 +493,7 @@ void DocumentEditorScreen::_headerFields(QVBoxLayout* column) {
 void DocumentEditorScreen::_headerReadOnly(QVBoxLayout* column) {
     const TabroTheme& theme = this->theme();
     QWidget* parent = column->parentWidget();
-    const QJsonObject& draft = *_in.draft;
+    const StockDocument& draft = *_document;
     // Each line takes its texts from a function, read again on a change of language.
     const auto info = [&](std::function<QString()> label, std::function<QString()> value) {
         auto* line = new InfoLine(label(), value(), parent);
@@ -554,21 +501,22 @@ void DocumentEditorScreen::_headerReadOnly(QVBoxLayout* column) {
         column->addWidget(line);
     };
     const auto fixed = [](const QString& value) { return [value] { return value; }; };
-    if (const auto supplier = documentIdText(draft.value(u"supplierName"_s)))
+    if (const auto supplier = StockDocument::linked(draft.supplierName))
         info([this] { return _t().supplier(); }, fixed(*supplier));
-    if (const auto number = documentIdText(draft.value(u"externalNo"_s)))
+    if (const auto number = StockDocument::linked(draft.externalNo))
         info([this] { return _t().invoiceNo(); }, fixed(*number));
-    const auto reasonName = documentIdText(draft.value(u"reasonName"_s));
-    const auto code = documentIdText(draft.value(u"reasonCode"_s));
+    const auto reasonName = StockDocument::linked(draft.reasonName);
+    const auto code = StockDocument::linked(draft.reasonCode);
     if (reasonName || code)
         info([this] { return _t().reasonField(); },
              [this, reasonName, code] {
                  return reasonName.value_or(
                      _t().writeOffReason(code.value_or(QString())).value_or(_t().otherReason()));
              });
-    if (const auto destination = documentIdText(draft.value(u"destinationName"_s)))
+    if (const auto destination = StockDocument::linked(draft.destinationName))
         info([this] { return _t().where(); }, fixed(*destination));
-    info([this] { return _t().when(); }, fixed(_clock().format(draft.value(u"occurredAt"_s).toString())));
+    info([this] { return _t().when(); },
+         fixed(draft.occurredAt ? _clock().format(*draft.occurredAt) : QString()));
     QLabel* fixedNote =
         styledLabel(parent, _t().headerFixed(), 13, QFont::Normal, theme.neutrals.muted, u"headerFixed"_s);
     retextOnLanguage(fixedNote, [this, fixedNote] { fixedNote->setText(_t().headerFixed()); });
@@ -667,8 +615,8 @@ void DocumentEditorScreen::_fillType() {
         widgets << new Captioned(g().toWarehouse(), value);
     } else if (!_priced()) {
         QList<QPair<QString, QString>> choices;
-        for (const QJsonObject& reason : std::as_const(_reasons))
-            choices.append({textAt(reason, u"code"_s), textAt(reason, u"title"_s)});
+        for (const WriteOffReason& reason : std::as_const(_reasons))
+            choices.append({reason.code, reason.title});
         auto* list = new ChoiceList({.title = _t().writeOffReasonTitle(),
                                      .choices = choices,
                                      .current = _reasonCode.value_or(QString()),
@@ -683,8 +631,9 @@ void DocumentEditorScreen::_fillType() {
 }
 
 std::optional<QString> DocumentEditorScreen::_reasonCategory() const {
-    if (const auto reason = documentEntryById(_reasons, _reasonCode, u"code"_s))
-        return documentIdText(reason->value(u"categoryId"_s));
+    for (const WriteOffReason& reason : _reasons)
+        if (reason.code == _reasonCode)
+            return StockDocument::linked(reason.categoryId);
     return std::nullopt;
 }
 
@@ -823,7 +772,7 @@ DocumentDraft DocumentEditorScreen::_draft() const {
             .dateIsNow = _dateIsNow,
             .when = _when,
             .today = _today(),
-            .correctionOf = _in.source && !_in.copy ? std::optional(_in.source->value(u"id"_s)) : std::nullopt,
+            .correctionOf = _in.source && !_in.copy ? std::optional(QJsonValue(_document->id)) : std::nullopt,
             .lines = _lines};
 }
 
@@ -877,8 +826,8 @@ void DocumentEditorScreen::_save() {
         std::optional<QJsonObject> result;
         if (mode == Mode::draft) {
             const QJsonObject draft = *_in.draft;
-            const QJsonArray lines = linesToSend(_lines);
-            const std::optional<QString> before = documentIdText(draft.value(u"expenseCategoryId"_s));
+            const QJsonArray lines = StockDraftLine::listToJson(_lines);
+            const std::optional<QString> before = StockDocument::linked(_document->expenseCategoryId);
             if (_categoryShown() && _categoryOverride != before) {
                 const QJsonObject changed{{u"expenseCategoryId"_s,
                                            _categoryOverride ? QJsonValue(*_categoryOverride) : QJsonValue()},
@@ -892,10 +841,9 @@ void DocumentEditorScreen::_save() {
                 result = co_await ticket.step(replaceCall);
             }
         } else if (mode == Mode::revision || mode == Mode::fix) {
-            const QString id = textAt(*_in.source, u"id"_s);
-            const QJsonObject body = documentChangeBody(
-                _draft(), mode == Mode::revision ? std::optional(textAt(*_in.source, u"occurredAt"_s)) : std::nullopt);
+            const QString id = _document->id;
             const bool revision = mode == Mode::revision;
+            const QJsonObject body = documentChangeBody(_draft(), revision, _document->occurredAt);
             auto changeCall = guard(this, [c, id, body, revision] {
                 return revision ? StockApi(*c).saveStockDocument(id, body)
                                 : StockApi(*c).correctStockDocument(id, body);

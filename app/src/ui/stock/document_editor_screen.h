@@ -5,6 +5,8 @@
 // back through the stock calls. Its opener awaits the result: the saved document, a map whose
 // only key "kept" holds the id of the press kept offline, or none when the user left.
 
+#include "state/stock_document_record.h"
+#include "state/write_off_reason_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/document_editor_rules.h"
@@ -53,8 +55,8 @@ public:
     static QCoro::Task<std::optional<QJsonObject>> open(QWidget* context, BusinessController& controller,
                                                         DocumentEditorInputs inputs);
 
-    // The lines as they stand, with the editor's own "_" keys.
-    const QList<QJsonObject>& lines() const { return _lines; }
+    // The lines as they stand.
+    const QList<StockDraftLine>& lines() const { return _lines; }
     const QString& operationId() const { return _operationId; }
     bool loaded() const { return _items.has_value(); }
     bool saving() const { return _saving; }
@@ -72,7 +74,7 @@ private:
         QList<QJsonObject> items;
         QList<QJsonObject> units;
         QList<QJsonObject> warehouses;
-        QList<QJsonObject> reasons;
+        QList<WriteOffReason> reasons;
     };
 
     // Type tests.
@@ -88,7 +90,6 @@ private:
     const StockTexts& _t() const;
     const GoodsTexts& g() const;
     const std::optional<QJsonObject>& _prefill() const;
-    void _prefillLines();
 
     void _load();
     static QCoro::Task<LoadedLists> _readLists(BusinessController& c, bool warehouses, bool reasons);
@@ -129,7 +130,7 @@ private:
                                   QString kind);
     QCoro::Task<void> _itemDialog(TabroCallTicket& ticket, std::optional<int> position, QJsonObject item,
                                   std::optional<QString> role, QList<QJsonObject> conversions);
-    void _put(std::optional<int> position, QJsonObject line);
+    void _put(std::optional<int> position, StockDraftLine line);
 
     // Saving.
     // The header and lines as they stand, for the save's check and bodies.
@@ -140,6 +141,8 @@ private:
     void _back();
 
     DocumentEditorInputs _in;
+    // The draft or source, read once; none for a new document.
+    std::optional<StockDocument> _document;
     Mode _mode = Mode::create;
     QString _operationId;
     mutable std::optional<BranchClock> _clockMade;
@@ -159,11 +162,11 @@ private:
     std::optional<QString> _categoryOverride;
 
     // Lines and the lists they choose from.
-    QList<QJsonObject> _lines;
+    QList<StockDraftLine> _lines;
     std::optional<QList<QJsonObject>> _items;
     QList<QJsonObject> _units;
     QList<QJsonObject> _otherWarehouses;
-    QList<QJsonObject> _reasons;
+    QList<WriteOffReason> _reasons;
     QList<QJsonObject> _categories;
     QList<QJsonObject> _dishes;
     QList<QJsonObject> _addons;

@@ -5,6 +5,7 @@
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/inventory_item_record.h"
 #include "state/stock_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -27,15 +28,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The balance row, the item filling in what it lacks.
 QJsonObject rowOf(const QJsonObject& item, const std::optional<QJsonObject>& balance) {
-    QJsonObject row = balance.value_or(QJsonObject());
-    if (!row.contains(u"itemId"))
-        row.insert(u"itemId"_s, item.value(u"id"));
-    if (!row.contains(u"itemName"))
-        row.insert(u"itemName"_s, item.value(u"name"));
-    if (!row.contains(u"baseUnit"))
-        row.insert(u"baseUnit"_s, item.value(u"baseUnit"));
-    return row;
+    const InventoryItem of = InventoryItem::fromJson(item);
+    StockBalance row = StockBalance::fromJson(balance.value_or(QJsonObject()));
+    if (!balance || !balance->contains(u"itemId"))
+        row.itemId = of.id;
+    if (!balance || !balance->contains(u"itemName"))
+        row.itemName = of.name;
+    if (!balance || !balance->contains(u"baseUnit"))
+        row.baseUnit = of.baseUnit;
+    return row.toJson();
 }
 
 QLabel* styled(QWidget* parent, const QString& text, double px, int weight, const QColor& color, bool wrap = true) {
@@ -55,14 +58,15 @@ const QString kMore = u"more"_s;
 
 MovementsScreen::MovementsScreen(BusinessController& controller, QJsonObject warehouse, QJsonObject itemRow,
                                  bool embedded, QWidget* parent)
-    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _item(std::move(itemRow)),
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)),
+      _place(BranchWarehouse::fromJson(_warehouse)), _item(StockBalance::fromJson(itemRow)),
       _embedded(embedded), _clock(reportClock(controller)) {
     setObjectName(u"movementsScreen"_s);
     _root = new QVBoxLayout(this);
     _root->setContentsMargins(0, 0, 0, 0);
     _root->setSpacing(0);
     if (!_embedded) {
-        auto* bar = new TitledBar(_item.value(u"itemName").toString());
+        auto* bar = new TitledBar(_item.itemName);
         bar->setObjectName(u"movementsBar"_s);
         _root->addWidget(bar);
     }
@@ -75,13 +79,13 @@ MovementsScreen::MovementsScreen(BusinessController& controller, QJsonObject war
     : MovementsScreen(controller, std::move(warehouse), rowOf(item, balance), embedded, parent) {}
 
 QString MovementsScreen::_unit() const {
-    return _item.value(u"baseUnit").toString();
+    return _item.baseUnit;
 }
 
 QCoro::Task<std::optional<StockMovementPage>> MovementsScreen::_page(std::optional<QString> cursor) {
     BusinessController* c = &controller();
-    const QString warehouseId = _warehouse.value(u"id").toString();
-    const QString itemId = _item.value(u"itemId").toString();
+    const QString warehouseId = _place.id;
+    const QString itemId = _item.itemId;
     MovementsPage page{.cursor = cursor};
     if (_period) {
         const StockPeriod p{.preset = u"custom"_s, .from = _period->first, .to = _period->second};
@@ -104,8 +108,8 @@ QCoro::Task<void> MovementsScreen::_load() {
         _cursor = answer->nextCursor;
         _rebuild();
         BusinessController* c = &controller();
-        const QString warehouseId = _warehouse.value(u"id").toString();
-        const QString itemId = _item.value(u"itemId").toString();
+        const QString warehouseId = _place.id;
+        const QString itemId = _item.itemId;
         try {
             auto lotsCall = StockApi(*c).itemLots(warehouseId, itemId);
             const QList<StockLot> lots = co_await ticket.step(lotsCall);
@@ -282,7 +286,7 @@ QWidget* MovementsScreen::_reports() {
     h->setSpacing(8);
     BusinessController* c = &controller();
     const QJsonObject scope = _warehouse;
-    const QJsonObject item = _item;
+    const QJsonObject item = _item.toJson();
     auto* card = new TabroButton({.label = texts.itemReport(),
                                   .action =
                                       [this, c, scope, item] {
@@ -297,9 +301,7 @@ QWidget* MovementsScreen::_reports() {
     if (StockApi(controller()).canSeeUsage()) {
         auto* usage = new TabroButton({.label = texts.whereUsed(),
                                        .action =
-                                           [this, c, item] {
-                                               const QString id = item.value(u"itemId").toString();
-                                               const QString name = item.value(u"itemName").toString();
+                                           [this, c, id = _item.itemId, name = _item.itemName] {
                                                pushReportPage(this, Strings::of(this).stock().whereUsed(),
                                                               [c, id, name](QWidget*) -> QWidget* {
                                                                   return new ItemUsageScreen(*c, id, name);
@@ -328,11 +330,11 @@ QWidget* MovementsScreen::_summary() {
     head->addWidget(styled(box, texts.movementsNewestFirst(), 13, 500, th.neutrals.muted), 1);
     BusinessController* c = &controller();
     const QJsonObject warehouse = _warehouse;
-    const QJsonObject item = _item;
+    const QJsonObject item = _item.toJson();
     auto* all = new TabroButton({.label = texts.allMovements(),
                                  .action =
-                                     [this, c, warehouse, item] {
-                                         pushReportPage(this, item.value(u"itemName").toString(),
+                                     [this, c, warehouse, item, name = _item.itemName] {
+                                         pushReportPage(this, name,
                                                         [c, warehouse, item](QWidget* window) -> QWidget* {
                                                             return new MovementsScreen(*c, warehouse, item, false,
                                                                                        window);
@@ -345,7 +347,7 @@ QWidget* MovementsScreen::_summary() {
     all->setObjectName(u"openMovements"_s);
     head->addWidget(all);
     v->addLayout(head);
-    v->addWidget(styled(box, _item.value(u"itemName").toString(), 20, 700, th.neutrals.text));
+    v->addWidget(styled(box, _item.itemName, 20, 700, th.neutrals.text));
     auto* tiles = new QHBoxLayout;
     tiles->setSpacing(10);
     auto tile = [&](const QString& caption, const QString& value, const std::optional<QString>& second,
@@ -362,11 +364,11 @@ QWidget* MovementsScreen::_summary() {
         tv->addStretch(1);
         tiles->addWidget(t, 1, Qt::AlignTop);
     };
-    const QtyParts onHand = qtyParts(texts, reportText(_item.value(u"onHand")), _unit());
-    const QtyParts free = qtyParts(texts, reportText(_item.value(u"available")), _unit());
+    const QtyParts onHand = qtyParts(texts, _item.onHand, _unit());
+    const QtyParts free = qtyParts(texts, _item.available, _unit());
     tile(texts.balanceWord(), onHand.main, onHand.second, u"tileOnHand"_s);
     tile(texts.freeQty(), free.main, free.second, u"tileAvailable"_s);
-    if (const std::optional<QString> value = reportText(_item.value(u"value")))
+    if (const std::optional<QString>& value = _item.value)
         tile(texts.value(), moneyWhole(value), std::nullopt, u"tileValue"_s);
     v->addLayout(tiles);
     return box;
@@ -425,11 +427,11 @@ void MovementsScreen::_rebuild() {
             column->addWidget(_rows(3, false));
         column->addStretch(1);
     } else {
-        column->addWidget(new InfoLine(texts.warehouse(), _warehouse.value(u"name").toString()));
-        column->addWidget(new InfoLine(texts.balanceWord(), qtyText(texts, reportText(_item.value(u"onHand")), _unit())));
-        if (const std::optional<QString> cost = reportText(_item.value(u"avgUnitCost")))
+        column->addWidget(new InfoLine(texts.warehouse(), _place.name));
+        column->addWidget(new InfoLine(texts.balanceWord(), qtyText(texts, _item.onHand, _unit())));
+        if (const std::optional<QString>& cost = _item.avgUnitCost)
             column->addWidget(new InfoLine(texts.cost(), unitCostText(texts, cost, _unit())));
-        if (const std::optional<QString> value = reportText(_item.value(u"value")))
+        if (const std::optional<QString>& value = _item.value)
             column->addWidget(new InfoLine(texts.balanceValue(), moneyWhole(value)));
         column->addWidget(_reports());
         if (QWidget* lots = _lotsBlock())

@@ -3,7 +3,9 @@
 // movements, newest first, 50 a page, for all time or a period of days. Embedded in the
 // balances page it is a short card with the three newest movements.
 
+#include "state/stock_balance_records.h"
 #include "state/stock_movement_records.h"
+#include "state/warehouse_settings_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 
@@ -57,8 +59,10 @@ private:
     QWidget* _rows(int most, bool full);
     QString _unit() const;
 
+    // The warehouse as the opener gave it, passed on to the pages opened from here, and read once.
     QJsonObject _warehouse;
-    QJsonObject _item;
+    BranchWarehouse _place;
+    StockBalance _item;
     bool _embedded;
     BranchClock _clock;
     std::optional<QList<StockMovement>> _movements;

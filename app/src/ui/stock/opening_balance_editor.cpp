@@ -58,33 +58,12 @@ QString textAt(const QJsonObject& object, const QString& key) {
     return object.value(key).toString();
 }
 
-std::optional<QString> textOrNone(const QJsonValue& value) {
-    const QString text = jsonDecimalText(value);
-    if (text.isEmpty())
-        return std::nullopt;
-    return text;
-}
-
 void showErrorText(QWidget* context, const QString& text) {
     if (MessageArea* area = MessageArea::of(context))
         area->showMessage(PageMessage{.text = text,
                                       .tone = PageMessage::Tone::error,
                                       .key = u"errorText"_s,
                                       .duration = std::chrono::seconds(6)});
-}
-
-// The editor line of a line of a saved document.
-QJsonObject editorLine(const QJsonObject& saved) {
-    QJsonObject line{{u"itemId"_s, saved.value(u"itemId"_s)}, {u"unit"_s, saved.value(u"inputUnit"_s)},
-                     {u"_name"_s, saved.value(u"itemName"_s)}};
-    if (const auto qty = textOrNone(saved.value(u"inputQty"_s)))
-        line.insert(u"qty"_s, *qty);
-    if (const auto price = textOrNone(saved.value(u"inputUnitPrice"_s)))
-        line.insert(u"unitPrice"_s, *price);
-    for (const QString& key : {u"lotNo"_s, u"expiryDate"_s})
-        if (const QString value = textAt(saved, key); !value.isEmpty())
-            line.insert(key, value);
-    return line;
 }
 
 // The ids of the items that already moved in the warehouse, among the lines' items: the
@@ -146,14 +125,14 @@ OpeningBalanceEditorScreen::OpeningBalanceEditorScreen(BusinessController& contr
     const QDateTime now = _clock().now();
     _day = _clock().at(now.date().year(), now.date().month(), now.date().day());
     if (_document) {
-        const QDateTime at = QDateTime::fromString(textAt(*_document, u"occurredAt"_s), Qt::ISODateWithMs);
-        if (at.isValid()) {
-            const QDate local = _clock().of(at).date();
+        _read = StockDocument::fromJson(*_document);
+        if (_read->occurredAt) {
+            const QDate local = _clock().of(*_read->occurredAt).date();
             _day = _clock().at(local.year(), local.month(), local.day());
         }
-        _comment = textAt(*_document, u"comment"_s);
-        for (const QJsonValue& line : _document->value(u"lines"_s).toArray())
-            _lines.append(editorLine(line.toObject()));
+        _comment = _read->comment.value_or(QString());
+        for (const StockDocumentLine& line : _read->lineList())
+            _lines.append(StockDraftLine::openingOf(line));
     }
     _build();
     _load();
@@ -199,8 +178,8 @@ QString OpeningBalanceEditorScreen::_isoDay() const {
 
 QSet<QString> OpeningBalanceEditorScreen::_taken() const {
     QSet<QString> taken;
-    for (const QJsonObject& line : _lines)
-        taken.insert(textAt(line, u"itemId"_s));
+    for (const StockDraftLine& line : _lines)
+        taken.insert(line.itemId.value_or(QString()));
     return taken;
 }
 
@@ -401,7 +380,8 @@ QWidget* OpeningBalanceEditorScreen::_linesPanel(QWidget* parent) {
     column->addWidget(new TabroDivider(Qt::Horizontal, box));
     auto* total = new QHBoxLayout;
     total->addWidget(styledLabel(box, t.totalItems(int(_lines.size())), 14, QFont::Normal, theme.neutrals.text), 1);
-    QLabel* sum = styledLabel(box, tenge(documentSum(_lines)), 15, QFont::Bold, theme.neutrals.text, u"openingTotal"_s);
+    QLabel* sum = styledLabel(box, tenge(draftLinesSum(_lines)), 15, QFont::Bold, theme.neutrals.text,
+                              u"openingTotal"_s);
     sum->setWordWrap(false);
     total->addWidget(sum, 0, Qt::AlignRight);
     column->addLayout(total);
@@ -413,33 +393,33 @@ QWidget* OpeningBalanceEditorScreen::_linesPanel(QWidget* parent) {
 QWidget* OpeningBalanceEditorScreen::_lineRow(int i) {
     const StockTexts& t = _t();
     const TabroTheme& theme = this->theme();
-    const QJsonObject& line = _lines.at(i);
+    const StockDraftLine& line = _lines.at(i);
     const QString index = QString::number(i);
-    const QString unit = textAt(line, u"unit"_s);
+    const QString unit = line.unit.value_or(QString());
     QStringList parts;
-    parts << inputQtyText(t, jsonDecimalText(line.value(u"qty"_s)), unit);
-    parts << t.linePrice(tenge(jsonDecimalText(line.value(u"unitPrice"_s))), t.unit(unit));
-    if (line.contains(u"lotNo"_s))
-        parts << t.lotLower(textAt(line, u"lotNo"_s));
-    if (line.contains(u"expiryDate"_s))
-        parts << t.goodUntilLower(dateText(textAt(line, u"expiryDate"_s)));
+    parts << inputQtyText(t, line.qty.value_or(QString()), unit);
+    parts << t.linePrice(tenge(line.unitPrice.value_or(QString())), t.unit(unit));
+    if (line.lotNo)
+        parts << t.lotLower(*line.lotNo);
+    if (line.expiryDate)
+        parts << t.goodUntilLower(dateText(*line.expiryDate));
 
     auto* body = new QWidget;
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(12, 8, 4, 8);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    const QString name = textAt(line, u"_name"_s);
+    const QString name = line.name.value_or(QString());
     texts->addWidget(styledLabel(body, name.isEmpty() ? t.itemFallback() : name, 15, QFont::DemiBold,
                                  theme.neutrals.text, u"lineName-"_s + index));
     texts->addWidget(styledLabel(body, parts.join(u" · "_s), 13, QFont::Normal, theme.neutrals.muted));
     // Marked by item: another item of the same name is not the one that moved.
-    if (_check && _check->blockedIds.contains(textAt(line, u"itemId"_s)))
+    if (_check && _check->blockedIds.contains(line.itemId.value_or(QString())))
         texts->addWidget(
             styledLabel(body, t.blockedLine(), 13, QFont::Normal, theme.problem.foreground, u"blocked-"_s + index));
     row->addLayout(texts, 1);
-    QLabel* sum = styledLabel(body, money(lineSum(line.value(u"qty"_s), line.value(u"unitPrice"_s))), 14,
-                              QFont::DemiBold, theme.neutrals.text, u"lineSum-"_s + index);
+    QLabel* sum = styledLabel(body, money(draftLineSum(line)), 14, QFont::DemiBold, theme.neutrals.text,
+                              u"lineSum-"_s + index);
     sum->setWordWrap(false);
     row->addWidget(sum, 0, Qt::AlignVCenter);
 
@@ -529,7 +509,7 @@ void OpeningBalanceEditorScreen::_editLine(std::optional<int> index) {
         if (index) {
             if (*index >= _lines.size())
                 co_return;
-            const QString itemId = textAt(_lines.at(*index), u"itemId"_s);
+            const QString itemId = _lines.at(*index).itemId.value_or(QString());
             for (const QJsonObject& candidate : std::as_const(*_items))
                 if (textAt(candidate, u"id"_s) == itemId)
                     item = candidate;
@@ -553,9 +533,9 @@ void OpeningBalanceEditorScreen::_editLine(std::optional<int> index) {
 QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticket, std::optional<int> index,
                                                           QJsonObject item, QList<QJsonObject> conversions) {
     const StockTexts& t = _t();
-    const std::optional<QJsonObject> edited =
+    const std::optional<StockDraftLine> edited =
         index && *index < _lines.size() ? std::optional(_lines.at(*index)) : std::nullopt;
-    const LineUnits lineUnit = lineUnits(t, item, _units, conversions, edited);
+    const LineUnits lineUnit = lineUnits(t, item, _units, conversions, edited ? edited->unit : std::nullopt);
     const QString baseUnit = lineUnit.baseUnit;
 
     struct Form {
@@ -570,11 +550,10 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
     auto form = std::make_shared<Form>();
     form->unit = lineUnit.unit;
     if (edited) {
-        form->qty = fieldNumber(textOrNone(edited->value(u"qty"_s)));
-        form->price = fieldNumber(textOrNone(edited->value(u"unitPrice"_s)));
-        form->lot = textAt(*edited, u"lotNo"_s);
-        if (const QString expiry = textAt(*edited, u"expiryDate"_s); !expiry.isEmpty())
-            form->expiry = expiry;
+        form->qty = fieldNumber(StockDocument::linked(edited->qty));
+        form->price = fieldNumber(StockDocument::linked(edited->unitPrice));
+        form->lot = edited->lotNo.value_or(QString());
+        form->expiry = StockDocument::linked(edited->expiryDate);
     }
     const bool lots = item.value(u"trackLot"_s).toBool();
     const bool expiry = item.value(u"trackExpiry"_s).toBool();
@@ -661,15 +640,15 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;
-    QJsonObject line{{u"itemId"_s, item.value(u"id"_s)},
-                     {u"qty"_s, *qtyOrNull(form->qty)},
-                     {u"unit"_s, form->unit},
-                     {u"unitPrice"_s, *openingPriceOrNull(form->price)}};
+    const QJsonValue name = item.value(u"name"_s);
+    StockDraftLine line{.itemId = textAt(item, u"id"_s),
+                        .qty = *qtyOrNull(form->qty),
+                        .unit = form->unit,
+                        .unitPrice = *openingPriceOrNull(form->price),
+                        .expiryDate = form->expiry,
+                        .name = name.isString() ? std::optional(name.toString()) : std::nullopt};
     if (const QString lot = form->lot.trimmed(); !lot.isEmpty())
-        line.insert(u"lotNo"_s, lot);
-    if (form->expiry)
-        line.insert(u"expiryDate"_s, *form->expiry);
-    line.insert(u"_name"_s, item.value(u"name"_s));
+        line.lotNo = lot;
     if (index && *index < _lines.size())
         _lines[*index] = line;
     else
@@ -714,10 +693,10 @@ void OpeningBalanceEditorScreen::_runCheck() {
     calls().run(u"check"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QString warehouseId = textAt(_warehouse, u"id"_s);
-        const QList<QJsonObject> counted = _lines;
+        const QList<StockDraftLine> counted = _lines;
         QStringList itemIds;
-        for (const QJsonObject& line : counted)
-            itemIds.append(textAt(line, u"itemId"_s));
+        for (const StockDraftLine& line : counted)
+            itemIds.append(line.itemId.value_or(QString()));
         auto checkCall =
             guard(this, [c, warehouseId, itemIds] { return movedItems(*c, warehouseId, itemIds); });
         const std::optional<QSet<QString>> moved = co_await ticket.step(checkCall);
@@ -726,10 +705,10 @@ void OpeningBalanceEditorScreen::_runCheck() {
             Check check{.empty = _lines.isEmpty(),
                         .blockedIds = *moved,
                         .count = int(_lines.size()),
-                        .sum = documentSum(_lines)};
-            for (const QJsonObject& line : counted)
-                if (moved->contains(textAt(line, u"itemId"_s)))
-                    check.blockedNames.append(textAt(line, u"_name"_s));
+                        .sum = draftLinesSum(_lines)};
+            for (const StockDraftLine& line : counted)
+                if (moved->contains(line.itemId.value_or(QString())))
+                    check.blockedNames.append(line.name.value_or(QString()));
             _check = check;
             _linesChanged();
             co_return;
@@ -743,7 +722,7 @@ void OpeningBalanceEditorScreen::_save() {
         return;
     calls().run(u"save"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QJsonArray lines = linesToSend(_lines);
+        const QJsonArray lines = StockDraftLine::listToJson(_lines);
         _saving = true;
         apply();
         std::optional<QJsonObject> result;
@@ -792,7 +771,7 @@ QCoro::Task<bool> importPreview(QWidget* context, QString fileName, QList<CsvRow
     QList<CsvRow> bad;
     for (const CsvRow& row : rows)
         (row.good() ? good : bad).append(row);
-    QList<QJsonObject> goodLines;
+    QList<StockDraftLine> goodLines;
     for (const CsvRow& row : std::as_const(good))
         goodLines.append(row.toLine());
     TabroRoute* route = showTabroDialog(
@@ -806,9 +785,9 @@ QCoro::Task<bool> importPreview(QWidget* context, QString fileName, QList<CsvRow
             auto* column = new QVBoxLayout(inner);
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(6);
-            column->addWidget(styledLabel(inner,
-                                          t.importSummary(int(good.size()), tenge(documentSum(goodLines)), int(bad.size())),
-                                          14, QFont::DemiBold, theme.neutrals.text, u"importSummary"_s));
+            column->addWidget(styledLabel(
+                inner, t.importSummary(int(good.size()), tenge(draftLinesSum(goodLines)), int(bad.size())),
+                14, QFont::DemiBold, theme.neutrals.text, u"importSummary"_s));
             for (const CsvRow& row : good) {
                 const QString unit = row.unit.value_or(QString());
                 const QString text = row.item->value(u"name"_s).toString() + u": "_s +

@@ -4,6 +4,7 @@
 // which items already moved (the server decides for good when the document is posted). The
 // opener awaits the result: the saved document, or none when the user left.
 
+#include "state/stock_document_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 
@@ -59,7 +60,7 @@ public:
         QString sum;
     };
 
-    const QList<QJsonObject>& lines() const { return _lines; }
+    const QList<StockDraftLine>& lines() const { return _lines; }
     const std::optional<Check>& checkResult() const { return _check; }
     const QString& operationId() const { return _operationId; }
     const QDateTime& day() const { return _day; }
@@ -101,12 +102,14 @@ private:
 
     QJsonObject _warehouse;
     std::optional<QJsonObject> _document;
+    // The document read once; none for a new one.
+    std::optional<StockDocument> _read;
     QString _operationId;
     mutable std::optional<BranchClock> _clockMade;
 
     QString _comment;
     QDateTime _day;
-    QList<QJsonObject> _lines;
+    QList<StockDraftLine> _lines;
     std::optional<QList<QJsonObject>> _items;
     QList<QJsonObject> _units;
     std::optional<Check> _check;

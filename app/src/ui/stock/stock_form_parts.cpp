@@ -78,18 +78,6 @@ QString isoDate(const QDate& day) {
         .arg(day.day(), 2, 10, QChar(u'0'));
 }
 
-QJsonArray linesToSend(const QList<QJsonObject>& lines) {
-    QJsonArray sent;
-    for (const QJsonObject& line : lines) {
-        QJsonObject out;
-        for (auto it = line.begin(); it != line.end(); ++it)
-            if (!it.key().startsWith(u'_'))
-                out.insert(it.key(), it.value());
-        sent.append(out);
-    }
-    return sent;
-}
-
 QPushButton* expiryButton(const StockTexts& texts, std::function<std::optional<QString>()> chosen,
                           std::function<void(const QString&)> set, std::function<QDate()> today) {
     const std::optional<QString> day = chosen();

@@ -33,8 +33,6 @@ QLineEdit* lineField(const QString& text, const QString& key, int maxLength);
 QString isoDate(const QDate& day);
 // The same month and day a year back; 29 February has none and becomes 28 February.
 QDate yearBack(const QDate& day);
-// The lines as the server takes them: without the editor's own keys, those that begin with "_".
-QJsonArray linesToSend(const QList<QJsonObject>& lines);
 // The expiry day's button "lineExpiry": it reads the chosen day, or asks for one, and opens the
 // date picker from 1 January of last year to 1 January five years ahead, at the day or today.
 // A chosen day (yyyy-MM-dd) goes to set.

@@ -131,12 +131,12 @@ TabroSelectParams LineUnits::selectParams(const QString& value) const {
 }
 
 LineUnits lineUnits(const StockTexts& texts, const QJsonObject& item, const QList<QJsonObject>& units,
-                    const QList<QJsonObject>& conversions, const std::optional<QJsonObject>& edited) {
+                    const QList<QJsonObject>& conversions, const std::optional<QString>& editedUnit) {
     LineUnits out{.baseUnit = item.value(u"baseUnit"_s).toString(),
                   .choices = unitChoices(texts, item, units, conversions)};
     if (out.choices.isEmpty())
         out.choices.append({.code = out.baseUnit, .label = texts.unit(out.baseUnit)});
-    out.unit = edited ? edited->value(u"unit"_s).toString() : QString();
+    out.unit = editedUnit.value_or(QString());
     if (out.unit.isEmpty())
         out.unit = out.baseUnit == u"g" ? u"kg"_s : out.baseUnit == u"ml" ? u"l"_s : out.baseUnit;
     const QString wanted = out.unit;

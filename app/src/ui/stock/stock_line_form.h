@@ -50,9 +50,10 @@ struct LineUnits {
     TabroSelectParams selectParams(const QString& value) const;
 };
 
-// An item the units do not cover is counted in its own unit.
+// An item the units do not cover is counted in its own unit. The unit of the line edited, if any,
+// comes first.
 LineUnits lineUnits(const StockTexts& texts, const QJsonObject& item, const QList<QJsonObject>& units,
-                    const QList<QJsonObject>& conversions, const std::optional<QJsonObject>& edited);
+                    const QList<QJsonObject>& conversions, const std::optional<QString>& editedUnit);
 
 // The line's dialog: the entry's name as its title, "done" on its action.
 QCoro::Task<bool> lineFormDialog(QWidget* context, const QJsonObject& entry,

@@ -28,12 +28,6 @@
 
 namespace {
 
-std::optional<QString> idOrNone(const QJsonValue& value) {
-    if (!value.isString() || value.toString().isEmpty())
-        return std::nullopt;
-    return value.toString();
-}
-
 QVariant choiceValue(const std::optional<QString>& id) { return id ? QVariant(*id) : QVariant(QString()); }
 
 std::optional<QString> choiceOf(const QVariant& value) {
@@ -90,24 +84,22 @@ QCoro::Task<void> WarehousesScreen::load() {
 QCoro::Task<void> WarehousesScreen::_loading(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
     auto settingsCall = guard(this, [c] { return StockApi(*c).branchWarehouseSettings(); });
-    const std::optional<QJsonObject> settings = co_await ticket.step(settingsCall);
+    const std::optional<BranchWarehouseSettings> settings = co_await ticket.step(settingsCall);
     if (!settings)
         co_return;
     _settings = *settings;
-    _main = idOrNone(settings->value(u"mainWarehouseId"));
-    _receipt = idOrNone(settings->value(u"receiptWarehouseId"));
+    _main = settings->mainWarehouseId;
+    _receipt = settings->receiptWarehouseId;
     _stations.clear();
-    for (const QJsonValue& s : settings->value(u"stations").toArray()) {
-        const QJsonObject station = s.toObject();
-        _stations.append({station.value(u"stationId").toString(), idOrNone(station.value(u"warehouseId"))});
-    }
+    for (const WarehouseStation& station : settings->stations)
+        _stations.append({station.stationId, station.warehouseId});
     _rebuild();
 }
 
-QString WarehousesScreen::_note(const QJsonObject& warehouse) const {
+QString WarehousesScreen::_note(const BranchWarehouse& warehouse) const {
     const StockTexts& t = Strings::of(this).stock();
-    const QString id = warehouse.value(u"id").toString();
-    QStringList parts{warehouse.value(u"active").toBool() ? t.warehouseOn() : t.warehouseOff()};
+    const QString& id = warehouse.id;
+    QStringList parts{warehouse.active ? t.warehouseOn() : t.warehouseOff()};
     if (_main == id)
         parts << t.mainLower();
     if (_receipt == id)
@@ -121,11 +113,10 @@ std::vector<std::pair<QVariant, QString>> WarehousesScreen::_options(const std::
     std::vector<std::pair<QVariant, QString>> options;
     if (withMain)
         options.emplace_back(QVariant(QString()), t.mainWarehouse());
-    for (const QJsonValue& w : _settings->value(u"warehouses").toArray()) {
-        const QJsonObject warehouse = w.toObject();
-        const QString id = warehouse.value(u"id").toString();
-        const QString name = warehouse.value(u"name").toString();
-        if (warehouse.value(u"active").toBool())
+    for (const BranchWarehouse& warehouse : _settings->warehouses) {
+        const QString& id = warehouse.id;
+        const QString& name = warehouse.name;
+        if (warehouse.active)
             options.emplace_back(QVariant(id), name);
         else if (chosen == id)
             // A saved choice that was switched off stays shown, so saving keeps it.
@@ -177,17 +168,16 @@ void WarehousesScreen::_rebuild() {
     column->addLayout(head);
 
     std::vector<QWidget*> rows;
-    for (const QJsonValue& w : _settings->value(u"warehouses").toArray()) {
-        const QJsonObject warehouse = w.toObject();
-        const QString id = warehouse.value(u"id").toString();
+    for (const BranchWarehouse& warehouse : _settings->warehouses) {
+        const QString id = warehouse.id;
         auto* row = new QWidget;
         row->setObjectName(QStringLiteral("warehouse-") + id);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         const auto switchParams = [this, warehouse, id, may] {
-            return TabroSwitchRowParams{.title = warehouse.value(u"name").toString(),
+            return TabroSwitchRowParams{.title = warehouse.name,
                                         .note = _note(warehouse),
-                                        .value = warehouse.value(u"active").toBool(),
+                                        .value = warehouse.active,
                                         .onChanged = may ? std::function<void(bool)>([this, id](bool on) {
                                             spawn(_switch(id, on), QStringLiteral("warehouse switch"));
                                         })
@@ -249,9 +239,8 @@ void WarehousesScreen::_rebuild() {
         QStringLiteral("receiptWarehouse"), [stock] { return stock().receiptWarehouse(); },
         [this] { return _receipt; }, true, [this](std::optional<QString> id) { _receipt = id; }));
     QHash<QString, QString> stationNames;
-    for (const QJsonValue& st : _settings->value(u"stations").toArray())
-        stationNames.insert(st.toObject().value(u"stationId").toString(),
-                            st.toObject().value(u"stationName").toString());
+    for (const WarehouseStation& station : _settings->stations)
+        stationNames.insert(station.stationId, station.stationName);
     for (qsizetype i = 0; i < _stations.size(); ++i) {
         const QString station = _stations[i].first;
         const QString stationName = stationNames.value(station);
@@ -351,10 +340,11 @@ QCoro::Task<void> WarehousesScreen::rename(QString id) {
         return doneTask();
     return calls().runAwaited(
         QStringLiteral("rename-") + id, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            // The last of that id, as the list names it.
             QString current;
-            for (const QJsonValue& w : _settings->value(u"warehouses").toArray())
-                if (w.toObject().value(u"id").toString() == id)
-                    current = w.toObject().value(u"name").toString();
+            for (const BranchWarehouse& warehouse : _settings->warehouses)
+                if (warehouse.id == id)
+                    current = warehouse.name;
             const Strings& s = Strings::of(this);
             auto nameCall = askName(this, NameAsk{.title = s.stock().warehouseName(),
                                                   .label = s.stock().nameField(),

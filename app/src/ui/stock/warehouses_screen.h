@@ -2,6 +2,7 @@
 // The warehouses of the current branch: each switched on or off and renamed, new ones added,
 // and the branch's defaults (main, receipt and per-station warehouses) chosen and saved.
 
+#include "state/warehouse_settings_record.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>
@@ -30,7 +31,7 @@ public:
     QCoro::Task<void> add();
     QCoro::Task<void> rename(QString id);
     QCoro::Task<void> save();
-    const std::optional<QJsonObject>& settings() const { return _settings; }
+    const std::optional<BranchWarehouseSettings>& settings() const { return _settings; }
 
 protected:
     void retranslate() override;
@@ -40,12 +41,12 @@ private:
     QCoro::Task<void> _loading(TabroCallTicket& ticket);
     QCoro::Task<bool> _create(TabroCallTicket& ticket, QString operationId, QString name);
     void _rebuild();
-    QString _note(const QJsonObject& warehouse) const;
+    QString _note(const BranchWarehouse& warehouse) const;
     // The active warehouses, and a switched-off one that a choice still names.
     std::vector<std::pair<QVariant, QString>> _options(const std::optional<QString>& chosen, bool withMain) const;
     bool _mayChange() const;
 
-    std::optional<QJsonObject> _settings;
+    std::optional<BranchWarehouseSettings> _settings;
     std::optional<QString> _main;
     std::optional<QString> _receipt;
     QList<QPair<QString, std::optional<QString>>> _stations;
