@@ -12,10 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// An ISO date-time with its offset as an instant; none when it is no date-time.
+// An ISO date-time with its offset as an instant; none when it is no date-time. The server's own
+// shape is read without Qt's general parser: a page of problems holds hundreds of them.
 std::optional<QDateTime> instant(const QJsonValue& value) {
-    const QDateTime at = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    return at.isValid() ? std::optional(at) : std::nullopt;
+    return looseInstant(value);
 }
 } // namespace
 
