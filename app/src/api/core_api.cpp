@@ -94,11 +94,13 @@ void CoreApi::_setPin(std::optional<TabroPin> pin) {
 
 void CoreApi::setBaseUrl(QString baseUrl) {
     _baseUrl = std::move(baseUrl);
+    _urls.clear();
     _setPin(std::nullopt);
 }
 
 void CoreApi::useEdge(QString baseUrl, QString pin) {
     _baseUrl = std::move(baseUrl);
+    _urls.clear();
     const QUrl url(_baseUrl);
     _setPin(TabroPin{pin, url.host(), url.port(url.scheme() == QStringLiteral("https") ? 443 : 80)});
 }
@@ -116,6 +118,28 @@ void CoreApi::setTimeouts(std::chrono::milliseconds head, std::chrono::milliseco
     _bodyLimit = body;
 }
 
+QUrl CoreApi::_url(const QString& path) const {
+    if (const auto known = _urls.constFind(path); known != _urls.cend())
+        return *known;
+    // Bounded: paths with ids in them are many over a long run.
+    if (_urls.size() >= 512)
+        _urls.clear();
+    return *_urls.insert(path, QUrl(_baseUrl + path));
+}
+
+QByteArray CoreApi::_bearer(const QString& token) const {
+    if (_bearerOf.first != token || _bearerOf.second.isEmpty())
+        _bearerOf = {token, QByteArrayLiteral("Bearer ") + token.toUtf8()};
+    return _bearerOf.second;
+}
+
+QByteArray CoreApi::_language() const {
+    const QString language = acceptLanguage ? acceptLanguage() : QStringLiteral("ru");
+    if (_languageOf.first != language || _languageOf.second.isEmpty())
+        _languageOf = {language, language.toUtf8()};
+    return _languageOf.second;
+}
+
 void CoreApi::_setLink(TabroLink link) {
     if (_link == link)
         return;
@@ -127,18 +151,18 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
                                            std::optional<ApiQuery> query, std::optional<QString> token,
                                            std::optional<QString> key, std::optional<ApiVersion> version,
                                            qint64 limit, bool idleBody) {
-    QUrl url(_baseUrl + path);
+    QUrl url = _url(path);
     if (query)
         url.setQuery(apiQuery(*query));
     TabroHttpRequest request;
     request.method = method;
     request.url = url;
     // Literal names and values: every request sets them, and a plain string would be copied to the
-    // heap each time.
+    // heap each time. Room for all of them at once: the list grew by reallocating.
+    request.headers.reserve(7);
     request.headers.append({QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")});
     request.headers.append({QByteArrayLiteral("X-Client"), clientName});
-    request.headers.append({QByteArrayLiteral("Accept-Language"),
-                            (acceptLanguage ? acceptLanguage() : QStringLiteral("ru")).toUtf8()});
+    request.headers.append({QByteArrayLiteral("Accept-Language"), _language()});
     QByteArray bytes;
     if (const auto* file = std::get_if<FileBody>(&body)) {
         request.headers.append({QByteArrayLiteral("Content-Type"), file->contentType.toUtf8()});
@@ -155,7 +179,7 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
         }
     }
     if (token)
-        request.headers.append({QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token->toUtf8()});
+        request.headers.append({QByteArrayLiteral("Authorization"), _bearer(*token)});
     if (key)
         request.headers.append({QByteArrayLiteral("Idempotency-Key"), key->toUtf8()});
     if (version)

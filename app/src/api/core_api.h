@@ -12,10 +12,12 @@
 #include "connect/tabro_link.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <QCoro/QCoroTask>
 
@@ -23,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 
 struct Session {
@@ -146,7 +149,16 @@ private:
     QCoro::Task<Answer> _single(QString path, std::optional<ApiQuery> query, qint64 limit, bool idleBody = false);
     void _setLink(TabroLink link);
 
+    // The address of each path asked (parsed once, not per request), the bearer header of the
+    // last token and the language header of the last language: every request needs them.
+    QUrl _url(const QString& path) const;
+    QByteArray _bearer(const QString& token) const;
+    QByteArray _language() const;
+
     QString _baseUrl;
+    mutable QHash<QString, QUrl> _urls;
+    mutable std::pair<QString, QByteArray> _bearerOf;
+    mutable std::pair<QString, QByteArray> _languageOf;
     std::chrono::milliseconds _headLimit{15000};
     std::chrono::milliseconds _bodyLimit{15000};
     qint64 _answerLimit = defaultAnswerLimit;

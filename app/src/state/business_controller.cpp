@@ -56,6 +56,8 @@ QJsonObject withApp(QJsonObject body) {
 
 } // namespace
 
+const QString BusinessController::_sessionKey = QStringLiteral("session");
+
 BusinessController::BusinessController(CoreApi* api, std::unique_ptr<TabroLanguage> language,
                                        std::unique_ptr<NetworkJoin> join,
                                        std::unique_ptr<TabroRememberMe> rememberMe,

@@ -429,7 +429,7 @@ private:
     QTimer* _pinnedWindowsTimer = nullptr;
     // The session's turns: every sign-in begins one and every sign-out drops it, so a load or
     // an access refresh begun before either is not taken.
-    static inline const QString _sessionKey = QStringLiteral("session");
+    static const QString _sessionKey;
     TabroScreenCalls _calls;
     ProblemsRevision* _problemsRevision = nullptr;
 };

@@ -113,6 +113,10 @@ QCoro::Task<std::optional<bool>> documentsCheck(BusinessController* c) {
 
 } // namespace
 
+const QStringList kFirstOrderChecks{QStringLiteral("hours"), QStringLiteral("printer"),
+                                    QStringLiteral("stations"), QStringLiteral("documents"),
+                                    QStringLiteral("guestCode")};
+
 Onboarding Onboarding::fromJson(const QJsonValue& value) {
     const QJsonObject json = objectOf(value, "onboarding");
     Onboarding out;

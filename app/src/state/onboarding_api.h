@@ -66,9 +66,7 @@ struct Invitation {
 };
 
 // The checks before the first order, in their order; none: the check could not be made.
-inline const QStringList kFirstOrderChecks{QStringLiteral("hours"), QStringLiteral("printer"),
-                                           QStringLiteral("stations"), QStringLiteral("documents"),
-                                           QStringLiteral("guestCode")};
+extern const QStringList kFirstOrderChecks;
 using FirstOrderChecks = std::vector<std::pair<QString, std::optional<bool>>>;
 
 struct TemplateItem {

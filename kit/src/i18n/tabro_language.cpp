@@ -14,6 +14,9 @@ TabroLanguage::TabroLanguage(QString code, bool pending, SettingsStore& store, Q
     tabroUseQtTranslations(_value);
 }
 
+const QString TabroLanguage::langKey = QStringLiteral("tabro.lang");
+const QString TabroLanguage::pendingKey = QStringLiteral("tabro.lang.pending");
+
 QString TabroLanguage::defaultFor(const QString& code) { return code == u"kk" ? u"kk"_qs : u"ru"_qs; }
 
 QString TabroLanguage::deviceLanguageCode() {

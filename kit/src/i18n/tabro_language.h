@@ -20,8 +20,8 @@ class TabroLanguage : public QObject {
 public:
     using Saver = std::function<QCoro::Task<void>(QString code)>;
 
-    static inline const QString langKey = QStringLiteral("tabro.lang");
-    static inline const QString pendingKey = QStringLiteral("tabro.lang.pending");
+    static const QString langKey;
+    static const QString pendingKey;
 
     TabroLanguage(QString code, bool pending, SettingsStore& store, QObject* parent = nullptr);
 

@@ -79,6 +79,9 @@ TabroThemeData NetworkTheme::dark(TabroDensity density) const {
     return tabroTheme(palette, TabroBrightness::dark, density).tabro();
 }
 
+const QString NetworkThemeController::themeKey = QStringLiteral("tabro.networkTheme.v2");
+const QString NetworkThemeController::logoKey = QStringLiteral("tabro.networkTheme.logo.v2");
+
 NetworkThemeController::NetworkThemeController(SettingsStore& store, QObject* parent)
     : QObject(parent), _store(store), _theme(NetworkTheme::tabro()) {}
 

@@ -38,8 +38,9 @@ class NetworkThemeController : public QObject {
 public:
     using Load = std::function<QCoro::Task<QJsonValue>()>;
 
-    static inline const QString themeKey = QStringLiteral("tabro.networkTheme.v2");
-    static inline const QString logoKey = QStringLiteral("tabro.networkTheme.logo.v2");
+    // Defined once in the source: an inline one is built in every file that includes this.
+    static const QString themeKey;
+    static const QString logoKey;
     // A network's logo larger than this is not taken.
     static constexpr qint64 logoSizeCap = 4 * 1024 * 1024;
 

@@ -419,6 +419,42 @@ private Q_SLOTS:
                                                               "Привет"));
     }
 
+    // Addresses and headers made once per path, token and language still follow each change:
+    // a new base address, a new sign-in, another language, the same path with and without a query.
+    void requestsFollowTheAddressTokenAndLanguage() {
+        FakeServer first;
+        FakeServer second;
+        QVERIFY(first.listen());
+        QVERIFY(second.listen());
+        for (FakeServer* server : {&first, &second})
+            server->setFallback([](const FakeRequest&) { return FakeResponse::json(QJsonObject{}); });
+        CoreApi api(first.url(base));
+        QString language = QStringLiteral("ru");
+        api.acceptLanguage = [&language] { return language; };
+        signIn(api, "one");
+        awaitTask(api.get("/items"));
+        awaitTask(api.get("/items", ApiQuery{{"q", "соль"}}));
+        awaitTask(api.get("/items"));
+        QCOMPARE(first.count("GET", base + "/items"), 3);
+        QCOMPARE(first.requests()[1].query.queryItemValue("q", QUrl::FullyDecoded), QString("соль"));
+        QVERIFY(first.requests()[2].query.isEmpty());
+
+        api.setBaseUrl(second.url(base));
+        language = QStringLiteral("kk");
+        signIn(api, "two");
+        awaitTask(api.get("/items"));
+        QCOMPARE(first.count("GET", base + "/items"), 3);
+        QCOMPARE(second.count("GET", base + "/items"), 1);
+        const FakeRequest r = second.requests().last();
+        QCOMPARE(r.header("Authorization"), QByteArray("Bearer two"));
+        QCOMPARE(r.header("Accept-Language"), QByteArray("kk"));
+
+        api.setBaseUrl(first.url(base));
+        awaitTask(api.get("/items"));
+        QCOMPARE(first.count("GET", base + "/items"), 4);
+        QCOMPARE(first.requests().last().header("Authorization"), QByteArray("Bearer two"));
+    }
+
     void errorEnvelopes() {
         FakeServer server;
         QVERIFY(server.listen());
