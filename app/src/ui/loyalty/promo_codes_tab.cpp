@@ -97,8 +97,8 @@ QLineEdit* lineField(const QString& key, const QString& caption, const FormEdit&
     return input;
 }
 
-QCoro::Task<QList<CodePromotion>> readPromotions(QCoro::Task<QList<QJsonObject>> call) {
-    const QList<QJsonObject> items = co_await std::move(call);
+QCoro::Task<QList<CodePromotion>> readPromotions(QCoro::Task<QList<Promotion>> call) {
+    const QList<Promotion> items = co_await std::move(call);
     co_return codePromotions(items);
 }
 
@@ -124,17 +124,22 @@ PromoCode PromoCode::fromJson(const QJsonObject& json) {
                      .validTo = f.optText(u"validTo"_s)};
 }
 
-QList<CodePromotion> codePromotions(const QList<QJsonObject>& promotions) {
+QList<CodePromotion> codePromotions(const QList<Promotion>& promotions) {
     QList<CodePromotion> out;
-    for (const QJsonObject& promotion : promotions) {
-        const QJsonObject current = promotion.value(u"current"_s).toObject();
-        const QJsonValue id = promotion.value(u"id"_s);
-        if (promotion.value(u"status"_s) != u"ACTIVE"_s || current.value(u"requiresCode"_s) != QJsonValue(true) ||
-            !id.isString())
+    for (const Promotion& promotion : promotions) {
+        if (promotion.status != u"ACTIVE"_s || !promotion.current.requiresCode || promotion.id.isEmpty())
             continue;
-        out << CodePromotion{.id = id.toString(), .name = current.value(u"name"_s).toString()};
+        out << CodePromotion{.id = promotion.id, .name = promotion.current.name};
     }
     return out;
+}
+
+QList<CodePromotion> codePromotions(const QList<QJsonObject>& promotions) {
+    QList<Promotion> records;
+    records.reserve(promotions.size());
+    for (const QJsonObject& promotion : promotions)
+        records << Promotion::fromJson(promotion);
+    return codePromotions(records);
 }
 
 void fillCodePromotions(TabroSelect* select, const QList<CodePromotion>& promotions, const std::optional<QString>& chosen,
@@ -269,7 +274,7 @@ void PromoCodesTab::_create() {
     BusinessController* c = &controller();
     calls().run(kCreate, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
         // Asked afresh at every press: a promotion made a minute ago must be there.
-        auto promotionsCall = guard(this, [c] { return readPromotions(LoyaltyApi(*c).promotions()); });
+        auto promotionsCall = guard(this, [c] { return readPromotions(LoyaltyApi(*c).promotionRecords()); });
         const std::optional<QList<CodePromotion>> promotions = co_await ticket.step(promotionsCall);
         if (!promotions)
             co_return;

@@ -4,6 +4,7 @@
 // makes), and switching a code off with a reason. Batches make lists of many thousands, so the
 // rows are painted, each with texts made once per load.
 
+#include "state/promotion_record.h"
 #include "ui/app_screen.h"
 #include "ui/loyalty/loyalty_list_frame.h"
 #include "widgets/cell_parts.h"
@@ -42,6 +43,8 @@ struct CodePromotion {
     QString name;
 };
 // The eligible promotions of the promotions list, in its order.
+QList<CodePromotion> codePromotions(const QList<Promotion>& promotions);
+// The same from the listed objects, for the callers that still hold them.
 QList<CodePromotion> codePromotions(const QList<QJsonObject>& promotions);
 // Fills the drop-down of the code promotions, the chosen one selected; only when they or the
 // choice changed since *shown (which it keeps), so an open drop-down stays open.
