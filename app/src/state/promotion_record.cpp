@@ -2,6 +2,7 @@
 
 #include "format/json_number.h"
 #include "state/loose_fields.h"
+#include "state/model_reader.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -223,4 +224,16 @@ PromotionProduct PromotionProduct::fromJson(const QJsonObject& json) {
                                                     .name = looseString(variant, "name"_L1)};
     }
     return product;
+}
+
+PromoCode PromoCode::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    return PromoCode{.id = f.text(u"id"_s),
+                     .code = f.text(u"code"_s),
+                     .active = f.optTruth(u"active"_s).value_or(false),
+                     .promotionName = f.optText(u"promotionName"_s).value_or(QString()),
+                     .used = f.optInteger(u"used"_s).value_or(0),
+                     .maxUsesTotal = f.optInteger(u"maxUsesTotal"_s),
+                     .maxUsesPerCustomer = f.optInteger(u"maxUsesPerCustomer"_s),
+                     .validTo = f.optText(u"validTo"_s)};
 }

@@ -162,3 +162,17 @@ struct PromotionEconomics {
 
     bool operator==(const PromotionEconomics&) const = default;
 };
+
+// A promo code as the list answers it.
+struct PromoCode {
+    QString id;
+    QString code;
+    bool active = false;
+    QString promotionName;
+    qint64 used = 0;
+    std::optional<qint64> maxUsesTotal;
+    std::optional<qint64> maxUsesPerCustomer;
+    std::optional<QString> validTo;
+
+    static PromoCode fromJson(const QJsonObject& json);
+};

@@ -112,18 +112,6 @@ QCoro::Task<void> issued(std::shared_ptr<std::optional<qsizetype>> made, QCoro::
 
 // ---- records
 
-PromoCode PromoCode::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return PromoCode{.id = f.text(u"id"_s),
-                     .code = f.text(u"code"_s),
-                     .active = f.optTruth(u"active"_s).value_or(false),
-                     .promotionName = f.optText(u"promotionName"_s).value_or(QString()),
-                     .used = f.optInteger(u"used"_s).value_or(0),
-                     .maxUsesTotal = f.optInteger(u"maxUsesTotal"_s),
-                     .maxUsesPerCustomer = f.optInteger(u"maxUsesPerCustomer"_s),
-                     .validTo = f.optText(u"validTo"_s)};
-}
-
 QList<CodePromotion> codePromotions(const QList<Promotion>& promotions) {
     QList<CodePromotion> out;
     for (const Promotion& promotion : promotions) {

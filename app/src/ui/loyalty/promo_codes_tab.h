@@ -23,20 +23,6 @@
 class CrmTexts;
 class TabroSelect;
 
-// A promo code as the list answers it.
-struct PromoCode {
-    QString id;
-    QString code;
-    bool active = false;
-    QString promotionName;
-    qint64 used = 0;
-    std::optional<qint64> maxUsesTotal;
-    std::optional<qint64> maxUsesPerCustomer;
-    std::optional<QString> validTo;
-
-    static PromoCode fromJson(const QJsonObject& json);
-};
-
 // A promotion codes can be issued for: active and working only by promo code.
 struct CodePromotion {
     QString id;
