@@ -85,11 +85,9 @@ PromotionConditions PromotionConditions::fromJson(const QJsonObject& json) {
                                                .after = looseText(days, u"after"_s)};
     }
     c.inactiveDays = looseOptText(json, u"inactiveDays"_s);
+    // Shared, not copied: a list of a thousand promotions is read at once; the writer drops the
+    // members it writes from their fields.
     c.others = json;
-    for (const QString& key :
-         {u"categoryIds"_s, u"channels"_s, u"weekdays"_s, u"hours"_s, u"minCheck"_s, u"systemSegment"_s,
-          u"orderNo"_s, u"repeatWithinDays"_s, u"birthdayDays"_s, u"inactiveDays"_s})
-        c.others.remove(key);
     return c;
 }
 
@@ -146,6 +144,10 @@ QJsonObject PromotionVersion::toJson() const {
 
     const PromotionConditions& c = conditions;
     QJsonObject conditionsJson = c.others;
+    for (const QString& key :
+         {u"categoryIds"_s, u"channels"_s, u"weekdays"_s, u"hours"_s, u"minCheck"_s, u"systemSegment"_s,
+          u"orderNo"_s, u"repeatWithinDays"_s, u"birthdayDays"_s, u"inactiveDays"_s})
+        conditionsJson.remove(key);
     if (!c.categoryIds.isEmpty())
         conditionsJson.insert(u"categoryIds"_s, QJsonArray::fromStringList(c.categoryIds));
     if (c.channels && !c.channels->isEmpty())

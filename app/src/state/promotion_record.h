@@ -77,7 +77,8 @@ struct PromotionConditions {
     std::optional<QString> repeatWithinDays;
     std::optional<PromotionBirthdayDays> birthdayDays;
     std::optional<QString> inactiveDays;
-    // The members the builder does not edit (the branches among them), sent back as they came.
+    // The conditions as they came: the members the builder does not edit (the branches among
+    // them) go back unchanged, those above are written from their fields.
     QJsonObject others;
 
     static PromotionConditions fromJson(const QJsonObject& json);

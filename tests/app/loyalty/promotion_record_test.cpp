@@ -64,8 +64,9 @@ private Q_SLOTS:
         QCOMPARE(c.birthdayDays->before, u"3"_s);
         QCOMPARE(c.birthdayDays->after, u"2"_s);
         QCOMPARE(c.inactiveDays, std::optional(u"60"_s));
-        // The branches and members the builder does not know go back as they came.
-        QCOMPARE(c.others, parsed(R"({"restaurantIds":["r1",7],"zone":{"id":"z1"}})"));
+        // The branches and members the builder does not know are kept as they came.
+        QCOMPARE(c.others.value("restaurantIds"), QJsonValue(QJsonArray{"r1", 7}));
+        QCOMPARE(c.others.value("zone"), QJsonValue(QJsonObject{{"id", "z1"}}));
         QCOMPARE(v.priority, std::optional(u"4"_s));
         QCOMPARE(v.compatibilityGroup, std::optional(u"LUNCH"_s));
         QCOMPARE(v.usageLimitTotal, std::optional(u"100"_s));
