@@ -153,7 +153,7 @@ struct Plain {
     QWidget* card = nullptr;
     QListView cards;
     QAbstractItemView* view;
-    QList<QJsonObject> promotions;
+    QList<Promotion> promotions;
     bool withEconomics;
     Plain(bool wide, double* open = nullptr, bool economics = false) : withEconomics(economics) {
         QNetworkAccessManager net;
@@ -165,9 +165,9 @@ struct Plain {
         const QHash<QString, QString> categories;
         int i = 0;
         for (const QJsonValue& v : answer.value(u"items").toArray()) {
-            const QJsonObject p = v.toObject();
+            const Promotion p = Promotion::fromJson(v.toObject());
             promotions << p;
-            const QJsonObject version = p.value(u"current").toObject();
+            const PromotionVersion& version = p.current;
             const QString phase = t.phase(phaseCode(promotionPhase(p, kNow)));
             const QString conditions = promotionConditions(
                 version, categories, s, [&c, &t](const QStringList& ids) { return branchNames(c, ids, t); });
@@ -178,7 +178,7 @@ struct Plain {
                 orders = grouped(e.value(u"orders").toInt());
                 discounts = moneyWhole(e.value(u"discountCost").toString());
             }
-            const QString name = version.value(u"name").toString();
+            const QString name = version.name;
             if (wide) {
                 QList<QStandardItem*> row;
                 for (const QString& cell : QStringList{QString(name + u'\n' + promotionValue(version, t)), conditions,
@@ -239,11 +239,11 @@ struct Plain {
         if (proxy.rowCount() == 0)
             return;
         const int index = proxy.index(0, 0).data(Qt::UserRole + 1).toInt();
-        const QJsonObject version = promotions[index].value(u"current").toObject();
+        const PromotionVersion& version = promotions[index].current;
         const Strings& s = appStrings();
         const CrmTexts& t = s.crm();
-        QStringList lines{t.phase(phaseCode(promotionPhase(promotions[index], kNow))),
-                          version.value(u"name").toString(), promotionPeriod(version, t), promotionValue(version, t),
+        QStringList lines{t.phase(phaseCode(promotionPhase(promotions[index], kNow))), version.name,
+                          promotionPeriod(version, t), promotionValue(version, t),
                           promotionConditions(version, {}, s, [](const QStringList&) { return QString(); })};
         for (const auto& [label, value] : promotionFacts(signedIn().controller(), version, {}, s))
             lines << label + u": " + value;

@@ -6,6 +6,7 @@
 #include "state/finance_api.h"
 #include "state/model_reader.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 
 #include <QJsonArray>
 
@@ -131,7 +132,8 @@ PromotionTemplate PromotionTemplate::fromJson(const QJsonObject& json) {
                         .active = f.optInteger(u"active"_s).value_or(0),
                         .ownValues = f.optTruth(u"ownValues"_s).value_or(false),
                         .version = f.optInteger(u"version"_s).value_or(0),
-                        .draft = f.optJsonObject(u"draft"_s).value_or(QJsonObject())};
+                        .draft =
+                            PromotionVersion::fromJson(f.optJsonObject(u"draft"_s).value_or(QJsonObject()))};
     for (const QJsonValue& id : f.optList(u"activeIds"_s).value_or(QJsonArray()))
         t.activeIds << (id.isString() ? id.toString() : jsonDecimalText(id));
     const QJsonObject values = f.optJsonObject(u"values"_s).value_or(QJsonObject());
@@ -225,15 +227,20 @@ QCoro::Task<QList<QJsonObject>> LoyaltyApi::promotions() {
     return _items(_c.api().get(u"/promotions"_s));
 }
 
-QCoro::Task<QJsonObject> LoyaltyApi::promotionEconomics(QString promotionId, std::optional<QDate> from,
-                                                        std::optional<QDate> to) {
+QCoro::Task<QList<Promotion>> LoyaltyApi::promotionRecords() {
+    return answerRecords<Promotion>(promotions());
+}
+
+QCoro::Task<PromotionEconomics> LoyaltyApi::promotionEconomics(QString promotionId, std::optional<QDate> from,
+                                                               std::optional<QDate> to) {
     ApiQuery query;
     if (from)
         query.append({u"from"_s, day(*from)});
     if (to)
         query.append({u"to"_s, day(*to)});
-    return _object(_c.api().get(apiPath({u"promotions"_s, promotionId, u"economics"_s}),
-                                query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query)));
+    return answerRecord<PromotionEconomics>(
+        _object(_c.api().get(apiPath({u"promotions"_s, promotionId, u"economics"_s}),
+                             query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query))));
 }
 
 QCoro::Task<QJsonObject> LoyaltyApi::createPromotion(QJsonObject body) {
@@ -257,8 +264,8 @@ QCoro::Task<QJsonObject> LoyaltyApi::savePromotionTemplate(QString templateId, Q
                                 QJsonObject{{u"values"_s, values}, {u"version"_s, version}}));
 }
 
-QCoro::Task<QList<QJsonObject>> LoyaltyApi::products() {
-    return _items(_c.api().get(u"/products"_s));
+QCoro::Task<QList<PromotionProduct>> LoyaltyApi::products() {
+    return answerRecords<PromotionProduct>(_items(_c.api().get(u"/products"_s)));
 }
 
 // ---- promo codes ----------------------------------------------------------------------------

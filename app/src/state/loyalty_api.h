@@ -6,6 +6,7 @@
 
 #include "state/business_controller.h"
 #include "state/customer_360_record.h"
+#include "state/promotion_record.h"
 #include "state/rights.h"
 
 #include <QDate>
@@ -108,8 +109,8 @@ struct PromotionTemplate {
     bool ownValues = false;
     QList<std::pair<QString, QString>> values;
     qint64 version = 0;
-    // The version fields the builder starts from, passed on as they came.
-    QJsonObject draft;
+    // The version fields the builder starts from.
+    PromotionVersion draft;
 
     // The four keys whose numbers are amounts; every other key is a whole number.
     static bool amountKey(const QString& key);
@@ -140,16 +141,18 @@ public:
 
     // Promotions and their templates.
     QCoro::Task<QList<QJsonObject>> promotions();
+    // The same list read into records.
+    QCoro::Task<QList<Promotion>> promotionRecords();
     // Days travel as yyyy-MM-dd, each only when given.
-    QCoro::Task<QJsonObject> promotionEconomics(QString promotionId, std::optional<QDate> from,
-                                                std::optional<QDate> to);
+    QCoro::Task<PromotionEconomics> promotionEconomics(QString promotionId, std::optional<QDate> from,
+                                                       std::optional<QDate> to);
     QCoro::Task<QJsonObject> createPromotion(QJsonObject body);
     QCoro::Task<QJsonObject> promotionVersion(QString promotionId, QJsonObject body);
     QCoro::Task<QJsonValue> archivePromotion(QString promotionId, QString reason);
     QCoro::Task<QList<QJsonObject>> promotionTemplates();
     // The version goes inside the body, not as If-Match.
     QCoro::Task<QJsonObject> savePromotionTemplate(QString templateId, QJsonObject values, qint64 version);
-    QCoro::Task<QList<QJsonObject>> products();
+    QCoro::Task<QList<PromotionProduct>> products();
 
     // Promo codes.
     QCoro::Task<QList<QJsonObject>> promoCodes();

@@ -61,7 +61,9 @@ struct PromotionBuilderWindow : ScreenHarness {
         window.resize(width, 900);
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
-        screen = new PromotionBuilderScreen(*f->controller, std::move(promotion), std::move(ready), &window);
+        screen = new PromotionBuilderScreen(
+            *f->controller, promotion ? std::optional(Promotion::fromJson(*promotion)) : std::nullopt,
+            std::move(ready), &window);
         layout->addWidget(screen);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))

@@ -130,10 +130,12 @@ private Q_SLOTS:
             {"a second after the end", promotion(u"h"_s, {{"validTo", "2026-06-15T11:59:59Z"}}), PromotionPhase::finished},
         };
         for (const Case& c : cases)
-            QVERIFY2(promotionPhase(c.promotion, now) == c.phase, c.name);
+            QVERIFY2(promotionPhase(Promotion::fromJson(c.promotion), now) == c.phase, c.name);
         // Without a zone the text is the machine's local time.
         const QDateTime local(QDate(2026, 6, 15), QTime(9, 0));
-        QCOMPARE(promotionPhase(promotion(u"l"_s, {{"validFrom", "2026-06-15T09:00:01"}}), local), PromotionPhase::planned);
+        QCOMPARE(promotionPhase(
+                     Promotion::fromJson(promotion(u"l"_s, {{"validFrom", "2026-06-15T09:00:01"}})), local),
+                 PromotionPhase::planned);
     }
 
     void periodDays() {
@@ -363,18 +365,21 @@ private Q_SLOTS:
              u"другой филиал · категорий: 2 · с 10:00 до 14:00 · все каналы, кроме заказов через посредника · по промокоду · приоритет 1 · группа g1"_s},
         };
         for (const Case& c : cases)
-            QVERIFY2(promotionConditions(c.version, names, s, naming) == c.conditions,
-                     qPrintable(promotionConditions(c.version, names, s, naming)));
+            QVERIFY2(
+                promotionConditions(PromotionVersion::fromJson(c.version), names, s, naming) == c.conditions,
+                qPrintable(promotionConditions(PromotionVersion::fromJson(c.version), names, s, naming)));
         const QJsonObject unknown{{"conditions", QJsonObject{{"categoryIds", QJsonArray{"k1", "k9"}}}},
                                   {"allowBonusSpend", true}};
-        const auto facts = promotionFacts(*f->controller, unknown, names, s);
+        const auto facts = promotionFacts(*f->controller, PromotionVersion::fromJson(unknown), names, s);
         QVERIFY(facts.contains({t.categories(), u"Супы, другая"_s}));
         QVERIFY(facts.contains({t.channels(), u"все, кроме заказов через посредника"_s}));
         for (const auto& fact : facts)
             QVERIFY(fact.first != t.bonusSpend()); // the loyalty flag is off
-        QCOMPARE(promotionValue({{"mechanic", "N_PLUS_M"}, {"params", QJsonObject{{"n", 2}, {"m", 1}}}}, t),
+        QCOMPARE(promotionValue(PromotionVersion::fromJson(
+                                    {{"mechanic", "N_PLUS_M"}, {"params", QJsonObject{{"n", 2}, {"m", 1}}}}),
+                                t),
                  u"Подарок за количество 2+1"_s);
-        QCOMPARE(promotionValue({{"mechanic", "BUNDLE"}}, t), u"Набор / комбо"_s);
+        QCOMPARE(promotionValue(PromotionVersion::fromJson({{"mechanic", "BUNDLE"}}), t), u"Набор / комбо"_s);
     }
 
     void cardButtonsAndTiles() {
@@ -396,8 +401,11 @@ private Q_SLOTS:
             window.resize(300, 900);
             auto* layout = new QVBoxLayout(&window);
             layout->setContentsMargins(0, 0, 0, 0);
-            auto* detail = new PromotionDetail(*f->controller, {.promotion = c.promotion, .economics = economics(5, u"99.50"_s)},
-                                               &window);
+            auto* detail =
+                new PromotionDetail(*f->controller,
+                                    {.promotion = Promotion::fromJson(c.promotion),
+                                     .economics = PromotionEconomics::fromJson(economics(5, u"99.50"_s))},
+                                    &window);
             layout->addWidget(detail);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -419,7 +427,7 @@ private Q_SLOTS:
         chosenBranchZone() = [] { return std::optional<QString>(u"UTC+05:00"_s); };
         const auto restore = qScopeGuard([&] { chosenBranchZone() = before; });
         const QJsonObject version{{"validFrom", "2026-03-01T10:00:00Z"}, {"validTo", "2026-03-31T20:30:00Z"}};
-        QCOMPARE(promotionPeriod(version, t), u"с 01.03 по 01.04"_s);
+        QCOMPARE(promotionPeriod(PromotionVersion::fromJson(version), t), u"с 01.03 по 01.04"_s);
     }
 
     void finishingReloadsTheList() {
@@ -476,13 +484,14 @@ private Q_SLOTS:
         QWidget window;
         window.resize(420, 900);
         auto* layout = new QVBoxLayout(&window);
-        QPointer<PromotionScreen> page = new PromotionScreen(
-            *f->controller,
-            {.promotion = promotion(u"a"_s), .onChange = [&changes]() -> QCoro::Task<void> {
-                 ++changes;
-                 co_return;
-             }},
-            &window);
+        QPointer<PromotionScreen> page =
+            new PromotionScreen(*f->controller,
+                                {.promotion = Promotion::fromJson(promotion(u"a"_s)),
+                                 .onChange = [&changes]() -> QCoro::Task<void> {
+                                     ++changes;
+                                     co_return;
+                                 }},
+                                &window);
         layout->addWidget(page);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

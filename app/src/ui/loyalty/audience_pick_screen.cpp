@@ -184,32 +184,6 @@ void AudiencePick::giveBack(const QString& id) {
     removed.removeAll(id);
 }
 
-AudiencePreview AudiencePreview::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    AudiencePreview p{.receive = f.optInteger(u"receive"_s).value_or(0),
-                      .later = f.optInteger(u"later"_s).value_or(0),
-                      .control = f.optInteger(u"control"_s).value_or(0),
-                      .hasMore = f.optTruth(u"hasMore"_s).value_or(false)};
-    if (const std::optional<JsonFields> not_ = f.optFields(u"notReceive"_s)) {
-        p.noConsent = not_->optInteger(u"noConsent"_s).value_or(0);
-        p.contactLimit = not_->optInteger(u"contactLimit"_s).value_or(0);
-        p.removed = not_->optInteger(u"removed"_s).value_or(0);
-    }
-    const QJsonArray people = f.optList(u"people"_s).value_or(QJsonArray());
-    for (qsizetype i = 0; i < people.size(); ++i)
-        p.people << JsonFields::within(u"people[%1]"_s.arg(i), [&] {
-            const QJsonObject o = people[i].toObject();
-            const JsonFields g(o);
-            const QJsonValue id = o.value(u"id"_s);
-            return AudiencePerson{.id = id.isString() ? id.toString() : QString::number(g.integer(u"id"_s)),
-                                  .name = g.optText(u"name"_s),
-                                  .phone = g.optText(u"phone"_s).value_or(QString()),
-                                  .state = g.optText(u"state"_s).value_or(QString()),
-                                  .manual = g.optTruth(u"manual"_s).value_or(false)};
-        });
-    return p;
-}
-
 // ---- the page
 
 AudiencePickScreen::AudiencePickScreen(BusinessController& c, AudiencePickParams params, QWidget* parent)

@@ -3,6 +3,7 @@
 // to or removed from that by hand (AudiencePick), and the page on which it is chosen while the
 // server counts who will and who will not receive the message (AudiencePickScreen).
 
+#include "state/campaign_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>
@@ -52,30 +53,6 @@ public:
     QStringList groupKeys;
     QList<std::pair<QString, AudienceGuest>> added;
     QStringList removed;
-};
-
-// A listed guest of the preview.
-struct AudiencePerson {
-    QString id;
-    std::optional<QString> name;
-    QString phone;
-    QString state;
-    bool manual = false;
-};
-
-// The server's count of an audience and the guests it lists.
-struct AudiencePreview {
-    qint64 receive = 0;
-    qint64 later = 0;
-    qint64 control = 0;
-    qint64 noConsent = 0;
-    qint64 contactLimit = 0;
-    qint64 removed = 0;
-    QList<AudiencePerson> people;
-    bool hasMore = false;
-
-    qint64 notReceiving() const { return noConsent + contactLimit + removed; }
-    static AudiencePreview fromJson(const QJsonObject& json);
 };
 
 struct AudiencePickParams {

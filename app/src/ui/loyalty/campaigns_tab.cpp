@@ -168,20 +168,6 @@ QLabel* muted(const QString& text, double size = 13, const QString& key = {}) {
 
 // ---- records and rows
 
-CampaignSummary CampaignSummary::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    const QJsonValue id = json.value(u"id"_s);
-    return CampaignSummary{.id = id.isString() ? id.toString() : QString::number(f.integer(u"id"_s)),
-                           .name = f.optText(u"name"_s).value_or(QString()),
-                           .channel = f.optText(u"channel"_s).value_or(QString()),
-                           .status = f.optText(u"status"_s).value_or(QString()),
-                           .treatment = f.optInteger(u"treatment"_s).value_or(0),
-                           .control = f.optInteger(u"control"_s).value_or(0),
-                           .offerType = f.optText(u"offerType"_s).value_or(u"NONE"_s),
-                           .bonusAmount = f.optDecimal(u"bonusAmount"_s),
-                           .bonusLifetimeDays = f.optInteger(u"bonusLifetimeDays"_s)};
-}
-
 CampaignActions campaignActions(const QString& status, bool maySend) {
     if (status == u"DRAFT")
         return {.send = maySend, .stop = maySend};

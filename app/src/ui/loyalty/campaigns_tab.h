@@ -4,6 +4,7 @@
 // not finished, shows one's results, and composes a new one (the audience is chosen on the
 // audience page). Every count and figure is the server's.
 
+#include "state/campaign_records.h"
 #include "ui/app_screen.h"
 #include "ui/loyalty/audience_pick_screen.h"
 #include "ui/loyalty/loyalty_list_frame.h"
@@ -20,21 +21,6 @@
 #include <vector>
 
 class CrmTexts;
-
-// A campaign as the list answers it.
-struct CampaignSummary {
-    QString id;
-    QString name;
-    QString channel;
-    QString status;
-    qint64 treatment = 0;
-    qint64 control = 0;
-    QString offerType;
-    std::optional<QString> bonusAmount;
-    std::optional<qint64> bonusLifetimeDays;
-
-    static CampaignSummary fromJson(const QJsonObject& json);
-};
 
 // Which actions a campaign's row offers.
 struct CampaignActions {

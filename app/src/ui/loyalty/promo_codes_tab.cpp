@@ -97,8 +97,8 @@ QLineEdit* lineField(const QString& key, const QString& caption, const FormEdit&
     return input;
 }
 
-QCoro::Task<QList<CodePromotion>> readPromotions(QCoro::Task<QList<QJsonObject>> call) {
-    const QList<QJsonObject> items = co_await std::move(call);
+QCoro::Task<QList<CodePromotion>> readPromotions(QCoro::Task<QList<Promotion>> call) {
+    const QList<Promotion> items = co_await std::move(call);
     co_return codePromotions(items);
 }
 
@@ -112,29 +112,22 @@ QCoro::Task<void> issued(std::shared_ptr<std::optional<qsizetype>> made, QCoro::
 
 // ---- records
 
-PromoCode PromoCode::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return PromoCode{.id = f.text(u"id"_s),
-                     .code = f.text(u"code"_s),
-                     .active = f.optTruth(u"active"_s).value_or(false),
-                     .promotionName = f.optText(u"promotionName"_s).value_or(QString()),
-                     .used = f.optInteger(u"used"_s).value_or(0),
-                     .maxUsesTotal = f.optInteger(u"maxUsesTotal"_s),
-                     .maxUsesPerCustomer = f.optInteger(u"maxUsesPerCustomer"_s),
-                     .validTo = f.optText(u"validTo"_s)};
+QList<CodePromotion> codePromotions(const QList<Promotion>& promotions) {
+    QList<CodePromotion> out;
+    for (const Promotion& promotion : promotions) {
+        if (promotion.status != u"ACTIVE"_s || !promotion.current.requiresCode || promotion.id.isEmpty())
+            continue;
+        out << CodePromotion{.id = promotion.id, .name = promotion.current.name};
+    }
+    return out;
 }
 
 QList<CodePromotion> codePromotions(const QList<QJsonObject>& promotions) {
-    QList<CodePromotion> out;
-    for (const QJsonObject& promotion : promotions) {
-        const QJsonObject current = promotion.value(u"current"_s).toObject();
-        const QJsonValue id = promotion.value(u"id"_s);
-        if (promotion.value(u"status"_s) != u"ACTIVE"_s || current.value(u"requiresCode"_s) != QJsonValue(true) ||
-            !id.isString())
-            continue;
-        out << CodePromotion{.id = id.toString(), .name = current.value(u"name"_s).toString()};
-    }
-    return out;
+    QList<Promotion> records;
+    records.reserve(promotions.size());
+    for (const QJsonObject& promotion : promotions)
+        records << Promotion::fromJson(promotion);
+    return codePromotions(records);
 }
 
 void fillCodePromotions(TabroSelect* select, const QList<CodePromotion>& promotions, const std::optional<QString>& chosen,
@@ -269,7 +262,7 @@ void PromoCodesTab::_create() {
     BusinessController* c = &controller();
     calls().run(kCreate, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
         // Asked afresh at every press: a promotion made a minute ago must be there.
-        auto promotionsCall = guard(this, [c] { return readPromotions(LoyaltyApi(*c).promotions()); });
+        auto promotionsCall = guard(this, [c] { return readPromotions(LoyaltyApi(*c).promotionRecords()); });
         const std::optional<QList<CodePromotion>> promotions = co_await ticket.step(promotionsCall);
         if (!promotions)
             co_return;

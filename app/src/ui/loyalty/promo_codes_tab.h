@@ -4,6 +4,7 @@
 // makes), and switching a code off with a reason. Batches make lists of many thousands, so the
 // rows are painted, each with texts made once per load.
 
+#include "state/promotion_record.h"
 #include "ui/app_screen.h"
 #include "ui/loyalty/loyalty_list_frame.h"
 #include "widgets/cell_parts.h"
@@ -22,26 +23,14 @@
 class CrmTexts;
 class TabroSelect;
 
-// A promo code as the list answers it.
-struct PromoCode {
-    QString id;
-    QString code;
-    bool active = false;
-    QString promotionName;
-    qint64 used = 0;
-    std::optional<qint64> maxUsesTotal;
-    std::optional<qint64> maxUsesPerCustomer;
-    std::optional<QString> validTo;
-
-    static PromoCode fromJson(const QJsonObject& json);
-};
-
 // A promotion codes can be issued for: active and working only by promo code.
 struct CodePromotion {
     QString id;
     QString name;
 };
 // The eligible promotions of the promotions list, in its order.
+QList<CodePromotion> codePromotions(const QList<Promotion>& promotions);
+// The same from the listed objects, for the callers that still hold them.
 QList<CodePromotion> codePromotions(const QList<QJsonObject>& promotions);
 // Fills the drop-down of the code promotions, the chosen one selected; only when they or the
 // choice changed since *shown (which it keeps), so an open drop-down stays open.

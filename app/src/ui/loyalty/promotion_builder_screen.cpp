@@ -6,6 +6,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/menu_category_record.h"
 #include "state/money.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -49,33 +50,29 @@ bool wholeIn(const QString& text, int lower, int upper) {
     return n && *n >= lower && *n <= upper;
 }
 
-// A stored value as the field shows it: numbers in their plain digits, a missing one empty.
-QString shown(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return jsonDecimalText(value);
-    return {};
-}
-
-QStringList textsOf(const QJsonValue& list) {
+QStringList distinct(const QStringList& list) {
     QStringList out;
-    for (const QJsonValue& v : list.toArray()) {
-        const QString text = shown(v);
+    for (const QString& text : list)
         if (!out.contains(text))
             out << text;
+    return out;
+}
+
+std::vector<BuilderChoice> categoryChoices(const QList<QJsonObject>& items) {
+    std::vector<BuilderChoice> out;
+    for (const QJsonObject& item : items) {
+        const MenuCategory category = MenuCategory::fromJson(item);
+        out.push_back({.id = category.id, .name = category.name});
     }
     return out;
 }
 
-std::vector<BuilderChoice> choicesOf(const QList<QJsonObject>& items, bool withVariants) {
+std::vector<BuilderChoice> productChoices(const QList<PromotionProduct>& products) {
     std::vector<BuilderChoice> out;
-    for (const QJsonObject& item : items) {
-        BuilderChoice choice{.id = shown(item.value(u"id"_s)), .name = item.value(u"name"_s).toString()};
-        if (withVariants)
-            for (const QJsonValue& v : item.value(u"variants"_s).toArray())
-                choice.variants.push_back(
-                    {.id = shown(v.toObject().value(u"id"_s)), .name = v.toObject().value(u"name"_s).toString()});
+    for (const PromotionProduct& product : products) {
+        BuilderChoice choice{.id = product.id, .name = product.name};
+        for (const PromotionProductVariant& variant : product.variants)
+            choice.variants.push_back({.id = variant.id, .name = variant.name});
         out.push_back(std::move(choice));
     }
     return out;
@@ -128,77 +125,71 @@ QString newPromotionCode(const QString& name, const std::function<int(int)>& dra
 
 // ---- the form ---------------------------------------------------------------------------------
 
-PromotionForm PromotionForm::filled(const QJsonObject& promotion) {
+PromotionForm PromotionForm::filled(const Promotion& promotion) {
     PromotionForm f;
-    const QJsonObject current = promotion.value(u"current"_s).toObject();
-    f.code = shown(promotion.value(u"code"_s));
-    f.name = shown(current.value(u"name"_s));
-    f.mechanic = shown(current.value(u"mechanic"_s));
-    const QJsonObject params = current.value(u"params"_s).toObject();
+    const PromotionVersion& current = promotion.current;
+    f.code = promotion.code;
+    f.name = current.name;
+    f.mechanic = current.mechanic;
+    const PromotionParams& params = current.params;
     if (f.mechanic == u"PERCENT") {
-        f.value = shown(params.value(u"percent"_s));
+        f.value = params.percent.value_or(QString());
     } else if (f.mechanic == u"FIXED") {
-        f.value = shown(params.value(u"amount"_s));
+        f.value = params.amount.value_or(QString());
     } else if (f.mechanic == u"N_PLUS_M") {
-        f.n = shown(params.value(u"n"_s));
-        f.m = shown(params.value(u"m"_s));
+        f.n = params.n.value_or(QString());
+        f.m = params.m.value_or(QString());
     } else if (f.mechanic == u"GIFT") {
-        if (params.contains(u"variantId"_s))
-            f.giftVariant = shown(params.value(u"variantId"_s));
+        f.giftVariant = params.variantId;
     } else if (f.mechanic == u"THRESHOLD") {
-        QJsonArray steps = params.value(u"steps"_s).toArray();
+        QList<PromotionStep> steps = params.steps;
         if (!steps.isEmpty()) {
-            const QJsonObject first = steps.takeAt(0).toObject();
-            f.thresholdFrom = shown(first.value(u"from"_s));
-            f.value = shown(first.value(u"percent"_s));
+            const PromotionStep first = steps.takeFirst();
+            f.thresholdFrom = first.from.value_or(QString());
+            f.value = first.percent.value_or(QString());
         }
         f.furtherSteps = steps;
     } else if (f.mechanic == u"BUNDLE") {
-        for (const QJsonValue& v : params.value(u"items"_s).toArray()) {
-            const QJsonObject item = v.toObject();
-            const QString id = shown(item.value(u"productId"_s));
-            if (!f.bundleProducts.contains(id))
-                f.bundleProducts << id;
-            f.bundleQuantities.insert(id, item.value(u"quantity"_s));
+        for (const PromotionBundleItem& item : params.items) {
+            if (!f.bundleProducts.contains(item.productId))
+                f.bundleProducts << item.productId;
+            if (item.quantity)
+                f.bundleQuantities.insert(item.productId, *item.quantity);
         }
-        f.bundlePrice = shown(params.value(u"price"_s));
+        f.bundlePrice = params.price.value_or(QString());
     }
 
-    QJsonObject conditions = current.value(u"conditions"_s).toObject();
-    f.categories = textsOf(conditions.take(u"categoryIds"_s));
-    f.channels = textsOf(conditions.take(u"channels"_s));
-    for (const QJsonValue& day : conditions.take(u"weekdays"_s).toArray())
-        if (const std::optional<int> n = whole(shown(day)); n && !f.weekdays.contains(*n))
+    const PromotionConditions& conditions = current.conditions;
+    f.categories = distinct(conditions.categoryIds);
+    f.channels = distinct(conditions.channels.value_or(QStringList()));
+    for (const QString& day : conditions.weekdays.value_or(QStringList()))
+        if (const std::optional<int> n = whole(day); n && !f.weekdays.contains(*n))
             f.weekdays << *n;
-    const QJsonObject hours = conditions.take(u"hours"_s).toObject();
-    f.hourFrom = shown(hours.value(u"from"_s));
-    f.hourTo = shown(hours.value(u"to"_s));
-    f.minCheck = shown(conditions.take(u"minCheck"_s));
-    if (const QJsonValue segment = conditions.take(u"systemSegment"_s); segment.isString())
-        f.segment = segment.toString();
-    if (const QJsonValue orderNo = conditions.take(u"orderNo"_s); orderNo.isDouble())
-        f.orderNo = orderNo.toInteger();
-    f.repeatWithin = shown(conditions.take(u"repeatWithinDays"_s));
-    if (conditions.contains(u"birthdayDays"_s)) {
-        const QJsonObject days = conditions.take(u"birthdayDays"_s).toObject();
-        f.birthday = true;
-        f.birthdayBefore = shown(days.value(u"before"_s));
-        f.birthdayAfter = shown(days.value(u"after"_s));
+    if (conditions.hours) {
+        f.hourFrom = conditions.hours->from;
+        f.hourTo = conditions.hours->to;
     }
-    f.inactiveDays = shown(conditions.take(u"inactiveDays"_s));
-    f.otherConditions = conditions;
+    f.minCheck = conditions.minCheck.value_or(QString());
+    f.segment = conditions.systemSegment;
+    f.orderNo = conditions.orderNo;
+    f.repeatWithin = conditions.repeatWithinDays.value_or(QString());
+    if (conditions.birthdayDays) {
+        f.birthday = true;
+        f.birthdayBefore = conditions.birthdayDays->before;
+        f.birthdayAfter = conditions.birthdayDays->after;
+    }
+    f.inactiveDays = conditions.inactiveDays.value_or(QString());
+    f.otherConditions = conditions.others;
 
-    f.priority = current.contains(u"priority"_s) ? shown(current.value(u"priority"_s)) : u"0"_s;
-    f.group = shown(current.value(u"compatibilityGroup"_s));
-    f.exclusive = current.value(u"exclusive"_s).toBool(false);
-    f.withManual = current.value(u"combinableWithManual"_s).toBool(false);
-    f.bonusSpend = current.value(u"allowBonusSpend"_s) != QJsonValue(false);
-    f.requiresCode = current.value(u"requiresCode"_s).toBool(false);
-    f.perGuest = shown(current.value(u"usageLimitPerCustomer"_s));
-    if (const QJsonValue total = current.value(u"usageLimitTotal"_s); !total.isNull() && !total.isUndefined())
-        f.usageLimitTotal = total;
-    if (current.contains(u"validTo"_s) && !current.value(u"validTo"_s).isNull())
-        f.validTo = current.value(u"validTo"_s);
+    f.priority = current.priority.value_or(u"0"_s);
+    f.group = current.compatibilityGroup.value_or(QString());
+    f.exclusive = current.exclusive;
+    f.withManual = current.combinableWithManual;
+    f.bonusSpend = current.allowBonusSpend;
+    f.requiresCode = current.requiresCode;
+    f.perGuest = current.usageLimitPerCustomer.value_or(QString());
+    f.usageLimitTotal = current.usageLimitTotalLoaded;
+    f.validTo = current.validTo;
     return f;
 }
 
@@ -274,102 +265,85 @@ bool PromotionForm::valid() const {
            minCheckValid() && hoursValid() && perGuestValid();
 }
 
-QJsonObject PromotionForm::versionFields(bool version, const QString& templateCode) const {
-    const auto amount = [](const QString& text) { return QJsonValue(amountOrNull(text).value_or(QString())); };
-    const auto number = [](const QString& text) { return QJsonValue(qint64(whole(text).value_or(0))); };
-    QJsonObject params;
+PromotionVersion PromotionForm::toVersion(bool version, const QString& templateCode) const {
+    const auto number = [](const QString& text) -> std::optional<QString> {
+        const std::optional<int> n = whole(text);
+        return n ? std::optional(QString::number(*n)) : std::nullopt;
+    };
+    PromotionVersion v{.name = name.trimmed(), .mechanic = mechanic};
+    PromotionParams& params = v.params;
     if (mechanic == u"PERCENT") {
-        params.insert(u"percent"_s, amount(value));
+        params.percent = amountOrNull(value);
     } else if (mechanic == u"FIXED") {
-        params.insert(u"amount"_s, amount(value));
+        params.amount = amountOrNull(value);
     } else if (mechanic == u"N_PLUS_M") {
-        params.insert(u"n"_s, number(n));
-        params.insert(u"m"_s, number(m));
+        params.n = number(n);
+        params.m = number(m);
     } else if (mechanic == u"GIFT") {
-        params.insert(u"variantId"_s, giftVariant.value_or(QString()));
+        params.variantId = giftVariant;
     } else if (mechanic == u"THRESHOLD") {
-        QJsonArray steps{QJsonObject{{u"from"_s, amount(thresholdFrom)}, {u"percent"_s, amount(value)}}};
-        for (const QJsonValue& step : furtherSteps)
-            steps.append(step);
-        params.insert(u"steps"_s, steps);
+        params.steps << PromotionStep{.from = amountOrNull(thresholdFrom), .percent = amountOrNull(value)};
+        params.steps << furtherSteps;
     } else if (mechanic == u"BUNDLE") {
-        QJsonArray items;
         for (const QString& id : bundleProducts)
-            items.append(QJsonObject{{u"productId"_s, id},
-                                     {u"quantity"_s, bundleQuantities.value(id, QJsonValue(qint64(1)))}});
-        params.insert(u"items"_s, items);
-        params.insert(u"price"_s, amount(bundlePrice));
+            params.items << PromotionBundleItem{.productId = id, .quantity = bundleQuantities.value(id, 1)};
+        params.price = amountOrNull(bundlePrice);
     }
 
-    QJsonObject conditions = otherConditions;
-    if (!categories.isEmpty())
-        conditions.insert(u"categoryIds"_s, QJsonArray::fromStringList(categories));
-    if (!channels.isEmpty())
-        conditions.insert(u"channels"_s, QJsonArray::fromStringList(channels));
-    if (!weekdays.isEmpty()) {
-        QList<int> days = weekdays;
-        std::sort(days.begin(), days.end());
-        QJsonArray list;
-        for (int day : days)
-            list.append(day);
-        conditions.insert(u"weekdays"_s, list);
-    }
+    PromotionConditions& c = v.conditions;
+    c.others = otherConditions;
+    c.categoryIds = categories;
+    c.channels = channels;
+    for (int day : weekdays)
+        c.weekdays = c.weekdays.value_or(QStringList()) << QString::number(day);
     if (whole(hourFrom) && whole(hourTo))
-        conditions.insert(u"hours"_s, QJsonObject{{u"from"_s, number(hourFrom)}, {u"to"_s, number(hourTo)}});
-    if (amountOrNull(minCheck))
-        conditions.insert(u"minCheck"_s, amount(minCheck));
-    if (segment)
-        conditions.insert(u"systemSegment"_s, *segment);
-    if (orderNo)
-        conditions.insert(u"orderNo"_s, *orderNo);
-    if (whole(repeatWithin))
-        conditions.insert(u"repeatWithinDays"_s, number(repeatWithin));
+        c.hours = PromotionHours{.from = *number(hourFrom), .to = *number(hourTo)};
+    c.minCheck = amountOrNull(minCheck);
+    c.systemSegment = segment;
+    c.orderNo = orderNo;
+    c.repeatWithinDays = number(repeatWithin);
     if (birthday)
-        conditions.insert(u"birthdayDays"_s,
-                          QJsonObject{{u"before"_s, number(birthdayBefore)}, {u"after"_s, number(birthdayAfter)}});
-    if (whole(inactiveDays))
-        conditions.insert(u"inactiveDays"_s, number(inactiveDays));
+        c.birthdayDays = PromotionBirthdayDays{.before = number(birthdayBefore).value_or(QString()),
+                                               .after = number(birthdayAfter).value_or(QString())};
+    c.inactiveDays = number(inactiveDays);
 
-    QJsonObject fields{{u"name"_s, name.trimmed()},
-                       {u"mechanic"_s, mechanic},
-                       {u"params"_s, params},
-                       {u"conditions"_s, conditions},
-                       {u"priority"_s, number(priority)},
-                       {u"exclusive"_s, exclusive},
-                       {u"combinableWithManual"_s, withManual},
-                       {u"allowBonusSpend"_s, bonusSpend},
-                       {u"requiresCode"_s, requiresCode}};
+    v.priority = number(priority);
     if (!group.isEmpty())
-        fields.insert(u"compatibilityGroup"_s, latinCode(group));
-    if (whole(perGuest))
-        fields.insert(u"usageLimitPerCustomer"_s, number(perGuest));
-    if (usageLimitTotal)
-        fields.insert(u"usageLimitTotal"_s, *usageLimitTotal);
-    if (version && validTo)
-        fields.insert(u"validTo"_s, *validTo);
+        v.compatibilityGroup = latinCode(group);
+    v.exclusive = exclusive;
+    v.combinableWithManual = withManual;
+    v.allowBonusSpend = bonusSpend;
+    v.requiresCode = requiresCode;
+    v.usageLimitPerCustomer = number(perGuest);
+    v.usageLimitTotalLoaded = usageLimitTotal;
+    if (version)
+        v.validTo = validTo;
     if (!templateCode.isEmpty())
-        fields.insert(u"templateCode"_s, templateCode);
-    return fields;
+        v.templateCode = templateCode;
+    return v;
+}
+
+QJsonObject PromotionForm::versionFields(bool version, const QString& templateCode) const {
+    return toVersion(version, templateCode).toJson();
 }
 
 // ---- the page ---------------------------------------------------------------------------------
 
-PromotionBuilderScreen::PromotionBuilderScreen(BusinessController& c, std::optional<QJsonObject> promotion,
+PromotionBuilderScreen::PromotionBuilderScreen(BusinessController& c, std::optional<Promotion> promotion,
                                                std::optional<PromotionTemplate> ready, QWidget* parent)
     : AppScreen(c, parent), _ready(std::move(ready)) {
     setObjectName(u"promotionBuilder"_s);
     if (promotion) {
         _mode = Mode::version;
-        _promotionId = shown(promotion->value(u"id"_s));
+        _promotionId = promotion->id;
         _form = PromotionForm::filled(*promotion);
-        const QJsonObject current = promotion->value(u"current"_s).toObject();
-        _sourceName = shown(current.value(u"name"_s));
-        _sourceVersion = current.value(u"versionNo"_s).toInteger(0);
+        _sourceName = promotion->current.name;
+        _sourceVersion = promotion->current.versionNo.value_or(0);
     } else if (_ready) {
         _mode = Mode::ready;
-        QJsonObject draft = _ready->draft;
-        draft.insert(u"name"_s, _ready->caption);
-        _form = PromotionForm::filled(QJsonObject{{u"current"_s, draft}});
+        Promotion draft{.current = _ready->draft};
+        draft.current.name = _ready->caption;
+        _form = PromotionForm::filled(draft);
     }
     _showInactive = !_form.inactiveDays.isEmpty() || (_ready && _ready->code == u"WIN_BACK");
     _build();
@@ -583,11 +557,11 @@ void PromotionBuilderScreen::_loadRefs() {
         if (!categories)
             co_return;
         auto productsCall = guard(this, [c] { return LoyaltyApi(*c).products(); });
-        const std::optional<QList<QJsonObject>> products = co_await ticket.step(productsCall);
+        const std::optional<QList<PromotionProduct>> products = co_await ticket.step(productsCall);
         if (!products)
             co_return;
-        _categories = choicesOf(*categories, false);
-        _products = choicesOf(*products, true);
+        _categories = categoryChoices(*categories);
+        _products = productChoices(*products);
         _refsLoaded = true;
         _drawChoices();
         _redraw();

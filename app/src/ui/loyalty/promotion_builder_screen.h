@@ -9,7 +9,6 @@
 #include "ui/app_screen.h"
 
 #include <QHash>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -49,15 +48,15 @@ struct PromotionForm {
     std::optional<QString> segment;
     std::optional<qint64> orderNo;
     std::optional<QJsonValue> usageLimitTotal;
-    std::optional<QJsonValue> validTo;
+    std::optional<QString> validTo;
     // In the order they were chosen; ids the references lack stay.
     QStringList bundleProducts;
     QStringList categories;
     QStringList channels;
     QList<int> weekdays;
-    QHash<QString, QJsonValue> bundleQuantities;
+    QHash<QString, qint64> bundleQuantities;
     // Steps of a loaded threshold after the first, sent back as they came.
-    QJsonArray furtherSteps;
+    QList<PromotionStep> furtherSteps;
     // Condition keys the page does not edit (the branches), sent back as they came.
     QJsonObject otherConditions;
     bool birthday = false;
@@ -66,8 +65,8 @@ struct PromotionForm {
     bool requiresCode = false;
     bool bonusSpend = true;
 
-    // From a stored promotion's "code" and "current" version.
-    static PromotionForm filled(const QJsonObject& promotion);
+    // From a stored promotion's code and current version.
+    static PromotionForm filled(const Promotion& promotion);
     void setMechanic(const QString& mechanic);
     // Adds the key when missing, else takes it out.
     static void toggle(QStringList& set, const QString& key);
@@ -86,6 +85,7 @@ struct PromotionForm {
     bool valid() const;
 
     // The version fields; validTo only for a version, templateCode when given.
+    PromotionVersion toVersion(bool version, const QString& templateCode) const;
     QJsonObject versionFields(bool version, const QString& templateCode) const;
 };
 
@@ -113,7 +113,7 @@ class PromotionBuilderScreen : public AppScreen {
     Q_OBJECT
 public:
     // At most one of the two: the stored promotion to version, or the ready template.
-    PromotionBuilderScreen(BusinessController& c, std::optional<QJsonObject> promotion,
+    PromotionBuilderScreen(BusinessController& c, std::optional<Promotion> promotion,
                            std::optional<PromotionTemplate> ready, QWidget* parent = nullptr);
 
     const PromotionForm& form() const { return _form; }

@@ -2,7 +2,6 @@
 
 #include "async/owner_watch.h"
 #include "format/display_forms.h"
-#include "format/json_number.h"
 #include "i18n/bonus.h"
 #include "i18n/crm.h"
 #include "i18n/strings.h"
@@ -10,6 +9,7 @@
 #include "state/business_controller.h"
 #include "state/loyalty_api.h"
 #include "state/money.h"
+#include "ui/banners/banners_screen.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
@@ -17,7 +17,6 @@
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
-#include "ui/banners/banners_screen.h"
 #include "ui/loyalty/promotion_builder_screen.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -25,10 +24,9 @@
 #include "widgets/kit_widget.h"
 #include "widgets/workspace.h"
 
-#include <QGridLayout>
-#include <QJsonArray>
-#include <QLabel>
 #include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -36,73 +34,51 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString plain(const QJsonValue& value) {
-    return value.isString() ? value.toString() : jsonDecimalText(value);
-}
-
-std::optional<QString> amountIn(const QJsonObject& map, const QString& key) {
-    const QString text = jsonDecimalText(map.value(key));
-    return text.isNull() ? std::nullopt : std::optional(text);
-}
-
-QStringList textsOf(const QJsonValue& list) {
-    QStringList out;
-    for (const QJsonValue& each : list.toArray())
-        out << plain(each);
-    return out;
-}
-
-QString dayMonth(const QJsonValue& value) {
-    if (!value.isString())
+QString dayMonth(const std::optional<QString>& value) {
+    if (!value)
         return QString();
-    const std::optional<QDateTime> time = branchTime(QVariant(value.toString()));
+    const std::optional<QDateTime> time = branchTime(QVariant(*value));
     return time ? time->toString(u"dd.MM"_s) : QString();
 }
 
-QString weekdaysText(const QJsonArray& days, const TabroStrings& kit) {
+QString weekdaysText(const QStringList& days, const TabroStrings& kit) {
     QStringList out;
-    for (const QJsonValue& day : days) {
-        const std::optional<qint64> number = jsonInteger(day);
-        out << (number && *number >= 1 && *number <= 7 ? kit.weekdayShort(int(*number)).toLower() : plain(day));
+    for (const QString& day : days) {
+        bool whole = false;
+        const int number = day.toInt(&whole);
+        out << (whole && number >= 1 && number <= 7 ? kit.weekdayShort(number).toLower() : day);
     }
     return out.join(u", "_s);
 }
 
-QString hoursText(const QJsonObject& hours, const TabroStrings& kit) {
-    return kit.fromTo(plain(hours.value(u"from"_s)) + u":00"_s, plain(hours.value(u"to"_s)) + u":00"_s);
+QString hoursText(const PromotionHours& hours, const TabroStrings& kit) {
+    return kit.fromTo(hours.from + u":00"_s, hours.to + u":00"_s);
 }
 
-QString channelsText(const QJsonValue& channels, const TabroStrings& kit) {
+QString channelsText(const QStringList& channels, const TabroStrings& kit) {
     QStringList out;
-    for (const QString& code : textsOf(channels))
+    for (const QString& code : channels)
         out << kit.orderSource(code);
     return out.join(u", "_s);
 }
 
-QString economicsFigure(const QJsonObject& economics, const QString& key) {
-    if (key == u"orders" || key == u"promoCodeUses")
-        return grouped(jsonInteger(economics.value(key)).value_or(0));
-    return moneyWhole(amountIn(economics, key));
-}
-
 } // namespace
 
-QString promotionValue(const QJsonObject& version, const CrmTexts& t) {
-    const QString mechanic = version.value(u"mechanic"_s).toString();
-    const QJsonObject params = version.value(u"params"_s).toObject();
+QString promotionValue(const PromotionVersion& version, const CrmTexts& t) {
+    const QString& mechanic = version.mechanic;
+    const PromotionParams& params = version.params;
     if (mechanic == u"PERCENT")
-        return t.percentOff(plain(params.value(u"percent"_s)));
+        return t.percentOff(params.percent.value_or(QString()));
     if (mechanic == u"FIXED")
-        return t.amountOff(money(amountIn(params, u"amount"_s)));
+        return t.amountOff(money(params.amount));
     if (mechanic == u"N_PLUS_M")
-        return t.nPlusM(plain(params.value(u"n"_s)), plain(params.value(u"m"_s)));
+        return t.nPlusM(params.n.value_or(QString()), params.m.value_or(QString()));
     return t.mechanic(mechanic);
 }
 
-QString promotionPeriod(const QJsonObject& version, const CrmTexts& t) {
-    const QJsonValue to = version.value(u"validTo"_s);
-    return t.period(dayMonth(version.value(u"validFrom"_s)),
-                    to.isUndefined() || to.isNull() ? std::nullopt : std::optional(dayMonth(to)));
+QString promotionPeriod(const PromotionVersion& version, const CrmTexts& t) {
+    return t.period(dayMonth(version.validFrom),
+                    version.validTo ? std::optional(dayMonth(version.validTo)) : std::nullopt);
 }
 
 QString branchNames(const BusinessController& c, const QStringList& ids, const CrmTexts& t) {
@@ -117,16 +93,16 @@ QString branchNames(const BusinessController& c, const QStringList& ids, const C
     return out.join(u", "_s);
 }
 
-QString promotionConditions(const QJsonObject& version, const QHash<QString, QString>& categories, const Strings& s,
+QString promotionConditions(const PromotionVersion& version, const QHash<QString, QString>& categories,
+                            const Strings& s,
                             const std::function<QString(const QStringList&)>& branchNaming) {
     const CrmTexts& t = s.crm();
     const TabroStrings& kit = s.common();
-    const QJsonObject conditions = version.value(u"conditions"_s).toObject();
+    const PromotionConditions& conditions = version.conditions;
     QStringList pieces;
-    const QStringList branches = textsOf(conditions.value(u"restaurantIds"_s));
-    if (!branches.isEmpty())
-        pieces << branchNaming(branches);
-    const QStringList categoryIds = textsOf(conditions.value(u"categoryIds"_s));
+    if (!conditions.restaurantIds.isEmpty())
+        pieces << branchNaming(conditions.restaurantIds);
+    const QStringList& categoryIds = conditions.categoryIds;
     if (!categoryIds.isEmpty()) {
         QStringList names;
         for (const QString& id : categoryIds)
@@ -134,73 +110,68 @@ QString promotionConditions(const QJsonObject& version, const QHash<QString, QSt
                 names << categories.value(id);
         pieces << (names.size() == categoryIds.size() ? names.join(u", "_s) : t.categoriesCount(int(categoryIds.size())));
     }
-    const QJsonArray weekdays = conditions.value(u"weekdays"_s).toArray();
-    if (!weekdays.isEmpty())
-        pieces << weekdaysText(weekdays, kit);
-    if (conditions.value(u"hours"_s).isObject())
-        pieces << hoursText(conditions.value(u"hours"_s).toObject(), kit);
-    pieces << (conditions.contains(u"channels"_s) && !conditions.value(u"channels"_s).isNull()
-                   ? channelsText(conditions.value(u"channels"_s), kit)
-                   : t.allChannels());
-    if (const std::optional<QString> minCheck = amountIn(conditions, u"minCheck"_s))
-        pieces << t.fromSum(money(minCheck));
-    if (conditions.value(u"systemSegment"_s).isString())
-        pieces << t.segmentQuoted(t.segment(conditions.value(u"systemSegment"_s).toString()));
-    if (version.value(u"requiresCode"_s).toBool())
+    if (conditions.weekdays && !conditions.weekdays->isEmpty())
+        pieces << weekdaysText(*conditions.weekdays, kit);
+    if (conditions.hours)
+        pieces << hoursText(*conditions.hours, kit);
+    pieces << (conditions.channels ? channelsText(*conditions.channels, kit) : t.allChannels());
+    if (conditions.minCheck)
+        pieces << t.fromSum(money(conditions.minCheck));
+    if (conditions.systemSegment)
+        pieces << t.segmentQuoted(t.segment(*conditions.systemSegment));
+    if (version.requiresCode)
         pieces << t.byCode();
-    pieces << t.priority(plain(version.value(u"priority"_s)));
-    if (!version.value(u"compatibilityGroup"_s).isUndefined() && !version.value(u"compatibilityGroup"_s).isNull())
-        pieces << t.groupNamed(plain(version.value(u"compatibilityGroup"_s)));
+    pieces << t.priority(version.priority.value_or(QString()));
+    if (version.compatibilityGroup)
+        pieces << t.groupNamed(*version.compatibilityGroup);
     return pieces.join(u" · "_s);
 }
 
-QList<std::pair<QString, QString>> promotionFacts(const BusinessController& c, const QJsonObject& version,
-                                                  const QHash<QString, QString>& categories, const Strings& s) {
+QList<std::pair<QString, QString>> promotionFacts(const BusinessController& c,
+                                                  const PromotionVersion& version,
+                                                  const QHash<QString, QString>& categories,
+                                                  const Strings& s) {
     const CrmTexts& t = s.crm();
     const TabroStrings& kit = s.common();
-    const QJsonObject conditions = version.value(u"conditions"_s).toObject();
-    const auto present = [](const QJsonObject& map, const QString& key) {
-        return map.contains(key) && !map.value(key).isNull();
-    };
+    const PromotionConditions& conditions = version.conditions;
     QList<std::pair<QString, QString>> rows;
-    const QStringList branches = textsOf(conditions.value(u"restaurantIds"_s));
+    const QStringList& branches = conditions.restaurantIds;
     rows.append({t.factBranches(), branches.isEmpty() ? t.allLower() : branchNames(c, branches, t)});
-    const QStringList categoryIds = textsOf(conditions.value(u"categoryIds"_s));
-    if (!categoryIds.isEmpty()) {
+    if (!conditions.categoryIds.isEmpty()) {
         QStringList names;
-        for (const QString& id : categoryIds)
+        for (const QString& id : conditions.categoryIds)
             names << categories.value(id, t.otherCategory());
         rows.append({t.categories(), names.join(u", "_s)});
     }
-    if (present(conditions, u"weekdays"_s))
-        rows.append({t.factDays(), weekdaysText(conditions.value(u"weekdays"_s).toArray(), kit)});
-    if (conditions.value(u"hours"_s).isObject())
-        rows.append({t.factHours(), hoursText(conditions.value(u"hours"_s).toObject(), kit)});
-    rows.append({t.channels(), present(conditions, u"channels"_s) ? channelsText(conditions.value(u"channels"_s), kit)
-                                                                  : t.allChannelsFact()});
-    if (const std::optional<QString> minCheck = amountIn(conditions, u"minCheck"_s))
-        rows.append({t.factMinCheck(), money(minCheck)});
-    if (conditions.value(u"systemSegment"_s).isString())
-        rows.append({t.factSegment(), t.segment(conditions.value(u"systemSegment"_s).toString())});
-    rows.append({t.factCode(), version.value(u"requiresCode"_s).toBool() ? t.codeNeeded() : t.codeNotNeeded()});
-    rows.append({t.compatibleWithOthers(), t.yes(!version.value(u"exclusive"_s).toBool())});
-    rows.append({t.withManual(), version.value(u"combinableWithManual"_s).toBool() ? t.allowed() : t.notAllowed()});
+    if (conditions.weekdays)
+        rows.append({t.factDays(), weekdaysText(*conditions.weekdays, kit)});
+    if (conditions.hours)
+        rows.append({t.factHours(), hoursText(*conditions.hours, kit)});
+    rows.append(
+        {t.channels(), conditions.channels ? channelsText(*conditions.channels, kit) : t.allChannelsFact()});
+    if (conditions.minCheck)
+        rows.append({t.factMinCheck(), money(conditions.minCheck)});
+    if (conditions.systemSegment)
+        rows.append({t.factSegment(), t.segment(*conditions.systemSegment)});
+    rows.append({t.factCode(), version.requiresCode ? t.codeNeeded() : t.codeNotNeeded()});
+    rows.append({t.compatibleWithOthers(), t.yes(!version.exclusive)});
+    rows.append({t.withManual(), version.combinableWithManual ? t.allowed() : t.notAllowed()});
     if (c.loyaltyEnabled())
-        rows.append({t.bonusSpend(), version.value(u"allowBonusSpend"_s).toBool(true) ? t.allowed() : t.notAllowed()});
-    rows.append({t.factPriority(), plain(version.value(u"priority"_s))});
-    if (present(version, u"compatibilityGroup"_s))
-        rows.append({t.factGroup(), plain(version.value(u"compatibilityGroup"_s))});
-    if (present(version, u"usageLimitTotal"_s))
-        rows.append({t.usesTotalFact(), plain(version.value(u"usageLimitTotal"_s))});
-    if (present(version, u"usageLimitPerCustomer"_s))
-        rows.append({t.perGuest(), plain(version.value(u"usageLimitPerCustomer"_s))});
+        rows.append({t.bonusSpend(), version.allowBonusSpend ? t.allowed() : t.notAllowed()});
+    rows.append({t.factPriority(), version.priority.value_or(QString())});
+    if (version.compatibilityGroup)
+        rows.append({t.factGroup(), *version.compatibilityGroup});
+    if (version.usageLimitTotal)
+        rows.append({t.usesTotalFact(), *version.usageLimitTotal});
+    if (version.usageLimitPerCustomer)
+        rows.append({t.perGuest(), *version.usageLimitPerCustomer});
     return rows;
 }
 
 // ---- the card
 
 PromotionDetail::PromotionDetail(BusinessController& c, PromotionCardValues values, QWidget* parent)
-    : AppScreen(c, parent), _values(std::move(values)), _id(_values.promotion.value(u"id"_s).toString()) {
+    : AppScreen(c, parent), _values(std::move(values)), _id(_values.promotion.id) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(0);
@@ -210,7 +181,7 @@ PromotionDetail::PromotionDetail(BusinessController& c, PromotionCardValues valu
 
 void PromotionDetail::setValues(PromotionCardValues values) {
     _values = std::move(values);
-    _id = _values.promotion.value(u"id"_s).toString();
+    _id = _values.promotion.id;
     _fill();
 }
 
@@ -251,6 +222,20 @@ void PromotionDetail::_placeTiles() {
 }
 
 namespace {
+
+QString economicsFigure(const PromotionEconomics& economics, const QString& key) {
+    if (key == u"orders")
+        return grouped(economics.orders.value_or(0));
+    if (key == u"promoCodeUses")
+        return grouped(economics.promoCodeUses.value_or(0));
+    if (key == u"discountCost")
+        return moneyWhole(economics.discountCost);
+    if (key == u"revenue")
+        return moneyWhole(economics.revenue);
+    if (key == u"grossProfit")
+        return moneyWhole(economics.grossProfit);
+    return moneyWhole(economics.avgCheck);
+}
 
 const QString kFigures[] = {u"orders"_s,  u"discountCost"_s, u"revenue"_s,
                             u"grossProfit"_s, u"avgCheck"_s, u"promoCodeUses"_s};
@@ -348,9 +333,9 @@ void PromotionDetail::_build() {
 void PromotionDetail::_fill() {
     const Strings& s = Strings::of(this);
     const CrmTexts& t = s.crm();
-    const QJsonObject& promotion = _values.promotion;
-    const QJsonObject version = promotion.value(u"current"_s).toObject();
-    const QString code = promotion.value(u"code"_s).toString();
+    const Promotion& promotion = _values.promotion;
+    const PromotionVersion& version = promotion.current;
+    const QString& code = promotion.code;
     const PromotionPhase phase = promotionPhase(promotion, promotionsNow());
 
     const size_t shownChip = phase == PromotionPhase::running ? 0 : phase == PromotionPhase::planned ? 1 : 2;
@@ -359,8 +344,9 @@ void PromotionDetail::_fill() {
         _chips[i]->setVisible(i == shownChip);
     }
     _chips[shownChip]->setText(t.phase(phaseCode(phase)));
-    _name->setText(unbrokenNumbers(version.value(u"name"_s).toString()));
-    _version->setText(t.versionPeriod(plain(version.value(u"versionNo"_s)), promotionPeriod(version, t)));
+    _name->setText(unbrokenNumbers(version.name));
+    _version->setText(t.versionPeriod(version.versionNo ? QString::number(*version.versionNo) : QString(),
+                                      promotionPeriod(version, t)));
     _value->setText(promotionValue(version, t));
     const BusinessController& c = controller();
     _conditions->setText(promotionConditions(version, _values.categories, s,
@@ -397,7 +383,7 @@ void PromotionDetail::_fill() {
                                     .value = economicsFigure(*_values.economics, kFigures[i]),
                                     .note = QString()});
 
-    const bool open = promotion.value(u"status"_s).toString() != u"ARCHIVED";
+    const bool open = !promotion.archived();
     _buttons->setVisible(open);
     _note->setVisible(open);
     _note->setText(t.acceptedOrdersKeep());
@@ -423,8 +409,8 @@ void PromotionDetail::_fill() {
 
 void PromotionDetail::_archive() {
     BusinessController* c = &controller();
-    const QString id = _values.promotion.value(u"id"_s).toString();
-    const QString name = _values.promotion.value(u"current"_s).toObject().value(u"name"_s).toString();
+    const QString id = _values.promotion.id;
+    const QString name = _values.promotion.current.name;
     auto onChange = _values.onChange;
     calls().run(u"archive"_s, [this, c, id, name, onChange](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto reasonCall = askReason(this, ReasonAsk{.title = Strings::of(this).crm().archiveNamed(name)});
@@ -445,7 +431,7 @@ void PromotionDetail::_archive() {
 
 void PromotionDetail::_newVersion() {
     BusinessController* c = &controller();
-    const QJsonObject promotion = _values.promotion;
+    const Promotion promotion = _values.promotion;
     auto onChange = _values.onChange;
     calls().run(u"version"_s, [this, c, promotion, onChange](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pageCall = openFullPage(this, u"promotionBuilder"_s, [c, promotion](QWidget* holder) -> QWidget* {
@@ -464,8 +450,8 @@ void PromotionDetail::_newVersion() {
 
 void PromotionDetail::_banners() {
     BusinessController* c = &controller();
-    const QString id = _values.promotion.value(u"id"_s).toString();
-    const QString name = _values.promotion.value(u"current"_s).toObject().value(u"name"_s).toString();
+    const QString id = _values.promotion.id;
+    const QString name = _values.promotion.current.name;
     calls().run(u"banners"_s, [this, c, id, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pageCall = openFullPage(this, u"banners"_s, [c, id, name](QWidget* holder) -> QWidget* {
             return new BannersScreen(*c, id, name, holder);

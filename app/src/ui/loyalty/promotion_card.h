@@ -4,11 +4,11 @@
 // promotions tab holds the card; the narrow layout opens it as a page. The text renderers of a
 // promotion, shared with the list, live here too.
 
+#include "state/promotion_record.h"
 #include "ui/app_screen.h"
 #include "ui/loyalty/promotions_tab.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QStringList>
 
 #include <array>
@@ -22,18 +22,20 @@ class TabroChip;
 class TabroMetricCard;
 class Strings;
 
-QString promotionValue(const QJsonObject& version, const CrmTexts& t);
-QString promotionPeriod(const QJsonObject& version, const CrmTexts& t);
-QString promotionConditions(const QJsonObject& version, const QHash<QString, QString>& categories, const Strings& s,
-                            const std::function<QString(const QStringList&)>& branchNaming);
+QString promotionValue(const PromotionVersion& version, const CrmTexts& t);
+QString promotionPeriod(const PromotionVersion& version, const CrmTexts& t);
+QString promotionConditions(const PromotionVersion& version, const QHash<QString, QString>& categories,
+                            const Strings& s, const std::function<QString(const QStringList&)>& branchNaming);
 QString branchNames(const BusinessController& c, const QStringList& ids, const CrmTexts& t);
 // The card's fact rows as label and value, in order, those shown only.
-QList<std::pair<QString, QString>> promotionFacts(const BusinessController& c, const QJsonObject& version,
-                                                  const QHash<QString, QString>& categories, const Strings& s);
+QList<std::pair<QString, QString>> promotionFacts(const BusinessController& c,
+                                                  const PromotionVersion& version,
+                                                  const QHash<QString, QString>& categories,
+                                                  const Strings& s);
 
 struct PromotionCardValues {
-    QJsonObject promotion;
-    std::optional<QJsonObject> economics;
+    Promotion promotion;
+    std::optional<PromotionEconomics> economics;
     QHash<QString, QString> categories;
     EconomicsPeriod period = EconomicsPeriod::all;
     // Called and waited for after a successful change.

@@ -8,6 +8,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/loyalty_api.h"
+#include "state/menu_category_record.h"
 #include "state/money.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/guard.h"
@@ -34,7 +35,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
-#include <QJsonDocument>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -71,15 +71,6 @@ TabroStatus toneOf(PromotionPhase phase) {
 }
 
 // A server time: with a zone it is that instant, without one the machine's local time.
-std::optional<QDateTime> instantOf(const QJsonValue& value) {
-    if (!value.isString())
-        return std::nullopt;
-    QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    if (!time.isValid())
-        return std::nullopt;
-    return time;
-}
-
 std::optional<std::pair<QDate, QDate>> periodDays(EconomicsPeriod period, const QDateTime& now) {
     const QDate today = now.date();
     switch (period) {
@@ -93,14 +84,6 @@ std::optional<std::pair<QDate, QDate>> periodDays(EconomicsPeriod period, const 
     }
     }
     return std::nullopt;
-}
-
-QString idOf(const QJsonObject& promotion) {
-    return promotion.value(u"id"_s).toString();
-}
-
-QJsonObject versionOf(const QJsonObject& promotion) {
-    return promotion.value(u"current"_s).toObject();
 }
 
 struct CardFonts {
@@ -160,10 +143,8 @@ PromotionPhase phaseWithin(bool archived, const std::optional<QDateTime>& from, 
 
 } // namespace
 
-PromotionPhase promotionPhase(const QJsonObject& promotion, const QDateTime& now) {
-    const QJsonObject version = versionOf(promotion);
-    return phaseWithin(promotion.value(u"status"_s).toString() == u"ARCHIVED", instantOf(version.value(u"validFrom"_s)),
-                       instantOf(version.value(u"validTo"_s)), now);
+PromotionPhase promotionPhase(const Promotion& promotion, const QDateTime& now) {
+    return phaseWithin(promotion.archived(), promotion.current.validFromAt, promotion.current.validToAt, now);
 }
 
 std::optional<std::pair<QString, QString>> economicsDays(EconomicsPeriod period, const QDateTime& now) {
@@ -402,37 +383,29 @@ PromotionsTab::PromotionsTab(BusinessController& c, QWidget* parent) : AppScreen
 
 PromotionsTab::~PromotionsTab() = default;
 
-QList<QJsonObject> PromotionsTab::visible() const {
+QList<Promotion> PromotionsTab::visible() const {
     if (_keptVisible)
         return *_keptVisible;
-    QList<QJsonObject> out;
+    QList<Promotion> out;
     if (!_promotions)
         return out;
     if (!_filter)
         return *_promotions;
     const QDateTime now = promotionsNow();
-    // The bounds are read once per list: the chips filter a long list at every press.
-    if (_bounds.isEmpty())
-        for (const QJsonObject& promotion : *_promotions) {
-            const QJsonObject version = versionOf(promotion);
-            _bounds.insert(idOf(promotion), {instantOf(version.value(u"validFrom"_s)), instantOf(version.value(u"validTo"_s))});
-        }
-    for (const QJsonObject& promotion : *_promotions) {
-        const auto& [from, to] = _bounds[idOf(promotion)];
-        if (phaseWithin(promotion.value(u"status"_s).toString() == u"ARCHIVED", from, to, now) == *_filter)
+    for (const Promotion& promotion : *_promotions)
+        if (promotionPhase(promotion, now) == *_filter)
             out << promotion;
-    }
     return out;
 }
 
-std::optional<QJsonObject> PromotionsTab::shown() const {
+std::optional<Promotion> PromotionsTab::shown() const {
     if (_selected && _promotions)
-        for (const QJsonObject& promotion : *_promotions)
-            if (idOf(promotion) == *_selected)
+        for (const Promotion& promotion : *_promotions)
+            if (promotion.id == *_selected)
                 return promotion;
     if (_selected)
         return std::nullopt;
-    const QList<QJsonObject> list = visible();
+    const QList<Promotion> list = visible();
     if (list.isEmpty())
         return std::nullopt;
     return list.first();
@@ -445,10 +418,8 @@ QString PromotionsTab::economicsText(const QString& id, const QString& key) cons
     if (!*found)
         return moneyWhole(std::nullopt);
     if (key == u"orders")
-        return grouped(jsonInteger((*found)->value(u"orders"_s)).value_or(0));
-    return moneyWhole(jsonDecimalText((*found)->value(key)).isNull()
-                          ? std::nullopt
-                          : std::optional<QString>(jsonDecimalText((*found)->value(key))));
+        return grouped((*found)->orders.value_or(0));
+    return moneyWhole((*found)->discountCost);
 }
 
 QString PromotionsTab::summary() const {
@@ -456,11 +427,11 @@ QString PromotionsTab::summary() const {
         // Summed anew only when what is visible or the period changed; each answer adds itself.
         // All the discounts in one exact sum: added one by one, every step would read the
         // running total back from its text.
-        const QList<QJsonObject> shown = visible();
+        const QList<Promotion> shown = visible();
         QStringList ids;
         ids.reserve(shown.size());
-        for (const QJsonObject& promotion : shown)
-            ids << idOf(promotion);
+        for (const Promotion& promotion : shown)
+            ids << promotion.id;
         // A chip back to a filter shown before: its sum holds while no answer came since.
         const int filter = _filter ? int(*_filter) : -1;
         if (const auto kept = _keptSums.constFind(filter); kept != _keptSums.constEnd() && kept->ids == ids) {
@@ -487,9 +458,9 @@ std::optional<QString> PromotionsTab::_addToSum(Sum& sum, const QString& id) con
     if (found == _economics.constEnd() || !*found)
         return std::nullopt;
     sum.any = true;
-    sum.orders += jsonInteger((*found)->value(u"orders"_s)).value_or(0);
-    const QString cost = jsonDecimalText((*found)->value(u"discountCost"_s));
-    if (cost.isNull() || !tryTiynOf(cost))
+    sum.orders += (*found)->orders.value_or(0);
+    const std::optional<QString>& cost = (*found)->discountCost;
+    if (!cost || !tryTiynOf(*cost))
         return std::nullopt;
     return cost;
 }
@@ -498,8 +469,8 @@ bool PromotionsTab::_isVisible(const QString& id) const {
     if (!_filter)
         return true;
     if (_promotions)
-        for (const QJsonObject& promotion : *_promotions)
-            if (idOf(promotion) == id)
+        for (const Promotion& promotion : *_promotions)
+            if (promotion.id == id)
                 return promotionPhase(promotion, promotionsNow()) == *_filter;
     return false;
 }
@@ -510,12 +481,11 @@ QCoro::Task<void> PromotionsTab::_load() {
 
 QCoro::Task<void> PromotionsTab::_loading(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
-    auto listCall = guard(this, [c] { return LoyaltyApi(*c).promotions(); });
-    const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
+    auto listCall = guard(this, [c] { return LoyaltyApi(*c).promotionRecords(); });
+    const std::optional<QList<Promotion>> list = co_await ticket.step(listCall);
     if (!list)
         co_return; // a failed reload keeps the list shown
     _promotions = *list;
-    _bounds.clear();
     _sum.reset();
     if (_pageLoading) {
         tabroDropLater(_pageLoading);
@@ -527,8 +497,10 @@ QCoro::Task<void> PromotionsTab::_loading(TabroCallTicket& ticket) {
         auto categoriesCall = c->menuCategories();
         const QList<QJsonObject> categories = co_await ticket.step(categoriesCall);
         QHash<QString, QString> names;
-        for (const QJsonObject& category : categories)
-            names.insert(jsonDecimalText(category.value(u"id"_s)), category.value(u"name"_s).toString());
+        for (const QJsonObject& json : categories) {
+            const MenuCategory category = MenuCategory::fromJson(json);
+            names.insert(category.id, category.name);
+        }
         _categories = std::move(names);
         _redraw();
     } catch (const TabroFlowEnded&) {
@@ -544,9 +516,9 @@ QCoro::Task<void> PromotionsTab::_loadEconomics() {
     const EconomicsPeriod noted = _period;
     const auto days = periodDays(noted, promotionsNow());
     auto queue = std::make_shared<QStringList>();
-    for (const QJsonObject& promotion : visible())
-        if (!_economics.contains(idOf(promotion)))
-            queue->append(idOf(promotion));
+    for (const Promotion& promotion : visible())
+        if (!_economics.contains(promotion.id))
+            queue->append(promotion.id);
     const int run = ++_economicsRun;
     const QString runKey = u"economics-%1"_s.arg(run);
     BusinessController* c = &controller();
@@ -560,7 +532,7 @@ QCoro::Task<void> PromotionsTab::_loadEconomics() {
             workers.push_back(calls().runAwaited(key, [this, c, queue, noted, days](TabroCallTicket& ticket) -> QCoro::Task<void> {
                 while (!queue->isEmpty()) {
                     const QString id = queue->takeFirst();
-                    std::optional<QJsonObject> answer;
+                    std::optional<PromotionEconomics> answer;
                     try {
                         auto economicsCall = LoyaltyApi(*c).promotionEconomics(
                             id, days ? std::optional(days->first) : std::nullopt,
@@ -680,9 +652,9 @@ void PromotionsTab::_open(const QString& id) {
     }
     if (!_promotions)
         return;
-    std::optional<QJsonObject> promotion;
-    for (const QJsonObject& each : *_promotions)
-        if (idOf(each) == id)
+    std::optional<Promotion> promotion;
+    for (const Promotion& each : *_promotions)
+        if (each.id == id)
             promotion = each;
     if (!promotion)
         return;
@@ -835,10 +807,10 @@ void PromotionsTab::_drawTable() {
     if (!_wide || !_promotions)
         return;
     const CrmTexts& t = Strings::of(this).crm();
-    const std::optional<QJsonObject> current = shown();
+    const std::optional<Promotion> current = shown();
     // Rows are made when first painted: an economics answer remakes only those in view.
-    auto shownRows = std::make_shared<const QList<QJsonObject>>(visible());
-    const QString shownId = current ? idOf(*current) : QString();
+    auto shownRows = std::make_shared<const QList<Promotion>>(visible());
+    const QString shownId = current ? current->id : QString();
     const QDateTime now = promotionsNow();
     const int count = int(shownRows->size());
     _table->setParams({.columns = {{.caption = t.promotion(), .share = 2},
@@ -854,25 +826,28 @@ void PromotionsTab::_drawTable() {
                        .twoLines = true});
 }
 
-TabroTableRow PromotionsTab::_tableRow(const QJsonObject& promotion, const QString& shownId, const QDateTime& now) {
+TabroTableRow PromotionsTab::_tableRow(const Promotion& promotion, const QString& shownId,
+                                       const QDateTime& now) {
     const Strings& s = Strings::of(this);
     const CrmTexts& t = s.crm();
     const BusinessController& c = controller();
-    const QJsonObject version = versionOf(promotion);
-    const QString id = idOf(promotion);
+    const PromotionVersion& version = promotion.current;
+    const QString& id = promotion.id;
     const PromotionPhase phase = promotionPhase(promotion, now);
-    return {.cells = {unbrokenNumbers(version.value(u"name"_s).toString()),
-                      promotionConditions(version, _categories, s,
-                                          [&c, &t](const QStringList& ids) { return branchNames(c, ids, t); }),
-                      t.phase(phaseCode(phase)), economicsText(id, u"orders"_s), economicsText(id, u"discountCost"_s)},
-            .onTap = [this, id] { _open(id); },
-            .selected = id == shownId,
-            .key = u"promotion-"_s + promotion.value(u"code"_s).toString(),
-            .styles = {{.weight = 600, .detail = promotionValue(version, t)},
-                       {},
-                       {.detail = promotionPeriod(version, t), .badge = toneOf(phase), .shrink = true},
-                       {},
-                       {.weight = 600}}};
+    return {
+        .cells = {unbrokenNumbers(version.name),
+                  promotionConditions(version, _categories, s,
+                                      [&c, &t](const QStringList& ids) { return branchNames(c, ids, t); }),
+                  t.phase(phaseCode(phase)), economicsText(id, u"orders"_s),
+                  economicsText(id, u"discountCost"_s)},
+        .onTap = [this, id] { _open(id); },
+        .selected = id == shownId,
+        .key = u"promotion-"_s + promotion.code,
+        .styles = {{.weight = 600, .detail = promotionValue(version, t)},
+                   {},
+                   {.detail = promotionPeriod(version, t), .badge = toneOf(phase), .shrink = true},
+                   {},
+                   {.weight = 600}}};
 }
 
 void PromotionsTab::_drawCards() {
@@ -880,30 +855,30 @@ void PromotionsTab::_drawCards() {
         return;
     const QDateTime now = promotionsNow();
     std::vector<PromotionCardRow> cards;
-    for (const QJsonObject& promotion : visible())
+    for (const Promotion& promotion : visible())
         cards.push_back(_cardRow(promotion, now));
     _cards->setRows(std::move(cards));
 }
 
-PromotionCardRow PromotionsTab::_cardRow(const QJsonObject& promotion, const QDateTime& now) const {
+PromotionCardRow PromotionsTab::_cardRow(const Promotion& promotion, const QDateTime& now) const {
     const Strings& s = Strings::of(this);
     const CrmTexts& t = s.crm();
     const BusinessController& c = controller();
-    const QJsonObject version = versionOf(promotion);
-    const QString id = idOf(promotion);
+    const PromotionVersion& version = promotion.current;
+    const QString& id = promotion.id;
     const PromotionPhase phase = promotionPhase(promotion, now);
     const auto economics = _economics.constFind(id);
     const bool known = economics != _economics.constEnd() && economics->has_value();
     PromotionCardRow card{
-        .key = u"promotion-"_s + promotion.value(u"code"_s).toString(),
+        .key = u"promotion-"_s + promotion.code,
         .id = id,
         .phase = t.phase(phaseCode(phase)),
         .phaseValue = phase,
         .period = promotionPeriod(version, t),
-        .name = unbrokenNumbers(version.value(u"name"_s).toString()),
+        .name = unbrokenNumbers(version.name),
         .value = promotionValue(version, t),
-        .conditions = promotionConditions(version, _categories, s,
-                                          [&c, &t](const QStringList& ids) { return branchNames(c, ids, t); }),
+        .conditions = promotionConditions(
+            version, _categories, s, [&c, &t](const QStringList& ids) { return branchNames(c, ids, t); }),
         .orders = known ? t.ordersCount(economicsText(id, u"orders"_s)) : QString(),
         .discounts = known ? t.discountsValue(economicsText(id, u"discountCost"_s)) : QString()};
     card.measure = QStringList{card.phase, card.period, card.name, card.value, card.conditions, card.orders,
@@ -917,8 +892,8 @@ void PromotionsTab::_drawEconomicsOf(const QString& id) {
     if (_wide) {
         _drawTable();
     } else if (_promotions) {
-        for (const QJsonObject& promotion : std::as_const(*_promotions))
-            if (idOf(promotion) == id) {
+        for (const Promotion& promotion : std::as_const(*_promotions))
+            if (promotion.id == id) {
                 _cards->replaceRow(_cardRow(promotion, promotionsNow()));
                 break;
             }
@@ -927,24 +902,21 @@ void PromotionsTab::_drawEconomicsOf(const QString& id) {
 }
 
 void PromotionsTab::_drawPanel() {
-    const std::optional<QJsonObject> current = _wide ? shown() : std::nullopt;
+    const std::optional<Promotion> current = _wide ? shown() : std::nullopt;
     _panel->setVisible(current.has_value());
     if (!current) {
         _panelKey.clear();
         return;
     }
-    const QString id = idOf(*current);
+    const QString id = current->id;
     const auto economics = _economics.value(id, std::nullopt);
     // Drawn again only when something it shows changed.
-    const QString key = QStringList{id,
-                                    QString::fromUtf8(QJsonDocument(*current).toJson(QJsonDocument::Compact)),
-                                    economics ? QString::fromUtf8(QJsonDocument(*economics).toJson(QJsonDocument::Compact))
-                                              : QString(),
-                                    periodCode(_period), QString::number(_categories.size())}
-                            .join(QChar(0x1f));
-    if (key == _panelKey && _panelScroll->widget())
+    const QString key =
+        QStringList{id, periodCode(_period), QString::number(_categories.size())}.join(QChar(0x1f));
+    if (key == _panelKey && _panelShown == std::pair{*current, economics} && _panelScroll->widget())
         return;
     _panelKey = key;
+    _panelShown = std::pair{*current, economics};
     PromotionCardValues values{.promotion = *current,
                                .economics = economics,
                                .categories = _categories,

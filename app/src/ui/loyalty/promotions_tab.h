@@ -3,13 +3,13 @@
 // beside the chosen promotion's card on wide windows, cards on narrow ones. The economics are
 // asked four at a time and kept for the period; the ready-made promotions share the tab.
 
+#include "state/promotion_record.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 
@@ -43,7 +43,7 @@ QString periodCode(EconomicsPeriod period);
 // The machine's local time; tests put their own clock in.
 extern std::function<QDateTime()> promotionsNow;
 
-PromotionPhase promotionPhase(const QJsonObject& promotion, const QDateTime& now);
+PromotionPhase promotionPhase(const Promotion& promotion, const QDateTime& now);
 // The first and last day as yyyy-MM-dd; none for all time.
 std::optional<std::pair<QString, QString>> economicsDays(EconomicsPeriod period, const QDateTime& now);
 
@@ -87,9 +87,9 @@ public:
     ~PromotionsTab() override;
 
     // The state, for tests.
-    const std::optional<QList<QJsonObject>>& promotions() const { return _promotions; }
+    const std::optional<QList<Promotion>>& promotions() const { return _promotions; }
     // An id present with none was asked and failed.
-    const QHash<QString, std::optional<QJsonObject>>& economicsCache() const { return _economics; }
+    const QHash<QString, std::optional<PromotionEconomics>>& economicsCache() const { return _economics; }
     const QHash<QString, QString>& categoryNames() const { return _categories; }
     std::optional<PromotionPhase> phaseFilter() const { return _filter; }
     EconomicsPeriod period() const { return _period; }
@@ -97,8 +97,8 @@ public:
     bool wide() const { return _wide; }
     std::optional<QString> selectedId() const { return _selected; }
     // The promotion of the side panel: the selected one, else the first visible one.
-    std::optional<QJsonObject> shown() const;
-    QList<QJsonObject> visible() const;
+    std::optional<Promotion> shown() const;
+    QList<Promotion> visible() const;
     // The summary line; empty when no visible promotion has its economics.
     QString summary() const;
     // An economics cell: empty while not asked, the none mark after a failure.
@@ -140,10 +140,10 @@ private:
     void _drawCards();
     void _drawPanel();
     void _drawEconomicsOf(const QString& id);
-    TabroTableRow _tableRow(const QJsonObject& promotion, const QString& shownId, const QDateTime& now);
-    PromotionCardRow _cardRow(const QJsonObject& promotion, const QDateTime& now) const;
+    TabroTableRow _tableRow(const Promotion& promotion, const QString& shownId, const QDateTime& now);
+    PromotionCardRow _cardRow(const Promotion& promotion, const QDateTime& now) const;
 
-    std::optional<QList<QJsonObject>> _promotions;
+    std::optional<QList<Promotion>> _promotions;
     // The summary's figures over the visible promotions with economics; none: to be summed.
     struct Sum {
         QString discounts = QStringLiteral("0");
@@ -160,10 +160,8 @@ private:
         Sum sum;
     };
     mutable QHash<int, KeptSum> _keptSums;
-    std::optional<QList<QJsonObject>> _keptVisible;
-    // Each promotion's start and end as read, by id: made once per list.
-    mutable QHash<QString, std::pair<std::optional<QDateTime>, std::optional<QDateTime>>> _bounds;
-    QHash<QString, std::optional<QJsonObject>> _economics;
+    std::optional<QList<Promotion>> _keptVisible;
+    QHash<QString, std::optional<PromotionEconomics>> _economics;
     QHash<QString, QString> _categories;
     std::optional<PromotionPhase> _filter;
     std::optional<QString> _selected;
@@ -174,6 +172,8 @@ private:
     int _economicsRun = 0;
     QStringList _workerKeys;
     QString _panelKey;
+    // What the side panel's card was last filled with.
+    std::optional<std::pair<Promotion, std::optional<PromotionEconomics>>> _panelShown;
 
     QVBoxLayout* _page = nullptr;
     TabroSegmented* _mode = nullptr;

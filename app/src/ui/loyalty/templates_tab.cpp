@@ -146,27 +146,6 @@ QCoro::Task<void> created(QCoro::Task<QJsonObject> call) {
 
 // ---- the record
 
-MessageTemplate MessageTemplate::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return MessageTemplate{.id = f.text(u"id"_s),
-                           .name = f.optText(u"name"_s).value_or(QString()),
-                           .channel = f.optText(u"channel"_s).value_or(QString()),
-                           .kind = f.optText(u"kind"_s).value_or(QString()),
-                           .body = f.optText(u"body"_s).value_or(QString()),
-                           .title = f.optText(u"title"_s),
-                           .waName = f.optText(u"waName"_s),
-                           .bodyKk = f.optText(u"bodyKk"_s),
-                           .active = f.optTruth(u"active"_s).value_or(false),
-                           .approvalBy = f.optText(u"approvalBy"_s),
-                           .approvedAt = f.optText(u"approvedAt"_s),
-                           .metaStatus = f.optText(u"metaStatus"_s),
-                           .paramsCount = int(std::clamp<qint64>(f.optInteger(u"paramsCount"_s).value_or(0), 0, 1000))};
-}
-
-bool MessageTemplate::approvable() const {
-    return waName.has_value() && approvalBy != u"META" && !approvedAt && active;
-}
-
 std::optional<WaChip> waChipOf(const MessageTemplate& r, const CrmTexts& t) {
     if (!r.whatsApp())
         return std::nullopt;

@@ -3,9 +3,10 @@
 // WhatsApp, a push in the guests' app), a new template, marking a hand-approved WhatsApp
 // template approved, and switching a template off with a reason. Every change reloads the list.
 
+#include "state/campaign_records.h"
 #include "ui/app_screen.h"
-#include "ui/loyalty/loyalty_list_frame.h"
 #include "ui/loyalty/loyalty_labels.h"
+#include "ui/loyalty/loyalty_list_frame.h"
 #include "widgets/cell_parts.h"
 #include "widgets/painted_list.h"
 
@@ -17,29 +18,6 @@
 
 #include <optional>
 #include <vector>
-
-
-// A message template as the list answers it.
-struct MessageTemplate {
-    QString id;
-    QString name;
-    QString channel;
-    QString kind;
-    QString body;
-    std::optional<QString> title;
-    std::optional<QString> waName;
-    std::optional<QString> bodyKk;
-    bool active = false;
-    std::optional<QString> approvalBy;
-    std::optional<QString> approvedAt;
-    std::optional<QString> metaStatus;
-    int paramsCount = 0;
-
-    static MessageTemplate fromJson(const QJsonObject& json);
-    bool whatsApp() const { return channel == u"WHATSAPP"; }
-    // An active WhatsApp template whose approval is marked by hand and not yet marked.
-    bool approvable() const;
-};
 
 // The WhatsApp chip of a template: its text and tone.
 struct WaChip {
