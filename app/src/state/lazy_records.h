@@ -1,8 +1,8 @@
 #pragma once
 // An answer's records, each read from its object when first asked for and kept: a list of
-// thousands shows its first rows without reading every record first. Every object's id is read
-// at once, so an answer with a record the program could not act on still fails whole. Copies
-// share the reads.
+// thousands shows its first rows without reading every record first. Given the record's name,
+// every object's id is read at once, so an answer with a record the program could not act on
+// still fails whole. Copies share the reads.
 
 #include "state/loose_fields.h"
 
