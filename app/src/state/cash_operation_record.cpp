@@ -37,13 +37,36 @@ QString CashOperation::shiftId() const {
     return tillSession->id;
 }
 
+CashOperationPlace CashOperationPlace::fromJson(const QJsonObject& json) {
+    return {.id = looseString(json, "id"_L1),
+            .occurredAt = tillMoment(json.value("occurredAt"_L1)),
+            .restaurantId = looseOptString(json, "restaurantId"_L1)};
+}
+
+CashOperationPlace CashOperationPlace::of(const CashOperations& list, qsizetype i) {
+    if (const CashOperation* op = list.readAlready(i))
+        return {.id = op->id, .occurredAt = op->occurredAt, .restaurantId = op->restaurantId};
+    return fromJson(list.object(i));
+}
+
+QString CashOperationPlace::idOf(const CashOperations& list, qsizetype i) {
+    if (const CashOperation* op = list.readAlready(i))
+        return op->id;
+    return looseString(list.object(i), "id"_L1);
+}
+
+CashOperations cashOperations(QList<QJsonObject> items) {
+    return CashOperations(std::move(items), &CashOperation::fromJson);
+}
+
 CashOperation CashOperation::fromJson(const QJsonObject& json) {
+    CashOperationPlace place = CashOperationPlace::fromJson(json);
     CashOperation operation{
-        .id = looseString(json, "id"_L1),
+        .id = std::move(place.id),
         .number = looseOptText(json.value("number"_L1)),
         .typeName = looseString(json, "typeName"_L1),
-        .occurredAt = tillMoment(json.value("occurredAt"_L1)),
-        .restaurantId = looseOptString(json, "restaurantId"_L1),
+        .occurredAt = std::move(place.occurredAt),
+        .restaurantId = std::move(place.restaurantId),
         .restaurantName = looseOptText(json.value("restaurantName"_L1)),
         .createdByName = looseOptText(json.value("createdByName"_L1)),
         .comment = looseOptText(json.value("comment"_L1)),

@@ -4,6 +4,8 @@
 // last category change. Read once; a member of another type reads as none, codes stay as they
 // came. Texts and numbers shown as texts read a number by its shortest digits.
 
+#include "state/lazy_records.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -103,4 +105,21 @@ struct CashOperation {
     QString shiftId() const;
     static CashOperation fromJson(const QJsonObject& json);
     bool operator==(const CashOperation&) const = default;
+};
+
+// A list answer of operations, each read whole when first asked for.
+using CashOperations = LazyRecords<CashOperation>;
+CashOperations cashOperations(QList<QJsonObject> items);
+
+// What a list of operations is grouped and found by, read from the object alone while the
+// operation is not read whole: a month of a network is tens of thousands of them.
+struct CashOperationPlace {
+    QString id;
+    std::optional<QDateTime> occurredAt;
+    std::optional<QString> restaurantId;
+
+    static CashOperationPlace fromJson(const QJsonObject& json);
+    static CashOperationPlace of(const CashOperations& list, qsizetype i);
+    // The id alone, as of() reads it.
+    static QString idOf(const CashOperations& list, qsizetype i);
 };

@@ -1,8 +1,8 @@
 #pragma once
 // An answer's records, each read from its object when first asked for and kept: a list of
-// thousands shows its first rows without reading every record first. Every object's id is read
-// at once, so an answer with a record the program could not act on still fails whole. Copies
-// share the reads.
+// thousands shows its first rows without reading every record first. Given the record's name,
+// every object's id is read at once, so an answer with a record the program could not act on
+// still fails whole. Copies share the reads.
 
 #include "state/loose_fields.h"
 
@@ -36,6 +36,18 @@ public:
         _d = std::make_shared<Data>(Data{.items = std::move(items), .read = read, .made = {}});
         _d->made.resize(size_t(_d->items.size()));
     }
+    // Every object held by its place, with or without an id; none is read before it is asked for.
+    LazyRecords(QList<QJsonObject> items, Read read)
+        : _d(std::make_shared<Data>(Data{.items = std::move(items), .read = read, .made = {}})) {
+        _d->made.resize(size_t(_d->items.size()));
+    }
+    // Records read already.
+    static LazyRecords ofRecords(const QList<Record>& records) {
+        LazyRecords out(QList<QJsonObject>(records.size()), nullptr);
+        for (qsizetype i = 0; i < records.size(); ++i)
+            out._d->made[size_t(i)] = records[i];
+        return out;
+    }
 
     qsizetype size() const { return _d ? _d->items.size() : 0; }
     bool isEmpty() const { return size() == 0; }
@@ -47,6 +59,20 @@ public:
     }
     const Record& operator[](qsizetype i) const { return at(i); }
     const Record& first() const { return at(0); }
+    // The record at i when it is read already, else none: a part every record is grouped by can
+    // then be read from its object alone.
+    const Record* readAlready(qsizetype i) const {
+        const std::optional<Record>& made = _d->made[size_t(i)];
+        return made ? &*made : nullptr;
+    }
+    const QJsonObject& object(qsizetype i) const { return _d->items[i]; }
+    // A copy with the record at i in place of its own; this list and its other copies keep theirs.
+    LazyRecords replaced(qsizetype i, Record record) const {
+        LazyRecords out;
+        out._d = std::make_shared<Data>(*_d);
+        out._d->made[size_t(i)] = std::move(record);
+        return out;
+    }
     // The same answer, not an equal one.
     bool isSharedWith(const LazyRecords& other) const { return _d == other._d; }
     bool operator==(const LazyRecords& other) const { return sameRows(*this, other); }

@@ -1,6 +1,7 @@
 // A cash operation of a till read from the server's object: a full one, members missing or of
 // another type (read as none), unknown codes kept, which mark counts as the newest for the shift's
-// step and which as the operation's check status for the journal, and the shift it names.
+// step and which as the operation's check status for the journal, and the shift it names; a list
+// answer of them, read operation by operation.
 #include "state/cash_operation_record.h"
 #include "test_main.h"
 
@@ -176,6 +177,49 @@ private Q_SLOTS:
         QTEST(o.checked(), "checked");
         if (member != u"id")
             QCOMPARE(o.id, u"o1"_s);
+    }
+
+    // A list answer holds every object, one without an id too, and reads each when asked; what
+    // the list is grouped and found by reads alike from the object alone and from the operation
+    // read whole; a copy with one operation replaced leaves the list it came from as it was.
+    void listOfOperations_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QJsonValue>("value");
+        const QJsonValue missing(QJsonValue::Undefined);
+        QTest::newRow("full") << u"comment"_s << QJsonValue("В банк");
+        QTest::newRow("id missing") << u"id"_s << missing;
+        QTest::newRow("id a number") << u"id"_s << QJsonValue(7);
+        QTest::newRow("time unreadable") << u"occurredAt"_s << QJsonValue("утром");
+        QTest::newRow("time missing") << u"occurredAt"_s << missing;
+        QTest::newRow("branch a number") << u"restaurantId"_s << QJsonValue(4);
+    }
+    void listOfOperations() {
+        QFETCH(QString, member);
+        QFETCH(QJsonValue, value);
+        Obj json = fullOperation();
+        if (value.isUndefined())
+            json.remove(member);
+        else
+            json.insert(member, value);
+        const CashOperations list = cashOperations({json, Obj{}});
+        QCOMPARE(list.size(), 2);
+        QVERIFY(!list.readAlready(0));
+        const CashOperationPlace unread = CashOperationPlace::of(list, 0);
+        QCOMPARE(CashOperationPlace::idOf(list, 0), unread.id);
+        const CashOperation& whole = list.at(0);
+        QCOMPARE(whole, CashOperation::fromJson(json));
+        QCOMPARE(unread.id, whole.id);
+        QCOMPARE(unread.occurredAt, whole.occurredAt);
+        QCOMPARE(unread.restaurantId, whole.restaurantId);
+        QCOMPARE(CashOperationPlace::of(list, 0).occurredAt, whole.occurredAt);
+        QCOMPARE(list.at(1).id, QString());
+
+        CashOperation changed = whole;
+        changed.comment = u"Исправлено"_s;
+        const CashOperations copy = list.replaced(0, changed);
+        QCOMPARE(copy.at(0).comment, changed.comment);
+        QCOMPARE(list.at(0), whole);
+        QCOMPARE(copy.at(1).id, QString());
     }
 
     // The journal and the card count the marks that came as maps; the shift's step takes the

@@ -9,7 +9,6 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
-#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "state/till_changes.h"
 #include "theme/tabro_pressable.h"
@@ -213,7 +212,7 @@ QString CashJournalRows::spokenRow(int index) const {
 const CashJournalRow& cashJournalMade(const CashJournalRow& row) {
     if (row.sourceAt < 0)
         return row;
-    const QList<CashOperation> source = std::exchange(row.source, {});
+    const CashOperations source = std::exchange(row.source, {});
     const CashOperation& op = source.at(std::exchange(row.sourceAt, -1));
     const FinanceTexts& t = Strings::of().finance();
     const CashDeskTexts& cd = Strings::of().cashDesk();
@@ -243,10 +242,15 @@ const CashJournalRow& cashJournalMade(const CashJournalRow& row) {
 
 QList<CashJournalRow> cashJournalRows(const BusinessController& controller, const QList<CashOperation>& items,
                                       bool branchFiltered, const std::optional<QString>& selected) {
+    return cashJournalRows(controller, CashOperations::ofRecords(items), branchFiltered, selected);
+}
+
+QList<CashJournalRow> cashJournalRows(const BusinessController& controller, const CashOperations& items,
+                                      bool branchFiltered, const std::optional<QString>& selected) {
     const TabroStrings& kit = TabroStrings::of();
     // One clock per branch: finding a zone by its name costs more than turning a time.
     QHash<QString, BranchWallClock> clocks;
-    const auto clockOf = [&](const CashOperation& op) -> BranchWallClock& {
+    const auto clockOf = [&](const CashOperationPlace& op) -> BranchWallClock& {
         const QString branch = op.restaurantId.value_or(QString());
         auto found = clocks.find(branch);
         if (found == clocks.end())
@@ -255,16 +259,19 @@ QList<CashJournalRow> cashJournalRows(const BusinessController& controller, cons
     };
     // Days in the order their first operation comes, operations within in the answer's order,
     // by the day's number: its text is made once a day. An unreadable time stands under the
-    // invalid day. A row's texts are made when it is first measured or painted.
+    // invalid day. A row's texts, and its operation read whole, are made when it is first
+    // measured or painted.
     constexpr qint64 kNoDay = std::numeric_limits<qint64>::min();
     const qsizetype n = items.size();
     std::vector<std::optional<QTime>> times(static_cast<size_t>(n));
     std::vector<int> dayOf(static_cast<size_t>(n));
+    QList<QString> ids(n);
     QList<qint64> days;
     QList<int> perDay;
     QHash<qint64, int> dayIndex;
     for (qsizetype i = 0; i < n; ++i) {
-        const CashOperation& op = items[i];
+        CashOperationPlace op = CashOperationPlace::of(items, i);
+        ids[i] = std::move(op.id);
         const std::optional<BranchWallClock::Wall> at = clockOf(op).of(op.occurredAt);
         const qint64 day = at ? at->date.toJulianDay() : kNoDay;
         auto known = dayIndex.constFind(day);
@@ -295,7 +302,7 @@ QList<CashJournalRow> cashJournalRows(const BusinessController& controller, cons
     }
     for (qsizetype i = 0; i < n; ++i) {
         CashJournalRow& row = rows[next[size_t(dayOf[size_t(i)])]++];
-        row.id = items[i].id;
+        row.id = ids[i];
         row.key = u"cj-"_s + row.id;
         row.selected = selected == row.id;
         row.source = items;
@@ -438,9 +445,10 @@ CashJournalCard* CashJournalScreen::card() const {
 const CashOperation* CashJournalScreen::_item(const QString& id) const {
     if (!_items)
         return nullptr;
-    for (const CashOperation& item : *_items)
-        if (item.id == id)
-            return &item;
+    // By the ids alone: the operations not shown yet are not read for it.
+    for (qsizetype i = 0; i < _items->size(); ++i)
+        if (CashOperationPlace::idOf(*_items, i) == id)
+            return &_items->at(i);
     return nullptr;
 }
 
@@ -458,9 +466,9 @@ QCoro::Task<void> CashJournalScreen::load() {
             query.to = _to;
         }
         try {
-            auto itemsCall = answerRecords<CashOperation>(FinanceApi(*c).cashJournal(query));
-            const QList<CashOperation> items = co_await ticket.step(itemsCall);
-            _items = items;
+            auto itemsCall = FinanceApi(*c).cashJournal(query);
+            QList<QJsonObject> items = co_await ticket.step(itemsCall);
+            _items = cashOperations(std::move(items));
             _rowsStale = true;
             _error = nullptr;
         } catch (const TabroFlowEnded&) {
@@ -488,9 +496,9 @@ void CashJournalScreen::_filter(const std::function<void()>& change) {
 void CashJournalScreen::_changed(const CashOperation& operation) {
     if (!_items)
         return;
-    for (CashOperation& item : *_items)
-        if (item.id == operation.id)
-            item = operation;
+    for (qsizetype i = 0; i < _items->size(); ++i)
+        if (CashOperationPlace::idOf(*_items, i) == operation.id)
+            _items = _items->replaced(i, operation);
     _rowsStale = true;
     _refresh();
 }
@@ -694,7 +702,7 @@ QCoro::Task<void> CashJournalScreen::pickPeriod() {
 QCoro::Task<void> CashJournalScreen::exportExcel() {
     const FinanceTexts& t = Strings::of(this).finance();
     QList<QVariantList> rows;
-    for (const CashOperation& op : _items.value_or(QList<CashOperation>{})) {
+    for (const CashOperation& op : _items.value_or(CashOperations())) {
         const std::optional<QString> zone = tillZone(controller(), op.restaurantId);
         const std::optional<QString>& amount = op.amount;
         const bool out = op.direction == u"OUT";

@@ -56,7 +56,7 @@ struct CashJournalRow {
     // What the texts are made from, until they are: the operation (at its place in the list the
     // rows were made from, which the rows share), its time in its branch, and whether a branch is
     // chosen (the subtitle then leaves the branch out).
-    mutable QList<CashOperation> source{};
+    mutable CashOperations source{};
     mutable qsizetype sourceAt = -1;
     std::optional<QTime> at{};
     bool branchFiltered = false;
@@ -87,6 +87,8 @@ protected:
 
 // The journal's rows of a list: captions of the branch-local days in the order they first come,
 // operations in the answer's order beneath. branchFiltered: the subtitles leave the branch out.
+QList<CashJournalRow> cashJournalRows(const BusinessController& controller, const CashOperations& items,
+                                      bool branchFiltered, const std::optional<QString>& selected);
 QList<CashJournalRow> cashJournalRows(const BusinessController& controller, const QList<CashOperation>& items,
                                       bool branchFiltered, const std::optional<QString>& selected);
 
@@ -101,7 +103,7 @@ public:
 
     const QDate& from() const { return _from; }
     const QDate& to() const { return _to; }
-    const std::optional<QList<CashOperation>>& items() const { return _items; }
+    const std::optional<CashOperations>& items() const { return _items; }
     const std::optional<QString>& selected() const { return _selected; }
     bool failed() const { return bool(_error); }
     CashJournalCard* card() const;
@@ -147,7 +149,7 @@ private:
     std::optional<QString> _direction;
     std::optional<QString> _checkStatus;
     bool _withoutPhoto = false;
-    std::optional<QList<CashOperation>> _items;
+    std::optional<CashOperations> _items;
     std::exception_ptr _error;
     std::optional<QString> _selected;
     bool _autoPicked = false;

@@ -272,6 +272,11 @@ CountLines::CountLines(InventorySessionScreen* screen) : TabroPaintedList(screen
     });
 }
 
+std::vector<CountLineValues> CountLines::takeLines() {
+    _shown.clear();
+    return std::exchange(_lines, {});
+}
+
 void CountLines::setLines(std::vector<CountLineValues> lines) {
     _lines = std::move(lines);
     std::vector<QString> names;
@@ -1115,6 +1120,10 @@ void InventorySessionScreen::_updateLines() {
         _made.clear();
         _madeFor = madeFor;
     }
+    // The rows kept are moved out of the list's last values, not copied: a long count's values
+    // are megabytes, made anew on every load.
+    std::vector<CountLineValues> before = _list->takeLines();
+    std::vector<bool> moved(before.size());
     QHash<QString, MadeLine> made;
     made.reserve(lines.size());
     std::vector<CountLineValues> values;
@@ -1130,11 +1139,15 @@ void InventorySessionScreen::_updateLines() {
         for (const StockPress& press : kept)
             keptKey += press.id + u'|' + press.refusal.value_or(QString()) + (press.refusal ? u'r' : u'w') +
                        press.viewQty().value_or(QString()) + press.viewUnit() + u';';
-        auto known = _made.find(lineId);
-        if (known == _made.end() || known->kept != keptKey || known->values.line != line)
-            known = _made.insert(lineId, MadeLine{keptKey, _lineValues(line, kept, offered)});
-        values.push_back(known->values);
-        made.insert(lineId, std::move(*known));
+        const auto known = _made.constFind(lineId);
+        if (known != _made.cend() && known->kept == keptKey && known->at < before.size() &&
+            !moved[known->at] && before[known->at].line == line) {
+            values.push_back(std::move(before[known->at]));
+            moved[known->at] = true;
+        } else {
+            values.push_back(_lineValues(line, kept, offered));
+        }
+        made.insert(lineId, MadeLine{std::move(keptKey), values.size() - 1});
     }
     _made = std::move(made);
     _list->setLines(std::move(values));

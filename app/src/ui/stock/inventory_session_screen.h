@@ -63,6 +63,8 @@ class CountLines : public TabroPaintedList {
 public:
     explicit CountLines(InventorySessionScreen* screen);
     void setLines(std::vector<CountLineValues> lines);
+    // The values shown, moved out to be reused by the next setLines; the list shows none until.
+    std::vector<CountLineValues> takeLines();
     // Only the positions whose name holds the query, folded as the kit's search folds.
     void setQuery(const QString& query);
     const std::vector<CountLineValues>& lines() const { return _lines; }
@@ -207,11 +209,11 @@ private:
     QLabel* _whoApproves = nullptr;
     QWidget* _search = nullptr;
     CountLines* _list = nullptr;
-    // Row values as last made, by line id, with the kept counts they were made with (the
-    // values hold their line: a second copy of every line was megabytes of a long count).
+    // Where each line's row values stand in the list's values as last made, by line id, with
+    // the kept counts they were made with: the values are held once, by the list.
     struct MadeLine {
         QString kept;
-        CountLineValues values;
+        size_t at = 0;
     };
     QHash<QString, MadeLine> _made;
     QString _madeFor; // what every row depends on besides its line
