@@ -149,7 +149,7 @@ struct Plain {
 
 void BM_WideFirstFrame(benchmark::State& state) {
     (void)signedIn();
-    benchFirstFrames<WideBook>(state, "wide first frame");
+    benchFirstFramesInTurn<WideBook, Plain>(state, "wide first frame", "plain first frame");
 }
 void BM_NarrowFirstFrame(benchmark::State& state) {
     (void)signedIn();
@@ -157,7 +157,9 @@ void BM_NarrowFirstFrame(benchmark::State& state) {
 }
 void BM_WideScroll(benchmark::State& state) {
     WideBook shown;
-    benchScrolls(state, "wide scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+    Plain plain;
+    benchScrollsInTurn(state, {"wide scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 void BM_NarrowScroll(benchmark::State& state) {
     NarrowBook shown;

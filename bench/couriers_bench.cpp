@@ -213,7 +213,11 @@ void BM_ReconciliationFirstFrame(benchmark::State& state) {
 }
 void BM_ReconciliationScroll(benchmark::State& state) {
     ShownReconciliation<1280> shown;
-    benchScrolls(state, "reconciliation scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+    PlainTable plain;
+    plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    benchScrollsInTurn(state,
+                       {"reconciliation scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain table scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 // The cards' content height, for the plain list to scroll the same.
 int gCardsHeight = 0;
@@ -234,11 +238,6 @@ void BM_PlainCardsScroll(benchmark::State& state) {
     }
     benchScrolls(state, "plain cards scroll", plain.view.verticalScrollBar(), plain.view.viewport());
 }
-void BM_PlainTableScroll(benchmark::State& state) {
-    PlainTable plain;
-    plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain table scroll", plain.view.verticalScrollBar(), plain.view.viewport());
-}
 void BM_CouriersFirstFrame(benchmark::State& state) {
     benchFirstFramesInTurn<ShownCouriers, PlainCouriers>(state, "couriers first frame",
                                                          "plain couriers first frame");
@@ -248,7 +247,6 @@ void BM_CouriersFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_ReconciliationFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReconciliationScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ReconciliationCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainTableScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PlainCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_CouriersFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 

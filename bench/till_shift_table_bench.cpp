@@ -152,7 +152,7 @@ struct Plain {
 };
 
 void BM_WideFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownWide>(state, "wide first frame");
+    benchFirstFramesInTurn<ShownWide, Plain>(state, "wide first frame", "plain first frame");
 }
 void BM_NarrowFirstFrame(benchmark::State& state) {
     benchFirstFramesInTurn<ShownNarrow, Plain>(state, "narrow first frame", "plain first frame");
@@ -195,7 +195,9 @@ void BM_NarrowChooseAll(benchmark::State& state) {
 
 void BM_WideScroll(benchmark::State& state) {
     ShownWide shown;
-    benchScrolls(state, "wide scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+    Plain plain;
+    benchScrollsInTurn(state, {"wide scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 void BM_NarrowScroll(benchmark::State& state) {
     ShownNarrow shown;
