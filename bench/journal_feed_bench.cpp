@@ -90,9 +90,8 @@ struct Passes {
     std::vector<double> scroll;
 };
 
-void feedPass(benchmark::State& state, bool wide, Passes& f) {
+void feedPass(bool wide, Passes& f) {
     BenchSignedIn& bench = signedIn();
-    state.PauseTiming();
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -106,7 +105,6 @@ void feedPass(benchmark::State& state, bool wide, Passes& f) {
         benchWaitFor([shown] { return !shown->loading(); });
     }
     QCoreApplication::processEvents();
-    state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     shown->_more();
     benchWaitFor([shown] { return !shown->loading(); });
@@ -133,7 +131,7 @@ QList<QStandardItem*> plainRow(const QJsonObject& e, bool wide) {
             new QStandardItem(e.value(u"result").toObject().value(u"name").toString())};
 }
 
-void plainPass(benchmark::State& state, bool wide, QNetworkAccessManager& net, Passes& f) {
+void plainPass(bool wide, QNetworkAccessManager& net, Passes& f) {
     BenchSignedIn& bench = signedIn();
     const auto fetch = [&](int page) {
         QUrl url(bench.server.url(kApi + "/journal"));
@@ -148,7 +146,6 @@ void plainPass(benchmark::State& state, bool wide, QNetworkAccessManager& net, P
         reply->deleteLater();
         return items;
     };
-    state.PauseTiming();
     QStandardItemModel model;
     for (int p = 0; p < kPages - 1; ++p)
         for (const QJsonValue& value : fetch(p))
@@ -173,7 +170,6 @@ void plainPass(benchmark::State& state, bool wide, QNetworkAccessManager& net, P
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->show();
     QCoreApplication::processEvents();
-    state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     for (const QJsonValue& value : fetch(kPages - 1))
         model.appendRow(plainRow(value.toObject(), wide));
@@ -190,7 +186,7 @@ void inTurn(benchmark::State& state, bool wide) {
     QNetworkAccessManager net;
     Passes ours, plain;
     benchInTurn(
-        state, [&] { feedPass(state, wide, ours); }, [&] { plainPass(state, wide, net, plain); });
+        state, [&] { feedPass(wide, ours); }, [&] { plainPass(wide, net, plain); });
     const std::string name = wide ? "table" : "tiles";
     const std::string plainName = wide ? "plain table" : "plain list";
     keepLeast(gMs, name + " append", median(ours.append));
