@@ -200,9 +200,22 @@ void BM_BoardFirstFrame(benchmark::State& state) {
 void polls(benchmark::State& state, const std::string& name, bool moves) {
     ShownBoard shown;
     Plain plain;
+    // Each side's clock also takes what its poll left pending (a view's delayed relayout), as when
+    // it ran alone, where that landed in its own next poll; in turn it would land in the other's.
     const BenchMedians poll = benchTimedInTurn(
-        state, [&] { return benchSecondsOf([&] { shown.poll(moves); }); },
-        [&] { return benchSecondsOf([&] { plain.poll(); }); });
+        state,
+        [&] {
+            return benchSecondsOf([&] {
+                shown.poll(moves);
+                benchSettle();
+            });
+        },
+        [&] {
+            return benchSecondsOf([&] {
+                plain.poll();
+                benchSettle();
+            });
+        });
     record(state, name, poll.ours, 1);
     record(state, "plain poll", poll.plain, 1);
 }
