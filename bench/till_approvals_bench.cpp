@@ -125,7 +125,9 @@ void BM_FirstFrames(benchmark::State& state) {
     benchFirstFramesInTurn<ShownPage, Plain>(state, "approvals first frame", "plain first frame");
 }
 
-// A quiet reload that brings what is shown already, to its painted frame.
+// A quiet reload that brings what is shown already, to its painted frame. Each side's clock also
+// takes what its reload left pending (a view's delayed relayout), as when it ran alone and that
+// landed in its own next reload; in turn it would land in the other's.
 void BM_Reloads(benchmark::State& state) {
     ShownPage shown;
     Plain plain;
@@ -136,11 +138,13 @@ void BM_Reloads(benchmark::State& state) {
             run(shown.page->_load(true));
             QCoreApplication::processEvents();
             benchPaintFrame(&shown.window);
+            benchSettle();
             return since(start);
         },
         [&] {
             const auto start = std::chrono::steady_clock::now();
             plain.read();
+            benchSettle();
             return since(start);
         });
     record(state, "approvals quiet reload", reload.ours, 1);
