@@ -232,6 +232,8 @@ void BM_RegisterFirstFrame(benchmark::State& state) {
 }
 
 // A search's answer and the one that shows all again, each applied and painted.
+// Each side's clock also takes what its searches left pending, as when it ran alone and that
+// landed in its own next search; in turn it would land in the other's.
 void BM_Searches(benchmark::State& state) {
     ShownPage<1280> shown;
     PlainTable<1280> plain;
@@ -241,12 +243,14 @@ void BM_Searches(benchmark::State& state) {
             return benchSecondsOf([&] {
                 shown.search(kSearch);
                 shown.search(QString());
+                benchSettle();
             });
         },
         [&] {
             return benchSecondsOf([&] {
                 plain.search(kSearchQuery);
                 plain.search(QString());
+                benchSettle();
             });
         });
     record(state, "register search", search.ours, 1);

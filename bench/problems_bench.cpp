@@ -185,7 +185,8 @@ template <int Width> struct PlainList {
     }
 };
 
-// Two filter changes (to P1 and back to all), the time of one; ours and the plain view in turn.
+// Two filter changes (to P1 and back to all), the time of one; ours and the plain view in turn,
+// each clock also taking what its changes left pending (else it would land in the other's).
 template <typename Shown, typename Plain, typename Change, typename PlainChange>
 void benchFilters(benchmark::State& state, const std::string& name, const std::string& plainName,
                   Change change, PlainChange plainChange) {
@@ -197,6 +198,7 @@ void benchFilters(benchmark::State& state, const std::string& name, const std::s
             return benchSecondsOf([&] {
                        change(shown, true);
                        change(shown, false);
+                       benchSettle();
                    }) /
                    2;
         },
@@ -204,6 +206,7 @@ void benchFilters(benchmark::State& state, const std::string& name, const std::s
             return benchSecondsOf([&] {
                        plainChange(plain, true);
                        plainChange(plain, false);
+                       benchSettle();
                    }) /
                    2;
         });
