@@ -227,50 +227,42 @@ void warmUp() {
 
 void BM_RegisterFirstFrame(benchmark::State& state) {
     warmUp();
-    benchFirstFrames<ShownPage<1280>>(state, "register first frame");
-}
-
-void BM_PlainFirstFrame(benchmark::State& state) {
-    warmUp();
-    benchFirstFrames<PlainTable<1280>>(state, "plain first frame");
+    benchFirstFramesInTurn<ShownPage<1280>, PlainTable<1280>>(state, "register first frame",
+                                                              "plain first frame");
 }
 
 // A search's answer and the one that shows all again, each applied and painted.
-template <typename Shown, typename Search> void searches(benchmark::State& state, const std::string& name, Search search) {
-    Shown shown;
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        search(shown);
-        seconds += since(start);
-        ++count;
-    }
-    record(state, name, seconds, count);
-}
-
-void BM_RegisterSearch(benchmark::State& state) {
-    searches<ShownPage<1280>>(state, "register search", [](ShownPage<1280>& shown) {
-        shown.search(kSearch);
-        shown.search(QString());
-    });
-}
-
-void BM_PlainSearch(benchmark::State& state) {
-    searches<PlainTable<1280>>(state, "plain search", [](PlainTable<1280>& shown) {
-        shown.search(kSearchQuery);
-        shown.search(QString());
-    });
+// Each side's clock also takes what its searches left pending, as when it ran alone and that
+// landed in its own next search; in turn it would land in the other's.
+void BM_Searches(benchmark::State& state) {
+    ShownPage<1280> shown;
+    PlainTable<1280> plain;
+    const BenchMedians search = benchTimedInTurn(
+        state,
+        [&] {
+            return benchSecondsOf([&] {
+                shown.search(kSearch);
+                shown.search(QString());
+                benchSettle();
+            });
+        },
+        [&] {
+            return benchSecondsOf([&] {
+                plain.search(kSearchQuery);
+                plain.search(QString());
+                benchSettle();
+            });
+        });
+    record(state, "register search", search.ours, 1);
+    record(state, "plain search", search.plain, 1);
 }
 
 void BM_RegisterScroll(benchmark::State& state) {
     ShownPage<1280> shown;
-    benchScrolls(state, "register scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-
-void BM_PlainScroll(benchmark::State& state) {
     PlainTable<1280> plain;
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state,
+                       {"register scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 
 // The cards' content height, for the plain list to scroll the same.
@@ -319,12 +311,6 @@ void BM_SidePicker(benchmark::State& state) {
     QCoreApplication::processEvents();
     benchPaintFrame(&window);
     auto* field = picker->findChild<QLineEdit*>(QStringLiteral("sideSearch"));
-    benchKeystroke(
-        state, "picker keystroke", [field] { field->setText(QStringLiteral("7")); }, [field] { field->clear(); },
-        [&window] { benchPaintFrame(&window); });
-}
-
-void BM_PlainPicker(benchmark::State& state) {
     QStringList names;
     for (const RegisterSide& side : manySides())
         names << side.name + u'\n' + side.type;
@@ -338,22 +324,21 @@ void BM_PlainPicker(benchmark::State& state) {
     view.show();
     QCoreApplication::processEvents();
     benchPaintFrame(&view);
-    benchKeystroke(
-        state, "plain keystroke", [&proxy] { proxy.setFilterFixedString(QStringLiteral("7")); },
-        [&proxy] { proxy.setFilterFixedString(QString()); }, [&view] { benchPaintFrame(&view); });
+    benchKeystrokesInTurn(state,
+                          {"picker keystroke", [field] { field->setText(QStringLiteral("7")); },
+                           [field] { field->clear(); }, [&window] { benchPaintFrame(&window); }},
+                          {"plain keystroke", [&proxy] { proxy.setFilterFixedString(QStringLiteral("7")); },
+                           [&proxy] { proxy.setFilterFixedString(QString()); },
+                           [&view] { benchPaintFrame(&view); }});
 }
 } // namespace
 
 BENCHMARK(BM_RegisterFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RegisterSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Searches)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RegisterScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CardsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlainNarrowScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SidePicker)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_PlainPicker)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -81,18 +81,14 @@ struct Plain {
 
 void BM_AccountsScroll(benchmark::State& state) {
     ShownPage shown;
-    benchScrolls(state, "accounts scroll", shown.list->verticalScrollBar(), shown.list->viewport());
-}
-
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"accounts scroll", shown.list->verticalScrollBar(), shown.list->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_AccountsScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -121,57 +121,43 @@ struct PlainList {
 
 void BM_FirstFrame(benchmark::State& state) {
     (void)signedIn();
-    benchFirstFrames<ShownPage>(state, "page first frame");
-}
-void BM_PlainFirstFrame(benchmark::State& state) {
-    (void)signedIn();
-    benchFirstFrames<PlainList>(state, "plain list first frame");
+    benchFirstFramesInTurn<ShownPage, PlainList>(state, "page first frame", "plain list first frame");
 }
 void BM_Append(benchmark::State& state) {
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        ShownPage shown;
-        QWidget* more = benchControl(shown.page, QStringLiteral("moreIssues"));
-        const auto start = std::chrono::steady_clock::now();
-        benchPress(more);
-        waitFor([&shown] { return shown.page->_issues.size() == kCount + kPage; });
-        benchPaintFrame(shown.scroll);
-        seconds += since(start);
-        ++count;
-    }
-    record(state, "page append", seconds, count);
-}
-void BM_PlainAppend(benchmark::State& state) {
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        PlainList plain;
-        const auto start = std::chrono::steady_clock::now();
-        for (const QString& text : readTexts(kCount))
-            plain.model.appendRow(new QStandardItem(text));
-        benchPaintFrame(&plain.view);
-        seconds += since(start);
-        ++count;
-    }
-    record(state, "plain list append", seconds, count);
+    std::vector<double> oursTimes, plainTimes;
+    benchInTurn(
+        state,
+        [&] {
+            ShownPage shown;
+            QWidget* more = benchControl(shown.page, QStringLiteral("moreIssues"));
+            const auto start = std::chrono::steady_clock::now();
+            benchPress(more);
+            waitFor([&shown] { return shown.page->_issues.size() == kCount + kPage; });
+            benchPaintFrame(shown.scroll);
+            oursTimes.push_back(since(start));
+        },
+        [&] {
+            PlainList plain;
+            const auto start = std::chrono::steady_clock::now();
+            for (const QString& text : readTexts(kCount))
+                plain.model.appendRow(new QStandardItem(text));
+            benchPaintFrame(&plain.view);
+            plainTimes.push_back(since(start));
+        });
+    record(state, "page append", median(oursTimes), 1);
+    record(state, "plain list append", median(plainTimes), 1);
 }
 void BM_Scroll(benchmark::State& state) {
     ShownPage shown;
-    benchScrolls(state, "page scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-void BM_PlainScroll(benchmark::State& state) {
     PlainList plain;
-    benchScrolls(state, "plain list scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"page scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain list scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Append)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainAppend)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Scroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -72,158 +72,156 @@ void paint(QWidget* w) {
 }
 
 // The page is made, asks the server and paints its first frame of rows.
-void BM_BalancesOpen(benchmark::State& state) {
+// A side's passes: its first frame, a search and a sort each.
+struct Passes {
+    std::vector<double> open;
+    std::vector<double> search;
+    std::vector<double> sort;
+};
+
+void tabPass(Passes& f) {
     const QJsonObject warehouse{{"id", "w1"}, {"name", "Склад"}};
-    double open = 0, search = 0, sort = 0;
-    long n = 0;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(kSize);
-        const auto start = std::chrono::steady_clock::now();
-        auto* tab = new BalancesTab(signedIn().controller(), warehouse, {warehouse}, {}, &window);
-        tab->resize(kSize);
-        window.show();
-        while (!tab->rows())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        paint(&window);
-        open += since(start);
+    QWidget window;
+    window.resize(kSize);
+    const auto start = std::chrono::steady_clock::now();
+    auto* tab = new BalancesTab(signedIn().controller(), warehouse, {warehouse}, {}, &window);
+    tab->resize(kSize);
+    window.show();
+    while (!tab->rows())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    paint(&window);
+    f.open.push_back(since(start));
 
-        auto t = std::chrono::steady_clock::now();
-        BalancesView view = tab->view();
-        view.query = QStringLiteral("позиция склада 19");
-        tab->_setView(view);
-        QCoreApplication::processEvents();
-        paint(&window);
-        search += since(t);
+    auto t = std::chrono::steady_clock::now();
+    BalancesView view = tab->view();
+    view.query = QStringLiteral("позиция склада 19");
+    tab->_setView(view);
+    QCoreApplication::processEvents();
+    paint(&window);
+    f.search.push_back(since(t));
 
-        t = std::chrono::steady_clock::now();
-        view.query.clear();
-        view.sort = QStringLiteral("qty");
-        tab->_setView(view);
-        QCoreApplication::processEvents();
-        paint(&window);
-        sort += since(t);
-        ++n;
-    }
-    record(state, "open", open, n);
-    record(state, "search", search, n);
-    record(state, "sort", sort, n);
+    t = std::chrono::steady_clock::now();
+    view.query.clear();
+    view.sort = QStringLiteral("qty");
+    tab->_setView(view);
+    QCoreApplication::processEvents();
+    paint(&window);
+    f.sort.push_back(since(t));
 }
 
-void BM_PlainOpen(benchmark::State& state) {
-    double open = 0, search = 0, sort = 0;
-    long n = 0;
-    // The same answer from the same server as the page's.
-    QNetworkAccessManager net;
+void plainPass(QNetworkAccessManager& net, Passes& f) {
     const QUrl url(signedIn().server.url(kBase + "/stock/balances"));
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QNetworkReply* reply = net.get(QNetworkRequest(url));
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const QJsonArray items = QJsonDocument::fromJson(reply->readAll()).object().value("items").toArray();
-        reply->deleteLater();
-        QStandardItemModel model(0, 6);
-        for (const QJsonValue& v : items) {
-            const QJsonObject r = v.toObject();
-            QList<QStandardItem*> cells;
-            for (const char* key : {"itemName", "onHand", "reserved", "available", "avgUnitCost", "value"}) {
-                auto* cell = new QStandardItem(r.value(QLatin1String(key)).toString());
-                if (key != std::string("itemName"))
-                    cell->setData(r.value(QLatin1String(key)).toString().toDouble(), Qt::UserRole);
-                cells.append(cell);
-            }
-            model.appendRow(cells);
+    const auto start = std::chrono::steady_clock::now();
+    QNetworkReply* reply = net.get(QNetworkRequest(url));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonArray items = QJsonDocument::fromJson(reply->readAll()).object().value("items").toArray();
+    reply->deleteLater();
+    QStandardItemModel model(0, 6);
+    for (const QJsonValue& v : items) {
+        const QJsonObject r = v.toObject();
+        QList<QStandardItem*> cells;
+        for (const char* key : {"itemName", "onHand", "reserved", "available", "avgUnitCost", "value"}) {
+            auto* cell = new QStandardItem(r.value(QLatin1String(key)).toString());
+            if (key != std::string("itemName"))
+                cell->setData(r.value(QLatin1String(key)).toString().toDouble(), Qt::UserRole);
+            cells.append(cell);
         }
-        QSortFilterProxyModel proxy;
-        proxy.setSourceModel(&model);
-        proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
-        QTableView view;
-        view.setModel(&proxy);
-        view.resize(kSize);
-        view.show();
-        benchPaintFrame(&view);
-        open += since(start);
-
-        auto t = std::chrono::steady_clock::now();
-        proxy.setFilterKeyColumn(0);
-        proxy.setFilterFixedString(QStringLiteral("позиция склада 19"));
-        benchPaintFrame(&view);
-        search += since(t);
-
-        t = std::chrono::steady_clock::now();
-        proxy.setFilterFixedString(QString());
-        proxy.setSortRole(Qt::UserRole);
-        proxy.sort(1, Qt::DescendingOrder);
-        benchPaintFrame(&view);
-        sort += since(t);
-        ++n;
+        model.appendRow(cells);
     }
-    record(state, "plain open", open, n);
-    record(state, "plain search", search, n);
-    record(state, "plain sort", sort, n);
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    QTableView view;
+    view.setModel(&proxy);
+    view.resize(kSize);
+    view.show();
+    benchPaintFrame(&view);
+    f.open.push_back(since(start));
+
+    auto t = std::chrono::steady_clock::now();
+    proxy.setFilterKeyColumn(0);
+    proxy.setFilterFixedString(QStringLiteral("позиция склада 19"));
+    benchPaintFrame(&view);
+    f.search.push_back(since(t));
+
+    t = std::chrono::steady_clock::now();
+    proxy.setFilterFixedString(QString());
+    proxy.setSortRole(Qt::UserRole);
+    proxy.sort(1, Qt::DescendingOrder);
+    benchPaintFrame(&view);
+    f.sort.push_back(since(t));
 }
 
-void BM_Merge(benchmark::State& state) {
+void mergePass(std::vector<double>& f) {
     QList<QPair<QString, QList<QJsonObject>>> answers;
     for (int w = 0; w < 5; ++w)
         answers.append({QStringLiteral("w%1").arg(w), rowsOf(w)});
-    double seconds = 0;
-    long n = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        // The page reads each answer into records before it merges them; the plain side reads
-        // the same rows, so the reading is timed on both.
-        QList<QPair<QString, QList<StockBalance>>> records;
-        for (const auto& [id, rows] : answers) {
-            QList<StockBalance> read;
-            read.reserve(rows.size());
-            for (const QJsonObject& r : rows)
-                read.append(StockBalance::fromJson(r));
-            records.append({id, std::move(read)});
-        }
-        const QList<StockBalance> merged = mergeBalances(records);
-        seconds += since(start);
-        benchmark::DoNotOptimize(merged.size());
-        ++n;
+    const auto start = std::chrono::steady_clock::now();
+    // The page reads each answer into records before it merges them; the plain side reads
+    // the same rows, so the reading is timed on both.
+    QList<QPair<QString, QList<StockBalance>>> records;
+    for (const auto& [id, rows] : answers) {
+        QList<StockBalance> read;
+        read.reserve(rows.size());
+        for (const QJsonObject& r : rows)
+            read.append(StockBalance::fromJson(r));
+        records.append({id, std::move(read)});
     }
-    record(state, "merge", seconds, n);
+    const QList<StockBalance> merged = mergeBalances(records);
+    f.push_back(since(start));
+    benchmark::DoNotOptimize(merged.size());
 }
 
-void BM_PlainMerge(benchmark::State& state) {
+void plainMergePass(std::vector<double>& f) {
     QList<QPair<QString, QList<QJsonObject>>> answers;
     for (int w = 0; w < 5; ++w)
         answers.append({QStringLiteral("w%1").arg(w), rowsOf(w)});
-    double seconds = 0;
-    long n = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QList<QString> order;
-        QHash<QString, std::pair<double, double>> sums;
-        for (const auto& [id, rows] : answers)
-            for (const QJsonObject& r : rows) {
-                const QString item = r.value("itemId").toString();
-                auto it = sums.find(item);
-                if (it == sums.end()) {
-                    it = sums.insert(item, {0, 0});
-                    order.append(item);
-                }
-                it->first += r.value("onHand").toString().toDouble();
-                it->second += r.value("value").toString().toDouble();
+    const auto start = std::chrono::steady_clock::now();
+    QList<QString> order;
+    QHash<QString, std::pair<double, double>> sums;
+    for (const auto& [id, rows] : answers)
+        for (const QJsonObject& r : rows) {
+            const QString item = r.value("itemId").toString();
+            auto it = sums.find(item);
+            if (it == sums.end()) {
+                it = sums.insert(item, {0, 0});
+                order.append(item);
             }
-        seconds += since(start);
-        benchmark::DoNotOptimize(order.size());
-        ++n;
-    }
-    record(state, "plain merge", seconds, n);
+            it->first += r.value("onHand").toString().toDouble();
+            it->second += r.value("value").toString().toDouble();
+        }
+    f.push_back(since(start));
+    benchmark::DoNotOptimize(order.size());
+}
+
+// The same answer from the same server as the page's, for the plain view: the tab and the plain
+// table a pass each in turn.
+void BM_Open(benchmark::State& state) {
+    QNetworkAccessManager net;
+    Passes ours, plain;
+    benchInTurn(
+        state, [&] { tabPass(ours); }, [&] { plainPass(net, plain); });
+    record(state, "open", median(ours.open), 1);
+    record(state, "search", median(ours.search), 1);
+    record(state, "sort", median(ours.sort), 1);
+    record(state, "plain open", median(plain.open), 1);
+    record(state, "plain search", median(plain.search), 1);
+    record(state, "plain sort", median(plain.sort), 1);
+}
+
+void BM_Merges(benchmark::State& state) {
+    std::vector<double> ours, plain;
+    benchInTurn(
+        state, [&] { mergePass(ours); }, [&] { plainMergePass(plain); });
+    record(state, "merge", median(ours), 1);
+    record(state, "plain merge", median(plain), 1);
 }
 } // namespace
 
-BENCHMARK(BM_BalancesOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Merge)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainMerge)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Merges)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

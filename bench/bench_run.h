@@ -27,6 +27,7 @@
 #include "widgets/controls.h"
 
 #include "bench_frame.h"
+#include "bench_turns.h"
 #include "bench_verdict.h"
 
 #include <QApplication>
@@ -103,20 +104,6 @@ inline void benchPress(QWidget* control) {
         QCoreApplication::sendEvent(control, &press);
         QCoreApplication::sendEvent(control, &release);
     }
-}
-
-inline double since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Of an even count, the mean of the middle two: the upper one alone would make the median of
-// two passes their slower one.
-inline double median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 // Nothing answers at the default address: a screen's own loads end at once and the benchmark
@@ -281,6 +268,23 @@ void benchFirstFramesInTurn(benchmark::State& state, const std::string& oursName
     record(state, oursName, median(ours), ours.empty() ? 0 : 1);
     record(state, plainName, median(plain), plain.empty() ? 0 : 1);
 }
+// What a side's passes measured when each pass opens its page and then scrolls it.
+struct BenchPasses {
+    std::vector<double> open;
+    std::vector<double> scroll;
+    long frames = 0;
+    double framesPerPass() const { return open.empty() ? 0 : double(frames) / double(open.size()); }
+};
+
+// The milliseconds a page or view adds to the counter its constructor is handed last (its first
+// painted frame), made once.
+template <typename Shown, typename... Args> double benchOpenMs(Args&&... args) {
+    double ms = 0;
+    Shown shown(std::forward<Args>(args)..., &ms);
+    benchmark::DoNotOptimize(&shown);
+    return ms;
+}
+
 // One letter typed into an empty search, then erased, each followed by its painted frame: two
 // keystrokes, the time of one.
 template <typename Type, typename Erase, typename Paint>
@@ -299,10 +303,51 @@ void benchKeystroke(benchmark::State& state, const std::string& name, Type type,
     record(state, name, median(keystrokes), keystrokes.empty() ? 0 : 1);
 }
 
+// A view typed into by benchKeystrokesInTurn, with the name its keystrokes are recorded under.
+struct BenchTyping {
+    std::string name;
+    std::function<void()> type;
+    std::function<void()> erase;
+    std::function<void()> paint;
+};
+// The same for ours and the plain view shown at once, a pass of one beside a pass of the other
+// (which goes first alternates); each keeps the median of its keystrokes.
+inline void benchKeystrokesInTurn(benchmark::State& state, const BenchTyping& ours,
+                                  const BenchTyping& plain) {
+    std::vector<double> keystrokes[2];
+    const auto typed = [&keystrokes](int side, const BenchTyping& view) {
+        keystrokes[side].push_back(benchSecondsOf([&view] {
+            view.type();
+            view.paint();
+        }));
+        keystrokes[side].push_back(benchSecondsOf([&view] {
+            view.erase();
+            view.paint();
+        }));
+    };
+    benchInTurn(
+        state, [&] { typed(0, ours); }, [&] { typed(1, plain); });
+    record(state, ours.name, median(keystrokes[0]), keystrokes[0].empty() ? 0 : 1);
+    record(state, plain.name, median(keystrokes[1]), keystrokes[1].empty() ? 0 : 1);
+}
+
 // The same for a benchmark's own map of milliseconds.
 inline void keepLeast(std::map<std::string, double>& map, const std::string& name, double ms) {
     const auto known = map.find(name);
     map[name] = known == map.end() ? ms : std::min(known->second, ms);
+}
+
+// Both sides' medians kept under their names (the least of the repetitions): the first frames in
+// one map, the scrolls in the other; ours also among the benchmark's counters.
+inline void benchKeepPasses(benchmark::State& state, std::map<std::string, double>& open,
+                            std::map<std::string, double>& scroll, const std::string& oursName,
+                            const BenchPasses& ours, const std::string& plainName, const BenchPasses& plain) {
+    keepLeast(open, oursName, median(ours.open));
+    keepLeast(scroll, oursName, median(ours.scroll));
+    keepLeast(open, plainName, median(plain.open));
+    keepLeast(scroll, plainName, median(plain.scroll));
+    state.counters["open_ms"] = open[oursName];
+    state.counters["scroll_ms"] = scroll[oursName];
 }
 
 // Scrolling end to end one page per frame, as often as the state asks: the median time of a

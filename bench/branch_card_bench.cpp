@@ -59,78 +59,69 @@ std::map<std::string, double> gOpen;
 std::map<std::string, double> gScroll;
 std::map<std::string, int> gFrames;
 
-void BM_BranchCard(benchmark::State& state) {
+void cardPass(BenchPasses& f) {
     BenchSignedIn& bench = signedIn();
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(kSize);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* card = new BranchScreen(bench.controller(), &window);
-        card->resize(kSize);
-        card->show();
-        while (card->norms().isEmpty())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        open += msSince(start);
-        auto* area = card->findChild<QScrollArea*>(QStringLiteral("branchPage"));
-        while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const auto scrolled = std::chrono::steady_clock::now();
-        gFrames["card"] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
-        benchmark::DoNotOptimize(card->norms().size());
-    }
-    keepLeast(gOpen, "card", open / double(state.iterations()));
-    keepLeast(gScroll, "card", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["card"];
-    state.counters["scroll_ms"] = gScroll["card"];
+    QWidget window;
+    window.resize(kSize);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    auto* card = new BranchScreen(bench.controller(), &window);
+    card->resize(kSize);
+    card->show();
+    while (card->norms().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
+    auto* area = card->findChild<QScrollArea*>(QStringLiteral("branchPage"));
+    while (area->verticalScrollBar()->maximum() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const auto scrolled = std::chrono::steady_clock::now();
+    gFrames["card"] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
+    benchmark::DoNotOptimize(card->norms().size());
 }
 
 // The norms' texts as the card shows them, in a plain list.
-void BM_PlainList(benchmark::State& state) {
-    QNetworkAccessManager net;
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/ert/norms"))));
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
-        reply->deleteLater();
-        QStringList lines;
-        for (const QJsonValue& v : read.value(u"items").toArray()) {
-            const QJsonObject n = v.toObject();
-            lines << n.value(u"variantName").toString() + u'\n' + n.value(u"stationName").toString() +
-                         QStringLiteral(" · ") + n.value(u"source").toString() + u'\t' +
-                         QString::number(n.value(u"effectiveMinutes").toDouble());
-        }
-        QStringListModel model(lines);
-        QListView list;
-        list.setModel(&model);
-        list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        list.resize(kSize);
-        list.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&list);
-        open += msSince(start);
-        const auto scrolled = std::chrono::steady_clock::now();
-        gFrames["plainList"] = scrollEndToEnd(list.verticalScrollBar(), list.viewport());
-        scroll += msSince(scrolled);
+void plainPass(QNetworkAccessManager& net, BenchPasses& f) {
+    const auto start = std::chrono::steady_clock::now();
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/ert/norms"))));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    QStringList lines;
+    for (const QJsonValue& v : read.value(u"items").toArray()) {
+        const QJsonObject n = v.toObject();
+        lines << n.value(u"variantName").toString() + u'\n' + n.value(u"stationName").toString() +
+                     QStringLiteral(" · ") + n.value(u"source").toString() + u'\t' +
+                     QString::number(n.value(u"effectiveMinutes").toDouble());
     }
-    keepLeast(gOpen, "plainList", open / double(state.iterations()));
-    keepLeast(gScroll, "plainList", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["plainList"];
-    state.counters["scroll_ms"] = gScroll["plainList"];
+    QStringListModel model(lines);
+    QListView list;
+    list.setModel(&model);
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list.resize(kSize);
+    list.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&list);
+    f.open.push_back(msSince(start));
+    const auto scrolled = std::chrono::steady_clock::now();
+    gFrames["plainList"] = scrollEndToEnd(list.verticalScrollBar(), list.viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+// The card and the plain list a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
+    QNetworkAccessManager net;
+    BenchPasses ours, plain;
+    benchInTurn(
+        state, [&] { cardPass(ours); }, [&] { plainPass(net, plain); });
+    benchKeepPasses(state, gOpen, gScroll, "card", ours, "plainList", plain);
 }
 } // namespace
 
-BENCHMARK(BM_BranchCard)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

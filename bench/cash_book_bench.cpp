@@ -149,36 +149,30 @@ struct Plain {
 
 void BM_WideFirstFrame(benchmark::State& state) {
     (void)signedIn();
-    benchFirstFrames<WideBook>(state, "wide first frame");
+    benchFirstFramesInTurn<WideBook, Plain>(state, "wide first frame", "plain first frame");
 }
 void BM_NarrowFirstFrame(benchmark::State& state) {
     (void)signedIn();
-    benchFirstFrames<NarrowBook>(state, "narrow first frame");
-}
-void BM_PlainFirstFrame(benchmark::State& state) {
-    (void)signedIn();
-    benchFirstFrames<Plain>(state, "plain first frame");
+    benchFirstFramesInTurn<NarrowBook, Plain>(state, "narrow first frame", "plain first frame");
 }
 void BM_WideScroll(benchmark::State& state) {
     WideBook shown;
-    benchScrolls(state, "wide scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+    Plain plain;
+    benchScrollsInTurn(state, {"wide scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 void BM_NarrowScroll(benchmark::State& state) {
     NarrowBook shown;
-    benchScrolls(state, "narrow scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"narrow scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_WideFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_NarrowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WideScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NarrowScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -146,53 +146,41 @@ struct Plain {
 // The signed-in program and its month of operations are made before either side is timed.
 void BM_JournalFirstFrame(benchmark::State& state) {
     (void)signedIn();
-    benchFirstFrames<ShownPage>(state, "journal first frame");
-}
-void BM_PlainFirstFrame(benchmark::State& state) {
-    (void)signedIn();
-    benchFirstFrames<Plain>(state, "plain first frame");
+    benchFirstFramesInTurn<ShownPage, Plain>(state, "journal first frame", "plain first frame");
 }
 void BM_JournalFilter(benchmark::State& state) {
     ShownPage shown;
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        shown.filter(count % 2 == 0);
-        seconds += since(start);
-        ++count;
-    }
-    record(state, "journal filter", seconds, count);
-}
-void BM_PlainFilter(benchmark::State& state) {
     Plain plain;
-    double seconds = 0;
+    std::vector<double> oursTimes, plainTimes;
     long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        plain.filter();
-        seconds += since(start);
-        ++count;
-    }
-    record(state, "plain filter", seconds, count);
+    benchInTurn(
+        state,
+        [&] {
+            const auto start = std::chrono::steady_clock::now();
+            shown.filter(count % 2 == 0);
+            oursTimes.push_back(since(start));
+            ++count;
+        },
+        [&] {
+            const auto start = std::chrono::steady_clock::now();
+            plain.filter();
+            plainTimes.push_back(since(start));
+        });
+    record(state, "journal filter", median(oursTimes), 1);
+    record(state, "plain filter", median(plainTimes), 1);
 }
 void BM_JournalScroll(benchmark::State& state) {
     ShownPage shown;
-    benchScrolls(state, "journal scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"journal scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_JournalFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_JournalFilter)->Unit(benchmark::kMillisecond)->Iterations(4);
-BENCHMARK(BM_PlainFilter)->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(BM_JournalScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

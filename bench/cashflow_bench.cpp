@@ -147,45 +147,31 @@ struct PlainList {
 };
 
 void BM_WideFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownPage<1280>>(state, "wide first frame");
-}
-void BM_PlainTableFirstFrame(benchmark::State& state) {
-    benchFirstFrames<PlainTable>(state, "table first frame");
+    benchFirstFramesInTurn<ShownPage<1280>, PlainTable>(state, "wide first frame", "table first frame");
 }
 void BM_NarrowFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownPage<640>>(state, "narrow first frame");
-}
-void BM_PlainListFirstFrame(benchmark::State& state) {
-    benchFirstFrames<PlainList>(state, "list first frame");
+    benchFirstFramesInTurn<ShownPage<640>, PlainList>(state, "narrow first frame", "list first frame");
 }
 void BM_WideScroll(benchmark::State& state) {
     ShownPage<1280> shown;
-    benchScrolls(state, "wide scroll", shown.bar, shown.painted);
-}
-void BM_PlainTableScroll(benchmark::State& state) {
     PlainTable plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "table scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"wide scroll", shown.bar, shown.painted},
+                       {"table scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 void BM_NarrowScroll(benchmark::State& state) {
     ShownPage<640> shown;
-    benchScrolls(state, "narrow scroll", shown.bar, shown.painted);
-}
-void BM_PlainListScroll(benchmark::State& state) {
     PlainList plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "list scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"narrow scroll", shown.bar, shown.painted},
+                       {"list scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_WideFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainTableFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_NarrowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainListFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WideScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainTableScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NarrowScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -76,88 +76,79 @@ std::map<std::string, int> gFrames;
 // The height of the tab's scrolled content, for the plain list's pitch.
 int gOursHeight = 0;
 
-void BM_ChecklistsTab(benchmark::State& state) {
+void tabPass(BenchPasses& f) {
     staffNow() = [] { return QDateTime(kDay, QTime(12, 0)); };
     BenchSignedIn& bench = signedIn();
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(kSize);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* tab = new ChecklistsTab(bench.controller(), &window);
-        tab->resize(kSize);
-        tab->show();
-        while (!tab->runs())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        open += msSince(start);
-        auto* area = tab->findChild<QScrollArea*>(QStringLiteral("checklistRuns"));
-        while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        benchSettle();
-        gOursHeight = area->widget()->height();
-        const auto scrolled = std::chrono::steady_clock::now();
-        gFrames["tab"] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
-    }
-    keepLeast(gOpen, "tab", open / double(state.iterations()));
-    keepLeast(gScroll, "tab", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["tab"];
-    state.counters["scroll_ms"] = gScroll["tab"];
+    QWidget window;
+    window.resize(kSize);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    auto* tab = new ChecklistsTab(bench.controller(), &window);
+    tab->resize(kSize);
+    tab->show();
+    while (!tab->runs())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
+    auto* area = tab->findChild<QScrollArea*>(QStringLiteral("checklistRuns"));
+    while (area->verticalScrollBar()->maximum() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    benchSettle();
+    gOursHeight = area->widget()->height();
+    const auto scrolled = std::chrono::steady_clock::now();
+    gFrames["tab"] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
 }
 
 // The runs' texts as the tab shows them, in a plain list.
-void BM_PlainList(benchmark::State& state) {
-    QNetworkAccessManager net;
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/checklist-runs"))));
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
-        reply->deleteLater();
-        QStringList lines;
-        for (const QJsonValue& v : read.value(u"items").toArray()) {
-            const QJsonObject r = v.toObject();
-            lines << r.value(u"title").toString() + u'\n' + r.value(u"targetName").toString() +
-                         QStringLiteral(" · срок ") + r.value(u"dueAt").toString().mid(11, 5) +
-                         QStringLiteral(" · отмечено ") + QString::number(r.value(u"doneCount").toInt()) +
-                         QStringLiteral(" из ") + QString::number(r.value(u"itemCount").toInt());
-        }
-        QStringListModel model(lines);
-        QListView list;
-        list.setModel(&model);
-        list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        // The plain rows as tall as the tab's on average, so that both scroll the same height
-        // (the tab's rows and headings are taller than a plain list's two lines).
-        if (gOursHeight > 0 && !lines.isEmpty()) {
-            list.setUniformItemSizes(true);
-            list.setGridSize(QSize(kSize.width() - 20, gOursHeight / int(lines.size())));
-        }
-        list.resize(kSize);
-        list.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&list);
-        open += msSince(start);
-        benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        gFrames["plainList"] = scrollEndToEnd(list.verticalScrollBar(), list.viewport());
-        scroll += msSince(scrolled);
+void plainPass(QNetworkAccessManager& net, BenchPasses& f) {
+    const auto start = std::chrono::steady_clock::now();
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/checklist-runs"))));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    QStringList lines;
+    for (const QJsonValue& v : read.value(u"items").toArray()) {
+        const QJsonObject r = v.toObject();
+        lines << r.value(u"title").toString() + u'\n' + r.value(u"targetName").toString() +
+                     QStringLiteral(" · срок ") + r.value(u"dueAt").toString().mid(11, 5) +
+                     QStringLiteral(" · отмечено ") + QString::number(r.value(u"doneCount").toInt()) +
+                     QStringLiteral(" из ") + QString::number(r.value(u"itemCount").toInt());
     }
-    keepLeast(gOpen, "plainList", open / double(state.iterations()));
-    keepLeast(gScroll, "plainList", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["plainList"];
-    state.counters["scroll_ms"] = gScroll["plainList"];
+    QStringListModel model(lines);
+    QListView list;
+    list.setModel(&model);
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The plain rows as tall as the tab's on average, so that both scroll the same height
+    // (the tab's rows and headings are taller than a plain list's two lines).
+    if (gOursHeight > 0 && !lines.isEmpty()) {
+        list.setUniformItemSizes(true);
+        list.setGridSize(QSize(kSize.width() - 20, gOursHeight / int(lines.size())));
+    }
+    list.resize(kSize);
+    list.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&list);
+    f.open.push_back(msSince(start));
+    benchSettle();
+    const auto scrolled = std::chrono::steady_clock::now();
+    gFrames["plainList"] = scrollEndToEnd(list.verticalScrollBar(), list.viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+// The tab and the plain list a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
+    QNetworkAccessManager net;
+    BenchPasses ours, plain;
+    benchInTurn(
+        state, [&] { tabPass(ours); }, [&] { plainPass(net, plain); });
+    benchKeepPasses(state, gOpen, gScroll, "tab", ours, "plainList", plain);
 }
 } // namespace
 
-BENCHMARK(BM_ChecklistsTab)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

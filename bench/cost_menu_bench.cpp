@@ -114,44 +114,38 @@ double msSince(std::chrono::steady_clock::time_point start) {
 
 std::map<std::string, double> gMs;
 
-template <typename Report> void ours(benchmark::State& state, const std::string& name, bool basis) {
+// A side's passes, each also timing a sort where it makes one.
+struct Passes : BenchPasses {
+    std::vector<double> sort;
+};
+
+template <typename Report> void oursPass(bool basis, Passes& f) {
     BenchSignedIn& bench = signedIn();
-    double open = 0;
-    double sort = 0;
-    double scroll = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        Report report(bench.controller());
-        report.resize(kSize);
-        report.show();
-        while (!report.loader()->data())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&report);
-        open += msSince(start);
-        if constexpr (std::is_same_v<Report, MenuReport>) {
-            if (basis) {
-                const auto sorted = std::chrono::steady_clock::now();
-                report.setBasis(QStringLiteral("margin"));
-                // The switch's cost includes dropping the table it replaced.
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                QCoreApplication::processEvents();
-                benchPaintFrame(&report);
-                sort += msSince(sorted);
-            }
+    const auto start = std::chrono::steady_clock::now();
+    Report report(bench.controller());
+    report.resize(kSize);
+    report.show();
+    while (!report.loader()->data())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&report);
+    f.open.push_back(msSince(start));
+    if constexpr (std::is_same_v<Report, MenuReport>) {
+        if (basis) {
+            const auto sorted = std::chrono::steady_clock::now();
+            report.setBasis(QStringLiteral("margin"));
+            // The switch's cost includes dropping the table it replaced.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            benchPaintFrame(&report);
+            f.sort.push_back(msSince(sorted));
         }
-        auto* area = report.template findChild<QScrollArea*>();
-        benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
     }
-    keepLeast(gMs, name + " ours open", open / double(state.iterations()));
-    keepLeast(gMs, name + " ours sort", sort / double(state.iterations()));
-    keepLeast(gMs, name + " ours scroll", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gMs[name + " ours open"];
-    state.counters["scroll_ms"] = gMs[name + " ours scroll"];
+    auto* area = report.template findChild<QScrollArea*>();
+    benchSettle();
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
 }
 
 // Sorts its decimal texts as exact amounts, as the report does.
@@ -170,59 +164,47 @@ struct PlainCells {
     int rowHeight = 0;
 };
 
-void plain(benchmark::State& state, const std::string& name, const QString& path, const QString& list,
-           const PlainCells& cells, int sortColumn) {
+void plainPass(const QString& path, const QString& list, const PlainCells& cells, int sortColumn,
+               QNetworkAccessManager& net, Passes& f) {
     BenchSignedIn& bench = signedIn();
-    QNetworkAccessManager net;
-    double open = 0;
-    double sort = 0;
-    double scroll = 0;
-    long frames = 0;
     const QString url = bench.server.url(kApi + path);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const QJsonArray rows = QJsonDocument::fromJson(reply->readAll()).object().value(list).toArray();
-        reply->deleteLater();
-        QStandardItemModel model;
-        for (int r = 0; r < rows.size(); ++r) {
-            const QStringList texts = cells.of(rows[r].toObject());
-            if (r == 0)
-                model.setColumnCount(int(texts.size()));
-            QList<QStandardItem*> items;
-            for (const QString& text : texts)
-                items << new QStandardItem(text);
-            model.appendRow(items);
-        }
-        DecimalProxy proxy;
-        proxy.setSourceModel(&model);
-        QTableView table;
-        table.setModel(&proxy);
-        table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        if (cells.rowHeight)
-            table.verticalHeader()->setDefaultSectionSize(cells.rowHeight);
-        table.resize(kSize);
-        table.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&table);
-        open += msSince(start);
-        const auto sorted = std::chrono::steady_clock::now();
-        proxy.sort(sortColumn, Qt::DescendingOrder);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&table);
-        sort += msSince(sorted);
-        benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(table.verticalScrollBar(), table.viewport());
-        scroll += msSince(scrolled);
+    const auto start = std::chrono::steady_clock::now();
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonArray rows = QJsonDocument::fromJson(reply->readAll()).object().value(list).toArray();
+    reply->deleteLater();
+    QStandardItemModel model;
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList texts = cells.of(rows[r].toObject());
+        if (r == 0)
+            model.setColumnCount(int(texts.size()));
+        QList<QStandardItem*> items;
+        for (const QString& text : texts)
+            items << new QStandardItem(text);
+        model.appendRow(items);
     }
-    keepLeast(gMs, name + " plain open", open / double(state.iterations()));
-    keepLeast(gMs, name + " plain sort", sort / double(state.iterations()));
-    keepLeast(gMs, name + " plain scroll", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gMs[name + " plain open"];
-    state.counters["scroll_ms"] = gMs[name + " plain scroll"];
+    DecimalProxy proxy;
+    proxy.setSourceModel(&model);
+    QTableView table;
+    table.setModel(&proxy);
+    table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    if (cells.rowHeight)
+        table.verticalHeader()->setDefaultSectionSize(cells.rowHeight);
+    table.resize(kSize);
+    table.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&table);
+    f.open.push_back(msSince(start));
+    const auto sorted = std::chrono::steady_clock::now();
+    proxy.sort(sortColumn, Qt::DescendingOrder);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&table);
+    f.sort.push_back(msSince(sorted));
+    benchSettle();
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(table.verticalScrollBar(), table.viewport());
+    f.scroll.push_back(msSince(scrolled));
 }
 
 // The menu report shows each cell as a value over its detail (the category, the figure before, the
@@ -261,24 +243,37 @@ PlainCells keyCells(QStringList keys) {
 }
 const QStringList kCostKeys{"name", "quantity", "unitCost", "cost", "foodCostPct"};
 
-void BM_MenuReport(benchmark::State& state) {
-    ours<MenuReport>(state, "menu", true);
+// The report and the plain table a pass each in turn.
+template <typename Report>
+void inTurn(benchmark::State& state, const std::string& name, bool basis, const QString& path,
+            const QString& list, const PlainCells& cells, int sortColumn) {
+    QNetworkAccessManager net;
+    Passes ours, plain;
+    benchInTurn(
+        state, [&] { oursPass<Report>(basis, ours); },
+        [&] { plainPass(path, list, cells, sortColumn, net, plain); });
+    keepLeast(gMs, name + " ours open", median(ours.open));
+    keepLeast(gMs, name + " ours sort", median(ours.sort));
+    keepLeast(gMs, name + " ours scroll", median(ours.scroll));
+    keepLeast(gMs, name + " plain open", median(plain.open));
+    keepLeast(gMs, name + " plain sort", median(plain.sort));
+    keepLeast(gMs, name + " plain scroll", median(plain.scroll));
+    state.counters["open_ms"] = gMs[name + " ours open"];
+    state.counters["scroll_ms"] = gMs[name + " ours scroll"];
 }
-void BM_PlainMenu(benchmark::State& state) {
-    plain(state, "menu", QStringLiteral("/analytics/menu-abc"), QStringLiteral("rows"), menuCells(), 3);
+
+void BM_Menu(benchmark::State& state) {
+    inTurn<MenuReport>(state, "menu", true, QStringLiteral("/analytics/menu-abc"), QStringLiteral("rows"),
+                       menuCells(), 3);
 }
-void BM_CostReport(benchmark::State& state) {
-    ours<CostReport>(state, "cost", false);
-}
-void BM_PlainCost(benchmark::State& state) {
-    plain(state, "cost", QStringLiteral("/analytics/cost"), QStringLiteral("items"), keyCells(kCostKeys), 3);
+void BM_Cost(benchmark::State& state) {
+    inTurn<CostReport>(state, "cost", false, QStringLiteral("/analytics/cost"), QStringLiteral("items"),
+                       keyCells(kCostKeys), 3);
 }
 } // namespace
 
-BENCHMARK(BM_MenuReport)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainMenu)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CostReport)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainCost)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Menu)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Cost)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -76,80 +76,67 @@ std::unique_ptr<InventorySessionScreen> openCount(const QJsonObject& count) {
 
 void BM_CountOpen(benchmark::State& state) {
     const QJsonObject count = bigCount(kLines / 2);
-    double seconds = 0;
-    long n = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        auto screen = openCount(count);
-        seconds += since(start);
-        ++n;
-        screen.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    record(state, "count open", seconds, n);
-}
-
-void BM_PlainOpen(benchmark::State& state) {
-    double seconds = 0;
-    long n = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QStringListModel model(plainLines(kLines / 2));
-        QListView view;
-        view.setModel(&model);
-        view.resize(kSize);
-        view.show();
-        benchPaintFrame(&view);
-        seconds += since(start);
-        ++n;
-    }
-    record(state, "plain open", seconds, n);
+    std::vector<double> oursTimes, plainTimes;
+    benchInTurn(
+        state,
+        [&] {
+            const auto start = std::chrono::steady_clock::now();
+            auto screen = openCount(count);
+            oursTimes.push_back(since(start));
+            screen.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        },
+        [&] {
+            const auto start = std::chrono::steady_clock::now();
+            QStringListModel model(plainLines(kLines / 2));
+            QListView view;
+            view.setModel(&model);
+            view.resize(kSize);
+            view.show();
+            benchPaintFrame(&view);
+            plainTimes.push_back(since(start));
+        });
+    record(state, "count open", median(oursTimes), 1);
+    record(state, "plain open", median(plainTimes), 1);
 }
 
 void BM_CountReload(benchmark::State& state) {
     const QJsonObject before = bigCount(kLines / 2);
     const QJsonObject after = bigCount(kLines / 2 + 1);
     auto screen = openCount(before);
-    double seconds = 0;
-    long n = 0;
-    for (auto _ : state) {
-        screen->_publish(InventorySession::fromJson(before));
-        paint(screen.get());
-        const auto start = std::chrono::steady_clock::now();
-        screen->_publish(InventorySession::fromJson(after));
-        paint(screen.get());
-        seconds += since(start);
-        ++n;
-    }
-    record(state, "count reload", seconds, n);
-}
-
-void BM_PlainReload(benchmark::State& state) {
     QStringListModel model(plainLines(kLines / 2));
     QListView view;
     view.setModel(&model);
     view.resize(kSize);
     view.show();
     QCoreApplication::processEvents();
-    double seconds = 0;
-    long n = 0;
-    for (auto _ : state) {
-        model.setStringList(plainLines(kLines / 2));
-        benchPaintFrame(&view);
-        const auto start = std::chrono::steady_clock::now();
-        model.setStringList(plainLines(kLines / 2 + 1));
-        benchPaintFrame(&view);
-        seconds += since(start);
-        ++n;
-    }
-    record(state, "plain reload", seconds, n);
+    std::vector<double> oursTimes, plainTimes;
+    benchInTurn(
+        state,
+        [&] {
+            screen->_publish(InventorySession::fromJson(before));
+            paint(screen.get());
+            const auto start = std::chrono::steady_clock::now();
+            screen->_publish(InventorySession::fromJson(after));
+            paint(screen.get());
+            oursTimes.push_back(since(start));
+        },
+        [&] {
+            model.setStringList(plainLines(kLines / 2));
+            benchPaintFrame(&view);
+            const auto start = std::chrono::steady_clock::now();
+            model.setStringList(plainLines(kLines / 2 + 1));
+            benchPaintFrame(&view);
+            plainTimes.push_back(since(start));
+        });
+    record(state, "count reload", median(oursTimes), 1);
+    record(state, "plain reload", median(plainTimes), 1);
 }
+
 } // namespace
 
 BENCHMARK(BM_CountOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CountReload)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainReload)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     return benchMain(

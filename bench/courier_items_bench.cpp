@@ -97,30 +97,22 @@ struct Plain {
 };
 
 void BM_ItemsFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownSheet>(state, "items first frame");
-}
-
-void BM_PlainFirstFrame(benchmark::State& state) {
-    benchFirstFrames<Plain>(state, "plain first frame");
+    benchFirstFramesInTurn<ShownSheet, Plain>(state, "items first frame", "plain first frame");
 }
 
 void BM_ItemsScroll(benchmark::State& state) {
     ShownSheet shown;
-    benchScrolls(state, "items scroll", shown.sheet->scrollArea()->verticalScrollBar(),
-                 shown.sheet->scrollArea()->viewport());
-}
-
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state,
+                       {"items scroll", shown.sheet->scrollArea()->verticalScrollBar(),
+                        shown.sheet->scrollArea()->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_ItemsFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ItemsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

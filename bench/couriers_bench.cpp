@@ -208,14 +208,16 @@ struct PlainCouriers {
 };
 
 void BM_ReconciliationFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownReconciliation<1280>>(state, "reconciliation first frame");
-}
-void BM_PlainTableFirstFrame(benchmark::State& state) {
-    benchFirstFrames<PlainTable>(state, "plain table first frame");
+    benchFirstFramesInTurn<ShownReconciliation<1280>, PlainTable>(state, "reconciliation first frame",
+                                                                  "plain table first frame");
 }
 void BM_ReconciliationScroll(benchmark::State& state) {
     ShownReconciliation<1280> shown;
-    benchScrolls(state, "reconciliation scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+    PlainTable plain;
+    plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    benchScrollsInTurn(state,
+                       {"reconciliation scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain table scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 // The cards' content height, for the plain list to scroll the same.
 int gCardsHeight = 0;
@@ -236,27 +238,17 @@ void BM_PlainCardsScroll(benchmark::State& state) {
     }
     benchScrolls(state, "plain cards scroll", plain.view.verticalScrollBar(), plain.view.viewport());
 }
-void BM_PlainTableScroll(benchmark::State& state) {
-    PlainTable plain;
-    plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain table scroll", plain.view.verticalScrollBar(), plain.view.viewport());
-}
 void BM_CouriersFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownCouriers>(state, "couriers first frame");
-}
-void BM_PlainCouriersFirstFrame(benchmark::State& state) {
-    benchFirstFrames<PlainCouriers>(state, "plain couriers first frame");
+    benchFirstFramesInTurn<ShownCouriers, PlainCouriers>(state, "couriers first frame",
+                                                         "plain couriers first frame");
 }
 } // namespace
 
 BENCHMARK(BM_ReconciliationFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainTableFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReconciliationScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ReconciliationCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainTableScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PlainCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_CouriersFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainCouriersFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -149,48 +149,20 @@ struct Plain {
     }
 };
 
-void BM_TableOpen(benchmark::State& state) {
-    double open = 0;
-    for (auto _ : state) {
-        ShownTab shown(true, &open);
-        benchmark::DoNotOptimize(shown.tab);
-    }
-    keepLeast(gOpen, "table", open / double(state.iterations()));
-}
-void BM_PlainTableOpen(benchmark::State& state) {
-    double open = 0;
-    for (auto _ : state) {
-        Plain plain(true, &open);
-        benchmark::DoNotOptimize(plain.view);
-    }
-    keepLeast(gOpen, "plain table", open / double(state.iterations()));
-}
-void BM_CardsOpen(benchmark::State& state) {
-    double open = 0;
-    for (auto _ : state) {
-        ShownTab shown(false, &open);
-        benchmark::DoNotOptimize(shown.tab);
-    }
-    keepLeast(gOpen, "cards", open / double(state.iterations()));
-}
-void BM_PlainCardsOpen(benchmark::State& state) {
-    double open = 0;
-    for (auto _ : state) {
-        Plain plain(false, &open);
-        benchmark::DoNotOptimize(plain.view);
-    }
-    keepLeast(gOpen, "plain cards", open / double(state.iterations()));
+void BM_Opens(benchmark::State& state) {
+    const bool wide = state.range(0) != 0;
+    const BenchMedians open = benchTimedInTurn(
+        state, [wide] { return benchOpenMs<ShownTab>(wide); }, [wide] { return benchOpenMs<Plain>(wide); });
+    keepLeast(gOpen, wide ? "table" : "cards", open.ours);
+    keepLeast(gOpen, wide ? "plain table" : "plain cards", open.plain);
 }
 // The height of the wide page's scrolled content, for the plain table's row pitch.
 int gTableHeight = 0;
 
-void BM_TableScroll(benchmark::State& state) {
+void BM_TableScrolls(benchmark::State& state) {
     ShownTab shown(true);
     benchSettle();
     gTableHeight = shown.list->widget()->height();
-    benchScrolls(state, "table scroll", shown.list->verticalScrollBar(), shown.list->viewport());
-}
-void BM_PlainTableScroll(benchmark::State& state) {
     Plain plain(true);
     // The plain rows as tall as the page's on average, so that both scroll the same height (the
     // page's rows, bar, chips and summary are taller than a plain table's default rows).
@@ -199,35 +171,29 @@ void BM_PlainTableScroll(benchmark::State& state) {
         rows->setMinimumSectionSize(1);
         rows->setDefaultSectionSize(gTableHeight / plain.model.rowCount());
     }
-    benchScrolls(state, "plain table scroll", plain.view->verticalScrollBar(), plain.view->viewport());
+    benchScrollsInTurn(state, {"table scroll", shown.list->verticalScrollBar(), shown.list->viewport()},
+                       {"plain table scroll", plain.view->verticalScrollBar(), plain.view->viewport()});
 }
 // The same for the narrow page's cards and the plain list's items.
 int gCardsHeight = 0;
 
-void BM_CardsScroll(benchmark::State& state) {
+void BM_CardsScrolls(benchmark::State& state) {
     ShownTab shown(false);
     benchSettle();
     gCardsHeight = shown.list->widget()->height();
-    benchScrolls(state, "cards scroll", shown.list->verticalScrollBar(), shown.list->viewport());
-}
-void BM_PlainCardsScroll(benchmark::State& state) {
     Plain plain(false);
     if (gCardsHeight > 0 && plain.model.rowCount() > 0) {
         plain.cards.setUniformItemSizes(true);
         plain.cards.setGridSize(QSize(420 - 20, gCardsHeight / plain.model.rowCount()));
     }
-    benchScrolls(state, "plain cards scroll", plain.view->verticalScrollBar(), plain.view->viewport());
+    benchScrollsInTurn(state, {"cards scroll", shown.list->verticalScrollBar(), shown.list->viewport()},
+                       {"plain cards scroll", plain.view->verticalScrollBar(), plain.view->viewport()});
 }
 } // namespace
 
-BENCHMARK(BM_TableOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainTableOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CardsOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainCardsOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_TableScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainTableScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CardsScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Opens)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TableScrolls)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CardsScrolls)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -123,11 +123,7 @@ struct Plain {
 
 // Makes the view as often as the run asks, recording the time to its first painted frame.
 void BM_ExpensesFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownPage>(state, "expenses first frame");
-}
-
-void BM_PlainFirstFrame(benchmark::State& state) {
-    benchFirstFrames<Plain>(state, "plain first frame");
+    benchFirstFramesInTurn<ShownPage, Plain>(state, "expenses first frame", "plain first frame");
 }
 
 // The height of the page's scrolled content, for the plain list's pitch.
@@ -137,10 +133,6 @@ void BM_ExpensesScroll(benchmark::State& state) {
     ShownPage shown;
     benchSettle();
     gOursHeight = shown.scroll->widget()->height();
-    benchScrolls(state, "expenses scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     // The plain rows as tall as the page's on average, so that both scroll the same height
@@ -149,14 +141,14 @@ void BM_PlainScroll(benchmark::State& state) {
         plain.view.setUniformItemSizes(true);
         plain.view.setGridSize(QSize(kSize.width() - 20, gOursHeight / plain.model.rowCount()));
     }
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state,
+                       {"expenses scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_ExpensesFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ExpensesScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -75,88 +75,80 @@ std::map<std::string, double> gScroll;
 std::map<std::string, int> gFrames;
 int gOursHeight = 0;
 
-void BM_DataExportTab(benchmark::State& state) {
+void tabPass(BenchPasses& f) {
     exportNow() = [] { return QDate(2026, 3, 7); };
     BenchSignedIn& bench = signedIn();
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(kSize);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* tab = new DataExportTab(bench.controller(), &window);
-        tab->resize(kSize);
-        tab->show();
-        auto* area = tab->findChild<QScrollArea*>(QStringLiteral("dataExport"));
-        while (!area->isVisible() || area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        open += msSince(start);
-        benchSettle();
-        gOursHeight = area->widget()->height();
-        const auto scrolled = std::chrono::steady_clock::now();
-        gFrames["tab"] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
-    }
-    keepLeast(gOpen, "tab", open / double(state.iterations()));
-    keepLeast(gScroll, "tab", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["tab"];
-    state.counters["scroll_ms"] = gScroll["tab"];
+    QWidget window;
+    window.resize(kSize);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    auto* tab = new DataExportTab(bench.controller(), &window);
+    tab->resize(kSize);
+    tab->show();
+    auto* area = tab->findChild<QScrollArea*>(QStringLiteral("dataExport"));
+    while (!area->isVisible() || area->verticalScrollBar()->maximum() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
+    benchSettle();
+    gOursHeight = area->widget()->height();
+    const auto scrolled = std::chrono::steady_clock::now();
+    gFrames["tab"] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
 }
 
 // The exports' texts in a plain list.
-void BM_PlainList(benchmark::State& state) {
-    QNetworkAccessManager net;
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/data-exports"))));
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
-        reply->deleteLater();
-        QStringList lines;
-        for (const QJsonValue& v : read.value(u"items").toArray()) {
-            const QJsonObject e = v.toObject();
-            QStringList names;
-            for (const QJsonValue& n : e.value(u"sectionNames").toArray())
-                names << n.toString();
-            lines << names.join(QStringLiteral(", ")) + QStringLiteral("  ") + e.value(u"status").toString() + u'\n' +
-                         e.value(u"format").toString() + QStringLiteral(". Заказал ") +
-                         e.value(u"requestedByName").toString() + u' ' + e.value(u"createdAt").toString() + u'\n' +
-                         QString::number(e.value(u"fileBytes").toInteger() / 1024) + QStringLiteral(" КБ");
-        }
-        QStringListModel model(lines);
-        QListView list;
-        list.setModel(&model);
-        list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        // As tall as the tab's page on average, so that both scroll the same height.
-        if (gOursHeight > 0 && !lines.isEmpty()) {
-            list.setUniformItemSizes(true);
-            list.setGridSize(QSize(kSize.width() - 20, gOursHeight / int(lines.size())));
-        }
-        list.resize(kSize);
-        list.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&list);
-        open += msSince(start);
-        benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        gFrames["plainList"] = scrollEndToEnd(list.verticalScrollBar(), list.viewport());
-        scroll += msSince(scrolled);
+void plainPass(QNetworkAccessManager& net, BenchPasses& f) {
+    const auto start = std::chrono::steady_clock::now();
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/data-exports"))));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    QStringList lines;
+    for (const QJsonValue& v : read.value(u"items").toArray()) {
+        const QJsonObject e = v.toObject();
+        QStringList names;
+        for (const QJsonValue& n : e.value(u"sectionNames").toArray())
+            names << n.toString();
+        lines << names.join(QStringLiteral(", ")) + QStringLiteral("  ") + e.value(u"status").toString() +
+                     u'\n' + e.value(u"format").toString() + QStringLiteral(". Заказал ") +
+                     e.value(u"requestedByName").toString() + u' ' + e.value(u"createdAt").toString() +
+                     u'\n' + QString::number(e.value(u"fileBytes").toInteger() / 1024) +
+                     QStringLiteral(" КБ");
     }
-    keepLeast(gOpen, "plainList", open / double(state.iterations()));
-    keepLeast(gScroll, "plainList", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["plainList"];
-    state.counters["scroll_ms"] = gScroll["plainList"];
+    QStringListModel model(lines);
+    QListView list;
+    list.setModel(&model);
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // As tall as the tab's page on average, so that both scroll the same height.
+    if (gOursHeight > 0 && !lines.isEmpty()) {
+        list.setUniformItemSizes(true);
+        list.setGridSize(QSize(kSize.width() - 20, gOursHeight / int(lines.size())));
+    }
+    list.resize(kSize);
+    list.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&list);
+    f.open.push_back(msSince(start));
+    benchSettle();
+    const auto scrolled = std::chrono::steady_clock::now();
+    gFrames["plainList"] = scrollEndToEnd(list.verticalScrollBar(), list.viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+// The tab and the plain list a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
+    QNetworkAccessManager net;
+    BenchPasses ours, plain;
+    benchInTurn(
+        state, [&] { tabPass(ours); }, [&] { plainPass(net, plain); });
+    benchKeepPasses(state, gOpen, gScroll, "tab", ours, "plainList", plain);
 }
 } // namespace
 
-BENCHMARK(BM_DataExportTab)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -193,41 +193,42 @@ struct Plain {
 
 void BM_BoardFirstFrame(benchmark::State& state) {
     (void)signedIn();
-    benchFirstFrames<ShownBoard>(state, "board first frame");
+    benchFirstFramesInTurn<ShownBoard, Plain>(state, "board first frame", "plain first frame");
 }
-void BM_PlainFirstFrame(benchmark::State& state) {
-    (void)signedIn();
-    benchFirstFrames<Plain>(state, "plain first frame");
-}
-template <typename Step> void timed(benchmark::State& state, const std::string& name, Step step) {
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        seconds += since(start);
-        ++count;
-    }
-    record(state, name, seconds, count);
-}
-void BM_BoardPollSame(benchmark::State& state) {
+// A poll of the board and of the plain view in turn, both shown; the plain one is measured beside
+// each kind of the board's.
+void polls(benchmark::State& state, const std::string& name, bool moves) {
     ShownBoard shown;
-    timed(state, "board poll, nothing changed", [&] { shown.poll(false); });
+    Plain plain;
+    // Each side's clock also takes what its poll left pending (a view's delayed relayout), as when
+    // it ran alone, where that landed in its own next poll; in turn it would land in the other's.
+    const BenchMedians poll = benchTimedInTurn(
+        state,
+        [&] {
+            return benchSecondsOf([&] {
+                shown.poll(moves);
+                benchSettle();
+            });
+        },
+        [&] {
+            return benchSecondsOf([&] {
+                plain.poll();
+                benchSettle();
+            });
+        });
+    record(state, name, poll.ours, 1);
+    record(state, "plain poll", poll.plain, 1);
+}
+
+void BM_BoardPollSame(benchmark::State& state) {
+    polls(state, "board poll, nothing changed", false);
 }
 void BM_BoardPollMoves(benchmark::State& state) {
-    ShownBoard shown;
-    timed(state, "board poll, ten cards moved", [&] { shown.poll(true); });
-}
-void BM_PlainPoll(benchmark::State& state) {
-    Plain plain;
-    timed(state, "plain poll", [&] { plain.poll(); });
+    polls(state, "board poll, ten cards moved", true);
 }
 void BM_BoardScroll(benchmark::State& state) {
     ShownBoard shown;
     QScrollArea* scroll = shown.longest();
-    benchScrolls(state, "board scroll", scroll->verticalScrollBar(), scroll->viewport());
-}
-void BM_PlainScroll(benchmark::State& state) {
     QSize column;
     {
         ShownBoard shown;
@@ -236,17 +237,15 @@ void BM_PlainScroll(benchmark::State& state) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Plain plain(true, column);
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"board scroll", scroll->verticalScrollBar(), scroll->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_BoardFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BoardPollSame)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_BoardPollMoves)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_PlainPoll)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_BoardScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

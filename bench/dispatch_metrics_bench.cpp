@@ -104,38 +104,30 @@ std::string name(const char* side, bool wide, const char* what) {
 void BM_MetricsFirstFrame(benchmark::State& state) {
     const bool wide = state.range(0) == 1;
     shifts();
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        ReportPage page({.children = {new ReportTable(params())}});
-        page.resize(sizeOf(wide));
-        page.show();
-        benchPaintFrame(page.scrollArea());
-        seconds += since(start);
-        ++count;
-    }
-    record(state, name("ours", wide, "first"), seconds, count);
-}
-
-void BM_PlainFirstFrame(benchmark::State& state) {
-    const bool wide = state.range(0) == 1;
-    shifts();
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        std::unique_ptr<QAbstractItemModel> model = plainModel(wide);
-        std::unique_ptr<QAbstractItemView> view = plainView(wide);
-        view->setModel(model.get());
-        view->resize(sizeOf(wide));
-        view->show();
-        benchPaintFrame(view.get());
-        seconds += since(start);
-        ++count;
-        view.reset();
-    }
-    record(state, name("plain", wide, "first"), seconds, count);
+    std::vector<double> oursTimes, plainTimes;
+    benchInTurn(
+        state,
+        [&] {
+            const auto start = std::chrono::steady_clock::now();
+            ReportPage page({.children = {new ReportTable(params())}});
+            page.resize(sizeOf(wide));
+            page.show();
+            benchPaintFrame(page.scrollArea());
+            oursTimes.push_back(since(start));
+        },
+        [&] {
+            const auto start = std::chrono::steady_clock::now();
+            std::unique_ptr<QAbstractItemModel> model = plainModel(wide);
+            std::unique_ptr<QAbstractItemView> view = plainView(wide);
+            view->setModel(model.get());
+            view->resize(sizeOf(wide));
+            view->show();
+            benchPaintFrame(view.get());
+            plainTimes.push_back(since(start));
+            view.reset();
+        });
+    record(state, name("ours", wide, "first"), median(oursTimes), 1);
+    record(state, name("plain", wide, "first"), median(plainTimes), 1);
 }
 
 void BM_MetricsScroll(benchmark::State& state) {
@@ -144,12 +136,6 @@ void BM_MetricsScroll(benchmark::State& state) {
     page.resize(sizeOf(wide));
     page.show();
     QCoreApplication::processEvents();
-    benchScrolls(state, name("ours", wide, "scroll"), page.scrollArea()->verticalScrollBar(),
-                 page.scrollArea());
-}
-
-void BM_PlainScroll(benchmark::State& state) {
-    const bool wide = state.range(0) == 1;
     std::unique_ptr<QAbstractItemModel> model = plainModel(wide);
     std::unique_ptr<QAbstractItemView> view = plainView(wide);
     view->setModel(model.get());
@@ -157,14 +143,14 @@ void BM_PlainScroll(benchmark::State& state) {
     view->resize(sizeOf(wide));
     view->show();
     QCoreApplication::processEvents();
-    benchScrolls(state, name("plain", wide, "scroll"), view->verticalScrollBar(), view.get());
+    benchScrollsInTurn(
+        state, {name("ours", wide, "scroll"), page.scrollArea()->verticalScrollBar(), page.scrollArea()},
+        {name("plain", wide, "scroll"), view->verticalScrollBar(), view.get()});
 }
 } // namespace
 
 BENCHMARK(BM_MetricsFirstFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainFirstFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MetricsScroll)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainScroll)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

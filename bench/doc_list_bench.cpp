@@ -47,73 +47,72 @@ BusinessController& controller() {
     return *made->c;
 }
 
-void BM_DocList(benchmark::State& state) {
+void docListPass(std::vector<double>& ms) {
     BusinessController& c = controller();
-    double ms = 0;
-    for (auto _ : state) {
-        QWidget window;
-        auto* list = new DocList(c,
-                                 DocListParams{.title = QStringLiteral("Списания"),
-                                               .rows = docRows(),
-                                               .subjectTitle = QStringLiteral("Причина"),
-                                               .sumTitle = QStringLiteral("Сумма")},
-                                 &window);
-        window.resize(1200, 800);
-        list->resize(1200, 800);
-        window.show();
-        QCoreApplication::processEvents();
-        auto* scroll = list->findChild<QScrollArea*>(QStringLiteral("docsList"));
-        const auto start = std::chrono::steady_clock::now();
-        scrollEndToEnd(scroll->verticalScrollBar(), scroll->viewport());
-        list->setStatus(QStringLiteral("draft"));
-        benchPaintFrame(scroll);
-        list->setSearchText(QStringLiteral("1"));
-        benchPaintFrame(scroll);
-        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        benchmark::DoNotOptimize(list->shownRows().size());
-    }
-    gBenchMs["doclist"] = ms / double(state.iterations());
-    state.counters["ms"] = gBenchMs["doclist"];
+    QWidget window;
+    auto* list = new DocList(c,
+                             DocListParams{.title = QStringLiteral("Списания"),
+                                           .rows = docRows(),
+                                           .subjectTitle = QStringLiteral("Причина"),
+                                           .sumTitle = QStringLiteral("Сумма")},
+                             &window);
+    window.resize(1200, 800);
+    list->resize(1200, 800);
+    window.show();
+    QCoreApplication::processEvents();
+    auto* scroll = list->findChild<QScrollArea*>(QStringLiteral("docsList"));
+    const auto start = std::chrono::steady_clock::now();
+    scrollEndToEnd(scroll->verticalScrollBar(), scroll->viewport());
+    list->setStatus(QStringLiteral("draft"));
+    benchPaintFrame(scroll);
+    list->setSearchText(QStringLiteral("1"));
+    benchPaintFrame(scroll);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    benchmark::DoNotOptimize(list->shownRows().size());
 }
 
-void BM_PlainView(benchmark::State& state) {
-    const QList<DocRow> rows = docRows();
-    double ms = 0;
-    for (auto _ : state) {
-        QStandardItemModel model(kRows, 8);
-        for (int i = 0; i < kRows; ++i) {
-            const DocRow& r = rows[i];
-            const QStringList cells{QString(),   r.number, r.date,   r.subtitle,
-                                    r.warehouse, *r.total, r.author, QString::number(int(r.state))};
-            for (int col = 0; col < 8; ++col)
-                model.setItem(i, col, new QStandardItem(cells[col]));
-        }
-        QSortFilterProxyModel proxy;
-        proxy.setSourceModel(&model);
-        QTableView view;
-        view.verticalHeader()->setDefaultSectionSize(46);
-        view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        view.setModel(&proxy);
-        view.resize(1200, 800);
-        view.show();
-        QCoreApplication::processEvents();
-        const auto start = std::chrono::steady_clock::now();
-        scrollEndToEnd(view.verticalScrollBar(), view.viewport());
-        proxy.setFilterKeyColumn(7);
-        proxy.setFilterFixedString(QString::number(int(DocState::draft)));
-        benchPaintFrame(&view);
-        proxy.setFilterKeyColumn(-1);
-        proxy.setFilterFixedString(QStringLiteral("1"));
-        benchPaintFrame(&view);
-        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+void plainPass(const QList<DocRow>& rows, std::vector<double>& ms) {
+    QStandardItemModel model(kRows, 8);
+    for (int i = 0; i < kRows; ++i) {
+        const DocRow& r = rows[i];
+        const QStringList cells{QString(),   r.number, r.date,   r.subtitle,
+                                r.warehouse, *r.total, r.author, QString::number(int(r.state))};
+        for (int col = 0; col < 8; ++col)
+            model.setItem(i, col, new QStandardItem(cells[col]));
     }
-    gBenchMs["plain"] = ms / double(state.iterations());
-    state.counters["ms"] = gBenchMs["plain"];
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    QTableView view;
+    view.verticalHeader()->setDefaultSectionSize(46);
+    view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view.setModel(&proxy);
+    view.resize(1200, 800);
+    view.show();
+    QCoreApplication::processEvents();
+    const auto start = std::chrono::steady_clock::now();
+    scrollEndToEnd(view.verticalScrollBar(), view.viewport());
+    proxy.setFilterKeyColumn(7);
+    proxy.setFilterFixedString(QString::number(int(DocState::draft)));
+    benchPaintFrame(&view);
+    proxy.setFilterKeyColumn(-1);
+    proxy.setFilterFixedString(QStringLiteral("1"));
+    benchPaintFrame(&view);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+// The list and the plain view a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
+    const QList<DocRow> rows = docRows();
+    std::vector<double> ours, plain;
+    benchInTurn(
+        state, [&] { docListPass(ours); }, [&] { plainPass(rows, plain); });
+    gBenchMs["doclist"] = median(ours);
+    gBenchMs["plain"] = median(plain);
+    state.counters["ms"] = gBenchMs["doclist"];
 }
 } // namespace
 
-BENCHMARK(BM_DocList)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainView)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

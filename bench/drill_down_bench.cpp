@@ -122,11 +122,7 @@ struct Plain {
 };
 
 void BM_DrillFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownPage>(state, "drill first frame");
-}
-
-void BM_PlainFirstFrame(benchmark::State& state) {
-    benchFirstFrames<Plain>(state, "plain first frame");
+    benchFirstFramesInTurn<ShownPage, Plain>(state, "drill first frame", "plain first frame");
 }
 
 template <typename Shown> void appendLast(benchmark::State& state, const std::string& name) {
@@ -155,23 +151,18 @@ void BM_PlainAppend(benchmark::State& state) {
 void BM_DrillScroll(benchmark::State& state) {
     ShownPage shown;
     shown.growTo(kPage * kPages);
-    benchScrolls(state, "drill scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
     plain.growTo(kPage * kPages);
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"drill scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_DrillFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DrillAppend)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainAppend)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DrillScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

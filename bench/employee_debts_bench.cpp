@@ -131,46 +131,30 @@ struct PlainList {
 
 void BM_WideFirstFrame(benchmark::State& state) {
     (void)signedIn();
-    benchFirstFrames<WidePage>(state, "table first frame");
-}
-void BM_PlainTableFirstFrame(benchmark::State& state) {
-    (void)signedIn();
-    benchFirstFrames<PlainTable>(state, "plain table first frame");
+    benchFirstFramesInTurn<WidePage, PlainTable>(state, "table first frame", "plain table first frame");
 }
 void BM_NarrowFirstFrame(benchmark::State& state) {
     (void)signedIn();
-    benchFirstFrames<NarrowPage>(state, "rows first frame");
-}
-void BM_PlainListFirstFrame(benchmark::State& state) {
-    (void)signedIn();
-    benchFirstFrames<PlainList>(state, "plain list first frame");
+    benchFirstFramesInTurn<NarrowPage, PlainList>(state, "rows first frame", "plain list first frame");
 }
 void BM_WideScroll(benchmark::State& state) {
     WidePage shown;
-    benchScrolls(state, "table scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-void BM_PlainTableScroll(benchmark::State& state) {
     PlainTable plain;
-    benchScrolls(state, "plain table scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"table scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain table scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 void BM_NarrowScroll(benchmark::State& state) {
     NarrowPage shown;
-    benchScrolls(state, "rows scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-void BM_PlainListScroll(benchmark::State& state) {
     PlainList plain;
-    benchScrolls(state, "plain list scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"rows scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain list scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_WideFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainTableFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_NarrowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainListFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WideScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainTableScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NarrowScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -121,23 +121,38 @@ struct Plain {
     }
 };
 
+// A quiet reload of the page and of the plain view in turn, both shown; the plain one is measured
+// beside each kind of the page's.
 void reloads(benchmark::State& state, const std::string& name, bool changing) {
     ShownPage shown;
-    gChanging = changing;
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        run(shown.page->load(true));
-        shown.paint();
-        seconds += since(start);
-        ++count;
-    }
-    gChanging = false;
-    record(state, name, seconds, count);
+    Plain plain;
+    BusinessController& c = signedIn().controller();
+    std::vector<double> ours, plains;
+    benchInTurn(
+        state,
+        [&] {
+            gChanging = changing;
+            ours.push_back(benchSecondsOf([&] {
+                run(shown.page->load(true));
+                shown.paint();
+            }));
+            gChanging = false;
+        },
+        [&] {
+            plains.push_back(benchSecondsOf([&] {
+                (void)run(c.devices());
+                (void)run(c.printers());
+                (void)run(c.stations());
+                (void)run(c.foundPrinters());
+                plain.fill();
+                QCoreApplication::processEvents();
+                benchPaintFrame(&plain.view);
+            }));
+        });
+    record(state, name, median(ours), 1);
+    record(state, "plain reload", median(plains), 1);
 }
 
-// The reload every 20 s mostly brings what is shown; with one device renamed the rows are made again.
 void BM_EquipmentReload(benchmark::State& state) {
     reloads(state, "equipment reload", false);
 }
@@ -146,44 +161,21 @@ void BM_EquipmentReloadChanged(benchmark::State& state) {
     reloads(state, "equipment reload, a change", true);
 }
 
+// The reload every 20 s mostly brings what is shown; with one device renamed the rows are made again.
 // The plain view reads the same three lists from the same server, then resets its model.
-void BM_PlainReload(benchmark::State& state) {
-    Plain plain;
-    BusinessController& c = signedIn().controller();
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        (void)run(c.devices());
-        (void)run(c.printers());
-        (void)run(c.stations());
-        (void)run(c.foundPrinters());
-        plain.fill();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&plain.view);
-        seconds += since(start);
-        ++count;
-    }
-    record(state, "plain reload", seconds, count);
-}
-
 void BM_EquipmentScroll(benchmark::State& state) {
     ShownPage shown;
-    benchScrolls(state, "equipment scroll", shown.list()->verticalScrollBar(), shown.list()->viewport());
-}
-
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state,
+                       {"equipment scroll", shown.list()->verticalScrollBar(), shown.list()->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_EquipmentReload)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EquipmentReloadChanged)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainReload)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EquipmentScroll)->Unit(benchmark::kMillisecond)->Iterations(6);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -73,95 +73,82 @@ double msSince(std::chrono::steady_clock::time_point start) {
 
 std::map<std::string, double> gMs;
 
-void ours(benchmark::State& state, const QString& view, const std::string& name) {
+void oursPass(const QString& view, BenchPasses& f) {
     BenchSignedIn& bench = signedIn();
-    double open = 0;
-    double scroll = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        PurchasesReport page(bench.controller());
-        page.setView(view);
-        page.resize(kSize);
-        page.show();
-        while (!page.loader()->data())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        auto* area = page.findChild<ReportPage*>()->scrollArea();
-        // The frame counts once the page has laid the whole table out (its scroll range set).
-        for (int i = 0; i < 100 && area->verticalScrollBar()->maximum() == 0; ++i)
-            QCoreApplication::processEvents();
-        benchPaintFrame(&page);
-        open += msSince(start);
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
+    const auto start = std::chrono::steady_clock::now();
+    PurchasesReport page(bench.controller());
+    page.setView(view);
+    page.resize(kSize);
+    page.show();
+    while (!page.loader()->data())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    auto* area = page.findChild<ReportPage*>()->scrollArea();
+    // The frame counts once the page has laid the whole table out (its scroll range set).
+    for (int i = 0; i < 100 && area->verticalScrollBar()->maximum() == 0; ++i)
+        QCoreApplication::processEvents();
+    benchPaintFrame(&page);
+    f.open.push_back(msSince(start));
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+void plainPass(const QString& path, QNetworkAccessManager& net, BenchPasses& f) {
+    BenchSignedIn& bench = signedIn();
+    const QString url = bench.server.url(kApi + path);
+    const bool prices = path.contains(u"prices");
+    const auto start = std::chrono::steady_clock::now();
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonArray rows = QJsonDocument::fromJson(reply->readAll()).object().value(u"rows").toArray();
+    reply->deleteLater();
+    const QStringList keys =
+        prices ? QStringList{"itemName", "lastPrice", "changePct", "quantity", "loss", "supplierName"}
+               : QStringList{"label", "receipts", "amount", "discrepancies"};
+    QStandardItemModel model(int(rows.size()), int(keys.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const QJsonObject row = rows[r].toObject();
+        for (int k = 0; k < keys.size(); ++k)
+            model.setItem(r, k, new QStandardItem(row.value(keys[k]).toVariant().toString()));
     }
-    keepLeast(gMs, name + " ours open", open / double(state.iterations()));
-    keepLeast(gMs, name + " ours scroll", scroll / double(state.iterations()));
+    QTableView table;
+    table.setModel(&model);
+    table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table.resize(kSize);
+    table.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&table);
+    f.open.push_back(msSince(start));
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(table.verticalScrollBar(), table.viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+// The report and the plain table a pass each in turn.
+void inTurn(benchmark::State& state, const QString& view, const QString& path, const std::string& name) {
+    QNetworkAccessManager net;
+    BenchPasses ours, plain;
+    benchInTurn(
+        state, [&] { oursPass(view, ours); }, [&] { plainPass(path, net, plain); });
+    keepLeast(gMs, name + " ours open", median(ours.open));
+    keepLeast(gMs, name + " ours scroll", median(ours.scroll));
+    keepLeast(gMs, name + " plain open", median(plain.open));
+    keepLeast(gMs, name + " plain scroll", median(plain.scroll));
     state.counters["open_ms"] = gMs[name + " ours open"];
     state.counters["scroll_ms"] = gMs[name + " ours scroll"];
 }
 
-void plain(benchmark::State& state, const QString& path, const std::string& name) {
-    BenchSignedIn& bench = signedIn();
-    QNetworkAccessManager net;
-    double open = 0;
-    double scroll = 0;
-    long frames = 0;
-    const QString url = bench.server.url(kApi + path);
-    const bool prices = path.contains(u"prices");
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const QJsonArray rows = QJsonDocument::fromJson(reply->readAll()).object().value(u"rows").toArray();
-        reply->deleteLater();
-        const QStringList keys =
-            prices ? QStringList{"itemName", "lastPrice", "changePct", "quantity", "loss", "supplierName"}
-                   : QStringList{"label", "receipts", "amount", "discrepancies"};
-        QStandardItemModel model(int(rows.size()), int(keys.size()));
-        for (int r = 0; r < rows.size(); ++r) {
-            const QJsonObject row = rows[r].toObject();
-            for (int k = 0; k < keys.size(); ++k)
-                model.setItem(r, k, new QStandardItem(row.value(keys[k]).toVariant().toString()));
-        }
-        QTableView table;
-        table.setModel(&model);
-        table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        table.resize(kSize);
-        table.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&table);
-        open += msSince(start);
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(table.verticalScrollBar(), table.viewport());
-        scroll += msSince(scrolled);
-    }
-    keepLeast(gMs, name + " plain open", open / double(state.iterations()));
-    keepLeast(gMs, name + " plain scroll", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gMs[name + " plain open"];
-    state.counters["scroll_ms"] = gMs[name + " plain scroll"];
+void BM_Prices(benchmark::State& state) {
+    inTurn(state, QStringLiteral("prices"), QStringLiteral("/analytics/purchase-prices"), "prices");
 }
-
-void BM_PricesReport(benchmark::State& state) {
-    ours(state, QStringLiteral("prices"), "prices");
-}
-void BM_PricesPlainTable(benchmark::State& state) {
-    plain(state, QStringLiteral("/analytics/purchase-prices"), "prices");
-}
-void BM_PurchasesReport(benchmark::State& state) {
-    ours(state, QStringLiteral("purchases"), "purchases");
-}
-void BM_PurchasesPlainTable(benchmark::State& state) {
-    plain(state, QStringLiteral("/analytics/purchases"), "purchases");
+void BM_Purchases(benchmark::State& state) {
+    inTurn(state, QStringLiteral("purchases"), QStringLiteral("/analytics/purchases"), "purchases");
 }
 } // namespace
 
-BENCHMARK(BM_PricesReport)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PricesPlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PurchasesReport)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PurchasesPlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Prices)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Purchases)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -131,16 +131,12 @@ template <bool Wide> struct Plain {
 };
 
 void BM_WideFirstFrame(benchmark::State& state) {
-    benchFirstFrames<Shown<true>>(state, "receipt wide first frame");
-}
-void BM_PlainWideFirstFrame(benchmark::State& state) {
-    benchFirstFrames<Plain<true>>(state, "plain table first frame");
+    benchFirstFramesInTurn<Shown<true>, Plain<true>>(state, "receipt wide first frame",
+                                                     "plain table first frame");
 }
 void BM_NarrowFirstFrame(benchmark::State& state) {
-    benchFirstFrames<Shown<false>>(state, "receipt narrow first frame");
-}
-void BM_PlainNarrowFirstFrame(benchmark::State& state) {
-    benchFirstFrames<Plain<false>>(state, "plain list first frame");
+    benchFirstFramesInTurn<Shown<false>, Plain<false>>(state, "receipt narrow first frame",
+                                                       "plain list first frame");
 }
 
 void BM_WideScrolls(benchmark::State& state) {
@@ -161,9 +157,7 @@ void BM_NarrowScrolls(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_WideFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainWideFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_NarrowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainNarrowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WideScrolls)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_NarrowScrolls)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -281,45 +281,29 @@ const char* const kNames[] = {"preview table", "preview list", "pairs"};
 // One untimed first, as benchFirstFrames does: the first page of a process also loads the fonts
 // and grows the heap that every later one reuses, so whichever side ran first would pay for the
 // other.
-void BM_Open(benchmark::State& state) {
+void BM_Opens(benchmark::State& state) {
     const int which = int(state.range(0));
     { Shown warm(which); }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    double open = 0;
-    for (auto _ : state) {
-        Shown shown(which, &open);
-        benchmark::DoNotOptimize(shown.list);
-    }
-    keepLeast(gOpen, kNames[which], open / double(state.iterations()));
-}
-void BM_PlainOpen(benchmark::State& state) {
-    const int which = int(state.range(0));
     { Plain warm(which); }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    double open = 0;
-    for (auto _ : state) {
-        Plain plain(which, &open);
-        benchmark::DoNotOptimize(plain.view);
-    }
-    keepLeast(gOpen, std::string("plain ") + kNames[which], open / double(state.iterations()));
+    const BenchMedians open = benchTimedInTurn(
+        state, [which] { return benchOpenMs<Shown>(which); }, [which] { return benchOpenMs<Plain>(which); });
+    keepLeast(gOpen, kNames[which], open.ours);
+    keepLeast(gOpen, std::string("plain ") + kNames[which], open.plain);
 }
-void BM_Scroll(benchmark::State& state) {
+void BM_Scrolls(benchmark::State& state) {
     const int which = int(state.range(0));
     Shown shown(which);
-    benchScrolls(state, std::string(kNames[which]) + " scroll", shown.list->verticalScrollBar(),
-                 shown.list->viewport());
-}
-void BM_PlainScroll(benchmark::State& state) {
-    const int which = int(state.range(0));
     Plain plain(which);
-    benchScrolls(state, std::string("plain ") + kNames[which] + " scroll", plain.bar, plain.painted);
+    benchScrollsInTurn(
+        state,
+        {std::string(kNames[which]) + " scroll", shown.list->verticalScrollBar(), shown.list->viewport()},
+        {std::string("plain ") + kNames[which] + " scroll", plain.bar, plain.painted});
 }
 } // namespace
 
-BENCHMARK(BM_Open)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainOpen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Scroll)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainScroll)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Opens)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Scrolls)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -91,35 +91,28 @@ std::map<std::string, int> gFrames;
 int gOursHeight = 0;
 int gPlainHeight = 0;
 
-void BM_ImportPreview(benchmark::State& state) {
+void previewPass(BenchPasses& f) {
     BenchSignedIn& bench = signedIn();
     const ImportFile file{.bytes = QByteArray("Код;Название\n"), .name = QStringLiteral("склад.xlsx")};
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(kSize);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* page = new ImportPreviewScreen(bench.controller(), QStringLiteral("INVENTORY_ITEMS"), file, &window);
-        page->resize(kSize);
-        page->show();
-        auto* area = page->findChild<QScrollArea*>(QStringLiteral("importPreviewScroll"));
-        while (!page->preview() || area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        open += msSince(start);
-        benchSettle();
-        gOursHeight = area->widget()->height();
-        const auto scrolled = std::chrono::steady_clock::now();
-        gFrames["preview"] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
-    }
-    keepLeast(gOpen, "preview", open / double(state.iterations()));
-    keepLeast(gScroll, "preview", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["preview"];
-    state.counters["scroll_ms"] = gScroll["preview"];
+    QWidget window;
+    window.resize(kSize);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    auto* page =
+        new ImportPreviewScreen(bench.controller(), QStringLiteral("INVENTORY_ITEMS"), file, &window);
+    page->resize(kSize);
+    page->show();
+    auto* area = page->findChild<QScrollArea*>(QStringLiteral("importPreviewScroll"));
+    while (!page->preview() || area->verticalScrollBar()->maximum() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
+    benchSettle();
+    gOursHeight = area->widget()->height();
+    const auto scrolled = std::chrono::steady_clock::now();
+    gFrames["preview"] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
 }
 
 // What a newcomer reads from the answer: every row, since the error lines and counts need them.
@@ -314,49 +307,48 @@ struct PlainPage {
 };
 
 // The same answer read into the same page made of plain widgets.
-void BM_PlainTable(benchmark::State& state) {
-    QNetworkAccessManager net;
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QNetworkRequest request(QUrl(signedIn().server.url(kApi + "/imports/preview")));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        QNetworkReply* reply = net.post(request, QByteArray("{}"));
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-        reply->deleteLater();
-        PlainPage page(answer, QStringLiteral("склад.xlsx"));
-        page.window.resize(kSize);
-        page.window.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&page.window);
-        open += msSince(start);
+void plainPass(QNetworkAccessManager& net, BenchPasses& f) {
+    const auto start = std::chrono::steady_clock::now();
+    QNetworkRequest request(QUrl(signedIn().server.url(kApi + "/imports/preview")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply* reply = net.post(request, QByteArray("{}"));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    PlainPage page(answer, QStringLiteral("склад.xlsx"));
+    page.window.resize(kSize);
+    page.window.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&page.window);
+    f.open.push_back(msSince(start));
+    benchSettle();
+    // Rows as tall as make the page as tall as the preview's, so that both scroll the same height.
+    if (gOursHeight > 0) {
+        const int rest = page.scroll->widget()->height() - page.table->height();
+        page.table->verticalHeader()->setDefaultSectionSize(
+            std::max(1, (gOursHeight - rest - page.table->horizontalHeader()->sizeHint().height()) / kShown));
+        page.fitTable();
         benchSettle();
-        // Rows as tall as make the page as tall as the preview's, so that both scroll the same height.
-        if (gOursHeight > 0) {
-            const int rest = page.scroll->widget()->height() - page.table->height();
-            page.table->verticalHeader()->setDefaultSectionSize(
-                std::max(1, (gOursHeight - rest - page.table->horizontalHeader()->sizeHint().height()) / kShown));
-            page.fitTable();
-            benchSettle();
-        }
-        gPlainHeight = page.scroll->widget()->height();
-        QScrollBar* bar = page.scroll->verticalScrollBar();
-        const auto scrolled = std::chrono::steady_clock::now();
-        gFrames["plainTable"] = scrollEndToEnd(bar, page.scroll->viewport());
-        scroll += msSince(scrolled);
     }
-    keepLeast(gOpen, "plainTable", open / double(state.iterations()));
-    keepLeast(gScroll, "plainTable", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["plainTable"];
-    state.counters["scroll_ms"] = gScroll["plainTable"];
+    gPlainHeight = page.scroll->widget()->height();
+    QScrollBar* bar = page.scroll->verticalScrollBar();
+    const auto scrolled = std::chrono::steady_clock::now();
+    gFrames["plainTable"] = scrollEndToEnd(bar, page.scroll->viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+// The preview and the plain table a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
+    QNetworkAccessManager net;
+    BenchPasses ours, plain;
+    benchInTurn(
+        state, [&] { previewPass(ours); }, [&] { plainPass(net, plain); });
+    benchKeepPasses(state, gOpen, gScroll, "preview", ours, "plainTable", plain);
 }
 } // namespace
 
-BENCHMARK(BM_ImportPreview)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -125,32 +125,6 @@ std::pair<double, double> eventsPass(const std::string& name, QSize size, bool s
 
 // One untimed pass first, on either side: the first page of a process also grows the heap and
 // the caches that every later one reuses. Then the timed passes (pass(true) also scrolls).
-void timedPasses(benchmark::State& state, const std::string& name,
-                 const std::function<std::pair<double, double>(bool scrolled)>& pass) {
-    pass(false);
-    double open = 0, scroll = 0;
-    for (auto _ : state) {
-        const auto [opened, scrolled] = pass(true);
-        open += opened;
-        scroll += scrolled;
-    }
-    keepLeast(gOpen, name, open / double(state.iterations()));
-    keepLeast(gScroll, name, scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen[name];
-    state.counters["scroll_ms"] = gScroll[name];
-}
-
-void eventsTab(benchmark::State& state, const std::string& name, QSize size) {
-    timedPasses(state, name, [&](bool scrolled) { return eventsPass(name, size, scrolled); });
-}
-
-void BM_EventsWide(benchmark::State& state) {
-    eventsTab(state, "wide", kWide);
-}
-void BM_EventsNarrow(benchmark::State& state) {
-    eventsTab(state, "narrow", kNarrow);
-}
-
 // The same events' texts, as a newcomer would show them.
 std::pair<double, double> plainPass(const std::string& name, QSize size, bool table, bool scrolled) {
     const SitesTexts& t = Strings::of().sites();
@@ -214,22 +188,37 @@ std::pair<double, double> plainPass(const std::string& name, QSize size, bool ta
     return {open, scroll};
 }
 
-void plainEvents(benchmark::State& state, const std::string& name, QSize size, bool table) {
-    timedPasses(state, name, [&](bool scrolled) { return plainPass(name, size, table, scrolled); });
+// One untimed pass of each first, then a timed pass of ours and of the plain view in turn.
+void inTurn(benchmark::State& state, const std::string& name, const std::string& plainName, QSize size,
+            bool table) {
+    eventsPass(name, size, false);
+    plainPass(plainName, size, table, false);
+    std::vector<double> open[2], scroll[2];
+    const auto kept = [&](int side, std::pair<double, double> figures) {
+        open[side].push_back(figures.first);
+        scroll[side].push_back(figures.second);
+    };
+    benchInTurn(
+        state, [&] { kept(0, eventsPass(name, size, true)); },
+        [&] { kept(1, plainPass(plainName, size, table, true)); });
+    keepLeast(gOpen, name, median(open[0]));
+    keepLeast(gScroll, name, median(scroll[0]));
+    keepLeast(gOpen, plainName, median(open[1]));
+    keepLeast(gScroll, plainName, median(scroll[1]));
+    state.counters["open_ms"] = gOpen[name];
+    state.counters["scroll_ms"] = gScroll[name];
 }
 
-void BM_PlainTable(benchmark::State& state) {
-    plainEvents(state, "plainTable", kWide, true);
+void BM_Wide(benchmark::State& state) {
+    inTurn(state, "wide", "plainTable", kWide, true);
 }
-void BM_PlainList(benchmark::State& state) {
-    plainEvents(state, "plainList", kNarrow, false);
+void BM_Narrow(benchmark::State& state) {
+    inTurn(state, "narrow", "plainList", kNarrow, false);
 }
 } // namespace
 
-BENCHMARK(BM_EventsWide)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_EventsNarrow)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Wide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Narrow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

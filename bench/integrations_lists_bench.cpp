@@ -118,169 +118,199 @@ QJsonObject fetch(const QString& path) {
     return read;
 }
 
-template <typename Tab>
-void ourList(benchmark::State& state, const std::string& name, const QString& pageKey, int rows,
-             const std::function<bool(Tab*)>& loaded) {
-    BenchSignedIn& bench = signedIn();
-    std::vector<double> opens, scrolls;
+// A side's passes; ours of the orders also time a chip's answer.
+struct Passes : BenchPasses {
     std::vector<double> chips;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(kSize);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* tab = new Tab(bench.controller(), &window);
-        tab->resize(kSize);
-        tab->show();
-        auto* area = tab->template findChild<QScrollArea*>(pageKey);
-        while (!loaded(tab) || area->verticalScrollBar()->maximum() < rows * 10)
+};
+
+template <typename Tab>
+void ourPass(const std::string& name, const QString& pageKey, int rows,
+             const std::function<bool(Tab*)>& loaded, Passes& f) {
+    BenchSignedIn& bench = signedIn();
+    QWidget window;
+    window.resize(kSize);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    auto* tab = new Tab(bench.controller(), &window);
+    tab->resize(kSize);
+    tab->show();
+    auto* area = tab->template findChild<QScrollArea*>(pageKey);
+    while (!loaded(tab) || area->verticalScrollBar()->maximum() < rows * 10)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
+    benchSettle();
+    gHeight[name] = area->widget()->height();
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
+    if constexpr (std::is_same_v<Tab, ExternalOrdersTab>) {
+        // A chip's new answer, to its first painted frame.
+        bench.server.on("GET", kApi + "/external-orders",
+                        FakeResponse::json(orders(kOrders, QStringLiteral("x"))));
+        const auto chosen = std::chrono::steady_clock::now();
+        tab->setFilter(QStringLiteral("MAPPED"));
+        while (!tab->orders() || tab->orders()->first().id != QLatin1String("ox0"))
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
-        opens.push_back(msSince(start));
-        benchSettle();
-        gHeight[name] = area->widget()->height();
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scrolls.push_back(msSince(scrolled));
-        if constexpr (std::is_same_v<Tab, ExternalOrdersTab>) {
-            // A chip's new answer, to its first painted frame.
-            bench.server.on("GET", kApi + "/external-orders", FakeResponse::json(orders(kOrders, QStringLiteral("x"))));
-            const auto chosen = std::chrono::steady_clock::now();
-            tab->setFilter(QStringLiteral("MAPPED"));
-            while (!tab->orders() || tab->orders()->first().id != QLatin1String("ox0"))
-                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-            QCoreApplication::processEvents();
-            benchPaintFrame(&window);
-            chips.push_back(msSince(chosen));
-            bench.server.on("GET", kApi + "/external-orders", FakeResponse::json(orders(kOrders, QString())));
-        }
+        f.chips.push_back(msSince(chosen));
+        bench.server.on("GET", kApi + "/external-orders", FakeResponse::json(orders(kOrders, QString())));
     }
-    // Medians of the iterations, as for the plain view: the first of a process also pays for
-    // the fonts and caches every later one finds made.
-    keepLeast(gOpen, name, median(opens));
-    keepLeast(gScroll, name, median(scrolls));
-    // The chip's answer of every iteration, not of the last one alone.
-    if (!chips.empty())
-        keepLeast(gOpen, name + "Chip", median(chips));
+}
+
+// The same texts, as a newcomer would show them.
+void plainPass(const QString& path, const std::function<QList<QStringList>(const QJsonObject&)>& texts,
+               bool table, const std::string& ours, Passes& f) {
+    const auto start = std::chrono::steady_clock::now();
+    const QJsonObject read = fetch(path);
+    QStandardItemModel model;
+    const QList<QStringList> rows = texts(read);
+    for (const QStringList& row : rows) {
+        QList<QStandardItem*> items;
+        if (table)
+            for (const QString& cell : row)
+                items << new QStandardItem(cell);
+        else
+            items << new QStandardItem(row.join(u'\n'));
+        model.appendRow(items);
+    }
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    std::unique_ptr<QAbstractItemView> view;
+    const int pitch =
+        gHeight[ours] > 0 && !rows.isEmpty() ? std::max(1, gHeight[ours] / int(rows.size())) : 40;
+    if (table) {
+        auto* v = new QTableView;
+        v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        v->verticalHeader()->setDefaultSectionSize(pitch);
+        view.reset(v);
+    } else {
+        auto* v = new QListView;
+        v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        v->setUniformItemSizes(true);
+        v->setGridSize(QSize(kSize.width() - 20, pitch));
+        view.reset(v);
+    }
+    view->setModel(&proxy);
+    view->resize(kSize);
+    view->show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(view.get());
+    f.open.push_back(msSince(start));
+    benchSettle();
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(view->verticalScrollBar(), view->viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+// A pass of ours and of the plain view in turn; the plain rows take the height ours measured.
+template <typename Ours, typename Plain>
+void inTurn(benchmark::State& state, const std::string& name, const std::string& plainName, Ours&& ours,
+            Plain&& plain) {
+    Passes o, p;
+    benchInTurn(
+        state, [&] { ours(o); }, [&] { plain(p); });
+    // Medians of the passes: the first of a process also pays for the fonts and caches every later
+    // one finds made.
+    keepLeast(gOpen, name, median(o.open));
+    keepLeast(gScroll, name, median(o.scroll));
+    keepLeast(gOpen, plainName, median(p.open));
+    keepLeast(gScroll, plainName, median(p.scroll));
+    // The chip's answer of every pass, not of the last one alone.
+    if (!o.chips.empty())
+        keepLeast(gOpen, name + "Chip", median(o.chips));
     state.counters["open_ms"] = gOpen[name];
     state.counters["scroll_ms"] = gScroll[name];
 }
 
 void BM_Orders(benchmark::State& state) {
-    ourList<ExternalOrdersTab>(state, "orders", QStringLiteral("externalOrdersPage"), kOrders,
-                               [](ExternalOrdersTab* t) { return t->orders().has_value(); });
+    const SitesTexts& t = Strings::of().sites();
+    inTurn(
+        state, "orders", "plainOrders",
+        [](Passes& f) {
+            ourPass<ExternalOrdersTab>(
+                "orders", QStringLiteral("externalOrdersPage"), kOrders,
+                [](ExternalOrdersTab* t) { return t->orders().has_value(); }, f);
+        },
+        [&t](Passes& f) {
+            plainPass(
+                QStringLiteral("/external-orders"),
+                [&t](const QJsonObject& read) {
+                    QList<QStringList> rows;
+                    for (const QJsonValue& v : read.value(u"items").toArray()) {
+                        const QJsonObject o = v.toObject();
+                        rows.append({t.externalTitle(o.value(u"integrationName").toString(),
+                                                     o.value(u"externalNumber").toString()),
+                                     t.externalStatus(o.value(u"status").toString()) + QStringLiteral(" · ") +
+                                         t.fulfillment(o.value(u"fulfillment").toString()),
+                                     t.externalTotal(o.value(u"externalTotal").toString()),
+                                     t.guest(o.value(u"customerName").toString())});
+                    }
+                    return rows;
+                },
+                false, "orders", f);
+        });
 }
 void BM_Events(benchmark::State& state) {
-    ourList<IntegrationProblemsTab>(state, "events", QStringLiteral("problemsPage"), kEvents,
-                                    [](IntegrationProblemsTab* t) { return t->answer().has_value(); });
+    const SitesTexts& t = Strings::of().sites();
+    inTurn(
+        state, "events", "plainEvents",
+        [](Passes& f) {
+            ourPass<IntegrationProblemsTab>(
+                "events", QStringLiteral("problemsPage"), kEvents,
+                [](IntegrationProblemsTab* t) { return t->answer().has_value(); }, f);
+        },
+        [&t](Passes& f) {
+            plainPass(
+                QStringLiteral("/integration-events"),
+                [&t](const QJsonObject& read) {
+                    QList<QStringList> rows;
+                    for (const QJsonValue& v : read.value(u"items").toArray()) {
+                        const QJsonObject e = v.toObject();
+                        rows.append({partnerName(e.value(u"integrationCode").toString(), t) +
+                                         QStringLiteral(" · ") + e.value(u"kindName").toString(),
+                                     t.eventStatus(e.value(u"status").toString()),
+                                     e.value(u"lastError").toString()});
+                    }
+                    return rows;
+                },
+                false, "events", f);
+        });
 }
 void BM_Mapping(benchmark::State& state) {
-    ourList<MappingTab>(state, "mapping", QStringLiteral("mappingPage"), kPositions,
-                        [](MappingTab* t) { return t->mappings().has_value(); });
-}
-
-// The same texts, as a newcomer would show them.
-void plain(benchmark::State& state, const std::string& name, const QString& path,
-           const std::function<QList<QStringList>(const QJsonObject&)>& texts, bool table, const std::string& ours) {
-    std::vector<double> opens, scrolls;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const QJsonObject read = fetch(path);
-        QStandardItemModel model;
-        const QList<QStringList> rows = texts(read);
-        for (const QStringList& row : rows) {
-            QList<QStandardItem*> items;
-            if (table)
-                for (const QString& cell : row)
-                    items << new QStandardItem(cell);
-            else
-                items << new QStandardItem(row.join(u'\n'));
-            model.appendRow(items);
-        }
-        QSortFilterProxyModel proxy;
-        proxy.setSourceModel(&model);
-        std::unique_ptr<QAbstractItemView> view;
-        const int pitch = gHeight[ours] > 0 && !rows.isEmpty() ? std::max(1, gHeight[ours] / int(rows.size())) : 40;
-        if (table) {
-            auto* v = new QTableView;
-            v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-            v->verticalHeader()->setDefaultSectionSize(pitch);
-            view.reset(v);
-        } else {
-            auto* v = new QListView;
-            v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-            v->setUniformItemSizes(true);
-            v->setGridSize(QSize(kSize.width() - 20, pitch));
-            view.reset(v);
-        }
-        view->setModel(&proxy);
-        view->resize(kSize);
-        view->show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(view.get());
-        opens.push_back(msSince(start));
-        benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(view->verticalScrollBar(), view->viewport());
-        scrolls.push_back(msSince(scrolled));
-    }
-    keepLeast(gOpen, name, median(opens));
-    keepLeast(gScroll, name, median(scrolls));
-    state.counters["open_ms"] = gOpen[name];
-    state.counters["scroll_ms"] = gScroll[name];
-}
-
-void BM_PlainOrders(benchmark::State& state) {
     const SitesTexts& t = Strings::of().sites();
-    plain(state, "plainOrders", QStringLiteral("/external-orders"), [&t](const QJsonObject& read) {
-        QList<QStringList> rows;
-        for (const QJsonValue& v : read.value(u"items").toArray()) {
-            const QJsonObject o = v.toObject();
-            rows.append({t.externalTitle(o.value(u"integrationName").toString(), o.value(u"externalNumber").toString()),
-                         t.externalStatus(o.value(u"status").toString()) + QStringLiteral(" · ") +
-                             t.fulfillment(o.value(u"fulfillment").toString()),
-                         t.externalTotal(o.value(u"externalTotal").toString()), t.guest(o.value(u"customerName").toString())});
-        }
-        return rows;
-    }, false, "orders");
-}
-void BM_PlainEvents(benchmark::State& state) {
-    const SitesTexts& t = Strings::of().sites();
-    plain(state, "plainEvents", QStringLiteral("/integration-events"), [&t](const QJsonObject& read) {
-        QList<QStringList> rows;
-        for (const QJsonValue& v : read.value(u"items").toArray()) {
-            const QJsonObject e = v.toObject();
-            rows.append({partnerName(e.value(u"integrationCode").toString(), t) + QStringLiteral(" · ") +
-                             e.value(u"kindName").toString(),
-                         t.eventStatus(e.value(u"status").toString()), e.value(u"lastError").toString()});
-        }
-        return rows;
-    }, false, "events");
-}
-void BM_PlainMapping(benchmark::State& state) {
-    const SitesTexts& t = Strings::of().sites();
-    plain(state, "plainMapping", QStringLiteral("/integrations/wolt/mappings"), [&t](const QJsonObject& read) {
-        QList<QStringList> rows;
-        for (const QJsonValue& v : read.value(u"items").toArray()) {
-            const QJsonObject m = v.toObject();
-            rows.append({m.value(u"externalSku").toString(), m.value(u"externalName").toString(),
-                         t.kind(m.value(u"kind") == QLatin1String("PRODUCT")),
-                         m.value(u"productVariantName").toString(t.notChosen()),
-                         t.mappingStatus(m.value(u"status").toString()),
-                         QString::number(m.value(u"seenCount").toInt()), t.editMapping()});
-        }
-        return rows;
-    }, true, "mapping");
+    inTurn(
+        state, "mapping", "plainMapping",
+        [](Passes& f) {
+            ourPass<MappingTab>(
+                "mapping", QStringLiteral("mappingPage"), kPositions,
+                [](MappingTab* t) { return t->mappings().has_value(); }, f);
+        },
+        [&t](Passes& f) {
+            plainPass(
+                QStringLiteral("/integrations/wolt/mappings"),
+                [&t](const QJsonObject& read) {
+                    QList<QStringList> rows;
+                    for (const QJsonValue& v : read.value(u"items").toArray()) {
+                        const QJsonObject m = v.toObject();
+                        rows.append({m.value(u"externalSku").toString(), m.value(u"externalName").toString(),
+                                     t.kind(m.value(u"kind") == QLatin1String("PRODUCT")),
+                                     m.value(u"productVariantName").toString(t.notChosen()),
+                                     t.mappingStatus(m.value(u"status").toString()),
+                                     QString::number(m.value(u"seenCount").toInt()), t.editMapping()});
+                    }
+                    return rows;
+                },
+                true, "mapping", f);
+        });
 }
 } // namespace
 
 BENCHMARK(BM_Orders)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainOrders)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Events)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainEvents)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Mapping)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainMapping)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -137,38 +137,29 @@ struct Plain {
 
 void BM_ItemsKeystroke(benchmark::State& state) {
     ShownTab shown;
-    benchKeystroke(
-        state, "items keystroke", [&] { shown.search->insert(QStringLiteral("1")); },
-        [&] { shown.search->backspace(); }, [&] { shown.paint(); });
-}
-
-void BM_PlainKeystroke(benchmark::State& state) {
     Plain plain;
-    benchKeystroke(
-        state, "plain keystroke", [&] { plain.proxy.setFilterFixedString(QStringLiteral("1")); },
-        [&] { plain.proxy.setFilterFixedString(QString()); },
-        [&] {
-            QCoreApplication::processEvents();
-            benchPaintFrame(&plain.view);
-        });
+    benchKeystrokesInTurn(state,
+                          {"items keystroke", [&] { shown.search->insert(QStringLiteral("1")); },
+                           [&] { shown.search->backspace(); }, [&] { shown.paint(); }},
+                          {"plain keystroke", [&] { plain.proxy.setFilterFixedString(QStringLiteral("1")); },
+                           [&] { plain.proxy.setFilterFixedString(QString()); },
+                           [&] {
+                               QCoreApplication::processEvents();
+                               benchPaintFrame(&plain.view);
+                           }});
 }
 
 void BM_ItemsScroll(benchmark::State& state) {
     ShownTab shown;
-    benchScrolls(state, "items scroll", shown.list->verticalScrollBar(), shown.list->viewport());
-}
-
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"items scroll", shown.list->verticalScrollBar(), shown.list->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_ItemsKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ItemsScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

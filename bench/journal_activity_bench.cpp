@@ -54,96 +54,82 @@ double msSince(std::chrono::steady_clock::time_point start) {
 
 std::map<std::string, double> gMs;
 
-void ours(benchmark::State& state) {
+void oursPass(BenchPasses& f) {
     BenchSignedIn& bench = signedIn();
-    double open = 0;
-    double scroll = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        Activity tab(bench.controller(), {});
-        tab.resize(kSize);
-        tab.show();
-        while (!tab.loader()->data())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        benchPaintFrame(&tab);
-        open += msSince(start);
-        // The page's own scroll area, the one above the table.
-        QWidget* up = tab.findChild<QWidget*>(QStringLiteral("activityTable"));
-        while (up && !qobject_cast<QScrollArea*>(up))
-            up = up->parentWidget();
-        auto* area = qobject_cast<QScrollArea*>(up);
-        if (!area || area->verticalScrollBar()->maximum() <= 0)
-            std::abort(); // the table is not laid out in its page
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
+    const auto start = std::chrono::steady_clock::now();
+    Activity tab(bench.controller(), {});
+    tab.resize(kSize);
+    tab.show();
+    while (!tab.loader()->data())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    benchPaintFrame(&tab);
+    f.open.push_back(msSince(start));
+    // The page's own scroll area, the one above the table.
+    QWidget* up = tab.findChild<QWidget*>(QStringLiteral("activityTable"));
+    while (up && !qobject_cast<QScrollArea*>(up))
+        up = up->parentWidget();
+    auto* area = qobject_cast<QScrollArea*>(up);
+    if (!area || area->verticalScrollBar()->maximum() <= 0)
+        std::abort(); // the table is not laid out in its page
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+void plainPass(QNetworkAccessManager& net, BenchPasses& f) {
+    BenchSignedIn& bench = signedIn();
+    const QString url = bench.server.url(kApi + "/journal/activity");
+    const auto start = std::chrono::steady_clock::now();
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonObject all = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    const QJsonArray metrics = all.value(u"metrics").toArray();
+    const QJsonArray rows = all.value(u"rows").toArray();
+    QStandardItemModel model(int(rows.size()), int(metrics.size()) + 1);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QJsonObject row = rows[r].toObject();
+        model.setItem(r, 0, new QStandardItem(row.value(u"actor").toObject().value(u"name").toString()));
+        const QJsonObject counts = row.value(u"counts").toObject();
+        for (int m = 0; m < metrics.size(); ++m)
+            model.setItem(r, m + 1,
+                          new QStandardItem(QString::number(
+                              counts.value(metrics[m].toObject().value(u"code").toString()).toInt())));
     }
-    keepLeast(gMs, "ours open", open / double(state.iterations()));
-    keepLeast(gMs, "ours scroll", scroll / double(state.iterations()));
+    QTableView table;
+    table.setModel(&model);
+    table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table.resize(kSize);
+    table.show();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    benchPaintFrame(&table);
+    f.open.push_back(msSince(start));
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(table.verticalScrollBar(), table.viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+// The activity table and the plain table a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
+    QNetworkAccessManager net;
+    BenchPasses ours, plain;
+    benchInTurn(
+        state, [&] { oursPass(ours); }, [&] { plainPass(net, plain); });
+    keepLeast(gMs, "ours open", median(ours.open));
+    keepLeast(gMs, "ours scroll", median(ours.scroll));
+    keepLeast(gMs, "plain open", median(plain.open));
+    keepLeast(gMs, "plain scroll", median(plain.scroll));
     state.counters["open_ms"] = gMs["ours open"];
     state.counters["scroll_ms"] = gMs["ours scroll"];
-    state.counters["frames"] = double(frames) / double(state.iterations());
-}
-
-void plain(benchmark::State& state) {
-    BenchSignedIn& bench = signedIn();
-    QNetworkAccessManager net;
-    double open = 0;
-    double scroll = 0;
-    long frames = 0;
-    const QString url = bench.server.url(kApi + "/journal/activity");
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const QJsonObject all = QJsonDocument::fromJson(reply->readAll()).object();
-        reply->deleteLater();
-        const QJsonArray metrics = all.value(u"metrics").toArray();
-        const QJsonArray rows = all.value(u"rows").toArray();
-        QStandardItemModel model(int(rows.size()), int(metrics.size()) + 1);
-        for (int r = 0; r < rows.size(); ++r) {
-            const QJsonObject row = rows[r].toObject();
-            model.setItem(r, 0, new QStandardItem(row.value(u"actor").toObject().value(u"name").toString()));
-            const QJsonObject counts = row.value(u"counts").toObject();
-            for (int m = 0; m < metrics.size(); ++m)
-                model.setItem(r, m + 1,
-                              new QStandardItem(QString::number(
-                                  counts.value(metrics[m].toObject().value(u"code").toString()).toInt())));
-        }
-        QTableView table;
-        table.setModel(&model);
-        table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        table.resize(kSize);
-        table.show();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        benchPaintFrame(&table);
-        open += msSince(start);
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(table.verticalScrollBar(), table.viewport());
-        scroll += msSince(scrolled);
-    }
-    keepLeast(gMs, "plain open", open / double(state.iterations()));
-    keepLeast(gMs, "plain scroll", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gMs["plain open"];
-    state.counters["scroll_ms"] = gMs["plain scroll"];
-    state.counters["frames"] = double(frames) / double(state.iterations());
-}
-
-void BM_ActivityTable(benchmark::State& state) {
-    ours(state);
-}
-void BM_PlainTable(benchmark::State& state) {
-    plain(state);
+    state.counters["frames"] = ours.framesPerPass();
 }
 } // namespace
 
-BENCHMARK(BM_ActivityTable)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

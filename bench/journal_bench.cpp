@@ -61,98 +61,84 @@ double msSince(std::chrono::steady_clock::time_point start) {
 
 std::map<std::string, double> gMs;
 
-void block(benchmark::State& state) {
+void blockPass(BenchPasses& f) {
     BenchSignedIn& bench = signedIn();
-    double open = 0;
-    double scroll = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        QScrollArea area;
-        area.setWidgetResizable(true);
-        area.resize(kSize);
-        const auto start = std::chrono::steady_clock::now();
-        auto* shown = new JournalHistorySection(bench.controller(), u"till_session"_qs, u"s1"_qs);
-        area.setWidget(shown);
-        area.show();
-        JournalTiles* tiles = nullptr;
-        while (!(tiles = shown->findChild<JournalTiles*>()))
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&area);
-        open += msSince(start);
-        // The block's height is laid out on the loop's next pass: settled first, so that the
-        // scroll runs over all the entries, as the plain list's does.
-        benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(area.verticalScrollBar(), area.viewport());
-        scroll += msSince(scrolled);
-    }
-    keepLeast(gMs, "block open", open / double(state.iterations()));
-    keepLeast(gMs, "block scroll", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gMs["block open"];
-    state.counters["scroll_ms"] = gMs["block scroll"];
-    state.counters["frames"] = double(frames) / double(state.iterations());
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.resize(kSize);
+    const auto start = std::chrono::steady_clock::now();
+    auto* shown = new JournalHistorySection(bench.controller(), u"till_session"_qs, u"s1"_qs);
+    area.setWidget(shown);
+    area.show();
+    JournalTiles* tiles = nullptr;
+    while (!(tiles = shown->findChild<JournalTiles*>()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&area);
+    f.open.push_back(msSince(start));
+    // The block's height is laid out on the loop's next pass: settled first, so that the
+    // scroll runs over all the entries, as the plain list's does.
+    benchSettle();
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(area.verticalScrollBar(), area.viewport());
+    f.scroll.push_back(msSince(scrolled));
 }
 
 // The plain list's rows as tall as ours, so that a page holds as many.
 constexpr int kPitch = 96;
 
-void plain(benchmark::State& state) {
+void plainPass(QNetworkAccessManager& net, BenchPasses& f) {
     BenchSignedIn& bench = signedIn();
-    QNetworkAccessManager net;
-    double open = 0;
-    double scroll = 0;
-    long frames = 0;
     const QString url = bench.server.url(kApi + kPath);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
-        reply->deleteLater();
-        QStringList texts;
-        texts.reserve(all.size());
-        for (const QJsonValue& value : all) {
-            const QJsonObject e = value.toObject();
-            texts << e.value(u"date").toString() + u' ' + e.value(u"time").toString() + u'\n' +
-                         e.value(u"description").toString() + u'\n' +
-                         e.value(u"actor").toObject().value(u"name").toString() + u" · " +
-                         e.value(u"origin").toObject().value(u"name").toString();
-        }
-        QStringListModel lines(texts);
-        QListView list;
-        list.setModel(&lines);
-        list.setUniformItemSizes(true);
-        list.setGridSize(QSize(kSize.width() - 20, kPitch));
-        list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        list.resize(kSize);
-        list.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&list);
-        open += msSince(start);
-        benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(list.verticalScrollBar(), list.viewport());
-        scroll += msSince(scrolled);
+    const auto start = std::chrono::steady_clock::now();
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
+    reply->deleteLater();
+    QStringList texts;
+    texts.reserve(all.size());
+    for (const QJsonValue& value : all) {
+        const QJsonObject e = value.toObject();
+        texts << e.value(u"date").toString() + u' ' + e.value(u"time").toString() + u'\n' +
+                     e.value(u"description").toString() + u'\n' +
+                     e.value(u"actor").toObject().value(u"name").toString() + u" · " +
+                     e.value(u"origin").toObject().value(u"name").toString();
     }
-    keepLeast(gMs, "plain open", open / double(state.iterations()));
-    keepLeast(gMs, "plain scroll", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gMs["plain open"];
-    state.counters["scroll_ms"] = gMs["plain scroll"];
-    state.counters["frames"] = double(frames) / double(state.iterations());
+    QStringListModel lines(texts);
+    QListView list;
+    list.setModel(&lines);
+    list.setUniformItemSizes(true);
+    list.setGridSize(QSize(kSize.width() - 20, kPitch));
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list.resize(kSize);
+    list.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&list);
+    f.open.push_back(msSince(start));
+    benchSettle();
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(list.verticalScrollBar(), list.viewport());
+    f.scroll.push_back(msSince(scrolled));
 }
 
-void BM_HistoryBlock(benchmark::State& state) {
-    block(state);
-}
-void BM_PlainList(benchmark::State& state) {
-    plain(state);
+// The history block and the plain list a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
+    QNetworkAccessManager net;
+    BenchPasses ours, plain;
+    benchInTurn(
+        state, [&] { blockPass(ours); }, [&] { plainPass(net, plain); });
+    keepLeast(gMs, "block open", median(ours.open));
+    keepLeast(gMs, "block scroll", median(ours.scroll));
+    keepLeast(gMs, "plain open", median(plain.open));
+    keepLeast(gMs, "plain scroll", median(plain.scroll));
+    state.counters["open_ms"] = gMs["block open"];
+    state.counters["scroll_ms"] = gMs["block scroll"];
+    state.counters["frames"] = ours.framesPerPass();
 }
 } // namespace
 
-BENCHMARK(BM_HistoryBlock)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

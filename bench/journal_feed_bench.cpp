@@ -78,50 +78,43 @@ BenchSignedIn& signedIn() {
     return *made;
 }
 
-
 double msSince(std::chrono::steady_clock::time_point start) {
     return since(start) * 1000;
 }
 
 std::map<std::string, double> gMs;
 
-void feed(benchmark::State& state, bool wide) {
+// A side's passes: a page appended, and a scroll's time per frame.
+struct Passes {
+    std::vector<double> append;
+    std::vector<double> scroll;
+};
+
+void feedPass(bool wide, Passes& f) {
     BenchSignedIn& bench = signedIn();
-    const std::string name = wide ? "table" : "tiles";
-    double append = 0;
-    double scroll = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto* shown = new JournalFeed(bench.controller(), JournalWords{}, nullptr);
-        layout->addWidget(shown);
-        window.resize(wide ? QSize(1280, 800) : QSize(560, 800));
-        window.show();
-        benchWaitFor([shown] { return !shown->loading(); });
-        while (shown->items().size() < (kPages - 1) * kPageSize) {
-            shown->_more();
-            benchWaitFor([shown] { return !shown->loading(); });
-        }
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* shown = new JournalFeed(bench.controller(), JournalWords{}, nullptr);
+    layout->addWidget(shown);
+    window.resize(wide ? QSize(1280, 800) : QSize(560, 800));
+    window.show();
+    benchWaitFor([shown] { return !shown->loading(); });
+    while (shown->items().size() < (kPages - 1) * kPageSize) {
         shown->_more();
         benchWaitFor([shown] { return !shown->loading(); });
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        append += msSince(start);
-        auto* area = shown->findChild<ReportPage*>()->scrollArea();
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
     }
-    keepLeast(gMs, name + " append", append / double(state.iterations()));
-    keepLeast(gMs, name + " scroll", scroll / double(frames));
-    state.counters["append_ms"] = gMs[name + " append"];
-    state.counters["scroll_ms_per_frame"] = gMs[name + " scroll"];
+    QCoreApplication::processEvents();
+    const auto start = std::chrono::steady_clock::now();
+    shown->_more();
+    benchWaitFor([shown] { return !shown->loading(); });
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.append.push_back(msSince(start));
+    auto* area = shown->findChild<ReportPage*>()->scrollArea();
+    const auto scrolled = std::chrono::steady_clock::now();
+    const int frames = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled) / std::max(1, frames));
 }
 
 QList<QStandardItem*> plainRow(const QJsonObject& e, bool wide) {
@@ -138,13 +131,8 @@ QList<QStandardItem*> plainRow(const QJsonObject& e, bool wide) {
             new QStandardItem(e.value(u"result").toObject().value(u"name").toString())};
 }
 
-void plain(benchmark::State& state, bool wide) {
+void plainPass(bool wide, QNetworkAccessManager& net, Passes& f) {
     BenchSignedIn& bench = signedIn();
-    const std::string name = wide ? "plain table" : "plain list";
-    QNetworkAccessManager net;
-    double append = 0;
-    double scroll = 0;
-    long frames = 0;
     const auto fetch = [&](int page) {
         QUrl url(bench.server.url(kApi + "/journal"));
         QUrlQuery query;
@@ -158,67 +146,67 @@ void plain(benchmark::State& state, bool wide) {
         reply->deleteLater();
         return items;
     };
-    for (auto _ : state) {
-        state.PauseTiming();
-        QStandardItemModel model;
-        for (int p = 0; p < kPages - 1; ++p)
-            for (const QJsonValue& value : fetch(p))
-                model.appendRow(plainRow(value.toObject(), wide));
-        QSortFilterProxyModel proxy;
-        proxy.setSourceModel(&model);
-        std::unique_ptr<QAbstractItemView> view;
-        if (wide) {
-            auto* table = new QTableView;
-            table->setModel(&proxy);
-            table->verticalHeader()->setDefaultSectionSize(46);
-            table->resize(1280, 800);
-            view.reset(table);
-        } else {
-            auto* list = new QListView;
-            list->setModel(&model);
-            list->setUniformItemSizes(true);
-            list->setGridSize(QSize(520, 96));
-            list->resize(560, 800);
-            view.reset(list);
-        }
-        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view->show();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        for (const QJsonValue& value : fetch(kPages - 1))
+    QStandardItemModel model;
+    for (int p = 0; p < kPages - 1; ++p)
+        for (const QJsonValue& value : fetch(p))
             model.appendRow(plainRow(value.toObject(), wide));
-        QCoreApplication::processEvents();
-        benchPaintFrame(view.get());
-        append += msSince(start);
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(view->verticalScrollBar(), view->viewport());
-        scroll += msSince(scrolled);
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    std::unique_ptr<QAbstractItemView> view;
+    if (wide) {
+        auto* table = new QTableView;
+        table->setModel(&proxy);
+        table->verticalHeader()->setDefaultSectionSize(46);
+        table->resize(1280, 800);
+        view.reset(table);
+    } else {
+        auto* list = new QListView;
+        list->setModel(&model);
+        list->setUniformItemSizes(true);
+        list->setGridSize(QSize(520, 96));
+        list->resize(560, 800);
+        view.reset(list);
     }
-    keepLeast(gMs, name + " append", append / double(state.iterations()));
-    keepLeast(gMs, name + " scroll", scroll / double(frames));
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->show();
+    QCoreApplication::processEvents();
+    const auto start = std::chrono::steady_clock::now();
+    for (const QJsonValue& value : fetch(kPages - 1))
+        model.appendRow(plainRow(value.toObject(), wide));
+    QCoreApplication::processEvents();
+    benchPaintFrame(view.get());
+    f.append.push_back(msSince(start));
+    const auto scrolled = std::chrono::steady_clock::now();
+    const int frames = scrollEndToEnd(view->verticalScrollBar(), view->viewport());
+    f.scroll.push_back(msSince(scrolled) / std::max(1, frames));
+}
+
+// The feed and the plain view a pass each in turn.
+void inTurn(benchmark::State& state, bool wide) {
+    QNetworkAccessManager net;
+    Passes ours, plain;
+    benchInTurn(
+        state, [&] { feedPass(wide, ours); }, [&] { plainPass(wide, net, plain); });
+    const std::string name = wide ? "table" : "tiles";
+    const std::string plainName = wide ? "plain table" : "plain list";
+    keepLeast(gMs, name + " append", median(ours.append));
+    keepLeast(gMs, name + " scroll", median(ours.scroll));
+    keepLeast(gMs, plainName + " append", median(plain.append));
+    keepLeast(gMs, plainName + " scroll", median(plain.scroll));
     state.counters["append_ms"] = gMs[name + " append"];
     state.counters["scroll_ms_per_frame"] = gMs[name + " scroll"];
 }
 
-void BM_FeedTable(benchmark::State& state) {
-    feed(state, true);
+void BM_Table(benchmark::State& state) {
+    inTurn(state, true);
 }
-void BM_PlainTable(benchmark::State& state) {
-    plain(state, true);
-}
-void BM_FeedTiles(benchmark::State& state) {
-    feed(state, false);
-}
-void BM_PlainList(benchmark::State& state) {
-    plain(state, false);
+void BM_Tiles(benchmark::State& state) {
+    inTurn(state, false);
 }
 } // namespace
 
-BENCHMARK(BM_FeedTable)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainTable)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_FeedTiles)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Table)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Tiles)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -100,34 +100,28 @@ std::unique_ptr<MenuScreen> shownScreen(const MenuData& data, const QJsonObject&
 void BM_MenuBuild(benchmark::State& state) {
     const MenuData data = bigMenu();
     const QJsonObject summary = bigSummary(), prices = bigPrices();
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        auto screen = shownScreen(data, summary, prices);
-        seconds += since(start);
-        ++count;
-        screen.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    record(state, "menu build", seconds, count);
-}
-
-void BM_PlainBuild(benchmark::State& state) {
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QStringListModel model(plainLines({}));
-        QListView view;
-        view.setModel(&model);
-        view.resize(kSize);
-        view.show();
-        benchPaintFrame(&view);
-        seconds += since(start);
-        ++count;
-    }
-    record(state, "plain build", seconds, count);
+    std::vector<double> oursTimes, plainTimes;
+    benchInTurn(
+        state,
+        [&] {
+            const auto start = std::chrono::steady_clock::now();
+            auto screen = shownScreen(data, summary, prices);
+            oursTimes.push_back(since(start));
+            screen.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        },
+        [&] {
+            const auto start = std::chrono::steady_clock::now();
+            QStringListModel model(plainLines({}));
+            QListView view;
+            view.setModel(&model);
+            view.resize(kSize);
+            view.show();
+            benchPaintFrame(&view);
+            plainTimes.push_back(since(start));
+        });
+    record(state, "menu build", median(oursTimes), 1);
+    record(state, "plain build", median(plainTimes), 1);
 }
 
 void BM_Scrolls(benchmark::State& state) {
@@ -145,40 +139,34 @@ void BM_Scrolls(benchmark::State& state) {
 
 void BM_MenuLetter(benchmark::State& state) {
     auto screen = shownScreen(bigMenu(), bigSummary(), bigPrices());
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        screen->setSearch({});
-        benchPaintFrame(screen->list());
-        const auto start = std::chrono::steady_clock::now();
-        screen->setSearch(QStringLiteral("1"));
-        benchPaintFrame(screen->list());
-        seconds += since(start);
-        ++count;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    record(state, "menu letter", seconds, count);
-}
-
-void BM_PlainLetter(benchmark::State& state) {
     QStringListModel model(plainLines({}));
     QListView view;
     view.setModel(&model);
     view.resize(kSize);
     view.show();
     QCoreApplication::processEvents();
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        model.setStringList(plainLines({}));
-        benchPaintFrame(&view);
-        const auto start = std::chrono::steady_clock::now();
-        model.setStringList(plainLines(QStringLiteral("1")));
-        benchPaintFrame(&view);
-        seconds += since(start);
-        ++count;
-    }
-    record(state, "plain letter", seconds, count);
+    std::vector<double> oursTimes, plainTimes;
+    benchInTurn(
+        state,
+        [&] {
+            screen->setSearch({});
+            benchPaintFrame(screen->list());
+            const auto start = std::chrono::steady_clock::now();
+            screen->setSearch(QStringLiteral("1"));
+            benchPaintFrame(screen->list());
+            oursTimes.push_back(since(start));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        },
+        [&] {
+            model.setStringList(plainLines({}));
+            benchPaintFrame(&view);
+            const auto start = std::chrono::steady_clock::now();
+            model.setStringList(plainLines(QStringLiteral("1")));
+            benchPaintFrame(&view);
+            plainTimes.push_back(since(start));
+        });
+    record(state, "menu letter", median(oursTimes), 1);
+    record(state, "plain letter", median(plainTimes), 1);
 }
 
 // What a user's theme switch does: the whole application takes the other theme, then the screen
@@ -207,10 +195,8 @@ void BM_MenuThemeSwitch(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_MenuBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Scrolls)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MenuLetter)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainLetter)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MenuThemeSwitch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {

@@ -65,83 +65,75 @@ QScrollArea* inboxScroll(QWidget* page) {
     return nullptr;
 }
 
-void BM_NotificationsPage(benchmark::State& state) {
+void pagePass(BenchController& bench, BenchPasses& f) {
+    QWidget window;
+    window.resize(1280, 800);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    auto* page = new NotificationsScreen(*bench.c, &window);
+    page->resize(1280, 800);
+    page->show();
+    while (!page->findChild<QWidget*>(QStringLiteral("notificationsInbox")))
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
+    QScrollArea* area = inboxScroll(page);
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
+    benchmark::DoNotOptimize(area->verticalScrollBar()->maximum());
+}
+
+// The plain list loads the same answer from the same server, so both pay for the transfer.
+void plainPass(FakeServer& server, QNetworkAccessManager& net, BenchPasses& f) {
+    const auto start = std::chrono::steady_clock::now();
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(server.url(kApi + "/me/notifications"))));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
+    reply->deleteLater();
+    QStringList lines;
+    lines.reserve(all.size());
+    for (const QJsonValue& item : all)
+        lines << item[QStringLiteral("title")].toString() + u'\n' + item[QStringLiteral("body")].toString();
+    QStringListModel model(lines);
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    QListView list;
+    list.setModel(&proxy);
+    list.resize(1280, 800);
+    list.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&list);
+    f.open.push_back(msSince(start));
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(list.verticalScrollBar(), list.viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+// The page and the plain list a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
     FakeServer server;
     server.on("GET", kApi + "/me/notification-settings", FakeResponse::json(settings()));
     server.on("GET", kApi + "/me/notifications",
               FakeResponse::json(QJsonObject{{"items", items()}, {"unread", kCount / 3}}));
     server.listen();
     BenchController bench(server.url(kApi));
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(1280, 800);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* page = new NotificationsScreen(*bench.c, &window);
-        page->resize(1280, 800);
-        page->show();
-        while (!page->findChild<QWidget*>(QStringLiteral("notificationsInbox")))
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        open += msSince(start);
-        QScrollArea* area = inboxScroll(page);
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
-        benchmark::DoNotOptimize(area->verticalScrollBar()->maximum());
-    }
-    keepLeast(gOpen, "page", open / double(state.iterations()));
-    keepLeast(gScroll, "page", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["page"];
-    state.counters["scroll_ms"] = gScroll["page"];
-}
-
-// The plain list loads the same answer from the same server, so both pay for the transfer.
-void BM_PlainList(benchmark::State& state) {
-    FakeServer server;
-    server.on("GET", kApi + "/me/notifications",
-              FakeResponse::json(QJsonObject{{"items", items()}, {"unread", kCount / 3}}));
-    server.listen();
+    // The plain list loads the same answer from a server of its own, so both pay for the transfer.
+    FakeServer plainServer;
+    plainServer.on("GET", kApi + "/me/notifications",
+                   FakeResponse::json(QJsonObject{{"items", items()}, {"unread", kCount / 3}}));
+    plainServer.listen();
     QNetworkAccessManager net;
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(server.url(kApi + "/me/notifications"))));
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
-        reply->deleteLater();
-        QStringList lines;
-        lines.reserve(all.size());
-        for (const QJsonValue& item : all)
-            lines << item[QStringLiteral("title")].toString() + u'\n' + item[QStringLiteral("body")].toString();
-        QStringListModel model(lines);
-        QSortFilterProxyModel proxy;
-        proxy.setSourceModel(&model);
-        QListView list;
-        list.setModel(&proxy);
-        list.resize(1280, 800);
-        list.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&list);
-        open += msSince(start);
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(list.verticalScrollBar(), list.viewport());
-        scroll += msSince(scrolled);
-    }
-    keepLeast(gOpen, "plain", open / double(state.iterations()));
-    keepLeast(gScroll, "plain", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["plain"];
-    state.counters["scroll_ms"] = gScroll["plain"];
+    BenchPasses ours, plain;
+    benchInTurn(
+        state, [&] { pagePass(bench, ours); }, [&] { plainPass(plainServer, net, plain); });
+    benchKeepPasses(state, gOpen, gScroll, "page", ours, "plain", plain);
 }
 } // namespace
 
-BENCHMARK(BM_NotificationsPage)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -113,27 +113,19 @@ struct Plain {
 
 void BM_FirstFrame(benchmark::State& state) {
     (void)signedIn();
-    benchFirstFrames<Shown>(state, "table first frame");
-}
-void BM_PlainFirstFrame(benchmark::State& state) {
-    (void)signedIn();
-    benchFirstFrames<Plain>(state, "plain first frame");
+    benchFirstFramesInTurn<Shown, Plain>(state, "table first frame", "plain first frame");
 }
 
 void BM_Scroll(benchmark::State& state) {
     Shown shown;
-    benchScrolls(state, "table scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"table scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Scroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -25,7 +25,6 @@ constexpr int kPage = 50;
 const QString kBase = BenchSignedIn::base;
 const QSize kSize(900, 800);
 
-
 QJsonObject firstPage() {
     QJsonArray items;
     for (int i = 0; i < kOrders; ++i)
@@ -71,103 +70,100 @@ std::map<std::string, double> gOpen;
 std::map<std::string, double> gAppend;
 std::map<std::string, double> gScroll;
 
-void BM_OrdersList(benchmark::State& state) {
+// A side's passes, each also timing a page appended.
+struct Passes : BenchPasses {
+    std::vector<double> append;
+};
+
+void ordersPass(benchmark::State& state, Passes& f) {
     BusinessController& c = signedIn().controller();
-    double open = 0;
-    double append = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(kSize);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* screen = new OrdersScreen(c, std::chrono::seconds(20), &window);
-        screen->resize(kSize);
-        screen->show();
-        while (screen->loading() || screen->items().isEmpty())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        auto* area = screen->findChild<QScrollArea*>(QStringLiteral("ordersScroll"));
-        while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        benchPaintFrame(&window);
-        open += msSince(start);
+    QWidget window;
+    window.resize(kSize);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    auto* screen = new OrdersScreen(c, std::chrono::seconds(20), &window);
+    screen->resize(kSize);
+    screen->show();
+    while (screen->loading() || screen->items().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    auto* area = screen->findChild<QScrollArea*>(QStringLiteral("ordersScroll"));
+    while (area->verticalScrollBar()->maximum() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
 
-        const auto appending = std::chrono::steady_clock::now();
-        screen->_more();
-        while (screen->loadingMore())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        benchPaintFrame(area->viewport());
-        append += msSince(appending);
-        if (screen->items().size() != kOrders + kPage)
-            state.SkipWithError("the further page was not appended");
+    const auto appending = std::chrono::steady_clock::now();
+    screen->_more();
+    while (screen->loadingMore())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(area->viewport());
+    f.append.push_back(msSince(appending));
+    if (screen->items().size() != kOrders + kPage)
+        state.SkipWithError("the further page was not appended");
 
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
-        benchmark::DoNotOptimize(area->verticalScrollBar()->maximum());
-        delete screen;
-    }
-    keepLeast(gOpen, "orders", open / double(state.iterations()));
-    keepLeast(gAppend, "orders", append / double(state.iterations()));
-    keepLeast(gScroll, "orders", scroll / double(state.iterations()));
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
+    benchmark::DoNotOptimize(area->verticalScrollBar()->maximum());
+    delete screen;
+}
+
+// The plain list reads the same answers from the same server, so both pay for the transfer.
+void plainPass(QNetworkAccessManager& net, Passes& f) {
+    signedIn();
+    const QString url = signedIn().server.url(kBase + u"/orders"_qs);
+    const auto read = [&net](const QString& address) { return benchReadItems(net, address); };
+    const auto start = std::chrono::steady_clock::now();
+    const QJsonArray all = read(url + u"?restaurantId=r1&limit=50&counts=true"_qs);
+    QStringList lines;
+    lines.reserve(all.size());
+    for (const QJsonValue& item : all)
+        lines << benchPlainText(item);
+    QStringListModel model(lines);
+    QListView list;
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list.setModel(&model);
+    list.resize(kSize);
+    list.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&list);
+    f.open.push_back(msSince(start));
+
+    const auto appending = std::chrono::steady_clock::now();
+    const QJsonArray more = read(url + u"?restaurantId=r1&cursor=p1&limit=50"_qs);
+    const int at = model.rowCount();
+    model.insertRows(at, int(more.size()));
+    for (int i = 0; i < more.size(); ++i)
+        model.setData(model.index(at + i), benchPlainText(more[i]));
+    QCoreApplication::processEvents();
+    benchPaintFrame(list.viewport());
+    f.append.push_back(msSince(appending));
+
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(list.verticalScrollBar(), list.viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+// The list and the plain list a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
+    QNetworkAccessManager net;
+    Passes ours, plain;
+    benchInTurn(
+        state, [&] { ordersPass(state, ours); }, [&] { plainPass(net, plain); });
+    keepLeast(gOpen, "orders", median(ours.open));
+    keepLeast(gAppend, "orders", median(ours.append));
+    keepLeast(gScroll, "orders", median(ours.scroll));
+    keepLeast(gOpen, "plain", median(plain.open));
+    keepLeast(gAppend, "plain", median(plain.append));
+    keepLeast(gScroll, "plain", median(plain.scroll));
     state.counters["open_ms"] = gOpen["orders"];
     state.counters["append_ms"] = gAppend["orders"];
     state.counters["scroll_ms"] = gScroll["orders"];
 }
-
-
-// The plain list reads the same answers from the same server, so both pay for the transfer.
-void BM_PlainList(benchmark::State& state) {
-    signedIn();
-    const QString url = signedIn().server.url(kBase + u"/orders"_qs);
-    QNetworkAccessManager net;
-    const auto read = [&net](const QString& address) { return benchReadItems(net, address); };
-    double open = 0;
-    double append = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const QJsonArray all = read(url + u"?restaurantId=r1&limit=50&counts=true"_qs);
-        QStringList lines;
-        lines.reserve(all.size());
-        for (const QJsonValue& item : all)
-            lines << benchPlainText(item);
-        QStringListModel model(lines);
-        QListView list;
-        list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        list.setModel(&model);
-        list.resize(kSize);
-        list.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&list);
-        open += msSince(start);
-
-        const auto appending = std::chrono::steady_clock::now();
-        const QJsonArray more = read(url + u"?restaurantId=r1&cursor=p1&limit=50"_qs);
-        const int at = model.rowCount();
-        model.insertRows(at, int(more.size()));
-        for (int i = 0; i < more.size(); ++i)
-            model.setData(model.index(at + i), benchPlainText(more[i]));
-        QCoreApplication::processEvents();
-        benchPaintFrame(list.viewport());
-        append += msSince(appending);
-
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(list.verticalScrollBar(), list.viewport());
-        scroll += msSince(scrolled);
-    }
-    keepLeast(gOpen, "plain", open / double(state.iterations()));
-    keepLeast(gAppend, "plain", append / double(state.iterations()));
-    keepLeast(gScroll, "plain", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["plain"];
-    state.counters["append_ms"] = gAppend["plain"];
-    state.counters["scroll_ms"] = gScroll["plain"];
-}
 } // namespace
 
-BENCHMARK(BM_OrdersList)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -89,136 +89,136 @@ std::map<std::string, double> gRefresh;
 std::map<std::string, double> gSearch;
 std::map<std::string, double> gScroll;
 
-void BM_OrdersPage(benchmark::State& state) {
+// A side's passes: a refresh, a search and a scroll each.
+struct Passes {
+    std::vector<double> refresh;
+    std::vector<double> search;
+    std::vector<double> scroll;
+};
+
+void ordersPass(benchmark::State& state, Passes& f) {
     BusinessController& c = signedIn().controller();
-    double refresh = 0;
-    double search = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(kSize);
-        window.show();
-        auto* screen = new OrdersScreen(c, std::chrono::hours(1), &window);
-        screen->setSearchWait(std::make_unique<AtOnce>());
-        screen->resize(kSize);
-        screen->show();
-        while (screen->loading() || screen->items().isEmpty())
-            spin();
-        auto* area = screen->findChild<QScrollArea*>(QStringLiteral("ordersScroll"));
-        while (area->verticalScrollBar()->maximum() == 0)
-            spin();
-        benchPaintFrame(&window);
+    QWidget window;
+    window.resize(kSize);
+    window.show();
+    auto* screen = new OrdersScreen(c, std::chrono::hours(1), &window);
+    screen->setSearchWait(std::make_unique<AtOnce>());
+    screen->resize(kSize);
+    screen->show();
+    while (screen->loading() || screen->items().isEmpty())
+        spin();
+    auto* area = screen->findChild<QScrollArea*>(QStringLiteral("ordersScroll"));
+    while (area->verticalScrollBar()->maximum() == 0)
+        spin();
+    benchPaintFrame(&window);
 
-        const auto refreshing = std::chrono::steady_clock::now();
-        run(screen->_refresh());
-        QCoreApplication::processEvents();
-        benchPaintFrame(area->viewport());
-        refresh += msSince(refreshing);
-        if (screen->items().size() != kListed + kFresh)
-            state.SkipWithError("the refresh lost or doubled orders");
+    const auto refreshing = std::chrono::steady_clock::now();
+    run(screen->_refresh());
+    QCoreApplication::processEvents();
+    benchPaintFrame(area->viewport());
+    f.refresh.push_back(msSince(refreshing));
+    if (screen->items().size() != kListed + kFresh)
+        state.SkipWithError("the refresh lost or doubled orders");
 
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
 
-        // The scroll to the end asked for the next page: the keystroke is typed once it came,
-        // on a screen that waits for nothing.
-        while (screen->loadingMore())
-            spin();
-        QCoreApplication::processEvents();
-        auto* field = screen->findChild<QLineEdit*>(QStringLiteral("ordersSearch"));
-        const auto typed = std::chrono::steady_clock::now();
-        field->insert(u"7"_qs);
-        while (screen->loading() || screen->items().size() != 50)
-            spin();
-        // The frame the answer asked for, once (the loop may have painted it already).
-        benchPaintPending(area->viewport());
-        search += msSince(typed);
-        delete screen;
-    }
-    keepLeast(gRefresh, "orders", refresh / double(state.iterations()));
-    keepLeast(gSearch, "orders", search / double(state.iterations()));
-    keepLeast(gScroll, "orders", scroll / double(state.iterations()));
-    state.counters["refresh_ms"] = gRefresh["orders"];
-    state.counters["search_ms"] = gSearch["orders"];
-    state.counters["scroll_ms"] = gScroll["orders"];
+    // The scroll to the end asked for the next page: the keystroke is typed once it came,
+    // on a screen that waits for nothing.
+    while (screen->loadingMore())
+        spin();
+    QCoreApplication::processEvents();
+    auto* field = screen->findChild<QLineEdit*>(QStringLiteral("ordersSearch"));
+    const auto typed = std::chrono::steady_clock::now();
+    field->insert(u"7"_qs);
+    while (screen->loading() || screen->items().size() != 50)
+        spin();
+    // The frame the answer asked for, once (the loop may have painted it already).
+    benchPaintPending(area->viewport());
+    f.search.push_back(msSince(typed));
+    delete screen;
 }
 
 // The plain list reads the same answers from the same server and merges the refresh the same
 // way: the page, then the listed rows after the last one it holds again.
-void BM_PlainList(benchmark::State& state) {
+void plainPass(QNetworkAccessManager& net, Passes& f) {
     signedIn();
     const QString url = signedIn().server.url(kBase + u"/orders"_qs);
-    QNetworkAccessManager net;
     const auto read = [&net](const QString& address) { return benchReadItems(net, address); };
-    double refresh = 0;
-    double search = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        const QJsonArray all = read(url + u"?restaurantId=r1&limit=50&counts=true"_qs);
-        QStringList ids;
-        QStringList lines;
-        for (const QJsonValue& item : all) {
-            ids << item.toObject().value(u"id").toString();
-            lines << benchPlainText(item);
-        }
-        QStringListModel model(lines);
-        QListView list;
-        list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        list.setModel(&model);
-        list.resize(kSize);
-        list.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&list);
-
-        const auto refreshing = std::chrono::steady_clock::now();
-        const QJsonArray page = read(url + u"?restaurantId=r1&limit=200&counts=true"_qs);
-        QStringList mergedIds;
-        QStringList merged;
-        QSet<QString> held;
-        for (const QJsonValue& item : page) {
-            mergedIds << item.toObject().value(u"id").toString();
-            merged << benchPlainText(item);
-            held.insert(mergedIds.last());
-        }
-        qsizetype last = -1;
-        for (qsizetype i = ids.size() - 1; i >= 0 && last < 0; --i)
-            if (held.contains(ids.at(i)))
-                last = i;
-        for (qsizetype i = last + 1; i < ids.size(); ++i) {
-            mergedIds << ids.at(i);
-            merged << lines.at(i);
-        }
-        model.setStringList(merged);
-        QCoreApplication::processEvents();
-        benchPaintFrame(list.viewport());
-        refresh += msSince(refreshing);
-
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(list.verticalScrollBar(), list.viewport());
-        scroll += msSince(scrolled);
-
-        const auto typed = std::chrono::steady_clock::now();
-        const QJsonArray found = read(url + u"?restaurantId=r1&limit=50&counts=true&q=7"_qs);
-        QStringList foundLines;
-        for (const QJsonValue& item : found)
-            foundLines << benchPlainText(item);
-        model.setStringList(foundLines);
-        QCoreApplication::processEvents();
-        benchPaintPending(list.viewport());
-        search += msSince(typed);
+    const QJsonArray all = read(url + u"?restaurantId=r1&limit=50&counts=true"_qs);
+    QStringList ids;
+    QStringList lines;
+    for (const QJsonValue& item : all) {
+        ids << item.toObject().value(u"id").toString();
+        lines << benchPlainText(item);
     }
-    keepLeast(gRefresh, "plain", refresh / double(state.iterations()));
-    keepLeast(gSearch, "plain", search / double(state.iterations()));
-    keepLeast(gScroll, "plain", scroll / double(state.iterations()));
-    state.counters["refresh_ms"] = gRefresh["plain"];
-    state.counters["search_ms"] = gSearch["plain"];
-    state.counters["scroll_ms"] = gScroll["plain"];
+    QStringListModel model(lines);
+    QListView list;
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list.setModel(&model);
+    list.resize(kSize);
+    list.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&list);
+
+    const auto refreshing = std::chrono::steady_clock::now();
+    const QJsonArray page = read(url + u"?restaurantId=r1&limit=200&counts=true"_qs);
+    QStringList mergedIds;
+    QStringList merged;
+    QSet<QString> held;
+    for (const QJsonValue& item : page) {
+        mergedIds << item.toObject().value(u"id").toString();
+        merged << benchPlainText(item);
+        held.insert(mergedIds.last());
+    }
+    qsizetype last = -1;
+    for (qsizetype i = ids.size() - 1; i >= 0 && last < 0; --i)
+        if (held.contains(ids.at(i)))
+            last = i;
+    for (qsizetype i = last + 1; i < ids.size(); ++i) {
+        mergedIds << ids.at(i);
+        merged << lines.at(i);
+    }
+    model.setStringList(merged);
+    QCoreApplication::processEvents();
+    benchPaintFrame(list.viewport());
+    f.refresh.push_back(msSince(refreshing));
+
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(list.verticalScrollBar(), list.viewport());
+    f.scroll.push_back(msSince(scrolled));
+
+    const auto typed = std::chrono::steady_clock::now();
+    const QJsonArray found = read(url + u"?restaurantId=r1&limit=50&counts=true&q=7"_qs);
+    QStringList foundLines;
+    for (const QJsonValue& item : found)
+        foundLines << benchPlainText(item);
+    model.setStringList(foundLines);
+    QCoreApplication::processEvents();
+    benchPaintPending(list.viewport());
+    f.search.push_back(msSince(typed));
+}
+
+// The page and the plain list a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
+    QNetworkAccessManager net;
+    Passes ours, plain;
+    benchInTurn(
+        state, [&] { ordersPass(state, ours); }, [&] { plainPass(net, plain); });
+    keepLeast(gRefresh, "orders", median(ours.refresh));
+    keepLeast(gSearch, "orders", median(ours.search));
+    keepLeast(gScroll, "orders", median(ours.scroll));
+    keepLeast(gRefresh, "plain", median(plain.refresh));
+    keepLeast(gSearch, "plain", median(plain.search));
+    keepLeast(gScroll, "plain", median(plain.scroll));
+    state.counters["refresh_ms"] = gRefresh["orders"];
+    state.counters["search_ms"] = gSearch["orders"];
+    state.counters["scroll_ms"] = gScroll["orders"];
 }
 } // namespace
 
-BENCHMARK(BM_OrdersPage)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

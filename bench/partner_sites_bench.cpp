@@ -116,25 +116,18 @@ struct PlainLog {
 };
 
 void BM_LogFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownLog>(state, "log first frame");
-}
-void BM_PlainFirstFrame(benchmark::State& state) {
-    benchFirstFrames<PlainLog>(state, "plain first frame");
+    benchFirstFramesInTurn<ShownLog, PlainLog>(state, "log first frame", "plain first frame");
 }
 void BM_LogScroll(benchmark::State& state) {
     ShownLog shown;
-    benchScrolls(state, "log scroll", shown.page->verticalScrollBar(), shown.page->viewport());
-}
-void BM_PlainScroll(benchmark::State& state) {
     PlainLog plain;
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"log scroll", shown.page->verticalScrollBar(), shown.page->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_LogFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LogScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

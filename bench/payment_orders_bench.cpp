@@ -113,63 +113,49 @@ struct Plain {
 
 void BM_FirstFrame(benchmark::State& state) {
     (void)signedIn();
-    benchFirstFrames<Shown>(state, "table first frame");
-}
-void BM_PlainFirstFrame(benchmark::State& state) {
-    (void)signedIn();
-    benchFirstFrames<Plain>(state, "plain first frame");
+    benchFirstFramesInTurn<Shown, Plain>(state, "table first frame", "plain first frame");
 }
 
 // The first open order ticked, then unticked, each to its repainted frame.
 void BM_Tick(benchmark::State& state) {
     Shown shown;
     benchSettle();
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        for (const bool on : {true, false}) {
-            const auto start = std::chrono::steady_clock::now();
-            shown.page->tick(QStringLiteral("po-0"), on);
-            benchSettle();
-            benchPaintFrame(&shown.window);
-            seconds += since(start);
-            ++count;
-        }
-    }
-    record(state, "table tick", seconds, count);
-}
-void BM_PlainTick(benchmark::State& state) {
     Plain plain;
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        for (const Qt::CheckState mark : {Qt::Checked, Qt::Unchecked}) {
-            const auto start = std::chrono::steady_clock::now();
-            plain.proxy.setData(plain.proxy.index(0, 0), mark, Qt::CheckStateRole);
-            benchPaintFrame(&plain.view);
-            seconds += since(start);
-            ++count;
-        }
-    }
-    record(state, "plain tick", seconds, count);
+    std::vector<double> oursTimes, plainTimes;
+    benchInTurn(
+        state,
+        [&] {
+            for (const bool on : {true, false}) {
+                const auto start = std::chrono::steady_clock::now();
+                shown.page->tick(QStringLiteral("po-0"), on);
+                benchSettle();
+                benchPaintFrame(&shown.window);
+                oursTimes.push_back(since(start));
+            }
+        },
+        [&] {
+            for (const Qt::CheckState mark : {Qt::Checked, Qt::Unchecked}) {
+                const auto start = std::chrono::steady_clock::now();
+                plain.proxy.setData(plain.proxy.index(0, 0), mark, Qt::CheckStateRole);
+                benchPaintFrame(&plain.view);
+                plainTimes.push_back(since(start));
+            }
+        });
+    record(state, "table tick", median(oursTimes), 1);
+    record(state, "plain tick", median(plainTimes), 1);
 }
 
 void BM_Scroll(benchmark::State& state) {
     Shown shown;
-    benchScrolls(state, "table scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"table scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Tick)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainTick)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Scroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -99,38 +99,30 @@ struct Plain {
 
 void BM_TypesKeystroke(benchmark::State& state) {
     ShownPage shown;
-    benchKeystroke(
-        state, "payment types keystroke", [&] { shown.search->insert(QStringLiteral("1")); },
-        [&] { shown.search->backspace(); }, [&] { shown.paint(); });
-}
-
-void BM_PlainKeystroke(benchmark::State& state) {
     Plain plain;
-    benchKeystroke(
-        state, "plain keystroke", [&] { plain.proxy.setFilterFixedString(QStringLiteral("1")); },
-        [&] { plain.proxy.setFilterFixedString(QString()); },
-        [&] {
-            QCoreApplication::processEvents();
-            benchPaintFrame(&plain.view);
-        });
+    benchKeystrokesInTurn(state,
+                          {"payment types keystroke", [&] { shown.search->insert(QStringLiteral("1")); },
+                           [&] { shown.search->backspace(); }, [&] { shown.paint(); }},
+                          {"plain keystroke", [&] { plain.proxy.setFilterFixedString(QStringLiteral("1")); },
+                           [&] { plain.proxy.setFilterFixedString(QString()); },
+                           [&] {
+                               QCoreApplication::processEvents();
+                               benchPaintFrame(&plain.view);
+                           }});
 }
 
 void BM_TypesScroll(benchmark::State& state) {
     ShownPage shown;
-    benchScrolls(state, "payment types scroll", shown.list->verticalScrollBar(), shown.list->viewport());
-}
-
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state,
+                       {"payment types scroll", shown.list->verticalScrollBar(), shown.list->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_TypesKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TypesScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

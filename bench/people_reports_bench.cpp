@@ -3,6 +3,7 @@
 // texts: the time to the first painted frame from rows made beforehand, and scrolling from the
 // first line to the last one page per frame. Prints both and their ratios at the end.
 #include "bench_frame.h"
+#include "bench_turns.h"
 #include "bench_verdict.h"
 #include "i18n/reports.h"
 #include "i18n/strings.h"
@@ -25,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -177,93 +179,53 @@ void BM_OursFirstFrame(benchmark::State& state) {
     const int which = int(state.range(0));
     cancelled();
     cashiersAnswer();
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        if (which == 0) {
-            std::vector<ReportRow> rows = cancelRows();
+    std::vector<double> oursTimes, plainTimes;
+    benchInTurn(
+        state,
+        [&] {
+            if (which == 0) {
+                std::vector<ReportRow> rows = cancelRows();
+                const auto start = std::chrono::steady_clock::now();
+                Dialog dialog(std::move(rows));
+                dialog.area.show();
+                benchPaintFrame(&dialog.area);
+                oursTimes.push_back(since(start));
+            } else {
+                ReportTableParams params{.columns = {{QStringLiteral("Сотрудник и смена"), 2.4, false},
+                                                     {QStringLiteral("Заказы"), 0.7, true},
+                                                     {QStringLiteral("Выручка"), 1, true},
+                                                     {QStringLiteral("Средний чек"), 1, true},
+                                                     {QStringLiteral("Скидки"), 1, true}},
+                                         .rows = cashierRows()};
+                const auto start = std::chrono::steady_clock::now();
+                ReportPage page({.children = {new ReportTable(std::move(params))}});
+                page.resize(1200, 800);
+                page.show();
+                benchPaintFrame(page.scrollArea());
+                oursTimes.push_back(since(start));
+            }
+        },
+        [&] {
+            std::unique_ptr<QAbstractItemModel> model;
+            if (which == 0)
+                model = dialogModel();
+            else
+                model = cashiersModel(cashierRows());
             const auto start = std::chrono::steady_clock::now();
-            Dialog dialog(std::move(rows));
-            dialog.area.show();
-            benchPaintFrame(&dialog.area);
-            seconds += since(start);
-        } else {
-            ReportTableParams params{.columns = {{QStringLiteral("Сотрудник и смена"), 2.4, false},
-                                                 {QStringLiteral("Заказы"), 0.7, true},
-                                                 {QStringLiteral("Выручка"), 1, true},
-                                                 {QStringLiteral("Средний чек"), 1, true},
-                                                 {QStringLiteral("Скидки"), 1, true}},
-                                     .rows = cashierRows()};
-            const auto start = std::chrono::steady_clock::now();
-            ReportPage page({.children = {new ReportTable(std::move(params))}});
-            page.resize(1200, 800);
-            page.show();
-            benchPaintFrame(page.scrollArea());
-            seconds += since(start);
-        }
-        ++count;
-    }
-    record(state, std::string("ours ") + what(which) + " first", seconds, count);
+            std::unique_ptr<QAbstractItemView> view = plainView(which == 1);
+            view->setModel(model.get());
+            view->resize(which ? QSize(1200, 800) : QSize(720, 700));
+            view->show();
+            benchPaintFrame(view.get());
+            plainTimes.push_back(since(start));
+            view.reset();
+        });
+    record(state, std::string("ours ") + what(which) + " first", median(oursTimes), 1);
+    record(state, std::string("plain ") + what(which) + " first", median(plainTimes), 1);
 }
 
-void BM_PlainFirstFrame(benchmark::State& state) {
-    const int which = int(state.range(0));
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        std::unique_ptr<QAbstractItemModel> model;
-        if (which == 0)
-            model = dialogModel();
-        else
-            model = cashiersModel(cashierRows());
-        const auto start = std::chrono::steady_clock::now();
-        std::unique_ptr<QAbstractItemView> view = plainView(which == 1);
-        view->setModel(model.get());
-        view->resize(which ? QSize(1200, 800) : QSize(720, 700));
-        view->show();
-        benchPaintFrame(view.get());
-        seconds += since(start);
-        ++count;
-        view.reset();
-    }
-    record(state, std::string("plain ") + what(which) + " first", seconds, count);
-}
-
-void BM_OursScroll(benchmark::State& state) {
-    const int which = int(state.range(0));
-    double seconds = 0;
-    long frames = 0;
-    if (which == 0) {
-        Dialog dialog(cancelRows());
-        dialog.area.show();
-        QCoreApplication::processEvents();
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            frames += scrollEndToEnd(&dialog.area);
-            seconds += since(start);
-        }
-    } else {
-        ReportPage page(
-            {.children = {new ReportTable({.columns = {{QStringLiteral("Сотрудник и смена"), 2.4, false},
-                                                       {QStringLiteral("Заказы"), 0.7, true},
-                                                       {QStringLiteral("Выручка"), 1, true},
-                                                       {QStringLiteral("Средний чек"), 1, true},
-                                                       {QStringLiteral("Скидки"), 1, true}},
-                                           .rows = cashierRows()})}});
-        page.resize(1200, 800);
-        page.show();
-        QCoreApplication::processEvents();
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            frames += scrollEndToEnd(page.scrollArea());
-            seconds += since(start);
-        }
-    }
-    record(state, std::string("ours ") + what(which) + " scroll", seconds, state.iterations());
-}
-
-void BM_PlainScroll(benchmark::State& state) {
-    const int which = int(state.range(0));
+// The plain view shown beside ours, a pass of each in turn.
+void plainScrolledBeside(benchmark::State& state, int which, const std::function<void()>& ours) {
     std::unique_ptr<QAbstractItemModel> model;
     if (which == 0)
         model = dialogModel();
@@ -275,22 +237,39 @@ void BM_PlainScroll(benchmark::State& state) {
     view->resize(which ? QSize(1200, 800) : QSize(720, 700));
     view->show();
     QCoreApplication::processEvents();
-    double seconds = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(view.get());
-        seconds += since(start);
+    const BenchMedians scroll = benchTimedInTurn(
+        state, [&] { return benchSecondsOf(ours); },
+        [&] { return benchSecondsOf([&] { scrollEndToEnd(view.get()); }); });
+    record(state, std::string("ours ") + what(which) + " scroll", scroll.ours, 1);
+    record(state, std::string("plain ") + what(which) + " scroll", scroll.plain, 1);
+}
+
+void BM_Scrolls(benchmark::State& state) {
+    const int which = int(state.range(0));
+    if (which == 0) {
+        Dialog dialog(cancelRows());
+        dialog.area.show();
+        QCoreApplication::processEvents();
+        plainScrolledBeside(state, which, [&] { scrollEndToEnd(&dialog.area); });
+    } else {
+        ReportPage page(
+            {.children = {new ReportTable({.columns = {{QStringLiteral("Сотрудник и смена"), 2.4, false},
+                                                       {QStringLiteral("Заказы"), 0.7, true},
+                                                       {QStringLiteral("Выручка"), 1, true},
+                                                       {QStringLiteral("Средний чек"), 1, true},
+                                                       {QStringLiteral("Скидки"), 1, true}},
+                                           .rows = cashierRows()})}});
+        page.resize(1200, 800);
+        page.show();
+        QCoreApplication::processEvents();
+        plainScrolledBeside(state, which, [&] { scrollEndToEnd(page.scrollArea()); });
     }
-    record(state, std::string("plain ") + what(which) + " scroll", seconds, state.iterations());
 }
 
 } // namespace
 
 BENCHMARK(BM_OursFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_OursScroll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainScroll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Scrolls)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

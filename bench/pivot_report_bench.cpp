@@ -99,21 +99,6 @@ struct Ours {
     }
 };
 
-void BM_OursFirstFrame(benchmark::State& state) {
-    const bool wide = state.range(0) == 0;
-    Ours ours(wide ? 1280 : 420);
-    ours.reload();
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        ours.reload();
-        seconds += since(start);
-        ++count;
-    }
-    record(state, wide ? "ours grid first" : "ours cards first", seconds, count);
-}
-
 // The plain view: the answer read the same way, a row per answer row, a column per label and
 // per block and measure, the texts the screen writes.
 struct Plain {
@@ -189,40 +174,55 @@ struct PlainCards {
     }
 };
 
-void BM_PlainFirstFrame(benchmark::State& state) {
-    benchFirstFrames<PlainWide>(state, "plain first");
+// Ours reloads its shown report; the plain view is made anew (one untimed first, as
+// benchFirstFrames does); a pass of each in turn.
+void BM_FirstFrames(benchmark::State& state) {
+    const bool wide = state.range(0) == 0;
+    Ours ours(wide ? 1280 : 420);
+    ours.reload();
+    { PlainWide warm; }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const BenchMedians first = benchTimedInTurn(
+        state, [&] { return benchSecondsOf([&] { ours.reload(); }); },
+        [] {
+            // The clock stops at the first frame; the view is torn down after it, untimed.
+            const auto start = std::chrono::steady_clock::now();
+            PlainWide shown;
+            return since(start);
+        });
+    record(state, wide ? "ours grid first" : "ours cards first", first.ours, 1);
+    record(state, "plain first", first.plain, 1);
 }
 
+// 0: down the grid, 1: sideways along it, 2: down the cards; each beside its plain view.
 void BM_Scroll(benchmark::State& state) {
     const int what = int(state.range(0));
-    if (what < 3) {
-        Ours ours(what == 2 ? 420 : 1280);
-        if (what == 1) {
-            QScrollArea* side = ours.report->grid()->sideways()->scrollArea();
-            benchScrolls(state, "ours sideways", side->horizontalScrollBar(), ours.window.get());
-        } else {
-            benchScrolls(state, what == 0 ? "ours down" : "ours cards down",
-                         pageScroll(*ours.report)->verticalScrollBar(), ours.window.get());
-        }
-    } else if (what == 5) {
+    Ours ours(what == 2 ? 420 : 1280);
+    if (what == 2) {
         PlainCards plain(420);
-        benchScrolls(state, "plain cards down", plain.view.verticalScrollBar(), &plain.view);
+        benchScrollsInTurn(
+            state, {"ours cards down", pageScroll(*ours.report)->verticalScrollBar(), ours.window.get()},
+            {"plain cards down", plain.view.verticalScrollBar(), &plain.view});
+        return;
+    }
+    PlainWide plain;
+    plain.view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    plain.view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    if (what == 1) {
+        QScrollArea* side = ours.report->grid()->sideways()->scrollArea();
+        benchScrollsInTurn(state, {"ours sideways", side->horizontalScrollBar(), ours.window.get()},
+                           {"plain sideways", plain.view->horizontalScrollBar(), plain.view.get()});
     } else {
-        PlainWide plain;
-        plain.view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        plain.view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        if (what == 3)
-            benchScrolls(state, "plain down", plain.view->verticalScrollBar(), plain.view.get());
-        else
-            benchScrolls(state, "plain sideways", plain.view->horizontalScrollBar(), plain.view.get());
+        benchScrollsInTurn(state,
+                           {"ours down", pageScroll(*ours.report)->verticalScrollBar(), ours.window.get()},
+                           {"plain down", plain.view->verticalScrollBar(), plain.view.get()});
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_OursFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Scroll)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Scroll)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

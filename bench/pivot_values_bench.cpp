@@ -102,46 +102,35 @@ struct Plain {
 };
 
 void BM_SheetFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownSheet>(state, "sheet first frame");
-}
-void BM_PlainFirstFrame(benchmark::State& state) {
-    benchFirstFrames<Plain>(state, "plain first frame");
+    benchFirstFramesInTurn<ShownSheet, Plain>(state, "sheet first frame", "plain first frame");
 }
 
 void BM_SheetKeystroke(benchmark::State& state) {
     ShownSheet shown;
-    benchKeystroke(
-        state, "sheet keystroke", [&] { shown.search->insert(QStringLiteral("1")); },
-        [&] { shown.search->backspace(); }, [&] { shown.paint(); });
-}
-void BM_PlainKeystroke(benchmark::State& state) {
     Plain plain;
-    benchKeystroke(
-        state, "plain keystroke", [&] { plain.proxy.setFilterFixedString(QStringLiteral("1")); },
-        [&] { plain.proxy.setFilterFixedString(QString()); },
-        [&] {
-            QCoreApplication::processEvents();
-            benchPaintFrame(&plain.view);
-        });
+    benchKeystrokesInTurn(state,
+                          {"sheet keystroke", [&] { shown.search->insert(QStringLiteral("1")); },
+                           [&] { shown.search->backspace(); }, [&] { shown.paint(); }},
+                          {"plain keystroke", [&] { plain.proxy.setFilterFixedString(QStringLiteral("1")); },
+                           [&] { plain.proxy.setFilterFixedString(QString()); },
+                           [&] {
+                               QCoreApplication::processEvents();
+                               benchPaintFrame(&plain.view);
+                           }});
 }
 
 void BM_SheetScroll(benchmark::State& state) {
     ShownSheet shown;
-    benchScrolls(state, "sheet scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"sheet scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_SheetFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SheetKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SheetScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -185,79 +185,79 @@ template <int Width> struct PlainList {
     }
 };
 
-// Two filter changes (to P1 and back to all), the time of one.
-template <typename Shown, typename Change>
-void benchFilters(benchmark::State& state, const std::string& name, Shown& shown, Change change) {
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        change(shown, true);
-        change(shown, false);
-        seconds += since(start);
-        count += 2;
-    }
-    record(state, name, seconds, count);
+// Two filter changes (to P1 and back to all), the time of one; ours and the plain view in turn,
+// each clock also taking what its changes left pending (else it would land in the other's).
+template <typename Shown, typename Plain, typename Change, typename PlainChange>
+void benchFilters(benchmark::State& state, const std::string& name, const std::string& plainName,
+                  Change change, PlainChange plainChange) {
+    Shown shown;
+    Plain plain;
+    const BenchMedians filter = benchTimedInTurn(
+        state,
+        [&] {
+            return benchSecondsOf([&] {
+                       change(shown, true);
+                       change(shown, false);
+                       benchSettle();
+                   }) /
+                   2;
+        },
+        [&] {
+            return benchSecondsOf([&] {
+                       plainChange(plain, true);
+                       plainChange(plain, false);
+                       benchSettle();
+                   }) /
+                   2;
+        });
+    record(state, name, filter.ours, 1);
+    record(state, plainName, filter.plain, 1);
 }
 
 void BM_TableFirstFrame(benchmark::State& s) {
-    benchFirstFrames<TablePage>(s, "table first frame");
+    benchFirstFramesInTurn<TablePage, PlainTable>(s, "table first frame", "plain table first frame");
 }
-void BM_PlainTableFirstFrame(benchmark::State& s) {
-    benchFirstFrames<PlainTable>(s, "plain table first frame");
-}
+// The rows and the cards are each measured beside the plain list.
 void BM_RowsFirstFrame(benchmark::State& s) {
-    benchFirstFrames<RowsPage>(s, "rows first frame");
+    benchFirstFramesInTurn<RowsPage, PlainList<760>>(s, "rows first frame", "plain list first frame");
 }
 void BM_CardsFirstFrame(benchmark::State& s) {
-    benchFirstFrames<CardsPage>(s, "cards first frame");
-}
-void BM_PlainListFirstFrame(benchmark::State& s) {
-    benchFirstFrames<PlainList<760>>(s, "plain list first frame");
+    benchFirstFramesInTurn<CardsPage, PlainList<760>>(s, "cards first frame", "plain list first frame");
 }
 
 void BM_TableFilter(benchmark::State& s) {
-    TablePage shown;
-    benchFilters(s, "table filter", shown,
-                 [](TablePage& p, bool on) { p.filter(on ? "severity-P1" : "severity-all"); });
-}
-void BM_PlainTableFilter(benchmark::State& s) {
-    PlainTable plain;
-    benchFilters(s, "plain table filter", plain, [](PlainTable& p, bool on) { p.filter(on ? "P1" : ""); });
+    benchFilters<TablePage, PlainTable>(
+        s, "table filter", "plain table filter",
+        [](TablePage& p, bool on) { p.filter(on ? "severity-P1" : "severity-all"); },
+        [](PlainTable& p, bool on) { p.filter(on ? "P1" : ""); });
 }
 void BM_CardsFilter(benchmark::State& s) {
-    CardsPage shown;
-    benchFilters(s, "cards filter", shown,
-                 [](CardsPage& p, bool on) { p.filter(on ? "severity-P1" : "severity-all"); });
-}
-void BM_PlainListFilter(benchmark::State& s) {
-    PlainList<760> plain;
-    benchFilters(s, "plain list filter", plain, [](PlainList<760>& p, bool on) { p.filter(on ? "P1" : ""); });
+    benchFilters<CardsPage, PlainList<760>>(
+        s, "cards filter", "plain list filter",
+        [](CardsPage& p, bool on) { p.filter(on ? "severity-P1" : "severity-all"); },
+        [](PlainList<760>& p, bool on) { p.filter(on ? "P1" : ""); });
 }
 
 void BM_TableScroll(benchmark::State& s) {
     TablePage shown;
-    benchScrolls(s, "table scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-void BM_PlainTableScroll(benchmark::State& s) {
     PlainTable plain;
-    benchScrolls(s, "plain table scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(s, {"table scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain table scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 void BM_RowsScroll(benchmark::State& s) {
     RowsPage shown;
-    benchScrolls(s, "rows scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+    PlainList<760> plain;
+    benchScrollsInTurn(s, {"rows scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain list scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
-// The cards' content height, for a plain list to scroll the same.
+// The cards' content height, for a plain list to scroll the same: read once scrolled (rows not yet
+// measured are told from a sample until then), so the cards scroll alone.
 int gCardsHeight = 0;
 
 void BM_CardsScroll(benchmark::State& s) {
     CardsPage shown;
     benchScrolls(s, "cards scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
     gCardsHeight = shown.scroll->widget()->height();
-}
-void BM_PlainListScroll(benchmark::State& s) {
-    PlainList<760> plain;
-    benchScrolls(s, "plain list scroll", plain.view.verticalScrollBar(), plain.view.viewport());
 }
 // The plain list with items as tall as the cards on average, so that both scroll the same height
 // (a card's padding and gaps make it taller than the item of its three lines).
@@ -272,19 +272,13 @@ void BM_PlainCardsScroll(benchmark::State& s) {
 } // namespace
 
 BENCHMARK(BM_TableFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainTableFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RowsFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CardsFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainListFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TableFilter)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainTableFilter)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CardsFilter)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainListFilter)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TableScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainTableScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RowsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CardsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlainCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

@@ -104,36 +104,19 @@ ProgramTab* shownTab(QWidget& window) {
     return tab;
 }
 
-void BM_ProgramTab(benchmark::State& state) {
-    signedIn();
-    // One untimed first, as benchFirstFrames does: the first page of a process loads the fonts and
-    // grows the caches every later one reuses, and the plain side, run after, would not pay it.
-    {
-        QWidget warm;
-        showEmpty(warm);
-        shownTab(warm);
-    }
-    benchSettle();
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        QWidget window;
-        showEmpty(window);
-        const auto start = std::chrono::steady_clock::now();
-        ProgramTab* tab = shownTab(window);
-        open += msSince(start);
-        auto* area = tab->findChild<QScrollArea*>(QStringLiteral("program"));
-        while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
-        benchmark::DoNotOptimize(tab->rules());
-    }
-    keepLeast(gOpen, "tab", open / double(state.iterations()));
-    keepLeast(gScroll, "tab", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["tab"];
-    state.counters["scroll_ms"] = gScroll["tab"];
+void tabPass(BenchPasses& f) {
+    QWidget window;
+    showEmpty(window);
+    const auto start = std::chrono::steady_clock::now();
+    ProgramTab* tab = shownTab(window);
+    f.open.push_back(msSince(start));
+    auto* area = tab->findChild<QScrollArea*>(QStringLiteral("program"));
+    while (area->verticalScrollBar()->maximum() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
+    benchmark::DoNotOptimize(tab->rules());
 }
 
 // The same rules' texts in a plain list under a plain form.
@@ -193,30 +176,37 @@ struct PlainPage {
     }
 };
 
-void BM_PlainList(benchmark::State& state) {
+void plainPass(QNetworkAccessManager& net, BenchPasses& f) {
+    const auto start = std::chrono::steady_clock::now();
+    PlainPage shown(net);
+    QListView* list = shown.list;
+    f.open.push_back(msSince(start));
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(list->verticalScrollBar(), list->viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+// The tab and the plain list a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
+    signedIn();
     QNetworkAccessManager net;
+    // One untimed first of each, as benchFirstFrames does: the first page of a process loads the
+    // fonts and grows the caches every later one reuses.
+    {
+        QWidget warm;
+        showEmpty(warm);
+        shownTab(warm);
+    }
     { PlainPage warm(net); }
     benchSettle();
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        PlainPage shown(net);
-        QListView* list = shown.list;
-        open += msSince(start);
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(list->verticalScrollBar(), list->viewport());
-        scroll += msSince(scrolled);
-    }
-    keepLeast(gOpen, "plainList", open / double(state.iterations()));
-    keepLeast(gScroll, "plainList", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["plainList"];
-    state.counters["scroll_ms"] = gScroll["plainList"];
+    BenchPasses ours, plain;
+    benchInTurn(
+        state, [&] { tabPass(ours); }, [&] { plainPass(net, plain); });
+    benchKeepPasses(state, gOpen, gScroll, "tab", ours, "plainList", plain);
 }
 } // namespace
 
-BENCHMARK(BM_ProgramTab)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -116,36 +116,22 @@ struct Plain {
     }
 };
 
-void BM_CodesOpen(benchmark::State& state) {
-    double open = 0;
-    for (auto _ : state) {
-        ShownTab shown(&open);
-        benchmark::DoNotOptimize(shown.tab);
-    }
-    keepLeast(gOpen, "codes", open / double(state.iterations()));
+void BM_Opens(benchmark::State& state) {
+    const BenchMedians open = benchTimedInTurn(
+        state, [] { return benchOpenMs<ShownTab>(); }, [] { return benchOpenMs<Plain>(); });
+    keepLeast(gOpen, "codes", open.ours);
+    keepLeast(gOpen, "plain", open.plain);
 }
-void BM_PlainOpen(benchmark::State& state) {
-    double open = 0;
-    for (auto _ : state) {
-        Plain plain(&open);
-        benchmark::DoNotOptimize(&plain.view);
-    }
-    keepLeast(gOpen, "plain", open / double(state.iterations()));
-}
-void BM_CodesScroll(benchmark::State& state) {
+void BM_Scrolls(benchmark::State& state) {
     ShownTab shown;
-    benchScrolls(state, "codes scroll", shown.list->verticalScrollBar(), shown.list->viewport());
-}
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"codes scroll", shown.list->verticalScrollBar(), shown.list->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
-BENCHMARK(BM_CodesOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CodesScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Opens)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Scrolls)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -262,62 +262,46 @@ struct Plain {
     }
 };
 
-template <bool wide> void BM_TabOpen(benchmark::State& state) {
-    double open = 0;
+template <bool wide> void BM_Opens(benchmark::State& state) {
     { ShownTab warm(wide); }
-    for (auto _ : state) {
-        ShownTab shown(wide, &open);
-        benchmark::DoNotOptimize(shown.tab);
-    }
-    keepLeast(gOpen, wide ? "table" : "cards", open / double(state.iterations()));
-}
-template <bool wide> void BM_PlainOpen(benchmark::State& state) {
-    double open = 0;
     { Plain warm(wide); }
-    for (auto _ : state) {
-        Plain plain(wide, &open);
-        benchmark::DoNotOptimize(plain.view);
-    }
-    keepLeast(gOpen, wide ? "plain table" : "plain cards", open / double(state.iterations()));
+    const BenchMedians open = benchTimedInTurn(
+        state, [] { return benchOpenMs<ShownTab>(wide); }, [] { return benchOpenMs<Plain>(wide); });
+    keepLeast(gOpen, wide ? "table" : "cards", open.ours);
+    keepLeast(gOpen, wide ? "plain table" : "plain cards", open.plain);
 }
 
 // Running only, then all again: two presses, the time of one.
-template <bool wide> void BM_TabChip(benchmark::State& state) {
+template <bool wide> void BM_Chips(benchmark::State& state) {
     ShownTab shown(wide, nullptr, true);
     QWidget* running = benchControl(shown.tab, QStringLiteral("phase-") + phaseCode(PromotionPhase::running));
     QWidget* all = benchControl(shown.tab, QStringLiteral("phase-ALL"));
-    benchSettle();
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        for (QWidget* chip : {running, all}) {
-            const auto start = std::chrono::steady_clock::now();
-            benchPress(chip);
-            shown.paint();
-            seconds += since(start);
-            ++count;
-        }
-    }
-    record(state, wide ? "table chip" : "cards chip", seconds, count);
-}
-template <bool wide> void BM_PlainChip(benchmark::State& state) {
     Plain plain(wide, nullptr, true);
-    const QString running = appStrings().crm().phase(phaseCode(PromotionPhase::running));
+    const QString plainRunning = appStrings().crm().phase(phaseCode(PromotionPhase::running));
     benchSettle();
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        for (const QString& filter : {running, QString()}) {
-            const auto start = std::chrono::steady_clock::now();
-            plain.proxy.setFilterFixedString(filter);
-            plain.fillCard();
-            QCoreApplication::processEvents();
-            benchPaintFrame(plain.shown());
-            seconds += since(start);
-            ++count;
-        }
-    }
-    record(state, wide ? "plain table chip" : "plain cards chip", seconds, count);
+    std::vector<double> ours, plains;
+    benchInTurn(
+        state,
+        [&] {
+            for (QWidget* chip : {running, all}) {
+                const auto start = std::chrono::steady_clock::now();
+                benchPress(chip);
+                shown.paint();
+                ours.push_back(since(start));
+            }
+        },
+        [&] {
+            for (const QString& filter : {plainRunning, QString()}) {
+                const auto start = std::chrono::steady_clock::now();
+                plain.proxy.setFilterFixedString(filter);
+                plain.fillCard();
+                QCoreApplication::processEvents();
+                benchPaintFrame(plain.shown());
+                plains.push_back(since(start));
+            }
+        });
+    record(state, wide ? "table chip" : "cards chip", median(ours), 1);
+    record(state, wide ? "plain table chip" : "plain cards chip", median(plains), 1);
 }
 
 // The height of the page's scrolled content, for the plain rows' pitch, and of the part in view:
@@ -325,15 +309,11 @@ template <bool wide> void BM_PlainChip(benchmark::State& state) {
 std::map<bool, int> gHeight;
 std::map<bool, int> gSeen;
 
-template <bool wide> void BM_TabScroll(benchmark::State& state) {
+template <bool wide> void BM_Scrolls(benchmark::State& state) {
     ShownTab shown(wide, nullptr, true);
     benchSettle();
     gHeight[wide] = shown.list->widget()->height();
     gSeen[wide] = shown.list->viewport()->height();
-    benchScrolls(state, wide ? "table scroll" : "cards scroll", shown.list->verticalScrollBar(),
-                 shown.list->viewport());
-}
-template <bool wide> void BM_PlainScroll(benchmark::State& state) {
     Plain plain(wide, nullptr, true);
     if (gHeight[wide] > 0) {
         if (wide) {
@@ -347,23 +327,20 @@ template <bool wide> void BM_PlainScroll(benchmark::State& state) {
         outer->resize(outer->width(), gSeen[wide] + outer->height() - plain.view->viewport()->height());
         QCoreApplication::processEvents();
     }
-    benchScrolls(state, wide ? "plain table scroll" : "plain cards scroll", plain.view->verticalScrollBar(),
-                 plain.view->viewport());
+    benchScrollsInTurn(
+        state,
+        {wide ? "table scroll" : "cards scroll", shown.list->verticalScrollBar(), shown.list->viewport()},
+        {wide ? "plain table scroll" : "plain cards scroll", plain.view->verticalScrollBar(),
+         plain.view->viewport()});
 }
 } // namespace
 
-BENCHMARK(BM_TabOpen<true>)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainOpen<true>)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_TabOpen<false>)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainOpen<false>)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_TabChip<true>)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainChip<true>)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_TabChip<false>)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainChip<false>)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_TabScroll<true>)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainScroll<true>)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_TabScroll<false>)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainScroll<false>)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Opens<true>)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Opens<false>)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Chips<true>)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Chips<false>)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Scrolls<true>)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Scrolls<false>)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     promotionsNow = [] { return kNow; };

@@ -102,66 +102,58 @@ QJsonObject fetch(const QString& path) {
     return read;
 }
 
-void needList(benchmark::State& state, const std::string& name, QSize size) {
+// One untimed first, as benchFirstFrames does: the first tab of a process loads the fonts and
+// grows the caches every later one reuses, and the plain view, run after, would not pay it.
+void warmNeed(QSize size) {
     BenchSignedIn& bench = signedIn();
-    // One untimed first, as benchFirstFrames does: the first tab of a process loads the fonts and
-    // grows the caches every later one reuses, and the plain view, run after, would not pay it.
-    {
-        QWidget window;
-        window.resize(size);
-        window.show();
-        auto* tab = new NeedTab(bench.controller(), [](const QString&) {}, &window);
-        tab->resize(size);
-        tab->show();
-        benchWaitFor([tab] { return tab->rows() && !tab->ordersPending(); });
-        benchPaintFrame(&window);
-    }
-    benchSettle();
-    double open = 0, key = 0, scroll = 0;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(size);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* tab = new NeedTab(bench.controller(), [](const QString&) {}, &window);
-        tab->resize(size);
-        tab->show();
-        auto* area = tab->findChild<QScrollArea*>(QStringLiteral("needPage"));
-        while (!area->isVisible() || area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        open += msSince(start);
-        // The awaited orders come after the rows show: a keystroke is timed on the settled tab.
-        while (tab->ordersPending())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        benchSettle();
-        auto* search = tab->findChild<QLineEdit*>(QStringLiteral("needSearch"));
-        const auto typed = std::chrono::steady_clock::now();
-        search->setText(QStringLiteral("1"));
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        key += msSince(typed);
-        search->clear();
-        benchSettle();
-        gHeight[name] = area->widget()->height();
-        const auto scrolled = std::chrono::steady_clock::now();
-        gFrames[name] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
-    }
-    keepLeast(gOpen, name, open / double(state.iterations()));
-    keepLeast(gKey, name, key / double(state.iterations()));
-    keepLeast(gScroll, name, scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen[name];
-    state.counters["key_ms"] = gKey[name];
-    state.counters["scroll_ms"] = gScroll[name];
+    QWidget window;
+    window.resize(size);
+    window.show();
+    auto* tab = new NeedTab(
+        bench.controller(), [](const QString&) {}, &window);
+    tab->resize(size);
+    tab->show();
+    benchWaitFor([tab] { return tab->rows() && !tab->ordersPending(); });
+    benchPaintFrame(&window);
 }
 
-void BM_NeedWide(benchmark::State& state) {
-    needList(state, "wide", kWide);
-}
-void BM_NeedNarrow(benchmark::State& state) {
-    needList(state, "narrow", kNarrow);
+// A side's passes, each also timing a search keystroke.
+struct Passes : BenchPasses {
+    std::vector<double> key;
+};
+
+void needPass(const std::string& name, QSize size, Passes& f) {
+    BenchSignedIn& bench = signedIn();
+    QWidget window;
+    window.resize(size);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    auto* tab = new NeedTab(
+        bench.controller(), [](const QString&) {}, &window);
+    tab->resize(size);
+    tab->show();
+    auto* area = tab->findChild<QScrollArea*>(QStringLiteral("needPage"));
+    while (!area->isVisible() || area->verticalScrollBar()->maximum() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
+    // The awaited orders come after the rows show: a keystroke is timed on the settled tab.
+    while (tab->ordersPending())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    benchSettle();
+    auto* search = tab->findChild<QLineEdit*>(QStringLiteral("needSearch"));
+    const auto typed = std::chrono::steady_clock::now();
+    search->setText(QStringLiteral("1"));
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.key.push_back(msSince(typed));
+    search->clear();
+    benchSettle();
+    gHeight[name] = area->widget()->height();
+    const auto scrolled = std::chrono::steady_clock::now();
+    gFrames[name] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
 }
 
 // The same rows' texts, as a newcomer would show them: asked, read and painted.
@@ -217,102 +209,107 @@ struct PlainNeed {
     }
 };
 
-void plainNeed(benchmark::State& state, const std::string& name, QSize size, bool table) {
-    // The same untimed first as ours.
+void plainNeedPass(const std::string& name, QSize size, bool table, Passes& f) {
+    const auto start = std::chrono::steady_clock::now();
+    PlainNeed plain(size, table);
+    f.open.push_back(msSince(start));
+    QAbstractItemView* view = plain.view.get();
+    benchSettle();
+    const auto typed = std::chrono::steady_clock::now();
+    plain.proxy.setFilterFixedString(QStringLiteral("1"));
+    QCoreApplication::processEvents();
+    benchPaintFrame(view);
+    f.key.push_back(msSince(typed));
+    plain.proxy.setFilterFixedString(QString());
+    benchSettle();
+    const auto scrolled = std::chrono::steady_clock::now();
+    gFrames[name] = scrollEndToEnd(view->verticalScrollBar(), view->viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+void ordersPass(BenchPasses& f) {
+    BenchSignedIn& bench = signedIn();
+    QWidget window;
+    window.resize(kWide);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    auto* tab = new OrdersTab(
+        bench.controller(), [](const QString&) {}, &window);
+    tab->resize(kWide);
+    tab->show();
+    auto* area = tab->findChild<QScrollArea*>(QStringLiteral("ordersPage"));
+    while (!area->isVisible() || area->verticalScrollBar()->maximum() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
+}
+
+void plainOrdersPass(BenchPasses& f) {
+    const auto start = std::chrono::steady_clock::now();
+    const QJsonObject read = fetch(QStringLiteral("/purchase-orders"));
+    QStandardItemModel model;
+    model.setColumnCount(6);
+    for (const QJsonValue& v : read.value(u"items").toArray()) {
+        const QJsonObject o = v.toObject();
+        model.appendRow({new QStandardItem(o.value(u"number").toString()),
+                         new QStandardItem(o.value(u"supplierName").toString()),
+                         new QStandardItem(o.value(u"warehouseName").toString()),
+                         new QStandardItem(o.value(u"status").toString()),
+                         new QStandardItem(o.value(u"expectedAt").toString()),
+                         new QStandardItem(o.value(u"total").toString())});
+    }
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    QTableView view;
+    view.setModel(&proxy);
+    view.resize(kWide);
+    view.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&view);
+    f.open.push_back(msSince(start));
+}
+
+// The tab and the plain view a pass each in turn, after one untimed of each: the first tab of a
+// process loads the fonts and grows the caches every later one reuses.
+void needInTurn(benchmark::State& state, const std::string& name, const std::string& plainName, QSize size,
+                bool table) {
+    warmNeed(size);
     { PlainNeed warm(size, table); }
     benchSettle();
-    double open = 0, key = 0, scroll = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        PlainNeed plain(size, table);
-        open += msSince(start);
-        QAbstractItemView* view = plain.view.get();
-        benchSettle();
-        const auto typed = std::chrono::steady_clock::now();
-        plain.proxy.setFilterFixedString(QStringLiteral("1"));
-        QCoreApplication::processEvents();
-        benchPaintFrame(view);
-        key += msSince(typed);
-        plain.proxy.setFilterFixedString(QString());
-        benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        gFrames[name] = scrollEndToEnd(view->verticalScrollBar(), view->viewport());
-        scroll += msSince(scrolled);
+    Passes ours, plain;
+    benchInTurn(
+        state, [&] { needPass(name, size, ours); }, [&] { plainNeedPass(plainName, size, table, plain); });
+    for (const auto& [side, f] : {std::pair{name, &ours}, std::pair{plainName, &plain}}) {
+        keepLeast(gOpen, side, median(f->open));
+        keepLeast(gKey, side, median(f->key));
+        keepLeast(gScroll, side, median(f->scroll));
     }
-    keepLeast(gOpen, name, open / double(state.iterations()));
-    keepLeast(gKey, name, key / double(state.iterations()));
-    keepLeast(gScroll, name, scroll / double(state.iterations()));
     state.counters["open_ms"] = gOpen[name];
     state.counters["key_ms"] = gKey[name];
     state.counters["scroll_ms"] = gScroll[name];
 }
 
-void BM_PlainTable(benchmark::State& state) {
-    plainNeed(state, "plainTable", kWide, true);
+void BM_NeedWide(benchmark::State& state) {
+    needInTurn(state, "wide", "plainTable", kWide, true);
 }
-void BM_PlainList(benchmark::State& state) {
-    plainNeed(state, "plainList", kNarrow, false);
+void BM_NeedNarrow(benchmark::State& state) {
+    needInTurn(state, "narrow", "plainList", kNarrow, false);
 }
 
-void BM_OrdersTab(benchmark::State& state) {
-    BenchSignedIn& bench = signedIn();
-    double open = 0;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(kWide);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* tab = new OrdersTab(bench.controller(), [](const QString&) {}, &window);
-        tab->resize(kWide);
-        tab->show();
-        auto* area = tab->findChild<QScrollArea*>(QStringLiteral("ordersPage"));
-        while (!area->isVisible() || area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        open += msSince(start);
-    }
-    keepLeast(gOpen, "orders", open / double(state.iterations()));
+void BM_Orders(benchmark::State& state) {
+    BenchPasses ours, plain;
+    benchInTurn(
+        state, [&] { ordersPass(ours); }, [&] { plainOrdersPass(plain); });
+    keepLeast(gOpen, "orders", median(ours.open));
+    keepLeast(gOpen, "plainOrders", median(plain.open));
     state.counters["open_ms"] = gOpen["orders"];
-}
-
-void BM_PlainOrders(benchmark::State& state) {
-    double open = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const QJsonObject read = fetch(QStringLiteral("/purchase-orders"));
-        QStandardItemModel model;
-        model.setColumnCount(6);
-        for (const QJsonValue& v : read.value(u"items").toArray()) {
-            const QJsonObject o = v.toObject();
-            model.appendRow({new QStandardItem(o.value(u"number").toString()),
-                             new QStandardItem(o.value(u"supplierName").toString()),
-                             new QStandardItem(o.value(u"warehouseName").toString()),
-                             new QStandardItem(o.value(u"status").toString()),
-                             new QStandardItem(o.value(u"expectedAt").toString()),
-                             new QStandardItem(o.value(u"total").toString())});
-        }
-        QSortFilterProxyModel proxy;
-        proxy.setSourceModel(&model);
-        QTableView view;
-        view.setModel(&proxy);
-        view.resize(kWide);
-        view.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
-        open += msSince(start);
-    }
-    keepLeast(gOpen, "plainOrders", open / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["plainOrders"];
 }
 } // namespace
 
 BENCHMARK(BM_NeedWide)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_NeedNarrow)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_OrdersTab)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainOrders)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Orders)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

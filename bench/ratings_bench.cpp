@@ -162,18 +162,14 @@ struct PlainRatings {
 };
 
 void BM_RatingsFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownRatings>(state, "ratings first frame");
-}
-void BM_PlainRatingsFirstFrame(benchmark::State& state) {
-    benchFirstFrames<PlainRatings>(state, "plain ratings first frame");
+    benchFirstFramesInTurn<ShownRatings, PlainRatings>(state, "ratings first frame",
+                                                       "plain ratings first frame");
 }
 void BM_RatingsScroll(benchmark::State& state) {
     ShownRatings shown;
-    benchScrolls(state, "ratings scroll", shown.page->verticalScrollBar(), shown.page->viewport());
-}
-void BM_PlainRatingsScroll(benchmark::State& state) {
     PlainRatings plain;
-    benchScrolls(state, "plain ratings scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"ratings scroll", shown.page->verticalScrollBar(), shown.page->viewport()},
+                       {"plain ratings scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 
 // The cells as a newcomer draws them: each frame the background, then every circle in view with
@@ -243,7 +239,7 @@ double msOf(const std::function<void()>& work) {
 
 std::map<std::string, double> gPan;
 
-void BM_HeatmapPan(benchmark::State& state) {
+void BM_Pans(benchmark::State& state) {
     QWidget window;
     window.resize(kWindow);
     auto* layout = new QVBoxLayout(&window);
@@ -257,47 +253,38 @@ void BM_HeatmapPan(benchmark::State& state) {
     QCoreApplication::processEvents();
     TabroMapView* view = tab->mapView();
     benchPaintFrame(view);
-    double total = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const TabroMapPoint next = view->toMapPoint(QPointF(view->width() / 2.0, view->height() / 2.0) + QPointF(8, 3));
-        total += msOf([&] {
-            view->moveTo(next, view->zoom());
-            view->repaint();
-        });
-        ++frames;
-    }
-    keepLeast(gPan, "ours", total / double(frames));
-    state.counters["ms"] = total / double(frames);
-}
-
-void BM_PlainPan(benchmark::State& state) {
     QNetworkAccessManager net;
     PlainSpots spots(fetched(net, u"/analytics/delivery-heatmap"_s).value("cells").toArray());
     // As large as the tab's map: the window less the page's padding, controls and summary.
     spots.resize(kWindow.width() - 32, kWindow.height() - 120);
     spots.show();
     benchPaintFrame(&spots);
-    double total = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        total += msOf([&] {
-            spots.pan(QPointF(8, 3));
-            spots.repaint();
+    // A frame of each in turn.
+    const BenchMedians pan = benchTimedInTurn(
+        state,
+        [&] {
+            const TabroMapPoint next =
+                view->toMapPoint(QPointF(view->width() / 2.0, view->height() / 2.0) + QPointF(8, 3));
+            return msOf([&] {
+                view->moveTo(next, view->zoom());
+                view->repaint();
+            });
+        },
+        [&] {
+            return msOf([&] {
+                spots.pan(QPointF(8, 3));
+                spots.repaint();
+            });
         });
-        ++frames;
-    }
-    keepLeast(gPan, "plain", total / double(frames));
-    state.counters["ms"] = total / double(frames);
+    keepLeast(gPan, "ours", pan.ours);
+    keepLeast(gPan, "plain", pan.plain);
+    state.counters["ms"] = pan.ours;
 }
 } // namespace
 
 BENCHMARK(BM_RatingsFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainRatingsFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RatingsScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainRatingsScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_HeatmapPan)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_PlainPan)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_Pans)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

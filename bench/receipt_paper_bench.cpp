@@ -52,8 +52,7 @@ ReceiptPaper::Params paramsOf(int edit) {
 }
 
 void BM_PaperFirstPaint(benchmark::State& state) {
-    double seconds = 0;
-    long count = 0;
+    std::vector<double> paints;
     const QImage picture = logo();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -61,10 +60,9 @@ void BM_PaperFirstPaint(benchmark::State& state) {
         paper.setLogoImage(picture);
         paper.resize(380, paper.heightForWidth(380));
         paintOnce(paper);
-        seconds += since(start);
-        ++count;
+        paints.push_back(since(start));
     }
-    record(state, "paper first paint", seconds, count);
+    record(state, "paper first paint", median(paints), paints.empty() ? 0 : 1);
 }
 
 // A painted paper, then what one step of the state does, timed and painted.
@@ -73,18 +71,16 @@ template <typename Step> void benchPainted(benchmark::State& state, const std::s
     paper.setLogoImage(logo());
     paper.resize(380, paper.heightForWidth(380));
     paintOnce(paper);
-    double seconds = 0;
-    long count = 0;
+    std::vector<double> steps;
     int edit = 0;
     for (auto _ : state) {
         ReceiptPaper::Params next = paramsOf(++edit);
         const auto start = std::chrono::steady_clock::now();
         step(paper, std::move(next));
         paintOnce(paper);
-        seconds += since(start);
-        ++count;
+        steps.push_back(since(start));
     }
-    record(state, name, seconds, count);
+    record(state, name, median(steps), steps.empty() ? 0 : 1);
 }
 
 void BM_PaperAfterEdit(benchmark::State& state) {

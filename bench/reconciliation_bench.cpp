@@ -82,53 +82,38 @@ void waitFor(const std::function<bool()>& done) {
     QCoreApplication::processEvents();
 }
 
-void BM_ReconciliationPage(benchmark::State& state) {
+// A side's passes, each also timing the last "more" pressed.
+struct Passes : BenchPasses {
+    std::vector<double> more;
+};
+
+void pagePass(Passes& f) {
     BenchSignedIn& s = signedIn();
-    double open = 0, more = 0, scroll = 0;
-    long frames = 0;
-    const auto round = [&] {
-        QWidget window;
-        window.resize(1280, 800);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* page = new ReconciliationScreen(s.controller(), &window);
-        page->resize(1280, 800);
-        page->show();
-        waitFor([page] { return page->shown().has_value() && !page->busy(); });
-        benchPaintFrame(&window);
-        open += msSince(start);
+    QWidget window;
+    window.resize(1280, 800);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    auto* page = new ReconciliationScreen(s.controller(), &window);
+    page->resize(1280, 800);
+    page->show();
+    waitFor([page] { return page->shown().has_value() && !page->busy(); });
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
 
-        // Everything loaded is shown, twenty at a time; the last press is timed.
-        while (page->shownCount() + ReconciliationScreen::kPageStep < kCount)
-            page->_more();
-        const auto pressed = std::chrono::steady_clock::now();
+    // Everything loaded is shown, twenty at a time; the last press is timed.
+    while (page->shownCount() + ReconciliationScreen::kPageStep < kCount)
         page->_more();
-        benchPaintFrame(&window);
-        more += msSince(pressed);
+    const auto pressed = std::chrono::steady_clock::now();
+    page->_more();
+    benchPaintFrame(&window);
+    f.more.push_back(msSince(pressed));
 
-        auto* area = page->findChild<QScrollArea*>(QStringLiteral("reconciliationList"));
-        // What the press left (the page's range, the rows it replaced) is settled off the clock.
-        benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
-    };
-    // One untimed round first: the first page of a process also fills the heap and the caches
-    // every later one reuses, so whichever side ran first would pay for the other.
-    round();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    open = more = scroll = 0;
-    frames = 0;
-    for (auto _ : state)
-        round();
-    const double n = double(state.iterations());
-    keepLeast(gOpen, "page", open / n);
-    keepLeast(gMore, "page", more / n);
-    keepLeast(gScroll, "page", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["page"];
-    state.counters["more_ms"] = gMore["page"];
-    state.counters["scroll_ms"] = gScroll["page"];
-    state.counters["frames"] = double(frames) / n;
+    auto* area = page->findChild<QScrollArea*>(QStringLiteral("reconciliationList"));
+    // What the press left (the page's range, the rows it replaced) is settled off the clock.
+    benchSettle();
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
 }
 
 QJsonObject fetch(QNetworkAccessManager& net, const QString& path) {
@@ -196,73 +181,74 @@ void fill(QStandardItemModel& model, const QJsonArray& rows, int count) {
     }
 }
 
-void BM_PlainTable(benchmark::State& state) {
+void plainPass(QNetworkAccessManager& net, Passes& f) {
     signedIn();
+    const auto start = std::chrono::steady_clock::now();
+    QJsonObject day;
+    const QJsonArray rows = fetchDays(net, day);
+    QWidget window;
+    window.resize(1280, 800);
+    auto* column = new QVBoxLayout(&window);
+    QStandardItemModel lines;
+    fillLines(lines, day);
+    auto* dayView = new QTableView(&window);
+    dayView->verticalHeader()->setDefaultSectionSize(46);
+    dayView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    dayView->setModel(&lines);
+    dayView->setFixedHeight(46 * int(lines.rowCount()) + 32);
+    column->addWidget(dayView);
+    QStandardItemModel model;
+    fill(model, rows, 10);
+    auto* history = new QTableView(&window);
+    QTableView& view = *history;
+    view.verticalHeader()->setDefaultSectionSize(46);
+    view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view.setModel(&model);
+    column->addWidget(history, 1);
+    window.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
+
+    const auto pressed = std::chrono::steady_clock::now();
+    fill(model, rows, kCount);
+    benchPaintFrame(&view);
+    f.more.push_back(msSince(pressed));
+
+    // The history scrolls over the window's height, as the page's does; the view lays out its
+    // new rows on the loop's next pass: the scroll range is known first.
+    dayView->hide();
+    benchSettle();
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(view.verticalScrollBar(), view.viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+// The page and the plain tables a pass each in turn, after one untimed pass of each: the first
+// page of a process also fills the heap and the caches every later one reuses.
+void BM_InTurn(benchmark::State& state) {
     QNetworkAccessManager net;
-    double open = 0, more = 0, scroll = 0;
-    long frames = 0;
-    const auto round = [&] {
-        const auto start = std::chrono::steady_clock::now();
-        QJsonObject day;
-        const QJsonArray rows = fetchDays(net, day);
-        QWidget window;
-        window.resize(1280, 800);
-        auto* column = new QVBoxLayout(&window);
-        QStandardItemModel lines;
-        fillLines(lines, day);
-        auto* dayView = new QTableView(&window);
-        dayView->verticalHeader()->setDefaultSectionSize(46);
-        dayView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        dayView->setModel(&lines);
-        dayView->setFixedHeight(46 * int(lines.rowCount()) + 32);
-        column->addWidget(dayView);
-        QStandardItemModel model;
-        fill(model, rows, 10);
-        auto* history = new QTableView(&window);
-        QTableView& view = *history;
-        view.verticalHeader()->setDefaultSectionSize(46);
-        view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        view.setModel(&model);
-        column->addWidget(history, 1);
-        window.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        open += msSince(start);
-
-        const auto pressed = std::chrono::steady_clock::now();
-        fill(model, rows, kCount);
-        benchPaintFrame(&view);
-        more += msSince(pressed);
-
-        // The history scrolls over the window's height, as the page's does; the view lays out its
-        // new rows on the loop's next pass: the scroll range is known first.
-        dayView->hide();
-        benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(view.verticalScrollBar(), view.viewport());
-        scroll += msSince(scrolled);
-    };
-    // One untimed round first: the first page of a process also fills the heap and the caches
-    // every later one reuses, so whichever side ran first would pay for the other.
-    round();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    open = more = scroll = 0;
-    frames = 0;
-    for (auto _ : state)
-        round();
-    const double n = double(state.iterations());
-    keepLeast(gOpen, "plain", open / n);
-    keepLeast(gMore, "plain", more / n);
-    keepLeast(gScroll, "plain", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["plain"];
-    state.counters["more_ms"] = gMore["plain"];
-    state.counters["scroll_ms"] = gScroll["plain"];
-    state.counters["frames"] = double(frames) / n;
+    {
+        Passes warm;
+        pagePass(warm);
+        plainPass(net, warm);
+    }
+    Passes ours, plain;
+    benchInTurn(
+        state, [&] { pagePass(ours); }, [&] { plainPass(net, plain); });
+    keepLeast(gOpen, "page", median(ours.open));
+    keepLeast(gMore, "page", median(ours.more));
+    keepLeast(gScroll, "page", median(ours.scroll));
+    keepLeast(gOpen, "plain", median(plain.open));
+    keepLeast(gMore, "plain", median(plain.more));
+    keepLeast(gScroll, "plain", median(plain.scroll));
+    state.counters["open_ms"] = gOpen["page"];
+    state.counters["more_ms"] = gMore["page"];
+    state.counters["scroll_ms"] = gScroll["page"];
+    state.counters["frames"] = ours.framesPerPass();
 }
 } // namespace
 
-BENCHMARK(BM_ReconciliationPage)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -3,6 +3,7 @@
 // first painted frame from rows made beforehand, and scrolling from the first line to the last one page per
 // frame. Prints both and their ratios at the end (the goal is at most 1.5).
 #include "bench_frame.h"
+#include "bench_turns.h"
 #include "bench_verdict.h"
 #include "i18n/strings.h"
 #include "theme/tabro_theme_data.h"
@@ -112,73 +113,55 @@ void record(benchmark::State& state, const std::string& name, double seconds, lo
 void BM_ReportPageFirstFrame(benchmark::State& state) {
     const bool wide = state.range(0) == 1;
     texts();
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        ReportTableParams rows = params();
-        const auto start = std::chrono::steady_clock::now();
-        ReportPage page({.children = {new ReportTable(std::move(rows))}});
-        page.resize(sizeOf(wide));
-        page.show();
-        benchPaintFrame(page.scrollArea());
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++count;
-    }
-    record(state, std::string(wide ? "page wide" : "page narrow") + " first", seconds, count);
+    std::vector<double> oursTimes, plainTimes;
+    benchInTurn(
+        state,
+        [&] {
+            ReportTableParams rows = params();
+            const auto start = std::chrono::steady_clock::now();
+            ReportPage page({.children = {new ReportTable(std::move(rows))}});
+            page.resize(sizeOf(wide));
+            page.show();
+            benchPaintFrame(page.scrollArea());
+            oursTimes.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        },
+        [&] {
+            std::unique_ptr<QAbstractItemModel> model;
+            if (wide)
+                model = tableModel();
+            else
+                model = listModel();
+            const auto start = std::chrono::steady_clock::now();
+            std::unique_ptr<QAbstractItemView> view;
+            if (wide) {
+                auto* table = new QTableView;
+                table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+                table->verticalHeader()->setDefaultSectionSize(58);
+                view.reset(table);
+            } else {
+                auto* list = new QListView;
+                list->setUniformItemSizes(true);
+                view.reset(list);
+            }
+            view->setModel(model.get());
+            view->resize(sizeOf(wide));
+            view->show();
+            benchPaintFrame(view.get());
+            plainTimes.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            view.reset();
+        });
+    record(state, std::string(wide ? "page wide" : "page narrow") + " first", median(oursTimes), 1);
+    record(state, std::string(wide ? "plain wide" : "plain narrow") + " first", median(plainTimes), 1);
 }
 
-void BM_PlainViewFirstFrame(benchmark::State& state) {
-    const bool wide = state.range(0) == 1;
-    texts();
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        std::unique_ptr<QAbstractItemModel> model;
-        if (wide)
-            model = tableModel();
-        else
-            model = listModel();
-        const auto start = std::chrono::steady_clock::now();
-        std::unique_ptr<QAbstractItemView> view;
-        if (wide) {
-            auto* table = new QTableView;
-            table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-            table->verticalHeader()->setDefaultSectionSize(58);
-            view.reset(table);
-        } else {
-            auto* list = new QListView;
-            list->setUniformItemSizes(true);
-            view.reset(list);
-        }
-        view->setModel(model.get());
-        view->resize(sizeOf(wide));
-        view->show();
-        benchPaintFrame(view.get());
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++count;
-        view.reset();
-    }
-    record(state, std::string(wide ? "plain wide" : "plain narrow") + " first", seconds, count);
-}
-
-void BM_ReportPageScroll(benchmark::State& state) {
+void BM_Scrolls(benchmark::State& state) {
     const bool wide = state.range(0) == 1;
     ReportPage page({.children = {new ReportTable(params())}});
     page.resize(sizeOf(wide));
     page.show();
     QCoreApplication::processEvents();
-    double seconds = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(page.scrollArea());
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    record(state, std::string(wide ? "page wide" : "page narrow") + " scroll", seconds, state.iterations());
-}
-
-void BM_PlainViewScroll(benchmark::State& state) {
-    const bool wide = state.range(0) == 1;
     std::unique_ptr<QAbstractItemModel> model;
     std::unique_ptr<QAbstractItemView> view;
     if (wide) {
@@ -198,21 +181,17 @@ void BM_PlainViewScroll(benchmark::State& state) {
     view->resize(sizeOf(wide));
     view->show();
     QCoreApplication::processEvents();
-    double seconds = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(view.get());
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    record(state, std::string(wide ? "plain wide" : "plain narrow") + " scroll", seconds, state.iterations());
+    // A pass of the page and of the plain view in turn, each end to end.
+    const BenchMedians scroll = benchTimedInTurn(
+        state, [&] { return benchSecondsOf([&] { scrollEndToEnd(page.scrollArea()); }); },
+        [&] { return benchSecondsOf([&] { scrollEndToEnd(view.get()); }); });
+    record(state, std::string(wide ? "page wide" : "page narrow") + " scroll", scroll.ours, 1);
+    record(state, std::string(wide ? "plain wide" : "plain narrow") + " scroll", scroll.plain, 1);
 }
 } // namespace
 
 BENCHMARK(BM_ReportPageFirstFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainViewFirstFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ReportPageScroll)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainViewScroll)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Scrolls)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -76,110 +76,98 @@ QScrollArea* pageScroll(QWidget* journal) {
     return journal->findChild<QScrollArea*>();
 }
 
-void ours(benchmark::State& state) {
+// A side's passes, each also timing a pick.
+struct Passes : BenchPasses {
+    std::vector<double> pick;
+};
+
+void oursPass(Passes& f) {
     BenchSignedIn& bench = signedIn();
-    double open = 0;
-    double pick = 0;
-    double scroll = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        RiskJournalReport journal(bench.controller());
-        journal.resize(kSize);
-        journal.show();
-        waitLoaded(journal);
-        benchPaintFrame(&journal);
-        open += msSince(start);
+    const auto start = std::chrono::steady_clock::now();
+    RiskJournalReport journal(bench.controller());
+    journal.resize(kSize);
+    journal.show();
+    waitLoaded(journal);
+    benchPaintFrame(&journal);
+    f.open.push_back(msSince(start));
 
-        benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(pageScroll(&journal)->verticalScrollBar(), pageScroll(&journal)->viewport());
-        scroll += msSince(scrolled);
+    benchSettle();
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(pageScroll(&journal)->verticalScrollBar(), pageScroll(&journal)->viewport());
+    f.scroll.push_back(msSince(scrolled));
 
-        const auto picked = std::chrono::steady_clock::now();
-        journal.chooseEmployee(QStringLiteral("u1"));
-        waitLoaded(journal);
-        benchPaintFrame(&journal);
-        pick += msSince(picked);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto picked = std::chrono::steady_clock::now();
+    journal.chooseEmployee(QStringLiteral("u1"));
+    waitLoaded(journal);
+    benchPaintFrame(&journal);
+    f.pick.push_back(msSince(picked));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void plainPass(QNetworkAccessManager& net, Passes& f) {
+    BenchSignedIn& bench = signedIn();
+    const QString url = bench.server.url(kPath);
+    const auto start = std::chrono::steady_clock::now();
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonArray items = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
+    reply->deleteLater();
+    QStandardItemModel model(int(items.size()), 8);
+    for (int r = 0; r < items.size(); ++r) {
+        const QJsonObject e = items[r].toObject();
+        const QStringList cells{
+            e.value(u"occurredAt").toString(),     e.value(u"restaurantName").toString(),
+            e.value(u"userName").toString(),       e.value(u"kind").toString(),
+            e.value(u"approvedByName").toString(), QString::number(e.value(u"orderNumber").toInteger()),
+            e.value(u"amount").toString(),         e.value(u"userId").toString()};
+        for (int c = 0; c < cells.size(); ++c)
+            model.setItem(r, c, new QStandardItem(cells[c]));
     }
-    keepLeast(gMs, "ours open", open / double(state.iterations()));
-    keepLeast(gMs, "ours pick", pick / double(state.iterations()));
-    keepLeast(gMs, "ours scroll", scroll / double(state.iterations()));
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.setFilterKeyColumn(7);
+    QTableView table;
+    table.setModel(&proxy);
+    table.setColumnHidden(7, true);
+    table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table.resize(kSize);
+    table.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&table);
+    f.open.push_back(msSince(start));
+
+    benchSettle();
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(table.verticalScrollBar(), table.viewport());
+    f.scroll.push_back(msSince(scrolled));
+
+    const auto picked = std::chrono::steady_clock::now();
+    proxy.setFilterRegularExpression(
+        QRegularExpression(QRegularExpression::anchoredPattern(QStringLiteral("u1"))));
+    QCoreApplication::processEvents();
+    benchPaintFrame(&table);
+    f.pick.push_back(msSince(picked));
+}
+
+// The journal and the plain table a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
+    QNetworkAccessManager net;
+    Passes ours, plain;
+    benchInTurn(
+        state, [&] { oursPass(ours); }, [&] { plainPass(net, plain); });
+    for (const auto& [side, passes] : {std::pair{"ours", &ours}, std::pair{"plain", &plain}}) {
+        keepLeast(gMs, std::string(side) + " open", median(passes->open));
+        keepLeast(gMs, std::string(side) + " pick", median(passes->pick));
+        keepLeast(gMs, std::string(side) + " scroll", median(passes->scroll));
+    }
     state.counters["open_ms"] = gMs["ours open"];
     state.counters["pick_ms"] = gMs["ours pick"];
     state.counters["scroll_ms"] = gMs["ours scroll"];
 }
-
-void plain(benchmark::State& state) {
-    BenchSignedIn& bench = signedIn();
-    QNetworkAccessManager net;
-    double open = 0;
-    double pick = 0;
-    double scroll = 0;
-    long frames = 0;
-    const QString url = bench.server.url(kPath);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const QJsonArray items = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
-        reply->deleteLater();
-        QStandardItemModel model(int(items.size()), 8);
-        for (int r = 0; r < items.size(); ++r) {
-            const QJsonObject e = items[r].toObject();
-            const QStringList cells{
-                e.value(u"occurredAt").toString(),     e.value(u"restaurantName").toString(),
-                e.value(u"userName").toString(),       e.value(u"kind").toString(),
-                e.value(u"approvedByName").toString(), QString::number(e.value(u"orderNumber").toInteger()),
-                e.value(u"amount").toString(),         e.value(u"userId").toString()};
-            for (int c = 0; c < cells.size(); ++c)
-                model.setItem(r, c, new QStandardItem(cells[c]));
-        }
-        QSortFilterProxyModel proxy;
-        proxy.setSourceModel(&model);
-        proxy.setFilterKeyColumn(7);
-        QTableView table;
-        table.setModel(&proxy);
-        table.setColumnHidden(7, true);
-        table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        table.resize(kSize);
-        table.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&table);
-        open += msSince(start);
-
-        benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(table.verticalScrollBar(), table.viewport());
-        scroll += msSince(scrolled);
-
-        const auto picked = std::chrono::steady_clock::now();
-        proxy.setFilterRegularExpression(
-            QRegularExpression(QRegularExpression::anchoredPattern(QStringLiteral("u1"))));
-        QCoreApplication::processEvents();
-        benchPaintFrame(&table);
-        pick += msSince(picked);
-    }
-    keepLeast(gMs, "plain open", open / double(state.iterations()));
-    keepLeast(gMs, "plain pick", pick / double(state.iterations()));
-    keepLeast(gMs, "plain scroll", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gMs["plain open"];
-    state.counters["pick_ms"] = gMs["plain pick"];
-    state.counters["scroll_ms"] = gMs["plain scroll"];
-}
-
-void BM_RiskJournal(benchmark::State& state) {
-    ours(state);
-}
-void BM_PlainProxyTable(benchmark::State& state) {
-    plain(state);
-}
 } // namespace
 
-BENCHMARK(BM_RiskJournal)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainProxyTable)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

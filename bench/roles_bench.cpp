@@ -96,11 +96,7 @@ struct Plain {
 };
 
 void BM_RolesFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownPage>(state, "roles first frame");
-}
-
-void BM_PlainFirstFrame(benchmark::State& state) {
-    benchFirstFrames<Plain>(state, "plain first frame");
+    benchFirstFramesInTurn<ShownPage, Plain>(state, "roles first frame", "plain first frame");
 }
 
 void BM_Scrolls(benchmark::State& state) {
@@ -113,7 +109,6 @@ void BM_Scrolls(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_RolesFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Scrolls)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {

@@ -119,24 +119,6 @@ struct Ours {
     ~Ours() { delete page; }
 };
 
-void BM_OursFirstFrame(benchmark::State& state) {
-    const bool station = state.range(0) == 1;
-    Ours ours(station ? QStringLiteral("station") : QStringLiteral("product"));
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        ours.reload();
-        seconds += since(start);
-        ++count;
-        if (!station) {
-            ours.b->pickDocType(QStringLiteral("NO_REVENUE"));
-            waitAnswer(*ours.b);
-        }
-    }
-    record(state, station ? "ours stations first" : "ours dishes first", seconds, count);
-}
-
 struct Plain {
     std::unique_ptr<QStandardItemModel> model;
     std::unique_ptr<QSortFilterProxyModel> proxy;
@@ -176,108 +158,125 @@ struct PlainStations : Plain {
     PlainStations() : Plain(QStringLiteral("station")) {}
 };
 
-void BM_PlainFirstFrame(benchmark::State& state) {
+// Ours reloads its shown breakdown; the plain view is made anew (one untimed first, as
+// benchFirstFrames does); a pass of each in turn.
+template <typename PlainShown> void firstFrames(benchmark::State& state, bool station) {
+    Ours ours(station ? QStringLiteral("station") : QStringLiteral("product"));
+    { PlainShown warm; }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const BenchMedians first = benchTimedInTurn(
+        state,
+        [&] {
+            const double seconds = benchSecondsOf([&] { ours.reload(); });
+            if (!station) {
+                ours.b->pickDocType(QStringLiteral("NO_REVENUE"));
+                waitAnswer(*ours.b);
+            }
+            return seconds;
+        },
+        [] {
+            // The clock stops at the first frame; the view is torn down after it, untimed.
+            const auto start = std::chrono::steady_clock::now();
+            PlainShown shown;
+            return since(start);
+        });
+    record(state, station ? "ours stations first" : "ours dishes first", first.ours, 1);
+    record(state, station ? "plain stations first" : "plain dishes first", first.plain, 1);
+}
+
+void BM_FirstFrames(benchmark::State& state) {
     if (state.range(0) == 0)
-        benchFirstFrames<PlainDishes>(state, "plain dishes first");
+        firstFrames<PlainDishes>(state, false);
     else
-        benchFirstFrames<PlainStations>(state, "plain stations first");
+        firstFrames<PlainStations>(state, true);
 }
 
 void BM_TableChart(benchmark::State& state) {
     Ours ours(QStringLiteral("product"));
-    double seconds = 0;
-    long count = 0;
+    std::vector<double> switches;
     for (auto _ : state) {
         for (const char* show : {"chart", "table"}) {
             const auto start = std::chrono::steady_clock::now();
             ours.b->setShow(QString::fromLatin1(show));
             QCoreApplication::processEvents();
             benchPaintFrame(ours.page->scrollArea());
-            seconds += since(start);
-            ++count;
+            switches.push_back(since(start));
         }
     }
-    record(state, "ours switch table and chart", seconds, count);
+    record(state, "ours switch table and chart", median(switches), switches.empty() ? 0 : 1);
 }
 
 void BM_Sort(benchmark::State& state) {
-    const bool ours = state.range(0) == 0;
-    std::unique_ptr<Ours> o;
-    std::unique_ptr<Plain> p;
-    if (ours)
-        o = std::make_unique<Ours>(QStringLiteral("station"));
-    else
-        p = std::make_unique<Plain>(QStringLiteral("station"));
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        int column = 0;
-        for (const char* sort : {"quantity", "name", "share", "net"}) {
-            const auto start = std::chrono::steady_clock::now();
-            if (ours) {
-                o->b->setSort(QString::fromLatin1(sort));
-                QCoreApplication::processEvents();
-                benchPaintFrame(o->page->scrollArea());
-            } else {
+    Ours o(QStringLiteral("station"));
+    Plain p(QStringLiteral("station"));
+    std::vector<double> ours, plain;
+    benchInTurn(
+        state,
+        [&] {
+            for (const char* sort : {"quantity", "name", "share", "net"})
+                ours.push_back(benchSecondsOf([&] {
+                    o.b->setSort(QString::fromLatin1(sort));
+                    QCoreApplication::processEvents();
+                    benchPaintFrame(o.page->scrollArea());
+                }));
+        },
+        [&] {
+            int column = 0;
+            for (const char* sort : {"quantity", "name", "share", "net"}) {
                 const int columns[] = {1, 0, 8, 7};
-                p->view->sortByColumn(columns[column++],
-                                      sort == std::string("name") ? Qt::AscendingOrder : Qt::DescendingOrder);
-                benchPaintFrame(p->view.get());
+                plain.push_back(benchSecondsOf([&] {
+                    p.view->sortByColumn(columns[column++], sort == std::string("name")
+                                                                ? Qt::AscendingOrder
+                                                                : Qt::DescendingOrder);
+                    benchPaintFrame(p.view.get());
+                }));
             }
-            seconds += since(start);
-            ++count;
-        }
-    }
-    record(state, ours ? "ours sort" : "plain sort", seconds, count);
+        });
+    record(state, "ours sort", median(ours), 1);
+    record(state, "plain sort", median(plain), 1);
 }
 
 void BM_Scroll(benchmark::State& state) {
-    if (state.range(0) == 0) {
-        Ours o(QStringLiteral("station"));
-        benchScrolls(state, "ours scroll", o.page->scrollArea()->verticalScrollBar(), o.page->scrollArea());
-    } else {
-        Plain p(QStringLiteral("station"));
-        p.view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        benchScrolls(state, "plain scroll", p.view->verticalScrollBar(), p.view.get());
-    }
+    Ours o(QStringLiteral("station"));
+    Plain p(QStringLiteral("station"));
+    p.view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    benchScrollsInTurn(state,
+                       {"ours scroll", o.page->scrollArea()->verticalScrollBar(), o.page->scrollArea()},
+                       {"plain scroll", p.view->verticalScrollBar(), p.view.get()});
 }
 
 void BM_LinesScroll(benchmark::State& state) {
-    if (state.range(0) == 0) {
-        auto* sheet = new SalesLinesSheet(signedIn().controller(), QStringLiteral("Борщ"), {});
-        sheet->resize(620, 800);
-        sheet->show();
-        while (sheet->loadedCount() < kLines)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        QScrollArea* area = sheet->findChild<QScrollArea*>();
-        benchScrolls(state, "ours lines scroll", area->verticalScrollBar(), area);
-        delete sheet;
-    } else {
-        QStringList texts;
-        const QJsonArray items = lines().value("items").toArray();
-        for (const QJsonValue& v : items)
-            texts.append(QStringLiteral("Заказ № %1 · 04.03.2025 12:05\nБорщ: 2 × 1 200,00 ₸ · Достык · "
-                                        "Наличные · Доставлен   2 400,00 ₸")
-                             .arg(v.toObject().value("orderNo").toInteger()));
-        QStringListModel model(texts);
-        QListView view;
-        view.setUniformItemSizes(true);
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.setModel(&model);
-        view.resize(620, 800);
-        view.show();
-        benchScrolls(state, "plain lines scroll", view.verticalScrollBar(), &view);
-    }
+    auto* sheet = new SalesLinesSheet(signedIn().controller(), QStringLiteral("Борщ"), {});
+    sheet->resize(620, 800);
+    sheet->show();
+    while (sheet->loadedCount() < kLines)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    QScrollArea* area = sheet->findChild<QScrollArea*>();
+    QStringList texts;
+    const QJsonArray items = lines().value("items").toArray();
+    for (const QJsonValue& v : items)
+        texts.append(QStringLiteral("Заказ № %1 · 04.03.2025 12:05\nБорщ: 2 × 1 200,00 ₸ · Достык · "
+                                    "Наличные · Доставлен   2 400,00 ₸")
+                         .arg(v.toObject().value("orderNo").toInteger()));
+    QStringListModel model(texts);
+    QListView view;
+    view.setUniformItemSizes(true);
+    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.setModel(&model);
+    view.resize(620, 800);
+    view.show();
+    benchScrollsInTurn(state, {"ours lines scroll", area->verticalScrollBar(), area},
+                       {"plain lines scroll", view.verticalScrollBar(), &view});
+    delete sheet;
 }
 } // namespace
 
-BENCHMARK(BM_OursFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TableChart)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Sort)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Scroll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_LinesScroll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Sort)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Scroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LinesScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -124,21 +124,6 @@ struct Ours {
     }
 };
 
-void BM_OursFirstFrame(benchmark::State& state) {
-    Ours ours;
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        ours.report->_load();
-        ours.waitLoaded();
-        benchPaintFrame(ours.tree());
-        seconds += since(start);
-        ++count;
-    }
-    record(state, "ours first", seconds, count);
-}
-
 // The rows of the plain table: the texts the tree shows.
 QList<QStringList> plainRows(const QJsonObject& total, const QJsonObject& list) {
     QList<QStringList> rows;
@@ -202,60 +187,73 @@ struct Plain {
     }
 };
 
-void BM_PlainFirstFrame(benchmark::State& state) {
-    benchFirstFrames<Plain>(state, "plain first");
+// Ours reloads its shown report; the plain table is made anew (one untimed first, as
+// benchFirstFrames does); a pass of each in turn.
+void BM_FirstFrames(benchmark::State& state) {
+    Ours ours;
+    { Plain warm; }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const BenchMedians first = benchTimedInTurn(
+        state,
+        [&] {
+            return benchSecondsOf([&] {
+                ours.report->_load();
+                ours.waitLoaded();
+                benchPaintFrame(ours.tree());
+            });
+        },
+        [] {
+            // The clock stops at the first frame; the table is torn down after it, untimed.
+            const auto start = std::chrono::steady_clock::now();
+            Plain shown;
+            return since(start);
+        });
+    record(state, "ours first", first.ours, 1);
+    record(state, "plain first", first.plain, 1);
 }
 
 void BM_OpenNode(benchmark::State& state) {
-    double seconds = 0;
-    long count = 0;
-    if (state.range(0) == 0) {
-        Ours ours;
-        ours.reveal();
-        for (auto _ : state) {
+    Ours ours;
+    ours.reveal();
+    Plain plain;
+    std::vector<double> opened, plainOpened;
+    benchInTurn(
+        state,
+        [&] {
             ours.report->_toggleDay(kBranch, kDay); // closed, untimed
             QCoreApplication::processEvents();
             benchPaintFrame(ours.tree());
-            const auto start = std::chrono::steady_clock::now();
-            ours.report->_toggleDay(kBranch, kDay);
-            benchPaintFrame(ours.tree());
-            seconds += since(start);
-            ++count;
-        }
-        record(state, "ours open", seconds, count);
-    } else {
-        Plain plain;
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            plain.insertOrders(2);
-            benchPaintFrame(plain.view.get());
-            seconds += since(start);
-            ++count;
+            opened.push_back(benchSecondsOf([&] {
+                ours.report->_toggleDay(kBranch, kDay);
+                benchPaintFrame(ours.tree());
+            }));
+        },
+        [&] {
+            plainOpened.push_back(benchSecondsOf([&] {
+                plain.insertOrders(2);
+                benchPaintFrame(plain.view.get());
+            }));
             plain.model->removeRows(2, kOrders); // untimed
             benchPaintFrame(plain.view.get());
-        }
-        record(state, "plain open", seconds, count);
-    }
+        });
+    record(state, "ours open", median(opened), 1);
+    record(state, "plain open", median(plainOpened), 1);
 }
 
 void BM_Scroll(benchmark::State& state) {
-    if (state.range(0) == 0) {
-        Ours ours;
-        ours.reveal();
-        benchScrolls(state, "ours scroll", ours.tree()->verticalScrollBar(), ours.tree());
-    } else {
-        Plain plain;
-        plain.insertOrders(2);
-        plain.view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        benchScrolls(state, "plain scroll", plain.view->verticalScrollBar(), plain.view.get());
-    }
+    Ours ours;
+    ours.reveal();
+    Plain plain;
+    plain.insertOrders(2);
+    plain.view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    benchScrollsInTurn(state, {"ours scroll", ours.tree()->verticalScrollBar(), ours.tree()},
+                       {"plain scroll", plain.view->verticalScrollBar(), plain.view.get()});
 }
 } // namespace
 
-BENCHMARK(BM_OursFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_OpenNode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Scroll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenNode)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Scroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -73,82 +73,72 @@ double msSince(std::chrono::steady_clock::time_point start) {
 std::map<std::string, double> gOpen;
 std::map<std::string, double> gScroll;
 
-void BM_SegmentsTab(benchmark::State& state) {
+void tabPass(BenchPasses& f) {
     BenchSignedIn& bench = signedIn();
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(kSize);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* tab = new SegmentsTab(bench.controller(), &window);
-        tab->resize(kSize);
-        tab->show();
-        while (!tab->segments() || tab->audiences().isEmpty())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        open += msSince(start);
-        auto* area = tab->findChild<QScrollArea*>(QStringLiteral("segmentsList"));
-        while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
-        benchmark::DoNotOptimize(tab->audienceRows());
-    }
-    keepLeast(gOpen, "tab", open / double(state.iterations()));
-    keepLeast(gScroll, "tab", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["tab"];
-    state.counters["scroll_ms"] = gScroll["tab"];
+    QWidget window;
+    window.resize(kSize);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    auto* tab = new SegmentsTab(bench.controller(), &window);
+    tab->resize(kSize);
+    tab->show();
+    while (!tab->segments() || tab->audiences().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
+    auto* area = tab->findChild<QScrollArea*>(QStringLiteral("segmentsList"));
+    while (area->verticalScrollBar()->maximum() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
+    benchmark::DoNotOptimize(tab->audienceRows());
 }
 
 // The same rows' texts in a plain list.
-void BM_PlainList(benchmark::State& state) {
-    QNetworkAccessManager net;
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const QJsonObject seg = fetched(net, QStringLiteral("/crm/segments"));
-        const QJsonObject aud = fetched(net, QStringLiteral("/crm/audiences"));
-        QStringList lines;
-        for (const QJsonValue& v : seg.value(u"system").toArray())
-            lines << v.toObject().value(u"name").toString() + QStringLiteral(" · ") +
-                         QString::number(v.toObject().value(u"size").toInt()) + u'\n' +
-                         v.toObject().value(u"rule").toString();
-        for (const QJsonValue& v : seg.value(u"items").toArray())
-            lines << v.toObject().value(u"name").toString();
-        for (const QJsonValue& v : aud.value(u"items").toArray()) {
-            const QJsonObject a = v.toObject();
-            lines << a.value(u"name").toString() + u'\n' + a.value(u"createdAt").toString().left(10) +
-                         QStringLiteral(" · воздействие ") +
-                         QString::number(a.value(u"treatmentCount").toInt()) +
-                         QStringLiteral(" · контроль ") + QString::number(a.value(u"controlCount").toInt());
-        }
-        QStringListModel model(lines);
-        QListView list;
-        list.setModel(&model);
-        list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        list.resize(kSize);
-        list.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&list);
-        open += msSince(start);
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(list.verticalScrollBar(), list.viewport());
-        scroll += msSince(scrolled);
+void plainPass(QNetworkAccessManager& net, BenchPasses& f) {
+    const auto start = std::chrono::steady_clock::now();
+    const QJsonObject seg = fetched(net, QStringLiteral("/crm/segments"));
+    const QJsonObject aud = fetched(net, QStringLiteral("/crm/audiences"));
+    QStringList lines;
+    for (const QJsonValue& v : seg.value(u"system").toArray())
+        lines << v.toObject().value(u"name").toString() + QStringLiteral(" · ") +
+                     QString::number(v.toObject().value(u"size").toInt()) + u'\n' +
+                     v.toObject().value(u"rule").toString();
+    for (const QJsonValue& v : seg.value(u"items").toArray())
+        lines << v.toObject().value(u"name").toString();
+    for (const QJsonValue& v : aud.value(u"items").toArray()) {
+        const QJsonObject a = v.toObject();
+        lines << a.value(u"name").toString() + u'\n' + a.value(u"createdAt").toString().left(10) +
+                     QStringLiteral(" · воздействие ") + QString::number(a.value(u"treatmentCount").toInt()) +
+                     QStringLiteral(" · контроль ") + QString::number(a.value(u"controlCount").toInt());
     }
-    keepLeast(gOpen, "plainList", open / double(state.iterations()));
-    keepLeast(gScroll, "plainList", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["plainList"];
-    state.counters["scroll_ms"] = gScroll["plainList"];
+    QStringListModel model(lines);
+    QListView list;
+    list.setModel(&model);
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list.resize(kSize);
+    list.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&list);
+    f.open.push_back(msSince(start));
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(list.verticalScrollBar(), list.viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+// The tab and the plain list a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
+    QNetworkAccessManager net;
+    BenchPasses ours, plain;
+    benchInTurn(
+        state, [&] { tabPass(ours); }, [&] { plainPass(net, plain); });
+    benchKeepPasses(state, gOpen, gScroll, "tab", ours, "plainList", plain);
 }
 } // namespace
 
-BENCHMARK(BM_SegmentsTab)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -158,61 +158,39 @@ struct Plain {
     }
 };
 
-void BM_TabOpen(benchmark::State& state) {
-    double open = 0;
-    for (auto _ : state) {
-        ShownTab shown(&open);
-        benchmark::DoNotOptimize(shown.tab);
-    }
-    keepLeast(gOpen, "tab", open / double(state.iterations()));
+void BM_Opens(benchmark::State& state) {
+    const BenchMedians open = benchTimedInTurn(
+        state, [] { return benchOpenMs<ShownTab>(); }, [] { return benchOpenMs<Plain>(); });
+    keepLeast(gOpen, "tab", open.ours);
+    keepLeast(gOpen, "plain", open.plain);
     state.counters["open_ms"] = gOpen["tab"];
-}
-
-void BM_PlainOpen(benchmark::State& state) {
-    double open = 0;
-    for (auto _ : state) {
-        Plain plain(&open);
-        benchmark::DoNotOptimize(&plain.view);
-    }
-    keepLeast(gOpen, "plain", open / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["plain"];
 }
 
 void BM_TabKeystroke(benchmark::State& state) {
     ShownTab shown;
-    benchKeystroke(
-        state, "staff keystroke", [&] { shown.search->insert(QStringLiteral("1")); },
-        [&] { shown.search->backspace(); }, [&] { shown.paint(); });
-}
-
-void BM_PlainKeystroke(benchmark::State& state) {
     Plain plain;
-    benchKeystroke(
-        state, "plain keystroke", [&] { plain.proxy.setFilterFixedString(QStringLiteral("1")); },
-        [&] { plain.proxy.setFilterFixedString(QString()); },
-        [&] {
-            QCoreApplication::processEvents();
-            benchPaintFrame(&plain.view);
-        });
+    benchKeystrokesInTurn(state,
+                          {"staff keystroke", [&] { shown.search->insert(QStringLiteral("1")); },
+                           [&] { shown.search->backspace(); }, [&] { shown.paint(); }},
+                          {"plain keystroke", [&] { plain.proxy.setFilterFixedString(QStringLiteral("1")); },
+                           [&] { plain.proxy.setFilterFixedString(QString()); },
+                           [&] {
+                               QCoreApplication::processEvents();
+                               benchPaintFrame(&plain.view);
+                           }});
 }
 
 void BM_TabScroll(benchmark::State& state) {
     ShownTab shown;
-    benchScrolls(state, "staff scroll", shown.list->verticalScrollBar(), shown.list->viewport());
-}
-
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"staff scroll", shown.list->verticalScrollBar(), shown.list->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
-BENCHMARK(BM_TabOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Opens)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TabKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TabScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

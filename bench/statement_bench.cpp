@@ -184,66 +184,52 @@ void warmUp() {
 
 void BM_StatementFirstFrame(benchmark::State& state) {
     warmUp();
-    benchFirstFrames<ShownPage<1280>>(state, "statement first frame");
-}
-
-void BM_PlainFirstFrame(benchmark::State& state) {
-    warmUp();
-    benchFirstFrames<PlainTable<1280>>(state, "plain first frame");
+    benchFirstFramesInTurn<ShownPage<1280>, PlainTable<1280>>(state, "statement first frame",
+                                                              "plain first frame");
 }
 
 // The switch on and off again, each with its painted frame.
-template <typename Shown> void switches(benchmark::State& state, const std::string& name) {
-    Shown shown;
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        shown.onlyOpen(true);
-        shown.onlyOpen(false);
-        seconds += since(start);
-        ++count;
-    }
-    record(state, name, seconds, count);
-}
-
-void BM_StatementOnlyOpen(benchmark::State& state) {
-    switches<ShownPage<1280>>(state, "statement only open");
-}
-
-void BM_PlainOnlyOpen(benchmark::State& state) {
-    switches<PlainTable<1280>>(state, "plain only open");
+void BM_OnlyOpen(benchmark::State& state) {
+    ShownPage<1280> shown;
+    PlainTable<1280> plain;
+    const BenchMedians onlyOpen = benchTimedInTurn(
+        state,
+        [&] {
+            return benchSecondsOf([&] {
+                shown.onlyOpen(true);
+                shown.onlyOpen(false);
+            });
+        },
+        [&] {
+            return benchSecondsOf([&] {
+                plain.onlyOpen(true);
+                plain.onlyOpen(false);
+            });
+        });
+    record(state, "statement only open", onlyOpen.ours, 1);
+    record(state, "plain only open", onlyOpen.plain, 1);
 }
 
 void BM_StatementScroll(benchmark::State& state) {
     ShownPage<1280> shown;
-    benchScrolls(state, "statement scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-
-void BM_PlainScroll(benchmark::State& state) {
     PlainTable<1280> plain;
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state,
+                       {"statement scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 
 void BM_CardsScroll(benchmark::State& state) {
     ShownPage<480> shown;
-    benchScrolls(state, "cards scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-
-void BM_PlainNarrowScroll(benchmark::State& state) {
     PlainCards plain;
-    benchScrolls(state, "plain narrow scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"cards scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain narrow scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_StatementFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_StatementOnlyOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainOnlyOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OnlyOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StatementScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CardsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainNarrowScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -130,159 +130,168 @@ QScrollArea* scrollOf(QWidget* screen) {
     return screen->findChild<StockReportScroll*>();
 }
 
-void BM_Turnover(benchmark::State& state) {
-    const bool wide = state.range(0) == 1;
+// A side's passes: the first frame, a search where the report has one, and a scroll each.
+struct Passes {
+    std::vector<double> first;
+    std::vector<double> search;
+    std::vector<double> scroll;
+};
+
+void turnoverPass(bool wide, Passes& f) {
     static BenchController made;
     auto& c = made.c;
     const QJsonObject answer = turnover();
     const QList<QJsonObject> warehouses{{{"id", "w1"}, {"name", "Кухня"}}};
-    double first = 0, search = 0, scroll = 0;
-    for (auto _ : state) {
-        TurnoverTab tab(*c, warehouses[0], warehouses);
-        tab.resize(wide ? 1280 : 600, 800);
-        tab.show();
-        QCoreApplication::processEvents();
-        auto start = std::chrono::steady_clock::now();
-        tab._show(StockTurnover::fromJson(answer));
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        benchPaintFrame(scrollOf(&tab));
-        first += msSince(start);
-        start = std::chrono::steady_clock::now();
-        tab.findChild<SearchField*>()->field()->setText(QStringLiteral("1"));
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        benchPaintFrame(scrollOf(&tab));
-        search += msSince(start);
-        tab.findChild<SearchField*>()->field()->clear();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        start = std::chrono::steady_clock::now();
-        scrollEndToEnd(scrollOf(&tab)->verticalScrollBar(), scrollOf(&tab)->viewport());
-        scroll += msSince(start);
-    }
-    const std::string name = wide ? "turnover wide" : "turnover narrow";
-    keepLeast(gMs, name + " first", first / double(state.iterations()));
-    keepLeast(gMs, name + " search", search / double(state.iterations()));
-    keepLeast(gMs, name + " scroll", scroll / double(state.iterations()));
+    TurnoverTab tab(*c, warehouses[0], warehouses);
+    tab.resize(wide ? 1280 : 600, 800);
+    tab.show();
+    QCoreApplication::processEvents();
+    auto start = std::chrono::steady_clock::now();
+    tab._show(StockTurnover::fromJson(answer));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    benchPaintFrame(scrollOf(&tab));
+    f.first.push_back(msSince(start));
+    start = std::chrono::steady_clock::now();
+    tab.findChild<SearchField*>()->field()->setText(QStringLiteral("1"));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    benchPaintFrame(scrollOf(&tab));
+    f.search.push_back(msSince(start));
+    tab.findChild<SearchField*>()->field()->clear();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    start = std::chrono::steady_clock::now();
+    scrollEndToEnd(scrollOf(&tab)->verticalScrollBar(), scrollOf(&tab)->viewport());
+    f.scroll.push_back(msSince(start));
 }
 
-void BM_TurnoverPlain(benchmark::State& state) {
-    const bool wide = state.range(0) == 1;
-    double first = 0, search = 0, scroll = 0;
-    for (auto _ : state) {
-        std::unique_ptr<QAbstractItemModel> model;
-        auto start = std::chrono::steady_clock::now();
-        if (wide)
-            model = turnoverModel();
-        else
-            model = std::make_unique<QStringListModel>(turnoverLines());
-        QSortFilterProxyModel proxy;
-        proxy.setSourceModel(model.get());
-        std::unique_ptr<QAbstractItemView> view;
-        if (wide) {
-            auto* table = new QTableView;
-            table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-            table->verticalHeader()->setDefaultSectionSize(46);
-            view.reset(table);
-        } else {
-            auto* list = new QListView;
-            list->setUniformItemSizes(true);
-            view.reset(list);
-        }
-        view->setModel(&proxy);
-        view->resize(wide ? 1280 : 600, 800);
-        view->show();
-        QCoreApplication::processEvents(); // laid out as ours are, so that it scrolls
-        benchPaintFrame(view.get());
-        first += msSince(start);
-        start = std::chrono::steady_clock::now();
-        proxy.setFilterFixedString(QStringLiteral("1"));
-        benchPaintFrame(view.get());
-        search += msSince(start);
-        proxy.setFilterFixedString(QString());
-        start = std::chrono::steady_clock::now();
-        scrollEndToEnd(view->verticalScrollBar(), view->viewport());
-        scroll += msSince(start);
+void turnoverPlainPass(bool wide, Passes& f) {
+    std::unique_ptr<QAbstractItemModel> model;
+    auto start = std::chrono::steady_clock::now();
+    if (wide)
+        model = turnoverModel();
+    else
+        model = std::make_unique<QStringListModel>(turnoverLines());
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(model.get());
+    std::unique_ptr<QAbstractItemView> view;
+    if (wide) {
+        auto* table = new QTableView;
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        table->verticalHeader()->setDefaultSectionSize(46);
+        view.reset(table);
+    } else {
+        auto* list = new QListView;
+        list->setUniformItemSizes(true);
+        view.reset(list);
     }
-    const std::string name = wide ? "plain table" : "plain list";
-    keepLeast(gMs, name + " first", first / double(state.iterations()));
-    keepLeast(gMs, name + " search", search / double(state.iterations()));
-    keepLeast(gMs, name + " scroll", scroll / double(state.iterations()));
+    view->setModel(&proxy);
+    view->resize(wide ? 1280 : 600, 800);
+    view->show();
+    QCoreApplication::processEvents(); // laid out as ours are, so that it scrolls
+    benchPaintFrame(view.get());
+    f.first.push_back(msSince(start));
+    start = std::chrono::steady_clock::now();
+    proxy.setFilterFixedString(QStringLiteral("1"));
+    benchPaintFrame(view.get());
+    f.search.push_back(msSince(start));
+    proxy.setFilterFixedString(QString());
+    start = std::chrono::steady_clock::now();
+    scrollEndToEnd(view->verticalScrollBar(), view->viewport());
+    f.scroll.push_back(msSince(start));
 }
 
-void BM_ItemCard(benchmark::State& state) {
-    const bool wide = state.range(0) == 1;
+void cardPass(bool wide, Passes& f) {
     static BenchController made;
     auto& c = made.c;
     const QJsonObject answer = itemCard();
-    double first = 0, scroll = 0;
-    for (auto _ : state) {
-        ItemCardScreen card(*c, QJsonObject{{"id", "w1"}, {"name", "Кухня"}}, QStringLiteral("i1"),
-                            QStringLiteral("Мука"));
-        card.resize(wide ? 1280 : 600, 800);
-        card.show();
-        QCoreApplication::processEvents();
-        auto start = std::chrono::steady_clock::now();
-        card._show(ItemCardReport::fromJson(answer));
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        benchPaintFrame(scrollOf(&card));
-        first += msSince(start);
-        start = std::chrono::steady_clock::now();
-        scrollEndToEnd(scrollOf(&card)->verticalScrollBar(), scrollOf(&card)->viewport());
-        scroll += msSince(start);
-    }
-    const std::string name = wide ? "card wide" : "card narrow";
-    keepLeast(gMs, name + " first", first / double(state.iterations()));
-    keepLeast(gMs, name + " scroll", scroll / double(state.iterations()));
+    ItemCardScreen card(*c, QJsonObject{{"id", "w1"}, {"name", "Кухня"}}, QStringLiteral("i1"),
+                        QStringLiteral("Мука"));
+    card.resize(wide ? 1280 : 600, 800);
+    card.show();
+    QCoreApplication::processEvents();
+    auto start = std::chrono::steady_clock::now();
+    card._show(ItemCardReport::fromJson(answer));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    benchPaintFrame(scrollOf(&card));
+    f.first.push_back(msSince(start));
+    start = std::chrono::steady_clock::now();
+    scrollEndToEnd(scrollOf(&card)->verticalScrollBar(), scrollOf(&card)->viewport());
+    f.scroll.push_back(msSince(start));
 }
 
-void BM_ItemCardPlain(benchmark::State& state) {
-    const bool wide = state.range(0) == 1;
-    double first = 0, scroll = 0;
-    for (auto _ : state) {
-        const QJsonArray rows = itemCard().value("rows").toArray();
-        auto start = std::chrono::steady_clock::now();
-        std::unique_ptr<QAbstractItemModel> model;
-        std::unique_ptr<QAbstractItemView> view;
-        if (wide) {
-            auto m = std::make_unique<QStandardItemModel>(int(rows.size()), 6);
-            for (int i = 0; i < rows.size(); ++i) {
-                const QJsonObject r = rows[i].toObject();
-                const QStringList cells{QStringLiteral("05.03.2025 14:07"), r.value("documentType").toString() + QStringLiteral("\nПродажа"),
-                                        r.value("quantity").toString(), QStringLiteral("420 ₸\nкг"),
-                                        r.value("amount").toString(), r.value("balanceAfter").toString() + QStringLiteral("\n4 201 ₸")};
-                for (int col = 0; col < 6; ++col)
-                    m->setItem(i, col, new QStandardItem(cells[col]));
-            }
-            model = std::move(m);
-            auto* table = new QTableView;
-            table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-            table->verticalHeader()->setDefaultSectionSize(46);
-            view.reset(table);
-        } else {
-            QStringList lines;
-            for (const QJsonValue& v : rows)
-                lines << v.toObject().value("documentType").toString() + QStringLiteral("\n05.03.2025 14:07\nПо 420 ₸ за кг\nНа сумму 147 ₸\nОстаток после 10 000 г");
-            model = std::make_unique<QStringListModel>(lines);
-            auto* list = new QListView;
-            list->setUniformItemSizes(true);
-            view.reset(list);
+void cardPlainPass(bool wide, Passes& f) {
+    const QJsonArray rows = itemCard().value("rows").toArray();
+    auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<QAbstractItemModel> model;
+    std::unique_ptr<QAbstractItemView> view;
+    if (wide) {
+        auto m = std::make_unique<QStandardItemModel>(int(rows.size()), 6);
+        for (int i = 0; i < rows.size(); ++i) {
+            const QJsonObject r = rows[i].toObject();
+            const QStringList cells{QStringLiteral("05.03.2025 14:07"),
+                                    r.value("documentType").toString() + QStringLiteral("\nПродажа"),
+                                    r.value("quantity").toString(),
+                                    QStringLiteral("420 ₸\nкг"),
+                                    r.value("amount").toString(),
+                                    r.value("balanceAfter").toString() + QStringLiteral("\n4 201 ₸")};
+            for (int col = 0; col < 6; ++col)
+                m->setItem(i, col, new QStandardItem(cells[col]));
         }
-        view->setModel(model.get());
-        view->resize(wide ? 1280 : 600, 800);
-        view->show();
-        QCoreApplication::processEvents(); // laid out as ours are, so that it scrolls
-        benchPaintFrame(view.get());
-        first += msSince(start);
-        start = std::chrono::steady_clock::now();
-        scrollEndToEnd(view->verticalScrollBar(), view->viewport());
-        scroll += msSince(start);
+        model = std::move(m);
+        auto* table = new QTableView;
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        table->verticalHeader()->setDefaultSectionSize(46);
+        view.reset(table);
+    } else {
+        QStringList lines;
+        for (const QJsonValue& v : rows)
+            lines << v.toObject().value("documentType").toString() +
+                         QStringLiteral(
+                             "\n05.03.2025 14:07\nПо 420 ₸ за кг\nНа сумму 147 ₸\nОстаток после 10 000 г");
+        model = std::make_unique<QStringListModel>(lines);
+        auto* list = new QListView;
+        list->setUniformItemSizes(true);
+        view.reset(list);
     }
-    const std::string name = wide ? "card plain table" : "card plain list";
-    keepLeast(gMs, name + " first", first / double(state.iterations()));
-    keepLeast(gMs, name + " scroll", scroll / double(state.iterations()));
+    view->setModel(model.get());
+    view->resize(wide ? 1280 : 600, 800);
+    view->show();
+    QCoreApplication::processEvents(); // laid out as ours are, so that it scrolls
+    benchPaintFrame(view.get());
+    f.first.push_back(msSince(start));
+    start = std::chrono::steady_clock::now();
+    scrollEndToEnd(view->verticalScrollBar(), view->viewport());
+    f.scroll.push_back(msSince(start));
+}
+
+// Ours and the plain view a pass each in turn.
+template <typename Ours, typename Plain>
+void inTurn(benchmark::State& state, const std::string& name, const std::string& plainName, Ours&& ours,
+            Plain&& plain) {
+    const bool wide = state.range(0) == 1;
+    Passes o, p;
+    benchInTurn(
+        state, [&] { ours(wide, o); }, [&] { plain(wide, p); });
+    for (const auto& [side, f] : {std::pair{name, &o}, std::pair{plainName, &p}}) {
+        keepLeast(gMs, side + " first", median(f->first));
+        if (!f->search.empty())
+            keepLeast(gMs, side + " search", median(f->search));
+        keepLeast(gMs, side + " scroll", median(f->scroll));
+    }
+}
+
+void BM_Turnover(benchmark::State& state) {
+    const bool wide = state.range(0) == 1;
+    inTurn(state, wide ? "turnover wide" : "turnover narrow", wide ? "plain table" : "plain list",
+           turnoverPass, turnoverPlainPass);
+}
+void BM_ItemCard(benchmark::State& state) {
+    const bool wide = state.range(0) == 1;
+    inTurn(state, wide ? "card wide" : "card narrow", wide ? "card plain table" : "card plain list", cardPass,
+           cardPlainPass);
 }
 
 void ratio(const char* what, const std::string& ours, const std::string& plain) {
@@ -291,9 +300,7 @@ void ratio(const char* what, const std::string& ours, const std::string& plain) 
 } // namespace
 
 BENCHMARK(BM_Turnover)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_TurnoverPlain)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ItemCard)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ItemCardPlain)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

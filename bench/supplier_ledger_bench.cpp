@@ -154,47 +154,31 @@ struct PlainNarrow {
 
 void BM_TableFirstFrame(benchmark::State& state) {
     (void)signedIn();
-    benchFirstFrames<Shown<true>>(state, "table first frame");
+    benchFirstFramesInTurn<Shown<true>, Plain>(state, "table first frame", "plain first frame");
 }
 void BM_CardsFirstFrame(benchmark::State& state) {
     (void)signedIn();
-    benchFirstFrames<Shown<false>>(state, "cards first frame");
-}
-void BM_PlainFirstFrame(benchmark::State& state) {
-    (void)signedIn();
-    benchFirstFrames<Plain>(state, "plain first frame");
-}
-void BM_PlainNarrowFirstFrame(benchmark::State& state) {
-    (void)signedIn();
-    benchFirstFrames<PlainNarrow>(state, "plain narrow first frame");
+    benchFirstFramesInTurn<Shown<false>, PlainNarrow>(state, "cards first frame", "plain narrow first frame");
 }
 
 void BM_TableScroll(benchmark::State& state) {
     Shown<true> shown;
-    benchScrolls(state, "table scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+    Plain plain;
+    benchScrollsInTurn(state, {"table scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 void BM_CardsScroll(benchmark::State& state) {
     Shown<false> shown;
-    benchScrolls(state, "cards scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-void BM_PlainScroll(benchmark::State& state) {
-    Plain plain;
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
-}
-void BM_PlainNarrowScroll(benchmark::State& state) {
     PlainNarrow plain;
-    benchScrolls(state, "plain narrow scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"cards scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain narrow scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_TableFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CardsFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainNarrowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TableScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CardsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainNarrowScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -309,21 +309,6 @@ void BM_InvoicesTick(benchmark::State& state) {
     Invoices shown;
     shown.page->setTicked(QStringLiteral("inv-2"), true);
     benchSettle();
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        for (const bool on : {true, false}) {
-            const auto start = std::chrono::steady_clock::now();
-            shown.page->setTicked(QStringLiteral("inv-1"), on);
-            benchSettle();
-            benchPaintFrame(&shown.window);
-            seconds += since(start);
-            ++count;
-        }
-    }
-    record(state, "invoices tick", seconds, count);
-}
-void BM_PlainInvoicesTick(benchmark::State& state) {
     PlainInvoices<true> plain;
     // The first row of the sorted view that has a box.
     int row = 0;
@@ -333,18 +318,28 @@ void BM_PlainInvoicesTick(benchmark::State& state) {
     while (!(plain.proxy.flags(plain.proxy.index(before, 0)) & Qt::ItemIsUserCheckable))
         ++before;
     plain.proxy.setData(plain.proxy.index(before, 0), Qt::Checked, Qt::CheckStateRole);
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        for (const Qt::CheckState mark : {Qt::Checked, Qt::Unchecked}) {
-            const auto start = std::chrono::steady_clock::now();
-            plain.proxy.setData(plain.proxy.index(row, 0), mark, Qt::CheckStateRole);
-            benchPaintFrame(&plain.view);
-            seconds += since(start);
-            ++count;
-        }
-    }
-    record(state, "plain invoices tick", seconds, count);
+    std::vector<double> oursTimes, plainTimes;
+    benchInTurn(
+        state,
+        [&] {
+            for (const bool on : {true, false}) {
+                const auto start = std::chrono::steady_clock::now();
+                shown.page->setTicked(QStringLiteral("inv-1"), on);
+                benchSettle();
+                benchPaintFrame(&shown.window);
+                oursTimes.push_back(since(start));
+            }
+        },
+        [&] {
+            for (const Qt::CheckState mark : {Qt::Checked, Qt::Unchecked}) {
+                const auto start = std::chrono::steady_clock::now();
+                plain.proxy.setData(plain.proxy.index(row, 0), mark, Qt::CheckStateRole);
+                benchPaintFrame(&plain.view);
+                plainTimes.push_back(since(start));
+            }
+        });
+    record(state, "invoices tick", median(oursTimes), 1);
+    record(state, "plain invoices tick", median(plainTimes), 1);
 }
 
 template <typename T> void scrolls(benchmark::State& state, const char* name) {
@@ -382,7 +377,6 @@ BENCHMARK(BM_PlainBalancesKeystroke)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_BalanceCardsKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainBalanceCardsKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InvoicesTick)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainInvoicesTick)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InvoicesScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainInvoicesScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InvoiceCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(3);

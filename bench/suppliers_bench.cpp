@@ -91,142 +91,148 @@ QJsonObject fetch(const QString& path) {
     return read;
 }
 
-void ours(benchmark::State& state, const std::string& name, const QString& pageKey, int rows,
+// One page opened to its first frame and scrolled end to end, timed into f; untimed without f.
+void ours(BenchPasses* f, const std::string& name, const QString& pageKey, int rows,
           const std::function<QWidget*(BusinessController&, QWidget*)>& make,
           const std::function<bool(QWidget*)>& loaded) {
     BenchSignedIn& bench = signedIn();
-    double open = 0, scroll = 0;
-    const auto opened = [&](bool timed) {
-        QWidget window;
-        window.resize(kSize);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        QWidget* screen = make(bench.controller(), &window);
-        screen->resize(kSize);
-        screen->show();
-        auto* area = screen->findChild<QScrollArea*>(pageKey);
-        while (!loaded(screen) || area->verticalScrollBar()->maximum() < rows * 10)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        if (!timed)
-            return;
-        open += msSince(start);
-        benchSettle();
-        gHeight[name] = area->widget()->height();
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
-    };
-    // One page opened untimed first, as on the plain side: the first page of a process also
-    // fills the heap and the caches every later one reuses.
-    opened(false);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (auto _ : state)
-        opened(true);
-    keepLeast(gOpen, name, open / double(state.iterations()));
-    keepLeast(gScroll, name, scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen[name];
-    state.counters["scroll_ms"] = gScroll[name];
-}
-
-void BM_Suppliers(benchmark::State& state) {
-    ours(state, "suppliers", QStringLiteral("suppliersList"), kSuppliers,
-         [](BusinessController& c, QWidget* parent) -> QWidget* { return new SuppliersTab(c, parent); },
-         [](QWidget* w) { return static_cast<SuppliersTab*>(w)->suppliers().has_value(); });
-}
-void BM_Journal(benchmark::State& state) {
-    const SupplierRecord supplier = SupplierRecord::fromJson(QJsonObject{{"id", "s1"}, {"name", "ТОО «Поставщик 1»"}});
-    ours(state, "journal", QStringLiteral("supplierSheet-s1"), kEntries,
-         [supplier](BusinessController& c, QWidget* parent) -> QWidget* { return new SupplierSheet(c, supplier, parent); },
-         [](QWidget* w) { return static_cast<SupplierSheet*>(w)->journal().size() == kEntries; });
+    QWidget window;
+    window.resize(kSize);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    QWidget* screen = make(bench.controller(), &window);
+    screen->resize(kSize);
+    screen->show();
+    auto* area = screen->findChild<QScrollArea*>(pageKey);
+    while (!loaded(screen) || area->verticalScrollBar()->maximum() < rows * 10)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    if (!f)
+        return;
+    f->open.push_back(msSince(start));
+    benchSettle();
+    gHeight[name] = area->widget()->height();
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f->scroll.push_back(msSince(scrolled));
 }
 
 // The same texts, as a newcomer would show them.
-void plain(benchmark::State& state, const std::string& name, const QString& path,
+void plain(BenchPasses* f, const QString& path,
            const std::function<QList<QStringList>(const QJsonObject&)>& texts, const std::string& ours) {
-    double open = 0, scroll = 0;
-    const auto opened = [&](bool timed) {
-        const auto start = std::chrono::steady_clock::now();
-        const QJsonObject read = fetch(path);
-        QStandardItemModel model;
-        const QList<QStringList> rows = texts(read);
-        for (const QStringList& row : rows)
-            model.appendRow(new QStandardItem(row.join(u'\n')));
-        QSortFilterProxyModel proxy;
-        proxy.setSourceModel(&model);
-        const int pitch = gHeight[ours] > 0 && !rows.isEmpty() ? std::max(1, gHeight[ours] / int(rows.size())) : 40;
-        QListView view;
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.setUniformItemSizes(true);
-        view.setGridSize(QSize(kSize.width() - 20, pitch));
-        view.setModel(&proxy);
-        view.resize(kSize);
-        view.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
-        if (!timed)
-            return;
-        open += msSince(start);
-        benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(view.verticalScrollBar(), view.viewport());
-        scroll += msSince(scrolled);
-    };
-    // As ours: one view shown untimed first.
-    opened(false);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (auto _ : state)
-        opened(true);
-    keepLeast(gOpen, name, open / double(state.iterations()));
-    keepLeast(gScroll, name, scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen[name];
-    state.counters["scroll_ms"] = gScroll[name];
+    const auto start = std::chrono::steady_clock::now();
+    const QJsonObject read = fetch(path);
+    QStandardItemModel model;
+    const QList<QStringList> rows = texts(read);
+    for (const QStringList& row : rows)
+        model.appendRow(new QStandardItem(row.join(u'\n')));
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    const int pitch =
+        gHeight[ours] > 0 && !rows.isEmpty() ? std::max(1, gHeight[ours] / int(rows.size())) : 40;
+    QListView view;
+    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.setUniformItemSizes(true);
+    view.setGridSize(QSize(kSize.width() - 20, pitch));
+    view.setModel(&proxy);
+    view.resize(kSize);
+    view.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&view);
+    if (!f)
+        return;
+    f->open.push_back(msSince(start));
+    benchSettle();
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(view.verticalScrollBar(), view.viewport());
+    f->scroll.push_back(msSince(scrolled));
 }
 
-void BM_PlainSuppliers(benchmark::State& state) {
-    const MenuTexts& t = Strings::of().menu();
-    plain(state, "plainSuppliers", QStringLiteral("/suppliers"), [&t](const QJsonObject& read) {
-        QList<QStringList> rows;
-        for (const QJsonValue& v : read.value(u"items").toArray()) {
-            const QJsonObject s = v.toObject();
-            QStringList parts{s.value(u"contactName").toString()};
-            parts << (s.contains(u"whatsapp") ? s.value(u"whatsapp").toString() : s.value(u"phone").toString());
-            parts << t.leadTime(QString::number(s.value(u"leadTimeDays").toInt()));
-            parts << t.minOrder(tengeWhole(s.value(u"minOrderAmount").toString()));
-            rows.append({s.value(u"name").toString(), parts.join(QStringLiteral(" · "))});
-        }
-        return rows;
-    }, "suppliers");
+// One page and one view opened untimed first: the first page of a process also fills the heap
+// and the caches every later one reuses. Then a pass of each in turn.
+template <typename Ours, typename Plain>
+void inTurn(benchmark::State& state, const std::string& oursName, const std::string& plainName, Ours&& ours,
+            Plain&& plain) {
+    ours(nullptr);
+    plain(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BenchPasses o, p;
+    benchInTurn(
+        state, [&] { ours(&o); }, [&] { plain(&p); });
+    benchKeepPasses(state, gOpen, gScroll, oursName, o, plainName, p);
 }
-void BM_PlainJournal(benchmark::State& state) {
+
+void BM_Suppliers(benchmark::State& state) {
     const MenuTexts& t = Strings::of().menu();
-    plain(state, "plainJournal", QStringLiteral("/suppliers/s1/price-journal"), [&t](const QJsonObject& read) {
-        QList<QStringList> rows;
-        for (const QJsonValue& v : read.value(u"items").toArray()) {
-            const QJsonObject e = v.toObject();
-            const QJsonValue before = e.value(u"priceBefore");
-            const std::optional<QString> shownBefore =
-                before.isString() ? std::optional<QString>(tenge(before.toString())) : std::nullopt;
-            QStringList facts;
-            if (e.value(u"reasonCode").isString())
-                facts << t.priceReason(e.value(u"reasonCode").toString());
-            else
-                facts << e.value(u"reason").toString();
-            facts << e.value(u"changedByName").toString() << dmyHm(e.value(u"changedAt").toVariant());
-            rows.append({t.priceChange(e.value(u"supplierProductName").toString(), shownBefore,
-                                       tenge(e.value(u"priceAfter").toString())),
-                         facts.join(QStringLiteral(" · "))});
-        }
-        return rows;
-    }, "journal");
+    const auto ourSide = [](BenchPasses* f) {
+        ours(
+            f, "suppliers", QStringLiteral("suppliersList"), kSuppliers,
+            [](BusinessController& c, QWidget* parent) -> QWidget* { return new SuppliersTab(c, parent); },
+            [](QWidget* w) { return static_cast<SuppliersTab*>(w)->suppliers().has_value(); });
+    };
+    const auto plainSide = [&t](BenchPasses* f) {
+        plain(
+            f, QStringLiteral("/suppliers"),
+            [&t](const QJsonObject& read) {
+                QList<QStringList> rows;
+                for (const QJsonValue& v : read.value(u"items").toArray()) {
+                    const QJsonObject s = v.toObject();
+                    QStringList parts{s.value(u"contactName").toString()};
+                    parts << (s.contains(u"whatsapp") ? s.value(u"whatsapp").toString()
+                                                      : s.value(u"phone").toString());
+                    parts << t.leadTime(QString::number(s.value(u"leadTimeDays").toInt()));
+                    parts << t.minOrder(tengeWhole(s.value(u"minOrderAmount").toString()));
+                    rows.append({s.value(u"name").toString(), parts.join(QStringLiteral(" · "))});
+                }
+                return rows;
+            },
+            "suppliers");
+    };
+    inTurn(state, "suppliers", "plainSuppliers", ourSide, plainSide);
+}
+void BM_Journal(benchmark::State& state) {
+    const SupplierRecord supplier =
+        SupplierRecord::fromJson(QJsonObject{{"id", "s1"}, {"name", "ТОО «Поставщик 1»"}});
+    const MenuTexts& t = Strings::of().menu();
+    const auto ourSide = [supplier](BenchPasses* f) {
+        ours(
+            f, "journal", QStringLiteral("supplierSheet-s1"), kEntries,
+            [supplier](BusinessController& c, QWidget* parent) -> QWidget* {
+                return new SupplierSheet(c, supplier, parent);
+            },
+            [](QWidget* w) { return static_cast<SupplierSheet*>(w)->journal().size() == kEntries; });
+    };
+    const auto plainSide = [&t](BenchPasses* f) {
+        plain(
+            f, QStringLiteral("/suppliers/s1/price-journal"),
+            [&t](const QJsonObject& read) {
+                QList<QStringList> rows;
+                for (const QJsonValue& v : read.value(u"items").toArray()) {
+                    const QJsonObject e = v.toObject();
+                    const QJsonValue before = e.value(u"priceBefore");
+                    const std::optional<QString> shownBefore =
+                        before.isString() ? std::optional<QString>(tenge(before.toString())) : std::nullopt;
+                    QStringList facts;
+                    if (e.value(u"reasonCode").isString())
+                        facts << t.priceReason(e.value(u"reasonCode").toString());
+                    else
+                        facts << e.value(u"reason").toString();
+                    facts << e.value(u"changedByName").toString() << dmyHm(e.value(u"changedAt").toVariant());
+                    rows.append({t.priceChange(e.value(u"supplierProductName").toString(), shownBefore,
+                                               tenge(e.value(u"priceAfter").toString())),
+                                 facts.join(QStringLiteral(" · "))});
+                }
+                return rows;
+            },
+            "journal");
+    };
+    inTurn(state, "journal", "plainJournal", ourSide, plainSide);
 }
 } // namespace
 
 BENCHMARK(BM_Suppliers)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainSuppliers)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Journal)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainJournal)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -94,79 +94,70 @@ std::map<std::string, double> gScroll;
 // alone (its body stands above them, and its rows are two-line), so a frame is told apart too.
 std::map<std::string, int> gFrames;
 
-void BM_TeamMood(benchmark::State& state) {
+void tabPass(BenchPasses& f) {
     staffNow() = [] { return QDateTime(QDate(2026, 3, 7), QTime(12, 0)); };
     BenchSignedIn& bench = signedIn();
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(kSize);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* tab = new TeamMoodTab(bench.controller(), &window);
-        tab->resize(kSize);
-        tab->show();
-        while (!tab->data())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        open += msSince(start);
-        QScrollArea* area = tab->page()->scrollArea();
-        while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const auto scrolled = std::chrono::steady_clock::now();
-        gFrames["tab"] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
-        benchmark::DoNotOptimize(tab->commentList());
-    }
-    keepLeast(gOpen, "tab", open / double(state.iterations()));
-    keepLeast(gScroll, "tab", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["tab"];
-    state.counters["scroll_ms"] = gScroll["tab"];
+    QWidget window;
+    window.resize(kSize);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    auto* tab = new TeamMoodTab(bench.controller(), &window);
+    tab->resize(kSize);
+    tab->show();
+    while (!tab->data())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
+    QScrollArea* area = tab->page()->scrollArea();
+    while (area->verticalScrollBar()->maximum() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const auto scrolled = std::chrono::steady_clock::now();
+    gFrames["tab"] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
+    benchmark::DoNotOptimize(tab->commentList());
 }
 
 // The comments' texts as the tab shows them, in a plain list.
-void BM_PlainList(benchmark::State& state) {
-    QNetworkAccessManager net;
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/team-mood"))));
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
-        reply->deleteLater();
-        QStringList lines;
-        for (const QJsonValue& v : read.value(u"comments").toArray()) {
-            const QJsonObject c = v.toObject();
-            lines << c.value(u"comment").toString() + u'\n' + QString::number(c.value(u"score").toInt()) +
-                         QStringLiteral(" · ") + c.value(u"businessDate").toString() + QStringLiteral(" · ") +
-                         c.value(u"restaurantName").toString();
-        }
-        QStringListModel model(lines);
-        QListView list;
-        list.setModel(&model);
-        list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        list.resize(kSize);
-        list.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&list);
-        open += msSince(start);
-        const auto scrolled = std::chrono::steady_clock::now();
-        gFrames["plainList"] = scrollEndToEnd(list.verticalScrollBar(), list.viewport());
-        scroll += msSince(scrolled);
+void plainPass(QNetworkAccessManager& net, BenchPasses& f) {
+    const auto start = std::chrono::steady_clock::now();
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/team-mood"))));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    QStringList lines;
+    for (const QJsonValue& v : read.value(u"comments").toArray()) {
+        const QJsonObject c = v.toObject();
+        lines << c.value(u"comment").toString() + u'\n' + QString::number(c.value(u"score").toInt()) +
+                     QStringLiteral(" · ") + c.value(u"businessDate").toString() + QStringLiteral(" · ") +
+                     c.value(u"restaurantName").toString();
     }
-    keepLeast(gOpen, "plainList", open / double(state.iterations()));
-    keepLeast(gScroll, "plainList", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["plainList"];
-    state.counters["scroll_ms"] = gScroll["plainList"];
+    QStringListModel model(lines);
+    QListView list;
+    list.setModel(&model);
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list.resize(kSize);
+    list.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&list);
+    f.open.push_back(msSince(start));
+    const auto scrolled = std::chrono::steady_clock::now();
+    gFrames["plainList"] = scrollEndToEnd(list.verticalScrollBar(), list.viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+// The tab and the plain list a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
+    QNetworkAccessManager net;
+    BenchPasses ours, plain;
+    benchInTurn(
+        state, [&] { tabPass(ours); }, [&] { plainPass(net, plain); });
+    benchKeepPasses(state, gOpen, gScroll, "tab", ours, "plainList", plain);
 }
 } // namespace
 
-BENCHMARK(BM_TeamMood)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

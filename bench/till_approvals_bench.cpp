@@ -122,48 +122,39 @@ struct Plain {
     }
 };
 
-void BM_PageFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownPage>(state, "approvals first frame");
+void BM_FirstFrames(benchmark::State& state) {
+    benchFirstFramesInTurn<ShownPage, Plain>(state, "approvals first frame", "plain first frame");
 }
 
-void BM_PlainFirstFrame(benchmark::State& state) {
-    benchFirstFrames<Plain>(state, "plain first frame");
-}
-
-// A quiet reload that brings what is shown already, to its painted frame.
-void BM_PageQuietReload(benchmark::State& state) {
+// A quiet reload that brings what is shown already, to its painted frame. Each side's clock also
+// takes what its reload left pending (a view's delayed relayout), as when it ran alone and that
+// landed in its own next reload; in turn it would land in the other's.
+void BM_Reloads(benchmark::State& state) {
     ShownPage shown;
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        run(shown.page->_load(true));
-        QCoreApplication::processEvents();
-        benchPaintFrame(&shown.window);
-        seconds += since(start);
-        ++count;
-    }
-    record(state, "approvals quiet reload", seconds, count);
-}
-
-void BM_PlainReload(benchmark::State& state) {
     Plain plain;
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        plain.read();
-        seconds += since(start);
-        ++count;
-    }
-    record(state, "plain reload", seconds, count);
+    const BenchMedians reload = benchTimedInTurn(
+        state,
+        [&] {
+            const auto start = std::chrono::steady_clock::now();
+            run(shown.page->_load(true));
+            QCoreApplication::processEvents();
+            benchPaintFrame(&shown.window);
+            benchSettle();
+            return since(start);
+        },
+        [&] {
+            const auto start = std::chrono::steady_clock::now();
+            plain.read();
+            benchSettle();
+            return since(start);
+        });
+    record(state, "approvals quiet reload", reload.ours, 1);
+    record(state, "plain reload", reload.plain, 1);
 }
 } // namespace
 
-BENCHMARK(BM_PageFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PageQuietReload)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_PlainReload)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Reloads)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

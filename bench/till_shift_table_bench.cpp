@@ -152,77 +152,67 @@ struct Plain {
 };
 
 void BM_WideFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownWide>(state, "wide first frame");
+    benchFirstFramesInTurn<ShownWide, Plain>(state, "wide first frame", "plain first frame");
 }
 void BM_NarrowFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownNarrow>(state, "narrow first frame");
-}
-void BM_PlainFirstFrame(benchmark::State& state) {
-    benchFirstFrames<Plain>(state, "plain first frame");
+    benchFirstFramesInTurn<ShownNarrow, Plain>(state, "narrow first frame", "plain first frame");
 }
 
 // Choosing all (then none, so the next run chooses again), each to its repainted frame.
+// Everything chosen, then nothing: two presses, the time of one; ours and the plain view in turn.
 template <typename S> void chooseAll(benchmark::State& state, const std::string& name) {
     S shown;
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        for (const bool choose : {true, false}) {
-            const auto start = std::chrono::steady_clock::now();
-            shown.table->chooseAll(choose);
-            benchPaintFrame(&shown.window);
-            seconds += since(start);
-            ++count;
-        }
-    }
-    record(state, name, seconds, count);
+    Plain plain;
+    std::vector<double> ours, plains;
+    benchInTurn(
+        state,
+        [&] {
+            for (const bool choose : {true, false})
+                ours.push_back(benchSecondsOf([&] {
+                    shown.table->chooseAll(choose);
+                    benchPaintFrame(&shown.window);
+                }));
+        },
+        [&] {
+            for (const Qt::CheckState mark : {Qt::Checked, Qt::Unchecked})
+                plains.push_back(benchSecondsOf([&] {
+                    for (int r = 0; r < 100; ++r)
+                        plain.proxy.setData(plain.proxy.index(r, 0), mark, Qt::CheckStateRole);
+                    benchPaintFrame(&plain.view);
+                }));
+        });
+    record(state, name, median(ours), 1);
+    record(state, "plain choose all", median(plains), 1);
 }
+
 void BM_WideChooseAll(benchmark::State& state) {
     chooseAll<ShownWide>(state, "wide choose all");
 }
+
 void BM_NarrowChooseAll(benchmark::State& state) {
     chooseAll<ShownNarrow>(state, "narrow choose all");
-}
-void BM_PlainChooseAll(benchmark::State& state) {
-    Plain plain;
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        for (const Qt::CheckState mark : {Qt::Checked, Qt::Unchecked}) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int r = 0; r < 100; ++r)
-                plain.proxy.setData(plain.proxy.index(r, 0), mark, Qt::CheckStateRole);
-            benchPaintFrame(&plain.view);
-            seconds += since(start);
-            ++count;
-        }
-    }
-    record(state, "plain choose all", seconds, count);
 }
 
 void BM_WideScroll(benchmark::State& state) {
     ShownWide shown;
-    benchScrolls(state, "wide scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+    Plain plain;
+    benchScrollsInTurn(state, {"wide scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 void BM_NarrowScroll(benchmark::State& state) {
     ShownNarrow shown;
-    benchScrolls(state, "narrow scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
-}
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"narrow scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_WideFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_NarrowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WideChooseAll)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_NarrowChooseAll)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainChooseAll)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WideScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_NarrowScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

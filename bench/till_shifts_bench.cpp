@@ -68,80 +68,71 @@ double msSince(std::chrono::steady_clock::time_point start) {
 std::map<std::string, double> gOpen;
 std::map<std::string, double> gScroll;
 
-void BM_TillShifts(benchmark::State& state) {
+void pagePass(BenchPasses& f) {
     BenchSignedIn& bench = signedIn();
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(kSize);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* page = new TillReportsScreen(bench.controller(), TillReportsMode::report, &window);
-        page->resize(kSize);
-        page->show();
-        while (!page->shifts())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        auto* area = page->findChild<QScrollArea*>(QStringLiteral("tillMasterScroll"));
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        open += msSince(start);
-        // The scroll bar follows the rows once the scroll area's own layout has run.
-        while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
-        benchmark::DoNotOptimize(area->verticalScrollBar()->maximum());
-    }
-    keepLeast(gOpen, "page", open / double(state.iterations()));
-    keepLeast(gScroll, "page", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["page"];
-    state.counters["scroll_ms"] = gScroll["page"];
+    QWidget window;
+    window.resize(kSize);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    auto* page = new TillReportsScreen(bench.controller(), TillReportsMode::report, &window);
+    page->resize(kSize);
+    page->show();
+    while (!page->shifts())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    auto* area = page->findChild<QScrollArea*>(QStringLiteral("tillMasterScroll"));
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
+    // The scroll bar follows the rows once the scroll area's own layout has run.
+    while (area->verticalScrollBar()->maximum() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
+    benchmark::DoNotOptimize(area->verticalScrollBar()->maximum());
 }
 
 // The plain list reads the same answer from the same server, so both pay for the transfer.
-void BM_PlainList(benchmark::State& state) {
+void plainPass(QNetworkAccessManager& net, BenchPasses& f) {
     BenchSignedIn& bench = signedIn();
-    QNetworkAccessManager net;
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(bench.server.url(kApi + "/till-sessions"))));
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
-        reply->deleteLater();
-        QStringList lines;
-        lines.reserve(all.size());
-        for (const QJsonValue& item : all) {
-            const QJsonObject s = item.toObject();
-            lines << QStringLiteral("Смена № ") + QString::number(s.value(u"number").toInt()) + u'\n' +
-                         s.value(u"openedAt").toString().mid(11, 5) + u" · " + s.value(u"cashierName").toString();
-        }
-        QStringListModel model(lines);
-        QListView list;
-        list.setModel(&model);
-        list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        list.resize(kSize);
-        list.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&list);
-        open += msSince(start);
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(list.verticalScrollBar(), list.viewport());
-        scroll += msSince(scrolled);
+    const auto start = std::chrono::steady_clock::now();
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(bench.server.url(kApi + "/till-sessions"))));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
+    reply->deleteLater();
+    QStringList lines;
+    lines.reserve(all.size());
+    for (const QJsonValue& item : all) {
+        const QJsonObject s = item.toObject();
+        lines << QStringLiteral("Смена № ") + QString::number(s.value(u"number").toInt()) + u'\n' +
+                     s.value(u"openedAt").toString().mid(11, 5) + u" · " + s.value(u"cashierName").toString();
     }
-    keepLeast(gOpen, "plain", open / double(state.iterations()));
-    keepLeast(gScroll, "plain", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["plain"];
-    state.counters["scroll_ms"] = gScroll["plain"];
+    QStringListModel model(lines);
+    QListView list;
+    list.setModel(&model);
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list.resize(kSize);
+    list.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&list);
+    f.open.push_back(msSince(start));
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(list.verticalScrollBar(), list.viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+// The page and the plain list a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
+    QNetworkAccessManager net;
+    BenchPasses ours, plain;
+    benchInTurn(
+        state, [&] { pagePass(ours); }, [&] { plainPass(net, plain); });
+    benchKeepPasses(state, gOpen, gScroll, "page", ours, "plain", plain);
 }
 } // namespace
 
-BENCHMARK(BM_TillShifts)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -138,74 +138,53 @@ struct Shown {
     }
 };
 
-void journalPage(benchmark::State& state, QSize size, const std::string& name) {
+// A side's passes; a journal's also time its switches between the modes.
+struct Passes : BenchPasses {
+    std::vector<double> switched;
+};
+
+void journalPass(QSize size, Passes& f) {
     BenchSignedIn& bench = signedIn();
-    double open = 0, switched = 0, scroll = 0;
-    long frames = 0, switches = 0;
-    for (auto _ : state) {
-        Shown shown(size);
-        const auto start = std::chrono::steady_clock::now();
-        auto* page = shown.hold(new TillJournalPage(bench.controller(), shiftIds()));
-        int loads = 0;
-        QObject::connect(page, &TillWindowPage::loaded, page, [&loads] { ++loads; });
-        waitFor([&] { return loads == 1; });
+    Shown shown(size);
+    const auto start = std::chrono::steady_clock::now();
+    auto* page = shown.hold(new TillJournalPage(bench.controller(), shiftIds()));
+    int loads = 0;
+    QObject::connect(page, &TillWindowPage::loaded, page, [&loads] { ++loads; });
+    waitFor([&] { return loads == 1; });
+    QCoreApplication::processEvents();
+    benchPaintFrame(&shown.window);
+    f.open.push_back(msSince(start));
+    // The other mode's answer applied and painted, and back.
+    for (const bool byType : {true, false}) {
+        const auto asked = std::chrono::steady_clock::now();
+        const int before = loads;
+        page->setByPaymentType(byType);
+        waitFor([&] { return loads > before; });
         QCoreApplication::processEvents();
         benchPaintFrame(&shown.window);
-        open += msSince(start);
-        // The other mode's answer applied and painted, and back.
-        for (const bool byType : {true, false}) {
-            const auto asked = std::chrono::steady_clock::now();
-            const int before = loads;
-            page->setByPaymentType(byType);
-            waitFor([&] { return loads > before; });
-            QCoreApplication::processEvents();
-            benchPaintFrame(&shown.window);
-            switched += msSince(asked);
-            ++switches;
-        }
-        QScrollArea* area = page->scrollArea();
-        waitFor([&] { return area->verticalScrollBar()->maximum() > 0; });
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
+        f.switched.push_back(msSince(asked));
     }
-    keepLeast(gMs, name + " open", open / double(state.iterations()));
-    keepLeast(gMs, name + " switch", switched / double(switches));
-    keepLeast(gMs, name + " scroll", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gMs[name + " open"];
-    state.counters["switch_ms"] = gMs[name + " switch"];
-    state.counters["frame_ms"] = gMs[name + " scroll"];
+    QScrollArea* area = page->scrollArea();
+    waitFor([&] { return area->verticalScrollBar()->maximum() > 0; });
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
 }
 
-void BM_JournalTable(benchmark::State& state) {
-    journalPage(state, kWide, "journal table");
-}
-void BM_JournalCards(benchmark::State& state) {
-    journalPage(state, kNarrow, "journal cards");
-}
-
-void BM_Receipts(benchmark::State& state) {
+void receiptsPass(Passes& f) {
     BenchSignedIn& bench = signedIn();
-    double open = 0, scroll = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        Shown shown(QSize(900, 800));
-        const auto start = std::chrono::steady_clock::now();
-        auto* page = shown.hold(new TillReceiptsPage(bench.controller(), QStringLiteral("s1")));
-        waitFor([&] { return page->data().has_value(); });
-        QCoreApplication::processEvents();
-        benchPaintFrame(&shown.window);
-        open += msSince(start);
-        QScrollArea* area = page->scrollArea();
-        waitFor([&] { return area->verticalScrollBar()->maximum() > 0; });
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
-    }
-    keepLeast(gMs, "receipts open", open / double(state.iterations()));
-    keepLeast(gMs, "receipts scroll", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gMs["receipts open"];
-    state.counters["frame_ms"] = gMs["receipts scroll"];
+    Shown shown(QSize(900, 800));
+    const auto start = std::chrono::steady_clock::now();
+    auto* page = shown.hold(new TillReceiptsPage(bench.controller(), QStringLiteral("s1")));
+    waitFor([&] { return page->data().has_value(); });
+    QCoreApplication::processEvents();
+    benchPaintFrame(&shown.window);
+    f.open.push_back(msSince(start));
+    QScrollArea* area = page->scrollArea();
+    waitFor([&] { return area->verticalScrollBar()->maximum() > 0; });
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
 }
 
 // ---- The plain views: the same answer from the same server, every text made
@@ -273,117 +252,126 @@ QStringList cardTexts(const std::vector<QStringList>& cells) {
 constexpr int kTablePitch = 46;
 constexpr int kCardPitch = 90;
 
-void plainJournal(benchmark::State& state, bool table, const std::string& name) {
-    QNetworkAccessManager net;
-    double open = 0, switched = 0, scroll = 0;
-    long frames = 0, switches = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const QUrlQuery ids({{QStringLiteral("ids"), shiftIds().join(u',')}});
-        CellsModel cells;
-        QStringListModel cards;
-        std::unique_ptr<QAbstractItemView> view;
-        if (table) {
-            cells.setRows(journalCells(fetch(net, QStringLiteral("/till-sessions/journal"), ids)));
-            auto* tableView = new QTableView;
-            tableView->setModel(&cells);
-            tableView->verticalHeader()->setDefaultSectionSize(kTablePitch);
-            tableView->verticalHeader()->hide();
-            view.reset(tableView);
-        } else {
-            cards.setStringList(cardTexts(journalCells(fetch(net, QStringLiteral("/till-sessions/journal"), ids))));
-            auto* list = new QListView;
-            list->setModel(&cards);
-            list->setUniformItemSizes(true);
-            list->setGridSize(QSize(kNarrow.width() - 20, kCardPitch));
-            view.reset(list);
-        }
-        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view->resize(table ? kWide : kNarrow);
-        view->show();
+void plainJournalPass(bool table, QNetworkAccessManager& net, Passes& f) {
+    const auto start = std::chrono::steady_clock::now();
+    const QUrlQuery ids({{QStringLiteral("ids"), shiftIds().join(u',')}});
+    CellsModel cells;
+    QStringListModel cards;
+    std::unique_ptr<QAbstractItemView> view;
+    if (table) {
+        cells.setRows(journalCells(fetch(net, QStringLiteral("/till-sessions/journal"), ids)));
+        auto* tableView = new QTableView;
+        tableView->setModel(&cells);
+        tableView->verticalHeader()->setDefaultSectionSize(kTablePitch);
+        tableView->verticalHeader()->hide();
+        view.reset(tableView);
+    } else {
+        cards.setStringList(
+            cardTexts(journalCells(fetch(net, QStringLiteral("/till-sessions/journal"), ids))));
+        auto* list = new QListView;
+        list->setModel(&cards);
+        list->setUniformItemSizes(true);
+        list->setGridSize(QSize(kNarrow.width() - 20, kCardPitch));
+        view.reset(list);
+    }
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->resize(table ? kWide : kNarrow);
+    view->show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(view.get());
+    f.open.push_back(msSince(start));
+    for (const bool byType : {true, false}) {
+        const auto asked = std::chrono::steady_clock::now();
+        QUrlQuery query = ids;
+        if (byType)
+            query.addQueryItem(QStringLiteral("byPaymentType"), QStringLiteral("true"));
+        const QJsonObject answer = fetch(net, QStringLiteral("/till-sessions/journal"), query);
+        if (table)
+            cells.setRows(journalCells(answer));
+        else
+            cards.setStringList(cardTexts(journalCells(answer)));
         QCoreApplication::processEvents();
         benchPaintFrame(view.get());
-        open += msSince(start);
-        for (const bool byType : {true, false}) {
-            const auto asked = std::chrono::steady_clock::now();
-            QUrlQuery query = ids;
-            if (byType)
-                query.addQueryItem(QStringLiteral("byPaymentType"), QStringLiteral("true"));
-            const QJsonObject answer = fetch(net, QStringLiteral("/till-sessions/journal"), query);
-            if (table)
-                cells.setRows(journalCells(answer));
-            else
-                cards.setStringList(cardTexts(journalCells(answer)));
-            QCoreApplication::processEvents();
-            benchPaintFrame(view.get());
-            switched += msSince(asked);
-            ++switches;
-        }
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(view->verticalScrollBar(), view->viewport());
-        scroll += msSince(scrolled);
+        f.switched.push_back(msSince(asked));
     }
-    keepLeast(gMs, name + " open", open / double(state.iterations()));
-    keepLeast(gMs, name + " switch", switched / double(switches));
-    keepLeast(gMs, name + " scroll", scroll / double(state.iterations()));
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(view->verticalScrollBar(), view->viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+void plainReceiptsPass(QNetworkAccessManager& net, Passes& f) {
+    const auto start = std::chrono::steady_clock::now();
+    const QJsonObject answer = fetch(net, QStringLiteral("/till-sessions/s1/receipts"));
+    QStringList lines;
+    for (const QJsonValue& section : answer.value(u"sections").toArray()) {
+        lines << section.toObject().value(u"name").toString();
+        for (const QJsonValue& each : section.toObject().value(u"receipts").toArray()) {
+            const QJsonObject r = each.toObject();
+            QString line = text(r, "at").mid(11, 5) + u"  № " + text(r, "orderNo") + u" · " +
+                           text(r, "cashierName") + u"    " + text(r, "amount") + u'\n' +
+                           text(r, "orderType");
+            for (const QJsonValue& d : r.value(u"discounts").toArray())
+                line += u"\nСкидка «" + d.toObject().value(u"name").toString() + u"»: −" +
+                        d.toObject().value(u"amount").toString();
+            lines << line;
+        }
+    }
+    QStringListModel model(lines);
+    QListView list;
+    list.setModel(&model);
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list.resize(900, 800);
+    list.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&list);
+    f.open.push_back(msSince(start));
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(list.verticalScrollBar(), list.viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+// Ours and the plain view a pass each in turn; each keeps the median of its passes (of its
+// switches for a switch).
+template <typename Ours, typename Plain>
+void inTurn(benchmark::State& state, const std::string& name, const std::string& plainName, Ours&& ours,
+            Plain&& plain) {
+    Passes o, p;
+    benchInTurn(
+        state, [&] { ours(o); }, [&] { plain(p); });
+    for (const auto& [side, f] : {std::pair{name, &o}, std::pair{plainName, &p}}) {
+        keepLeast(gMs, side + " open", median(f->open));
+        if (!f->switched.empty())
+            keepLeast(gMs, side + " switch", median(f->switched));
+        keepLeast(gMs, side + " scroll", median(f->scroll));
+    }
     state.counters["open_ms"] = gMs[name + " open"];
-    state.counters["switch_ms"] = gMs[name + " switch"];
+    if (!o.switched.empty())
+        state.counters["switch_ms"] = gMs[name + " switch"];
     state.counters["frame_ms"] = gMs[name + " scroll"];
 }
 
-void BM_PlainJournalTable(benchmark::State& state) {
-    plainJournal(state, true, "plain table");
-}
-void BM_PlainJournalCards(benchmark::State& state) {
-    plainJournal(state, false, "plain cards");
-}
-
-void BM_PlainReceipts(benchmark::State& state) {
+void BM_JournalTable(benchmark::State& state) {
     QNetworkAccessManager net;
-    double open = 0, scroll = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const QJsonObject answer = fetch(net, QStringLiteral("/till-sessions/s1/receipts"));
-        QStringList lines;
-        for (const QJsonValue& section : answer.value(u"sections").toArray()) {
-            lines << section.toObject().value(u"name").toString();
-            for (const QJsonValue& each : section.toObject().value(u"receipts").toArray()) {
-                const QJsonObject r = each.toObject();
-                QString line = text(r, "at").mid(11, 5) + u"  № " + text(r, "orderNo") + u" · " +
-                               text(r, "cashierName") + u"    " + text(r, "amount") + u'\n' + text(r, "orderType");
-                for (const QJsonValue& d : r.value(u"discounts").toArray())
-                    line += u"\nСкидка «" + d.toObject().value(u"name").toString() + u"»: −" +
-                            d.toObject().value(u"amount").toString();
-                lines << line;
-            }
-        }
-        QStringListModel model(lines);
-        QListView list;
-        list.setModel(&model);
-        list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        list.resize(900, 800);
-        list.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&list);
-        open += msSince(start);
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(list.verticalScrollBar(), list.viewport());
-        scroll += msSince(scrolled);
-    }
-    keepLeast(gMs, "plain receipts open", open / double(state.iterations()));
-    keepLeast(gMs, "plain receipts scroll", scroll / double(state.iterations()));
-    state.counters["open_ms"] = gMs["plain receipts open"];
-    state.counters["frame_ms"] = gMs["plain receipts scroll"];
+    inTurn(
+        state, "journal table", "plain table", [](Passes& f) { journalPass(kWide, f); },
+        [&net](Passes& f) { plainJournalPass(true, net, f); });
+}
+void BM_JournalCards(benchmark::State& state) {
+    QNetworkAccessManager net;
+    inTurn(
+        state, "journal cards", "plain cards", [](Passes& f) { journalPass(kNarrow, f); },
+        [&net](Passes& f) { plainJournalPass(false, net, f); });
+}
+void BM_Receipts(benchmark::State& state) {
+    QNetworkAccessManager net;
+    inTurn(state, "receipts", "plain receipts", receiptsPass,
+           [&net](Passes& f) { plainReceiptsPass(net, f); });
 }
 } // namespace
 
 BENCHMARK(BM_JournalTable)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainJournalTable)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_JournalCards)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainJournalCards)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Receipts)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainReceipts)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -82,58 +82,42 @@ std::map<std::string, double> gOpen;
 std::map<std::string, double> gScroll;
 double gForm = 0;
 
-void runTab(benchmark::State& state, const std::string& name, QSize size, bool form) {
+// The tab's passes, each also timing the correction form opened where it is asked for.
+struct Passes : BenchPasses {
+    std::vector<double> opened;
+};
+
+void tabPass(QSize size, bool form, Passes& f) {
     staffNow() = [] { return QDateTime(QDate(2025, 3, 5), QTime(7, 0), QTimeZone::utc()); };
     BenchSignedIn& bench = signedIn();
-    double open = 0;
-    double scroll = 0;
-    double opened = 0;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(size);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* tab = new TimesheetTab(bench.controller(), &window);
-        tab->resize(size);
-        tab->show();
-        while (!tab->week())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QWidget window;
+    window.resize(size);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    auto* tab = new TimesheetTab(bench.controller(), &window);
+    tab->resize(size);
+    tab->show();
+    while (!tab->week())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
+    auto* area = tab->findChild<QScrollArea*>(QStringLiteral("timesheet"));
+    while (area->verticalScrollBar()->maximum() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const auto scrolled = std::chrono::steady_clock::now();
+    scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
+    if (form) {
+        // A cell of a line in the middle of the week.
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+        const auto tapped = std::chrono::steady_clock::now();
+        tab->_tapCell(QStringLiteral("s%1").arg(kEmployees + kEmployees / 2));
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
-        open += msSince(start);
-        auto* area = tab->findChild<QScrollArea*>(QStringLiteral("timesheet"));
-        while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
-        if (form) {
-            // A cell of a line in the middle of the week.
-            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
-            const auto tapped = std::chrono::steady_clock::now();
-            tab->_tapCell(QStringLiteral("s%1").arg(kEmployees + kEmployees / 2));
-            QCoreApplication::processEvents();
-            benchPaintFrame(&window);
-            opened += msSince(tapped);
-            benchmark::DoNotOptimize(tab->form());
-        }
+        f.opened.push_back(msSince(tapped));
+        benchmark::DoNotOptimize(tab->form());
     }
-    keepLeast(gOpen, name, open / double(state.iterations()));
-    keepLeast(gScroll, name, scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen[name];
-    state.counters["scroll_ms"] = gScroll[name];
-    if (form) {
-        gForm = gForm > 0 ? std::min(gForm, opened / double(state.iterations())) : opened / double(state.iterations());
-        state.counters["form_ms"] = gForm;
-    }
-}
-
-void BM_Grid(benchmark::State& state) {
-    runTab(state, "grid", kWide, true);
-}
-
-void BM_List(benchmark::State& state) {
-    runTab(state, "list", kNarrow, false);
 }
 
 QJsonObject fetched(QNetworkAccessManager& net) {
@@ -145,95 +129,100 @@ QJsonObject fetched(QNetworkAccessManager& net) {
     return answer;
 }
 
-// A plain view shown, painted once and scrolled end to end: the open and scroll times added up.
+// A plain view shown, painted once and scrolled end to end: the open and scroll times kept.
 void showPlain(QAbstractItemView& view, QSize size, const std::function<void()>& laidOut,
-               std::chrono::steady_clock::time_point start, double& open, double& scroll) {
+               std::chrono::steady_clock::time_point start, BenchPasses& f) {
     view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view.resize(size);
     view.show();
     laidOut();
     QCoreApplication::processEvents();
     benchPaintFrame(&view);
-    open += msSince(start);
+    f.open.push_back(msSince(start));
     const auto scrolled = std::chrono::steady_clock::now();
     scrollEndToEnd(view.verticalScrollBar(), view.viewport());
-    scroll += msSince(scrolled);
-}
-
-void keepPlain(benchmark::State& state, const std::string& name, double open, double scroll) {
-    keepLeast(gOpen, name, open / double(state.iterations()));
-    keepLeast(gScroll, name, scroll / double(state.iterations()));
-    state.counters["open_ms"] = gOpen[name];
-    state.counters["scroll_ms"] = gScroll[name];
+    f.scroll.push_back(msSince(scrolled));
 }
 
 // The same texts as the grid: a line per employee, a column per day with its shifts one under
 // another, the total.
-void BM_PlainTable(benchmark::State& state) {
-    QNetworkAccessManager net;
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const QJsonObject answer = fetched(net);
-        const QJsonArray employees = answer.value(u"employees").toArray();
-        QHash<QString, int> rowOf;
-        QStandardItemModel model(int(employees.size()), 9);
-        for (int r = 0; r < employees.size(); ++r) {
-            const QJsonObject e = employees[r].toObject();
-            rowOf.insert(e.value(u"employeeId").toString(), r);
-            model.setItem(r, 0, new QStandardItem(e.value(u"fullName").toString() + u'\n' +
-                                                  e.value(u"positionName").toString()));
-            model.setItem(r, 8, new QStandardItem(e.value(u"hours").toString() + QStringLiteral(" ч")));
-        }
-        std::vector<QStringList> cells(size_t(employees.size()) * 7);
-        const QDate first(2025, 3, 3);
-        for (const QJsonValue& v : answer.value(u"shifts").toArray()) {
-            const QJsonObject s = v.toObject();
-            const int r = rowOf.value(s.value(u"employeeId").toString(), -1);
-            const qint64 d = first.daysTo(QDate::fromString(s.value(u"businessDate").toString(), Qt::ISODate));
-            if (r < 0 || d < 0 || d > 6)
-                continue;
-            cells[size_t(r) * 7 + size_t(d)] << s.value(u"checkInAt").toString().mid(11, 5) + u'\n' +
-                                                    s.value(u"checkOutAt").toString().mid(11, 5);
-        }
-        for (int r = 0; r < employees.size(); ++r)
-            for (int d = 0; d < 7; ++d)
-                model.setItem(r, d + 1, new QStandardItem(cells[size_t(r) * 7 + size_t(d)].join(u"\n\n")));
-        QTableView table;
-        table.setModel(&model);
-        showPlain(table, kWide, [&table] { table.resizeRowsToContents(); }, start, open, scroll);
+void tablePass(QNetworkAccessManager& net, BenchPasses& f) {
+    const auto start = std::chrono::steady_clock::now();
+    const QJsonObject answer = fetched(net);
+    const QJsonArray employees = answer.value(u"employees").toArray();
+    QHash<QString, int> rowOf;
+    QStandardItemModel model(int(employees.size()), 9);
+    for (int r = 0; r < employees.size(); ++r) {
+        const QJsonObject e = employees[r].toObject();
+        rowOf.insert(e.value(u"employeeId").toString(), r);
+        model.setItem(
+            r, 0,
+            new QStandardItem(e.value(u"fullName").toString() + u'\n' + e.value(u"positionName").toString()));
+        model.setItem(r, 8, new QStandardItem(e.value(u"hours").toString() + QStringLiteral(" ч")));
     }
-    keepPlain(state, "table", open, scroll);
+    std::vector<QStringList> cells(size_t(employees.size()) * 7);
+    const QDate first(2025, 3, 3);
+    for (const QJsonValue& v : answer.value(u"shifts").toArray()) {
+        const QJsonObject s = v.toObject();
+        const int r = rowOf.value(s.value(u"employeeId").toString(), -1);
+        const qint64 d = first.daysTo(QDate::fromString(s.value(u"businessDate").toString(), Qt::ISODate));
+        if (r < 0 || d < 0 || d > 6)
+            continue;
+        cells[size_t(r) * 7 + size_t(d)] << s.value(u"checkInAt").toString().mid(11, 5) + u'\n' +
+                                                s.value(u"checkOutAt").toString().mid(11, 5);
+    }
+    for (int r = 0; r < employees.size(); ++r)
+        for (int d = 0; d < 7; ++d)
+            model.setItem(r, d + 1, new QStandardItem(cells[size_t(r) * 7 + size_t(d)].join(u"\n\n")));
+    QTableView table;
+    table.setModel(&model);
+    showPlain(
+        table, kWide, [&table] { table.resizeRowsToContents(); }, start, f);
 }
 
-void BM_PlainList(benchmark::State& state) {
-    QNetworkAccessManager net;
-    double open = 0;
-    double scroll = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const QJsonObject answer = fetched(net);
-        QStringList lines;
-        for (const QJsonValue& v : answer.value(u"employees").toArray()) {
-            const QJsonObject e = v.toObject();
-            lines << e.value(u"fullName").toString() + u'\n' + e.value(u"positionName").toString() +
-                         QStringLiteral(" · смен ") + QString::number(e.value(u"shifts").toInt()) + u"   " +
-                         e.value(u"hours").toString() + QStringLiteral(" ч");
-        }
-        QStringListModel model(lines);
-        QListView list;
-        list.setModel(&model);
-        showPlain(list, kNarrow, [] {}, start, open, scroll);
+void listPass(QNetworkAccessManager& net, BenchPasses& f) {
+    const auto start = std::chrono::steady_clock::now();
+    const QJsonObject answer = fetched(net);
+    QStringList lines;
+    for (const QJsonValue& v : answer.value(u"employees").toArray()) {
+        const QJsonObject e = v.toObject();
+        lines << e.value(u"fullName").toString() + u'\n' + e.value(u"positionName").toString() +
+                     QStringLiteral(" · смен ") + QString::number(e.value(u"shifts").toInt()) + u"   " +
+                     e.value(u"hours").toString() + QStringLiteral(" ч");
     }
-    keepPlain(state, "plainList", open, scroll);
+    QStringListModel model(lines);
+    QListView list;
+    list.setModel(&model);
+    showPlain(
+        list, kNarrow, [] {}, start, f);
+}
+
+// The tab and a plain view a pass each in turn.
+void inTurn(benchmark::State& state, const std::string& name, const std::string& plainName, QSize size,
+            bool form, void (*plainPass)(QNetworkAccessManager&, BenchPasses&)) {
+    QNetworkAccessManager net;
+    Passes ours;
+    BenchPasses plain;
+    benchInTurn(
+        state, [&] { tabPass(size, form, ours); }, [&] { plainPass(net, plain); });
+    benchKeepPasses(state, gOpen, gScroll, name, ours, plainName, plain);
+    if (form) {
+        const double opened = median(ours.opened);
+        gForm = gForm > 0 ? std::min(gForm, opened) : opened;
+        state.counters["form_ms"] = gForm;
+    }
+}
+
+void BM_Grid(benchmark::State& state) {
+    inTurn(state, "grid", "table", kWide, true, tablePass);
+}
+void BM_List(benchmark::State& state) {
+    inTurn(state, "list", "plainList", kNarrow, false, listPass);
 }
 } // namespace
 
 BENCHMARK(BM_Grid)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_List)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

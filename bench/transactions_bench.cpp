@@ -93,12 +93,11 @@ double msSince(std::chrono::steady_clock::time_point start) {
 std::map<std::string, double> gOpen, gFilter, gScroll, gCards;
 
 // Scrolling end to end: adds the whole time and the frames.
-void scrollTimed(QScrollBar* bar, QWidget* painted, double& ms, long& frames) {
+void scrollTimed(QScrollBar* bar, QWidget* painted, std::vector<double>& ms, long& frames) {
     const auto start = std::chrono::steady_clock::now();
     frames += scrollEndToEnd(bar, painted);
-    ms += msSince(start);
+    ms.push_back(msSince(start));
 }
-
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
@@ -119,54 +118,46 @@ void warmPage(BenchSignedIn& s) {
     benchPaintFrame(&window);
 }
 
-void BM_TransactionsPage(benchmark::State& state) {
+// A side's passes: the first frame, a filter, a scroll wide and one narrow (as cards) each.
+struct Passes {
+    std::vector<double> open;
+    std::vector<double> filter;
+    std::vector<double> scroll;
+    std::vector<double> cards;
+    long scrollFrames = 0;
+    long cardFrames = 0;
+};
+
+void pagePass(Passes& f) {
     BenchSignedIn& s = signedIn();
-    double open = 0, filter = 0, scroll = 0, cards = 0;
-    long scrollFrames = 0, cardFrames = 0;
-    warmPage(s);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(1280, 800);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* page = new TransactionsScreen(s.controller(), false, &window);
-        page->resize(1280, 800);
-        page->show();
-        waitFor([page] { return page->transactions().has_value(); });
-        benchPaintFrame(&window);
-        open += msSince(start);
+    QWidget window;
+    window.resize(1280, 800);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    auto* page = new TransactionsScreen(s.controller(), false, &window);
+    page->resize(1280, 800);
+    page->show();
+    waitFor([page] { return page->transactions().has_value(); });
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
 
-        const auto filtered = std::chrono::steady_clock::now();
-        page->setStatus(QStringLiteral("PENDING"));
-        waitFor([page] { return page->transactions() && page->transactions()->size() < kCount; });
-        benchPaintFrame(&window);
-        filter += msSince(filtered);
-        page->setStatus(std::nullopt);
-        waitFor([page] { return page->transactions() && page->transactions()->size() == kCount; });
+    const auto filtered = std::chrono::steady_clock::now();
+    page->setStatus(QStringLiteral("PENDING"));
+    waitFor([page] { return page->transactions() && page->transactions()->size() < kCount; });
+    benchPaintFrame(&window);
+    f.filter.push_back(msSince(filtered));
+    page->setStatus(std::nullopt);
+    waitFor([page] { return page->transactions() && page->transactions()->size() == kCount; });
 
-        auto* area = page->findChild<QScrollArea*>(QStringLiteral("transactionsScroll"));
-        scrollTimed(area->verticalScrollBar(), area->viewport(), scroll, scrollFrames);
+    auto* area = page->findChild<QScrollArea*>(QStringLiteral("transactionsScroll"));
+    scrollTimed(area->verticalScrollBar(), area->viewport(), f.scroll, f.scrollFrames);
 
-        window.resize(480, 800);
-        page->resize(480, 800);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        scrollTimed(area->verticalScrollBar(), area->viewport(), cards, cardFrames);
-        benchmark::DoNotOptimize(page->list()->lastPainted());
-    }
-    const double n = double(state.iterations());
-    keepLeast(gOpen, "page", open / n);
-    keepLeast(gFilter, "page", filter / n);
-    keepLeast(gScroll, "page", scroll / double(state.iterations()));
-    keepLeast(gCards, "page", cards / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["page"];
-    state.counters["filter_ms"] = gFilter["page"];
-    state.counters["scroll_ms"] = gScroll["page"];
-    state.counters["cards_frame_ms"] = gCards["page"];
-    state.counters["scroll_total_ms"] = scroll / n;
-    state.counters["cards_total_ms"] = cards / n;
-    state.counters["cards_frames"] = double(cardFrames) / n;
+    window.resize(480, 800);
+    page->resize(480, 800);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    scrollTimed(area->verticalScrollBar(), area->viewport(), f.cards, f.cardFrames);
+    benchmark::DoNotOptimize(page->list()->lastPainted());
 }
 
 // The plain table gets the same answers from the same server, so both pay for the transfer,
@@ -210,75 +201,79 @@ void fill(QStandardItemModel& model, const QJsonArray& rows) {
     }
 }
 
-void BM_PlainTable(benchmark::State& state) {
-    signedIn();
+// As warmPage, for the plain table.
+void warmPlain(QNetworkAccessManager& net) {
+    QStandardItemModel model;
+    fill(model, fetch(net, {}));
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    QTableView view;
+    view.verticalHeader()->setDefaultSectionSize(40);
+    view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view.setModel(&proxy);
+    view.resize(1280, 800);
+    view.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&view);
+}
+
+void plainPass(QNetworkAccessManager& net, Passes& f) {
+    const auto start = std::chrono::steady_clock::now();
+    QStandardItemModel model;
+    fill(model, fetch(net, {}));
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    QTableView view;
+    view.verticalHeader()->setDefaultSectionSize(40);
+    view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view.setModel(&proxy);
+    view.resize(1280, 800);
+    view.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&view);
+    f.open.push_back(msSince(start));
+
+    const auto filtered = std::chrono::steady_clock::now();
+    fill(model, fetch(net, QStringLiteral("?status=PENDING")));
+    benchPaintFrame(&view);
+    f.filter.push_back(msSince(filtered));
+    fill(model, fetch(net, {}));
+    QCoreApplication::processEvents();
+    benchPaintFrame(&view);
+
+    scrollTimed(view.verticalScrollBar(), view.viewport(), f.scroll, f.scrollFrames);
+
+    view.resize(480, 800);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&view);
+    scrollTimed(view.verticalScrollBar(), view.viewport(), f.cards, f.cardFrames);
+}
+
+// The page and the plain table a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
     QNetworkAccessManager net;
-    double open = 0, filter = 0, scroll = 0, cards = 0;
-    long scrollFrames = 0, cardFrames = 0;
-    {
-        // As warmPage.
-        QStandardItemModel model;
-        fill(model, fetch(net, {}));
-        QSortFilterProxyModel proxy;
-        proxy.setSourceModel(&model);
-        QTableView view;
-        view.verticalHeader()->setDefaultSectionSize(40);
-        view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        view.setModel(&proxy);
-        view.resize(1280, 800);
-        view.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
-    }
+    warmPage(signedIn());
+    warmPlain(net);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QStandardItemModel model;
-        fill(model, fetch(net, {}));
-        QSortFilterProxyModel proxy;
-        proxy.setSourceModel(&model);
-        QTableView view;
-        view.verticalHeader()->setDefaultSectionSize(40);
-        view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        view.setModel(&proxy);
-        view.resize(1280, 800);
-        view.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
-        open += msSince(start);
-
-        const auto filtered = std::chrono::steady_clock::now();
-        fill(model, fetch(net, QStringLiteral("?status=PENDING")));
-        benchPaintFrame(&view);
-        filter += msSince(filtered);
-        fill(model, fetch(net, {}));
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
-
-        scrollTimed(view.verticalScrollBar(), view.viewport(), scroll, scrollFrames);
-
-        view.resize(480, 800);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
-        scrollTimed(view.verticalScrollBar(), view.viewport(), cards, cardFrames);
+    Passes ours, plain;
+    benchInTurn(
+        state, [&] { pagePass(ours); }, [&] { plainPass(net, plain); });
+    for (const auto& [name, f] : {std::pair{"page", &ours}, std::pair{"plain", &plain}}) {
+        keepLeast(gOpen, name, median(f->open));
+        keepLeast(gFilter, name, median(f->filter));
+        keepLeast(gScroll, name, median(f->scroll));
+        keepLeast(gCards, name, median(f->cards));
     }
-    const double n = double(state.iterations());
-    keepLeast(gOpen, "plain", open / n);
-    keepLeast(gFilter, "plain", filter / n);
-    keepLeast(gScroll, "plain", scroll / double(state.iterations()));
-    keepLeast(gCards, "plain", cards / double(state.iterations()));
-    state.counters["open_ms"] = gOpen["plain"];
-    state.counters["filter_ms"] = gFilter["plain"];
-    state.counters["scroll_ms"] = gScroll["plain"];
-    state.counters["cards_frame_ms"] = gCards["plain"];
-    state.counters["scroll_total_ms"] = scroll / n;
-    state.counters["cards_total_ms"] = cards / n;
-    state.counters["cards_frames"] = double(cardFrames) / n;
+    const double n = double(ours.open.size());
+    state.counters["open_ms"] = gOpen["page"];
+    state.counters["filter_ms"] = gFilter["page"];
+    state.counters["scroll_ms"] = gScroll["page"];
+    state.counters["cards_frame_ms"] = gCards["page"];
+    state.counters["cards_frames"] = n > 0 ? double(ours.cardFrames) / n : 0;
 }
 } // namespace
 
-BENCHMARK(BM_TransactionsPage)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -95,29 +95,20 @@ struct Plain {
 };
 
 void BM_WalletFirstFrame(benchmark::State& state) {
-    benchFirstFrames<ShownWallet>(state, "wallet first frame");
-}
-
-void BM_PlainFirstFrame(benchmark::State& state) {
-    benchFirstFrames<Plain>(state, "plain first frame");
+    benchFirstFramesInTurn<ShownWallet, Plain>(state, "wallet first frame", "plain first frame");
 }
 
 void BM_WalletScroll(benchmark::State& state) {
     ShownWallet shown;
-    benchScrolls(state, "wallet scroll", shown.scroll.verticalScrollBar(), shown.scroll.viewport());
-}
-
-void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrollsInTurn(state, {"wallet scroll", shown.scroll.verticalScrollBar(), shown.scroll.viewport()},
+                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
 }
 } // namespace
 
 BENCHMARK(BM_WalletFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WalletScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -73,114 +73,102 @@ double msSince(std::chrono::steady_clock::time_point start) {
 std::map<std::string, double> gOpen;
 std::map<std::string, double> gScroll;
 
-void BM_WorkCalendar(benchmark::State& state) {
-    calendarNow() = [] { return QDateTime(kFirst.addDays(14), QTime(12, 0)); };
+void calendarPass(BenchPasses& f) {
     BenchSignedIn& bench = signedIn();
-    std::vector<double> open;
-    std::vector<double> scroll;
-    long frames = 0;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(kSize);
-        auto* column = new QVBoxLayout(&window);
-        column->setContentsMargins(0, 0, 0, 0);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* screen = new WorkCalendarScreen(bench.controller(), &window);
-        column->addWidget(screen);
-        while (!screen->loadedMonth())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        open.push_back(msSince(start));
-        auto* area = screen->findChild<QScrollArea*>(QStringLiteral("calendarScroll"));
-        while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll.push_back(msSince(scrolled));
-    }
-    keepLeast(gOpen, "calendar", median(open));
-    keepLeast(gScroll, "calendar", median(scroll));
-    state.counters["open_ms"] = gOpen["calendar"];
-    state.counters["scroll_ms"] = gScroll["calendar"];
-    state.counters["frames"] = double(frames) / double(state.iterations());
+    QWidget window;
+    window.resize(kSize);
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    window.show();
+    const auto start = std::chrono::steady_clock::now();
+    auto* screen = new WorkCalendarScreen(bench.controller(), &window);
+    column->addWidget(screen);
+    while (!screen->loadedMonth())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
+    auto* area = screen->findChild<QScrollArea*>(QStringLiteral("calendarScroll"));
+    while (area->verticalScrollBar()->maximum() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    benchSettle();
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
 }
 
 // The month's places and the rows' texts in plain views, on one page that scrolls as the
 // calendar's does: the list stands at the height of its rows under the grid.
-void BM_PlainViews(benchmark::State& state) {
-    QNetworkAccessManager net;
+void plainPass(QNetworkAccessManager& net, BenchPasses& f) {
     const Strings& strings = Strings::of();
-    std::vector<double> open;
-    std::vector<double> scroll;
-    long frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QNetworkReply* reply =
-            net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/calendar?month=2026-03"))));
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
-        reply->deleteLater();
-        QWidget window;
-        window.resize(kSize);
-        auto* outer = new QVBoxLayout(&window);
-        outer->setContentsMargins(0, 0, 0, 0);
-        auto* area = new QScrollArea(&window);
-        area->setWidgetResizable(true);
-        outer->addWidget(area);
-        auto* page = new QWidget;
-        auto* column = new QVBoxLayout(page);
-        auto* grid = new QTableWidget(6, 7, page);
-        grid->setMinimumHeight(6 * 76);
-        const int blanks = kFirst.dayOfWeek() - 1;
-        const QJsonArray days = read.value(u"days").toArray();
-        for (int d = 0; d < days.size(); ++d) {
-            const QJsonObject effective = days[d].toObject().value(u"effective").toObject();
-            grid->setItem(
-                (blanks + d) / 7, (blanks + d) % 7,
-                new QTableWidgetItem(QString::number(d + 1) + u'\n' +
-                                     calendarKindOf(CalendarMark::fromJson(effective), strings.settings())));
-        }
-        auto* list = new QListWidget(page);
-        list->setUniformItemSizes(true);
-        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        for (const QJsonValue& v : days) {
-            const QJsonObject effective = v.toObject().value(u"effective").toObject();
-            list->addItem(dayTitle(v.toObject().value(u"date").toString(), strings) + u'\n' +
-                          hoursText(CalendarMark::fromJson(effective), strings));
-        }
-        for (const QJsonValue& v : read.value(u"events").toArray())
-            list->addItem(v.toObject().value(u"name").toString() + u'\n' +
-                          dayTitle(v.toObject().value(u"date").toString(), strings));
-        list->setFixedHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth());
-        column->addWidget(grid);
-        column->addWidget(list);
-        area->setWidget(page);
-        window.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        open.push_back(msSince(start));
-        while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        benchSettle();
-        const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll.push_back(msSince(scrolled));
+    const auto start = std::chrono::steady_clock::now();
+    QNetworkReply* reply =
+        net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/calendar?month=2026-03"))));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    QWidget window;
+    window.resize(kSize);
+    auto* outer = new QVBoxLayout(&window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* area = new QScrollArea(&window);
+    area->setWidgetResizable(true);
+    outer->addWidget(area);
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    auto* grid = new QTableWidget(6, 7, page);
+    grid->setMinimumHeight(6 * 76);
+    const int blanks = kFirst.dayOfWeek() - 1;
+    const QJsonArray days = read.value(u"days").toArray();
+    for (int d = 0; d < days.size(); ++d) {
+        const QJsonObject effective = days[d].toObject().value(u"effective").toObject();
+        grid->setItem(
+            (blanks + d) / 7, (blanks + d) % 7,
+            new QTableWidgetItem(QString::number(d + 1) + u'\n' +
+                                 calendarKindOf(CalendarMark::fromJson(effective), strings.settings())));
     }
-    keepLeast(gOpen, "plain", median(open));
-    keepLeast(gScroll, "plain", median(scroll));
-    state.counters["open_ms"] = gOpen["plain"];
-    state.counters["scroll_ms"] = gScroll["plain"];
-    state.counters["frames"] = double(frames) / double(state.iterations());
+    auto* list = new QListWidget(page);
+    list->setUniformItemSizes(true);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (const QJsonValue& v : days) {
+        const QJsonObject effective = v.toObject().value(u"effective").toObject();
+        list->addItem(dayTitle(v.toObject().value(u"date").toString(), strings) + u'\n' +
+                      hoursText(CalendarMark::fromJson(effective), strings));
+    }
+    for (const QJsonValue& v : read.value(u"events").toArray())
+        list->addItem(v.toObject().value(u"name").toString() + u'\n' +
+                      dayTitle(v.toObject().value(u"date").toString(), strings));
+    list->setFixedHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth());
+    column->addWidget(grid);
+    column->addWidget(list);
+    area->setWidget(page);
+    window.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    f.open.push_back(msSince(start));
+    while (area->verticalScrollBar()->maximum() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    benchSettle();
+    const auto scrolled = std::chrono::steady_clock::now();
+    f.frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.scroll.push_back(msSince(scrolled));
+}
+
+// The calendar and the plain views a pass each in turn.
+void BM_InTurn(benchmark::State& state) {
+    calendarNow() = [] { return QDateTime(kFirst.addDays(14), QTime(12, 0)); };
+    QNetworkAccessManager net;
+    BenchPasses ours, plain;
+    benchInTurn(
+        state, [&] { calendarPass(ours); }, [&] { plainPass(net, plain); });
+    benchKeepPasses(state, gOpen, gScroll, "calendar", ours, "plain", plain);
+    state.counters["frames"] = ours.framesPerPass();
 }
 } // namespace
 
 // Medians of five: the first round of either pays the process's first fonts and glyphs.
-BENCHMARK(BM_WorkCalendar)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainViews)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
