@@ -38,7 +38,7 @@ private Q_SLOTS:
         CashBookScreen* page = shown<CashBookScreen>(h);
         QTRY_VERIFY(page->book().has_value() || page->failed());
         QVERIFY(!page->failed());
-        QVERIFY(!page->book()->value(u"days").toArray().isEmpty());
+        QVERIFY(!page->book()->days.isEmpty());
         h.settle();
     }
 

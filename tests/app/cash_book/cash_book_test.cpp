@@ -193,10 +193,10 @@ private Q_SLOTS:
         QVERIFY(p.s.ui.find(u"cbLoading"_s));
         combo->setCurrentIndex(2);
         Q_EMIT combo->activated(2);
-        QTRY_VERIFY(p.page->book() && p.page->book()->value("restaurantName") == u"Мангилик Ел"_s);
+        QTRY_VERIFY(p.page->book() && p.page->book()->restaurantName == u"Мангилик Ел"_s);
         first.release();
         QVERIFY(allAnswered(*p.s.c().api().client()));
-        QCOMPARE(p.page->book()->value("restaurantName"), QJsonValue(u"Мангилик Ел"_s));
+        QCOMPARE(p.page->book()->restaurantName, u"Мангилик Ел"_s);
         QCOMPARE(p.page->branch(), std::optional<QString>(u"r3"_s));
     }
 
@@ -266,7 +266,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, line);
         QFETCH(QString, text);
         const Strings& s = Strings::of();
-        QCOMPARE(cashBookOperation(line, s.cashDesk(), s.accountant()), text);
+        QCOMPARE(cashBookOperation(CashBookLine::fromJson(line), s.cashDesk(), s.accountant()), text);
     }
 
     // A shift line opens the shift's report only with the right to see it; another line loads
@@ -428,7 +428,7 @@ private Q_SLOTS:
                 s.on("GET", b + "/financial-transactions/tx1/postings", FakeResponse::json(list({})).held(hold));
             });
             QVERIFY(p.loaded());
-            spawn(p.page->_open(withSource), u"test"_s);
+            spawn(p.page->_open(CashBookLine::fromJson(withSource)), u"test"_s);
             QVERIFY(closedWhileHeld(p.page, hold));
             QVERIFY(!visibleNamed(u"postingsPage"_s));
         }

@@ -256,7 +256,7 @@ private Q_SLOTS:
     void offsetButtons() {
         QFETCH(Obj, more);
         QFETCH(bool, offers);
-        QCOMPARE(offersOffset(surplus("s1", more)), offers);
+        QCOMPARE(offersOffset(TillSurplus::fromJson(surplus("s1", more))), offers);
         DebtsPage p({kManage}, 1200,
                     [&more](FakeServer& s) { s.on("GET", kSurpluses, items({surplus("s1", more)})); });
         QVERIFY(p.loaded());

@@ -195,8 +195,9 @@ private Q_SLOTS:
     void cutListWithoutLines() {
         Signed s({});
         s.server().on("GET", linesPath, FakeResponse::json(QJsonObject{{"more", true}}));
-        auto* sheet = s.show(new ConsumptionLinesSheet(s.c(), {u"s1"_qs}, QJsonObject{{"itemId", "i1"}, {"name", "Мука"}},
-                                                       u"кг"_qs));
+        auto* sheet = s.show(new ConsumptionLinesSheet(
+            s.c(), {u"s1"_qs}, TillConsumptionRow::fromJson(QJsonObject{{"itemId", "i1"}, {"name", "Мука"}}),
+            u"кг"_qs));
         QTRY_VERIFY(sheet->data().has_value());
         QCOMPARE(s.ui.text(u"cnLinesItem"_qs), u"Мука"_qs);
         QCOMPARE(s.ui.text(u"cnMore"_qs),
@@ -209,7 +210,8 @@ private Q_SLOTS:
         Signed s({});
         s.server().queue("GET", linesPath, FakeResponse::error(503, u"UNAVAILABLE"_qs));
         s.server().on("GET", linesPath, FakeResponse::json(QJsonObject{{"lines", QJsonArray{}}}));
-        auto* sheet = s.show(new ConsumptionLinesSheet(s.c(), {u"s1"_qs}, QJsonObject{{"itemId", "i1"}}, u"кг"_qs));
+        auto* sheet = s.show(new ConsumptionLinesSheet(
+            s.c(), {u"s1"_qs}, TillConsumptionRow::fromJson(QJsonObject{{"itemId", "i1"}}), u"кг"_qs));
         QTRY_VERIFY(s.ui.shows(u"loadError"_qs));
         s.ui.press(u"loadRetry"_qs);
         QTRY_VERIFY(sheet->data().has_value());
@@ -227,8 +229,9 @@ private Q_SLOTS:
 
         FakeHold sheetGate;
         s.server().on("GET", linesPath, FakeResponse::json(QJsonObject{}).held(sheetGate));
-        auto* sheet = new ConsumptionLinesSheet(s.c(), {u"s1"_qs}, QJsonObject{{"itemId", "i1"}}, u"кг"_qs,
-                                                s.window.get());
+        auto* sheet = new ConsumptionLinesSheet(s.c(), {u"s1"_qs},
+                                                TillConsumptionRow::fromJson(QJsonObject{{"itemId", "i1"}}),
+                                                u"кг"_qs, s.window.get());
         QVERIFY(sheetGate.waitForRequest());
         delete sheet;
         sheetGate.release();

@@ -104,7 +104,7 @@ private Q_SLOTS:
         late.release();
         QVERIFY(allAnswered(*s.c().api().client()));
         QCoreApplication::processEvents();
-        QCOMPARE(page->journal()->value("total").toString(), u"1.00"_qs);
+        QCOMPARE(page->journal()->total, std::optional(u"1.00"_qs));
         QCOMPARE(s.ui.text(u"jrTotalValue"_qs), u"1\u00a0₸"_qs);
     }
 

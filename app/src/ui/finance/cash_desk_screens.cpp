@@ -8,6 +8,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/record_calls.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -58,71 +59,49 @@ const QString kStyle = print_style::page(u"A4", 12) + print_style::body(11) +
                        print_style::table(0) + print_style::cells() + print_style::numberCells() +
                        print_style::totalRows() + u"table{page-break-inside:auto}tr{page-break-inside:avoid}"_s;
 
-QString textOf(const QJsonObject& record, const QString& key) {
-    return tillText(record, key).value_or(QString());
-}
-
 // The escaped text of a value; an absent one gives an empty text.
 QString _e(const std::optional<QString>& value) {
     return value ? htmlEscaped(*value) : QString();
 }
 
-QString tengeOf(const QJsonObject& record, const QString& key) {
-    const std::optional<QString> amount = tillText(record, key);
+QString tengeOf(const std::optional<QString>& amount) {
     return amount ? tenge(*amount) : QString();
 }
 
-QList<QJsonObject> objectsOf(const QJsonValue& list) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& each : list.toArray())
-        out.append(each.toObject());
-    return out;
+QString textOf(const std::optional<QString>& value) {
+    return value.value_or(QString());
 }
 
-bool incoming(const QJsonObject& line) {
-    return textOf(line, u"direction"_s) == u"IN";
+// "label: amount", the amount as the finance pages show it.
+QString labelled(const QString& label, const std::optional<QString>& amount, const FinanceTexts& f) {
+    return label + u": "_s + money(amount, &f);
 }
 
-// "label: amount" of a record's member, the amount as the finance pages show it.
-QString labelled(const QString& label, const QJsonObject& record, const QString& key, const FinanceTexts& f) {
-    return label + u": "_s + money(tillText(record, key), &f);
-}
-
-int countOf(const QJsonValue& value) {
-    return value.isDouble() ? int(std::clamp<qint64>(value.toInteger(), 0, std::numeric_limits<int>::max())) : 0;
+// A date text of the book as dd.MM.yyyy; the text itself when it is no date.
+QString dayShown(const std::optional<QString>& day) {
+    return day ? dmy(QVariant(*day)) : QString();
 }
 
 QFont amountFont() {
     return tabroKitFont(14, 600);
 }
 
-// A document number as the server wrote it: a whole number in plain digits without the decimal
-// round trip, which a month of rows would pay for each.
-std::optional<QString> numberOf(const QJsonObject& line) {
-    const QJsonValue value = line.value(u"number");
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        if (number == std::floor(number) && std::abs(number) < 9007199254740992.0)
-            return QString::number(qint64(number));
-    }
-    return tillText(line, u"number"_s);
-}
-
 // The texts of a row, made from its line once.
 const CashBookRow& madeRow(const CashBookRow& row) {
     if (!row.source)
         return row;
-    const QJsonObject line = *std::exchange(row.source, std::nullopt);
+    const CashBookLines lines = *std::exchange(row.source, std::nullopt);
+    const CashBookLine& line = lines.at(row.index);
     const Strings& strings = Strings::of();
     QStringList title;
-    if (const std::optional<QString> number = numberOf(line))
-        title << u"№ "_s + *number;
+    if (line.number)
+        title << u"№ "_s + *line.number;
     title << cashBookOperation(line, strings.cashDesk(), strings.accountant());
-    QStringList subtitle{textOf(line, u"counterparty"_s), textOf(line, u"corresponding"_s), textOf(line, u"comment"_s)};
+    QStringList subtitle{textOf(line.counterparty), textOf(line.corresponding), textOf(line.comment)};
     subtitle.removeAll(QString());
     row.title = title.join(u" · "_s);
     row.subtitle = subtitle.join(u" · "_s);
-    row.amount = (incoming(line) ? u"+"_s : u"\u2212"_s) + money(tillText(line, u"amount"_s), &strings.finance());
+    row.amount = (line.incoming() ? u"+"_s : u"\u2212"_s) + money(line.amount, &strings.finance());
     return row;
 }
 
@@ -130,30 +109,27 @@ const CashBookRow& madeRow(const CashBookRow& row) {
 
 // ---- The texts shared by the screen, the file and the print
 
-QString cashBookOperation(const QJsonObject& line, const CashDeskTexts& cd, const AccountantTexts& at) {
-    if (const std::optional<QString> kind = tillText(line, u"shiftKind"_s))
-        return cd.shiftLine(*kind, tillText(line, u"shiftNumber"_s), countOf(line.value(u"count")));
-    QString text = textOf(line, u"cashOperationType"_s);
-    if (text.isEmpty()) {
-        const QString kind = textOf(line, u"kind"_s);
-        text = at.kinds().value(kind).value_or(kind);
-    }
-    if (line.value(u"reversal").toBool())
+QString cashBookOperation(const CashBookLine& line, const CashDeskTexts& cd, const AccountantTexts& at) {
+    if (line.shiftKind)
+        return cd.shiftLine(*line.shiftKind, line.shiftNumber, line.count);
+    QString text = textOf(line.cashOperationType);
+    if (text.isEmpty())
+        text = at.kinds().value(line.kind).value_or(line.kind);
+    if (line.reversal)
         text += u", "_s + cd.reversed();
     return text;
 }
 
-QString cashBookHtml(const QJsonObject& book, const CashDeskTexts& cd, const AccountantTexts& at) {
+QString cashBookHtml(const CashBook& book, const CashDeskTexts& cd, const AccountantTexts& at) {
     QString html = u"<!doctype html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>"_s +
                    htmlEscaped(cd.cashBook()) + u"</title>\n<style>"_s + kStyle + u"</style>\n</head>\n<body>\n"_s;
-    QString organization = _e(tillText(book, u"organization"_s));
-    if (const std::optional<QString> taxId = tillText(book, u"taxId"_s))
-        organization += u", "_s + htmlEscaped(cd.taxId()) + u' ' + htmlEscaped(*taxId);
+    QString organization = _e(book.organization);
+    if (book.taxId)
+        organization += u", "_s + htmlEscaped(cd.taxId()) + u' ' + htmlEscaped(*book.taxId);
     html += u"<p>"_s + organization + u"</p>\n"_s;
-    html += u"<h1>"_s + htmlEscaped(cd.cashBookOf(textOf(book, u"restaurantName"_s))) + u"</h1>\n"_s;
-    html += u"<p class=\"c\">"_s +
-            htmlEscaped(cd.period(dmy(book.value(u"from").toVariant()), dmy(book.value(u"to").toVariant()))) +
-            u"</p>\n"_s;
+    html += u"<h1>"_s + htmlEscaped(cd.cashBookOf(book.restaurantName)) + u"</h1>\n"_s;
+    html +=
+        u"<p class=\"c\">"_s + htmlEscaped(cd.period(dayShown(book.from), dayShown(book.to))) + u"</p>\n"_s;
     const QString head = u"<tr><th>"_s + htmlEscaped(cd.colNo()) + u"</th><th>"_s + htmlEscaped(cd.colOperation()) +
                          u"</th><th>"_s + htmlEscaped(cd.colWho()) + u"</th><th>"_s +
                          htmlEscaped(cd.colCorresponding()) + u"</th><th class=\"n\">"_s + htmlEscaped(cd.colIn()) +
@@ -162,23 +138,23 @@ QString cashBookHtml(const QJsonObject& book, const CashDeskTexts& cd, const Acc
         return u"<tr class=\"t\"><td colspan=\"4\">"_s + htmlEscaped(label) + u"</td><td class=\"n\">"_s +
                htmlEscaped(first) + u"</td><td class=\"n\">"_s + htmlEscaped(second) + u"</td></tr>\n"_s;
     };
-    for (const QJsonObject& day : objectsOf(book.value(u"days"))) {
-        html += u"<h2>"_s + htmlEscaped(cd.dayOf(dmy(day.value(u"day").toVariant()))) + u"</h2>\n<table>\n<thead>"_s +
-                head + u"</thead>\n<tbody>\n"_s;
-        html += u"<tr class=\"t\"><td colspan=\"4\">"_s + htmlEscaped(cd.opening()) + u"</td><td class=\"n\">"_s +
-                htmlEscaped(tengeOf(day, u"opening"_s)) + u"</td><td></td></tr>\n"_s;
-        for (const QJsonObject& line : objectsOf(day.value(u"lines"))) {
-            const QString amount = u"<td class=\"n\">"_s + htmlEscaped(tengeOf(line, u"amount"_s)) + u"</td>"_s;
-            html += u"<tr><td>"_s + _e(tillText(line, u"number"_s)) + u"</td><td>"_s +
-                    htmlEscaped(cashBookOperation(line, cd, at)) + u"</td><td>"_s +
-                    _e(tillText(line, u"counterparty"_s)) + u"</td><td>"_s +
-                    _e(tillText(line, u"corresponding"_s)) + u"</td>"_s +
-                    (incoming(line) ? QString(amount + u"<td></td>"_s) : QString(u"<td></td>"_s + amount)) + u"</tr>\n"_s;
+    for (const CashBookDay& day : book.days) {
+        html += u"<h2>"_s + htmlEscaped(cd.dayOf(dayShown(day.day))) + u"</h2>\n<table>\n<thead>"_s + head +
+                u"</thead>\n<tbody>\n"_s;
+        html += u"<tr class=\"t\"><td colspan=\"4\">"_s + htmlEscaped(cd.opening()) +
+                u"</td><td class=\"n\">"_s + htmlEscaped(tengeOf(day.opening)) + u"</td><td></td></tr>\n"_s;
+        for (qsizetype i = 0; i < day.lines.size(); ++i) {
+            const CashBookLine& line = day.lines.at(i);
+            const QString amount = u"<td class=\"n\">"_s + htmlEscaped(tengeOf(line.amount)) + u"</td>"_s;
+            html += u"<tr><td>"_s + _e(line.number) + u"</td><td>"_s +
+                    htmlEscaped(cashBookOperation(line, cd, at)) + u"</td><td>"_s + _e(line.counterparty) +
+                    u"</td><td>"_s + _e(line.corresponding) + u"</td>"_s +
+                    (line.incoming() ? QString(amount + u"<td></td>"_s) : QString(u"<td></td>"_s + amount)) +
+                    u"</tr>\n"_s;
         }
-        html += totalRow(cd.totalIn() + u", "_s + cd.totalOut(), tengeOf(day, u"totalIn"_s),
-                         tengeOf(day, u"totalOut"_s));
-        html += u"<tr class=\"t\"><td colspan=\"4\">"_s + htmlEscaped(cd.closing()) + u"</td><td class=\"n\">"_s +
-                htmlEscaped(tengeOf(day, u"closing"_s)) + u"</td><td></td></tr>\n"_s;
+        html += totalRow(cd.totalIn() + u", "_s + cd.totalOut(), tengeOf(day.totalIn), tengeOf(day.totalOut));
+        html += u"<tr class=\"t\"><td colspan=\"4\">"_s + htmlEscaped(cd.closing()) +
+                u"</td><td class=\"n\">"_s + htmlEscaped(tengeOf(day.closing)) + u"</td><td></td></tr>\n"_s;
         html += u"</tbody>\n</table>\n"_s;
     }
     html += u"</body>\n</html>\n"_s;
@@ -189,26 +165,25 @@ QStringList cashBookHead(const CashDeskTexts& cd) {
     return {cd.date(), cd.colNo(), cd.colOperation(), cd.colWho(), cd.colCorresponding(), cd.colIn(), cd.colOut()};
 }
 
-QList<QVariantList> cashBookRows(const QJsonObject& book, const CashDeskTexts& cd, const AccountantTexts& at) {
+QList<QVariantList> cashBookRows(const CashBook& book, const CashDeskTexts& cd, const AccountantTexts& at) {
     QList<QVariantList> rows;
-    const auto number = [](const QJsonObject& record, const QString& key) {
-        return excelNumber(tillText(record, key));
-    };
-    for (const QJsonObject& day : objectsOf(book.value(u"days"))) {
-        const QString date = dmy(day.value(u"day").toVariant());
-        rows.append(QVariantList{date, QVariant(), cd.opening(), QVariant(), QVariant(), QVariant(), QVariant(),
-                                 number(day, u"opening"_s)});
-        for (const QJsonObject& line : objectsOf(day.value(u"lines"))) {
+    for (const CashBookDay& day : book.days) {
+        const QString date = dayShown(day.day);
+        rows.append(QVariantList{date, QVariant(), cd.opening(), QVariant(), QVariant(), QVariant(),
+                                 QVariant(), excelNumber(day.opening)});
+        for (qsizetype i = 0; i < day.lines.size(); ++i) {
+            const CashBookLine& line = day.lines.at(i);
             // A number the server wrote as a number is a number cell; a text stays the text it is.
-            const QJsonValue no = line.value(u"number");
-            const QVariant noCell = no.isDouble() ? excelNumber(no) : (no.isString() ? QVariant(no.toString()) : QVariant());
-            const bool in = incoming(line);
-            rows.append(QVariantList{date, noCell, cashBookOperation(line, cd, at), textOf(line, u"counterparty"_s),
-                                     textOf(line, u"corresponding"_s), in ? number(line, u"amount"_s) : QVariant(),
-                                     in ? QVariant() : number(line, u"amount"_s)});
+            const QVariant noCell = line.numberIsFigure ? excelNumber(line.number)
+                                                        : (line.number ? QVariant(*line.number) : QVariant());
+            const bool in = line.incoming();
+            rows.append(QVariantList{date, noCell, cashBookOperation(line, cd, at), textOf(line.counterparty),
+                                     textOf(line.corresponding), in ? excelNumber(line.amount) : QVariant(),
+                                     in ? QVariant() : excelNumber(line.amount)});
         }
-        rows.append(QVariantList{date, QVariant(), cd.closing(), QVariant(), QVariant(), number(day, u"totalIn"_s),
-                                 number(day, u"totalOut"_s), number(day, u"closing"_s)});
+        rows.append(QVariantList{date, QVariant(), cd.closing(), QVariant(), QVariant(),
+                                 excelNumber(day.totalIn), excelNumber(day.totalOut),
+                                 excelNumber(day.closing)});
     }
     return rows;
 }
@@ -419,7 +394,7 @@ void CashBookScreen::_redraw() {
     } else {
         column->addWidget(_totals(*_book));
         column->addSpacing(12);
-        const QList<QJsonObject> days = objectsOf(_book->value(u"days"));
+        const QList<CashBookDay>& days = _book->days;
         if (days.isEmpty()) {
             QLabel* none = tabroMakeLabel(_body, cd.noDays());
             none->setObjectName(u"cbEmpty"_s);
@@ -427,7 +402,7 @@ void CashBookScreen::_redraw() {
             retextOnLanguage(none, [this, none] { none->setText(Strings::of(this).cashDesk().noDays()); });
             column->addWidget(none);
         }
-        for (const QJsonObject& day : days) {
+        for (const CashBookDay& day : days) {
             column->addWidget(_sheet(day));
             column->addSpacing(12);
         }
@@ -435,58 +410,63 @@ void CashBookScreen::_redraw() {
     _column->addWidget(_body);
 }
 
-QWidget* CashBookScreen::_totals(const QJsonObject& book) {
+QWidget* CashBookScreen::_totals(const CashBook& book) {
     const CashDeskTexts& cd = Strings::of(this).cashDesk();
     const FinanceTexts& f = Strings::of(this).finance();
     auto* totals = new QWidget;
     totals->setObjectName(u"cbTotals"_s);
     auto* wrap = new WrapLayout(totals, 8, true);
     wrap->setContentsMargins(0, 0, 0, 0);
-    const std::pair<QString, QString (CashDeskTexts::*)() const> parts[] = {{u"opening"_s, &CashDeskTexts::opening},
-                                                                          {u"totalIn"_s, &CashDeskTexts::totalIn},
-                                                                          {u"totalOut"_s, &CashDeskTexts::totalOut},
-                                                                          {u"closing"_s, &CashDeskTexts::closing}};
-    for (const auto& [key, label] : parts) {
-        const bool negative = key == u"closing" && textOf(book, key).startsWith(u'-');
-        auto* chip = new TabroChip(labelled((cd.*label)(), book, key, f),
+    const struct {
+        QString key;
+        QString (CashDeskTexts::*label)() const;
+        std::optional<QString> amount;
+    } parts[] = {{u"opening"_s, &CashDeskTexts::opening, book.opening},
+                 {u"totalIn"_s, &CashDeskTexts::totalIn, book.totalIn},
+                 {u"totalOut"_s, &CashDeskTexts::totalOut, book.totalOut},
+                 {u"closing"_s, &CashDeskTexts::closing, book.closing}};
+    for (const auto& [key, label, amount] : parts) {
+        const bool negative = key == u"closing" && textOf(amount).startsWith(u'-');
+        auto* chip = new TabroChip(labelled((cd.*label)(), amount, f),
                                    negative ? TabroStatus::problem : TabroStatus::neutral, totals);
         chip->setObjectName(u"cbTotal-"_s + key);
-        retextOnLanguage(chip, [this, chip, book, key, label] {
+        retextOnLanguage(chip, [this, chip, amount, label] {
             const Strings& words = Strings::of(this);
-            chip->setText(labelled((words.cashDesk().*label)(), book, key, words.finance()));
+            chip->setText(labelled((words.cashDesk().*label)(), amount, words.finance()));
         });
         wrap->addWidget(chip);
     }
     return totals;
 }
 
-QWidget* CashBookScreen::_sheet(const QJsonObject& day) {
+QWidget* CashBookScreen::_sheet(const CashBookDay& day) {
     const CashDeskTexts& cd = Strings::of(this).cashDesk();
     const FinanceTexts& f = Strings::of(this).finance();
-    const QString date = textOf(day, u"day"_s);
+    const QString date = day.day;
     auto* inside = new QWidget;
     auto* column = new QVBoxLayout(inside);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     // Short lines: laid out once, not wrapped at each width a layout pass asks.
-    const QString dayShown = dmy(day.value(u"day").toVariant());
-    QLabel* title = tabroMakeLabel(inside, cd.dayOf(dayShown), false);
+    const QString shownDay = dayShown(day.day);
+    QLabel* title = tabroMakeLabel(inside, cd.dayOf(shownDay), false);
     title->setTextFormat(Qt::PlainText);
     tabroStyleLabel(title, 17, 600, theme().neutrals.text);
     column->addWidget(title);
     column->addSpacing(4);
-    QLabel* opening = tabroMakeLabel(inside, labelled(cd.opening(), day, u"opening"_s, f), false);
+    QLabel* opening = tabroMakeLabel(inside, labelled(cd.opening(), day.opening, f), false);
     opening->setObjectName(u"cbOpening-"_s + date);
     tabroStyleLabel(opening, 13, 400, theme().neutrals.muted);
     column->addWidget(opening);
-    const auto dayTotal = [day](const CashDeskTexts& texts, const FinanceTexts& finance) {
-        return QStringList{labelled(texts.totalIn(), day, u"totalIn"_s, finance),
-                           labelled(texts.totalOut(), day, u"totalOut"_s, finance),
-                           labelled(texts.closing(), day, u"closing"_s, finance)}
+    const auto dayTotal = [totalIn = day.totalIn, totalOut = day.totalOut,
+                           closing = day.closing](const CashDeskTexts& texts, const FinanceTexts& finance) {
+        return QStringList{labelled(texts.totalIn(), totalIn, finance),
+                           labelled(texts.totalOut(), totalOut, finance),
+                           labelled(texts.closing(), closing, finance)}
             .join(u" · "_s);
     };
     column->addSpacing(8);
-    const QList<QJsonObject> lines = objectsOf(day.value(u"lines"));
+    const CashBookLines& lines = day.lines;
     if (!lines.isEmpty())
         column->addWidget(_wide ? _table(date, lines) : _rows(date, lines));
     column->addSpacing(8);
@@ -494,11 +474,11 @@ QWidget* CashBookScreen::_sheet(const QJsonObject& day) {
     total->setObjectName(u"cbDayTotal-"_s + date);
     tabroStyleLabel(total, 14, 600, theme().neutrals.text);
     column->addWidget(total);
-    retextOnLanguage(inside, [this, title, opening, total, day, dayShown, dayTotal] {
+    retextOnLanguage(inside, [this, title, opening, total, dayOpening = day.opening, shownDay, dayTotal] {
         const CashDeskTexts& texts = Strings::of(this).cashDesk();
         const FinanceTexts& finance = Strings::of(this).finance();
-        title->setText(texts.dayOf(dayShown));
-        opening->setText(labelled(texts.opening(), day, u"opening"_s, finance));
+        title->setText(texts.dayOf(shownDay));
+        opening->setText(labelled(texts.opening(), dayOpening, finance));
         total->setText(dayTotal(texts, finance));
     });
     auto* card = new TabroCard({.child = inside});
@@ -506,7 +486,7 @@ QWidget* CashBookScreen::_sheet(const QJsonObject& day) {
     return card;
 }
 
-QWidget* CashBookScreen::_table(const QString& day, const QList<QJsonObject>& lines) {
+QWidget* CashBookScreen::_table(const QString& day, const CashBookLines& lines) {
     const CashDeskTexts& cd = Strings::of(this).cashDesk();
     const std::vector<TabroTableColumn> columns{{.caption = cd.colNo(), .share = 0.5},
                                                 {.caption = cd.colOperation(), .share = 1.6},
@@ -514,24 +494,24 @@ QWidget* CashBookScreen::_table(const QString& day, const QList<QJsonObject>& li
                                                 {.caption = cd.colCorresponding(), .share = 1.2},
                                                 {.caption = cd.colIn(), .share = 0.9, .numeric = true},
                                                 {.caption = cd.colOut(), .share = 0.9, .numeric = true}};
-    const bool comments = std::any_of(lines.begin(), lines.end(), [](const QJsonObject& line) {
-        return !textOf(line, u"comment"_s).isEmpty();
-    });
+    bool comments = false;
+    for (qsizetype i = 0; i < lines.size() && !comments; ++i)
+        comments = lines.hasComment(i);
     // Rows are made as they come into view: a busy month holds thousands of lines.
     const auto makeRow = [this, day, lines](int index) {
         const CashDeskTexts& texts = Strings::of(this).cashDesk();
-        const QJsonObject& line = lines[index];
+        const CashBookLine& line = lines.at(index);
         const FinanceTexts& f = Strings::of(this).finance();
-        const std::optional<QString> amount = tillText(line, u"amount"_s);
-        const QString shown = amount ? tenge(*amount) : f.none();
-        const bool in = incoming(line);
-        TabroTableRow row{.cells = {numberOf(line).value_or(QString()), cashBookOperation(line, texts, Strings::of(this).accountant()),
-                                    textOf(line, u"counterparty"_s), textOf(line, u"corresponding"_s),
+        const QString shown = line.amount ? tenge(*line.amount) : f.none();
+        const bool in = line.incoming();
+        TabroTableRow row{.cells = {textOf(line.number),
+                                    cashBookOperation(line, texts, Strings::of(this).accountant()),
+                                    textOf(line.counterparty), textOf(line.corresponding),
                                     in ? shown : QString(), in ? QString() : shown},
                           .onTap = [this, line] { spawn(_open(line), u"cash book line"_s); },
                           .key = u"cbLine-"_s + day + u'-' + QString::number(index)};
         row.styles.resize(2);
-        row.styles[1].detail = textOf(line, u"comment"_s);
+        row.styles[1].detail = textOf(line.comment);
         return row;
     };
     auto* table = new TabroTable({.columns = columns,
@@ -554,31 +534,29 @@ QWidget* CashBookScreen::_table(const QString& day, const QList<QJsonObject>& li
     return table;
 }
 
-QWidget* CashBookScreen::_rows(const QString& day, const QList<QJsonObject>& lines) {
+QWidget* CashBookScreen::_rows(const QString& day, const CashBookLines& lines) {
     const FinanceTexts& f = Strings::of(this).finance();
     QList<CashBookRow> rows;
     rows.reserve(lines.size());
     // The amounts' column is as wide as the longest amount, with room for wider digits.
-    const QJsonObject* longest = nullptr;
-    qsizetype longestSize = -1;
+    std::optional<QString> longest;
+    bool any = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QJsonObject& line = lines[i];
-        const QJsonValue amount = line.value("amount"_L1);
-        const qsizetype size = amount.isString() ? amount.toString().size() : textOf(line, u"amount"_s).size();
-        if (size > longestSize) {
-            longest = &line;
-            longestSize = size;
+        const std::optional<QString> amount = lines.amount(i);
+        if (!any || textOf(amount).size() > textOf(longest).size()) {
+            longest = amount;
+            any = true;
         }
         const QString number = QString::number(i);
-        rows.append(CashBookRow{.key = u"cbLine-"_s + day + u'-' + number, .id = number, .source = line});
+        rows.append(CashBookRow{
+            .key = u"cbLine-"_s + day + u'-' + number, .id = number, .source = lines, .index = i});
     }
     static const QFontMetrics amounts(amountFont());
-    const int trailing =
-        longest ? amounts.horizontalAdvance(u"\u2212"_s + money(tillText(*longest, u"amount"_s), &f)) + 6 : 0;
+    const int trailing = any ? amounts.horizontalAdvance(u"\u2212"_s + money(longest, &f)) + 6 : 0;
     auto* list = new CashBookRows([this, lines](const QString& id) {
         const int index = id.toInt();
         if (index >= 0 && index < lines.size())
-            spawn(_open(lines[index]), u"cash book line"_s);
+            spawn(_open(lines.at(index)), u"cash book line"_s);
     });
     list->setObjectName(u"cbRows-"_s + day);
     // The rows' texts are made again from their lines in the new words.
@@ -597,9 +575,10 @@ QCoro::Task<void> CashBookScreen::_load() {
         _error = nullptr;
         _redraw();
         try {
-            auto bookCall = FinanceApi(controller()).cashBook(*_branch, {.from = _from, .to = _to});
-            const QJsonObject book = co_await ticket.step(bookCall);
-            _book = book;
+            auto bookCall = answerRecord<CashBook>(
+                FinanceApi(controller()).cashBook(*_branch, {.from = _from, .to = _to}));
+            CashBook book = co_await ticket.step(bookCall);
+            _book = std::move(book);
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -652,14 +631,15 @@ QCoro::Task<void> CashBookScreen::_print() {
                          cashBookHtml(*_book, cd, Strings::of(this).accountant()));
 }
 
-QCoro::Task<void> CashBookScreen::_open(QJsonObject line) {
+QCoro::Task<void> CashBookScreen::_open(CashBookLine line) {
     return calls().runAwaited(kOpen, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QJsonObject source = line.value(u"source").toObject();
-        const std::optional<QString> id = tillText(source, u"entityId"_s);
+        if (!line.source)
+            co_return;
+        const std::optional<QString> id = line.source->entityId;
         if (!id || id->isEmpty())
             co_return;
         BusinessController* c = &controller();
-        if (textOf(source, u"entityType"_s) == u"TILL_SESSION") {
+        if (line.source->entityType == u"TILL_SESSION") {
             if (!FinanceApi(*c).canSeeTillReports())
                 co_return;
             auto windowCall = openWindow(this, tillSessionWindow(*c, *id));

@@ -4,12 +4,12 @@
 // the end, as the server compiled it; exported as a spreadsheet and printed as an HTML page. A
 // line opens what stands behind it: its till shift's report or its transaction's postings.
 
+#include "state/cash_book_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -28,15 +28,15 @@ class TabroSelect;
 // The operation text of a book line, the same on the screen, in the file and in the print: a
 // shift line's kind, shift and payments; else the cash operation type or the kind's label, with
 // ", сторно" on a reversing line.
-QString cashBookOperation(const QJsonObject& line, const CashDeskTexts& cd, const AccountantTexts& at);
+QString cashBookOperation(const CashBookLine& line, const CashDeskTexts& cd, const AccountantTexts& at);
 
 // The whole printable page of a book; every text from the server written as text.
-QString cashBookHtml(const QJsonObject& book, const CashDeskTexts& cd, const AccountantTexts& at);
+QString cashBookHtml(const CashBook& book, const CashDeskTexts& cd, const AccountantTexts& at);
 
 // The spreadsheet rows of a book under its seven headings: per day an opening row, the line
 // rows and a closing row, the balances in an eighth column without a heading.
 QStringList cashBookHead(const CashDeskTexts& cd);
-QList<QVariantList> cashBookRows(const QJsonObject& book, const CashDeskTexts& cd, const AccountantTexts& at);
+QList<QVariantList> cashBookRows(const CashBook& book, const CashDeskTexts& cd, const AccountantTexts& at);
 
 // One painted master row of a narrow sheet. Its texts are made when the row is first measured,
 // painted or read (CashBookRows::made): a month holds thousands of lines, of which a frame
@@ -48,8 +48,9 @@ struct CashBookRow {
     mutable QString title{};
     mutable QString subtitle{};
     mutable QString amount{};
-    // The line the texts are made from, until they are.
-    mutable std::optional<QJsonObject> source{};
+    // The day's lines, until the texts are made from the row's line among them.
+    mutable std::optional<CashBookLines> source{};
+    qsizetype index = 0;
 };
 
 // A narrow sheet's lines: title and subtitle of a master row, the signed amount at the right.
@@ -90,12 +91,12 @@ public:
     QCoro::Task<void> _print();
     // Opens what stands behind a line: the shift's report (with the right to see it) or the
     // transaction's postings.
-    QCoro::Task<void> _open(QJsonObject line);
+    QCoro::Task<void> _open(CashBookLine line);
 
     const QDate& from() const { return _from; }
     const QDate& to() const { return _to; }
     const std::optional<QString>& branch() const { return _branch; }
-    const std::optional<QJsonObject>& book() const { return _book; }
+    const std::optional<CashBook>& book() const { return _book; }
     bool failed() const { return bool(_error); }
     bool wide() const { return _wide; }
 
@@ -116,17 +117,17 @@ protected:
 private:
     void _redraw();
     void _refreshBar();
-    QWidget* _totals(const QJsonObject& book);
-    QWidget* _sheet(const QJsonObject& day);
-    QWidget* _table(const QString& day, const QList<QJsonObject>& lines);
-    QWidget* _rows(const QString& day, const QList<QJsonObject>& lines);
+    QWidget* _totals(const CashBook& book);
+    QWidget* _sheet(const CashBookDay& day);
+    QWidget* _table(const QString& day, const CashBookLines& lines);
+    QWidget* _rows(const QString& day, const CashBookLines& lines);
     QString _branchName() const;
     void _followWidth();
 
     QDate _to;
     QDate _from;
     std::optional<QString> _branch;
-    std::optional<QJsonObject> _book;
+    std::optional<CashBook> _book;
     std::exception_ptr _error;
     bool _wide = false;
 

@@ -9,6 +9,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "state/staff_api.h"
 #include "ui/common/amount_input_formatter.h"
@@ -50,21 +51,6 @@ constexpr int kWideFrom = 1000;
 constexpr int kMaxWidth = 960;
 constexpr int kOperationsWidth = 520;
 
-QString textOf(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-// An amount of the answer as tenge; none reads "нет".
-QString amountOf(const QJsonObject& object, QStringView key) {
-    return money(jsonText(object, key.toString()));
-}
-
-std::optional<QString> idOf(const QJsonObject& object, QStringView key) {
-    const QString id = textOf(object, key);
-    return id.isEmpty() ? std::nullopt : std::optional(id);
-}
-
 QLabel* line(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
     QLabel* label = moneyLine(text, size, weight, color);
     if (!key.isEmpty())
@@ -87,6 +73,12 @@ bool aboveZero(const QString& amount) {
 }
 
 const QString kJoin = u" · "_s;
+
+// "Смена № 117, 30.05.2026".
+QString shiftTitle(const EmployeeDebtTexts& t, const TillSurplus& surplus) {
+    return t.shiftOf(surplus.number.value_or(0),
+                     surplus.businessDate ? dmyDate(*surplus.businessDate) : QString());
+}
 
 } // namespace
 
@@ -133,44 +125,43 @@ bool debtAmountReady(const QString& amount) {
     return aboveZero(amount);
 }
 
-QList<QJsonObject> debtAccounts(const QList<QJsonObject>& accounts) {
-    QList<QJsonObject> kept;
-    for (const QJsonObject& account : accounts) {
-        const QString type = textOf(account, u"type");
-        if (type != u"EMPLOYEE_RECEIVABLE" && type != u"CASH_REGISTER" &&
-            textOf(account, u"status") != u"CLOSED")
+QList<TillAccount> debtAccounts(const QList<TillAccount>& accounts) {
+    QList<TillAccount> kept;
+    for (const TillAccount& account : accounts)
+        if (account.type != u"EMPLOYEE_RECEIVABLE" && account.type != u"CASH_REGISTER" &&
+            account.status != u"CLOSED")
             kept.append(account);
-    }
+    return kept;
+}
+
+namespace {
+bool expenseCategory(const MoneyCategory& category) {
+    return category.active && category.kind != u"REVENUE" && category.kind != u"CONTRA_REVENUE" &&
+           category.kind != u"REFUND";
+}
+} // namespace
+
+QList<MoneyCategory> debtCategories(const QList<MoneyCategory>& categories) {
+    QList<MoneyCategory> kept;
+    for (const MoneyCategory& category : categories)
+        if (expenseCategory(category))
+            kept.append(category);
     return kept;
 }
 
 QList<QJsonObject> debtCategories(const QList<QJsonObject>& categories) {
     QList<QJsonObject> kept;
-    for (const QJsonObject& category : categories) {
-        const QString kind = textOf(category, u"kind");
-        if (category.value(u"active") != QJsonValue(false) && kind != u"REVENUE" &&
-            kind != u"CONTRA_REVENUE" && kind != u"REFUND")
+    for (const QJsonObject& category : categories)
+        if (expenseCategory(MoneyCategory::fromJson(category)))
             kept.append(category);
-    }
     return kept;
 }
 
 QString employeeName(const QJsonObject& employee) {
-    const QString full = textOf(employee, u"fullName");
-    return full.isEmpty() ? textOf(employee, u"name") : full;
+    return DebtEmployee::fromJson(employee).title();
 }
 
-// ---- Reading the answers
-
-QList<QJsonObject> debtItems(const std::optional<QJsonObject>& answer) {
-    QList<QJsonObject> items;
-    if (!answer)
-        return items;
-    for (const QJsonValue& item : answer->value(u"items").toArray())
-        if (item.isObject())
-            items.append(item.toObject());
-    return items;
-}
+// ---- Showing the answers
 
 QString signedTenge(const QString& amount) {
     if (amount.startsWith(u'-'))
@@ -189,11 +180,10 @@ QDate operationsFrom(const QDate& today) {
     return QDate(year, month, 1).addDays(today.day() - 1);
 }
 
-bool offersOffset(const QJsonObject& surplus) {
-    if (!idOf(surplus, u"employeeId"))
+bool offersOffset(const TillSurplus& surplus) {
+    if (!surplus.employeeId || surplus.employeeId->isEmpty())
         return false;
-    const std::optional<QString> debt = jsonText(surplus, u"cashierDebt"_s);
-    return aboveZero(debt.value_or(u"0"_s));
+    return aboveZero(surplus.cashierDebt.value_or(u"0"_s));
 }
 
 // ---- The narrow rows
@@ -395,12 +385,12 @@ QCoro::Task<void> EmployeeDebtsScreen::_load() {
         _error = nullptr;
         _redraw();
         try {
-            auto debtsCall = FinanceApi(controller()).employeeDebts();
-            const QJsonObject debts = co_await ticket.step(debtsCall);
-            auto surplusesCall = FinanceApi(controller()).tillSurpluses();
-            const QJsonObject surpluses = co_await ticket.step(surplusesCall);
-            _debts = debts;
-            _surpluses = surpluses;
+            auto debtsCall = answerRecord<EmployeeDebtList>(FinanceApi(controller()).employeeDebts());
+            EmployeeDebtList debts = co_await ticket.step(debtsCall);
+            auto surplusesCall = answerRecord<TillSurplusList>(FinanceApi(controller()).tillSurpluses());
+            TillSurplusList surpluses = co_await ticket.step(surplusesCall);
+            _debts = std::move(debts);
+            _surpluses = std::move(surpluses);
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -461,7 +451,7 @@ QWidget* EmployeeDebtsScreen::_debtsCard() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     column->addWidget(wordedLine([words] { return words().tabDebts(); }, 16, 600, th.neutrals.text));
-    const QList<QJsonObject> rows = debtItems(_debts);
+    const QList<EmployeeDebtEntry> rows = _debts->items;
     const QString colon = u": "_s;
     if (rows.isEmpty()) {
         column->addWidget(wordedLine([words] { return words().noDebts(); }, 14, 400, th.neutrals.muted, u"edEmpty"_s));
@@ -470,19 +460,16 @@ QWidget* EmployeeDebtsScreen::_debtsCard() {
             const EmployeeDebtTexts& t = words();
             std::vector<TabroTableRow> lines;
             lines.reserve(size_t(rows.size()));
-            for (const QJsonObject& row : rows) {
-                const QString id = textOf(row, u"employeeId");
-                const QJsonValue age = row.value(u"ageDays");
-                const bool hasAge = age.isDouble();
-                TabroTableRow tableRow{.cells = {textOf(row, u"name"), amountOf(row, u"debt"),
-                                                 amountOf(row, u"toWithhold"), amountOf(row, u"open"),
-                                                 hasAge ? t.ageDays(age.toInt()) : QString()},
+            for (const EmployeeDebtEntry& row : rows) {
+                const QString id = row.employeeId;
+                TabroTableRow tableRow{.cells = {row.name, money(row.debt), money(row.toWithhold),
+                                                 money(row.open),
+                                                 row.ageDays ? t.ageDays(*row.ageDays) : QString()},
                                        .onTap = [this, id] { spawn(_operations(id), u"debt operations"_s); },
                                        .key = u"edRow-"_s + id};
                 tableRow.styles.resize(5);
-                if (hasAge)
-                    tableRow.styles[4].badge =
-                        row.value(u"old") == QJsonValue(true) ? TabroStatus::problem : TabroStatus::neutral;
+                if (row.ageDays)
+                    tableRow.styles[4].badge = row.old ? TabroStatus::problem : TabroStatus::neutral;
                 lines.push_back(std::move(tableRow));
             }
             return {.columns = {{.caption = t.colEmployee(), .share = 1.6},
@@ -503,22 +490,21 @@ QWidget* EmployeeDebtsScreen::_debtsCard() {
         const auto fill = [words, rows, colon](EmployeeDebtRows* painted) {
             QStringList debts;
             debts.reserve(rows.size());
-            for (const QJsonObject& row : rows)
-                debts << amountOf(row, u"debt");
+            for (const EmployeeDebtEntry& row : rows)
+                debts << money(row.debt);
             painted->setDebts(debts, [words, rows, debts, colon](int index) {
                 const EmployeeDebtTexts& t = words();
-                const QJsonObject& row = rows[index];
-                const QString id = textOf(row, u"employeeId");
-                QStringList parts{t.colToWithhold() + colon + amountOf(row, u"toWithhold"),
-                                  t.colOpen() + colon + amountOf(row, u"open")};
-                if (const QJsonValue age = row.value(u"ageDays"); age.isDouble())
-                    parts << t.ageDays(age.toInt());
-                return EmployeeDebtRow{.key = u"edRow-"_s + id,
-                                       .id = id,
-                                       .title = textOf(row, u"name"),
+                const EmployeeDebtEntry& row = rows[index];
+                QStringList parts{t.colToWithhold() + colon + money(row.toWithhold),
+                                  t.colOpen() + colon + money(row.open)};
+                if (row.ageDays)
+                    parts << t.ageDays(*row.ageDays);
+                return EmployeeDebtRow{.key = u"edRow-"_s + row.employeeId,
+                                       .id = row.employeeId,
+                                       .title = row.name,
                                        .subtitle = parts.join(kJoin),
                                        .debt = debts[index],
-                                       .old = row.value(u"old") == QJsonValue(true)};
+                                       .old = row.old};
             });
         };
         auto* painted =
@@ -528,15 +514,12 @@ QWidget* EmployeeDebtsScreen::_debtsCard() {
         retextOnLanguage(painted, [painted, fill] { fill(painted); });
         column->addWidget(painted);
     }
-    const QJsonObject totals = _debts->value(u"totals").toObject();
+    const EmployeeDebtTotals totals = _debts->totals;
     column->addWidget(wordedLine(
         [words, totals, colon]() -> QString {
             const EmployeeDebtTexts& t = words();
-            const auto total = [&totals](const QString& key) {
-                return money(jsonText(totals, key).value_or(u"0.00"_s));
-            };
-            return t.colDebt() + colon + total(u"debt"_s) + kJoin + t.colToWithhold() + colon +
-                   total(u"toWithhold"_s) + kJoin + t.colOpen() + colon + total(u"open"_s);
+            return t.colDebt() + colon + money(totals.debt) + kJoin + t.colToWithhold() + colon +
+                   money(totals.toWithhold) + kJoin + t.colOpen() + colon + money(totals.open);
         },
         14, 600, th.neutrals.text, u"edTotals"_s));
     auto* card = new TabroCard({.child = inside});
@@ -556,14 +539,14 @@ QWidget* EmployeeDebtsScreen::_surplusCard() {
     QLabel* note = debtNote(t.surplusNote());
     retextOnLanguage(note, [note, words] { note->setText(words().surplusNote()); });
     column->addWidget(note);
-    const QList<QJsonObject> surpluses = debtItems(_surpluses);
+    const QList<TillSurplus> surpluses = _surpluses ? _surpluses->items : QList<TillSurplus>();
     if (surpluses.isEmpty())
         column->addWidget(
             wordedLine([words] { return words().noSurpluses(); }, 14, 400, th.neutrals.muted, u"edNoSurpluses"_s));
     const bool manages = _manages();
     const QString colon = u": "_s;
-    for (const QJsonObject& surplus : surpluses) {
-        const QString id = textOf(surplus, u"tillSessionId");
+    for (const TillSurplus& surplus : surpluses) {
+        const QString id = surplus.tillSessionId;
         auto* block = new QWidget;
         block->setObjectName(u"edSurplus-"_s + id);
         auto* lines = new QVBoxLayout(block);
@@ -571,21 +554,19 @@ QWidget* EmployeeDebtsScreen::_surplusCard() {
         lines->setSpacing(4);
         lines->addWidget(wordedLine(
             [words, surplus] {
-                QStringList head{words().shiftOf(surplus.value(u"number").toInt(),
-                                                 dmy(surplus.value(u"businessDate").toVariant())),
-                                 textOf(surplus, u"restaurantName")};
-                if (const QString cashier = textOf(surplus, u"cashierName"); !cashier.isEmpty())
-                    head << cashier;
+                QStringList head{shiftTitle(words(), surplus), surplus.restaurantName};
+                if (surplus.cashierName && !surplus.cashierName->isEmpty())
+                    head << *surplus.cashierName;
                 return head.join(kJoin);
             },
             14, 600, th.neutrals.text));
         lines->addWidget(wordedLine(
             [words, surplus, colon] {
                 const EmployeeDebtTexts& w = words();
-                QStringList sums{w.surplusOf(amountOf(surplus, u"surplus")),
-                                 w.surplusOpen() + colon + amountOf(surplus, u"left")};
-                if (jsonText(surplus, u"cashierDebt"_s))
-                    sums << w.cashierDebt() + colon + amountOf(surplus, u"cashierDebt");
+                QStringList sums{w.surplusOf(money(surplus.surplus)),
+                                 w.surplusOpen() + colon + money(surplus.left)};
+                if (surplus.cashierDebt)
+                    sums << w.cashierDebt() + colon + money(surplus.cashierDebt);
                 return sums.join(kJoin);
             },
             13, 400, th.neutrals.muted));
@@ -596,7 +577,7 @@ QWidget* EmployeeDebtsScreen::_surplusCard() {
             row->setSpacing(8);
             TabroButton* offset = nullptr;
             if (offersOffset(surplus)) {
-                const QString employee = textOf(surplus, u"employeeId");
+                const QString employee = *surplus.employeeId;
                 offset = new TabroButton({.label = t.offset(),
                                           .action =
                                               [this, employee, id] {
@@ -631,40 +612,32 @@ QWidget* EmployeeDebtsScreen::_surplusCard() {
     return card;
 }
 
-std::optional<QJsonObject> EmployeeDebtsScreen::_row(const QString& employeeId) const {
-    for (const QJsonObject& row : debtItems(_debts))
-        if (textOf(row, u"employeeId") == employeeId)
-            return row;
-    return std::nullopt;
-}
-
-std::optional<QJsonObject> EmployeeDebtsScreen::_surplus(const QString& tillSessionId) const {
-    for (const QJsonObject& surplus : debtItems(_surpluses))
-        if (textOf(surplus, u"tillSessionId") == tillSessionId)
-            return surplus;
-    return std::nullopt;
+std::optional<EmployeeDebtEntry> EmployeeDebtsScreen::_row(const QString& employeeId) const {
+    return _debts ? _debts->of(employeeId) : std::nullopt;
 }
 
 // ---- The operations of a debt
 
 QCoro::Task<void> EmployeeDebtsScreen::_operations(QString employeeId) {
     return calls().runAwaited(kAction, [this, employeeId](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const std::optional<QJsonObject> row = _row(employeeId);
+        const std::optional<EmployeeDebtEntry> row = _row(employeeId);
         if (!row)
             co_return;
         const QDate today = financeNow().date();
         const FinanceSpan span{.from = operationsFrom(today), .to = today};
         BusinessController* c = &controller();
-        auto operationsCall = guard(
-            this, [c, employeeId, span] { return FinanceApi(*c).employeeDebtOperations(employeeId, span); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(operationsCall);
+        auto operationsCall = guard(this, [c, employeeId, span] {
+            return answerRecord<EmployeeDebtOperations>(
+                FinanceApi(*c).employeeDebtOperations(employeeId, span));
+        });
+        const std::optional<EmployeeDebtOperations> answer = co_await ticket.step(operationsCall);
         if (!answer)
             co_return;
         const EmployeeDebtTexts& t = Strings::of(this).employeeDebts();
         const FinanceTexts& f = Strings::of(this).finance();
         const bool manages = _manages();
-        const QString name = textOf(*row, u"name");
-        const QJsonObject ops = *answer;
+        const QString name = row->name;
+        const EmployeeDebtOperations ops = *answer;
         TabroRoute* route = showTabroDialog(
             this,
             [&t, &f, manages, name, ops](TabroRoute* opened) -> QWidget* {
@@ -675,33 +648,32 @@ QCoro::Task<void> EmployeeDebtsScreen::_operations(QString employeeId) {
                 auto* column = new QVBoxLayout(content);
                 column->setContentsMargins(0, 0, 0, 0);
                 column->setSpacing(10);
-                column->addWidget(line(t.openingDebt() + u": "_s + money(jsonText(ops, u"opening"_s), &f), 13,
-                                       400, th.neutrals.muted, u"edOpening"_s));
+                column->addWidget(line(t.openingDebt() + u": "_s + money(ops.opening, &f), 13, 400,
+                                       th.neutrals.muted, u"edOpening"_s));
                 int position = 0;
-                for (const QJsonObject& op : debtItems(ops)) {
+                for (const EmployeeDebtOperation& op : ops.items) {
                     auto* item = new QWidget;
                     item->setObjectName(u"edOp-"_s + QString::number(position++));
                     auto* row = new QHBoxLayout(item);
                     row->setContentsMargins(0, 0, 0, 0);
                     auto* texts = new QVBoxLayout;
                     texts->setSpacing(2);
-                    const QString kind = textOf(op, u"kind");
-                    texts->addWidget(line(dmy(op.value(u"date").toVariant()) + kJoin +
-                                              t.kinds().value(kind).value_or(kind),
+                    texts->addWidget(line((op.date ? dmyDate(*op.date) : QString()) + kJoin +
+                                              t.kinds().value(op.kind).value_or(op.kind),
                                           14, 600, th.neutrals.text, u"edOpTitle"_s));
                     QStringList where;
-                    for (const QString& key : {u"label"_s, u"restaurantName"_s})
-                        if (const QString part = textOf(op, key); !part.isEmpty())
-                            where << part;
+                    for (const std::optional<QString>& part : {op.label, op.restaurantName})
+                        if (part && !part->isEmpty())
+                            where << *part;
                     texts->addWidget(line(where.join(kJoin), 13, 400, th.neutrals.muted, u"edOpWhere"_s));
                     row->addLayout(texts, 1);
-                    row->addWidget(
-                        line(signedTenge(textOf(op, u"amount")), 14, 600, th.neutrals.text, u"edOpAmount"_s),
-                        0, Qt::AlignRight | Qt::AlignVCenter);
+                    row->addWidget(line(signedTenge(op.amount.value_or(QString())), 14, 600, th.neutrals.text,
+                                        u"edOpAmount"_s),
+                                   0, Qt::AlignRight | Qt::AlignVCenter);
                     column->addWidget(item);
                 }
-                column->addWidget(line(t.closingDebt() + u": "_s + money(jsonText(ops, u"closing"_s), &f), 14,
-                                       600, th.neutrals.text, u"edClosing"_s));
+                column->addWidget(line(t.closingDebt() + u": "_s + money(ops.closing, &f), 14, 600,
+                                       th.neutrals.text, u"edClosing"_s));
                 auto* footer = new QWidget;
                 auto* actions = new QHBoxLayout(footer);
                 actions->setContentsMargins(0, 0, 0, 0);
@@ -729,16 +701,16 @@ QCoro::Task<void> EmployeeDebtsScreen::_operations(QString employeeId) {
 
 // ---- Recording, settling and keeping
 
-QCoro::Task<QList<QJsonObject>> EmployeeDebtsScreen::_employees() {
+QCoro::Task<QList<DebtEmployee>> EmployeeDebtsScreen::_employees() {
     // The staff list is a help: without it the debt list names the employees.
-    QList<QJsonObject> fallback;
-    for (const QJsonObject& row : debtItems(_debts))
-        fallback.append(
-            QJsonObject{{u"id"_s, textOf(row, u"employeeId")}, {u"fullName"_s, textOf(row, u"name")}});
+    QList<DebtEmployee> fallback;
+    if (_debts)
+        for (const EmployeeDebtEntry& row : _debts->items)
+            fallback.append({.id = row.employeeId, .fullName = row.name});
     BusinessController* c = &controller();
-    return [](BusinessController* c, QList<QJsonObject> fallback) -> QCoro::Task<QList<QJsonObject>> {
+    return [](BusinessController* c, QList<DebtEmployee> fallback) -> QCoro::Task<QList<DebtEmployee>> {
         try {
-            auto staffCall = StaffApi(*c).staffEmployees();
+            auto staffCall = answerRecords<DebtEmployee>(StaffApi(*c).staffEmployees());
             co_return co_await std::move(staffCall);
         } catch (...) {
             co_return fallback;
@@ -754,38 +726,56 @@ struct RecordDraft {
     QString reason;
 };
 
-QWidget* picker(const QString& label, const QList<QJsonObject>& items, std::optional<QString> selected,
-                std::function<QString(const QJsonObject&)> itemLabel, const QString& key,
+// A drop-down of records, each valued by its id and worded by itemLabel.
+template <typename Record>
+QWidget* picker(const QString& label, const QList<Record>& items, std::optional<QString> selected,
+                const std::function<QString(const Record&)>& itemLabel,
+                const std::function<QString(const Record&)>& idOf, const QString& key,
                 std::function<void(const QString&)> onChanged) {
+    QList<std::pair<QString, QString>> choices;
+    choices.reserve(items.size());
+    for (const Record& item : items)
+        choices.append({idOf(item), itemLabel(item)});
     return labeledPick({.label = label,
-                        .items = items,
                         .selected = std::move(selected),
                         .onChanged = std::move(onChanged),
-                        .itemLabel = std::move(itemLabel),
-                        .key = key});
+                        .key = key,
+                        .choices = std::move(choices)});
 }
 
-QString nameOf(const QJsonObject& o) {
-    return textOf(o, u"name");
+template <typename Record>
+QWidget* picker(const QString& label, const QList<Record>& items, std::optional<QString> selected,
+                const std::function<QString(const Record&)>& itemLabel, const QString& key,
+                std::function<void(const QString&)> onChanged) {
+    return picker<Record>(
+        label, items, std::move(selected), itemLabel, [](const Record& r) { return r.id; }, key,
+        std::move(onChanged));
 }
-QString accountShown(const QJsonObject& a) {
-    const QString display = textOf(a, u"displayName");
-    return display.isEmpty() ? textOf(a, u"name") : display;
+
+QString employeeTitle(const DebtEmployee& e) {
+    return e.title();
+}
+QString categoryName(const MoneyCategory& c) {
+    return c.name;
+}
+QString accountTitle(const TillAccount& a) {
+    return a.title();
 }
 } // namespace
 
 QCoro::Task<void> EmployeeDebtsScreen::_record() {
     return calls().runAwaited(kAction, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto employeesCall = _employees();
-        const QList<QJsonObject> employees = co_await ticket.step(employeesCall);
+        const QList<DebtEmployee> employees = co_await ticket.step(employeesCall);
         BusinessController* c = &controller();
-        auto accountsCall = guard(this, [c] { return FinanceApi(*c).accounts(); });
-        const std::optional<QList<QJsonObject>> accounts = co_await ticket.step(accountsCall);
+        auto accountsCall =
+            guard(this, [c] { return answerRecords<TillAccount>(FinanceApi(*c).accounts()); });
+        const std::optional<QList<TillAccount>> accounts = co_await ticket.step(accountsCall);
         if (!accounts)
             co_return;
         const EmployeeDebtTexts& t = Strings::of(this).employeeDebts();
         const FinanceTexts& f = Strings::of(this).finance();
-        const QList<QJsonObject> offered = debtAccounts(*accounts);
+        const QList<TillAccount> offered = debtAccounts(*accounts);
         auto d = std::make_shared<RecordDraft>();
         auto errors = std::make_shared<FormErrors>();
         auto dialogCall = formDialog(
@@ -794,10 +784,12 @@ QCoro::Task<void> EmployeeDebtsScreen::_record() {
                       .body = [&t, &f, d, errors, employees,
                                offered](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                           return {debtNote(t.recordNote()),
-                                  picker(t.employee(), employees, std::nullopt, employeeName, u"edEmployee"_s,
-                                         [d, edit](const QString& id) { edit([&] { d->employeeId = id; }); }),
-                                  picker(t.fromAccount(), offered, std::nullopt, accountShown, u"edAccount"_s,
-                                         [d, edit](const QString& id) { edit([&] { d->accountId = id; }); }),
+                                  picker<DebtEmployee>(
+                                      t.employee(), employees, std::nullopt, employeeTitle, u"edEmployee"_s,
+                                      [d, edit](const QString& id) { edit([&] { d->employeeId = id; }); }),
+                                  picker<TillAccount>(
+                                      t.fromAccount(), offered, std::nullopt, accountTitle, u"edAccount"_s,
+                                      [d, edit](const QString& id) { edit([&] { d->accountId = id; }); }),
                                   debtAmountField(&d->amount, f.amount(), errors, edit, u"edAmount"_s),
                                   debtReasonField(&d->reason, t.reason(), errors, edit, u"edReason"_s)};
                       },
@@ -848,7 +840,7 @@ struct ResolveDraft {
 QCoro::Task<void> EmployeeDebtsScreen::_resolve(QString employeeId, std::optional<QString> surplusOf) {
     return calls().runAwaited(
         kAction, [this, employeeId, surplusOf](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            const std::optional<QJsonObject> row = _row(employeeId);
+            const std::optional<EmployeeDebtEntry> row = _row(employeeId);
             if (!row)
                 co_return;
             BusinessController* c = &controller();
@@ -859,37 +851,35 @@ QCoro::Task<void> EmployeeDebtsScreen::_resolve(QString employeeId, std::optiona
                 branch = c->branches().first().id;
             if (!branch)
                 co_return;
-            auto accountsCall = guard(this, [c] { return FinanceApi(*c).accounts(); });
-            const std::optional<QList<QJsonObject>> accounts = co_await ticket.step(accountsCall);
+            auto accountsCall =
+                guard(this, [c] { return answerRecords<TillAccount>(FinanceApi(*c).accounts()); });
+            const std::optional<QList<TillAccount>> accounts = co_await ticket.step(accountsCall);
             if (!accounts)
                 co_return;
-            auto categoriesCall = guard(this, [c] { return FinanceApi(*c).categories(); });
-            const std::optional<QList<QJsonObject>> categories = co_await ticket.step(categoriesCall);
+            auto categoriesCall =
+                guard(this, [c] { return answerRecords<MoneyCategory>(FinanceApi(*c).categories()); });
+            const std::optional<QList<MoneyCategory>> categories = co_await ticket.step(categoriesCall);
             if (!categories)
                 co_return;
-            QList<QJsonObject> own;
-            for (const QJsonObject& surplus : debtItems(_surpluses))
-                if (textOf(surplus, u"employeeId") == employeeId)
-                    own.append(surplus);
+            QList<TillSurplus> own;
+            if (_surpluses)
+                for (const TillSurplus& surplus : _surpluses->items)
+                    if (surplus.employeeId == employeeId)
+                        own.append(surplus);
             auto d = std::make_shared<ResolveDraft>();
             d->outcome = surplusOf ? u"SURPLUS"_s : u"RETURNED"_s;
             d->tillSessionId = surplusOf;
             if (!d->tillSessionId && !own.isEmpty())
-                d->tillSessionId = textOf(own.first(), u"tillSessionId");
-            const QString open = textOf(*row, u"open");
-            const QString start = aboveZero(open) ? amountInputText(open) : QString();
+                d->tillSessionId = own.first().tillSessionId;
+            const std::optional<QString> open = row->open;
+            const QString start = open && aboveZero(*open) ? amountInputText(*open) : QString();
             const EmployeeDebtTexts& t = Strings::of(this).employeeDebts();
             const FinanceTexts& f = Strings::of(this).finance();
-            const QList<QJsonObject> offered = debtAccounts(*accounts);
-            const QList<QJsonObject> expense = debtCategories(*categories);
-            QList<QJsonObject> shifts;
-            for (const QJsonObject& surplus : own) {
-                QJsonObject shift = surplus;
-                shift.insert(u"id"_s, textOf(surplus, u"tillSessionId"));
-                shifts.append(shift);
-            }
+            const QList<TillAccount> offered = debtAccounts(*accounts);
+            const QList<MoneyCategory> expense = debtCategories(*categories);
+            const QList<TillSurplus> shifts = own;
             auto errors = std::make_shared<FormErrors>();
-            const QString name = textOf(*row, u"name");
+            const QString name = row->name;
             const QString branchId = *branch;
             auto dialogCall = formDialog(
                 this,
@@ -916,21 +906,19 @@ QCoro::Task<void> EmployeeDebtsScreen::_resolve(QString employeeId, std::optiona
                                                                 },
                                                             .wrap = true});
                         outcome->setObjectName(u"edOutcome"_s);
-                        QWidget* account =
-                            picker(t.toAccount(), offered, d->accountId, accountShown, u"edResolveAccount"_s,
-                                   [d, edit](const QString& id) { edit([&] { d->accountId = id; }); });
-                        QWidget* category =
-                            picker(t.category(), expense, d->categoryId, nameOf, u"edResolveCategory"_s,
-                                   [d, edit](const QString& id) { edit([&] { d->categoryId = id; }); });
-                        QWidget* shift = picker(
+                        QWidget* account = picker<TillAccount>(
+                            t.toAccount(), offered, d->accountId, accountTitle, u"edResolveAccount"_s,
+                            [d, edit](const QString& id) { edit([&] { d->accountId = id; }); });
+                        QWidget* category = picker<MoneyCategory>(
+                            t.category(), expense, d->categoryId, categoryName, u"edResolveCategory"_s,
+                            [d, edit](const QString& id) { edit([&] { d->categoryId = id; }); });
+                        QWidget* shift = picker<TillSurplus>(
                             t.shift(), shifts, d->tillSessionId,
-                            [](const QJsonObject& s) -> QString {
+                            [](const TillSurplus& s) -> QString {
                                 const EmployeeDebtTexts& t = appStrings().employeeDebts();
-                                return t.shiftOf(s.value(u"number").toInt(),
-                                                 dmy(s.value(u"businessDate").toVariant())) +
-                                       kJoin + t.surplusOf(money(jsonText(s, u"left"_s)));
+                                return shiftTitle(t, s) + kJoin + t.surplusOf(money(s.left));
                             },
-                            u"edResolveShift"_s,
+                            [](const TillSurplus& s) { return s.tillSessionId; }, u"edResolveShift"_s,
                             [d, edit](const QString& id) { edit([&] { d->tillSessionId = id; }); });
                         QLabel* deduct = debtNote(t.deductNote());
                         d->own = {{u"RETURNED"_s, account},
@@ -938,8 +926,8 @@ QCoro::Task<void> EmployeeDebtsScreen::_resolve(QString employeeId, std::optiona
                                   {u"SURPLUS"_s, shift},
                                   {u"DEDUCT"_s, deduct}};
                         d->show();
-                        return {line(t.openOf(money(open.isEmpty() ? std::nullopt : std::optional(open))), 14,
-                                     600, th.neutrals.text, u"edResolveOpen"_s),
+                        return {line(t.openOf(money(open && !open->isEmpty() ? open : std::nullopt)), 14, 600,
+                                     th.neutrals.text, u"edResolveOpen"_s),
                                 outcome,
                                 account,
                                 category,
@@ -991,14 +979,14 @@ QCoro::Task<void> EmployeeDebtsScreen::_resolve(QString employeeId, std::optiona
 
 QCoro::Task<void> EmployeeDebtsScreen::_keep(QString tillSessionId) {
     return calls().runAwaited(kAction, [this, tillSessionId](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const std::optional<QJsonObject> surplus = _surplus(tillSessionId);
+        const std::optional<TillSurplus> surplus = _surpluses ? _surpluses->of(tillSessionId) : std::nullopt;
         if (!surplus)
             co_return;
         const EmployeeDebtTexts& t = Strings::of(this).employeeDebts();
         auto reason = std::make_shared<QString>();
         auto errors = std::make_shared<FormErrors>();
         BusinessController* c = &controller();
-        const QString left = amountOf(*surplus, u"left");
+        const QString left = money(surplus->left);
         auto dialogCall = formDialog(
             this,
             FormDialogParams{

@@ -5,6 +5,9 @@
 // and keep. A debt is never typed in: every change is one operation under its exactly-once name.
 // The form pieces and the picker rules serve the payout, statement-line and shortage dialogs too.
 
+#include "state/employee_debt_records.h"
+#include "state/money_transaction_records.h"
+#include "state/till_shift_record.h"
 #include "ui/app_screen.h"
 #include "ui/finance/form_dialog.h"
 #include "widgets/painted_list.h"
@@ -44,23 +47,23 @@ bool debtReasonReady(const QString& reason);
 // A typed amount read as more than zero.
 bool debtAmountReady(const QString& amount);
 // The accounts a debt moves money from or to: no employee receivables, tills or closed ones.
-QList<QJsonObject> debtAccounts(const QList<QJsonObject>& accounts);
+QList<TillAccount> debtAccounts(const QList<TillAccount>& accounts);
 // The expense categories: active, and no revenue, contra-revenue or refund.
+QList<MoneyCategory> debtCategories(const QList<MoneyCategory>& categories);
+// The same over the server's objects, for the pickers that take them.
 QList<QJsonObject> debtCategories(const QList<QJsonObject>& categories);
 // An employee as the pickers show one: the full name, else the name.
 QString employeeName(const QJsonObject& employee);
 
-// ---- Reading the answers
+// ---- Showing the answers
 
-// The "items" of an answer, empty when there is no answer or no list.
-QList<QJsonObject> debtItems(const std::optional<QJsonObject>& answer);
 // An operation's amount with its sign: "−1 500 ₸", "+250,50 ₸", "+0 ₸".
 QString signedTenge(const QString& amount);
 // The first day of the operations window: the same day number three months back, as the
 // calendar normalises it (31 May gives 3 March in a year of 28 February days).
 QDate operationsFrom(const QDate& today);
 // A surplus offers its offset when its cashier is an employee whose debt is above zero.
-bool offersOffset(const QJsonObject& surplus);
+bool offersOffset(const TillSurplus& surplus);
 
 // The narrow debt rows: name, the parts to withhold and to decide, the age; the debt at the
 // right, in the error colour for an old debt. Painted, only those in view.
@@ -114,8 +117,8 @@ public:
 
     // Loads again: the lists on screen stay until both new answers are in.
     QCoro::Task<void> load() { return _load(); }
-    const std::optional<QJsonObject>& debts() const { return _debts; }
-    const std::optional<QJsonObject>& surpluses() const { return _surpluses; }
+    const std::optional<EmployeeDebtList>& debts() const { return _debts; }
+    const std::optional<TillSurplusList>& surpluses() const { return _surpluses; }
     bool failed() const { return bool(_error); }
     bool loading() const;
     // The actions the page's buttons and rows run.
@@ -143,19 +146,18 @@ private:
     QCoro::Task<void> _resolve(QString employeeId, std::optional<QString> surplusOf);
     QCoro::Task<void> _keep(QString tillSessionId);
     QCoro::Task<void> _operations(QString employeeId);
-    QCoro::Task<QList<QJsonObject>> _employees();
+    QCoro::Task<QList<DebtEmployee>> _employees();
     void _saved();
     PageRefresh _refresh();
     void _redraw();
     QWidget* _debtsCard();
     QWidget* _surplusCard();
-    std::optional<QJsonObject> _row(const QString& employeeId) const;
-    std::optional<QJsonObject> _surplus(const QString& tillSessionId) const;
+    std::optional<EmployeeDebtEntry> _row(const QString& employeeId) const;
     bool _manages() const;
     bool _wideWindow() const;
 
-    std::optional<QJsonObject> _debts;
-    std::optional<QJsonObject> _surpluses;
+    std::optional<EmployeeDebtList> _debts;
+    std::optional<TillSurplusList> _surpluses;
     std::exception_ptr _error;
     bool _wide = false;
     bool _started = false;

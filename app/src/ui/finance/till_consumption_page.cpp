@@ -4,6 +4,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/record_calls.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/retext.h"
@@ -27,16 +28,8 @@ const QString kLoad = u"load"_s;
 const QString kPrint = u"print"_s;
 const QString kExcel = u"excel"_s;
 
-std::optional<QString> text(const QJsonObject& record, const QString& key) {
-    return tillText(record, key);
-}
-
-int count(const QJsonValue& value) {
-    return clampedInt(jsonInteger(value).value_or(0));
-}
-
-QString kindOf(const QJsonObject& row, const Strings& s) {
-    return s.items().kind(row.value(u"type").toString());
+QString kindOf(const TillConsumptionRow& row, const Strings& s) {
+    return s.items().kind(row.type);
 }
 
 // As tall as its content asks (a bottom sheet is shrink-wrapped to it), scrolling beyond.
@@ -64,28 +57,24 @@ TillConsumptionPage::TillConsumptionPage(BusinessController& controller, QString
 TillConsumptionPage::~TillConsumptionPage() = default;
 
 bool TillConsumptionPage::costVisible() const {
-    return _data && _data->value(u"costVisible") == QJsonValue(true);
+    return _data && _data->costVisible;
 }
 
 QString TillConsumptionPage::minus(const QString& text) {
     return text.startsWith(u'-') ? u"−"_s + text.mid(1) : text;
 }
 
-QList<QJsonObject> TillConsumptionPage::_rows() const {
-    QList<QJsonObject> out;
-    if (_data)
-        for (const QJsonValue& row : _data->value(u"rows").toArray())
-            out << row.toObject();
-    return out;
+QList<TillConsumptionRow> TillConsumptionPage::_rows() const {
+    return _data ? _data->rows : QList<TillConsumptionRow>();
 }
 
-QString TillConsumptionPage::_unit(const QJsonValue& code) const {
-    return Strings::of(this).stock().unit(code.isString() ? std::optional(code.toString()) : std::nullopt);
+QString TillConsumptionPage::_unit(const std::optional<QString>& code) const {
+    return Strings::of(this).stock().unit(code);
 }
 
 void TillConsumptionPage::_load() {
     load([ids = _ids](BusinessController& c) { return FinanceApi(c).tillConsumption(ids); },
-         [this](const QJsonObject& data) { _data = data; });
+         [this](const QJsonObject& data) { _data = TillConsumption::fromJson(data); });
 }
 
 QStringList TillConsumptionPage::head() const {
@@ -102,21 +91,20 @@ QList<QVariantList> TillConsumptionPage::tableRows(bool forSpreadsheet) const {
     const FinanceTexts& t = s.finance();
     const bool costs = costVisible();
     QList<QVariantList> out;
-    for (const QJsonObject& row : _rows()) {
-        const std::optional<QString> quantity = text(row, u"quantity"_s);
-        const std::optional<QString> amount = text(row, u"amount"_s);
-        QVariantList cells{text(row, u"code"_s).value_or(QString()), text(row, u"name"_s).value_or(QString()),
-                           kindOf(row, s),
-                           forSpreadsheet ? excelNumber(quantity) : QVariant(decimalText(quantity.value_or(u"0"_s))),
-                           _unit(row.value(u"baseUnit"))};
+    for (const TillConsumptionRow& row : _rows()) {
+        const std::optional<QString>& quantity = row.quantity;
+        const std::optional<QString>& amount = row.amount;
+        QVariantList cells{row.code, row.name, kindOf(row, s),
+                           forSpreadsheet ? excelNumber(quantity)
+                                          : QVariant(decimalText(quantity.value_or(u"0"_s))),
+                           _unit(row.baseUnit)};
         if (costs)
             cells << (forSpreadsheet ? excelNumber(amount) : QVariant(amount ? tenge(*amount) : t.none()));
-        const std::optional<QString> orders = text(row, u"orders"_s);
-        cells << (orders ? QVariant(*orders) : QVariant());
+        cells << (row.orders ? QVariant(*row.orders) : QVariant());
         out << cells;
     }
     if (costs) {
-        const std::optional<QString> total = text(*_data, u"total"_s);
+        const std::optional<QString> total = _data->total;
         out << QVariantList{t.cnTotal(), QVariant(), QVariant(), QVariant(), QVariant(),
                             forSpreadsheet ? excelNumber(total) : QVariant(money(total, &t)), QVariant()};
     }
@@ -125,7 +113,7 @@ QList<QVariantList> TillConsumptionPage::tableRows(bool forSpreadsheet) const {
 
 QList<std::pair<QString, QString>> TillConsumptionPage::facts() const {
     const FinanceTexts& t = Strings::of(this).finance();
-    return {{t.cnHead(count(_data->value(u"sessions")), count(_data->value(u"orders"))), _shifts}};
+    return {{t.cnHead(_data->sessions, _data->orders), _shifts}};
 }
 
 // Every part takes the words of a new language itself (retranslate does nothing): the list,
@@ -144,7 +132,7 @@ void TillConsumptionPage::rebuild() {
              tillBarAction(TabroIcon::named(u"download"), words(&FinanceTexts::tsExcel), u"cnExcel"_s,
                            [this] { _excel(); })});
     const TabroTheme& theme = this->theme();
-    const QJsonObject& data = *_data;
+    const std::optional<QString> total = _data->total;
     const bool costs = costVisible();
     auto* column = new QWidget;
     column->setMaximumWidth(900);
@@ -163,7 +151,7 @@ void TillConsumptionPage::rebuild() {
             tillWordsLabel(words(&FinanceTexts::cnNoCost), 13, 400, theme.neutrals.muted, u"cnNoCost"_s));
     }
     lines->addSpacing(12);
-    const QList<QJsonObject> rows = _rows();
+    const QList<TillConsumptionRow> rows = _rows();
     QWidget* inCard = nullptr;
     if (rows.isEmpty()) {
         QLabel* empty = tillWordsLabel(words(&FinanceTexts::cnEmpty), 15, 400, theme.neutrals.muted, u"cnEmpty"_s);
@@ -175,17 +163,16 @@ void TillConsumptionPage::rebuild() {
             const FinanceTexts& t = s.finance();
             std::vector<TillLine> shown;
             shown.reserve(size_t(rows.size()));
-            for (const QJsonObject& row : rows) {
-                const QString unit = _unit(row.value(u"baseUnit"));
+            for (const TillConsumptionRow& row : rows) {
+                const QString unit = _unit(row.baseUnit);
                 shown.push_back(TillLine{
-                    .key = u"cnRow-"_s + text(row, u"itemId"_s).value_or(QString()),
-                    .title = text(row, u"name"_s).value_or(QString()),
+                    .key = u"cnRow-"_s + row.itemId,
+                    .title = row.name,
                     .strongTitle = true,
-                    .notes = {QStringList{kindOf(row, s), text(row, u"code"_s).value_or(QString()),
-                                          t.cnOrders(count(row.value(u"orders")))}
-                                  .join(u" · "_s)},
-                    .value = report::qty(row.value(u"quantity")) + u' ' + unit,
-                    .valueNote = costs ? money(text(row, u"amount"_s), &t) : QString(),
+                    .notes = {QStringList{kindOf(row, s), row.code, t.cnOrders(row.ordersCount)}.join(
+                        u" · "_s)},
+                    .value = report::qty(row.quantity) + u' ' + unit,
+                    .valueNote = costs ? money(row.amount, &t) : QString(),
                     .onTap = [this, row] { _lines(row); }});
             }
             return shown;
@@ -200,16 +187,16 @@ void TillConsumptionPage::rebuild() {
     lines->addWidget(card);
     if (costs && !rows.isEmpty()) {
         lines->addSpacing(12);
-        const auto total = [this, data] {
+        const auto totalWords = [this, total] {
             const FinanceTexts& t = Strings::of(this).finance();
-            return std::pair<QString, QString>{t.cnTotal(), money(text(data, u"total"_s), &t)};
+            return std::pair<QString, QString>{t.cnTotal(), money(total, &t)};
         };
-        QWidget* totalCard = tillTotalCard(theme, total().first, total().second, u"cnTotal"_s);
+        QWidget* totalCard = tillTotalCard(theme, totalWords().first, totalWords().second, u"cnTotal"_s);
         auto* label = totalCard->findChild<QLabel*>(u"cnTotalLabel"_s);
         auto* value = totalCard->findChild<QLabel*>(u"cnTotalValue"_s);
-        retextOnLanguage(totalCard, [label, value, total] {
-            label->setText(total().first);
-            value->setText(total().second);
+        retextOnLanguage(totalCard, [label, value, totalWords] {
+            label->setText(totalWords().first);
+            value->setText(totalWords().second);
         });
         lines->addWidget(totalCard);
     }
@@ -218,10 +205,10 @@ void TillConsumptionPage::rebuild() {
     showColumn(column, u"tillConsumptionPage"_s);
 }
 
-void TillConsumptionPage::_lines(const QJsonObject& row) {
+void TillConsumptionPage::_lines(const TillConsumptionRow& row) {
     BusinessController* c = &controller();
     const QStringList ids = _ids;
-    const QString unit = _unit(row.value(u"baseUnit"));
+    const QString unit = _unit(row.baseUnit);
     showTabroSheet(this, [c, ids, row, unit](TabroRoute*) -> QWidget* {
         return new ConsumptionLinesSheet(*c, ids, row, unit);
     });
@@ -248,8 +235,8 @@ void TillConsumptionPage::_excel() {
 
 // ---- The lines of one item
 
-ConsumptionLinesSheet::ConsumptionLinesSheet(BusinessController& controller, QStringList ids, QJsonObject item,
-                                             QString unit, QWidget* parent)
+ConsumptionLinesSheet::ConsumptionLinesSheet(BusinessController& controller, QStringList ids,
+                                             TillConsumptionRow item, QString unit, QWidget* parent)
     : AppScreen(controller, parent), _ids(std::move(ids)), _item(std::move(item)), _unit(std::move(unit)) {
     setObjectName(u"cnLinesSheet"_s);
     _scroll = new FitScroll;
@@ -272,9 +259,11 @@ void ConsumptionLinesSheet::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QStringList ids = _ids;
-        const QString itemId = tillText(_item, u"itemId"_s).value_or(QString());
-        auto linesCall = guard(this, [c, ids, itemId] { return FinanceApi(*c).tillConsumptionLines(ids, itemId); });
-        const std::optional<QJsonObject> data = co_await ticket.step(linesCall);
+        const QString itemId = _item.itemId;
+        auto linesCall = guard(this, [c, ids, itemId] {
+            return answerRecord<TillConsumptionLines>(FinanceApi(*c).tillConsumptionLines(ids, itemId));
+        });
+        const std::optional<TillConsumptionLines> data = co_await ticket.step(linesCall);
         if (!data)
             co_return;
         _data = data;
@@ -289,8 +278,7 @@ void ConsumptionLinesSheet::_show() {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(20, 8, 20, 20);
     column->setSpacing(0);
-    column->addWidget(tabroPlainLabel(tillText(_item, u"name"_s).value_or(QString()), 20, 700, theme.neutrals.text,
-                                     u"cnLinesItem"_s));
+    column->addWidget(tabroPlainLabel(_item.name, 20, 700, theme.neutrals.text, u"cnLinesItem"_s));
     column->addSpacing(2);
     column->addWidget(tillWordsLabel([this] { return Strings::of(this).finance().cnLines(); }, 13, 400,
                                      theme.neutrals.muted));
@@ -303,22 +291,20 @@ void ConsumptionLinesSheet::_show() {
     } else {
         _loading->hide();
         _loading->setParent(this);
-        const QJsonArray all = _data->value(u"lines").toArray();
+        const QList<TillConsumptionLine> all = _data->lines;
         const QString unit = _unit;
         const auto shown = [this, all, unit] {
             const FinanceTexts& t = Strings::of(this).finance();
             std::vector<TillLine> shown;
-            for (const QJsonValue& each : all) {
-                const QJsonObject line = each.toObject();
-                const std::optional<QString> amount = tillText(line, u"amount"_s);
+            for (const TillConsumptionLine& line : all) {
                 shown.push_back(TillLine{
-                    .key = u"cnLine-"_s + tillText(line, u"movementId"_s).value_or(QString()),
-                    .title = QStringList{t.numberOf(tillText(line, u"orderNo"_s).value_or(QString())),
-                                         t.cnLineKind(line.value(u"movementType").toString())}
+                    .key = u"cnLine-"_s + line.movementId,
+                    .title = QStringList{t.numberOf(line.orderNo.value_or(QString())),
+                                         t.cnLineKind(line.movementType)}
                                  .join(u" · "_s),
-                    .notes = {dayTime(line.value(u"occurredAt").toVariant())},
-                    .value = decimalText(tillText(line, u"quantity"_s).value_or(u"0"_s)) + u' ' + unit,
-                    .valueNote = amount ? TillConsumptionPage::minus(tenge(*amount)) : QString()});
+                    .notes = {dayTime(line.occurredAt)},
+                    .value = decimalText(line.quantity.value_or(u"0"_s)) + u' ' + unit,
+                    .valueNote = line.amount ? TillConsumptionPage::minus(tenge(*line.amount)) : QString()});
             }
             return shown;
         };
@@ -328,7 +314,7 @@ void ConsumptionLinesSheet::_show() {
             retextOnLanguage(list, [list, shown] { list->setLines(shown()); });
             column->addWidget(list);
         }
-        if (_data->value(u"more") == QJsonValue(true)) {
+        if (_data->more) {
             column->addSpacing(8);
             column->addWidget(tillWordsLabel([this] { return Strings::of(this).finance().cnMore(); }, 13, 400,
                                              theme.neutrals.muted, u"cnMore"_s));

@@ -4,9 +4,9 @@
 // the number of orders and, for those who may see it, the cost (the server says whether). A row
 // opens the write-off lines of its item; the list prints and saves as a spreadsheet.
 
+#include "state/till_consumption_records.h"
 #include "ui/finance/till_window_parts.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,7 +22,7 @@ public:
     TillConsumptionPage(BusinessController& controller, QStringList ids, QString shifts, QWidget* parent = nullptr);
     ~TillConsumptionPage() override;
 
-    const std::optional<QJsonObject>& data() const { return _data; }
+    const std::optional<TillConsumption>& data() const { return _data; }
     bool costVisible() const;
 
     // A text starting with "-" gets the minus sign U+2212 in its place.
@@ -38,15 +38,15 @@ protected:
 
 private:
     void _load();
-    void _lines(const QJsonObject& row);
+    void _lines(const TillConsumptionRow& row);
     void _print();
     void _excel();
-    QString _unit(const QJsonValue& code) const;
-    QList<QJsonObject> _rows() const;
+    QString _unit(const std::optional<QString>& code) const;
+    QList<TillConsumptionRow> _rows() const;
 
     QStringList _ids;
     QString _shifts;
-    std::optional<QJsonObject> _data;
+    std::optional<TillConsumption> _data;
 };
 
 // The write-off lines of one item in the chosen shifts, in a side panel or a bottom sheet.
@@ -54,10 +54,10 @@ class ConsumptionLinesSheet : public AppScreen {
     Q_OBJECT
 public:
     // unit: the label of the item's base unit.
-    ConsumptionLinesSheet(BusinessController& controller, QStringList ids, QJsonObject item, QString unit,
-                          QWidget* parent = nullptr);
+    ConsumptionLinesSheet(BusinessController& controller, QStringList ids, TillConsumptionRow item,
+                          QString unit, QWidget* parent = nullptr);
     ~ConsumptionLinesSheet() override;
-    const std::optional<QJsonObject>& data() const { return _data; }
+    const std::optional<TillConsumptionLines>& data() const { return _data; }
 
 Q_SIGNALS:
     void loaded();
@@ -72,9 +72,9 @@ private:
     void _show();
 
     QStringList _ids;
-    QJsonObject _item;
+    TillConsumptionRow _item;
     QString _unit;
-    std::optional<QJsonObject> _data;
+    std::optional<TillConsumptionLines> _data;
     class QScrollArea* _scroll;
     class PageLoading* _loading;
 };

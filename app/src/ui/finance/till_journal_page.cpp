@@ -38,44 +38,38 @@ const QString kOpen = u"open"_s;
 const QString kExcel = u"excel"_s;
 constexpr int kTableWidth = 1500;
 
-std::optional<QString> text(const QJsonObject& line, const QString& key) {
-    return tillText(line, key);
+QString kindLabel(const TillJournalLine& line, const FinanceTexts& t) {
+    return t.jrKinds().value(line.kind).value_or(QString());
 }
 
-QString kindLabel(const QJsonObject& line, const FinanceTexts& t) {
-    return t.jrKinds().value(line.value(u"kind").toString()).value_or(QString());
+QString orderText(const TillJournalLine& line, const FinanceTexts& t) {
+    if (line.orderNo)
+        return t.numberOf(*line.orderNo);
+    return line.name.value_or(QString());
 }
 
-QString orderText(const QJsonObject& line, const FinanceTexts& t) {
-    if (const std::optional<QString> number = text(line, u"orderNo"_s))
-        return t.numberOf(*number);
-    return text(line, u"name"_s).value_or(QString());
+QString shiftText(const TillJournalLine& line, const FinanceTexts& t) {
+    return t.trShiftNo(line.sessionNumber.value_or(QString()));
 }
 
-QString shiftText(const QJsonObject& line, const FinanceTexts& t) {
-    return t.trShiftNo(text(line, u"sessionNumber"_s).value_or(QString()));
+QString shiftAndBranch(const TillJournalLine& line, const FinanceTexts& t) {
+    return shiftText(line, t) + u", "_s + line.restaurantName.value_or(QString());
 }
 
-QString shiftAndBranch(const QJsonObject& line, const FinanceTexts& t) {
-    return shiftText(line, t) + u", "_s + text(line, u"restaurantName"_s).value_or(QString());
+QString dayText(const TillJournalLine& line, const TabroStrings& kit) {
+    return line.businessDate ? dayMonth(*line.businessDate, kit) : QString();
 }
 
-QString dayText(const QJsonObject& line, const TabroStrings& kit) {
-    const QDate day = QDate::fromString(line.value(u"businessDate").toString().left(10), Qt::ISODate);
-    return day.isValid() ? dayMonth(day, kit) : QString();
+QString timeText(const TillJournalLine& line) {
+    return hm(line.at);
 }
 
-QString timeText(const QJsonObject& line) {
-    return hm(line.value(u"at").toVariant());
+QString cashierText(const TillJournalLine& line) {
+    return line.cashierName ? personShort(line.cashierName) : QString();
 }
 
-QString cashierText(const QJsonObject& line) {
-    const std::optional<QString> name = text(line, u"cashierName"_s);
-    return name ? personShort(name) : QString();
-}
-
-QString authorizedText(const QJsonObject& line, bool shortNames) {
-    QStringList names = tillTexts(line.value(u"authorizedBy"));
+QString authorizedText(const TillJournalLine& line, bool shortNames) {
+    QStringList names = line.authorizedBy;
     if (shortNames)
         for (QString& name : names)
             name = personShort(name);
@@ -83,11 +77,10 @@ QString authorizedText(const QJsonObject& line, bool shortNames) {
 }
 
 // The count of dangerous operations; none for 0 or none.
-std::optional<QString> problemsText(const QJsonObject& line) {
-    const std::optional<QString> problems = text(line, u"problems"_s);
-    if (!problems || jsonInteger(line.value(u"problems")) == 0 || *problems == u"0")
+std::optional<QString> problemsText(const TillJournalLine& line) {
+    if (!line.problems || *line.problems == u"0")
         return std::nullopt;
-    return problems;
+    return line.problems;
 }
 
 QWidget* sideways(QWidget* table) {
@@ -107,21 +100,16 @@ TillJournalPage::TillJournalPage(BusinessController& controller, QStringList ids
 
 TillJournalPage::~TillJournalPage() = default;
 
-QList<QJsonObject> TillJournalPage::rows() const {
-    QList<QJsonObject> out;
-    if (_journal)
-        for (const QJsonValue& line : _journal->value(u"rows").toArray())
-            out << line.toObject();
-    return out;
+TillJournalLines TillJournalPage::rows() const {
+    return _journal ? _journal->rows : TillJournalLines();
 }
 
-QString TillJournalPage::discountText(const QJsonObject& line, const FinanceTexts& t) {
-    const std::optional<QString> amount = text(line, u"discountAmount"_s);
-    if (!amount)
+QString TillJournalPage::discountText(const TillJournalLine& line, const FinanceTexts& t) {
+    if (!line.discountAmount)
         return {};
-    QString percent = text(line, u"discountPercent"_s).value_or(QString());
+    QString percent = line.discountPercent.value_or(QString());
     percent.remove(u".00"_s);
-    const QString shown = money(amount, &t);
+    const QString shown = money(line.discountAmount, &t);
     return percent.isEmpty() ? shown : shown + u" ("_s + percent + u" %)"_s;
 }
 
@@ -133,8 +121,9 @@ void TillJournalPage::setByPaymentType(bool on) {
 }
 
 void TillJournalPage::_load() {
-    load([ids = _ids, byType = _byPaymentType](BusinessController& c) { return FinanceApi(c).tillJournal(ids, byType); },
-         [this](const QJsonObject& journal) { _journal = journal; });
+    load([ids = _ids,
+          byType = _byPaymentType](BusinessController& c) { return FinanceApi(c).tillJournal(ids, byType); },
+         [this](const QJsonObject& journal) { _journal = TillJournal::fromJson(journal); });
 }
 
 void TillJournalPage::resizeEvent(QResizeEvent* event) {
@@ -202,11 +191,11 @@ void TillJournalPage::rebuild() {
 
 QWidget* TillJournalPage::_totals() {
     const TabroTheme& theme = this->theme();
-    const QJsonObject& journal = *_journal;
+    const TillJournal& journal = *_journal;
     auto* inner = new QWidget;
     auto* wrap = new WrapLayout(inner, 12);
     using Name = QString (FinanceTexts::*)() const;
-    const auto tile = [&](Name name, const QString& key, const QString& member, bool first,
+    const auto tile = [&](Name name, const QString& key, const std::optional<QString>& amount, bool first,
                           std::function<QString(const FinanceTexts&)> under) {
         auto* box = new QWidget;
         box->setObjectName(key);
@@ -216,24 +205,24 @@ QWidget* TillJournalPage::_totals() {
         lines->setSpacing(2);
         lines->addWidget(tillWordsLabel([this, name] { return (Strings::of(this).finance().*name)(); }, 13, 400,
                                         theme.neutrals.muted));
-        lines->addWidget(tillWordsLabel(
-            [this, journal, member] { return money(text(journal, member), &Strings::of(this).finance()); },
-            first ? 22 : 17, 700, theme.neutrals.text, key + u"Value"_s));
+        lines->addWidget(
+            tillWordsLabel([this, amount] { return money(amount, &Strings::of(this).finance()); },
+                           first ? 22 : 17, 700, theme.neutrals.text, key + u"Value"_s));
         if (under)
             lines->addWidget(tillWordsLabel([this, under] { return under(Strings::of(this).finance()); }, 12, 400,
                                             theme.neutrals.muted, key + u"Orders"_s));
         wrap->addWidget(box);
     };
     // Without a whole count of orders the tile leaves the count out.
-    const std::optional<qint64> sold = jsonInteger(journal.value(u"salesCount"));
+    const std::optional<qint64> sold = journal.salesCount;
     std::function<QString(const FinanceTexts&)> orders;
     if (sold)
         orders = [n = clampedInt(*sold)](const FinanceTexts& texts) { return texts.jrOrders(n); };
-    tile(&FinanceTexts::jrTotal, u"jrTotal"_s, u"total"_s, true, {});
-    tile(&FinanceTexts::rcSales, u"jrSales"_s, u"salesSum"_s, false, orders);
-    tile(&FinanceTexts::rcRefunds, u"jrRefunds"_s, u"refundsSum"_s, false, {});
-    tile(&FinanceTexts::tsColCashIn, u"jrCashIn"_s, u"cashIn"_s, false, {});
-    tile(&FinanceTexts::tsColCashOut, u"jrCashOut"_s, u"cashOut"_s, false, {});
+    tile(&FinanceTexts::jrTotal, u"jrTotal"_s, journal.total, true, {});
+    tile(&FinanceTexts::rcSales, u"jrSales"_s, journal.salesSum, false, orders);
+    tile(&FinanceTexts::rcRefunds, u"jrRefunds"_s, journal.refundsSum, false, {});
+    tile(&FinanceTexts::tsColCashIn, u"jrCashIn"_s, journal.cashIn, false, {});
+    tile(&FinanceTexts::tsColCashOut, u"jrCashOut"_s, journal.cashOut, false, {});
     auto* card = new TabroCard(TabroCardParams{.child = inner});
     card->setObjectName(u"jrTotals"_s);
     return card;
@@ -243,7 +232,7 @@ void TillJournalPage::_showLines(bool retext) {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroStrings& kit = TabroStrings::of(this);
     const TabroTheme& theme = this->theme();
-    const QList<QJsonObject> lines = rows();
+    const TillJournalLines lines = rows();
     // A new language: the shown lines take their new words in place.
     if (retext) {
         if (lines.isEmpty()) {
@@ -282,19 +271,18 @@ void TillJournalPage::_showLines(bool retext) {
         const FinanceTexts* texts = &t;
         const TabroStrings* kitTexts = &kit;
         auto makeRow = [this, lines, texts, kitTexts](int index) {
-            const QJsonObject& line = lines[index];
-            const std::optional<QString> full = text(line, u"fullAmount"_s);
-            TabroTableRow row{.cells = {dayText(line, *kitTexts), shiftAndBranch(line, *texts), timeText(line),
-                                        kindLabel(line, *texts), orderText(line, *texts), cashierText(line),
-                                        full ? tenge(*full) : QString(), discountText(line, *texts),
-                                        money(text(line, u"total"_s), texts),
-                                        tillTexts(line.value(u"paymentTypes")).join(u", "_s),
-                                        authorizedText(line, true), problemsText(line).value_or(QString())},
-                              .key = u"jrRow-"_s + text(line, u"id"_s).value_or(QString())};
+            const TillJournalLine& line = lines.at(index);
+            TabroTableRow row{
+                .cells = {dayText(line, *kitTexts), shiftAndBranch(line, *texts), timeText(line),
+                          kindLabel(line, *texts), orderText(line, *texts), cashierText(line),
+                          line.fullAmount ? tenge(*line.fullAmount) : QString(), discountText(line, *texts),
+                          money(line.total, texts), line.paymentTypes.join(u", "_s),
+                          authorizedText(line, true), problemsText(line).value_or(QString())},
+                .key = u"jrRow-"_s + line.id};
             row.styles.resize(9);
             row.styles[4].weight = 600;
             row.styles[8].weight = 600;
-            if (text(line, u"orderId"_s))
+            if (line.orderId)
                 row.onTap = [this, line] { _open(line); };
             return row;
         };
@@ -318,12 +306,12 @@ void TillJournalPage::_showLines(bool retext) {
         const FinanceTexts* texts = &t;
         const TabroStrings* kitTexts = &kit;
         auto makeCard = [this, lines, texts, kitTexts](int index) {
-            const QJsonObject& line = lines[index];
+            const TillJournalLine& line = lines.at(index);
             QString second = dayText(line, *kitTexts) + u", "_s + timeText(line) + u" · "_s + shiftText(line, *texts);
-            if (text(line, u"cashierName"_s))
+            if (line.cashierName)
                 second += u" · "_s + cashierText(line);
             QStringList notes{second};
-            const QStringList payments = tillTexts(line.value(u"paymentTypes"));
+            const QStringList& payments = line.paymentTypes;
             const QString discount = discountText(line, *texts);
             QStringList third;
             if (!payments.isEmpty())
@@ -332,20 +320,20 @@ void TillJournalPage::_showLines(bool retext) {
                 third << texts->jrColDiscount() + u' ' + discount;
             if (!third.isEmpty())
                 notes << third.join(u" · "_s);
-            TillLine card{.key = u"jrRow-"_s + text(line, u"id"_s).value_or(QString()),
+            TillLine card{.key = u"jrRow-"_s + line.id,
                           .title = kindLabel(line, *texts) + u" · "_s + orderText(line, *texts),
                           .strongTitle = true,
                           .notes = notes,
-                          .value = money(text(line, u"total"_s), texts)};
-            if (text(line, u"orderId"_s))
+                          .value = money(line.total, texts)};
+            if (line.orderId)
                 card.onTap = [this, line] { _open(line); };
             return card;
         };
         // A third line for payment types or a discount.
         auto counts = std::make_shared<std::vector<char>>();
         counts->reserve(size_t(lines.size()));
-        for (const QJsonObject& line : lines)
-            counts->push_back(!tillTexts(line.value(u"paymentTypes")).isEmpty() || text(line, u"discountAmount"_s) ? 2 : 1);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            counts->push_back(lines.paysOrDiscounts(i) ? 2 : 1);
         auto notesOf = [counts](int index) { return int((*counts)[size_t(index)]); };
         TillLineSource source{.count = int(lines.size()), .make = makeCard, .notesOf = notesOf};
         if (retext) {
@@ -359,13 +347,10 @@ void TillJournalPage::_showLines(bool retext) {
     _column->insertWidget(1, _lines);
 }
 
-void TillJournalPage::_open(const QJsonObject& line) {
-    const std::optional<QString> orderId = text(line, u"orderId"_s);
-    if (!orderId)
+void TillJournalPage::_open(const TillJournalLine& line) {
+    if (!line.orderId)
         return;
-    const std::optional<QJsonValue> number =
-        line.contains(u"orderNo") ? std::optional(line.value(u"orderNo")) : std::nullopt;
-    const WindowSpec made = orderWindow(controller(), *orderId, number);
+    const WindowSpec made = orderWindow(controller(), *line.orderId, line.orderNoAsSent);
     calls().run(kOpen, [this, made](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto windowCall = openWindow(this, made);
         co_await ticket.step(windowCall);
@@ -379,7 +364,9 @@ void TillJournalPage::_excel() {
                              t.jrColOrder(),  t.jrColCashier(),      t.jrColFull(),      t.jrColDiscount(),
                              t.jrColTotal(),  t.jrColPaymentTypes(), t.jrColAuthorized(), t.jrColRisk()};
     QList<QVariantList> cells;
-    for (const QJsonObject& line : rows()) {
+    const TillJournalLines lines = rows();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const TillJournalLine& line = lines.at(i);
         const std::optional<QString> problems = problemsText(line);
         cells << QVariantList{dayText(line, kit),
                               shiftAndBranch(line, t),
@@ -387,10 +374,10 @@ void TillJournalPage::_excel() {
                               kindLabel(line, t),
                               orderText(line, t),
                               cashierText(line),
-                              excelNumber(line.value(u"fullAmount")),
-                              excelNumber(line.value(u"discountAmount")),
-                              excelNumber(line.value(u"total")),
-                              tillTexts(line.value(u"paymentTypes")).join(u", "_s),
+                              excelNumber(line.fullAmount),
+                              excelNumber(line.discountAmount),
+                              excelNumber(line.total),
+                              line.paymentTypes.join(u", "_s),
                               authorizedText(line, false),
                               problems ? excelNumber(problems) : QVariant()};
     }

@@ -4,9 +4,9 @@
 // as a table, a narrow one as cards; a line with an order opens it. The lines can be saved as a
 // spreadsheet. Everything shown is the server's.
 
+#include "state/till_journal_records.h"
 #include "ui/finance/till_window_parts.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,17 +26,17 @@ public:
     TillJournalPage(BusinessController& controller, QStringList ids, QWidget* parent = nullptr);
     ~TillJournalPage() override;
 
-    const std::optional<QJsonObject>& journal() const { return _journal; }
+    const std::optional<TillJournal>& journal() const { return _journal; }
     bool byPaymentType() const { return _byPaymentType; }
     // The mode switch: the lines of the mode before stay until the new answer comes.
     void setByPaymentType(bool on);
     // The journal's lines (none while there is no journal).
-    QList<QJsonObject> rows() const;
+    TillJournalLines rows() const;
     TabroTable* table() const { return _table; }
     TillLineList* cards() const { return _cards; }
 
     // "1 500 ₸ (15 %)": the amount and the percent without its ".00"; empty without an amount.
-    static QString discountText(const QJsonObject& line, const FinanceTexts& t);
+    static QString discountText(const TillJournalLine& line, const FinanceTexts& t);
 
 protected:
     void rebuild() override;
@@ -45,14 +45,14 @@ protected:
 
 private:
     void _load();
-    void _open(const QJsonObject& line);
+    void _open(const TillJournalLine& line);
     void _excel();
     // The lines for the width; retext: the shown ones take the words of a new language.
     void _showLines(bool retext = false);
     QWidget* _totals();
 
     QStringList _ids;
-    std::optional<QJsonObject> _journal;
+    std::optional<TillJournal> _journal;
     bool _byPaymentType = false;
     bool _wide = false;
     QVBoxLayout* _column = nullptr;
