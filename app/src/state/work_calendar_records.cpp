@@ -9,15 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// An id the server may write as a text or a whole number; "" for anything else.
-QString idOf(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble() && value.toDouble() == double(value.toInteger()))
-        return QString::number(value.toInteger());
-    return {};
-}
-
 std::optional<CalendarMark> markOf(const QJsonValue& value) {
     return value.isObject() ? std::optional(CalendarMark::fromJson(value.toObject())) : std::nullopt;
 }
@@ -33,7 +24,7 @@ CalendarMark CalendarMark::fromJson(const QJsonObject& json) {
             .closesAt = looseString(json, "closesAt"_L1),
             .lastPickupAt = looseString(json, "lastPickupAt"_L1),
             .lastDeliveryAt = looseString(json, "lastDeliveryAt"_L1),
-            .dayId = idOf(json.value("dayId"_L1))};
+            .dayId = looseKey(json.value("dayId"_L1)).value_or(QString())};
 }
 
 CalendarDay CalendarDay::fromJson(const QJsonObject& json) {
@@ -44,7 +35,7 @@ CalendarDay CalendarDay::fromJson(const QJsonObject& json) {
 }
 
 CalendarEvent CalendarEvent::fromJson(const QJsonObject& json) {
-    return {.id = idOf(json.value("id"_L1)),
+    return {.id = looseKey(json.value("id"_L1)).value_or(QString()),
             .date = looseString(json, "date"_L1),
             .name = looseString(json, "name"_L1),
             .level = looseString(json, "level"_L1)};
