@@ -5,6 +5,7 @@
 // link, a small button with an icon, a chart bar) against the same table with the same texts as
 // plain text: to the first painted frame and scrolling end to end, medians of the runs.
 #include "bench_frame.h"
+#include "bench_turns.h"
 #include "bench_verdict.h"
 #include "theme/tabro_theme_data.h"
 #include "widgets/table.h"
@@ -202,27 +203,18 @@ TabroTable::Params plainParams() {
 
 std::map<std::string, std::vector<double>> gTimes; // ms per run, by name
 
-double median(std::vector<double> v) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <typename Make>
-void firstFrame(benchmark::State& state, const char* name, Make make) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        TabroTable::Params params = make();
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        TabroTable table(std::move(params));
-        table.resize(1200, 800);
-        table.show();
-        benchPaintFrame(&table);
-        gTimes[name].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        benchmark::DoNotOptimize(table.lastPainted());
-    }
+// One table from its params to its first painted frame, in milliseconds; the params are made
+// before the clock starts.
+template <typename Make> double firstFrameMs(Make make) {
+    TabroTable::Params params = make();
+    const auto start = std::chrono::steady_clock::now();
+    TabroTable table(std::move(params));
+    table.resize(1200, 800);
+    table.show();
+    benchPaintFrame(&table);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    benchmark::DoNotOptimize(table.lastPainted());
+    return ms;
 }
 
 // Both tables shown at once and scrolled in turn, each pass of one beside a pass of the other
@@ -248,17 +240,19 @@ void BM_PartsScroll(benchmark::State& state) {
     }
 }
 
-void BM_RichTableFirstFrame(benchmark::State& s) { firstFrame(s, "rich first", richParams); }
-void BM_PlainTableFirstFrame(benchmark::State& s) { firstFrame(s, "plain first", plainParams); }
+// Both first frames in turn, so that a machine that slows down or speeds up meets both alike.
+void BM_TableFirstFrames(benchmark::State& state) {
+    benchInTurn(
+        state, [] { gTimes["rich first"].push_back(firstFrameMs(richParams)); },
+        [] { gTimes["plain first"].push_back(firstFrameMs(plainParams)); });
+}
 } // namespace
 
 BENCHMARK(BM_TabroTableBuildAndPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_QTableViewBuildAndPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TabroTableScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_QTableViewScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
-// Alternated, so that a machine that slows down or speeds up meets both alike.
-BENCHMARK(BM_PlainTableFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(9);
-BENCHMARK(BM_RichTableFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_TableFirstFrames)->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(BM_PartsScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
