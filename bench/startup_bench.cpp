@@ -32,7 +32,7 @@ struct Sample {
 // machine whose speed drifts during the benchmark slows all of them alike.
 std::map<std::string, std::vector<Sample>> gSamples;
 std::map<std::string, size_t> gReported;
-constexpr int kRounds = 31;
+constexpr int kRounds = 101;
 
 Sample runOnce(const std::string& program) {
     std::vector<std::string> env;
