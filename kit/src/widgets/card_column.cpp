@@ -113,7 +113,22 @@ TabroCardColumn::TabroCardColumn(QWidget* parent) : TabroPaintedList(parent) {
 
 void TabroCardColumn::setCards(std::vector<TabroCardValues> cards) {
     _cards = std::move(cards);
+    _columnsSide = -1;
     rowsChanged();
+}
+
+const std::vector<double>& TabroCardColumn::_actionColumns(int side) const {
+    if (_columnsSide != side) {
+        _columns.clear();
+        for (const TabroCardValues& card : _cards)
+            for (size_t i = 0; i < card.actions.size(); ++i) {
+                if (_columns.size() <= i)
+                    _columns.push_back(0);
+                _columns[i] = std::max(_columns[i], actionSize(card.actions[i], side).width());
+            }
+        _columnsSide = side;
+    }
+    return _columns;
 }
 
 void TabroCardColumn::setLook(Look look) {
@@ -143,12 +158,19 @@ int TabroCardColumn::_lay(const TabroCardValues& card, const QRect& box, std::ve
     double left = box.left() + pad.left() + (card.icon || card.dot ? kLead + kLeadGap : 0);
     double right = box.left() + box.width() - pad.right();
     const bool under = box.width() < _look.actionsUnder;
+    const std::vector<double>* columns =
+        _look.actionsInColumns && !under && !card.actions.empty() ? &_actionColumns(side) : nullptr;
     double actionsWidth = 0;
     double actionsHeight = 0;
     for (const TabroCellPart& part : card.actions) {
         const QSizeF size = actionSize(part, side);
         actionsWidth += size.width() + (actionsWidth > 0 ? kActionGap : 0);
         actionsHeight = std::max(actionsHeight, size.height());
+    }
+    if (columns) {
+        actionsWidth = 0;
+        for (const double column : *columns)
+            actionsWidth += column + (actionsWidth > 0 ? kActionGap : 0);
     }
     if (!card.actions.empty() && !under)
         right -= actionsWidth + kLeadGap;
@@ -273,11 +295,18 @@ int TabroCardColumn::_lay(const TabroCardValues& card, const QRect& box, std::ve
         } else if (!under) {
             at = top + (y - top - actionsHeight) / 2;
         }
-        for (const TabroCellPart& part : card.actions) {
-            const QSizeF size = actionSize(part, side);
+        for (size_t i = 0; i < card.actions.size(); ++i) {
+            const TabroCellPart& part = card.actions[i];
+            QSizeF size = actionSize(part, side);
+            const double place = columns ? (*columns)[i] : size.width();
+            double from = x;
+            if (roundButton(part))
+                from += (place - size.width()) / 2; // at the middle of its place
+            else
+                size.setWidth(place);
             if (parts)
-                parts->push_back({&part, QRectF(QPointF(x, at + (actionsHeight - size.height()) / 2), size)});
-            x += size.width() + kActionGap;
+                parts->push_back({&part, QRectF(QPointF(from, at + (actionsHeight - size.height()) / 2), size)});
+            x += place + kActionGap;
         }
         if (under)
             y = at + actionsHeight;
@@ -300,6 +329,10 @@ QString TabroCardColumn::measureKey(int row) const {
         key += u'I';
     for (const TabroCellPart& part : card.actions)
         key += u'\x1d' + (part.icon ? QStringLiteral("i") : QString()) + part.text;
+    // In columns the actions' room is the widest over the cards: a card's height follows it.
+    if (_look.actionsInColumns && !card.actions.empty())
+        for (const double column : _actionColumns(TabroSizes::touchTarget(this, 44)))
+            key += u'\x1e' + QString::number(column);
     for (const TabroCardLine& line : card.lines) {
         key += line.across ? u'A' : line.listRow ? u'R' : u'L';
         key += QString::number(line.gapBefore);

@@ -95,6 +95,12 @@ public:
         int gap = 8;
         int actionsUnder = 0;
         double radius = 12;
+        // The actions stand in columns: the action at each place of the order takes the widest
+        // of that place over the cards (a text button is drawn that wide), so that a card's
+        // buttons stand under the same buttons of the card above; a card with fewer leaves the
+        // last places empty. For a list whose cards offer the same actions, some of them not
+        // on every card.
+        bool actionsInColumns = false;
     };
     void setLook(Look look);
 
@@ -116,6 +122,10 @@ private:
     // Where the card's texts and parts stand when it stands at box; answers its height.
     int _lay(const TabroCardValues& card, const QRect& box, std::vector<Placed>* texts,
              std::vector<TabroPlacedPart>* parts) const;
+    // The width of each place of the actions over the cards, at a round button's side.
+    const std::vector<double>& _actionColumns(int side) const;
     std::vector<TabroCardValues> _cards;
     Look _look;
+    mutable std::vector<double> _columns;
+    mutable int _columnsSide = -1;
 };

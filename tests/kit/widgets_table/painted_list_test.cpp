@@ -11,6 +11,7 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QMap>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -779,6 +780,52 @@ private Q_SLOTS:
         QCOMPARE(area.verticalScrollBar()->value(), 150);
         QCOMPARE(area.findChildren<QWidget*>(), widgets);
         QVERIFY(!column->item(u"menu-3"_qs, u"card-4"_qs));
+    }
+
+    // Cards that offer the same actions, the last one on some cards only and of two lengths:
+    // in columns each action stands under the same one of the card above.
+    void actionsStandInColumns() {
+        const auto card = [](const QString& n, std::optional<QString> status) {
+            TabroCardValues out{.key = u"card-"_qs + n, .lines = {{.texts = {{.text = u"Курьер "_qs + n}}}}};
+            for (const char* icon : {"fact_check", "payments"})
+                out.actions.push_back({.key = QString::fromLatin1(icon) + u'-' + n,
+                                       .kind = TabroPartKind::button,
+                                       .icon = TabroIcon::named(QString::fromLatin1(icon)),
+                                       .tooltip = QString::fromLatin1(icon)});
+            if (status)
+                out.actions.push_back({.key = u"status-"_qs + n, .kind = TabroPartKind::button, .text = *status,
+                                       .tone = TabroStatus::neutral});
+            return out;
+        };
+        TabroCardColumn column;
+        column.resize(900, 400);
+        column.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&column));
+        const auto boxes = [&](bool inColumns) {
+            column.setLook({.framed = false, .actionsInColumns = inColumns});
+            std::vector<TabroCardValues> cards;
+            cards.push_back(card(u"1"_qs, u"Снять с заказов"_qs));
+            cards.push_back(card(u"2"_qs, u"Вернуть к заказам"_qs));
+            cards.push_back(card(u"3"_qs, std::nullopt));
+            column.setCards(std::move(cards));
+            QMap<QString, QRect> out;
+            for (const QString& key : {u"payments-1"_qs, u"payments-2"_qs, u"payments-3"_qs, u"status-1"_qs,
+                                       u"status-2"_qs})
+                out[key] = column.item(key)->box;
+            return out;
+        };
+        const auto apart = boxes(false);
+        QVERIFY(apart[u"payments-1"_qs].left() != apart[u"payments-3"_qs].left());
+
+        const auto aligned = boxes(true);
+        QCOMPARE(aligned[u"payments-1"_qs].left(), aligned[u"payments-2"_qs].left());
+        QCOMPARE(aligned[u"payments-1"_qs].left(), aligned[u"payments-3"_qs].left());
+        QCOMPARE(aligned[u"status-1"_qs].left(), aligned[u"status-2"_qs].left());
+        // The shorter text's button is as wide as the longer one, which keeps its own width.
+        QCOMPARE(aligned[u"status-1"_qs].width(), aligned[u"status-2"_qs].width());
+        QCOMPARE(aligned[u"status-2"_qs].width(), apart[u"status-2"_qs].width());
+        // The last card's buttons end where the others' status buttons would stand.
+        QVERIFY(aligned[u"payments-3"_qs].right() < aligned[u"status-1"_qs].left());
     }
 
     void searchAndSortOnIndexes_data() {

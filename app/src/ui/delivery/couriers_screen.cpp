@@ -536,10 +536,12 @@ void CouriersScreen::_rebuild() {
                                      .padding = {16, 8, 16, 8},
                                      .gap = 4,
                                      .actionsUnder = 600 - padding.left() - padding.right()};
-    const auto cards = [&](std::vector<TabroCardValues> values, const QString& key) {
+    const auto cards = [&](std::vector<TabroCardValues> values, const QString& key, bool actionsInColumns = false) {
         auto* list = new TabroCardColumn(_lists);
         list->setObjectName(key);
-        list->setLook(look);
+        TabroCardColumn::Look own = look;
+        own.actionsInColumns = actionsInColumns;
+        list->setLook(own);
         list->setCards(std::move(values));
         // At the width it will stand at: the layout's first ask (its size hint) measures every
         // card, and at the hint's narrow default their lines wrap and are laid out in full.
@@ -566,8 +568,10 @@ void CouriersScreen::_rebuild() {
     couriers.reserve(size_t(_couriers->size()));
     for (const Courier& courier : *_couriers)
         couriers.push_back(_courierCard(courier));
+    // A courier's status button stands on some cards only, and its text differs: in columns,
+    // the round buttons stand under each other from card to card.
     if (!couriers.empty())
-        cards(std::move(couriers), u"couriers"_s);
+        cards(std::move(couriers), u"couriers"_s, true);
     _column->insertWidget(0, _lists);
     // Shown now, not on the next pass of the loop: what a load brought is there at once.
     _lists->show();
