@@ -1,12 +1,22 @@
 #pragma once
-// An inventory item as the item lists send it (GET /inventory-items, GET /stock/unused-items),
-// with the members the pages that take it show. A member of another type reads as none; the type
-// code stays as it came.
+// An inventory item as the item lists send it (GET /inventory-items, GET /stock/unused-items,
+// GET /stock/items-register), with the members the pages that take it show. A member of another
+// type reads as none; the type code stays as it came. A list that does not send a member leaves
+// it none.
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 #include <optional>
+
+// One warehouse row of an item's stock in the items register.
+struct InventoryItemStock {
+    QString warehouseName;
+
+    static InventoryItemStock fromJson(const QJsonObject& json);
+    bool operator==(const InventoryItemStock&) const = default;
+};
 
 struct InventoryItem {
     // Text, or a whole number's digits.
@@ -16,9 +26,20 @@ struct InventoryItem {
     QString type;
     // The stock-keeping code.
     std::optional<QString> article;
-    // The category's name.
+    // The category's code (the name in the lists that send no codes).
     std::optional<QString> category;
     QString baseUnit;
+    std::optional<QString> barcode;
+    std::optional<QString> code;
+    // Only a JSON true.
+    bool active = false;
+    // Exact decimal texts (a number by its digits); an empty text reads as none.
+    std::optional<QString> onHand;
+    std::optional<QString> recipeOutputQty;
+    std::optional<QString> recipeCost;
+    std::optional<QString> recipeUnitCost;
+    // The warehouses holding it; a row that is no object counts with no name.
+    QList<InventoryItemStock> stocks;
 
     static InventoryItem fromJson(const QJsonObject& json);
     bool operator==(const InventoryItem&) const = default;

@@ -33,6 +33,43 @@ private Q_SLOTS:
                                                                  {"category", QJsonValue()},
                                                                  {"baseUnit", 3}}
                                                           << InventoryItem{};
+        QTest::newRow("register: full")
+            << Obj{{"id", "s1"},
+                   {"name", "Соус"},
+                   {"type", "SEMI_FINISHED"},
+                   {"category", "SAUCE"},
+                   {"baseUnit", "g"},
+                   {"barcode", "4870"},
+                   {"code", "SF-1"},
+                   {"active", true},
+                   {"onHand", "-12.500"},
+                   {"recipeOutputQty", 1000},
+                   {"recipeCost", 1500.4},
+                   {"recipeUnitCost", "1.5004"},
+                   {"stocks", QJsonArray{Obj{{"warehouseName", "Кухня"}}, Obj{{"warehouseName", "Бар"}}}}}
+            << InventoryItem{.id = u"s1"_s,
+                             .name = u"Соус"_s,
+                             .type = u"SEMI_FINISHED"_s,
+                             .category = u"SAUCE"_s,
+                             .baseUnit = u"g"_s,
+                             .barcode = u"4870"_s,
+                             .code = u"SF-1"_s,
+                             .active = true,
+                             .onHand = u"-12.500"_s,
+                             .recipeOutputQty = u"1000"_s,
+                             .recipeCost = u"1500.4"_s,
+                             .recipeUnitCost = u"1.5004"_s,
+                             .stocks = {{u"Кухня"_s}, {u"Бар"_s}}};
+        // A truth value or an empty text is no quantity; a stock row that is no object still
+        // counts as a warehouse.
+        QTest::newRow("register: odd members")
+            << Obj{{"barcode", 4870},         {"code", QJsonValue()},
+                   {"active", "true"},        {"onHand", true},
+                   {"recipeOutputQty", ""},   {"recipeCost", QJsonArray{1}},
+                   {"recipeUnitCost", Obj{}}, {"stocks", QJsonArray{7, Obj{{"warehouseName", 3}}}}}
+            << InventoryItem{.stocks = {{}, {}}};
+        QTest::newRow("register: stocks not a list")
+            << Obj{{"stocks", Obj{{"warehouseName", "Кухня"}}}, {"active", 1}} << InventoryItem{};
     }
     void items() {
         QFETCH(QJsonObject, json);
