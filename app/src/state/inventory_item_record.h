@@ -29,9 +29,15 @@ struct InventoryItem {
     // The category's code (the name in the lists that send no codes).
     std::optional<QString> category;
     QString baseUnit;
+    std::optional<QString> nameKk;
+    // Text, or a number's digits.
     std::optional<QString> barcode;
     std::optional<QString> code;
+    // A whole number of days only.
+    std::optional<qint64> shelfLifeDays;
     // Only a JSON true.
+    bool trackLot = false;
+    bool trackExpiry = false;
     bool active = false;
     // Exact decimal texts (a number by its digits); an empty text reads as none.
     std::optional<QString> onHand;
@@ -43,4 +49,25 @@ struct InventoryItem {
 
     static InventoryItem fromJson(const QJsonObject& json);
     bool operator==(const InventoryItem&) const = default;
+};
+
+// A package of an item (GET /inventory-items/{id}/conversions): how many base units one of it holds.
+struct ItemConversion {
+    QString fromUnit;
+    // Exact decimal text.
+    std::optional<QString> factorToBase;
+    // None or empty while the package is in force.
+    std::optional<QString> validTo;
+
+    static ItemConversion fromJson(const QJsonObject& json);
+    bool operator==(const ItemConversion&) const = default;
+};
+
+// The answer of taking an item out of use or back.
+struct ItemActivation {
+    // What the server warns of (recipes that still use the item); none without one.
+    std::optional<QString> warning;
+
+    static ItemActivation fromJson(const QJsonObject& json);
+    bool operator==(const ItemActivation&) const = default;
 };
