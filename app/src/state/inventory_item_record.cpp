@@ -4,11 +4,46 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+std::optional<QString> decimalText(const QJsonValue& value) {
+    std::optional<QString> text = looseOptText(value);
+    return text && !text->isEmpty() ? text : std::nullopt;
+}
+
+} // namespace
+
+InventoryItemStock InventoryItemStock::fromJson(const QJsonObject& json) {
+    return {.warehouseName = looseString(json, "warehouseName"_L1)};
+}
+
 InventoryItem InventoryItem::fromJson(const QJsonObject& json) {
     return {.id = looseKey(json.value("id"_L1)).value_or(QString()),
             .name = looseString(json, "name"_L1),
             .type = looseString(json, "type"_L1),
             .article = looseOptString(json, "article"_L1),
             .category = looseOptString(json, "category"_L1),
-            .baseUnit = looseString(json, "baseUnit"_L1)};
+            .baseUnit = looseString(json, "baseUnit"_L1),
+            .nameKk = looseOptString(json, "nameKk"_L1),
+            .barcode = looseOptText(json.value("barcode"_L1)),
+            .code = looseOptString(json, "code"_L1),
+            .shelfLifeDays = looseWhole(json.value("shelfLifeDays"_L1)),
+            .trackLot = looseTrue(json.value("trackLot"_L1)),
+            .trackExpiry = looseTrue(json.value("trackExpiry"_L1)),
+            .active = looseTrue(json.value("active"_L1)),
+            .onHand = decimalText(json.value("onHand"_L1)),
+            .recipeOutputQty = decimalText(json.value("recipeOutputQty"_L1)),
+            .recipeCost = decimalText(json.value("recipeCost"_L1)),
+            .recipeUnitCost = decimalText(json.value("recipeUnitCost"_L1)),
+            .stocks = looseList(json, "stocks"_L1, InventoryItemStock::fromJson)};
+}
+
+ItemConversion ItemConversion::fromJson(const QJsonObject& json) {
+    return {.fromUnit = looseString(json, "fromUnit"_L1),
+            .factorToBase = decimalText(json.value("factorToBase"_L1)),
+            .validTo = looseOptString(json, "validTo"_L1)};
+}
+
+ItemActivation ItemActivation::fromJson(const QJsonObject& json) {
+    return {.warning = looseOptString(json, "warning"_L1)};
 }

@@ -1,12 +1,22 @@
 #pragma once
-// An inventory item as the item lists send it (GET /inventory-items, GET /stock/unused-items),
-// with the members the pages that take it show. A member of another type reads as none; the type
-// code stays as it came.
+// An inventory item as the item lists send it (GET /inventory-items, GET /stock/unused-items,
+// GET /stock/items-register), with the members the pages that take it show. A member of another
+// type reads as none; the type code stays as it came. A list that does not send a member leaves
+// it none.
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 #include <optional>
+
+// One warehouse row of an item's stock in the items register.
+struct InventoryItemStock {
+    QString warehouseName;
+
+    static InventoryItemStock fromJson(const QJsonObject& json);
+    bool operator==(const InventoryItemStock&) const = default;
+};
 
 struct InventoryItem {
     // Text, or a whole number's digits.
@@ -16,10 +26,48 @@ struct InventoryItem {
     QString type;
     // The stock-keeping code.
     std::optional<QString> article;
-    // The category's name.
+    // The category's code (the name in the lists that send no codes).
     std::optional<QString> category;
     QString baseUnit;
+    std::optional<QString> nameKk;
+    // Text, or a number's digits.
+    std::optional<QString> barcode;
+    std::optional<QString> code;
+    // A whole number of days only.
+    std::optional<qint64> shelfLifeDays;
+    // Only a JSON true.
+    bool trackLot = false;
+    bool trackExpiry = false;
+    bool active = false;
+    // Exact decimal texts (a number by its digits); an empty text reads as none.
+    std::optional<QString> onHand;
+    std::optional<QString> recipeOutputQty;
+    std::optional<QString> recipeCost;
+    std::optional<QString> recipeUnitCost;
+    // The warehouses holding it; a row that is no object counts with no name.
+    QList<InventoryItemStock> stocks;
 
     static InventoryItem fromJson(const QJsonObject& json);
     bool operator==(const InventoryItem&) const = default;
+};
+
+// A package of an item (GET /inventory-items/{id}/conversions): how many base units one of it holds.
+struct ItemConversion {
+    QString fromUnit;
+    // Exact decimal text.
+    std::optional<QString> factorToBase;
+    // None or empty while the package is in force.
+    std::optional<QString> validTo;
+
+    static ItemConversion fromJson(const QJsonObject& json);
+    bool operator==(const ItemConversion&) const = default;
+};
+
+// The answer of taking an item out of use or back.
+struct ItemActivation {
+    // What the server warns of (recipes that still use the item); none without one.
+    std::optional<QString> warning;
+
+    static ItemActivation fromJson(const QJsonObject& json);
+    bool operator==(const ItemActivation&) const = default;
 };

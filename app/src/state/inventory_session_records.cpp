@@ -62,6 +62,8 @@ InventorySession InventorySession::fromJson(const QJsonObject& json) {
             .counterIds = looseTexts(json.value("counterIds"_L1)),
             .startedAt = looseInstant(json.value("startedAt"_L1)),
             .approvedAt = looseInstant(json.value("approvedAt"_L1)),
+            .createdAt = looseInstant(json.value("createdAt"_L1)),
+            .createdByName = looseOptString(json, "createdByName"_L1),
             .postedAt = looseInstant(json.value("postedAt"_L1)),
             .cancelReason = looseOptText(json.value("cancelReason"_L1)),
             .notCountedReason = looseOptText(json.value("notCountedReason"_L1)),

@@ -79,6 +79,8 @@ struct InventorySession {
     QStringList counterIds;
     std::optional<QDateTime> startedAt;
     std::optional<QDateTime> approvedAt;
+    std::optional<QDateTime> createdAt;
+    std::optional<QString> createdByName;
     std::optional<QDateTime> postedAt;
     std::optional<QString> cancelReason;
     std::optional<QString> notCountedReason;

@@ -1,5 +1,6 @@
 // An inventory item read from the item lists' objects: full, numbers where texts are usual,
-// members missing or of another type, an unknown type kept.
+// members missing or of another type, an unknown type kept; an item's packages and the answer
+// of taking it out of use.
 #include "state/inventory_item_record.h"
 #include "test_main.h"
 
@@ -9,6 +10,7 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(InventoryItem)
+Q_DECLARE_METATYPE(ItemConversion)
 
 class InventoryItemRecordTest : public QObject {
     Q_OBJECT
@@ -33,11 +35,91 @@ private Q_SLOTS:
                                                                  {"category", QJsonValue()},
                                                                  {"baseUnit", 3}}
                                                           << InventoryItem{};
+        QTest::newRow("register: full")
+            << Obj{{"id", "s1"},
+                   {"name", "Соус"},
+                   {"type", "SEMI_FINISHED"},
+                   {"category", "SAUCE"},
+                   {"baseUnit", "g"},
+                   {"barcode", "4870"},
+                   {"code", "SF-1"},
+                   {"active", true},
+                   {"onHand", "-12.500"},
+                   {"recipeOutputQty", 1000},
+                   {"recipeCost", 1500.4},
+                   {"recipeUnitCost", "1.5004"},
+                   {"stocks", QJsonArray{Obj{{"warehouseName", "Кухня"}}, Obj{{"warehouseName", "Бар"}}}}}
+            << InventoryItem{.id = u"s1"_s,
+                             .name = u"Соус"_s,
+                             .type = u"SEMI_FINISHED"_s,
+                             .category = u"SAUCE"_s,
+                             .baseUnit = u"g"_s,
+                             .barcode = u"4870"_s,
+                             .code = u"SF-1"_s,
+                             .active = true,
+                             .onHand = u"-12.500"_s,
+                             .recipeOutputQty = u"1000"_s,
+                             .recipeCost = u"1500.4"_s,
+                             .recipeUnitCost = u"1.5004"_s,
+                             .stocks = {{u"Кухня"_s}, {u"Бар"_s}}};
+        // A truth value or an empty text is no quantity; a stock row that is no object still
+        // counts as a warehouse.
+        QTest::newRow("register: odd members")
+            << Obj{{"barcode", true},         {"code", QJsonValue()},
+                   {"active", "true"},        {"onHand", true},
+                   {"recipeOutputQty", ""},   {"recipeCost", QJsonArray{1}},
+                   {"recipeUnitCost", Obj{}}, {"stocks", QJsonArray{7, Obj{{"warehouseName", 3}}}}}
+            << InventoryItem{.stocks = {{}, {}}};
+        QTest::newRow("register: stocks not a list")
+            << Obj{{"stocks", Obj{{"warehouseName", "Кухня"}}}, {"active", 1}} << InventoryItem{};
+        // The card's members; a barcode the server wrote as a number keeps its digits.
+        QTest::newRow("card: full")
+            << Obj{{"id", "i7"},          {"nameKk", "Ұн"},   {"barcode", 4600000000017LL},
+                   {"shelfLifeDays", 30}, {"trackLot", true}, {"trackExpiry", true},
+                   {"version", 4}}
+            << InventoryItem{.id = u"i7"_s,
+                             .nameKk = u"Ұн"_s,
+                             .barcode = u"4600000000017"_s,
+                             .shelfLifeDays = 30,
+                             .trackLot = true,
+                             .trackExpiry = true};
+        QTest::newRow("card: odd members")
+            << Obj{{"nameKk", 5}, {"shelfLifeDays", 2.5}, {"trackLot", "true"}, {"trackExpiry", 1}}
+            << InventoryItem{};
+        QTest::newRow("card: shelf life as text") << Obj{{"shelfLifeDays", "30"}} << InventoryItem{};
+        QTest::newRow("card: shelf life past the exact range")
+            << Obj{{"shelfLifeDays", 1e300}} << InventoryItem{};
     }
     void items() {
         QFETCH(QJsonObject, json);
         QFETCH(InventoryItem, read);
         QCOMPARE(InventoryItem::fromJson(json), read);
+    }
+
+    void conversions_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<ItemConversion>("read");
+        QTest::newRow("in force, a number factor")
+            << QJsonObject{{"fromUnit", "pack"}, {"factorToBase", 1000}, {"validTo", QJsonValue()}}
+            << ItemConversion{.fromUnit = u"pack"_s, .factorToBase = u"1000"_s};
+        QTest::newRow("ended, a text factor")
+            << QJsonObject{{"fromUnit", "box"}, {"factorToBase", "0.25"}, {"validTo", "2026-05-01T00:00:00Z"}}
+            << ItemConversion{
+                   .fromUnit = u"box"_s, .factorToBase = u"0.25"_s, .validTo = u"2026-05-01T00:00:00Z"_s};
+        QTest::newRow("of other types")
+            << QJsonObject{{"fromUnit", 3}, {"factorToBase", true}, {"validTo", 17}} << ItemConversion{};
+    }
+    void conversions() {
+        QFETCH(QJsonObject, json);
+        QFETCH(ItemConversion, read);
+        QCOMPARE(ItemConversion::fromJson(json), read);
+    }
+
+    void activation() {
+        QCOMPARE(ItemActivation::fromJson({{"warning", "В техкартах: Соус"}}).warning,
+                 u"В техкартах: Соус"_s);
+        QCOMPARE(ItemActivation::fromJson({{"warning", 1}}).warning, std::nullopt);
+        QCOMPARE(ItemActivation::fromJson({}).warning, std::nullopt);
     }
 };
 

@@ -64,6 +64,8 @@ Obj fullCount() {
                {"counterIds", Arr{"u1", "u2"}},
                {"startedAt", "2025-03-10T02:00:00Z"},
                {"approvedAt", "2025-03-11T02:00:00Z"},
+               {"createdAt", "2025-03-09T02:00:00Z"},
+               {"createdByName", "Айгерим"},
                {"postedAt", "2025-03-12T02:00:00Z"},
                {"cancelReason", "Ошибка"},
                {"notCountedReason", "Нет доступа"},
@@ -117,6 +119,8 @@ InventorySession countRead() {
             .counterIds = {u"u1"_s, u"u2"_s},
             .startedAt = utc(10, 2),
             .approvedAt = utc(11, 2),
+            .createdAt = utc(9, 2),
+            .createdByName = u"Айгерим"_s,
             .postedAt = utc(12, 2),
             .cancelReason = u"Ошибка"_s,
             .notCountedReason = u"Нет доступа"_s,
@@ -154,6 +158,8 @@ private Q_SLOTS:
         odd.counterIds = {u"u2"_s};
         odd.startedAt.reset();
         odd.approvedAt.reset();
+        odd.createdAt.reset();
+        odd.createdByName.reset();
         odd.postedAt.reset();
         odd.cancelReason.reset();
         odd.adjustmentDocumentId = u"9"_s;
@@ -168,6 +174,8 @@ private Q_SLOTS:
                    {"counterIds", Arr{1, "u2", QJsonValue()}},
                    {"startedAt", QJsonValue()},
                    {"approvedAt", "вчера"},
+                   {"createdAt", 20250309},
+                   {"createdByName", 4},
                    {"postedAt", 20250312},
                    {"cancelReason", Arr{}},
                    {"adjustmentDocumentId", 9},

@@ -47,8 +47,8 @@ struct Tab {
     }
     QStringList ids() const {
         QStringList out;
-        for (const QJsonObject& count : *tab->counts())
-            out << count.value("id").toString();
+        for (const InventorySession& count : *tab->counts())
+            out << count.id;
         return out;
     }
     void openDialog() {
@@ -94,13 +94,13 @@ private Q_SLOTS:
                                 listed("c", "CLOSED", {{"kind", "CYCLE"}})});
         t.x.server().on("GET", kBase + "/inventory-sessions",
                         FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
-        const QList<QJsonObject> counts = *t.tab->counts();
+        const QList<InventorySession> counts = *t.tab->counts();
         const DocRow started = t.tab->_row(counts.at(0));
         // 19:30 UTC is already the next day in Almaty.
         QCOMPARE(started.date, u"02.03.2025"_s);
         QCOMPARE(started.subtitle, u"Полная инвентаризация"_s);
-        const DocRow unstarted = t.tab->_row(
-            QJsonObject{{"id", "b"}, {"status", "CLOSED"}, {"createdAt", "2025-03-01T03:00:00Z"}});
+        const DocRow unstarted = t.tab->_row(InventorySession::fromJson(
+            QJsonObject{{"id", "b"}, {"status", "CLOSED"}, {"createdAt", "2025-03-01T03:00:00Z"}}));
         QCOMPARE(unstarted.date, QString());
         QCOMPARE(unstarted.occurredAt,
                  std::optional<QDateTime>(QDateTime(QDate(2025, 3, 1), QTime(3, 0), Qt::UTC)));
@@ -218,7 +218,7 @@ private Q_SLOTS:
 
     void openAndBackReloads() {
         Tab t(kRuns, QJsonArray{listed("s1", "COUNTING")});
-        t.tab->_open(t.tab->counts()->first().value("id").toString(), true);
+        t.tab->_open(t.tab->counts()->first().id, true);
         QTRY_VERIFY(t.x.find(u"count-s1"_s));
         QVERIFY(t.tab->session()->focusHistory());
         const int loads = t.x.gets(u"/inventory-sessions"_s);

@@ -97,11 +97,15 @@ private Q_SLOTS:
     void whereText() {
         QFETCH(QJsonArray, stocks);
         QFETCH(QString, where);
-        QCOMPARE(registerWhere(QJsonObject{{"stocks", stocks}}), where);
+        QCOMPARE(registerWhere(InventoryItem::fromJson(QJsonObject{{"stocks", stocks}})), where);
     }
 
     void matching() {
-        const QJsonObject l{{"name", "Соус"}, {"article", "A-12"}, {"barcode", "4870"}, {"code", "SF-1"}, {"category", "SAUCE"}};
+        const InventoryItem l = InventoryItem::fromJson({{"name", "Соус"},
+                                                         {"article", "A-12"},
+                                                         {"barcode", "4870"},
+                                                         {"code", "SF-1"},
+                                                         {"category", "SAUCE"}});
         QVERIFY(registerLineMatches(l, std::nullopt, "a-1"));
         QVERIFY(registerLineMatches(l, std::nullopt, "487"));
         QVERIFY(registerLineMatches(l, std::nullopt, "sf-"));

@@ -7,6 +7,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "ui/common/error_message.h"
@@ -32,13 +33,6 @@ const QStringList kActive{u"DRAFT"_s,  u"PREPARED"_s, u"COUNTING"_s, u"RECOUNT_R
                           u"REVIEW"_s, u"APPROVED"_s, u"POSTED"_s};
 const QStringList kItemTypes{u"RAW"_s, u"SEMI_FINISHED"_s, u"PACKAGING"_s, u"CONSUMABLE"_s};
 constexpr int kCommentLimit = 1000;
-
-std::optional<QDateTime> isoMoment(const QJsonValue& value) {
-    if (!value.isString())
-        return std::nullopt;
-    const QDateTime at = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    return at.isValid() ? std::optional<QDateTime>(at) : std::nullopt;
-}
 
 QLabel* plainLabel(const QString& text) {
     auto* label = tabroMakeLabel(nullptr, text);
@@ -93,38 +87,34 @@ QCoro::Task<void> InventoryTab::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QString warehouseId = _warehouse.value(u"id"_s).toString();
-        auto countsCall =
-            guard(this, [c, warehouseId] { return StockApi(*c).inventorySessions(warehouseId); });
-        const std::optional<QList<QJsonObject>> counts = co_await ticket.step(countsCall);
+        auto countsCall = guard(this, [c, warehouseId] {
+            return answerRecords<InventorySession>(StockApi(*c).inventorySessions(warehouseId));
+        });
+        const std::optional<QList<InventorySession>> counts = co_await ticket.step(countsCall);
         if (!counts)
             co_return;
-        QList<QJsonObject> active;
-        QList<QJsonObject> finished;
-        for (const QJsonObject& count : *counts)
-            (isActive(count.value(u"status"_s).toString()) ? active : finished).append(count);
+        QList<InventorySession> active;
+        QList<InventorySession> finished;
+        for (const InventorySession& count : *counts)
+            (isActive(count.status) ? active : finished).append(count);
         _counts = active + finished;
         _refreshList();
     });
 }
 
-DocRow InventoryTab::_row(const QJsonObject& count) {
+DocRow InventoryTab::_row(const InventorySession& count) {
     const StockTexts& t = Strings::of(this).stock();
-    std::optional<QDateTime> moment = isoMoment(count.value(u"startedAt"_s));
-    if (!moment)
-        moment = isoMoment(count.value(u"createdAt"_s));
     QString date;
-    if (count.value(u"startedAt"_s).isString())
-        date = _clockNow().format(count.value(u"startedAt"_s).toString()).section(u' ', 0, 0);
-    return DocRow{.id = count.value(u"id"_s).toString(),
+    if (count.startedAt)
+        date = _clockNow().format(*count.startedAt).section(u' ', 0, 0);
+    return DocRow{.id = count.id,
                   .type = u"INVENTORY"_s,
-                  .occurredAt = moment,
+                  .occurredAt = count.startedAt ? count.startedAt : count.createdAt,
                   .date = date,
-                  .subtitle =
-                      count.value(u"kind"_s).toString() == u"CYCLE"_s ? t.cycleCount() : t.fullCount(),
+                  .subtitle = count.kind == u"CYCLE"_s ? t.cycleCount() : t.fullCount(),
                   .warehouse = _warehouse.value(u"name"_s).toString(),
-                  .author = count.value(u"createdByName"_s).toString(),
-                  .state = countState(count),
-                  .raw = count};
+                  .author = count.createdByName.value_or(QString()),
+                  .state = countStateOf(count.status)};
 }
 
 void InventoryTab::_refreshList() {
@@ -136,9 +126,9 @@ void InventoryTab::_refreshList() {
     int open = 0;
     if (_counts) {
         rows.emplace();
-        for (const QJsonObject& count : *_counts) {
+        for (const InventorySession& count : *_counts) {
             rows->append(_row(count));
-            if (isActive(count.value(u"status"_s).toString()))
+            if (isActive(count.status))
                 ++open;
         }
     }
@@ -201,9 +191,9 @@ QCoro::Task<void> InventoryTab::_startCount(BusinessController* c, QString wareh
                                             std::shared_ptr<NewCountDraft> draft, QString noItemsText) {
     if (!draft->created) {
         QStringList ids;
-        for (const QJsonObject& item : draft->items)
-            if (item.value(u"type"_s).toString() == draft->itemType)
-                ids << item.value(u"id"_s).toString();
+        for (const InventoryItem& item : draft->items)
+            if (item.type == draft->itemType)
+                ids << item.id;
         const bool cycle = draft->kind == u"CYCLE"_s;
         if (cycle && ids.isEmpty())
             throw UserTextException(noItemsText);
@@ -231,8 +221,8 @@ QCoro::Task<void> InventoryTab::_new() {
 
 QCoro::Task<void> InventoryTab::_newCount(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
-    auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
-    const std::optional<QList<QJsonObject>> items = co_await ticket.step(itemsCall);
+    auto itemsCall = guard(this, [c] { return answerRecords<InventoryItem>(StockApi(*c).inventoryItems()); });
+    const std::optional<QList<InventoryItem>> items = co_await ticket.step(itemsCall);
     if (!items)
         co_return;
     auto draft = std::make_shared<NewCountDraft>();

@@ -2,6 +2,7 @@
 // The inventory page of one warehouse: its counts, active ones first, a new count made through
 // its three steps, and one count opened in place of the list.
 
+#include "state/inventory_item_record.h"
 #include "state/inventory_session_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
@@ -21,7 +22,7 @@ class InventorySessionScreen;
 // One new-count dialog: what is chosen, and what the server made so far, so that pressing
 // "start" again goes on from the step that failed instead of making a second count.
 struct NewCountDraft {
-    QList<QJsonObject> items;
+    QList<InventoryItem> items;
     QString kind = QStringLiteral("FULL");
     QString itemType = QStringLiteral("RAW");
     bool blind = true;
@@ -42,13 +43,13 @@ public:
     static bool isActive(const QString& status);
 
     QCoro::Task<void> _load();
-    DocRow _row(const QJsonObject& count);
+    DocRow _row(const InventorySession& count);
     void _open(const QString& countId, bool history = false);
     void _back();
     QCoro::Task<void> _new();
     QCoro::Task<void> _newCount(TabroCallTicket& ticket);
 
-    const std::optional<QList<QJsonObject>>& counts() const { return _counts; }
+    const std::optional<QList<InventorySession>>& counts() const { return _counts; }
     DocList* list() const { return _list; }
     DocPlace* place() const { return _place; }
     InventorySessionScreen* session() const;
@@ -66,7 +67,7 @@ private:
 
     QJsonObject _warehouse;
     QPointer<QWidget> _picker;
-    std::optional<QList<QJsonObject>> _counts;
+    std::optional<QList<InventorySession>> _counts;
     std::optional<BranchClock> _clock;
     std::optional<QString> _openId;
     bool _history = false;

@@ -10,7 +10,9 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/inventory_item_record.h"
 #include "state/menu_api.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "ui/common/ask_reason.h"
@@ -84,16 +86,8 @@ QString groupOfKind(const QString& kind) {
     return QStringLiteral("GROCERY");
 }
 
-QString textOf(const QJsonObject& item, const char* key) {
-    const QJsonValue value = item.value(QLatin1String(key));
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return value.toString();
-}
-
-QString shelfText(const QJsonObject& item) {
-    const QJsonValue days = item.value(u"shelfLifeDays");
-    return days.isDouble() ? QString::number(days.toInteger()) : QString();
+QString shelfText(const InventoryItem& item) {
+    return item.shelfLifeDays ? QString::number(*item.shelfLifeDays) : QString();
 }
 
 CardField makeField(QWidget* parent, const QString& key, int maxLength) {
@@ -163,24 +157,21 @@ struct SaveInput {
     qint64 minVersion = 0;
 };
 
-QJsonObject changesOf(const QJsonObject& item, const SaveInput& in) {
+QJsonObject changesOf(const InventoryItem& item, const SaveInput& in) {
     QJsonObject changes;
-    if (in.name != item.value(u"name").toString())
+    if (in.name != item.name)
         changes.insert(u"name", in.name);
-    if (in.nameKk != item.value(u"nameKk").toString())
+    if (in.nameKk != item.nameKk.value_or(QString()))
         changes.insert(u"nameKk", in.nameKk.isEmpty() ? QJsonValue() : QJsonValue(in.nameKk));
-    if (in.barcode != itemBarcode(item))
+    if (in.barcode != item.barcode.value_or(QString()))
         changes.insert(u"barcode", in.barcode.isEmpty() ? QJsonValue() : QJsonValue(in.barcode));
-    if (in.group != item.value(u"category").toString())
+    if (in.group != item.category.value_or(QString()))
         changes.insert(u"category", in.group);
-    const QJsonValue days = item.value(u"shelfLifeDays");
-    const std::optional<qint64> had =
-        days.isDouble() ? std::optional<qint64>(days.toInteger()) : std::nullopt;
-    if (in.shelfDays != had)
+    if (in.shelfDays != item.shelfLifeDays)
         changes.insert(u"shelfLifeDays", in.shelfDays ? QJsonValue(*in.shelfDays) : QJsonValue());
-    if (in.trackLot != (item.value(u"trackLot") == QJsonValue(true)))
+    if (in.trackLot != item.trackLot)
         changes.insert(u"trackLot", in.trackLot);
-    if (in.trackExpiry != (item.value(u"trackExpiry") == QJsonValue(true)))
+    if (in.trackExpiry != item.trackExpiry)
         changes.insert(u"trackExpiry", in.trackExpiry);
     return changes;
 }
@@ -203,8 +194,9 @@ QCoro::Task<QJsonObject> saveSteps(BusinessController* c, SaveInput in,
         item = co_await std::move(createCall);
         progress->created = item;
     }
-    const QString id = item.value(u"id").toString();
-    const QJsonObject changes = changesOf(item, in);
+    const InventoryItem read = InventoryItem::fromJson(item);
+    const QString id = read.id;
+    const QJsonObject changes = changesOf(read, in);
     if (!changes.isEmpty() && in.mayEdit) {
         auto patchCall = MenuApi(*c).updateInventoryItem(item, changes);
         item = co_await std::move(patchCall);
@@ -390,6 +382,7 @@ ItemCard::ItemCard(BusinessController& controller, ItemCardParams params, QWidge
     edited(_packageQty, &_packageError);
     connect(_name.edit, &QLineEdit::textChanged, this, [this] { retranslate(); });
 
+    _readGiven();
     _take();
     retranslate();
     apply();
@@ -415,22 +408,32 @@ std::optional<QJsonObject> ItemCard::_item() const {
     return _params.item ? _params.item : _created;
 }
 
+const InventoryItem* ItemCard::_record() const {
+    if (_params.item)
+        return &*_given;
+    return _createdRecord ? &*_createdRecord : nullptr;
+}
+
+void ItemCard::_readGiven() {
+    _given = _params.item ? std::optional(InventoryItem::fromJson(*_params.item)) : std::nullopt;
+}
+
 QString ItemCard::_baseUnit() const {
     return _unit;
 }
 
 void ItemCard::_take() {
-    const std::optional<QJsonObject> item = _params.item;
-    _name.edit->setText(item ? textOf(*item, "name") : QString());
-    _nameKk.edit->setText(item ? textOf(*item, "nameKk") : QString());
-    _barcode.edit->setText(item ? itemBarcode(*item) : _params.barcode.value_or(QString()));
+    const std::optional<InventoryItem>& item = _given;
+    _name.edit->setText(item ? item->name : QString());
+    _nameKk.edit->setText(item ? item->nameKk.value_or(QString()) : QString());
+    _barcode.edit->setText(item ? item->barcode.value_or(QString()) : _params.barcode.value_or(QString()));
     _shelf.edit->setText(item ? shelfText(*item) : QString());
     if (item) {
-        _kind = item->value(u"type").toString();
-        _unit = item->value(u"baseUnit").toString();
-        _group = item->value(u"category").toString();
-        _trackLot = item->value(u"trackLot") == QJsonValue(true);
-        _trackExpiry = item->value(u"trackExpiry") == QJsonValue(true);
+        _kind = item->type;
+        _unit = item->baseUnit;
+        _group = item->category.value_or(QString());
+        _trackLot = item->trackLot;
+        _trackExpiry = item->trackExpiry;
     }
     _min.edit->setText(kitchenFieldText(_params.minQty, _unit));
 }
@@ -446,14 +449,13 @@ void ItemCard::_changed() {
     } else if (_startedNew) {
         changed = true;
     } else {
-        const QJsonObject& item = *_params.item;
-        changed = !(_name.edit->text().trimmed() == item.value(u"name").toString() &&
-                    _nameKk.edit->text().trimmed() == item.value(u"nameKk").toString() &&
-                    _barcode.edit->text().trimmed() == itemBarcode(item) &&
-                    _group == item.value(u"category").toString() &&
-                    _shelf.edit->text().trimmed() == shelfText(item) &&
-                    _trackLot == (item.value(u"trackLot") == QJsonValue(true)) &&
-                    _trackExpiry == (item.value(u"trackExpiry") == QJsonValue(true)) && !_minChanged());
+        const InventoryItem& item = *_given;
+        changed = !(_name.edit->text().trimmed() == item.name &&
+                    _nameKk.edit->text().trimmed() == item.nameKk.value_or(QString()) &&
+                    _barcode.edit->text().trimmed() == item.barcode.value_or(QString()) &&
+                    _group == item.category.value_or(QString()) &&
+                    _shelf.edit->text().trimmed() == shelfText(item) && _trackLot == item.trackLot &&
+                    _trackExpiry == item.trackExpiry && !_minChanged());
     }
     _dirty = changed;
     _saveError.reset();
@@ -478,6 +480,7 @@ void ItemCard::_revert() {
 void ItemCard::setParams(ItemCardParams params) {
     const bool other = params.item != _params.item || params.minQty != _params.minQty;
     _params = std::move(params);
+    _readGiven();
     if (other && !_dirty) {
         _take();
         spawn(_loadDetails(), QStringLiteral("item details"));
@@ -563,18 +566,20 @@ QCoro::Task<void> ItemCard::_save() {
             const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
             if (progress->packageAdded)
                 _packageAdded = true;
-            if (progress->created)
+            if (progress->created) {
                 _created = progress->created;
+                _createdRecord = InventoryItem::fromJson(*_created);
+            }
             if (!saved) {
                 _saving = false;
                 apply();
                 if (progress->created && _params.onAdopt) {
-                    auto adoptCall = _params.onAdopt(progress->created->value(u"id").toString());
+                    auto adoptCall = _params.onAdopt(_createdRecord->id);
                     co_await ticket.step(adoptCall);
                 }
                 co_return;
             }
-            const QString id = saved->value(u"id").toString();
+            const QString id = InventoryItem::fromJson(*saved).id;
             if (progress->minConflict) {
                 if (_params.onReload) {
                     auto reloadCall = _params.onReload();
@@ -605,11 +610,11 @@ QCoro::Task<void> ItemCard::_save() {
 }
 
 QCoro::Task<void> ItemCard::_setActive(bool active) {
-    const std::optional<QJsonObject> item = _item();
+    const InventoryItem* item = _record();
     if (!item)
         return doneTask();
-    const QString name = plainText(item->value(u"name").toString());
-    const QString id = item->value(u"id").toString();
+    const QString name = plainText(item->name);
+    const QString id = item->id;
     return calls().runAwaited(
         QStringLiteral("active"), [this, active, id, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
             const ItemsTexts& t = Strings::of(this).items();
@@ -622,12 +627,13 @@ QCoro::Task<void> ItemCard::_setActive(bool active) {
             if (!reason)
                 co_return;
             BusinessController* c = &controller();
-            auto activeCall = guard(
-                this, [c, id, active, why = *reason] { return StockApi(*c).setItemActive(id, active, why); });
-            const std::optional<QJsonObject> answer = co_await ticket.step(activeCall);
+            auto activeCall = guard(this, [c, id, active, why = *reason] {
+                return answerRecord<ItemActivation>(StockApi(*c).setItemActive(id, active, why));
+            });
+            const std::optional<ItemActivation> answer = co_await ticket.step(activeCall);
             if (!answer)
                 co_return;
-            const QString warning = answer->value(u"warning").toString();
+            const QString warning = answer->warning.value_or(QString());
             if (!active && !warning.isEmpty()) {
                 auto* text = new QLabel(warning);
                 text->setTextFormat(Qt::PlainText);
@@ -739,10 +745,10 @@ void ItemCard::apply() {
     const ItemsTexts& t = s.items();
     const bool mayEdit = _mayEdit();
     const bool mayMin = _mayMin();
-    const std::optional<QJsonObject> item = _params.item;
+    const std::optional<InventoryItem>& item = _given;
     const bool exists = item.has_value();
 
-    _unusedNotice->setVisible(exists && item->value(u"active") != QJsonValue(true));
+    _unusedNotice->setVisible(exists && !item->active);
     _returnButton->setVisible(mayEdit);
     _readOnly->setVisible(exists && !mayEdit);
     for (const CardField* f : {&_name, &_nameKk, &_barcode, &_shelf})
@@ -793,7 +799,7 @@ void ItemCard::apply() {
     _packageSelect->setParams(std::move(packages));
     _packageQty.box->setVisible(_packageUnit.has_value());
 
-    _remove->setVisible(exists && item->value(u"active") == QJsonValue(true) && mayEdit);
+    _remove->setVisible(exists && item->active && mayEdit);
 
     const QColor errorColor = theme().status(TabroStatus::problem).foreground;
     showError(_name, _nameError, errorColor);
@@ -818,17 +824,15 @@ void ItemCard::apply() {
 }
 
 QCoro::Task<void> ItemCard::_loadDetails() {
-    const std::optional<QJsonObject> item = _params.item;
-    if (!item || !item->contains(u"id"))
+    if (!_given || _given->id.isEmpty())
         return doneTask();
     return calls().runAwaited(
-        QStringLiteral("details"),
-        [this, id = item->value(u"id").toString()](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        QStringLiteral("details"), [this, id = _given->id](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = &controller();
             const QString warehouseId = _warehouseId();
             const bool counting = _params.counting;
-            auto conversionsCall = quiet(StockApi(*c).itemConversions(id));
-            std::optional<QList<QJsonObject>> conversions = co_await ticket.step(conversionsCall);
+            auto conversionsCall = quiet(answerRecords<ItemConversion>(StockApi(*c).itemConversions(id)));
+            std::optional<QList<ItemConversion>> conversions = co_await ticket.step(conversionsCall);
             std::optional<QList<StockLot>> lots;
             std::optional<QList<StockMovement>> movements;
             if (!counting) {
@@ -844,7 +848,7 @@ QCoro::Task<void> ItemCard::_loadDetails() {
                 auto usageCall = quiet(StockApi(*c).itemUsage(id));
                 usage = co_await ticket.step(usageCall);
             }
-            _conversions = conversions.value_or(QList<QJsonObject>{});
+            _conversions = conversions.value_or(QList<ItemConversion>{});
             _lots = lots.value_or(QList<StockLot>{});
             _movements = movements.value_or(QList<StockMovement>{});
             _usage = usage;
@@ -856,22 +860,22 @@ void ItemCard::_buildDetails() {
     const Strings& s = Strings::of(this);
     const ItemsTexts& t = s.items();
     const StockTexts& st = s.stock();
-    const std::optional<QJsonObject> item = _params.item;
+    const bool item = _given.has_value();
 
     // The package lines in force.
     if (QLayout* lines = _packageLines->layout()) {
         tabroEmptyLayout(lines);
         if (item && _conversions) {
             int shown = 0;
-            for (const QJsonObject& conversion : *_conversions) {
-                if (!conversion.value(u"validTo").toString().isEmpty())
+            for (const ItemConversion& conversion : *_conversions) {
+                if (!conversion.validTo.value_or(QString()).isEmpty())
                     continue;
                 ++shown;
-                const QString unit = conversion.value(u"fromUnit").toString();
+                const QString& unit = conversion.fromUnit;
                 auto* line = smallLabel(_packageLines, true);
                 line->setObjectName(QStringLiteral("package-") + unit);
-                line->setText(t.packageLine(st.unit(unit),
-                                            kitchenQtyText(st, textOf(conversion, "factorToBase"), _unit)));
+                line->setText(t.packageLine(
+                    st.unit(unit), kitchenQtyText(st, conversion.factorToBase.value_or(QString()), _unit)));
                 lines->addWidget(line);
             }
             if (shown == 0) {
@@ -1044,7 +1048,7 @@ void ItemCard::_buildDetails() {
 }
 
 QCoro::Task<void> ItemCard::_addPackage() {
-    const std::optional<QJsonObject> item = _item();
+    const InventoryItem* item = _record();
     if (!item || _adding || _saving)
         return doneTask();
     const std::optional<QString> qty = qtyOrNull(_packageQty.edit->text());
@@ -1057,9 +1061,8 @@ QCoro::Task<void> ItemCard::_addPackage() {
     _adding = true;
     apply();
     return calls().runAwaited(
-        QStringLiteral("package"), [this, item, qty](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        QStringLiteral("package"), [this, id = item->id, qty](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = &controller();
-            const QString id = item->value(u"id").toString();
             const QString factor = kitchenToBase(*qty, _unit);
             const QString unit = *_packageUnit;
             auto addCall = guard(
@@ -1070,8 +1073,8 @@ QCoro::Task<void> ItemCard::_addPackage() {
                 apply();
                 co_return;
             }
-            auto reloadCall = quiet(StockApi(*c).itemConversions(id));
-            const std::optional<QList<QJsonObject>> conversions = co_await ticket.step(reloadCall);
+            auto reloadCall = quiet(answerRecords<ItemConversion>(StockApi(*c).itemConversions(id)));
+            const std::optional<QList<ItemConversion>> conversions = co_await ticket.step(reloadCall);
             _packageAdded = true;
             _packageUnit.reset();
             _packageQty.edit->clear();
@@ -1083,14 +1086,13 @@ QCoro::Task<void> ItemCard::_addPackage() {
 }
 
 QCoro::Task<void> ItemCard::_openUsage() {
-    const std::optional<QJsonObject> item = _item();
+    const InventoryItem* item = _record();
     if (!item)
         return doneTask();
     return calls().runAwaited(QStringLiteral("usage"),
-                              [this, item](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                              [this, id = item->id,
+                               name = item->name](TabroCallTicket& ticket) -> QCoro::Task<void> {
                                   BusinessController* c = &controller();
-                                  const QString id = item->value(u"id").toString();
-                                  const QString name = item->value(u"name").toString();
                                   const QString title = Strings::of(this).items().usageTitle();
                                   auto pageCall = openFullPage(this, title, [c, id, name](QWidget*) {
                                       return static_cast<QWidget*>(new ItemUsageScreen(*c, id, name));

@@ -4,6 +4,7 @@
 // saved through the menu catalogue's item calls; the minimum level and activity through the
 // stock calls, the minimum under its own right and version.
 
+#include "state/inventory_item_record.h"
 #include "state/item_usage_records.h"
 #include "state/stock_balance_records.h"
 #include "state/stock_movement_records.h"
@@ -92,6 +93,9 @@ private:
     QString _warehouseId() const;
     // The item the card works on: the host's, else the one this card created.
     std::optional<QJsonObject> _item() const;
+    // The record of _item(); none for a new item not yet created.
+    const InventoryItem* _record() const;
+    void _readGiven();
     QString _baseUnit() const;
     void _applyGroups();
     QCoro::Task<void> _loadDetails();
@@ -115,6 +119,9 @@ private:
     std::optional<QString> _packageUnit;
     std::optional<QString> _nameError, _shelfError, _minError, _packageError, _saveError;
     std::optional<QJsonObject> _created;
+    // The given item and the created one, read once as they arrive.
+    std::optional<InventoryItem> _given;
+    std::optional<InventoryItem> _createdRecord;
     QList<QJsonObject> _serverGroups;
     QString _groupsLang;
 
@@ -145,7 +152,7 @@ private:
     TabroButton* _addPackageButton;
     bool _adding = false;
     // The item's packages, lots, last movements and usage; none until loaded.
-    std::optional<QList<QJsonObject>> _conversions;
+    std::optional<QList<ItemConversion>> _conversions;
     QList<StockLot> _lots;
     std::optional<QList<StockMovement>> _movements;
     std::optional<ItemUsage> _usage;

@@ -6,7 +6,9 @@
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/inventory_item_record.h"
 #include "state/menu_api.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "state/xlsx.h"
@@ -17,7 +19,6 @@
 #include "ui/common/windows/floating_windows.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/reports/report_export.h"
-#include "ui/stock/document_values.h"
 #include "ui/stock/first_show.h"
 #include "ui/stock/item_picker.h"
 #include "ui/stock/items_tab.h"
@@ -29,7 +30,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -39,34 +39,30 @@
 
 namespace {
 
-using docvalues::decimalOf;
-
-QVariant numberCell(const QJsonValue& value) {
-    const std::optional<QString> text = decimalOf(value);
+QVariant numberCell(const std::optional<QString>& text) {
     return text ? QVariant::fromValue(XlsxNumber{*text}) : QVariant();
 }
 } // namespace
 
-bool registerLineMatches(const QJsonObject& line, const std::optional<QString>& category, const QString& query) {
-    if (category && line.value(u"category").toString() != *category)
+bool registerLineMatches(const InventoryItem& line, const std::optional<QString>& category,
+                         const QString& query) {
+    if (category && line.category.value_or(QString()) != *category)
         return false;
     if (query.isEmpty())
         return true;
-    for (const char16_t* key : {u"name", u"article", u"barcode", u"code"}) {
-        const QJsonValue v = line.value(QStringView(key));
-        if (v.isString() && v.toString().toLower().contains(query))
+    for (const std::optional<QString>& text :
+         {std::optional(line.name), line.article, line.barcode, line.code})
+        if (text && text->toLower().contains(query))
             return true;
-    }
     return false;
 }
 
-QString registerWhere(const QJsonObject& line) {
-    const QJsonArray stocks = line.value(u"stocks").toArray();
-    if (stocks.isEmpty())
+QString registerWhere(const InventoryItem& line) {
+    if (line.stocks.isEmpty())
         return QString();
-    if (stocks.size() == 1)
-        return stocks.first().toObject().value(u"warehouseName").toString();
-    return appStrings().goods().warehousesCount(int(stocks.size()));
+    if (line.stocks.size() == 1)
+        return line.stocks.first().warehouseName;
+    return appStrings().goods().warehousesCount(int(line.stocks.size()));
 }
 
 ItemsRegisterPage::ItemsRegisterPage(BusinessController& controller, QJsonObject warehouse, QWidget* chooser,
@@ -99,18 +95,18 @@ bool ItemsRegisterPage::_allows(const QString& action) const {
     return RightsTable::allowsAction(controller(), action);
 }
 
-QList<QJsonObject> ItemsRegisterPage::matching() const {
-    QList<QJsonObject> shown;
+QList<InventoryItem> ItemsRegisterPage::matching() const {
+    QList<InventoryItem> shown;
     if (!_lines)
         return shown;
-    for (const QJsonObject& line : *_lines)
+    for (const InventoryItem& line : *_lines)
         if (registerLineMatches(line, _chosenCategory, _query))
             shown << line;
     return shown;
 }
 
-QString ItemsRegisterPage::_category(const QJsonObject& line) const {
-    const QString code = line.value(u"category").toString();
+QString ItemsRegisterPage::_category(const InventoryItem& line) const {
+    const QString code = line.category.value_or(QString());
     return code.isEmpty() ? QString() : itemGroupName(_categories, code);
 }
 
@@ -128,13 +124,14 @@ QCoro::Task<void> ItemsRegisterPage::load() {
         BusinessController* c = &controller();
         const bool active = !_deleted;
         auto loadCall =
-            guard(this, [c, active]() -> QCoro::Task<QPair<QList<QJsonObject>, QList<QJsonObject>>> {
-                auto linesCall = StockApi(*c).itemsRegister(active, QStringLiteral("SEMI_FINISHED"));
-                QList<QJsonObject> lines = co_await std::move(linesCall);
+            guard(this, [c, active]() -> QCoro::Task<QPair<QList<InventoryItem>, QList<QJsonObject>>> {
+                auto linesCall = answerRecords<InventoryItem>(
+                    StockApi(*c).itemsRegister(active, QStringLiteral("SEMI_FINISHED")));
+                QList<InventoryItem> lines = co_await std::move(linesCall);
                 auto categoriesCall = MenuApi(*c).itemCategories();
                 QList<QJsonObject> categories = co_await std::move(categoriesCall);
-                co_return QPair<QList<QJsonObject>, QList<QJsonObject>>(std::move(lines),
-                                                                        std::move(categories));
+                co_return QPair<QList<InventoryItem>, QList<QJsonObject>>(std::move(lines),
+                                                                          std::move(categories));
             });
         const auto loaded = co_await ticket.step(loadCall);
         if (!loaded)
@@ -191,8 +188,8 @@ void ItemsRegisterPage::_rebuild() {
     controls->addWidget(_search, wide ? 0 : 1);
     _search->show();
     QStringList codes;
-    for (const QJsonObject& line : *_lines) {
-        const QString code = line.value(u"category").toString();
+    for (const InventoryItem& line : *_lines) {
+        const QString code = line.category.value_or(QString());
         if (!code.isEmpty() && !codes.contains(code))
             codes << code;
     }
@@ -232,7 +229,7 @@ void ItemsRegisterPage::_rebuild() {
                          .compact = true,
                          .key = QStringLiteral("showDeleted")},
                         body));
-    const QList<QJsonObject> shown = matching();
+    const QList<InventoryItem> shown = matching();
     controls->addWidget(
         new TabroButton({.label = g.excel(),
                          .action = shown.isEmpty() ? std::function<void()>() : std::function<void()>([this] {
@@ -258,8 +255,8 @@ void ItemsRegisterPage::_rebuild() {
     controls->addStretch(1);
     column->addLayout(controls);
 
-    const auto status = [&g](const QJsonObject& line) {
-        return line.value(u"active").toBool() ? g.statusActive() : g.statusDeleted();
+    const auto status = [&g](const InventoryItem& line) {
+        return line.active ? g.statusActive() : g.statusDeleted();
     };
     if (shown.isEmpty()) {
         auto* none = new QFrame(body);
@@ -284,19 +281,19 @@ void ItemsRegisterPage::_rebuild() {
         }
         columns.push_back({.caption = g.colStatus(), .share = 1});
         std::vector<TabroTableRow> rows;
-        for (const QJsonObject& line : shown) {
-            const QString id = line.value(u"id").toString();
-            const QString unit = line.value(u"baseUnit").toString();
-            const QtyParts onHand = qtyParts(t, decimalOf(line.value(u"onHand")), unit);
-            const std::optional<QString> yield = decimalOf(line.value(u"recipeOutputQty"));
+        for (const InventoryItem& line : shown) {
+            const QString& id = line.id;
+            const QString& unit = line.baseUnit;
+            const QtyParts onHand = qtyParts(t, line.onHand, unit);
+            const std::optional<QString>& yield = line.recipeOutputQty;
             const QtyParts yieldParts = qtyParts(t, yield, unit);
             const TabroTableCellStyle muted{.color = theme.neutrals.muted};
             TabroTableCellStyle onHandStyle{.weight = 700, .detail = onHand.second.value_or(QString())};
             if (onHand.main.contains(QChar(0x2212)))
                 onHandStyle.color = theme.problem.foreground;
             TabroTableRow row{
-                .cells = {line.value(u"name").toString(), line.value(u"article").toString(), _category(line),
-                          t.unit(unit), onHand.main, yield ? yieldParts.main : g.noRecipe()},
+                .cells = {line.name, line.article.value_or(QString()), _category(line), t.unit(unit),
+                          onHand.main, yield ? yieldParts.main : g.noRecipe()},
                 .onTap = [this, id] { spawn(openCards(id), QStringLiteral("register cards")); },
                 .key = QStringLiteral("register-") + id,
                 .styles = {{.weight = 600},
@@ -307,15 +304,13 @@ void ItemsRegisterPage::_rebuild() {
                            yield ? TabroTableCellStyle{.detail = yieldParts.second.value_or(QString())}
                                  : muted}};
             if (cost) {
-                const std::optional<QString> recipeCost = decimalOf(line.value(u"recipeCost"));
-                row.cells << (recipeCost ? stockTengeWhole(*recipeCost) : QString());
-                const std::optional<QString> unitCost = decimalOf(line.value(u"recipeUnitCost"));
-                row.cells << (unitCost ? unitCostText(t, unitCost, unit) : QString());
+                row.cells << (line.recipeCost ? stockTengeWhole(*line.recipeCost) : QString());
+                row.cells << (line.recipeUnitCost ? unitCostText(t, line.recipeUnitCost, unit) : QString());
                 row.styles.push_back({});
                 row.styles.push_back({});
             }
             row.cells << status(line);
-            row.styles.push_back({.badge = line.value(u"active").toBool() ? TabroStatus::success : TabroStatus::neutral});
+            row.styles.push_back({.badge = line.active ? TabroStatus::success : TabroStatus::neutral});
             rows.push_back(std::move(row));
         }
         auto* table = new TabroTable({.columns = columns, .rows = std::move(rows), .spacing = 10, .fitRows = true}, body);
@@ -328,24 +323,23 @@ void ItemsRegisterPage::_rebuild() {
         box->setContentsMargins(0, 0, 0, 0);
         box->setSpacing(0);
         for (qsizetype i = 0; i < shown.size(); ++i) {
-            const QJsonObject& line = shown[i];
-            const QString id = line.value(u"id").toString();
-            const QString unit = line.value(u"baseUnit").toString();
-            QStringList first{line.value(u"article").toString(), _category(line)};
+            const InventoryItem& line = shown[i];
+            const QString& id = line.id;
+            const QString& unit = line.baseUnit;
+            QStringList first{line.article.value_or(QString()), _category(line)};
             first.removeAll(QString());
             QStringList lines{first.join(QStringLiteral(" · ")),
-                              g.onHandLine(qtyText(t, decimalOf(line.value(u"onHand")), unit), registerWhere(line))};
-            if (const std::optional<QString> yield = decimalOf(line.value(u"recipeOutputQty")))
-                lines << g.yieldLine(qtyText(t, yield, unit));
-            if (cost) {
-                if (const std::optional<QString> recipeCost = decimalOf(line.value(u"recipeCost")))
-                    lines << g.recipeCostLine(moneyWhole(recipeCost),
-                                              unitCostText(t, decimalOf(line.value(u"recipeUnitCost")), unit));
-            }
+                              g.onHandLine(qtyText(t, line.onHand, unit), registerWhere(line))};
+            if (line.recipeOutputQty)
+                lines << g.yieldLine(qtyText(t, line.recipeOutputQty, unit));
+            if (cost && line.recipeCost)
+                lines << g.recipeCostLine(moneyWhole(line.recipeCost),
+                                          unitCostText(t, line.recipeUnitCost, unit));
             lines.removeAll(QString());
-            QWidget* trailing = line.value(u"active").toBool() ? nullptr : new TabroChip(g.statusDeleted(), TabroStatus::neutral);
+            QWidget* trailing =
+                line.active ? nullptr : new TabroChip(g.statusDeleted(), TabroStatus::neutral);
             auto* row = new TabroListRow(
-                {.title = line.value(u"name").toString(),
+                {.title = line.name,
                  .subtitle = lines.join(u'\n'),
                  .trailing = trailing,
                  .onTap = [this, id] { spawn(openCards(id), QStringLiteral("register cards")); },
@@ -361,7 +355,7 @@ void ItemsRegisterPage::_rebuild() {
 }
 
 QCoro::Task<void> ItemsRegisterPage::excel() {
-    const QList<QJsonObject> shown = matching();
+    const QList<InventoryItem> shown = matching();
     if (shown.isEmpty())
         return doneTask();
     const Strings& s = Strings::of(this);
@@ -372,13 +366,17 @@ QCoro::Task<void> ItemsRegisterPage::excel() {
         header << g.colRecipeCost() << g.colUnitCost();
     header << g.colStatus();
     QList<QVariantList> rows;
-    for (const QJsonObject& line : shown) {
-        QVariantList row{line.value(u"name").toString(), line.value(u"article").toString(), _category(line),
-                         s.stock().unit(line.value(u"baseUnit").toString()), numberCell(line.value(u"onHand")),
-                         registerWhere(line), numberCell(line.value(u"recipeOutputQty"))};
+    for (const InventoryItem& line : shown) {
+        QVariantList row{line.name,
+                         line.article.value_or(QString()),
+                         _category(line),
+                         s.stock().unit(line.baseUnit),
+                         numberCell(line.onHand),
+                         registerWhere(line),
+                         numberCell(line.recipeOutputQty)};
         if (cost)
-            row << numberCell(line.value(u"recipeCost")) << numberCell(line.value(u"recipeUnitCost"));
-        row << (line.value(u"active").toBool() ? g.statusActive() : g.statusDeleted());
+            row << numberCell(line.recipeCost) << numberCell(line.recipeUnitCost);
+        row << (line.active ? g.statusActive() : g.statusDeleted());
         rows << row;
     }
     return exportExcel(this, controller(), g.semisFile(), header, rows);

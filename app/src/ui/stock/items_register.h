@@ -4,6 +4,7 @@
 // Filtered by text and category in memory; deleted items on a switch; a spreadsheet of the
 // shown lines; the items tab opened as a page to add or change items.
 
+#include "state/inventory_item_record.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>
@@ -19,9 +20,10 @@ class QScrollArea;
 class SearchField;
 
 // Whether a line passes the category (none: all) and the query (trimmed, lower-cased).
-bool registerLineMatches(const QJsonObject& line, const std::optional<QString>& category, const QString& query);
+bool registerLineMatches(const InventoryItem& line, const std::optional<QString>& category,
+                         const QString& query);
 // Empty without stocks, the one warehouse's name, else the count of warehouses.
-QString registerWhere(const QJsonObject& line);
+QString registerWhere(const InventoryItem& line);
 
 class ItemsRegisterPage : public AppScreen {
     Q_OBJECT
@@ -32,8 +34,8 @@ public:
     QCoro::Task<void> load();
     QCoro::Task<void> excel();
     QCoro::Task<void> openCards(std::optional<QString> itemId = std::nullopt);
-    const std::optional<QList<QJsonObject>>& lines() const { return _lines; }
-    QList<QJsonObject> matching() const;
+    const std::optional<QList<InventoryItem>>& lines() const { return _lines; }
+    QList<InventoryItem> matching() const;
 
 protected:
     void retranslate() override;
@@ -41,12 +43,12 @@ protected:
 
 private:
     void _rebuild();
-    QString _category(const QJsonObject& line) const;
+    QString _category(const InventoryItem& line) const;
     bool _allows(const QString& action) const;
 
     QJsonObject _warehouse;
     QPointer<QWidget> _chooser;
-    std::optional<QList<QJsonObject>> _lines;
+    std::optional<QList<InventoryItem>> _lines;
     QList<QJsonObject> _categories;
     QString _query;
     std::optional<QString> _chosenCategory;
