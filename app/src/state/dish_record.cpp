@@ -1,10 +1,21 @@
 #include "state/dish_record.h"
 
 #include "state/loose_fields.h"
+#include "state/money.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A text or a number's digits; none for an empty text and anything else.
+std::optional<QString> filled(const QJsonObject& json, const QString& key) {
+    std::optional<QString> t = looseOptText(json, key);
+    return t && !t->isEmpty() ? t : std::nullopt;
+}
+
+} // namespace
 
 DishSize DishSize::fromJson(const QJsonObject& json) {
     const QJsonValue cooked = json.value("productionRequired"_L1);
@@ -53,4 +64,22 @@ std::optional<QString> Dish::place() const {
     if (reference.assemblyOnly)
         return QString();
     return reference.stationId;
+}
+
+DishPrice DishPrice::fromJson(const QJsonObject& json) {
+    const QJsonValue price = json.value("price"_L1);
+    std::optional<QString> amount;
+    if (price.isDouble() || (price.isString() && !price.toString().isEmpty()))
+        amount = jsonDecimalText(price);
+    return {.id = looseText(json, u"id"_s),
+            .scopeType = looseText(json, u"scopeType"_s),
+            .cityId = looseText(json, u"cityId"_s),
+            .restaurantId = looseText(json, u"restaurantId"_s),
+            .channel = filled(json, u"channel"_s),
+            .aggregator = filled(json, u"aggregator"_s),
+            .price = amount,
+            .validFrom = looseInstant(json.value("validFrom"_L1)),
+            .validTo = looseInstant(json.value("validTo"_L1)),
+            .reason = filled(json, u"reason"_s),
+            .raw = json};
 }

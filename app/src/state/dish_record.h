@@ -3,6 +3,7 @@
 // production place. Read once; a member of another type reads as none, codes stay as they came, and
 // the object as received is kept for the saves that patch against it.
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -57,4 +58,26 @@ struct Dish {
     std::optional<QString> place() const;
     // Some size lacks its production place.
     bool placeMissing() const;
+};
+
+// One price row of a size. Rows are never edited: a new one closes the one in force.
+struct DishPrice {
+    QString id;
+    // "NETWORK", "CITY", "RESTAURANT" or another scope as it came.
+    QString scopeType;
+    QString cityId;
+    QString restaurantId;
+    // None (or an empty text): every channel.
+    std::optional<QString> channel;
+    std::optional<QString> aggregator;
+    // Exact decimal text.
+    std::optional<QString> price;
+    std::optional<QDateTime> validFrom;
+    // None: open-ended.
+    std::optional<QDateTime> validTo;
+    std::optional<QString> reason;
+    QJsonObject raw;
+
+    static DishPrice fromJson(const QJsonObject& json);
+    bool operator==(const DishPrice& other) const { return raw == other.raw; }
 };

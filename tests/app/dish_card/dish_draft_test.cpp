@@ -23,8 +23,9 @@ Dish plov() {
     return Dish::fromJson(plovJson());
 }
 
-QJsonObject priceRow(const QString& amount) {
-    return {{"id", "pr"}, {"scopeType", "NETWORK"}, {"price", amount}, {"validFrom", "2026-01-01T00:00:00Z"}};
+DishPrice priceRow(const QString& amount) {
+    return DishPrice::fromJson(
+        {{"id", "pr"}, {"scopeType", "NETWORK"}, {"price", amount}, {"validFrom", "2026-01-01T00:00:00Z"}});
 }
 
 DishDraft::Source source() {

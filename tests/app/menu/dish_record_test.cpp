@@ -1,10 +1,12 @@
 // A dish read from the server's object: the full answer, members missing or of another type (read
-// as none), ids sent as numbers, unknown kinds kept; and the production place its sizes give.
+// as none), ids sent as numbers, unknown kinds kept; the production place its sizes give; and a
+// size's price rows with exact amounts and their instants.
 #include "state/dish_record.h"
 #include "test_main.h"
 
 #include <QJsonArray>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 
@@ -159,6 +161,55 @@ private Q_SLOTS:
         const Dish d = Dish::fromJson(Obj{{"variants", sizes}});
         QTEST(d.place(), "place");
         QTEST(d.placeMissing(), "missing");
+    }
+
+    void priceRows_data() {
+        QTest::addColumn<Obj>("json");
+        QTest::addColumn<QString>("scope");
+        QTest::addColumn<Text>("channel");
+        QTest::addColumn<Text>("price");
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<QDateTime>("to");
+        QTest::addColumn<Text>("reason");
+        const QDateTime jan(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc());
+        const QDateTime jun(QDate(2026, 6, 1), QTime(9, 30), QTimeZone(5 * 3600));
+        QTest::newRow("full") << Obj{{"id", "pr1"},
+                                     {"scopeType", "CITY"},
+                                     {"cityId", "c1"},
+                                     {"channel", "AGGREGATOR"},
+                                     {"aggregator", "wolt"},
+                                     {"price", "2790.50"},
+                                     {"validFrom", "2026-01-01T00:00:00Z"},
+                                     {"validTo", "2026-06-01T09:30:00+05:00"},
+                                     {"reason", "Акция"}}
+                              << "CITY" << Text("AGGREGATOR") << Text("2790.50") << jan << jun
+                              << Text("Акция");
+        QTest::newRow("missing") << Obj{} << "" << Text() << Text() << QDateTime() << QDateTime() << Text();
+        // An amount sent as a number keeps its exact digits; an empty text is no channel, no reason.
+        QTest::newRow("number and empty texts")
+            << Obj{{"price", 3290}, {"channel", ""}, {"reason", ""}, {"validTo", QJsonValue::Null}} << ""
+            << Text() << Text("3290") << QDateTime() << QDateTime() << Text();
+        QTest::newRow("wrong types") << Obj{{"scopeType", Arr{}},
+                                            {"channel", true},
+                                            {"price", Obj{}},
+                                            {"validFrom", 20260101},
+                                            {"validTo", "soon"}}
+                                     << "" << Text() << Text() << QDateTime() << QDateTime() << Text();
+        QTest::newRow("unknown scope kept") << Obj{{"scopeType", "ZONE"}} << "ZONE" << Text() << Text()
+                                            << QDateTime() << QDateTime() << Text();
+    }
+    void priceRows() {
+        QFETCH(Obj, json);
+        QFETCH(QDateTime, from);
+        QFETCH(QDateTime, to);
+        const DishPrice p = DishPrice::fromJson(json);
+        QTEST(p.scopeType, "scope");
+        QTEST(p.channel, "channel");
+        QTEST(p.price, "price");
+        QCOMPARE(p.validFrom.value_or(QDateTime()), from);
+        QCOMPARE(p.validTo.value_or(QDateTime()), to);
+        QTEST(p.reason, "reason");
+        QCOMPARE(p.raw, json);
     }
 };
 

@@ -335,7 +335,7 @@ bool DishCard::fieldsDiffer() const {
 namespace {
 
 struct DishDetails {
-    QHash<QString, QList<QJsonObject>> prices;
+    QHash<QString, QList<DishPrice>> prices;
     QHash<QString, std::optional<QString>> costs;
 };
 

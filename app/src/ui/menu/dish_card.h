@@ -137,7 +137,7 @@ private:
     // The record as read, beside it.
     std::optional<Dish> _dish;
     DishDraft _draft;
-    QHash<QString, QList<QJsonObject>> _prices;
+    QHash<QString, QList<DishPrice>> _prices;
     QHash<QString, std::optional<QString>> _costs;
     std::optional<QJsonObject> _checks;
     QHash<QString, QList<QJsonObject>> _stops;

@@ -5,7 +5,6 @@
 #include "state/money.h"
 #include "ui/common/card_parts.h"
 #include "ui/menu/menu_card_parts.h"
-#include "ui/menu/menu_data.h"
 
 #include <algorithm>
 
@@ -253,16 +252,16 @@ void DishDraft::take(const DishSaveProgress& progress) {
 
 // ---- prices and sizes --------------------------------------------------------------------------
 
-void DishDraft::setPrice(DishSizeRow& row, const QHash<QString, QList<QJsonObject>>& prices,
+void DishDraft::setPrice(DishSizeRow& row, const QHash<QString, QList<DishPrice>>& prices,
                          const QDateTime& now) const {
-    const std::optional<QJsonObject> general = generalPrice(prices.value(row.id()), now);
-    const QString text = general ? wholeText(menuText(general->value(u"price"))) : QString();
+    const std::optional<DishPrice> general = generalPrice(prices.value(row.id()), now);
+    const QString text = general ? wholeText(general->price.value_or(QString())) : QString();
     if (samePrice(row.price, row.savedPrice))
         row.price = text;
     row.savedPrice = text;
 }
 
-void DishDraft::takePrices(const QHash<QString, QList<QJsonObject>>& prices, const QDateTime& now) {
+void DishDraft::takePrices(const QHash<QString, QList<DishPrice>>& prices, const QDateTime& now) {
     for (DishSizeRow& row : rows) {
         if (!row.variant)
             continue;
@@ -297,21 +296,14 @@ void DishDraft::addSize(const QString& rowKey) {
 
 // ---- the pure rules ----------------------------------------------------------------------------
 
-std::optional<QJsonObject> DishDraft::generalPrice(const QList<QJsonObject>& rows, const QDateTime& now) {
-    for (const QJsonObject& row : rows) {
-        if (menuText(row.value(u"scopeType")) != u"NETWORK")
+std::optional<DishPrice> DishDraft::generalPrice(const QList<DishPrice>& rows, const QDateTime& now) {
+    for (const DishPrice& row : rows) {
+        if (row.scopeType != u"NETWORK" || row.channel)
             continue;
-        if (row.contains(u"channel") && !row.value(u"channel").isNull())
+        if (!row.validFrom || *row.validFrom > now)
             continue;
-        const QDateTime from = QDateTime::fromString(menuText(row.value(u"validFrom")), Qt::ISODateWithMs);
-        if (!from.isValid() || from > now)
+        if (row.validTo && *row.validTo <= now)
             continue;
-        const QString toText = menuText(row.value(u"validTo"));
-        if (!toText.isEmpty()) {
-            const QDateTime to = QDateTime::fromString(toText, Qt::ISODateWithMs);
-            if (to.isValid() && to <= now)
-                continue;
-        }
         return row;
     }
     return std::nullopt;

@@ -56,7 +56,7 @@ struct DishDraft {
         // Saved sizes whose details are open.
         QSet<QString> open{};
         // The price rows of each saved size, as loaded.
-        QHash<QString, QList<QJsonObject>> prices{};
+        QHash<QString, QList<DishPrice>> prices{};
         QDateTime now{};
     };
     // The form of a product, or of a new dish when none.
@@ -84,7 +84,7 @@ struct DishDraft {
 
     // The prices as loaded: a row's general price becomes its saved price, and its typed price
     // too unless the user changed it; a size whose prices did not load keeps its price.
-    void takePrices(const QHash<QString, QList<QJsonObject>>& prices, const QDateTime& now);
+    void takePrices(const QHash<QString, QList<DishPrice>>& prices, const QDateTime& now);
     // The place is missing: no place chosen while a saved size lacks one.
     bool placeMissing(const std::optional<Dish>& product) const;
     // The size a recipe shows first: the first kitchen size, else the first saved one.
@@ -94,7 +94,7 @@ struct DishDraft {
 
     // The pure rules.
     // The network's general price in force now: no channel, begun, not ended.
-    static std::optional<QJsonObject> generalPrice(const QList<QJsonObject>& rows, const QDateTime& now);
+    static std::optional<DishPrice> generalPrice(const QList<DishPrice>& rows, const QDateTime& now);
     // "3290.00" -> "3 290".
     static QString wholeText(const QString& amount);
     // Whole percent of (price - cost) over price; none without a cost or a valid price.
@@ -109,6 +109,6 @@ struct DishDraft {
 private:
     // Every field by a key of its own, sizes by their id.
     QHash<QString, QString> shown() const;
-    void setPrice(DishSizeRow& row, const QHash<QString, QList<QJsonObject>>& prices,
+    void setPrice(DishSizeRow& row, const QHash<QString, QList<DishPrice>>& prices,
                   const QDateTime& now) const;
 };
