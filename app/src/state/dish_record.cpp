@@ -20,7 +20,7 @@ std::optional<QString> filled(const QJsonObject& json, const QString& key) {
 DishSize DishSize::fromJson(const QJsonObject& json) {
     const QJsonValue cooked = json.value("productionRequired"_L1);
     return {.id = looseText(json, u"id"_s),
-            .version = looseText(json, u"version"_s),
+            .version = looseWhole(json.value("version"_L1)),
             .name = looseText(json, u"name"_s),
             .nameKk = looseText(json, u"nameKk"_s),
             .sizeLabel = looseText(json, u"sizeLabel"_s),

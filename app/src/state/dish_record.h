@@ -13,8 +13,8 @@
 // One size (variant) of a dish.
 struct DishSize {
     QString id;
-    // Its version as text; a new version keeps no block made for the old one.
-    QString version;
+    // What a save of its packaging or composition sends when the block has none of its own.
+    std::optional<qint64> version;
     // Texts in their text form: a number by its digits, "" for none.
     QString name;
     QString nameKk;
@@ -33,6 +33,8 @@ struct DishSize {
 
     static DishSize fromJson(const QJsonObject& json);
     bool cooked() const { return productionRequired.value_or(false); }
+    // The version in the keys of the blocks made for it: a new version keeps none made for the old.
+    QString versionKey() const { return version ? QString::number(*version) : QString(); }
 };
 
 struct Dish {

@@ -64,7 +64,7 @@ private Q_SLOTS:
         QCOMPARE(d.sizes.size(), 1);
         const DishSize& s = d.sizes[0];
         QCOMPARE(s.id, u"v1"_s);
-        QCOMPARE(s.version, u"3"_s);
+        QCOMPARE(s.version, std::optional<qint64>(3));
         QCOMPARE(s.name, u"Плов 300 г"_s);
         QCOMPARE(s.nameKk, u"Палау"_s);
         QCOMPARE(s.sizeLabel, u"300 г"_s);
@@ -137,6 +137,29 @@ private Q_SLOTS:
         QTEST(s.productionRequired, "cooked");
         QTEST(s.stationId, "stationId");
         QTEST(s.active, "active");
+    }
+
+    // The version goes back to the server: only a whole number the server wrote counts.
+    void sizeVersion_data() {
+        QTest::addColumn<QJsonValue>("version");
+        QTest::addColumn<qint64>("sent");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("whole") << QJsonValue(7) << qint64(7) << "7";
+        QTest::newRow("large") << QJsonValue(qint64(9007199254740993)) << qint64(9007199254740993)
+                               << "9007199254740993";
+        QTest::newRow("fraction") << QJsonValue(4.5) << qint64(-1) << "";
+        QTest::newRow("text") << QJsonValue("7") << qint64(-1) << "";
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << qint64(-1) << "";
+    }
+    void sizeVersion() {
+        QFETCH(QJsonValue, version);
+        QFETCH(qint64, sent);
+        Obj json{{"id", "v1"}};
+        if (!version.isUndefined())
+            json.insert("version", version);
+        const DishSize s = DishSize::fromJson(json);
+        QCOMPARE(s.version.value_or(-1), sent);
+        QTEST(s.versionKey(), "key");
     }
 
     void place_data() {

@@ -94,11 +94,12 @@ struct Block {
 
     Block(MenuFixture& m, const QList<QJsonObject>& rows) {
         int* count = &reloads;
-        block = h.show(new SizePrices(
-            m.c(), {.size = plovSize, .rows = pricesOf(rows), .onReload = [count]() -> QCoro::Task<void> {
-                        ++*count;
-                        co_return;
-                    }}));
+        block = h.show(new SizePrices(m.c(), {.size = DishSize::fromJson(plovSize),
+                                              .rows = pricesOf(rows),
+                                              .onReload = [count]() -> QCoro::Task<void> {
+                                                  ++*count;
+                                                  co_return;
+                                              }}));
     }
     QString textOf(const QString& name) const {
         auto* l = h.find<QLabel>(name);

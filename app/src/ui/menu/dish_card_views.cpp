@@ -1044,8 +1044,8 @@ QWidget* DishCard::makeSizeDetails(int index, bool wide) {
     }
     if (bundle)
         box->layout()->addWidget(
-            keptBlock(QStringLiteral("composition-") + id + u'-' + size.version, [&]() -> QWidget* {
-                return new BundleComposition(controller(), {.size = size.raw,
+            keptBlock(QStringLiteral("composition-") + id + u'-' + size.versionKey(), [&]() -> QWidget* {
+                return new BundleComposition(controller(), {.size = size,
                                                             .data = _data,
                                                             .canEdit = canEdit,
                                                             .onReload = [card]() -> QCoro::Task<void> {
@@ -1055,12 +1055,12 @@ QWidget* DishCard::makeSizeDetails(int index, bool wide) {
                                                             }});
             }));
     box->layout()->addWidget(keptBlock(QStringLiteral("packaging-") + id, [&]() -> QWidget* {
-        return new SizePackaging(controller(), {.size = size.raw, .data = _data, .canEdit = canEdit});
+        return new SizePackaging(controller(), {.size = size, .data = _data, .canEdit = canEdit});
     }));
     auto* prices = static_cast<SizePrices*>(keptBlock(QStringLiteral("prices-") + id, [&]() -> QWidget* {
         return new SizePrices(
             controller(),
-            {.size = size.raw, .rows = _prices.value(id), .onReload = [card]() -> QCoro::Task<void> {
+            {.size = size, .rows = _prices.value(id), .onReload = [card]() -> QCoro::Task<void> {
                  if (!card)
                      return doneTask();
                  if (card->_calls.onReload)

@@ -128,7 +128,7 @@ QWidget* leftAligned(QWidget* widget) {
 } // namespace
 
 SizePrices::SizePrices(BusinessController& controller, Params params, QWidget* parent)
-    : DishBlock(controller, QStringLiteral("sizePrices-") + text(params.size.value(u"id")), parent),
+    : DishBlock(controller, QStringLiteral("sizePrices-") + params.size.id, parent),
       _params(std::move(params)) {
     // Tomorrow's 00:00 from the branch's calendar: a day is not always 86 400 seconds long.
     const QDate tomorrow = _clock().now().date().addDays(1);
@@ -147,7 +147,7 @@ SizePrices::SizePrices(BusinessController& controller, Params params, QWidget* p
 }
 
 QString SizePrices::_id() const {
-    return text(_params.size.value(u"id"));
+    return _params.size.id;
 }
 
 const BranchClock& SizePrices::_clock() const {

@@ -28,7 +28,7 @@ class SizePrices : public DishBlock {
     Q_OBJECT
 public:
     struct Params {
-        QJsonObject size;
+        DishSize size;
         // As the server listed them; shown in that order.
         QList<DishPrice> rows;
         // Reloads the card's details, which hands the block its rows again.
