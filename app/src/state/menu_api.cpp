@@ -430,8 +430,15 @@ QCoro::Task<QJsonObject> MenuApi::variantCost(QString variantId) const {
     return objectOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("cost")}, query));
 }
 
-QCoro::Task<QList<QJsonObject>> MenuApi::prices(QString variantId) const {
-    return itemsOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("prices")}));
+QCoro::Task<QList<DishPrice>> MenuApi::prices(QString variantId) const {
+    auto pricesCall =
+        itemsOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("prices")}));
+    const QList<QJsonObject> rows = co_await std::move(pricesCall);
+    QList<DishPrice> prices;
+    prices.reserve(rows.size());
+    for (const QJsonObject& row : rows)
+        prices << DishPrice::fromJson(row);
+    co_return prices;
 }
 
 QCoro::Task<QJsonObject> MenuApi::endPrice(QString variantId, QString priceId) const {

@@ -8,6 +8,7 @@
 // cannot be a path segment) reaches the caller through the task, like a server error.
 
 #include "state/business_controller.h"
+#include "state/dish_record.h"
 #include "state/rights.h"
 
 #include <QByteArray>
@@ -127,7 +128,7 @@ public:
                                          std::optional<QString> reason = std::nullopt) const;
     // With the current branch's "restaurantId" when a branch is chosen.
     QCoro::Task<QJsonObject> variantCost(QString variantId) const;
-    QCoro::Task<QList<QJsonObject>> prices(QString variantId) const;
+    QCoro::Task<QList<DishPrice>> prices(QString variantId) const;
     QCoro::Task<QJsonObject> endPrice(QString variantId, QString priceId) const;
     QCoro::Task<QJsonObject> composition(QString variantId) const;
     QCoro::Task<QJsonObject> putComposition(QString variantId, QJsonArray slots, qint64 version) const;

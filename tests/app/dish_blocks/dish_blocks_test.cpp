@@ -63,9 +63,12 @@ void aggregatorRoutes(MenuFixture& m) {
 // An editable block: 0 the plov size's packaging, 1 the set's composition.
 QWidget* editable(MenuFixture& m, int block) {
     if (block == 0)
-        return new SizePackaging(m.c(), {.size = plovSize, .data = snapshot(), .canEdit = true});
+        return new SizePackaging(m.c(),
+                                 {.size = DishSize::fromJson(plovSize), .data = snapshot(), .canEdit = true});
     return new BundleComposition(m.c(),
-                                 {.size = QJsonObject{{"id", "set"}, {"version", 2}}, .data = snapshot(), .canEdit = true});
+                                 {.size = DishSize::fromJson(QJsonObject{{"id", "set"}, {"version", 2}}),
+                                  .data = snapshot(),
+                                  .canEdit = true});
 }
 
 } // namespace
@@ -91,7 +94,8 @@ private Q_SLOTS:
         m.server().on("GET", m.path("/product-variants/v1/packaging"), FakeResponse::json(loaded));
         m.server().on("PUT", m.path("/product-variants/v1/packaging"), FakeResponse::json(QJsonObject{}));
         CardHost h;
-        h.show(new SizePackaging(m.c(), {.size = plovSize, .data = snapshot(), .canEdit = true}));
+        h.show(new SizePackaging(
+            m.c(), {.size = DishSize::fromJson(plovSize), .data = snapshot(), .canEdit = true}));
         QTRY_VERIFY(h.find("packType-v1-0"));
         // Only packaging and consumables still in use are offered; the inactive one shows none.
         auto* item = h.find<QComboBox>("packItem-v1-0");
@@ -134,7 +138,8 @@ private Q_SLOTS:
         m.server().on("GET", m.path("/product-variants/v1/packaging"), FakeResponse::json(QJsonObject{{"version", 1}}));
         m.server().on("PUT", m.path("/product-variants/v1/packaging"), FakeResponse::json(QJsonObject{}));
         CardHost h;
-        h.show(new SizePackaging(m.c(), {.size = plovSize, .data = snapshot(), .canEdit = true}));
+        h.show(new SizePackaging(
+            m.c(), {.size = DishSize::fromJson(plovSize), .data = snapshot(), .canEdit = true}));
         QTRY_VERIFY(h.find("packagingNone-v1"));
         h.press("addPack-v1");
         QTRY_VERIFY(h.find("packQty-v1-0"));
@@ -158,7 +163,8 @@ private Q_SLOTS:
                       FakeResponse::json(QJsonObject{
                           {"items", QJsonArray{QJsonObject{{"orderType", "DELIVERY"}, {"itemId", "box"}, {"qty", 1}}}}}));
         CardHost h;
-        h.show(new SizePackaging(m.c(), {.size = plovSize, .data = snapshot(), .canEdit = false}));
+        h.show(new SizePackaging(
+            m.c(), {.size = DishSize::fromJson(plovSize), .data = snapshot(), .canEdit = false}));
         QTRY_VERIFY(h.find("packType-v1-0"));
         QVERIFY(!h.find("addPack-v1"));
         QVERIFY(!h.find("removePack-v1-0"));
@@ -209,9 +215,11 @@ private Q_SLOTS:
             m.held("GET", "/menu-categories/cat1/schedule", QJsonObject{})};
         auto* h = new CardHost;
         if (block == 0)
-            h->show(new SizePackaging(m.c(), {.size = plovSize, .data = snapshot(), .canEdit = true}));
+            h->show(new SizePackaging(
+                m.c(), {.size = DishSize::fromJson(plovSize), .data = snapshot(), .canEdit = true}));
         else if (block == 1)
-            h->show(new BundleComposition(m.c(), {.size = QJsonObject{{"id", "set"}}, .data = snapshot()}));
+            h->show(new BundleComposition(
+                m.c(), {.size = DishSize::fromJson(QJsonObject{{"id", "set"}}), .data = snapshot()}));
         else if (block == 2)
             h->show(new DishAggregators(m.c(), "p1"));
         else if (block == 3)
@@ -467,8 +475,10 @@ private Q_SLOTS:
                                                                                     {"priceDelta", "150.50"}}}}}}}}));
         m.server().on("PUT", m.path("/product-variants/set/composition"), FakeResponse::json(QJsonObject{}));
         CardHost h;
-        h.show(new BundleComposition(
-            m.c(), {.size = QJsonObject{{"id", "set"}, {"version", 5}}, .data = snapshot(), .canEdit = true}));
+        h.show(new BundleComposition(m.c(),
+                                     {.size = DishSize::fromJson(QJsonObject{{"id", "set"}, {"version", 5}}),
+                                      .data = snapshot(),
+                                      .canEdit = true}));
         QTRY_VERIFY(h.find("slot-set-0"));
         QCOMPARE(h.find<QLineEdit>("optionDelta-set-0-0")->text(), QStringLiteral("150"));
         QCOMPARE(h.find<QLineEdit>("optionDelta-set-0-1")->text(), QStringLiteral("150.50"));
@@ -694,7 +704,8 @@ private Q_SLOTS:
         {
             CardHost h;
             h.window.resize(640, 360);
-            h.show(new SizePackaging(m.c(), {.size = plovSize, .data = snapshot(), .canEdit = true}));
+            h.show(new SizePackaging(
+                m.c(), {.size = DishSize::fromJson(plovSize), .data = snapshot(), .canEdit = true}));
             QTRY_VERIFY(h.find("packType-v1-1"));
             QVERIFY(g.shoot(&h.window, "dish_block_packaging"));
         }
@@ -702,7 +713,9 @@ private Q_SLOTS:
             CardHost h;
             h.window.resize(640, 660);
             h.show(new BundleComposition(
-                m.c(), {.size = QJsonObject{{"id", "set"}, {"version", 1}}, .data = snapshot(), .canEdit = true}));
+                m.c(), {.size = DishSize::fromJson(QJsonObject{{"id", "set"}, {"version", 1}}),
+                        .data = snapshot(),
+                        .canEdit = true}));
             QTRY_VERIFY(h.find("slot-set-1"));
             QVERIFY(g.shoot(&h.window, "dish_block_composition"));
         }

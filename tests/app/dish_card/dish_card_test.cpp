@@ -342,7 +342,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, row);
         QFETCH(bool, general);
         const QDateTime now(QDate(2026, 6, 1), QTime(12, 0), QTimeZone::utc());
-        QCOMPARE(DishDraft::generalPrice({row}, now).has_value(), general);
+        QCOMPARE(DishDraft::generalPrice({DishPrice::fromJson(row)}, now).has_value(), general);
         QCOMPARE(DishDraft::wholeText("3290.00"), QStringLiteral("3 290"));
     }
 

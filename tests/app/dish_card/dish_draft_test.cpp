@@ -13,14 +13,19 @@
 
 namespace {
 
-QJsonObject plov() {
+QJsonObject plovJson() {
     QJsonObject p = dish({size("v1", "Плов 300 г", "300 г", true), size("v2", "Плов особый", "500 г", true)});
     p.insert("description", "С бараниной");
     return p;
 }
 
-QJsonObject priceRow(const QString& amount) {
-    return {{"id", "pr"}, {"scopeType", "NETWORK"}, {"price", amount}, {"validFrom", "2026-01-01T00:00:00Z"}};
+Dish plov() {
+    return Dish::fromJson(plovJson());
+}
+
+DishPrice priceRow(const QString& amount) {
+    return DishPrice::fromJson(
+        {{"id", "pr"}, {"scopeType", "NETWORK"}, {"price", amount}, {"validFrom", "2026-01-01T00:00:00Z"}});
 }
 
 DishDraft::Source source() {
@@ -188,13 +193,13 @@ private Q_SLOTS:
         rowOf(typed, "v1")->price = "3 390";
         rowOf(typed, "v2")->open = true;
         typed.addSize("new-row");
-        QJsonObject fresh = plov();
+        QJsonObject fresh = plovJson();
         fresh.insert("version", 5);
         fresh.insert("name", "Плов домашний");
         fresh.insert("description", "С говядиной");
         DishDraft::Source after = source();
         after.prices["v2"] = {priceRow("4990.00")};
-        DishDraft d = DishDraft::retaken(typed, plov(), fresh, after);
+        DishDraft d = DishDraft::retaken(typed, plov(), Dish::fromJson(fresh), after);
         QCOMPARE(d.name, QStringLiteral("Плов узбекский"));
         QCOMPARE(d.description, QStringLiteral("С говядиной"));
         QCOMPARE(rowOf(d, "v1")->price, QStringLiteral("3 390"));

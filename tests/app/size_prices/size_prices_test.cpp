@@ -45,6 +45,13 @@ QJsonObject priceRow(const QString& id, const QJsonObject& extra = {}) {
     return row;
 }
 
+QList<DishPrice> pricesOf(const QList<QJsonObject>& rows) {
+    QList<DishPrice> prices;
+    for (const QJsonObject& row : rows)
+        prices << DishPrice::fromJson(row);
+    return prices;
+}
+
 // A branch menu holding the size with these members, or without it (null).
 QJsonObject menuWith(const QJsonValue& size) {
     QJsonArray variants{QJsonObject{{"id", "other"}, {"price", "990.00"}}};
@@ -87,7 +94,9 @@ struct Block {
 
     Block(MenuFixture& m, const QList<QJsonObject>& rows) {
         int* count = &reloads;
-        block = h.show(new SizePrices(m.c(), {.size = plovSize, .rows = rows, .onReload = [count]() -> QCoro::Task<void> {
+        block = h.show(new SizePrices(m.c(), {.size = DishSize::fromJson(plovSize),
+                                              .rows = pricesOf(rows),
+                                              .onReload = [count]() -> QCoro::Task<void> {
                                                   ++*count;
                                                   co_return;
                                               }}));
@@ -152,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(b.textOf("priceState-p1"), text);
         const TabroTheme& t = TabroTheme::of(b.block);
         const QColor colours[] = {t.info.foreground, t.neutrals.muted, t.success.foreground};
-        QCOMPARE(b.block->_state(priceRow("p1", extra)).color, colours[tone]);
+        QCOMPARE(b.block->_state(DishPrice::fromJson(priceRow("p1", extra))).color, colours[tone]);
         QCOMPARE(b.h.find("endPrice-p1") != nullptr, endable);
         // The aggregator's title once the list came.
         if (extra.contains("aggregator"))
@@ -464,10 +473,10 @@ private Q_SLOTS:
         Block b(m, {priceRow("p1")});
         QTRY_VERIFY(b.h.find("guestPaysTable-v1"));
         m.server().clearLog();
-        b.block->setRows({priceRow("p1")});
+        b.block->setRows(pricesOf({priceRow("p1")}));
         QVERIFY(m.answered());
         QVERIFY(menuRequests(m.server()).isEmpty());
-        b.block->setRows({priceRow("p1"), priceRow("p2", {{"price", "2590.00"}})});
+        b.block->setRows(pricesOf({priceRow("p1"), priceRow("p2", {{"price", "2590.00"}})}));
         QTRY_VERIFY(b.h.find("price-p2"));
         QTRY_COMPARE(menuRequests(m.server()).size(), 8);
         // Cities and aggregators are not asked again.

@@ -24,16 +24,14 @@
 using namespace dish_block;
 
 BundleComposition::BundleComposition(BusinessController& controller, Params params, QWidget* parent)
-    : DishBlock(controller,
-                QStringLiteral("composition-") + text(params.size.value(u"id")) + u'-' +
-                    text(params.size.value(u"version")),
+    : DishBlock(controller, QStringLiteral("composition-") + params.size.id + u'-' + params.size.versionKey(),
                 parent),
       _params(std::move(params)) {
     spawn(_load(), QStringLiteral("bundle composition"));
 }
 
 QString BundleComposition::_id() const {
-    return text(_params.size.value(u"id"));
+    return _params.size.id;
 }
 
 QString BundleComposition::_plainDelta(const QJsonValue& value) {
@@ -163,7 +161,7 @@ QCoro::Task<void> BundleComposition::_save() {
             showError(this, std::make_exception_ptr(UserTextException(*built.error)));
             co_return;
         }
-        const qint64 version = _version.value_or(_params.size.value(u"version").toInteger());
+        const qint64 version = _version.value_or(_params.size.version.value_or(0));
         _saving = true;
         _badQuantity = -1;
         rebuild();

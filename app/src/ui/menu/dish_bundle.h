@@ -3,6 +3,7 @@
 // fill it (one always goes in; of several the guest picks, one is the default), each option with
 // its surcharge. Loaded, edited here and saved as a whole with the loaded version.
 
+#include "state/dish_record.h"
 #include "ui/menu/dish_block.h"
 #include "ui/menu/menu_data.h"
 
@@ -31,7 +32,7 @@ class BundleComposition : public DishBlock {
     Q_OBJECT
 public:
     struct Params {
-        QJsonObject size;
+        DishSize size;
         MenuData data;
         bool canEdit = false;
         std::function<QCoro::Task<void>()> onReload{};

@@ -56,10 +56,6 @@ QString textOf(const QJsonValue& value) {
     return menuText(value);
 }
 
-bool isTrue(const QJsonObject& map, QStringView key) {
-    return map.value(key).toBool(false);
-}
-
 using dish_block::column;
 
 // The refusal of a sale or production change, with the three rules in the card's words.
@@ -147,7 +143,7 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
 
     _showMain = !_record;
     refill();
-    _showMain = !_record || _draft.placeMissing(sizes());
+    _showMain = !_record || _draft.placeMissing(_dish);
     _recipeSizeId = _options.focusVariantId ? _options.focusVariantId : _draft.firstKitchenSize();
     retranslate();
     if (_record) {
@@ -178,9 +174,9 @@ void DishCard::run(QCoro::Task<void>&& task, const QString& what) {
     spawn(std::move(task), what);
 }
 
-QString DishCard::sizeTitle(const QJsonObject& size) {
-    const QString label = textOf(size.value(u"sizeLabel")).trimmed();
-    return label.isEmpty() ? textOf(size.value(u"name")) : label;
+QString DishCard::sizeTitle(const DishSize& size) {
+    const QString label = size.sizeLabel.trimmed();
+    return label.isEmpty() ? size.name : label;
 }
 
 QCoro::Task<void> DishCard::_loadAggregators() {
@@ -213,17 +209,21 @@ QWidget* DishCard::keptBlock(const QString& key, const std::function<QWidget*()>
 }
 
 QString DishCard::productId() const {
-    return _record ? textOf(_record->value(u"id")) : QString();
+    return _dish ? _dish->id : QString();
 }
 
-QList<QJsonObject> DishCard::sizes() const {
-    return _record ? MenuData::variantsOf(*_record) : QList<QJsonObject>();
+void DishCard::takeDish() {
+    _dish = _record ? std::optional(Dish::fromJson(*_record)) : std::nullopt;
 }
 
-QList<QJsonObject> DishCard::_activeVariants() const {
-    QList<QJsonObject> active;
-    for (const QJsonObject& s : sizes())
-        if (isTrue(s, u"active"))
+QList<DishSize> DishCard::sizes() const {
+    return _dish ? _dish->sizes : QList<DishSize>();
+}
+
+QList<DishSize> DishCard::_activeVariants() const {
+    QList<DishSize> active;
+    for (const DishSize& s : sizes())
+        if (s.active)
             active << s;
     return active;
 }
@@ -262,7 +262,8 @@ void DishCard::showTexts() {
 }
 
 void DishCard::fill() {
-    _draft = DishDraft::of(_record, source());
+    takeDish();
+    _draft = DishDraft::of(_dish, source());
     showTexts();
     _nameError.reset();
     _stationMissingError = false;
@@ -297,8 +298,10 @@ void DishCard::takeInputs(const MenuData& data) {
     }
     // A dirty card keeps what was typed and nothing else: untouched fields take the reloaded
     // values, so another person's change is not sent back over.
-    _draft = DishDraft::retaken(typed(), _record, *fresh, source());
+    const Dish freshDish = Dish::fromJson(*fresh);
+    _draft = DishDraft::retaken(typed(), _dish, freshDish, source());
     _record = fresh;
+    _dish = freshDish;
     _nameError.reset();
     _stationMissingError = false;
     {
@@ -324,7 +327,7 @@ std::optional<QString> DishCard::costOf(const DishSizeRow& row) const {
 }
 
 bool DishCard::fieldsDiffer() const {
-    return typed().differs(_record);
+    return typed().differs(_dish);
 }
 
 // ---- loading -----------------------------------------------------------------------------------
@@ -332,19 +335,19 @@ bool DishCard::fieldsDiffer() const {
 namespace {
 
 struct DishDetails {
-    QHash<QString, QList<QJsonObject>> prices;
+    QHash<QString, QList<DishPrice>> prices;
     QHash<QString, std::optional<QString>> costs;
 };
 
 // Each size's prices, and the cost of each kitchen size when costs may be seen (none when it
 // did not load). What loaded before a failure stays in `into`.
-QCoro::Task<void> detailsOf(BusinessController* c, QList<QJsonObject> sized, bool seeCosts,
+QCoro::Task<void> detailsOf(BusinessController* c, QList<DishSize> sized, bool seeCosts,
                             std::shared_ptr<DishDetails> into) {
-    for (const QJsonObject& s : sized) {
-        const QString id = textOf(s.value(u"id"));
+    for (const DishSize& s : sized) {
+        const QString& id = s.id;
         auto pricesCall = MenuApi(*c).prices(id);
         into->prices.insert(id, co_await std::move(pricesCall));
-        if (seeCosts && isTrue(s, u"productionRequired")) {
+        if (seeCosts && s.cooked()) {
             std::optional<QString> cost;
             try {
                 auto costCall = MenuApi(*c).variantCost(id);
@@ -396,8 +399,8 @@ QCoro::Task<void> DishCard::_loadStops() {
         return doneTask();
     return calls().runAwaited(QStringLiteral("stops"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BranchStopsWanted wanted;
-        for (const QJsonObject& s : sizes())
-            wanted.sizeIds.insert(textOf(s.value(u"id")));
+        for (const DishSize& s : sizes())
+            wanted.sizeIds.insert(s.id);
         auto stopsCall = stopsAcrossBranches(controller(), wanted);
         const BranchStops found = co_await ticket.step(stopsCall);
         _stops = found;
@@ -415,7 +418,7 @@ QList<QJsonObject> DishCard::_stopsHere() const {
 }
 
 bool DishCard::stoppedHere() const {
-    const QList<QJsonObject> active = _activeVariants();
+    const QList<DishSize> active = _activeVariants();
     if (active.isEmpty())
         return false;
     QSet<QString> stopped;
@@ -424,7 +427,7 @@ bool DishCard::stoppedHere() const {
         if (textOf(r.value(u"status")) == u"STOP_LIST")
             stopped.insert(textOf(r.value(u"productVariantId")));
     return std::all_of(active.begin(), active.end(),
-                       [&](const QJsonObject& s) { return stopped.contains(textOf(s.value(u"id"))); });
+                       [&](const DishSize& s) { return stopped.contains(s.id); });
 }
 
 QString DishCard::_stopWhere() const {
@@ -459,7 +462,7 @@ QCoro::Task<void> DishCard::_lift(QString restaurantId, QList<QJsonObject> recor
         QStringLiteral("lift-") + restaurantId,
         [this, restaurantId, records](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = &controller();
-            const QString name = textOf(_record ? _record->value(u"name") : QJsonValue());
+            const QString name = _dish ? _dish->name : QString();
             auto liftCall = guard(this, [c, restaurantId, records]() -> QCoro::Task<void> {
                 for (const QJsonObject& r : records) {
                     const QString channel = textOf(r.value(u"channel"));
@@ -494,14 +497,14 @@ QCoro::Task<void> DishCard::_stop() {
     return calls().runAwaited(QStringLiteral("stop"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         StopOffer sizesOffered;
-        for (const QJsonObject& s : _activeVariants())
-            sizesOffered << qMakePair(textOf(s.value(u"id")), sizeTitle(s));
+        for (const DishSize& s : _activeVariants())
+            sizesOffered << qMakePair(s.id, sizeTitle(s));
         StopOffer branchesOffered;
         for (const Branch& b : c->branches())
             branchesOffered << qMakePair(b.id, b.name);
         const std::optional<QString> current =
             c->currentBranch() ? std::optional(c->currentBranch()->id) : std::nullopt;
-        const QString name = textOf(_record ? _record->value(u"name") : QJsonValue());
+        const QString name = _dish ? _dish->name : QString();
         auto askCall = askStop(this, branchesOffered, current, sizesOffered, name, whereBranches());
         const std::optional<StopChoice> choice = co_await ticket.step(askCall);
         if (!choice)
@@ -522,12 +525,12 @@ QCoro::Task<void> DishCard::_stop() {
 
 // ---- immediate size actions --------------------------------------------------------------------
 
-QCoro::Task<void> DishCard::_setOnSale(QJsonObject size, bool onSale) {
-    const QString id = textOf(size.value(u"id"));
+QCoro::Task<void> DishCard::_setOnSale(DishSize size, bool onSale) {
+    const QString id = size.id;
     return calls().runAwaited(
         QStringLiteral("sale-") + id, [this, size, onSale, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
             const MenuTexts& m = Strings::of(this).menu();
-            const QString name = textOf(size.value(u"name"));
+            const QString name = size.name;
             ReasonAsk ask{.title = onSale ? m.startSellingTitle(name) : m.stopSellingTitle(name),
                           .hint = onSale ? m.startSellingHint() : m.stopSellingHint()};
             auto askCall = askReason(this, ask);
@@ -546,17 +549,16 @@ QCoro::Task<void> DishCard::_setOnSale(QJsonObject size, bool onSale) {
         });
 }
 
-QCoro::Task<void> DishCard::_setProduced(QJsonObject size, bool produced) {
+QCoro::Task<void> DishCard::_setProduced(DishSize size, bool produced) {
     QJsonObject changes{{"productionRequired", produced}};
-    if (produced && textOf(size.value(u"stationId")).isEmpty() && !isTrue(size, u"assemblyOnly") &&
-        _draft.stationId) {
+    if (produced && size.stationId.value_or(QString()).isEmpty() && !size.assemblyOnly && _draft.stationId) {
         const QJsonObject place = DishDraft::placeChange(_draft.stationId, size);
         for (auto it = place.begin(); it != place.end(); ++it)
             changes.insert(it.key(), it.value());
     }
     return calls().runAwaited(
-        QStringLiteral("produced-") + textOf(size.value(u"id")),
-        [this, size, changes](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        QStringLiteral("produced-") + size.id,
+        [this, size = size.raw, changes](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = &controller();
             auto produceCall = guard(
                 this, withRuleTexts([c, size, changes] { return MenuApi(*c).updateVariant(size, changes); },
@@ -630,7 +632,7 @@ QCoro::Task<void> DishCard::_removePhoto() {
         const MenuTexts& m = Strings::of(this).menu();
         auto askCall =
             confirmAction(this, m.removePhoto(), QStringLiteral("confirmRemovePhoto"), m.removePhotoText(),
-                          m.removePhotoTitle(textOf(_record->value(u"name"))));
+                          m.removePhotoTitle(_dish ? _dish->name : QString()));
         const bool yes = co_await ticket.step(askCall);
         if (!yes)
             co_return;
@@ -671,7 +673,7 @@ QCoro::Task<void> DishCard::_pickNewUntil() {
 
 void DishCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
-    const QString name = _record ? textOf(_record->value(u"name")) : QString();
+    const QString name = _dish ? _dish->name : QString();
     run(setShown(active,
                  {.title = m.removeDishTitle(name),
                   .text = m.productHiddenWarning(),
@@ -722,7 +724,7 @@ QCoro::Task<void> DishCard::_save() {
     _saving = true;
     redraw();
     const DishSave save = draft.save(
-        _record, _createKey,
+        _dish, _createKey,
         {.prices = allows(QStringLiteral("price/manage")), .recipes = allows(QStringLiteral("recipe/edit"))});
     return calls().runAwaited(
         QStringLiteral("save"), [this, save](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -747,10 +749,11 @@ QCoro::Task<void> DishCard::_save() {
             if (progress->created) {
                 // The product exists now: the next attempt patches it.
                 _record = *progress->created;
+                takeDish();
                 rebuildSizes();
                 redraw();
                 if (_calls.onCreated)
-                    _calls.onCreated(textOf(_record->value(u"id")));
+                    _calls.onCreated(_dish->id);
                 co_return;
             }
             rebuildSizes();

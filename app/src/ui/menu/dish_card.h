@@ -77,13 +77,15 @@ private:
     // The draft's texts into the text fields.
     void showTexts();
     QString productId() const;
-    QList<QJsonObject> sizes() const;
-    QList<QJsonObject> _activeVariants() const;
+    // The product read again from the record (after every change of it).
+    void takeDish();
+    QList<DishSize> sizes() const;
+    QList<DishSize> _activeVariants() const;
     QList<QJsonObject> _stopsHere() const;
     QString _stopWhere() const;
     std::optional<QString> costOf(const DishSizeRow& row) const;
     // The size's label, else its name.
-    static QString sizeTitle(const QJsonObject& size);
+    static QString sizeTitle(const DishSize& size);
 
     // Drawing.
     void buildMainFields();
@@ -114,8 +116,8 @@ private:
     // The success message when given, then the menu and the stops loaded again: a part of the
     // stop or lift flow.
     QCoro::Task<void> afterStops(TabroCallTicket& ticket, std::optional<QString> said);
-    QCoro::Task<void> _setOnSale(QJsonObject size, bool onSale);
-    QCoro::Task<void> _setProduced(QJsonObject size, bool produced);
+    QCoro::Task<void> _setOnSale(DishSize size, bool onSale);
+    QCoro::Task<void> _setProduced(DishSize size, bool produced);
     QCoro::Task<void> _uploadPhoto();
     QCoro::Task<void> _removePhoto();
     QCoro::Task<void> _pickNewUntil();
@@ -132,8 +134,10 @@ private:
     QComboBox* _station = nullptr;
     QLabel* _categoryHelp = nullptr;
     QLabel* _stationError = nullptr;
+    // The record as read, beside it.
+    std::optional<Dish> _dish;
     DishDraft _draft;
-    QHash<QString, QList<QJsonObject>> _prices;
+    QHash<QString, QList<DishPrice>> _prices;
     QHash<QString, std::optional<QString>> _costs;
     std::optional<QJsonObject> _checks;
     QHash<QString, QList<QJsonObject>> _stops;

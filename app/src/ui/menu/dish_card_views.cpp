@@ -280,7 +280,7 @@ QWidget* DishCard::makeHeader() {
     const bool canEdit = allows(QStringLiteral("recipe/edit"));
     const bool canStop = allows(QStringLiteral("stopList/manage"));
     const QPointer<DishCard> card(this);
-    const std::optional<QJsonObject>& p = _record;
+    const std::optional<Dish>& p = _dish;
 
     auto* texts = column(nullptr, 4);
     const QString name = _name->text().trimmed();
@@ -298,8 +298,8 @@ QWidget* DishCard::makeHeader() {
     if (!parts.isEmpty())
         texts->layout()->addWidget(label(texts, parts.join(QStringLiteral(" · ")), 14, QFont::Normal,
                                          t.neutrals.muted, QStringLiteral("dishSubtitle")));
-    const QString image = p ? menuText(p->value(u"imageUrl")) : QString();
-    const QString thumb = p ? menuText(p->value(u"imageThumbUrl")) : QString();
+    const QString image = p ? p->imageUrl : QString();
+    const QString thumb = p ? p->imageThumbUrl : QString();
     if (p && image.isEmpty()) {
         auto* mark = new MenuNoPhotoMark(texts);
         mark->setObjectName(QStringLiteral("cardNoPhoto"));
@@ -316,7 +316,7 @@ QWidget* DishCard::makeHeader() {
     _photo->setParent(nullptr);
 
     QWidget* actions = nullptr;
-    const bool showStop = p && canStop && !_activeVariants().isEmpty() && isTrue(*p, u"active");
+    const bool showStop = p && canStop && !_activeVariants().isEmpty() && p->active;
     if (p) {
         actions = column(nullptr, 6);
         actions->setObjectName(QStringLiteral("dishActions"));
@@ -339,7 +339,7 @@ QWidget* DishCard::makeHeader() {
             fold->setToolTip(_showMain ? m.collapse() : m.editMain());
         if (canEdit) {
             auto* inMenu = new TabroSwitchRow({.title = m.inMenu(),
-                                               .value = isTrue(*p, u"active"),
+                                               .value = p->active,
                                                .onChanged =
                                                    [card](bool on) {
                                                        if (card)
@@ -386,7 +386,7 @@ QWidget* DishCard::makeHeader() {
     }
 
     auto* notices = column(nullptr, 8);
-    if (p && !isTrue(*p, u"active")) {
+    if (p && !p->active) {
         TabroButton* back = nullptr;
         if (canEdit)
             back = new TabroButton({.label = m.returnToMenu(),
@@ -403,7 +403,7 @@ QWidget* DishCard::makeHeader() {
                                                       .trailing = back,
                                                       .key = QStringLiteral("dishHidden")}));
     }
-    if (_draft.placeMissing(sizes()))
+    if (_draft.placeMissing(_dish))
         notices->layout()->addWidget(new TabroNotice({.tone = TabroStatus::attention,
                                                       .title = m.stationMissingTitle(),
                                                       .text = m.stationMissingText(),
@@ -416,8 +416,8 @@ QWidget* DishCard::makeHeader() {
             manual.insert(menuText(r.value(u"productVariantId")));
         QStringList lines;
         std::optional<QJsonObject> firstRow;
-        for (const QJsonObject& s : _activeVariants()) {
-            const QString id = menuText(s.value(u"id"));
+        for (const DishSize& s : _activeVariants()) {
+            const QString& id = s.id;
             const auto it = _data.availability().find(id);
             if (it == _data.availability().end() || menuText(it->value(u"availability")) == u"ACTIVE" ||
                 manual.contains(id))
@@ -535,7 +535,7 @@ QWidget* DishCard::makePhotoRow() {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
     const QPointer<DishCard> card(this);
-    const bool has = !menuText(_record->value(u"imageUrl")).isEmpty();
+    const bool has = !_dish->imageUrl.isEmpty();
     auto* box = column(nullptr, 6);
     box->setObjectName(QStringLiteral("dishPhoto"));
     box->layout()->addWidget(
@@ -578,8 +578,8 @@ QWidget* DishCard::makeStops() {
     const QPointer<DishCard> card(this);
     const bool canStop = allows(QStringLiteral("stopList/manage"));
     QHash<QString, QString> titles;
-    for (const QJsonObject& s : sizes())
-        titles.insert(menuText(s.value(u"id")), sizeTitle(s));
+    for (const DishSize& s : sizes())
+        titles.insert(s.id, sizeTitle(s));
     const StoppedRow stopped = [&](const Branch& b, const QList<QJsonObject>& list, QWidget* parent) {
         const QJsonObject& first = list.first();
         const bool inactive = menuText(first.value(u"status")) == u"INACTIVE";
@@ -631,12 +631,12 @@ QWidget* DishCard::makeStops() {
 }
 
 QWidget* DishCard::sizeSwitch() {
-    const QList<QJsonObject> all = sizes();
+    const QList<DishSize> all = sizes();
     if (all.size() < 2)
         return nullptr;
     std::vector<TabroSegment> segments;
-    for (const QJsonObject& s : all) {
-        const QString id = menuText(s.value(u"id"));
+    for (const DishSize& s : all) {
+        const QString& id = s.id;
         segments.push_back({.value = id, .label = sizeTitle(s), .key = QStringLiteral("recipeSize-") + id});
     }
     const QPointer<DishCard> card(this);
@@ -658,15 +658,15 @@ QWidget* DishCard::sizeSwitch() {
 }
 
 void DishCard::rebuildRecipe() {
-    const QList<QJsonObject> all = sizes();
-    std::optional<QJsonObject> size;
-    for (const QJsonObject& s : all)
-        if (_recipeSizeId && menuText(s.value(u"id")) == *_recipeSizeId)
+    const QList<DishSize> all = sizes();
+    std::optional<DishSize> size;
+    for (const DishSize& s : all)
+        if (_recipeSizeId && s.id == *_recipeSizeId)
             size = s;
     if (!size && !all.isEmpty())
         size = all.first();
-    const QString shape = size ? QString::fromUtf8(QJsonDocument(*size).toJson()) + (_dirty ? u'd' : u'c') +
-                                     QString::number(all.size())
+    const QString shape = size ? QString::fromUtf8(QJsonDocument(size->raw).toJson()) +
+                                     (_dirty ? u'd' : u'c') + QString::number(all.size())
                                : QString();
     if (shape == _recipeShape)
         return;
@@ -676,9 +676,9 @@ void DishCard::rebuildRecipe() {
         return;
     }
     const MenuTexts& m = Strings::of(this).menu();
-    const QString id = menuText(size->value(u"id"));
+    const QString id = size->id;
     const QString title = m.recipeOf(sizeTitle(*size));
-    if (!isTrue(*size, u"productionRequired")) {
+    if (!size->cooked()) {
         auto* body = label(nullptr, m.boughtNoRecipe(), 14, QFont::Normal, theme().neutrals.muted);
         auto* section = new CardSection({.title = title, .trailing = sizeSwitch(), .body = body});
         section->setObjectName(QStringLiteral("recipeBlock"));
@@ -688,7 +688,7 @@ void DishCard::rebuildRecipe() {
     }
     const QPointer<DishCard> card(this);
     std::function<QCoro::Task<void>(QString)> putOnSale;
-    if (!isTrue(*size, u"active") && allows(QStringLiteral("recipe/edit")))
+    if (!size->active && allows(QStringLiteral("recipe/edit")))
         putOnSale = [c = &controller(), id](QString reason) -> QCoro::Task<void> {
             auto saleCall = MenuApi(*c).setVariantOnSale(id, true, reason);
             co_await std::move(saleCall);
@@ -747,7 +747,7 @@ void DishCard::updateRowFigures() {
         }
         if (v.noPrice)
             v.noPrice->setVisible(
-                row.variant && isTrue(*row.variant, u"active") && _prices.contains(row.id()) &&
+                row.variant && row.variant->active && _prices.contains(row.id()) &&
                 !DishDraft::generalPrice(_prices.value(row.id()), BranchClock::menuNow()()) &&
                 row.price.trimmed().isEmpty());
         if (v.price)
@@ -885,10 +885,10 @@ QWidget* DishCard::makeSizeRow(int index, bool wide) {
         auto* left = new QWidget(line);
         auto* leftLayout = new QHBoxLayout(left);
         leftLayout->setContentsMargins(0, 0, 0, 0);
-        leftLayout->addWidget(label(
-            left, row.label.trimmed().isEmpty() ? menuText(row.variant->value(u"name")) : row.label.trimmed(),
-            15, QFont::Bold, t.neutrals.text, QStringLiteral("sizeTitle-") + part));
-        if (!isTrue(*row.variant, u"active"))
+        leftLayout->addWidget(label(left,
+                                    row.label.trimmed().isEmpty() ? row.variant->name : row.label.trimmed(),
+                                    15, QFont::Bold, t.neutrals.text, QStringLiteral("sizeTitle-") + part));
+        if (!row.variant->active)
             leftLayout->addWidget(new TabroChip(m.notSelling(), TabroStatus::attention, left));
         views.noPrice = new TabroChip(m.noPrice(), TabroStatus::attention, left);
         views.noPrice->setObjectName(QStringLiteral("noPrice-") + part);
@@ -984,7 +984,7 @@ QWidget* DishCard::makeSizeDetails(int index, bool wide) {
     const TabroTheme& t = theme();
     const QPointer<DishCard> card(this);
     DishSizeRow& row = _draft.rows[index];
-    const QJsonObject size = *row.variant;
+    const DishSize size = *row.variant;
     const QString id = row.id();
     const QString rowKey = row.rowKey;
     const bool canEdit = allows(QStringLiteral("recipe/edit"));
@@ -1022,15 +1022,14 @@ QWidget* DishCard::makeSizeDetails(int index, bool wide) {
                        field(QStringLiteral("variantNameKk-"), row.nameKk, m.nameAtTillKk(), m.nameKkHelp(),
                              {}, &DishSizeRow::nameKk)},
                       220, box));
-    const bool bundle = menuText(size.value(u"kind")) == u"COMPOSITE";
-    const QString note = bundle ? m.compositeNote()
-                                : (isTrue(size, u"productionRequired") ? m.byRecipe() : m.boughtNoRecipe());
+    const bool bundle = size.kind == u"COMPOSITE";
+    const QString note = bundle ? m.compositeNote() : (size.cooked() ? m.byRecipe() : m.boughtNoRecipe());
     if (!canEdit || bundle) {
         box->layout()->addWidget(label(box, note, 13, QFont::Normal, t.neutrals.muted));
     } else {
         auto* produced = new TabroSwitchRow({.title = m.producedSwitch(),
                                              .note = note,
-                                             .value = isTrue(size, u"productionRequired"),
+                                             .value = size.cooked(),
                                              .onChanged =
                                                  [card, size](bool on) {
                                                      // Sent at once: not over unsaved edits.
@@ -1044,8 +1043,8 @@ QWidget* DishCard::makeSizeDetails(int index, bool wide) {
         box->layout()->addWidget(produced);
     }
     if (bundle)
-        box->layout()->addWidget(keptBlock(
-            QStringLiteral("composition-") + id + u'-' + menuText(size.value(u"version")), [&]() -> QWidget* {
+        box->layout()->addWidget(
+            keptBlock(QStringLiteral("composition-") + id + u'-' + size.versionKey(), [&]() -> QWidget* {
                 return new BundleComposition(controller(), {.size = size,
                                                             .data = _data,
                                                             .canEdit = canEdit,
@@ -1072,7 +1071,7 @@ QWidget* DishCard::makeSizeDetails(int index, bool wide) {
     prices->setRows(_prices.value(id));
     box->layout()->addWidget(prices);
     if (canEdit) {
-        const bool active = isTrue(size, u"active");
+        const bool active = size.active;
         auto* sale = new TabroButton({.label = active ? m.removeSizeFromSale() : m.startSelling(),
                                       .action =
                                           [card, size, active] {
@@ -1192,7 +1191,7 @@ void DishCard::redraw() {
     const bool recipeShown = existing && _recipeSizeId && RecipeApi::canSeeRecipes(controller());
     if (recipeShown)
         rebuildRecipe();
-    const bool active = existing && isTrue(*_record, u"active");
+    const bool active = existing && _dish->active;
     if (auto* remove = findChild<RemoveButton*>(QStringLiteral("removeDish")))
         remove->setVisible(active);
     if (auto* back = findChild<TabroButton*>(QStringLiteral("returnDishBottom")))

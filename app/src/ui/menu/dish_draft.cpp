@@ -5,75 +5,45 @@
 #include "state/money.h"
 #include "ui/common/card_parts.h"
 #include "ui/menu/menu_card_parts.h"
-#include "ui/menu/menu_data.h"
 
 #include <algorithm>
 
 namespace {
-
-bool isTrue(const QJsonObject& map, QStringView key) {
-    return map.value(key).toBool(false);
-}
-
-std::optional<QString> optText(const QJsonValue& value) {
-    if (!value.isString() && !value.isDouble())
-        return std::nullopt;
-    return menuText(value);
-}
-
-QList<QJsonObject> sizesOf(const std::optional<QJsonObject>& product) {
-    return product ? MenuData::variantsOf(*product) : QList<QJsonObject>();
-}
 
 // The mark of "none" among the shown texts.
 const QString kNone = QStringLiteral("\x01");
 
 } // namespace
 
-std::optional<QString> _placeOf(const QList<QJsonObject>& sizes) {
-    for (const QJsonObject& s : sizes)
-        if (isTrue(s, u"stationMissing"))
-            return std::nullopt;
-    if (sizes.isEmpty())
-        return std::nullopt;
-    QJsonObject reference = sizes.first();
-    for (const QJsonObject& s : sizes)
-        if (isTrue(s, u"productionRequired")) {
-            reference = s;
-            break;
-        }
-    if (isTrue(reference, u"assemblyOnly"))
-        return QString();
-    return optText(reference.value(u"stationId"));
-}
-
 QString DishSizeRow::id() const {
-    return variant ? menuText(variant->value(u"id")) : QString();
+    return variant ? variant->id : QString();
 }
 
 // ---- taking the product ------------------------------------------------------------------------
 
-DishDraft DishDraft::of(const std::optional<QJsonObject>& p, const Source& source) {
+DishDraft DishDraft::of(const std::optional<Dish>& p, const Source& source) {
     DishDraft d;
-    d.name = p ? menuText(p->value(u"name")) : QString();
-    d.nameKk = p ? menuText(p->value(u"nameKk")) : QString();
-    d.description = p ? menuText(p->value(u"description")) : QString();
-    d.descriptionKk = p ? menuText(p->value(u"descriptionKk")) : QString();
-    d.newMark = p && isTrue(*p, u"isNew");
-    d.newUntil = p ? optText(p->value(u"newUntil")) : std::nullopt;
-    d.categoryId = p ? optText(p->value(u"categoryId")) : std::nullopt;
+    if (p) {
+        d.name = p->name;
+        d.nameKk = p->nameKk;
+        d.description = p->description;
+        d.descriptionKk = p->descriptionKk;
+        d.newMark = p->isNew;
+        d.newUntil = p->newUntil;
+        d.categoryId = p->categoryId;
+        d.stationId = p->place();
+    }
     if (!d.categoryId)
         d.categoryId = source.categoryId;
     if (!d.categoryId)
         d.categoryId = source.firstCategoryId;
-    d.stationId = _placeOf(sizesOf(p));
-    for (const QJsonObject& s : sizesOf(p)) {
+    for (const DishSize& s : p ? p->sizes : QList<DishSize>()) {
         DishSizeRow row{.variant = s,
                         .rowKey = uuidV7(),
-                        .label = menuText(s.value(u"sizeLabel")),
-                        .name = menuText(s.value(u"name")),
-                        .labelKk = menuText(s.value(u"sizeLabelKk")),
-                        .nameKk = menuText(s.value(u"nameKk"))};
+                        .label = s.sizeLabel,
+                        .name = s.name,
+                        .labelKk = s.sizeLabelKk,
+                        .nameKk = s.nameKk};
         row.open = source.open.contains(row.id());
         d.setPrice(row, source.prices, source.now);
         d.rows << row;
@@ -104,8 +74,8 @@ QHash<QString, QString> DishDraft::shown() const {
     return s;
 }
 
-DishDraft DishDraft::retaken(const DishDraft& typed, const std::optional<QJsonObject>& old,
-                             const QJsonObject& fresh, const Source& source) {
+DishDraft DishDraft::retaken(const DishDraft& typed, const std::optional<Dish>& old, const Dish& fresh,
+                             const Source& source) {
     // The old product as it was shown: prices typed into saved rows are compared with what the
     // old record showed.
     DishDraft before = of(old, source);
@@ -165,28 +135,25 @@ DishDraft DishDraft::retaken(const DishDraft& typed, const std::optional<QJsonOb
 
 // ---- dirtiness and refusals --------------------------------------------------------------------
 
-bool DishDraft::differs(const std::optional<QJsonObject>& product) const {
+bool DishDraft::differs(const std::optional<Dish>& product) const {
     if (!product)
         return !name.trimmed().isEmpty() || !rows.isEmpty() || !description.trimmed().isEmpty();
-    const QJsonObject& p = *product;
-    if (name.trimmed() != menuText(p.value(u"name")) || nameKk.trimmed() != menuText(p.value(u"nameKk")) ||
-        description.trimmed() != menuText(p.value(u"description")) ||
-        descriptionKk.trimmed() != menuText(p.value(u"descriptionKk")))
+    const Dish& p = *product;
+    if (name.trimmed() != p.name || nameKk.trimmed() != p.nameKk || description.trimmed() != p.description ||
+        descriptionKk.trimmed() != p.descriptionKk)
         return true;
-    if (newMark != isTrue(p, u"isNew") || newUntil != optText(p.value(u"newUntil")) ||
-        categoryId != optText(p.value(u"categoryId")))
+    if (newMark != p.isNew || newUntil != p.newUntil || categoryId != p.categoryId)
         return true;
     for (const DishSizeRow& row : rows) {
         if (!row.variant)
             return true;
-        const QJsonObject& v = *row.variant;
-        if (row.label.trimmed() != menuText(v.value(u"sizeLabel")) ||
-            row.name.trimmed() != menuText(v.value(u"name")) ||
-            row.labelKk.trimmed() != menuText(v.value(u"sizeLabelKk")) ||
-            row.nameKk.trimmed() != menuText(v.value(u"nameKk")) || !samePrice(row.price, row.savedPrice))
+        const DishSize& v = *row.variant;
+        if (row.label.trimmed() != v.sizeLabel || row.name.trimmed() != v.name ||
+            row.labelKk.trimmed() != v.sizeLabelKk || row.nameKk.trimmed() != v.nameKk ||
+            !samePrice(row.price, row.savedPrice))
             return true;
     }
-    return stationId != _placeOf(sizesOf(product));
+    return stationId != p.place();
 }
 
 DishDraft::Refusal DishDraft::refusal() const {
@@ -206,10 +173,9 @@ DishDraft::Refusal DishDraft::refusal() const {
 
 // ---- what a save sends -------------------------------------------------------------------------
 
-DishSave DishDraft::save(const std::optional<QJsonObject>& product, const QString& createKey,
-                         Rights rights) const {
+DishSave DishDraft::save(const std::optional<Dish>& product, const QString& createKey, Rights rights) const {
     const QString trimmed = name.trimmed();
-    DishSave s{.product = product,
+    DishSave s{.product = product ? std::optional(product->raw) : std::nullopt,
                .createKey = createKey,
                .name = trimmed,
                .nameKk = nameKk.trimmed(),
@@ -218,11 +184,13 @@ DishSave DishDraft::save(const std::optional<QJsonObject>& product, const QStrin
                .categoryId = categoryId,
                .isNew = newMark,
                .newUntil = newUntil};
-    const std::optional<QString> oldName = product ? optText(product->value(u"name")) : std::nullopt;
-    const std::optional<QString> oldPlace = product ? _placeOf(MenuData::variantsOf(*product)) : std::nullopt;
+    const std::optional<QString> oldName = product ? std::optional(product->name) : std::nullopt;
+    const std::optional<QString> oldPlace = product ? product->place() : std::nullopt;
     for (const DishSizeRow& row : rows) {
         const QString label = row.label.trimmed();
-        DishSizeSave size{.rowKey = row.rowKey, .variant = row.variant, .needsDraft = row.needsDraft};
+        DishSizeSave size{.rowKey = row.rowKey,
+                          .variant = row.variant ? std::optional(row.variant->raw) : std::nullopt,
+                          .needsDraft = row.needsDraft};
         if (!row.variant) {
             const bool kitchen = row.kitchen && !row.bundle;
             size.name = QString(trimmed + u' ' + label).trimmed();
@@ -233,27 +201,26 @@ DishSave DishDraft::save(const std::optional<QJsonObject>& product, const QStrin
             size.bundle = row.bundle;
             size.draftWanted = rights.recipes;
         } else {
-            const QJsonObject& v = *row.variant;
+            const DishSize& v = *row.variant;
             // A size named after the dish follows the dish's new name.
             QString sizeName = row.name.trimmed();
-            const QString storedName = menuText(v.value(u"name"));
+            const QString& storedName = v.name;
             const QString madeName =
-                QString(oldName.value_or(trimmed) + u' ' + menuText(v.value(u"sizeLabel")).trimmed())
-                    .trimmed();
+                QString(oldName.value_or(trimmed) + u' ' + v.sizeLabel.trimmed()).trimmed();
             if (storedName == madeName && row.name == storedName)
                 sizeName = QString(trimmed + u' ' + label).trimmed();
             QJsonObject& patch = size.changes;
             if (!sizeName.isEmpty() && sizeName != storedName)
                 patch.insert(u"name", sizeName);
-            if (!label.isEmpty() && label != menuText(v.value(u"sizeLabel")))
+            if (!label.isEmpty() && label != v.sizeLabel)
                 patch.insert(u"sizeLabel", label);
             const QString labelKk = row.labelKk.trimmed();
-            if (labelKk != menuText(v.value(u"sizeLabelKk")))
+            if (labelKk != v.sizeLabelKk)
                 patch.insert(u"sizeLabelKk", labelKk.isEmpty() ? QJsonValue() : QJsonValue(labelKk));
             const QString rowNameKk = row.nameKk.trimmed();
-            if (rowNameKk != menuText(v.value(u"nameKk")))
+            if (rowNameKk != v.nameKk)
                 patch.insert(u"nameKk", rowNameKk.isEmpty() ? QJsonValue() : QJsonValue(rowNameKk));
-            if (stationId && stationId != oldPlace && isTrue(v, u"productionRequired")) {
+            if (stationId && stationId != oldPlace && v.cooked()) {
                 const QJsonObject place = placeChange(stationId, v);
                 for (auto it = place.begin(); it != place.end(); ++it)
                     patch.insert(it.key(), it.value());
@@ -275,7 +242,7 @@ void DishDraft::take(const DishSaveProgress& progress) {
         if (it == progress.sizes.end())
             continue;
         if (it->variant)
-            row.variant = it->variant;
+            row.variant = DishSize::fromJson(*it->variant);
         if (it->needsDraft)
             row.needsDraft = *it->needsDraft;
         if (it->savedPrice)
@@ -285,16 +252,16 @@ void DishDraft::take(const DishSaveProgress& progress) {
 
 // ---- prices and sizes --------------------------------------------------------------------------
 
-void DishDraft::setPrice(DishSizeRow& row, const QHash<QString, QList<QJsonObject>>& prices,
+void DishDraft::setPrice(DishSizeRow& row, const QHash<QString, QList<DishPrice>>& prices,
                          const QDateTime& now) const {
-    const std::optional<QJsonObject> general = generalPrice(prices.value(row.id()), now);
-    const QString text = general ? wholeText(menuText(general->value(u"price"))) : QString();
+    const std::optional<DishPrice> general = generalPrice(prices.value(row.id()), now);
+    const QString text = general ? wholeText(general->price.value_or(QString())) : QString();
     if (samePrice(row.price, row.savedPrice))
         row.price = text;
     row.savedPrice = text;
 }
 
-void DishDraft::takePrices(const QHash<QString, QList<QJsonObject>>& prices, const QDateTime& now) {
+void DishDraft::takePrices(const QHash<QString, QList<DishPrice>>& prices, const QDateTime& now) {
     for (DishSizeRow& row : rows) {
         if (!row.variant)
             continue;
@@ -304,16 +271,13 @@ void DishDraft::takePrices(const QHash<QString, QList<QJsonObject>>& prices, con
     }
 }
 
-bool DishDraft::placeMissing(const QList<QJsonObject>& sizes) const {
-    if (stationId)
-        return false;
-    return std::any_of(sizes.begin(), sizes.end(),
-                       [](const QJsonObject& s) { return isTrue(s, u"stationMissing"); });
+bool DishDraft::placeMissing(const std::optional<Dish>& product) const {
+    return !stationId && product && product->placeMissing();
 }
 
 std::optional<QString> DishDraft::firstKitchenSize() const {
     for (const DishSizeRow& row : rows)
-        if (row.variant && isTrue(*row.variant, u"productionRequired"))
+        if (row.variant && row.variant->cooked())
             return row.id();
     if (rows.isEmpty() || !rows.first().variant)
         return std::nullopt;
@@ -324,30 +288,22 @@ void DishDraft::addSize(const QString& rowKey) {
     bool kitchen = true;
     if (!rows.isEmpty()) {
         const DishSizeRow& last = rows.last();
-        kitchen = last.variant && last.variant->contains(u"productionRequired")
-                      ? isTrue(*last.variant, u"productionRequired")
-                      : last.kitchen;
+        kitchen = last.variant && last.variant->productionRequired ? *last.variant->productionRequired
+                                                                   : last.kitchen;
     }
     rows << DishSizeRow{.rowKey = rowKey, .kitchen = kitchen};
 }
 
 // ---- the pure rules ----------------------------------------------------------------------------
 
-std::optional<QJsonObject> DishDraft::generalPrice(const QList<QJsonObject>& rows, const QDateTime& now) {
-    for (const QJsonObject& row : rows) {
-        if (menuText(row.value(u"scopeType")) != u"NETWORK")
+std::optional<DishPrice> DishDraft::generalPrice(const QList<DishPrice>& rows, const QDateTime& now) {
+    for (const DishPrice& row : rows) {
+        if (row.scopeType != u"NETWORK" || row.channel)
             continue;
-        if (row.contains(u"channel") && !row.value(u"channel").isNull())
+        if (!row.validFrom || *row.validFrom > now)
             continue;
-        const QDateTime from = QDateTime::fromString(menuText(row.value(u"validFrom")), Qt::ISODateWithMs);
-        if (!from.isValid() || from > now)
+        if (row.validTo && *row.validTo <= now)
             continue;
-        const QString toText = menuText(row.value(u"validTo"));
-        if (!toText.isEmpty()) {
-            const QDateTime to = QDateTime::fromString(toText, Qt::ISODateWithMs);
-            if (to.isValid() && to <= now)
-                continue;
-        }
         return row;
     }
     return std::nullopt;
@@ -393,12 +349,12 @@ QString DishDraft::sizeLine(const QStringList& given) {
     return labels.join(QStringLiteral(" / "));
 }
 
-QJsonObject DishDraft::placeChange(const std::optional<QString>& stationId, const QJsonObject& size) {
+QJsonObject DishDraft::placeChange(const std::optional<QString>& stationId, const DishSize& size) {
     if (!stationId)
         return {};
     if (stationId->isEmpty())
-        return isTrue(size, u"assemblyOnly") ? QJsonObject() : QJsonObject{{"assemblyOnly", true}};
-    if (menuText(size.value(u"stationId")) == *stationId)
+        return size.assemblyOnly ? QJsonObject() : QJsonObject{{"assemblyOnly", true}};
+    if (size.stationId.value_or(QString()) == *stationId)
         return {};
     return QJsonObject{{"stationId", *stationId}};
 }

@@ -3,6 +3,7 @@
 // and size rows as typed; whether they differ from the product, what refuses a save, what a
 // save sends, and how a dirty form takes a reloaded product. No widgets: the card draws it.
 
+#include "state/dish_record.h"
 #include "state/menu_save.h"
 
 #include <QDateTime>
@@ -15,13 +16,9 @@
 
 #include <optional>
 
-// The production place of a dish's sizes: none when a size lacks one, the empty text for
-// assembly without a kitchen, else the reference size's station.
-std::optional<QString> _placeOf(const QList<QJsonObject>& sizes);
-
 // One size row: a saved size (with its variant) or a new one.
 struct DishSizeRow {
-    std::optional<QJsonObject> variant;
+    std::optional<DishSize> variant;
     QString rowKey;
     bool needsDraft = false;
     QString label;
@@ -59,18 +56,18 @@ struct DishDraft {
         // Saved sizes whose details are open.
         QSet<QString> open{};
         // The price rows of each saved size, as loaded.
-        QHash<QString, QList<QJsonObject>> prices{};
+        QHash<QString, QList<DishPrice>> prices{};
         QDateTime now{};
     };
     // The form of a product, or of a new dish when none.
-    static DishDraft of(const std::optional<QJsonObject>& product, const Source& source);
+    static DishDraft of(const std::optional<Dish>& product, const Source& source);
     // A dirty form after a reload: what was typed (against the old product) stays, every other
     // field takes the reloaded product, and new sizes stay as they are.
-    static DishDraft retaken(const DishDraft& typed, const std::optional<QJsonObject>& old,
-                             const QJsonObject& fresh, const Source& source);
+    static DishDraft retaken(const DishDraft& typed, const std::optional<Dish>& old, const Dish& fresh,
+                             const Source& source);
 
     // Whether a save would change anything.
-    bool differs(const std::optional<QJsonObject>& product) const;
+    bool differs(const std::optional<Dish>& product) const;
 
     enum class Refusal { none, name, category, station, price };
     // The first thing that keeps the form from being saved.
@@ -81,15 +78,15 @@ struct DishDraft {
         bool recipes = false;
     };
     // What a save sends for the form over the product (none: a new dish under createKey).
-    DishSave save(const std::optional<QJsonObject>& product, const QString& createKey, Rights rights) const;
+    DishSave save(const std::optional<Dish>& product, const QString& createKey, Rights rights) const;
     // Takes what a save got through, by row key.
     void take(const DishSaveProgress& progress);
 
     // The prices as loaded: a row's general price becomes its saved price, and its typed price
     // too unless the user changed it; a size whose prices did not load keeps its price.
-    void takePrices(const QHash<QString, QList<QJsonObject>>& prices, const QDateTime& now);
+    void takePrices(const QHash<QString, QList<DishPrice>>& prices, const QDateTime& now);
     // The place is missing: no place chosen while a saved size lacks one.
-    bool placeMissing(const QList<QJsonObject>& sizes) const;
+    bool placeMissing(const std::optional<Dish>& product) const;
     // The size a recipe shows first: the first kitchen size, else the first saved one.
     std::optional<QString> firstKitchenSize() const;
     // A new size after the last one, cooked or bought as the last one is.
@@ -97,7 +94,7 @@ struct DishDraft {
 
     // The pure rules.
     // The network's general price in force now: no channel, begun, not ended.
-    static std::optional<QJsonObject> generalPrice(const QList<QJsonObject>& rows, const QDateTime& now);
+    static std::optional<DishPrice> generalPrice(const QList<DishPrice>& rows, const QDateTime& now);
     // "3290.00" -> "3 290".
     static QString wholeText(const QString& amount);
     // Whole percent of (price - cost) over price; none without a cost or a valid price.
@@ -107,11 +104,11 @@ struct DishDraft {
     // Whether two price texts hold the same amount ("3290" and "3 290").
     static bool samePrice(const QString& a, const QString& b);
     // What the save would send of the place to a size.
-    static QJsonObject placeChange(const std::optional<QString>& stationId, const QJsonObject& size);
+    static QJsonObject placeChange(const std::optional<QString>& stationId, const DishSize& size);
 
 private:
     // Every field by a key of its own, sizes by their id.
     QHash<QString, QString> shown() const;
-    void setPrice(DishSizeRow& row, const QHash<QString, QList<QJsonObject>>& prices,
+    void setPrice(DishSizeRow& row, const QHash<QString, QList<DishPrice>>& prices,
                   const QDateTime& now) const;
 };

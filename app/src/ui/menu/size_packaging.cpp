@@ -23,13 +23,13 @@ const QStringList orderTypes{QStringLiteral("DELIVERY"), QStringLiteral("PICKUP"
 }
 
 SizePackaging::SizePackaging(BusinessController& controller, Params params, QWidget* parent)
-    : DishBlock(controller, QStringLiteral("packaging-") + text(params.size.value(u"id")), parent),
+    : DishBlock(controller, QStringLiteral("packaging-") + params.size.id, parent),
       _params(std::move(params)) {
     spawn(_load(), QStringLiteral("size packaging"));
 }
 
 QString SizePackaging::_id() const {
-    return text(_params.size.value(u"id"));
+    return _params.size.id;
 }
 
 std::optional<QString> SizePackaging::quantityOf(const QString& typed) {
@@ -94,7 +94,7 @@ QCoro::Task<void> SizePackaging::_save() {
                                      {QStringLiteral("itemId"), *line.itemId},
                                      {QStringLiteral("qty"), *qty}});
         }
-        const qint64 version = _version.value_or(_params.size.value(u"version").toInteger());
+        const qint64 version = _version.value_or(_params.size.version.value_or(0));
         _saving = true;
         rebuild();
         auto putCall = guard(this, [c = &controller(), id = _id(), items, version] {

@@ -2,6 +2,7 @@
 // The packaging of one saved size: per order type, which stock item goes with the dish and how
 // many. Loaded from the server, edited here and saved as a whole list with the loaded version.
 
+#include "state/dish_record.h"
 #include "ui/menu/dish_block.h"
 #include "ui/menu/menu_data.h"
 
@@ -20,7 +21,7 @@ class SizePackaging : public DishBlock {
     Q_OBJECT
 public:
     struct Params {
-        QJsonObject size;
+        DishSize size;
         MenuData data;
         bool canEdit = false;
     };
@@ -33,7 +34,7 @@ public:
     const std::optional<QList<PackLine>>& lines() const { return _lines; }
     bool dirty() const { return _dirty; }
     // A newer map of the size (its version for a save without a packaging version).
-    void setSize(const QJsonObject& size) { _params.size = size; }
+    void setSize(const DishSize& size) { _params.size = size; }
 
 protected:
     QWidget* build() override;

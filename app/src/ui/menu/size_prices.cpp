@@ -40,10 +40,6 @@ std::optional<QString> optionalText(const QJsonValue& value) {
     return t.isEmpty() ? std::nullopt : std::optional<QString>(t);
 }
 
-QDateTime instant(const QJsonValue& value) {
-    return QDateTime::fromString(text(value), Qt::ISODateWithMs);
-}
-
 // Label and value side by side: the label column as wide as its widest text but at most 55 %
 // of the width, the value column the rest.
 class PaysTable : public WidthLaidOut {
@@ -132,7 +128,7 @@ QWidget* leftAligned(QWidget* widget) {
 } // namespace
 
 SizePrices::SizePrices(BusinessController& controller, Params params, QWidget* parent)
-    : DishBlock(controller, QStringLiteral("sizePrices-") + text(params.size.value(u"id")), parent),
+    : DishBlock(controller, QStringLiteral("sizePrices-") + params.size.id, parent),
       _params(std::move(params)) {
     // Tomorrow's 00:00 from the branch's calendar: a day is not always 86 400 seconds long.
     const QDate tomorrow = _clock().now().date().addDays(1);
@@ -151,7 +147,7 @@ SizePrices::SizePrices(BusinessController& controller, Params params, QWidget* p
 }
 
 QString SizePrices::_id() const {
-    return text(_params.size.value(u"id"));
+    return _params.size.id;
 }
 
 const BranchClock& SizePrices::_clock() const {
@@ -162,7 +158,7 @@ const BranchClock& SizePrices::_clock() const {
     return *_clockMade;
 }
 
-void SizePrices::setRows(const QList<QJsonObject>& rows) {
+void SizePrices::setRows(const QList<DishPrice>& rows) {
     if (rows == _params.rows)
         return;
     _params.rows = rows;
@@ -236,12 +232,12 @@ QString SizePrices::_at(const QVariant& moment) const {
     return _clock().format(moment);
 }
 
-SizePrices::RowState SizePrices::_state(const QJsonObject& row) const {
+SizePrices::RowState SizePrices::_state(const DishPrice& row) const {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
     const QDateTime now = BranchClock::menuNow()();
-    const QDateTime from = instant(row.value(u"validFrom"));
-    const QDateTime to = instant(row.value(u"validTo"));
+    const QDateTime from = row.validFrom.value_or(QDateTime());
+    const QDateTime to = row.validTo.value_or(QDateTime());
     if (from > now)
         return {.text = m.startsAt(_at(from)), .color = t.info.foreground};
     if (to.isValid() && to <= now)
@@ -257,20 +253,20 @@ QString SizePrices::_cityName(const QString& cityId) const {
     return QString();
 }
 
-QString SizePrices::_where(const QJsonObject& row) const {
+QString SizePrices::_where(const DishPrice& row) const {
     const MenuTexts& m = Strings::of(this).menu();
-    const QString scope = text(row.value(u"scopeType"));
+    const QString& scope = row.scopeType;
     if (scope == u"NETWORK")
         return m.wholeNetwork();
     if (scope == u"CITY") {
-        const QString cityId = text(row.value(u"cityId"));
+        const QString& cityId = row.cityId;
         const QString name = _cityName(cityId);
         if (!name.isEmpty())
             return name;
         const std::optional<Branch>& branch = controller().currentBranch();
         return branch && branch->cityId == cityId ? m.cityOfBranch() : m.otherCity();
     }
-    const QString branchId = text(row.value(u"restaurantId"));
+    const QString& branchId = row.restaurantId;
     for (const Branch& b : controller().branches())
         if (b.id == branchId)
             return b.name;
@@ -284,12 +280,11 @@ QString SizePrices::_aggregatorName(const QString& code) const {
     return code;
 }
 
-bool SizePrices::_endable(const QJsonObject& row) const {
-    if (!optionalText(row.value(u"aggregator")) || !MenuApi::canManagePrices(controller()))
+bool SizePrices::_endable(const DishPrice& row) const {
+    if (!row.aggregator || !MenuApi::canManagePrices(controller()))
         return false;
     const QDateTime now = BranchClock::menuNow()();
-    const QDateTime to = instant(row.value(u"validTo"));
-    return !(instant(row.value(u"validFrom")) > now) && (!to.isValid() || to > now);
+    return !(row.validFrom.value_or(QDateTime()) > now) && (!row.validTo || *row.validTo > now);
 }
 
 // ---- actions -----------------------------------------------------------------------------------
@@ -494,17 +489,16 @@ void SizePrices::_refreshPays() {
 
 // ---- the rows ----------------------------------------------------------------------------------
 
-QWidget* SizePrices::_priceLine(const QJsonObject& row) {
+QWidget* SizePrices::_priceLine(const DishPrice& row) {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
-    const QString rowId = text(row.value(u"id"));
+    const QString& rowId = row.id;
     auto* box = column(nullptr, 2);
     box->setObjectName(QStringLiteral("price-") + rowId);
-    QStringList parts{exactTenge(optionalText(row.value(u"price"))), _where(row)};
-    const std::optional<QString> channel = optionalText(row.value(u"channel"));
-    parts << (channel ? m.channel(*channel) : m.everywhereLower());
-    if (const std::optional<QString> aggregator = optionalText(row.value(u"aggregator")))
-        parts << _aggregatorName(*aggregator);
+    QStringList parts{exactTenge(row.price), _where(row)};
+    parts << (row.channel ? m.channel(*row.channel) : m.everywhereLower());
+    if (row.aggregator)
+        parts << _aggregatorName(*row.aggregator);
     box->layout()->addWidget(label(box, parts.join(QStringLiteral(" · ")), 14, QFont::DemiBold,
                                    t.neutrals.text, QStringLiteral("priceWhat-") + rowId));
     const RowState state = _state(row);
@@ -515,9 +509,10 @@ QWidget* SizePrices::_priceLine(const QJsonObject& row) {
     // A moment is never broken over two lines; the reason after it wraps.
     stateLabel->setWordWrap(false);
     secondLayout->addWidget(stateLabel);
-    if (const std::optional<QString> reason = optionalText(row.value(u"reason")))
-        secondLayout->addWidget(label(second, QStringLiteral(" · ") + m.reasonOf(*reason), 13, QFont::Normal,
-                                      t.neutrals.muted, QStringLiteral("priceReason-") + rowId),
+    if (row.reason)
+        secondLayout->addWidget(label(second, QStringLiteral(" · ") + m.reasonOf(*row.reason), 13,
+                                      QFont::Normal, t.neutrals.muted,
+                                      QStringLiteral("priceReason-") + rowId),
                                 1);
     else
         secondLayout->addStretch(1);
@@ -554,7 +549,7 @@ QWidget* SizePrices::build() {
     if (_params.rows.isEmpty())
         box->layout()->addWidget(label(box, m.noPriceNotSelling(), 13, QFont::Normal, t.neutrals.muted,
                                        QStringLiteral("noPrices-") + _id()));
-    for (const QJsonObject& r : _params.rows)
+    for (const DishPrice& r : _params.rows)
         box->layout()->addWidget(_priceLine(r));
     box->layout()->addWidget(label(box, m.priceRules(), 13, QFont::Normal, t.neutrals.muted));
     if (!MenuApi::canManagePrices(controller())) {

@@ -6,6 +6,7 @@
 // one in force from its start.
 
 #include "async/shared_task.h"
+#include "state/dish_record.h"
 #include "ui/common/branch_clock.h"
 #include "ui/menu/dish_aggregators.h"
 #include "ui/menu/dish_block.h"
@@ -27,9 +28,9 @@ class SizePrices : public DishBlock {
     Q_OBJECT
 public:
     struct Params {
-        QJsonObject size;
+        DishSize size;
         // As the server listed them; shown in that order.
-        QList<QJsonObject> rows;
+        QList<DishPrice> rows;
         // Reloads the card's details, which hands the block its rows again.
         std::function<QCoro::Task<void>()> onReload;
     };
@@ -37,15 +38,15 @@ public:
 
     // The rows after the card reloaded its details: a changed list is shown and what the guest
     // pays is asked again.
-    void setRows(const QList<QJsonObject>& rows);
+    void setRows(const QList<DishPrice>& rows);
 
     struct RowState {
         QString text;
         QColor color;
     };
-    RowState _state(const QJsonObject& row) const;
-    QString _where(const QJsonObject& row) const;
-    bool _endable(const QJsonObject& row) const;
+    RowState _state(const DishPrice& row) const;
+    QString _where(const DishPrice& row) const;
+    bool _endable(const DishPrice& row) const;
     // "05.03.2025 09:07" on the branch's clock.
     QString _at(const QVariant& moment) const;
     const QDateTime& from() const { return _from; }
@@ -75,7 +76,7 @@ private:
     // The label and the value of one channel's line.
     std::pair<QLabel*, QLabel*> _paysRow(const QString& id, const QString& label,
                                          const std::optional<QJsonObject>& entry);
-    QWidget* _priceLine(const QJsonObject& row);
+    QWidget* _priceLine(const DishPrice& row);
     QWidget* _form();
     // Only the part that changed, so typing in the form is not interrupted.
     void _refreshPays();

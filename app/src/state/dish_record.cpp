@@ -1,0 +1,85 @@
+#include "state/dish_record.h"
+
+#include "state/loose_fields.h"
+#include "state/money.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A text or a number's digits; none for an empty text and anything else.
+std::optional<QString> filled(const QJsonObject& json, const QString& key) {
+    std::optional<QString> t = looseOptText(json, key);
+    return t && !t->isEmpty() ? t : std::nullopt;
+}
+
+} // namespace
+
+DishSize DishSize::fromJson(const QJsonObject& json) {
+    const QJsonValue cooked = json.value("productionRequired"_L1);
+    return {.id = looseText(json, u"id"_s),
+            .version = looseWhole(json.value("version"_L1)),
+            .name = looseText(json, u"name"_s),
+            .nameKk = looseText(json, u"nameKk"_s),
+            .sizeLabel = looseText(json, u"sizeLabel"_s),
+            .sizeLabelKk = looseText(json, u"sizeLabelKk"_s),
+            .productionRequired = cooked.isBool() ? std::optional(cooked.toBool()) : std::nullopt,
+            .assemblyOnly = looseTrue(json.value("assemblyOnly"_L1)),
+            .stationId = looseOptText(json, u"stationId"_s),
+            .stationMissing = looseTrue(json.value("stationMissing"_L1)),
+            .active = looseTrue(json.value("active"_L1)),
+            .kind = looseText(json, u"kind"_s),
+            .raw = json};
+}
+
+Dish Dish::fromJson(const QJsonObject& json) {
+    return {.id = looseText(json, u"id"_s),
+            .name = looseText(json, u"name"_s),
+            .nameKk = looseText(json, u"nameKk"_s),
+            .description = looseText(json, u"description"_s),
+            .descriptionKk = looseText(json, u"descriptionKk"_s),
+            .categoryId = looseOptText(json, u"categoryId"_s),
+            .isNew = looseTrue(json.value("isNew"_L1)),
+            .newUntil = looseOptText(json, u"newUntil"_s),
+            .active = looseTrue(json.value("active"_L1)),
+            .imageUrl = looseText(json, u"imageUrl"_s),
+            .imageThumbUrl = looseText(json, u"imageThumbUrl"_s),
+            // A size that is not an object still takes its place in the list, as an empty one.
+            .sizes = looseList(json, "variants"_L1, DishSize::fromJson),
+            .raw = json};
+}
+
+bool Dish::placeMissing() const {
+    return std::any_of(sizes.begin(), sizes.end(), [](const DishSize& s) { return s.stationMissing; });
+}
+
+std::optional<QString> Dish::place() const {
+    if (sizes.isEmpty() || placeMissing())
+        return std::nullopt;
+    const auto cooked =
+        std::find_if(sizes.begin(), sizes.end(), [](const DishSize& s) { return s.cooked(); });
+    const DishSize& reference = cooked != sizes.end() ? *cooked : sizes.first();
+    if (reference.assemblyOnly)
+        return QString();
+    return reference.stationId;
+}
+
+DishPrice DishPrice::fromJson(const QJsonObject& json) {
+    const QJsonValue price = json.value("price"_L1);
+    std::optional<QString> amount;
+    if (price.isDouble() || (price.isString() && !price.toString().isEmpty()))
+        amount = jsonDecimalText(price);
+    return {.id = looseText(json, u"id"_s),
+            .scopeType = looseText(json, u"scopeType"_s),
+            .cityId = looseText(json, u"cityId"_s),
+            .restaurantId = looseText(json, u"restaurantId"_s),
+            .channel = filled(json, u"channel"_s),
+            .aggregator = filled(json, u"aggregator"_s),
+            .price = amount,
+            .validFrom = looseInstant(json.value("validFrom"_L1)),
+            .validTo = looseInstant(json.value("validTo"_L1)),
+            .reason = filled(json, u"reason"_s),
+            .raw = json};
+}

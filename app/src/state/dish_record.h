@@ -1,0 +1,85 @@
+#pragma once
+// A dish (product) as its card reads it: texts, category, the "new" mark, and its sizes with their
+// production place. Read once; a member of another type reads as none, codes stay as they came, and
+// the object as received is kept for the saves that patch against it.
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One size (variant) of a dish.
+struct DishSize {
+    QString id;
+    // What a save of its packaging or composition sends when the block has none of its own.
+    std::optional<qint64> version;
+    // Texts in their text form: a number by its digits, "" for none.
+    QString name;
+    QString nameKk;
+    QString sizeLabel;
+    QString sizeLabelKk;
+    // None when the server did not say (a new size then follows the row before it).
+    std::optional<bool> productionRequired;
+    bool assemblyOnly = false;
+    std::optional<QString> stationId;
+    bool stationMissing = false;
+    // On sale.
+    bool active = false;
+    // "COMPOSITE" for a bundle, another kind as it came; "" for none.
+    QString kind;
+    QJsonObject raw;
+
+    static DishSize fromJson(const QJsonObject& json);
+    bool cooked() const { return productionRequired.value_or(false); }
+    // The version in the keys of the blocks made for it: a new version keeps none made for the old.
+    QString versionKey() const { return version ? QString::number(*version) : QString(); }
+};
+
+struct Dish {
+    QString id;
+    QString name;
+    QString nameKk;
+    QString description;
+    QString descriptionKk;
+    std::optional<QString> categoryId;
+    bool isNew = false;
+    // The last day of the mark, as the server wrote it.
+    std::optional<QString> newUntil;
+    bool active = false;
+    // "" for none.
+    QString imageUrl;
+    QString imageThumbUrl;
+    QList<DishSize> sizes;
+    QJsonObject raw;
+
+    static Dish fromJson(const QJsonObject& json);
+    // The production place of the sizes: none when a size lacks one, the empty text for assembly
+    // without a kitchen, else the station of the first cooked size (or of the first size).
+    std::optional<QString> place() const;
+    // Some size lacks its production place.
+    bool placeMissing() const;
+};
+
+// One price row of a size. Rows are never edited: a new one closes the one in force.
+struct DishPrice {
+    QString id;
+    // "NETWORK", "CITY", "RESTAURANT" or another scope as it came.
+    QString scopeType;
+    QString cityId;
+    QString restaurantId;
+    // None (or an empty text): every channel.
+    std::optional<QString> channel;
+    std::optional<QString> aggregator;
+    // Exact decimal text.
+    std::optional<QString> price;
+    std::optional<QDateTime> validFrom;
+    // None: open-ended.
+    std::optional<QDateTime> validTo;
+    std::optional<QString> reason;
+    QJsonObject raw;
+
+    static DishPrice fromJson(const QJsonObject& json);
+    bool operator==(const DishPrice& other) const { return raw == other.raw; }
+};
