@@ -183,12 +183,14 @@ ReceiptPreview ReceiptPreview::fromJson(const QJsonObject& json) {
             .width = wholeIn(json.value("width"_L1), 32, 48),
             .feedLines = wholeIn(json.value("feedLines"_L1), 0, 12),
             .cut = looseOptString(json, "cut"_L1),
-            .copies = anyInt(json.value("copies"_L1))};
+            .copies = anyInt(json.value("copies"_L1)),
+            .hasSeller = !json.value("seller"_L1).isNull() && !json.value("seller"_L1).isUndefined()};
 }
 
 ReceiptDevice ReceiptDevice::fromJson(const QJsonObject& json) {
     return {.id = looseString(json, "id"_L1),
             .name = looseString(json, "name"_L1),
+            .nameKk = looseString(json, "nameKk"_L1),
             .purpose = looseString(json, "purpose"_L1),
             .inactive = json.value("active"_L1) == QJsonValue(false)};
 }

@@ -123,14 +123,18 @@ struct ReceiptPreview {
     std::optional<int> feedLines;
     std::optional<QString> cut;
     std::optional<int> copies;
+    // A branch's guest receipt only: its "seller" is there and not null.
+    bool hasSeller = false;
 
     static ReceiptPreview fromJson(const QJsonObject& json);
 };
 
-// A kitchen station or a printer of the branch, as the level choice needs it.
+// A kitchen or production station, or a printer of the branch, as the receipt screens need it.
 struct ReceiptDevice {
     QString id;
     QString name;
+    // Stations only: the name printed in Kazakh; "" when absent.
+    QString nameKk;
     // Printers only: "KITCHEN", "RECEIPT" or anything else as it came.
     QString purpose;
     // Only a JSON false switches a device off.

@@ -175,6 +175,20 @@ private Q_SLOTS:
         QTEST(p.copies, "copies");
     }
 
+    // Only an absent or null seller is missing; anything else the server sent is a seller.
+    void seller_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<bool>("hasSeller");
+        QTest::newRow("object") << QJsonObject{{"seller", QJsonObject{{"legalName", "ТОО"}}}} << true;
+        QTest::newRow("null") << QJsonObject{{"seller", QJsonValue::Null}} << false;
+        QTest::newRow("absent") << QJsonObject{} << false;
+        QTest::newRow("text") << QJsonObject{{"seller", "ТОО"}} << true;
+    }
+    void seller() {
+        QFETCH(QJsonObject, json);
+        QTEST(ReceiptPreview::fromJson(json).hasSeller, "hasSeller");
+    }
+
     void printLines() {
         const ReceiptPreview p = ReceiptPreview::fromJson(QJsonObject{
             {"lines",
@@ -200,22 +214,28 @@ private Q_SLOTS:
     void devices_data() {
         QTest::addColumn<QJsonObject>("json");
         QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("nameKk");
         QTest::addColumn<QString>("purpose");
         QTest::addColumn<bool>("inactive");
         QTest::newRow("full") << QJsonObject{{"id", "p1"},
                                              {"name", "Кухня"},
+                                             {"nameKk", "Ас үй"},
                                              {"purpose", "LABELS"},
                                              {"active", true}}
-                              << u"p1"_s << u"LABELS"_s << false;
+                              << u"p1"_s << u"Ас үй"_s << u"LABELS"_s << false;
         QTest::newRow("switched off")
-            << QJsonObject{{"id", "p2"}, {"active", false}} << u"p2"_s << QString() << true;
-        QTest::newRow("wrong types") << QJsonObject{{"id", 5}, {"purpose", 1}, {"active", 0}} << QString()
-                                     << QString() << false;
+            << QJsonObject{{"id", "p2"}, {"active", false}} << u"p2"_s << QString() << QString() << true;
+        QTest::newRow("wrong types") << QJsonObject{{"id", 5},
+                                                    {"nameKk", QJsonValue::Null},
+                                                    {"purpose", 1},
+                                                    {"active", 0}}
+                                     << QString() << QString() << QString() << false;
     }
     void devices() {
         QFETCH(QJsonObject, json);
         const ReceiptDevice d = ReceiptDevice::fromJson(json);
         QTEST(d.id, "id");
+        QTEST(d.nameKk, "nameKk");
         QTEST(d.purpose, "purpose");
         QTEST(d.inactive, "inactive");
     }

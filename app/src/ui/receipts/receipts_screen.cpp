@@ -347,13 +347,13 @@ void ReceiptsScreen::_load() {
 
 void ReceiptsScreen::_loadSeller() {
     const std::optional<Branch>& branch = controller().currentBranch();
-    if (!branch || _seller)
+    if (!branch || _sellerFilled)
         return;
     calls().run(u"seller"_s, [this, id = branch->id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto sellerCall = ReceiptsControlApi::receiptPreview(controller(), id);
         try {
-            const QJsonObject preview = co_await ticket.step(sellerCall);
-            _seller = preview.value(u"seller"_s);
+            const ReceiptPreview preview = co_await ticket.step(sellerCall);
+            _sellerFilled = preview.hasSeller;
             _rebuild();
         } catch (const TabroFlowEnded&) {
             throw;
@@ -721,10 +721,10 @@ QWidget* ReceiptsScreen::_whose() {
 
 QWidget* ReceiptsScreen::_sellerNotice() {
     const std::optional<Branch>& branch = controller().currentBranch();
-    if (_document != u"RECEIPT"_s || !branch || !_seller)
+    if (_document != u"RECEIPT"_s || !branch || !_sellerFilled)
         return nullptr;
     const ReceiptTexts& r = Strings::of(this).receipts();
-    const bool missing = _seller->isNull() || _seller->isUndefined();
+    const bool missing = !*_sellerFilled;
     TabroButton* fill = nullptr;
     if (missing && _guestWriter())
         fill = new TabroButton({.label = r.fillSeller(),

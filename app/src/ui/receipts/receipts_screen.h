@@ -144,7 +144,8 @@ private:
     int _previewDelay = 150;
     bool _saving = false;
     bool _addOpen = false;
-    std::optional<QJsonValue> _seller;
+    // Whether the current branch's guest receipt has a seller; none until the check answers.
+    std::optional<bool> _sellerFilled;
     LeaveCheck _leaveCheck;
 
     QTimer* _previewTimer;
