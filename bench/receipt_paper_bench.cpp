@@ -8,8 +8,9 @@
 #include <QPainter>
 
 namespace {
-QList<QJsonObject> receiptLines(int edit) {
-    QList<QJsonObject> lines;
+// Read as the screen reads the server's answer: once per answer, before the paper gets it.
+QList<ReceiptPrintLine> receiptLines(int edit) {
+    QJsonArray lines;
     lines.append(QJsonObject{{"kind", "LOGO"}});
     const char* const sizes[] = {"NORMAL", "NORMAL", "NORMAL", "TALL", "WIDE", "BIG"};
     for (int i = 0; i < 200; ++i) {
@@ -26,7 +27,7 @@ QList<QJsonObject> receiptLines(int edit) {
     lines.append(
         QJsonObject{{"kind", "QR"}, {"text", "https://ovelka.kz/feedback?order=1042"}, {"size", "BIG"}});
     lines.append(QJsonObject{{"kind", "TEXT"}, {"text", "Не является фискальным чеком"}});
-    return lines;
+    return ReceiptPreview::fromJson(QJsonObject{{"lines", lines}}).lines;
 }
 
 QImage logo() {

@@ -29,14 +29,14 @@ QList<QPair<QString, QString>> ReceiptTemplatesApi::levelMap(const ReceiptLevel&
     return map;
 }
 
-QCoro::Task<QJsonObject> ReceiptTemplatesApi::receiptTemplate(BusinessController& c, QString document,
+QCoro::Task<ReceiptTemplateAnswer> ReceiptTemplatesApi::receiptTemplate(BusinessController& c, QString document,
                                                               ReceiptLevel level) {
     auto templateCall = c.api().get(templatePath(document), levelMap(level));
     const QJsonValue answer = co_await std::move(templateCall);
-    co_return answerObject(answer);
+    co_return ReceiptTemplateAnswer::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> ReceiptTemplatesApi::saveReceiptTemplate(BusinessController& c, QString document,
+QCoro::Task<ReceiptTemplateAnswer> ReceiptTemplatesApi::saveReceiptTemplate(BusinessController& c, QString document,
                                                                   ReceiptLevel level, QJsonObject working,
                                                                   std::optional<qint64> version) {
     QJsonObject body = levelBody(level);
@@ -49,17 +49,17 @@ QCoro::Task<QJsonObject> ReceiptTemplatesApi::saveReceiptTemplate(BusinessContro
         body.insert(QStringLiteral("version"), *version);
     auto saveCall = c.api().put(templatePath(document), body);
     const QJsonValue answer = co_await std::move(saveCall);
-    co_return answerObject(answer);
+    co_return ReceiptTemplateAnswer::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> ReceiptTemplatesApi::resetReceiptTemplate(BusinessController& c, QString document,
+QCoro::Task<ReceiptTemplateAnswer> ReceiptTemplatesApi::resetReceiptTemplate(BusinessController& c, QString document,
                                                                    ReceiptLevel level) {
     auto resetCall = c.api().del(templatePath(document), QJsonObject(), levelMap(level));
     const QJsonValue answer = co_await std::move(resetCall);
-    co_return answerObject(answer);
+    co_return ReceiptTemplateAnswer::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> ReceiptTemplatesApi::previewReceiptTemplate(BusinessController& c, QString document,
+QCoro::Task<ReceiptPreview> ReceiptTemplatesApi::previewReceiptTemplate(BusinessController& c, QString document,
                                                                      ReceiptLevel level, QJsonObject working,
                                                                      QString language, int width) {
     QJsonObject body = levelBody(level);
@@ -68,5 +68,5 @@ QCoro::Task<QJsonObject> ReceiptTemplatesApi::previewReceiptTemplate(BusinessCon
     body.insert(QStringLiteral("lang"), language);
     auto previewCall = c.api().post(templatePath(document) + QStringLiteral("/preview"), body);
     const QJsonValue answer = co_await std::move(previewCall);
-    co_return answerObject(answer);
+    co_return ReceiptPreview::fromJson(answerObject(answer));
 }

@@ -3,6 +3,7 @@
 // save, reset and preview a document's template at one level (network, branch, station or printer).
 
 #include "state/business_controller.h"
+#include "state/receipt_template_records.h"
 #include "state/rights.h"
 
 #include <QCoro/QCoroTask>
@@ -22,15 +23,15 @@ public:
     // The level's non-empty ids in the order "restaurantId", "stationId", "printerId".
     static QList<QPair<QString, QString>> levelMap(const ReceiptLevel& level);
 
-    static QCoro::Task<QJsonObject> receiptTemplate(BusinessController& c, QString document,
+    static QCoro::Task<ReceiptTemplateAnswer> receiptTemplate(BusinessController& c, QString document,
                                                     ReceiptLevel level);
     // The version travels in the body, when the loaded answer had one.
-    static QCoro::Task<QJsonObject> saveReceiptTemplate(BusinessController& c, QString document,
+    static QCoro::Task<ReceiptTemplateAnswer> saveReceiptTemplate(BusinessController& c, QString document,
                                                         ReceiptLevel level, QJsonObject working,
                                                         std::optional<qint64> version);
-    static QCoro::Task<QJsonObject> resetReceiptTemplate(BusinessController& c, QString document,
+    static QCoro::Task<ReceiptTemplateAnswer> resetReceiptTemplate(BusinessController& c, QString document,
                                                          ReceiptLevel level);
-    static QCoro::Task<QJsonObject> previewReceiptTemplate(BusinessController& c, QString document,
+    static QCoro::Task<ReceiptPreview> previewReceiptTemplate(BusinessController& c, QString document,
                                                            ReceiptLevel level, QJsonObject working,
                                                            QString language, int width);
 };

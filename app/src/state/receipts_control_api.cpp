@@ -88,18 +88,19 @@ QCoro::Task<QList<RiskEvent>> ReceiptsControlApi::riskEvents(BusinessController&
     co_return looseObjects(answer.value(QStringLiteral("items")), RiskEvent::fromJson);
 }
 
-QCoro::Task<QJsonObject> ReceiptsControlApi::receiptPreview(BusinessController& c, QString branchId) {
+QCoro::Task<ReceiptPreview> ReceiptsControlApi::receiptPreview(BusinessController& c, QString branchId) {
     auto previewCall =
         c.api().post(QStringLiteral("/receipt-template/preview"), QJsonObject{{QStringLiteral("restaurantId"), branchId}});
     const QJsonValue answer = co_await std::move(previewCall);
-    co_return answerObject(answer);
+    co_return ReceiptPreview::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> ReceiptsControlApi::saveStationKk(BusinessController& c, QString stationId, QString nameKk) {
+QCoro::Task<ReceiptDevice> ReceiptsControlApi::saveStationKk(BusinessController& c, QString stationId,
+                                                             QString nameKk) {
     auto saveCall = c.api().patch(apiPath({QStringLiteral("production-stations"), stationId}),
                                   QJsonObject{{QStringLiteral("nameKk"), nameKk}});
     const QJsonValue answer = co_await std::move(saveCall);
-    co_return answerObject(answer);
+    co_return ReceiptDevice::fromJson(answerObject(answer));
 }
 
 namespace {

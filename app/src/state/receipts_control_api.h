@@ -4,6 +4,7 @@
 
 #include "state/business_controller.h"
 #include "state/order_reason_records.h"
+#include "state/receipt_template_records.h"
 #include "state/rights.h"
 #include "state/risk_records.h"
 
@@ -63,11 +64,10 @@ public:
     static QCoro::Task<QJsonObject> riskEventsAnswer(BusinessController& c, RiskEventsQuery query);
     static QCoro::Task<QList<RiskEvent>> riskEvents(BusinessController& c, RiskEventsQuery query);
 
-    // The guest receipt of one branch as the server renders it; its "seller" is null when the
-    // branch has none.
-    static QCoro::Task<QJsonObject> receiptPreview(BusinessController& c, QString branchId);
+    // The guest receipt of one branch as the server renders it; no seller when the branch has none.
+    static QCoro::Task<ReceiptPreview> receiptPreview(BusinessController& c, QString branchId);
     // An empty name clears the station's Kazakh name.
-    static QCoro::Task<QJsonObject> saveStationKk(BusinessController& c, QString stationId, QString nameKk);
+    static QCoro::Task<ReceiptDevice> saveStationKk(BusinessController& c, QString stationId, QString nameKk);
 
     // Cancel and delivery reasons: never deleted, only switched off.
     static QCoro::Task<QList<OrderReason>> cancelReasons(BusinessController& c, bool includeInactive = false);

@@ -12,14 +12,15 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QJsonObject line(const QString& text, const QString& size = u"NORMAL"_s, const QString& kind = u"TEXT"_s,
+ReceiptPrintLine line(const QString& text, const QString& size = u"NORMAL"_s, const QString& kind = u"TEXT"_s,
                  bool inverse = false) {
-    return QJsonObject{{"kind", kind}, {"text", text}, {"size", size}, {"bold", false}, {"inverse", inverse}};
+    return ReceiptPrintLine::fromJson(
+        QJsonObject{{"kind", kind}, {"text", text}, {"size", size}, {"bold", false}, {"inverse", inverse}});
 }
 
-PaperPainter runOf(QList<QJsonObject> lines, int width = 48, double cell = 6, int feed = 4,
+PaperPainter runOf(QList<ReceiptPrintLine> lines, int width = 48, double cell = 6, int feed = 4,
                    const QString& cut = u"PARTIAL"_s) {
-    return PaperPainter(std::make_shared<const QList<QJsonObject>>(std::move(lines)), width, cell, feed, cut,
+    return PaperPainter(std::make_shared<const QList<ReceiptPrintLine>>(std::move(lines)), width, cell, feed, cut,
                         true);
 }
 
@@ -127,11 +128,11 @@ private Q_SLOTS:
     }
 
     void repaintsOnlyOnItsInputs() {
-        const auto lines = std::make_shared<const QList<QJsonObject>>(QList<QJsonObject>{line(u"a"_s)});
+        const auto lines = std::make_shared<const QList<ReceiptPrintLine>>(QList<ReceiptPrintLine>{line(u"a"_s)});
         const PaperPainter base(lines, 48, 6, 4, u"PARTIAL"_s, true);
         QVERIFY(!PaperPainter(lines, 48, 6, 4, u"PARTIAL"_s, true).shouldRepaint(base));
         // The same lines in a new list are new lines.
-        QVERIFY(PaperPainter(std::make_shared<const QList<QJsonObject>>(*lines), 48, 6, 4, u"PARTIAL"_s, true)
+        QVERIFY(PaperPainter(std::make_shared<const QList<ReceiptPrintLine>>(*lines), 48, 6, 4, u"PARTIAL"_s, true)
                     .shouldRepaint(base));
         QVERIFY(PaperPainter(lines, 32, 6, 4, u"PARTIAL"_s, true).shouldRepaint(base));
         QVERIFY(PaperPainter(lines, 48, 5, 4, u"PARTIAL"_s, true).shouldRepaint(base));

@@ -560,12 +560,10 @@ private Q_SLOTS:
         QVERIFY(slow.waitForRequest());
         p.choose(u"previewWidth-32"_s);
         QTRY_VERIFY(p.screen->preview());
-        QCOMPARE(p.screen->preview()->value("lines").toArray().at(0).toObject().value("text"),
-                 QJsonValue(u"new"_s));
+        QCOMPARE(p.screen->preview()->lines.at(0).text, u"new"_s);
         slow.release();
         QTRY_VERIFY(allAnswered(*p.c().api().client()));
-        QCOMPARE(p.screen->preview()->value("lines").toArray().at(0).toObject().value("text"),
-                 QJsonValue(u"new"_s));
+        QCOMPARE(p.screen->preview()->lines.at(0).text, u"new"_s);
 
         // An older failure is dropped; the newest one shows.
         FakeHold failing;
@@ -630,10 +628,7 @@ private Q_SLOTS:
         p.open();
         QTRY_VERIFY(p.window->findChild<ReceiptPaper*>());
         const ReceiptPaper* tape = p.window->findChild<ReceiptPaper*>();
-        QList<QJsonObject> lines;
-        for (const QJsonValue& line : p.preview.value("lines").toArray())
-            lines.append(line.toObject());
-        const ReceiptPaper drawn({.lines = lines, .width = drawnWidth, .feedLines = drawnFeed});
+        const ReceiptPaper drawn({.lines = ReceiptPreview::fromJson(p.preview).lines, .width = drawnWidth, .feedLines = drawnFeed});
         QCOMPARE(tape->sizeHint(), drawn.sizeHint());
         QCOMPARE(tape->minimumSizeHint(), drawn.minimumSizeHint());
     }

@@ -258,7 +258,7 @@ private Q_SLOTS:
         QCOMPARE(p.message(), u"Сбой"_s);
         QCOMPARE(p.writes().size(), 2);
         QCOMPARE(p.tab->_stationsChanged().size(), 1);
-        QCOMPARE(p.tab->_stationsChanged()[0].value("id").toString(), u"s4"_s);
+        QCOMPARE(p.tab->_stationsChanged()[0].id, u"s4"_s);
         QCOMPARE(p.shown<QLineEdit>(u"stationKk-s4"_s)->text(), u"Салаттар"_s);
         p.server().clearLog();
         p.settle([&] { p.click(u"savePaperKk"_s); });

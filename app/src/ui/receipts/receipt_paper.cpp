@@ -16,18 +16,8 @@ namespace {
 constexpr double kPadX = 14;
 constexpr double kPadY = 16;
 
-QString textOf(const QJsonObject& line) {
-    const QJsonValue text = line.value(QStringLiteral("text"));
-    return text.isString() ? text.toString() : QString();
-}
-
-QString kindOf(const QJsonObject& line) {
-    return line.value(QStringLiteral("kind")).toString();
-}
-
-bool isPicture(const QJsonObject& line) {
-    const QString kind = kindOf(line);
-    return kind == QLatin1String("LOGO") || kind == QLatin1String("QR");
+bool isPicture(const ReceiptPrintLine& line) {
+    return line.kind == QLatin1String("LOGO") || line.kind == QLatin1String("QR");
 }
 
 // The QR square's side in cells' twelfths: 6, 7, 8 or 10 × 25 / 12.
@@ -74,8 +64,8 @@ PaperPainter::PaperPainter(Lines lines, int width, double cell, int feedLines, Q
 
 QSizeF PaperPainter::size() const {
     double height = 0;
-    for (const QJsonObject& line : *_lines)
-        height += PaperSize::of(line.value(QStringLiteral("size")).toString()).tall * _m.lineUnit;
+    for (const ReceiptPrintLine& line : *_lines)
+        height += PaperSize::of(line.size).tall * _m.lineUnit;
     if (_last)
         height += _m.lineUnit * (std::clamp(_feedLines, 0, 12) / 2.0 + 1.0);
     return {_width * _m.cell, height};
@@ -95,9 +85,9 @@ std::optional<double> PaperPainter::cutY() const {
 QList<QRectF> PaperPainter::inverseBands() const {
     QList<QRectF> bands;
     double top = 0;
-    for (const QJsonObject& line : *_lines) {
-        const double height = PaperSize::of(line.value(QStringLiteral("size")).toString()).tall * _m.lineUnit;
-        if (line.value(QStringLiteral("inverse")).toBool())
+    for (const ReceiptPrintLine& line : *_lines) {
+        const double height = PaperSize::of(line.size).tall * _m.lineUnit;
+        if (line.inverse)
             bands.append(QRectF(0, top, _width * _m.cell, height));
         top += height;
     }
@@ -114,12 +104,12 @@ template <typename Each> void PaperPainter::layOut(Each each) const {
     QHash<QString, double> regularWidths;
     QHash<QString, double> heavyWidths;
     double top = 0;
-    for (const QJsonObject& line : *_lines) {
-        const PaperSize size = PaperSize::of(line.value(QStringLiteral("size")).toString());
-        const bool bold = line.value(QStringLiteral("bold")).toBool();
+    for (const ReceiptPrintLine& line : *_lines) {
+        const PaperSize size = PaperSize::of(line.size);
+        const bool bold = line.bold;
         const QFontMetricsF& metrics = bold ? heavyMetrics : regularMetrics;
         const double band = _m.lineUnit * size.tall;
-        const QString text = textOf(line);
+        const QString& text = line.text;
         double x = 0;
         for (qsizetype at = 0; at < text.size();) {
             // A surrogate pair is one character and takes one cell.
@@ -155,7 +145,7 @@ template <typename Each> void PaperPainter::layOut(Each each) const {
 
 QList<PaperGlyph> PaperPainter::glyphs() const {
     QList<PaperGlyph> all;
-    layOut([&all](const QJsonObject&, const PaperGlyph& glyph, const QFont&, const QFontMetricsF&) {
+    layOut([&all](const ReceiptPrintLine&, const PaperGlyph& glyph, const QFont&, const QFontMetricsF&) {
         all.append(glyph);
     });
     return all;
@@ -167,9 +157,9 @@ void PaperPainter::paint(QPainter& p) const {
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const QRectF& band : inverseBands())
         p.fillRect(band, Qt::black);
-    layOut([&p](const QJsonObject& line, const PaperGlyph& glyph, const QFont& font,
+    layOut([&p](const ReceiptPrintLine& line, const PaperGlyph& glyph, const QFont& font,
                 const QFontMetricsF& metrics) {
-        const bool inverse = line.value(QStringLiteral("inverse")).toBool();
+        const bool inverse = line.inverse;
         // Line height 1.0 shares the font size between ascent and descent in their proportion.
         const double baseline = metrics.ascent() / (metrics.ascent() + metrics.descent()) * font.pixelSize();
         p.save();
@@ -207,7 +197,7 @@ void ReceiptPaper::setParams(Params params) {
     _params = std::move(params);
     if (_params.logoUrl && _params.logoUrl->isEmpty())
         _params.logoUrl.reset();
-    _lines = std::make_shared<const QList<QJsonObject>>(_params.lines);
+    _lines = std::make_shared<const QList<ReceiptPrintLine>>(_params.lines);
     _painters.clear();
     _drawn.clear();
     _qr.clear();
@@ -234,8 +224,8 @@ void ReceiptPaper::setParams(Params params) {
     // Each code stands over its square as a spoken item of its own.
     qDeleteAll(_qrMarks);
     _qrMarks.clear();
-    for (const QJsonObject& line : _params.lines)
-        if (kindOf(line) == QLatin1String("QR")) {
+    for (const ReceiptPrintLine& line : _params.lines)
+        if (line.kind == QLatin1String("QR")) {
             auto* mark = new QWidget(this);
             mark->setObjectName(QStringLiteral("paperQr"));
             mark->setAccessibleName(QStringLiteral("qr code"));
@@ -250,8 +240,8 @@ void ReceiptPaper::setParams(Params params) {
 
 QStringList ReceiptPaper::texts() const {
     QStringList all;
-    for (const QJsonObject& line : _params.lines)
-        all.append(textOf(line));
+    for (const ReceiptPrintLine& line : _params.lines)
+        all.append(line.text);
     return all;
 }
 
@@ -278,17 +268,17 @@ void ReceiptPaper::build(std::optional<double> available) {
     _m = metrics;
     // The runs keep their line lists, so a new width repaints them only through the cell.
     QList<PaperPainter::Lines> runs;
-    QList<QJsonObject> run;
-    for (const QJsonObject& line : _params.lines) {
+    QList<ReceiptPrintLine> run;
+    for (const ReceiptPrintLine& line : _params.lines) {
         if (!isPicture(line)) {
             run.append(line);
             continue;
         }
         if (!run.isEmpty())
-            runs.append(std::make_shared<const QList<QJsonObject>>(run));
+            runs.append(std::make_shared<const QList<ReceiptPrintLine>>(run));
         run.clear();
     }
-    runs.append(std::make_shared<const QList<QJsonObject>>(run));
+    runs.append(std::make_shared<const QList<ReceiptPrintLine>>(run));
     if (!_painters.isEmpty() && _painters.size() == runs.size()) {
         for (int i = 0; i < runs.size(); ++i)
             runs[i] = _painters[i].lines();
@@ -325,22 +315,22 @@ QList<ReceiptPaper::Item> ReceiptPaper::items() const {
         ++painter;
         runOpen = false;
     };
-    for (const QJsonObject& line : _params.lines) {
+    for (const ReceiptPrintLine& line : _params.lines) {
         if (!isPicture(line)) {
             runOpen = true;
             continue;
         }
         if (runOpen)
             closeRun();
-        if (kindOf(line) == QLatin1String("QR")) {
+        if (line.kind == QLatin1String("QR")) {
             const double side =
-                qrSideFor(line.value(QStringLiteral("size")).toString(), _m.cell, _params.width);
+                qrSideFor(line.size, _m.cell, _params.width);
             const QRectF box(kPadX, y, width, side + 2 * _m.cell);
             all.append(Item{.kind = ItemKind::qr,
                             .box = box,
                             .content = QRectF(kPadX + (width - side) / 2, y + _m.cell, side, side),
                             .painter = -1,
-                            .text = textOf(line)});
+                            .text = line.text});
             y += box.height();
             continue;
         }

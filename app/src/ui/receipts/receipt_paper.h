@@ -4,11 +4,10 @@
 // The server sends each line as its final row of characters: nothing is laid out or aligned
 // here, characters are only mapped to cells with their line's size, weight and inversion.
 
+#include "state/receipt_template_records.h"
 #include "widgets/kit_control.h"
 
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -41,7 +40,7 @@ struct PaperGlyph {
 // One run of consecutive text lines (the last run also carries the feed and the cut).
 class PaperPainter {
 public:
-    using Lines = std::shared_ptr<const QList<QJsonObject>>;
+    using Lines = std::shared_ptr<const QList<ReceiptPrintLine>>;
     PaperPainter(Lines lines, int width, double cell, int feedLines, QString cut, bool last);
 
     QSizeF size() const;
@@ -80,7 +79,7 @@ class ReceiptPaper : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
-        QList<QJsonObject> lines{};
+        QList<ReceiptPrintLine> lines{};
         int width = 48;
         std::optional<QString> logoUrl{};
         int feedLines = 4;

@@ -34,7 +34,7 @@ struct TabData {
     CompanySettings settings;
     QList<OrderReason> cancelReasons;
     std::optional<SiteContacts> contacts;
-    QList<QJsonObject> stations;
+    QList<ReceiptDevice> stations;
     QList<OrderReason> deliveryReasons;
 };
 
@@ -50,7 +50,9 @@ QCoro::Task<TabData> loadTab(BusinessController* c, bool withContacts) {
         data.contacts = co_await std::move(contactsCall);
     }
     auto stationsCall = c->stations();
-    data.stations = co_await std::move(stationsCall);
+    const QList<QJsonObject> stations = co_await std::move(stationsCall);
+    for (const QJsonObject& station : stations)
+        data.stations.append(ReceiptDevice::fromJson(station));
     auto deliveryCall = ReceiptsControlApi::deliveryReasons(*c);
     data.deliveryReasons = co_await std::move(deliveryCall);
     co_return data;
@@ -59,7 +61,7 @@ QCoro::Task<TabData> loadTab(BusinessController* c, bool withContacts) {
 // What of the Kazakh names has reached the server so far: a failure part-way keeps it.
 struct PaperKkLanded {
     std::optional<CompanySettings> settings;
-    QList<QJsonObject> stations;
+    QList<ReceiptDevice> stations;
 };
 
 QCoro::Task<void> savePaperKkAll(BusinessController* c, std::optional<QString> networkNameKk,
@@ -74,14 +76,6 @@ QCoro::Task<void> savePaperKkAll(BusinessController* c, std::optional<QString> n
         auto stationCall = ReceiptsControlApi::saveStationKk(*c, id, nameKk);
         landed->stations.append(co_await std::move(stationCall));
     }
-}
-
-QString textOf(const QJsonValue& value) {
-    return value.isString() ? value.toString() : QString();
-}
-
-QString idOf(const QJsonObject& record) {
-    return textOf(record.value(u"id"_s));
 }
 
 QJsonValue orNull(const QString& text) {
@@ -153,11 +147,11 @@ bool ReceiptSettingsTab::_paperKkChanged() const {
            !_stationsChanged().isEmpty();
 }
 
-QList<QJsonObject> ReceiptSettingsTab::_stationsChanged() const {
-    QList<QJsonObject> changed;
-    for (const QJsonObject& station : _stations) {
-        const QLineEdit* field = _stationFields.value(idOf(station));
-        if (field && field->text().trimmed() != textOf(station.value(u"nameKk"_s)))
+QList<ReceiptDevice> ReceiptSettingsTab::_stationsChanged() const {
+    QList<ReceiptDevice> changed;
+    for (const ReceiptDevice& station : _stations) {
+        const QLineEdit* field = _stationFields.value(station.id);
+        if (field && field->text().trimmed() != station.nameKk)
             changed.append(station);
     }
     return changed;
@@ -177,17 +171,17 @@ void ReceiptSettingsTab::_load() {
         _deliveryReasons = data->deliveryReasons;
         _networkNameKk->setText(_settings->networkNameKk);
         _stations.clear();
-        for (const QJsonObject& station : data->stations) {
+        for (const ReceiptDevice& station : data->stations) {
             // Only false switches a station off: one without "active" works.
-            if (station.value(u"active"_s) == QJsonValue(false))
+            if (station.inactive)
                 continue;
             _stations.append(station);
-            QLineEdit* field = _stationFields.value(idOf(station));
+            QLineEdit* field = _stationFields.value(station.id);
             if (!field) {
-                field = _field(u"stationKk-"_s + idOf(station), 100);
-                _stationFields.insert(idOf(station), field);
+                field = _field(u"stationKk-"_s + station.id, 100);
+                _stationFields.insert(station.id, field);
             }
-            field->setText(textOf(station.value(u"nameKk"_s)));
+            field->setText(station.nameKk);
         }
         _fillSeller();
         _rebuild();
@@ -203,7 +197,7 @@ void ReceiptSettingsTab::_refreshPreview() {
     calls().run(u"preview"_s, [this, branch](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto previewCall = ReceiptsControlApi::receiptPreview(controller(), branch);
         try {
-            const QJsonObject preview = co_await ticket.step(previewCall);
+            const ReceiptPreview preview = co_await ticket.step(previewCall);
             _preview = preview;
         } catch (const TabroFlowEnded&) {
             throw;
@@ -279,8 +273,8 @@ void ReceiptSettingsTab::_savePaperKk() {
     if (networkKk != _settings->networkNameKk)
         networkChange = networkKk;
     QList<QPair<QString, QString>> stations;
-    for (const QJsonObject& station : _stationsChanged())
-        stations.append({idOf(station), _stationFields.value(idOf(station))->text().trimmed()});
+    for (const ReceiptDevice& station : _stationsChanged())
+        stations.append({station.id, _stationFields.value(station.id)->text().trimmed()});
     calls().run(u"paperKk"_s, [this, networkChange, stations](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto landed = std::make_shared<PaperKkLanded>();
@@ -292,9 +286,9 @@ void ReceiptSettingsTab::_savePaperKk() {
         // what failed still reads as changed.
         if (landed->settings)
             _settings = *landed->settings;
-        for (const QJsonObject& answer : landed->stations)
-            for (QJsonObject& station : _stations)
-                if (idOf(station) == idOf(answer))
+        for (const ReceiptDevice& answer : landed->stations)
+            for (ReceiptDevice& station : _stations)
+                if (station.id == answer.id)
                     station = answer;
         if (saved)
             showInfo(this, Strings::of(this).settings().paperKkSaved());
@@ -380,9 +374,8 @@ QWidget* ReceiptSettingsTab::_paperKkSection() {
     std::vector<QWidget*> fields;
     _networkNameKk->setPlaceholderText(_settings->networkName);
     fields.push_back(new LabeledField(t.networkNameKk(), _networkNameKk));
-    for (const QJsonObject& station : _stations)
-        fields.push_back(new LabeledField(t.stationKkOf(textOf(station.value(u"name"_s))),
-                                          _stationFields.value(idOf(station))));
+    for (const ReceiptDevice& station : _stations)
+        fields.push_back(new LabeledField(t.stationKkOf(station.name), _stationFields.value(station.id)));
     _savePaperKkButton =
         new TabroButton({.label = t.savePaperKk(), .kind = TabroButtonKind::main, .key = u"savePaperKk"_s});
     auto* row = new QWidget;
@@ -410,7 +403,7 @@ QWidget* ReceiptSettingsTab::_sellerSection() {
     auto* branch = new TabroSelect(branchParams);
     branch->setObjectName(u"receiptBranch"_s);
     fields.push_back(new LabeledField(s.cashDesk().branch(), branch));
-    if (_preview && _preview->value(u"seller"_s).isObject() == false) {
+    if (_preview && !_preview->hasSeller) {
         fields.push_back(new TabroNotice({.tone = TabroStatus::problem,
                                           .title = t.sellerMissing(),
                                           .text = t.sellerMissingText(),

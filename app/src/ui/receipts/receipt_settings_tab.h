@@ -5,6 +5,7 @@
 
 #include "state/company_settings_record.h"
 #include "state/order_reason_records.h"
+#include "state/receipt_template_records.h"
 #include "state/receipt_templates_api.h"
 #include "state/site_documents_api.h"
 #include "ui/app_screen.h"
@@ -39,15 +40,15 @@ public:
     const std::optional<CompanySettings>& companySettings() const { return _settings; }
     const std::optional<QList<OrderReason>>& cancelReasons() const { return _cancelReasons; }
     const QList<OrderReason>& deliveryReasons() const { return _deliveryReasons; }
-    const QList<QJsonObject>& stations() const { return _stations; }
+    const QList<ReceiptDevice>& stations() const { return _stations; }
     const std::optional<SiteContacts>& siteContacts() const { return _contacts; }
-    const std::optional<QJsonObject>& preview() const { return _preview; }
+    const std::optional<ReceiptPreview>& preview() const { return _preview; }
     const std::optional<QString>& chosenBranch() const { return _branch; }
     // A change of the company settings or of the Kazakh names is being sent.
     bool saving() const;
     bool _paperKkChanged() const;
     // The kept stations whose trimmed field differs from their Kazakh name.
-    QList<QJsonObject> _stationsChanged() const;
+    QList<ReceiptDevice> _stationsChanged() const;
 
 Q_SIGNALS:
     void loaded();
@@ -94,9 +95,9 @@ private:
     std::optional<CompanySettings> _settings;
     std::optional<QList<OrderReason>> _cancelReasons;
     QList<OrderReason> _deliveryReasons;
-    QList<QJsonObject> _stations;
+    QList<ReceiptDevice> _stations;
     std::optional<SiteContacts> _contacts;
-    std::optional<QJsonObject> _preview;
+    std::optional<ReceiptPreview> _preview;
     std::optional<QString> _branch;
     bool _newReasonWriteOff = false;
 

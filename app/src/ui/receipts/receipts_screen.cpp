@@ -40,38 +40,10 @@ const QStringList kDocuments{u"KITCHEN"_s, u"KITCHEN_NOTICE"_s, u"RECEIPT"_s};
 const QStringList kSizes{u"NORMAL"_s, u"TALL"_s, u"WIDE"_s, u"BIG"_s};
 const QStringList kAligns{u"LEFT"_s, u"CENTER"_s, u"RIGHT"_s};
 
-// The preview answer's tape within what the printers print: 32 characters a line (58 mm) to 48
-// (80 mm), else the width chosen; a feed of 0 to 12 lines, else the usual 4. A width from the
-// server is never drawn unbounded.
-int previewWidthOf(const QJsonValue& width, int chosen) {
-    const int characters = width.toInt(-1);
-    return characters >= 32 && characters <= 48 ? characters : chosen;
-}
-int previewFeedOf(const QJsonValue& feed) {
-    const int lines = feed.toInt(-1);
-    return lines >= 0 && lines <= 12 ? lines : 4;
-}
 const QStringList kAfters{u"NONE"_s, u"LINE"_s, u"DOUBLE"_s, u"BLANK"_s};
 const QStringList kCuts{u"PARTIAL"_s, u"FULL"_s, u"NONE"_s};
 constexpr int kWideFrom = 940;
 constexpr int kPreviewColumn = 412;
-
-QString textOf(const QJsonValue& value) {
-    return value.isString() ? value.toString() : QString();
-}
-
-QStringList stringsOf(const QJsonValue& value) {
-    QStringList all;
-    for (const QJsonValue& item : value.toArray())
-        if (item.isString())
-            all.append(item.toString());
-    return all;
-}
-
-// A deep copy through JSON text, so nothing is shared with the loaded answer.
-QJsonObject deepCopy(const QJsonObject& object) {
-    return QJsonDocument::fromJson(QJsonDocument(object).toJson(QJsonDocument::Compact)).object();
-}
 
 QLabel* mutedLabel(QWidget* parent, const QString& text, const QString& key = {}) {
     QLabel* label = tabroMakeLabel(parent, text);
@@ -267,23 +239,22 @@ void ReceiptsScreen::_start() {
             try {
                 auto stationsCall = c.kitchenStations();
                 const QList<QJsonObject> stations = co_await ticket.step(stationsCall);
-                for (const QJsonObject& station : stations)
-                    choices.append(
-                        {.kind = u"STATION"_s,
-                         .level = {.restaurantId = branchId, .stationId = textOf(station.value(u"id"_s))},
-                         .name = textOf(station.value(u"name"_s))});
+                for (const QJsonObject& json : stations) {
+                    const ReceiptDevice station = ReceiptDevice::fromJson(json);
+                    choices.append({.kind = u"STATION"_s,
+                                    .level = {.restaurantId = branchId, .stationId = station.id},
+                                    .name = station.name});
+                }
                 auto printersCall = controller().printers();
                 const QList<QJsonObject> printers = co_await ticket.step(printersCall);
-                for (const QJsonObject& printer : printers) {
-                    const QString purpose = textOf(printer.value(u"purpose"_s));
-                    if ((purpose != u"KITCHEN"_s && purpose != u"RECEIPT"_s) ||
-                        printer.value(u"active"_s) == QJsonValue(false))
+                for (const QJsonObject& json : printers) {
+                    const ReceiptDevice printer = ReceiptDevice::fromJson(json);
+                    if ((printer.purpose != u"KITCHEN"_s && printer.purpose != u"RECEIPT"_s) || printer.inactive)
                         continue;
-                    choices.append(
-                        {.kind = u"PRINTER"_s,
-                         .level = {.printerId = textOf(printer.value(u"id"_s)), .restaurantId = branchId},
-                         .name = textOf(printer.value(u"name"_s)),
-                         .purpose = purpose});
+                    choices.append({.kind = u"PRINTER"_s,
+                                    .level = {.printerId = printer.id, .restaurantId = branchId},
+                                    .name = printer.name,
+                                    .purpose = printer.purpose});
                 }
             } catch (const TabroFlowEnded&) {
                 throw;
@@ -355,7 +326,7 @@ void ReceiptsScreen::_load() {
     _rebuild();
     calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto templateCall = ReceiptTemplatesApi::receiptTemplate(controller(), _document, *_level);
-        QJsonObject answer;
+        ReceiptTemplateAnswer answer;
         try {
             answer = co_await ticket.step(templateCall);
         } catch (const TabroFlowEnded&) {
@@ -366,8 +337,7 @@ void ReceiptsScreen::_load() {
             co_return;
         }
         _copy_(answer);
-        const QJsonValue paperWidth = answer.value(u"paperWidth"_s);
-        _paperWidth = (paperWidth.isDouble() ? paperWidth.toInt() : 48) > 32 ? 48 : 32;
+        _paperWidth = answer.paperWidth.value_or(48) > 32 ? 48 : 32;
         _setDirty(false);
         _rebuild();
         _schedulePreview(true);
@@ -377,13 +347,13 @@ void ReceiptsScreen::_load() {
 
 void ReceiptsScreen::_loadSeller() {
     const std::optional<Branch>& branch = controller().currentBranch();
-    if (!branch || _seller)
+    if (!branch || _sellerFilled)
         return;
     calls().run(u"seller"_s, [this, id = branch->id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto sellerCall = ReceiptsControlApi::receiptPreview(controller(), id);
         try {
-            const QJsonObject preview = co_await ticket.step(sellerCall);
-            _seller = preview.value(u"seller"_s);
+            const ReceiptPreview preview = co_await ticket.step(sellerCall);
+            _sellerFilled = preview.hasSeller;
             _rebuild();
         } catch (const TabroFlowEnded&) {
             throw;
@@ -392,34 +362,34 @@ void ReceiptsScreen::_loadSeller() {
     });
 }
 
-void ReceiptsScreen::_copy_(const QJsonObject& answer) {
+void ReceiptsScreen::_copy_(const ReceiptTemplateAnswer& answer) {
     _answer = answer;
-    _copy = deepCopy(answer.value(u"template"_s).toObject());
+    _copy = ReceiptTemplate::fromJson(answer.templ.toJson());
     _ids.clear();
     for (qsizetype i = 0; i < _blocks().size(); ++i)
         _ids.append(_nextId++);
     _open.reset();
 }
 
-QJsonArray ReceiptsScreen::_blocks() const {
-    return _copy.value(u"blocks"_s).toArray();
+const QList<ReceiptBlock>& ReceiptsScreen::_blocks() const {
+    return _copy.blocks();
 }
 QStringList ReceiptsScreen::_known() const {
-    return _answer ? stringsOf(_answer->value(u"blocks"_s)) : QStringList();
+    return _answer ? _answer->blocks : QStringList();
 }
 QStringList ReceiptsScreen::_required() const {
-    return _answer ? stringsOf(_answer->value(u"required"_s)) : QStringList();
+    return _answer ? _answer->required : QStringList();
 }
 QStringList ReceiptsScreen::_details() const {
-    return _answer ? stringsOf(_answer->value(u"details"_s)) : QStringList();
+    return _answer ? _answer->details : QStringList();
 }
 
 // ---- changes
 
-void ReceiptsScreen::_changed(const std::function<void(QJsonObject&)>& edit, bool rebuild) {
+void ReceiptsScreen::_changed(const std::function<void(ReceiptTemplate&)>& edit, bool rebuild) {
     edit(_copy);
     // Deep equality: key order never counts, a key holding null differs from none.
-    _setDirty(_answer && _copy != _answer->value(u"template"_s).toObject());
+    _setDirty(_answer && !(_copy == _answer->templ));
     if (rebuild)
         _rebuild();
     else
@@ -427,18 +397,8 @@ void ReceiptsScreen::_changed(const std::function<void(QJsonObject&)>& edit, boo
     _schedulePreview(false);
 }
 
-void ReceiptsScreen::_editBlock(int index, const std::function<void(QJsonObject&)>& edit, bool rebuild) {
-    _changed(
-        [index, &edit](QJsonObject& copy) {
-            QJsonArray blocks = copy.value(u"blocks"_s).toArray();
-            if (index < 0 || index >= blocks.size())
-                return;
-            QJsonObject block = blocks.at(index).toObject();
-            edit(block);
-            blocks.replace(index, block);
-            copy.insert(u"blocks"_s, blocks);
-        },
-        rebuild);
+void ReceiptsScreen::_setBlock(int index, const QString& key, const QJsonValue& value, bool rebuild) {
+    _changed([index, &key, &value](ReceiptTemplate& copy) { copy.setBlockMember(index, key, value); }, rebuild);
 }
 
 void ReceiptsScreen::_setDirty(bool dirty) {
@@ -471,32 +431,12 @@ void ReceiptsScreen::_move(int from, int to) {
     if (from < 0 || from >= count || to < 0 || to >= count || from == to)
         return;
     _ids.move(from, to);
-    _changed([from, to](QJsonObject& copy) {
-        QJsonArray blocks = copy.value(u"blocks"_s).toArray();
-        const QJsonValue block = blocks.takeAt(from);
-        blocks.insert(to, block);
-        copy.insert(u"blocks"_s, blocks);
-    });
+    _changed([from, to](ReceiptTemplate& copy) { copy.moveBlock(from, to); });
 }
 
 void ReceiptsScreen::_toggleDetail(int index, const QString& type, bool on) {
     const auto write = [this, index, type, on] {
-        _editBlock(index, [type, on](QJsonObject& block) {
-            QJsonArray details = block.value(u"details"_s).toArray();
-            if (on) {
-                details.append(QJsonObject{{u"type"_s, type},
-                                           {u"size"_s, block.value(u"size"_s).toString(u"NORMAL"_s)},
-                                           {u"bold"_s, block.value(u"bold"_s).toBool()},
-                                           {u"inverse"_s, false}});
-            } else {
-                QJsonArray kept;
-                for (const QJsonValue& detail : details)
-                    if (detail.toObject().value(u"type"_s).toString() != type)
-                        kept.append(detail);
-                details = kept;
-            }
-            block.insert(u"details"_s, details);
-        });
+        _changed([index, type, on](ReceiptTemplate& copy) { copy.setDetail(index, type, on); });
     };
     if (on || type != u"MODIFIERS"_s || !_kitchen()) {
         write();
@@ -527,9 +467,9 @@ void ReceiptsScreen::_askPreview() {
     // A newer preview overtakes this one: its answer and its failure are then dropped.
     calls().run(u"preview"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto previewCall = ReceiptTemplatesApi::previewReceiptTemplate(controller(), _document, *_level,
-                                                                       _copy, _language, _paperWidth);
+                                                                       _copy.toJson(), _language, _paperWidth);
         try {
-            const QJsonObject answer = co_await ticket.step(previewCall);
+            const ReceiptPreview answer = co_await ticket.step(previewCall);
             _preview = answer;
             _previewFailed = false;
         } catch (const TabroFlowEnded&) {
@@ -546,16 +486,14 @@ void ReceiptsScreen::_askPreview() {
 
 void ReceiptsScreen::_save() {
     const ReceiptTexts& r = Strings::of(this).receipts();
-    for (const QJsonValue& value : _blocks()) {
-        const QJsonObject block = value.toObject();
-        const QString type = block.value(u"type"_s).toString();
-        if (type == u"TEXT"_s && textOf(block.value(u"text"_s)).trimmed().isEmpty() &&
-            textOf(block.value(u"textKk"_s)).trimmed().isEmpty()) {
+    for (const ReceiptBlock& block : _blocks()) {
+        const QString& type = block.type;
+        if (type == u"TEXT"_s && block.text.trimmed().isEmpty() && block.textKk.value_or(QString()).trimmed().isEmpty()) {
             MessageArea::of(this)->showMessage(
                 {.text = r.textEmpty(), .tone = PageMessage::Tone::error, .key = u"errorText"_s});
             return;
         }
-        if (type == u"QR"_s && textOf(block.value(u"text"_s)).trimmed().isEmpty()) {
+        if (type == u"QR"_s && block.text.trimmed().isEmpty()) {
             MessageArea::of(this)->showMessage(
                 {.text = r.qrEmpty(), .tone = PageMessage::Tone::error, .key = u"errorText"_s});
             return;
@@ -564,15 +502,11 @@ void ReceiptsScreen::_save() {
     _saving = true;
     apply();
     calls().run(u"save"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        std::optional<qint64> version;
-        const QJsonValue known = _answer->value(u"version"_s);
-        if (known.isDouble())
-            version = known.toInteger();
-        auto saveCall =
-            guard(this, [c = &controller(), document = _document, level = *_level, copy = _copy, version] {
+        auto saveCall = guard(this, [c = &controller(), document = _document, level = *_level,
+                                     copy = _copy.toJson(), version = _answer->version] {
                 return ReceiptTemplatesApi::saveReceiptTemplate(*c, document, level, copy, version);
             });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const std::optional<ReceiptTemplateAnswer> saved = co_await ticket.step(saveCall);
         _saving = false;
         if (!saved) {
             apply();
@@ -589,8 +523,8 @@ void ReceiptsScreen::_save() {
 void ReceiptsScreen::_undo() {
     if (!_answer)
         return;
-    const QJsonObject answer = *_answer;
-    _changed([this, answer](QJsonObject&) { _copy_(answer); });
+    const ReceiptTemplateAnswer answer = *_answer;
+    _changed([this, answer](ReceiptTemplate&) { _copy_(answer); });
 }
 
 void ReceiptsScreen::_reset() {
@@ -603,7 +537,7 @@ void ReceiptsScreen::_reset() {
         auto resetCall = guard(this, [c = &controller(), document = _document, level = *_level] {
             return ReceiptTemplatesApi::resetReceiptTemplate(*c, document, level);
         });
-        const std::optional<QJsonObject> reset = co_await ticket.step(resetCall);
+        const std::optional<ReceiptTemplateAnswer> reset = co_await ticket.step(resetCall);
         if (!reset)
             co_return;
         _copy_(*reset);
@@ -766,7 +700,7 @@ bool ReceiptsScreen::_retextHead() {
 
 QWidget* ReceiptsScreen::_whose() {
     const ReceiptTexts& r = Strings::of(this).receipts();
-    const bool own = _answer->value(u"own"_s).toBool();
+    const bool own = _answer->own;
     TabroButton* reset = nullptr;
     if (own && _canWrite())
         reset = new TabroButton({.label = r.reset(),
@@ -778,7 +712,7 @@ QWidget* ReceiptsScreen::_whose() {
     if (!_canWrite())
         text = _document == u"RECEIPT"_s ? r.readOnlyGuest() : r.readOnly();
     return new TabroNotice({.tone = own ? TabroStatus::success : TabroStatus::info,
-                            .title = own ? r.own() : r.inherited(textOf(_answer->value(u"inheritedFrom"_s))),
+                            .title = own ? r.own() : r.inherited(_answer->inheritedFrom.value_or(QString())),
                             .text = text,
                             .icon = own ? TabroIcon::named(u"check_circle") : TabroIcon::named(u"info"),
                             .trailing = reset,
@@ -787,10 +721,10 @@ QWidget* ReceiptsScreen::_whose() {
 
 QWidget* ReceiptsScreen::_sellerNotice() {
     const std::optional<Branch>& branch = controller().currentBranch();
-    if (_document != u"RECEIPT"_s || !branch || !_seller)
+    if (_document != u"RECEIPT"_s || !branch || !_sellerFilled)
         return nullptr;
     const ReceiptTexts& r = Strings::of(this).receipts();
-    const bool missing = _seller->isNull() || _seller->isUndefined();
+    const bool missing = !*_sellerFilled;
     TabroButton* fill = nullptr;
     if (missing && _guestWriter())
         fill = new TabroButton({.label = r.fillSeller(),
@@ -826,31 +760,31 @@ QWidget* ReceiptsScreen::_lines() {
     return new TabroFormSection({.title = r.lines(), .note = note, .fields = fields});
 }
 
-QString ReceiptsScreen::_style(const QJsonObject& block) const {
+QString ReceiptsScreen::_style(const ReceiptBlock& block) const {
     const ReceiptTexts& r = Strings::of(this).receipts();
-    QStringList parts{r.sizeName(block.value(u"size"_s).toString(u"NORMAL"_s))};
-    if (block.value(u"bold"_s).toBool())
+    QStringList parts{r.sizeName(block.size)};
+    if (block.bold)
         parts.append(r.bold().toLower());
-    if (block.value(u"inverse"_s).toBool())
+    if (block.inverse)
         parts.append(r.inverse().toLower());
-    const QString align = block.value(u"align"_s).toString(u"LEFT"_s);
+    const QString& align = block.align;
     if (align != u"LEFT"_s)
         parts.append(r.alignName(align).toLower());
-    const QString after = block.value(u"after"_s).toString(u"NONE"_s);
+    const QString& after = block.after;
     if (after != u"NONE"_s)
         parts.append(r.after().toLower() + u": "_s + r.afterName(after).toLower());
     return parts.join(u", "_s);
 }
 
-QString ReceiptsScreen::_summary(const QJsonObject& block) const {
+QString ReceiptsScreen::_summary(const ReceiptBlock& block) const {
     const ReceiptTexts& r = Strings::of(this).receipts();
-    const QString type = block.value(u"type"_s).toString();
-    const QString after = block.value(u"after"_s).toString(u"NONE"_s);
+    const QString& type = block.type;
+    const QString& after = block.after;
     const QString afterPart = r.after().toLower() + u": "_s + r.afterName(after).toLower();
     if (type == u"LOGO"_s)
         return after == u"NONE"_s ? QString() : r.after() + u": "_s + r.afterName(after).toLower();
     if (type == u"QR"_s) {
-        QStringList parts{r.qrSizeName(block.value(u"size"_s).toString(u"NORMAL"_s))};
+        QStringList parts{r.qrSizeName(block.size)};
         if (after != u"NONE"_s)
             parts.append(afterPart);
         return parts.join(u", "_s);
@@ -858,10 +792,10 @@ QString ReceiptsScreen::_summary(const QJsonObject& block) const {
     return _style(block);
 }
 
-QString ReceiptsScreen::_title(const QJsonObject& block) const {
-    const QString type = block.value(u"type"_s).toString();
+QString ReceiptsScreen::_title(const ReceiptBlock& block) const {
+    const QString& type = block.type;
     QString title = Strings::of(this).receipts().block(type);
-    const QString own = textOf(block.value(u"text"_s)).trimmed();
+    const QString own = block.text.trimmed();
     if ((type == u"TEXT"_s || type == u"QR"_s) && !own.isEmpty())
         title += u": "_s + own;
     return title;
@@ -870,13 +804,13 @@ QString ReceiptsScreen::_title(const QJsonObject& block) const {
 void ReceiptsScreen::_retitle(int index) {
     // Typing keeps its field: only the card's title follows the text.
     if (auto* title = findChild<QLabel*>(u"blockTitle-"_s + QString::number(index)))
-        title->setText(_title(_blocks().at(index).toObject()));
+        title->setText(_title(_blocks().at(index)));
 }
 
 QWidget* ReceiptsScreen::_blockTile(int index) {
     const ReceiptTexts& r = Strings::of(this).receipts();
-    const QJsonObject block = _blocks().at(index).toObject();
-    const QString type = block.value(u"type"_s).toString();
+    const ReceiptBlock block = _blocks().at(index);
+    const QString type = block.type;
     const int id = _ids.value(index);
     const bool writer = _canWrite();
     const bool open = _open == id;
@@ -952,11 +886,7 @@ QWidget* ReceiptsScreen::_blockTile(int index) {
                                                 if (_open == id)
                                                     _open.reset();
                                                 _ids.removeAt(at);
-                                                _changed([at](QJsonObject& copy) {
-                                                    QJsonArray blocks = copy.value(u"blocks"_s).toArray();
-                                                    blocks.removeAt(at);
-                                                    copy.insert(u"blocks"_s, blocks);
-                                                });
+                                                _changed([at](ReceiptTemplate& copy) { copy.removeBlock(at); });
                                             },
                                         .glyph = TabroIcon::named(u"close"),
                                         .kind = TabroButtonKind::row,
@@ -992,46 +922,45 @@ QWidget* ReceiptsScreen::_blockTile(int index) {
 
 QWidget* ReceiptsScreen::_editor(int index) {
     const ReceiptTexts& r = Strings::of(this).receipts();
-    const QJsonObject block = _blocks().at(index).toObject();
-    const QString type = block.value(u"type"_s).toString();
+    const ReceiptBlock block = _blocks().at(index);
+    const QString type = block.type;
     auto* editor = column(nullptr, 10);
     editor->setObjectName(u"blockEditor"_s);
     QVBoxLayout* layout = static_cast<QVBoxLayout*>(editor->layout());
     const auto setter = [this, index](const QString& key) {
         return [this, index, key](const QString& value) {
-            _editBlock(index, [key, value](QJsonObject& b) { b.insert(key, value); });
+            _setBlock(index, key, value);
         };
     };
     const auto afterChoice = [&] {
         layout->addWidget(
             new LabeledField(r.after(), choice(
-                                            kAfters, block.value(u"after"_s).toString(u"NONE"_s),
+                                            kAfters, block.after,
                                             [&r](const QString& c) { return r.afterName(c); },
                                             u"blockAfter"_s, setter(u"after"_s))));
     };
     if (type == u"LOGO"_s) {
         layout->addWidget(mutedLabel(editor, r.logoNote()));
-        if (_preview && !_preview->contains(u"logoUrl"_s))
+        if (_preview && !_preview->logoUrl)
             layout->addWidget(mutedLabel(editor, r.noLogo(), u"noLogo"_s));
         afterChoice();
         return editor;
     }
     if (type == u"QR"_s) {
-        auto* link = new QLineEdit(textOf(block.value(u"text"_s)), editor);
+        auto* link = new QLineEdit(block.text, editor);
         link->setObjectName(u"qrLink"_s);
         link->setPlaceholderText(r.qrHint());
         link->setMaxLength(300);
         link->setInputMethodHints(Qt::ImhUrlCharactersOnly);
         connect(link, &QLineEdit::textEdited, this, [this, index](const QString& text) {
-            _editBlock(
-                index, [text](QJsonObject& b) { b.insert(u"text"_s, text.trimmed()); }, false);
+            _setBlock(index, u"text"_s, text.trimmed(), false);
             _retitle(index);
         });
         layout->addWidget(new LabeledField(r.qrText(), link));
         layout->addWidget(mutedLabel(editor, r.qrNote()));
         layout->addWidget(
             new LabeledField(r.qrSize(), choice(
-                                             kSizes, block.value(u"size"_s).toString(u"NORMAL"_s),
+                                             kSizes, block.size,
                                              [&r](const QString& c) { return r.qrSizeName(c); },
                                              u"blockSize"_s, setter(u"size"_s))));
         afterChoice();
@@ -1039,7 +968,8 @@ QWidget* ReceiptsScreen::_editor(int index) {
     }
     if (type == u"TEXT"_s) {
         const auto textField = [&](const QString& key, const QString& name) {
-            auto* field = new QPlainTextEdit(textOf(block.value(key)), editor);
+            auto* field =
+                new QPlainTextEdit(key == u"textKk"_s ? block.textKk.value_or(QString()) : block.text, editor);
             field->setObjectName(name);
             field->setTabChangesFocus(true);
             const int line = field->fontMetrics().lineSpacing();
@@ -1053,13 +983,9 @@ QWidget* ReceiptsScreen::_editor(int index) {
                     return;
                 }
                 const bool kazakh = key == u"textKk"_s;
-                _editBlock(
-                    index,
-                    [key, text, kazakh](QJsonObject& b) {
-                        b.insert(key, kazakh && text.trimmed().isEmpty() ? QJsonValue(QJsonValue::Null)
-                                                                         : QJsonValue(text));
-                    },
-                    false);
+                _setBlock(index, key,
+                          kazakh && text.trimmed().isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text),
+                          false);
                 _retitle(index);
             });
             return field;
@@ -1069,7 +995,7 @@ QWidget* ReceiptsScreen::_editor(int index) {
         layout->addWidget(mutedLabel(editor, r.textKkNote()));
     }
     layout->addWidget(new LabeledField(r.size(), choice(
-                                                     kSizes, block.value(u"size"_s).toString(u"NORMAL"_s),
+                                                     kSizes, block.size,
                                                      [&r](const QString& c) { return r.sizeName(c); },
                                                      u"blockSize"_s, setter(u"size"_s))));
     for (const auto& [name, label] : {std::pair{u"bold"_s, r.bold()}, std::pair{u"inverse"_s, r.inverse()}}) {
@@ -1077,15 +1003,13 @@ QWidget* ReceiptsScreen::_editor(int index) {
         auto* toggle =
             new TabroSwitchRow({.title = label,
                                 .note = std::nullopt,
-                                .value = block.value(key).toBool(),
-                                .onChanged = [this, index, key](bool on) {
-                                    _editBlock(index, [key, on](QJsonObject& b) { b.insert(key, on); });
-                                }});
+                                .value = key == u"bold"_s ? block.bold : block.inverse,
+                                .onChanged = [this, index, key](bool on) { _setBlock(index, key, on); }});
         toggle->setObjectName(key == u"bold"_s ? u"blockBold"_s : u"blockInverse"_s);
         layout->addWidget(toggle);
     }
     layout->addWidget(new LabeledField(r.align(), choice(
-                                                      kAligns, block.value(u"align"_s).toString(u"LEFT"_s),
+                                                      kAligns, block.align,
                                                       [&r](const QString& c) { return r.alignName(c); },
                                                       u"blockAlign"_s, setter(u"align"_s))));
     afterChoice();
@@ -1096,15 +1020,14 @@ QWidget* ReceiptsScreen::_editor(int index) {
 
 QWidget* ReceiptsScreen::_itemDetails(int index) {
     const ReceiptTexts& r = Strings::of(this).receipts();
-    const QJsonObject block = _blocks().at(index).toObject();
-    const QJsonArray details = block.value(u"details"_s).toArray();
+    const QList<ReceiptItemDetail> details = _blocks().at(index).details;
     auto* group = column(nullptr, 6);
     group->setObjectName(u"itemDetails"_s);
     group->layout()->addWidget(mutedLabel(group, r.underItem()));
     for (const QString& type : _details()) {
         int at = -1;
         for (int i = 0; i < details.size(); ++i)
-            if (details.at(i).toObject().value(u"type"_s).toString() == type) {
+            if (details.at(i).type == type) {
                 at = i;
                 break;
             }
@@ -1118,21 +1041,15 @@ QWidget* ReceiptsScreen::_itemDetails(int index) {
                 [this, index, type](bool on) { _toggleDetail(index, type, on); });
         rowLayout->addWidget(check, 1);
         if (at >= 0) {
-            const QJsonObject detail = details.at(at).toObject();
+            const ReceiptItemDetail& detail = details.at(at);
             const auto setDetail = [this, index, at](const QString& key, const QJsonValue& value) {
-                _editBlock(index, [at, key, value](QJsonObject& b) {
-                    QJsonArray all = b.value(u"details"_s).toArray();
-                    QJsonObject d = all.at(at).toObject();
-                    d.insert(key, value);
-                    all.replace(at, d);
-                    b.insert(u"details"_s, all);
-                });
+                _changed([&](ReceiptTemplate& copy) { copy.setDetailMember(index, at, key, value); });
             };
             std::vector<std::pair<QVariant, QString>> sizes;
             for (const QString& size : kSizes)
                 sizes.push_back({size, r.sizeName(size)});
             auto* size = new TabroSelect(
-                {.value = detail.value(u"size"_s).toString(u"NORMAL"_s),
+                {.value = detail.size,
                  .options = sizes,
                  .onChanged = [setDetail](const QVariant& v) { setDetail(u"size"_s, v.toString()); }},
                 row);
@@ -1140,7 +1057,7 @@ QWidget* ReceiptsScreen::_itemDetails(int index) {
             rowLayout->addWidget(size);
             auto* bold = new TabroSwitchRow({.title = r.bold(),
                                              .note = std::nullopt,
-                                             .value = detail.value(u"bold"_s).toBool(),
+                                             .value = detail.bold,
                                              .onChanged = [setDetail](bool on) { setDetail(u"bold"_s, on); }},
                                             row);
             bold->setObjectName(u"detailBold-"_s + type);
@@ -1155,8 +1072,8 @@ QWidget* ReceiptsScreen::_add() {
     const ReceiptTexts& r = Strings::of(this).receipts();
     QStringList addable;
     QStringList present;
-    for (const QJsonValue& block : _blocks())
-        present.append(block.toObject().value(u"type"_s).toString());
+    for (const ReceiptBlock& block : _blocks())
+        present.append(block.type);
     QStringList offered = _known();
     if (!offered.contains(u"TEXT"_s))
         offered.append(u"TEXT"_s);
@@ -1199,10 +1116,8 @@ QWidget* ReceiptsScreen::_add() {
                          const int id = _nextId++;
                          _ids.append(id);
                          _open = id;
-                         _changed([block](QJsonObject& copy) {
-                             QJsonArray blocks = copy.value(u"blocks"_s).toArray();
-                             blocks.append(block);
-                             copy.insert(u"blocks"_s, blocks);
+                         _changed([block](ReceiptTemplate& copy) {
+                             copy.insertBlock(int(copy.blocks().size()), block);
                          });
                      },
                  .kind = TabroButtonKind::row,
@@ -1216,14 +1131,13 @@ QWidget* ReceiptsScreen::_add() {
 QWidget* ReceiptsScreen::_paper() {
     const ReceiptTexts& r = Strings::of(this).receipts();
     const bool writer = _canWrite();
-    const QJsonValue feedValue = _copy.value(u"feedLines"_s);
-    const int feed = feedValue.isDouble() ? feedValue.toInt() : 4;
+    const int feed = _copy.feedLines();
     auto* feedRow = new QWidget;
     auto* feedLayout = new QHBoxLayout(feedRow);
     feedLayout->setContentsMargins(0, 0, 0, 0);
     const auto step = [this, feed](int by) {
         return [this, feed, by] {
-            _changed([feed, by](QJsonObject& copy) { copy.insert(u"feedLines"_s, feed + by); });
+            _changed([feed, by](ReceiptTemplate& copy) { copy.setFeedLines(feed + by); });
         };
     };
     auto* minus = new TabroButton({.label = u"−"_s,
@@ -1244,25 +1158,22 @@ QWidget* ReceiptsScreen::_paper() {
     feedLayout->addStretch(1);
 
     auto* cut = choice(
-        kCuts, _copy.value(u"cut"_s).toString(u"PARTIAL"_s), [&r](const QString& c) { return r.cutName(c); },
+        kCuts, _copy.cut(), [&r](const QString& c) { return r.cutName(c); },
         u"receiptCut"_s,
         writer ? std::function<void(const QString&)>([this](const QString& code) {
-            _changed([code](QJsonObject& copy) { copy.insert(u"cut"_s, code); });
+            _changed([code](ReceiptTemplate& copy) { copy.setCut(code); });
         })
                : std::function<void(const QString&)>());
 
     std::vector<std::pair<QVariant, QString>> copies{{0, r.copiesPrinter()}};
     for (int n = 1; n <= 5; ++n)
         copies.push_back({n, QString::number(n)});
-    const QJsonValue copiesValue = _copy.value(u"copies"_s);
     auto* copiesSelect = new TabroSelect(
-        {.value = QVariant(copiesValue.isDouble() ? copiesValue.toInt() : 0),
+        {.value = QVariant(_copy.copies().value_or(0)),
          .options = copies,
          .onChanged = [this](const QVariant& value) {
              const int n = value.toInt();
-             _changed([n](QJsonObject& copy) {
-                 copy.insert(u"copies"_s, n > 0 ? QJsonValue(n) : QJsonValue(QJsonValue::Null));
-             });
+             _changed([n](ReceiptTemplate& copy) { copy.setCopies(n > 0 ? std::optional<int>(n) : std::nullopt); });
          }});
     copiesSelect->setObjectName(u"receiptCopies"_s);
     copiesSelect->setEnabled(writer);
@@ -1330,27 +1241,20 @@ void ReceiptsScreen::_previewPanel() {
         spinner->setObjectName(u"previewSpinner"_s);
         _previewLayout->addWidget(spinner, 0, Qt::AlignHCenter);
     } else {
-        QList<QJsonObject> lines;
-        for (const QJsonValue& line : _preview->value(u"lines"_s).toArray())
-            lines.append(line.toObject());
-        const QJsonValue width = _preview->value(u"width"_s);
-        const QJsonValue feed = _preview->value(u"feedLines"_s);
-        const QJsonValue logo = _preview->value(u"logoUrl"_s);
-        ReceiptPaper::Params params{.lines = lines,
-                                    .width = previewWidthOf(width, _paperWidth),
-                                    .logoUrl = logo.isString() ? std::optional<QString>(logo.toString())
-                                                               : std::nullopt,
-                                    .feedLines = previewFeedOf(feed),
-                                    .cut = _preview->value(u"cut"_s).toString(u"PARTIAL"_s)};
+        // The record keeps the tape within what the printers print; the chosen width else.
+        ReceiptPaper::Params params{.lines = _preview->lines,
+                                    .width = _preview->width.value_or(_paperWidth),
+                                    .logoUrl = _preview->logoUrl,
+                                    .feedLines = _preview->feedLines.value_or(4),
+                                    .cut = _preview->cut.value_or(u"PARTIAL"_s)};
         if (!_tape)
             _tape = new ReceiptPaper(params, _previewBox);
         else
             _tape->setParams(params);
         _tape->show();
         _previewLayout->addWidget(_tape);
-        const QJsonValue copies = _preview->value(u"copies"_s);
-        if (copies.isDouble()) {
-            QLabel* count = mutedLabel(_previewBox, r.previewCopies(copies.toInt()), u"previewCopies"_s);
+        if (const std::optional<int> copies = _preview->copies) {
+            QLabel* count = mutedLabel(_previewBox, r.previewCopies(*copies), u"previewCopies"_s);
             count->setAlignment(Qt::AlignHCenter);
             _previewLayout->addWidget(count);
         }

@@ -4,6 +4,7 @@
 // copy of the level's template (its lines, feed, cut and copies) and a column beside it shows the
 // server's rendering of that copy on the paper tape.
 
+#include "state/receipt_template_records.h"
 #include "state/receipt_templates_api.h"
 #include "ui/app_screen.h"
 #include "ui/common/leave_guard.h"
@@ -42,12 +43,12 @@ public:
     const QString& document() const { return _document; }
     const std::optional<ReceiptLevel>& level() const { return _level; }
     const std::optional<QList<ReceiptLevelChoice>>& levels() const { return _levels; }
-    const std::optional<QJsonObject>& answer() const { return _answer; }
-    const QJsonObject& working() const { return _copy; }
+    const std::optional<ReceiptTemplateAnswer>& answer() const { return _answer; }
+    const QJsonObject& working() const { return _copy.toJson(); }
     bool dirty() const { return _dirty; }
     bool saving() const { return _saving; }
     bool loadFailed() const { return _loadError != nullptr; }
-    const std::optional<QJsonObject>& preview() const { return _preview; }
+    const std::optional<ReceiptPreview>& preview() const { return _preview; }
     bool previewFailed() const { return _previewFailed; }
     int previewWidth() const { return _paperWidth; }
     const QString& previewLanguage() const { return _language; }
@@ -94,10 +95,10 @@ private:
     QWidget* _sellerNotice();
     QWidget* _lines();
     QWidget* _blockTile(int index);
-    QString _title(const QJsonObject& block) const;
+    QString _title(const ReceiptBlock& block) const;
     void _retitle(int index);
-    QString _summary(const QJsonObject& block) const;
-    QString _style(const QJsonObject& block) const;
+    QString _summary(const ReceiptBlock& block) const;
+    QString _style(const ReceiptBlock& block) const;
     QWidget* _editor(int index);
     QWidget* _itemDetails(int index);
     QWidget* _add();
@@ -107,8 +108,8 @@ private:
     void _placePreview();
 
     // Applies the edit to the working copy; the copy is dirty while it differs from the loaded one.
-    void _changed(const std::function<void(QJsonObject&)>& edit, bool rebuild = true);
-    void _editBlock(int index, const std::function<void(QJsonObject&)>& edit, bool rebuild = true);
+    void _changed(const std::function<void(ReceiptTemplate&)>& edit, bool rebuild = true);
+    void _setBlock(int index, const QString& key, const QJsonValue& value, bool rebuild = true);
     void _setDirty(bool dirty);
     void _schedulePreview(bool now);
     void _askPreview();
@@ -117,9 +118,9 @@ private:
     void _reset();
     void _toggleDetail(int index, const QString& type, bool on);
     // The working copy becomes a deep copy of the answer's template; the editor closes.
-    void _copy_(const QJsonObject& answer);
+    void _copy_(const ReceiptTemplateAnswer& answer);
 
-    QJsonArray _blocks() const;
+    const QList<ReceiptBlock>& _blocks() const;
     QStringList _known() const;
     QStringList _required() const;
     QStringList _details() const;
@@ -128,22 +129,23 @@ private:
     QString _document = QStringLiteral("KITCHEN");
     std::optional<ReceiptLevel> _level;
     std::optional<QList<ReceiptLevelChoice>> _levels;
-    std::optional<QJsonObject> _answer;
-    QJsonObject _copy;
+    std::optional<ReceiptTemplateAnswer> _answer;
+    ReceiptTemplate _copy;
     // A local id per block of the working copy, moved with it.
     QList<int> _ids;
     int _nextId = 1;
     std::optional<int> _open;
     bool _dirty = false;
     std::exception_ptr _loadError;
-    std::optional<QJsonObject> _preview;
+    std::optional<ReceiptPreview> _preview;
     bool _previewFailed = false;
     int _paperWidth = 48;
     QString _language = QStringLiteral("ru");
     int _previewDelay = 150;
     bool _saving = false;
     bool _addOpen = false;
-    std::optional<QJsonValue> _seller;
+    // Whether the current branch's guest receipt has a seller; none until the check answers.
+    std::optional<bool> _sellerFilled;
     LeaveCheck _leaveCheck;
 
     QTimer* _previewTimer;
