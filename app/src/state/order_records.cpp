@@ -39,10 +39,24 @@ OrderItem itemOf(const QJsonObject& json) {
             .refunded = OrderSum::of(json.value("refunded"_L1))};
 }
 
-OrderPayment paymentOf(const QJsonObject& json) {
+QString shownNameOf(const QJsonObject& json) {
+    for (const QLatin1StringView key : {"paymentTypeName"_L1, "displayName"_L1, "name"_L1})
+        if (const QJsonValue value = json.value(key); given(value))
+            return value.isString() ? value.toString() : QString();
+    return {};
+}
+
+} // namespace
+
+OrderPayment OrderPayment::fromJson(const QJsonObject& json) {
     return {.id = looseString(json, "id"_L1),
             .paymentTypeName = looseString(json, "paymentTypeName"_L1),
             .method = looseString(json, "method"_L1),
+            .paymentTypeId = looseOptString(json, "paymentTypeId"_L1).value_or(QString()),
+            .shownName = shownNameOf(json),
+            .status = looseString(json, "status"_L1),
+            .provider = looseString(json, "provider"_L1),
+            .kind = looseString(json, "kind"_L1),
             .amount = OrderSum::of(json.value("amount"_L1)),
             .refunded = OrderSum::of(json.value("refunded"_L1)),
             .corrected = given(json.value("correctedBy"_L1)),
@@ -55,6 +69,8 @@ OrderPayment paymentOf(const QJsonObject& json) {
             .createdAt = looseOptString(json, "createdAt"_L1),
             .raw = json};
 }
+
+namespace {
 
 OrderCorrectionWay wayOf(const QJsonObject& json) {
     return {.paymentTypeName = looseString(json, "paymentTypeName"_L1),
@@ -141,7 +157,7 @@ Order Order::fromJson(const QJsonObject& json) {
         return OrderDiscount{.orderItemId = looseKey(d.value("orderItemId"_L1)),
                              .amount = looseText(d, u"amount"_s)};
     });
-    order.payments = looseObjects(json.value("payments"_L1), paymentOf);
+    order.payments = looseObjects(json.value("payments"_L1), OrderPayment::fromJson);
     order.refunds = looseObjects(json.value("refunds"_L1), [](const QJsonObject& r) {
         return OrderRefund{.id = looseString(r, "id"_L1),
                            .amount = OrderSum::of(r.value("amount"_L1)),

@@ -53,6 +53,15 @@ struct OrderPayment {
     QString id;
     QString paymentTypeName;
     QString method;
+    // A text only; "" else.
+    QString paymentTypeId;
+    // The name the payment goes by: the first of paymentTypeName, displayName and name that is
+    // present and not null, "" when that one is no text.
+    QString shownName;
+    // Codes as they came.
+    QString status;
+    QString provider;
+    QString kind;
     OrderSum amount;
     OrderSum refunded;
     // Moved onto another payment by a correction ("correctedBy" given), and that correction's number.
@@ -70,6 +79,7 @@ struct OrderPayment {
     QJsonObject raw;
 
     bool atDoor() const { return collected || !collectedByName.isEmpty(); }
+    static OrderPayment fromJson(const QJsonObject& json);
 };
 
 struct OrderRefund {

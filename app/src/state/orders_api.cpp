@@ -232,18 +232,18 @@ QString tiynToApi(qint64 tiyn) {
            QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
-QList<QJsonObject> correctablePayments(const QJsonObject& order) {
+QList<OrderPayment> correctablePayments(const QJsonObject& order) {
     static const QStringList providers{QStringLiteral("cash"), QStringLiteral("manual-kaspi"),
                                        QStringLiteral("manual-halyk"), QStringLiteral("manual-card")};
-    QList<QJsonObject> kept;
+    QList<OrderPayment> kept;
     for (const QJsonValue& entry : order.value(QStringLiteral("payments")).toArray()) {
-        const QJsonObject payment = entry.toObject();
-        const QJsonValue correctedBy = payment.value(QStringLiteral("correctedBy"));
-        const QString kind = payment.value(QStringLiteral("kind")).toString();
-        if (payment.value(QStringLiteral("status")).toString() == u"SUCCEEDED" &&
-            (correctedBy.isUndefined() || correctedBy.isNull()) &&
-            providers.contains(payment.value(QStringLiteral("provider")).toString()) &&
-            (kind == u"CASH" || kind == u"CARD") && tiyn(payment.value(QStringLiteral("refunded"))) == 0)
+        const OrderPayment payment = OrderPayment::fromJson(entry.toObject());
+        if (payment.status != u"SUCCEEDED" || payment.corrected || !providers.contains(payment.provider) ||
+            (payment.kind != u"CASH" && payment.kind != u"CARD"))
+            continue;
+        if (!payment.refunded.tiyn)
+            throw notASum(payment.refunded.text);
+        if (*payment.refunded.tiyn == 0)
             kept.append(payment);
     }
     return kept;

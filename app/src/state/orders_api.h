@@ -122,5 +122,5 @@ std::optional<qint64> tiynInput(const QString& typed);
 QString tiynToApi(qint64 tiyn);
 // The succeeded, uncorrected, unrefunded cash and card payments of an order that may still be
 // corrected, in the order's order; a malformed "refunded" throws DecimalFormatError.
-QList<QJsonObject> correctablePayments(const QJsonObject& order);
+QList<OrderPayment> correctablePayments(const QJsonObject& order);
 

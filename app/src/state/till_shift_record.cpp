@@ -225,7 +225,8 @@ TillAccount TillAccount::fromJson(const QJsonObject& json) {
             .displayName = looseString(json, "displayName"_L1),
             .name = looseString(json, "name"_L1),
             .type = looseString(json, "type"_L1),
-            .status = looseString(json, "status"_L1)};
+            .status = looseString(json, "status"_L1),
+            .restaurantId = looseKey(json.value("restaurantId"_L1))};
 }
 
 QList<TillAccount> tillAccounts(const QList<QJsonObject>& accounts) {

@@ -259,6 +259,8 @@ struct TillAccount {
     // "BANK", "CASH", ... as it came.
     QString type;
     QString status;
+    // None for an account of the whole network.
+    std::optional<QString> restaurantId;
 
     // displayName, else name.
     QString title() const { return displayName.isEmpty() ? name : displayName; }

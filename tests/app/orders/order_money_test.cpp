@@ -159,7 +159,9 @@ private Q_SLOTS:
         const QJsonObject last = payment({{"id", "z"}});
         const QJsonObject order{{"id", "o1"}, {"payments", QJsonArray{first, p, last}}};
         const QJsonObject before = order;
-        const QList<QJsonObject> found = correctablePayments(order);
+        QList<QJsonObject> found;
+        for (const OrderPayment& payment : correctablePayments(order))
+            found << payment.raw;
         const QList<QJsonObject> expected =
             kept ? QList<QJsonObject>{first, p, last} : QList<QJsonObject>{first, last};
         QCOMPARE(found, expected);

@@ -155,6 +155,46 @@ private Q_SLOTS:
         QCOMPARE(o.raw, fullOrder());
     }
 
+    // The members the payment correction reads: the type's id, the codes, and the name the payment
+    // goes by, the first of three members that is present at all.
+    void paymentMembers_data() {
+        QTest::addColumn<Obj>("json");
+        QTest::addColumn<QString>("typeId");
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("full") << Obj{{"paymentTypeId", "pt-1"},
+                                     {"status", "SUCCEEDED"},
+                                     {"provider", "manual-kaspi"},
+                                     {"kind", "CARD"},
+                                     {"paymentTypeName", "Kaspi"},
+                                     {"displayName", "Каспи"},
+                                     {"name", "К"}}
+                              << u"pt-1"_s << QStringList{u"SUCCEEDED"_s, u"manual-kaspi"_s, u"CARD"_s}
+                              << u"Kaspi"_s;
+        QTest::newRow("missing") << Obj{} << QString() << QStringList(3) << QString();
+        QTest::newRow("unknown codes") << Obj{{"status", "HELD"}, {"provider", "qr-x"}, {"kind", "BONUS"}}
+                                       << QString() << QStringList{u"HELD"_s, u"qr-x"_s, u"BONUS"_s}
+                                       << QString();
+        QTest::newRow("type id as a number") << Obj{{"paymentTypeId", 7}} << QString() << QStringList(3)
+                                             << QString();
+        QTest::newRow("null names are passed over")
+            << Obj{{"paymentTypeName", QJsonValue::Null}, {"name", "Наличные"}} << QString()
+            << QStringList(3) << u"Наличные"_s;
+        // A name present but of another type is no name: the method's label stands in for it.
+        QTest::newRow("name of another type")
+            << Obj{{"displayName", 5}, {"name", "Наличные"}} << QString() << QStringList(3) << QString();
+    }
+    void paymentMembers() {
+        QFETCH(Obj, json);
+        QFETCH(QString, typeId);
+        QFETCH(QStringList, codes);
+        QFETCH(QString, name);
+        const OrderPayment p = OrderPayment::fromJson(json);
+        QCOMPARE(p.paymentTypeId, typeId);
+        QCOMPARE((QStringList{p.status, p.provider, p.kind}), codes);
+        QCOMPARE(p.shownName, name);
+    }
+
     void membersMissingOrOfAnotherType_data() {
         QTest::addColumn<Order>("order");
         QTest::addColumn<Check>("check");

@@ -328,7 +328,7 @@ private Q_SLOTS:
     void typeFilter() {
         QFETCH(QJsonObject, record);
         QFETCH(bool, offered);
-        QCOMPARE(correctionTypes({record}).size(), offered ? 1 : 0);
+        QCOMPARE(correctionTypes({PaymentType::fromJson(record)}).size(), offered ? 1 : 0);
     }
 
     // The types while loading (submit disabled), failed (the notice and its refresh), empty (no

@@ -100,9 +100,9 @@ struct CorrectionWindow : BookedDialogWindow<PaymentCorrectionDialog> {
     void pick(int line, const QString& typeId) const {
         auto* select = need<TabroSelect>(u"correctWay-"_s + QString::number(line));
         int index = -1;
-        const QList<QJsonObject> types = *dialog()->paymentTypes();
+        const QList<PaymentType> types = *dialog()->paymentTypes();
         for (int i = 0; i < types.size(); ++i)
-            if (types.at(i).value("id").toString() == typeId)
+            if (types.at(i).id == typeId)
                 index = i;
         QVERIFY2(index >= 0 || typeId.isEmpty(), qPrintable(typeId));
         // As the user picks: the choice reports only what was activated.

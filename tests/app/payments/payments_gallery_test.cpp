@@ -91,8 +91,8 @@ private Q_SLOTS:
         QCOMPARE(w.text(u"correctFrom-pay-e5"_s), u"Терминал Halyk 1\u00A0000,50\u00A0₸"_s);
         QCOMPARE(w.text(u"correctAmount-0"_s), u"16250"_s);
         QStringList offered;
-        for (const QJsonObject& type : *dialog->paymentTypes())
-            offered << type.value("id").toString();
+        for (const PaymentType& type : *dialog->paymentTypes())
+            offered << type.id;
         QCOMPARE(offered, (QStringList{u"pt-cash"_s, u"pt-kaspi"_s, u"pt-halyk"_s, u"pt-card"_s}));
         w.press(u"correctFrom-pay-a126-cash"_s);
         pickType(w, u"correctWay-0"_s, 1);

@@ -395,11 +395,11 @@ private Q_SLOTS:
         QCOMPARE(fresh.terminal, u"CARD"_s);
         QVERIFY(fresh.combinable && fresh.active && !fresh.categoryId && !fresh.accountId);
         const PaymentTypeForm kindless =
-            paymentTypeStart(Obj{{"id", "x"}, {"name", "X"}, {"orderLimit", "1234.50"}});
+            paymentTypeStart(PaymentType::fromJson(Obj{{"id", "x"}, {"name", "X"}, {"orderLimit", "1234.50"}}));
         QCOMPARE(kindless.kind, u"NO_REVENUE"_s);
         QCOMPARE(kindless.limit, u"1 234,5"_s);
         const PaymentTypeForm off =
-            paymentTypeStart(Obj{{"kind", "CARD"}, {"combinable", false}, {"active", false}});
+            paymentTypeStart(PaymentType::fromJson(Obj{{"kind", "CARD"}, {"combinable", false}, {"active", false}}));
         QVERIFY(!off.combinable && !off.active);
     }
 };

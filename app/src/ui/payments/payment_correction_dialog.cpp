@@ -10,6 +10,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/orders_api.h"
+#include "state/record_calls.h"
 #include "ui/orders/order_rows.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -147,24 +148,13 @@ std::optional<qint64> correctionAmount(const QString& typed) {
     return amount;
 }
 
-QString paymentNameOf(const QJsonObject& record) {
-    for (const QStringView key : {u"paymentTypeName", u"displayName", u"name"}) {
-        const QJsonValue value = record.value(key);
-        if (!value.isUndefined() && !value.isNull())
-            return value.isString() ? value.toString() : QString();
-    }
-    return {};
-}
-
-QList<QJsonObject> correctionTypes(const QList<QJsonObject>& types) {
+QList<PaymentType> correctionTypes(const QList<PaymentType>& types) {
     static const QStringList methods{u"CASH"_s, u"CARD"_s, u"KASPI"_s, u"HALYK"_s};
-    QList<QJsonObject> kept;
-    for (const QJsonObject& type : types) {
-        const QString kind = type.value(u"kind").toString();
-        if (type.value(u"active") != QJsonValue(false) && (kind == u"CASH" || kind == u"CARD") &&
-            methods.contains(type.value(u"method").toString()))
+    QList<PaymentType> kept;
+    for (const PaymentType& type : types)
+        if (type.active != false && (type.kind == u"CASH" || type.kind == u"CARD") &&
+            methods.contains(type.method))
             kept.append(type);
-    }
     return kept;
 }
 
@@ -176,17 +166,13 @@ PaymentCorrectionDialog::PaymentCorrectionDialog(BusinessController& controller,
     setObjectName(u"correctDialog"_s);
     // Worked out once: a payment whose money texts cannot be read is not offered.
     try {
-        for (const QJsonObject& payment : correctablePayments(_order)) {
-            try {
-                tiyn(payment.value(u"amount"));
+        for (const OrderPayment& payment : correctablePayments(_order))
+            if (payment.amount.tiyn)
                 _payments.append(payment);
-            } catch (const DecimalFormatError&) {
-            }
-        }
     } catch (const DecimalFormatError&) {
     }
-    for (const QJsonObject& payment : _payments)
-        _chosen.insert(keyTextOf(payment.value(u"id")));
+    for (const OrderPayment& payment : _payments)
+        _chosen.insert(payment.id);
     _build();
     _addLine();
     _lines.front()->box->amount->setText(plainTenge(before()));
@@ -211,9 +197,9 @@ TabroRoute* PaymentCorrectionDialog::show(QWidget* context, BusinessController& 
 
 Tiyn PaymentCorrectionDialog::before() const {
     Tiyn sum = 0;
-    for (const QJsonObject& payment : _payments)
-        if (_chosen.contains(keyTextOf(payment.value(u"id"))))
-            sum += tiyn(payment.value(u"amount"));
+    for (const OrderPayment& payment : _payments)
+        if (_chosen.contains(payment.id))
+            sum += payment.amount.tiyn.value_or(0);
     return sum;
 }
 
@@ -230,9 +216,9 @@ std::optional<Tiyn> PaymentCorrectionDialog::after() const {
 
 PaymentSplit PaymentCorrectionDialog::chosenSplit() const {
     PaymentSplit split;
-    for (const QJsonObject& payment : _payments)
-        if (_chosen.contains(keyTextOf(payment.value(u"id"))))
-            split[keyTextOf(payment.value(u"paymentTypeId"))] += tiyn(payment.value(u"amount"));
+    for (const OrderPayment& payment : _payments)
+        if (_chosen.contains(payment.id))
+            split[payment.paymentTypeId] += payment.amount.tiyn.value_or(0);
     return split;
 }
 
@@ -266,11 +252,11 @@ std::optional<QString> PaymentCorrectionDialog::_missing() const {
     return std::nullopt;
 }
 
-QString PaymentCorrectionDialog::_paymentText(const QJsonObject& payment) const {
-    QString name = paymentNameOf(payment);
+QString PaymentCorrectionDialog::_paymentText(const OrderPayment& payment) const {
+    QString name = payment.shownName;
     if (name.isEmpty())
-        name = Strings::of(this).delivery().paymentMethod(payment.value(u"method").toString());
-    const QString amount = jsonDecimalText(payment.value(u"amount"));
+        name = Strings::of(this).delivery().paymentMethod(payment.method);
+    const QString& amount = payment.amount.text;
     return name + u' ' + tenge(amount.isEmpty() ? u"0"_s : amount);
 }
 
@@ -290,8 +276,8 @@ void PaymentCorrectionDialog::_build() {
     _beforeHelp = _styles.make(content, 13, QFont::Normal, TabroLabelStyles::Tone::muted);
     beforeBox->addWidget(_beforeHeading);
     beforeBox->addWidget(_beforeHelp);
-    for (const QJsonObject& payment : _payments) {
-        const QString id = keyTextOf(payment.value(u"id"));
+    for (const OrderPayment& payment : _payments) {
+        const QString id = payment.id;
         auto* box = new QCheckBox(content);
         box->setObjectName(u"correctFrom-"_s + id);
         connect(box, &QCheckBox::toggled, this, [this, id](bool on) {
@@ -408,8 +394,8 @@ void PaymentCorrectionDialog::retranslate() {
     _beforeHeading->setText(d.correctBefore());
     _beforeHelp->setText(d.correctBeforeHelp());
     for (const auto& [id, box] : _boxes)
-        for (const QJsonObject& payment : _payments)
-            if (keyTextOf(payment.value(u"id")) == id)
+        for (const OrderPayment& payment : _payments)
+            if (payment.id == id)
                 box->setText(_paymentText(payment));
     _afterHeading->setText(d.correctAfter());
     _typesRetry->setLabel(d.refresh());
@@ -458,11 +444,11 @@ void PaymentCorrectionDialog::apply() {
     std::vector<std::pair<QVariant, QString>> options;
     QString optionsKey;
     if (_types)
-        for (const QJsonObject& type : *_types) {
-            QString name = paymentNameOf(type);
+        for (const PaymentType& type : *_types) {
+            QString name = type.title();
             if (name.isEmpty())
-                name = d.paymentMethod(type.value(u"method").toString());
-            const QString id = keyTextOf(type.value(u"id"));
+                name = d.paymentMethod(type.method);
+            const QString& id = type.id;
             options.emplace_back(id, name);
             optionsKey += id + u'\n' + name + u'\n';
         }
@@ -540,8 +526,8 @@ void PaymentCorrectionDialog::_loadTypes() {
     apply();
     calls().run(kTypes, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
-            auto typesCall = FinanceApi(controller()).paymentTypes(false);
-            const QList<QJsonObject> types = co_await ticket.step(typesCall);
+            auto typesCall = answerRecords<PaymentType>(FinanceApi(controller()).paymentTypes(false));
+            const QList<PaymentType> types = co_await ticket.step(typesCall);
             _types = correctionTypes(types);
         } catch (const TabroFlowEnded&) {
             throw;
@@ -558,9 +544,9 @@ void PaymentCorrectionDialog::_send() {
     _sending = true;
     _error.reset();
     QStringList ids;
-    for (const QJsonObject& payment : _payments)
-        if (const QString id = keyTextOf(payment.value(u"id")); _chosen.contains(id))
-            ids.append(id);
+    for (const OrderPayment& payment : _payments)
+        if (_chosen.contains(payment.id))
+            ids.append(payment.id);
     QList<PaymentCorrectionLine> lines;
     for (const auto& line : _lines)
         lines.append({.amount = correctionAmount(line->box->amount->text()).value_or(0),

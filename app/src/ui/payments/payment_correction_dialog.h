@@ -9,6 +9,8 @@
 // without the offer to retry: the opener reloads the order and says so.
 
 #include "state/money.h"
+#include "state/order_records.h"
+#include "state/payment_type_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/booked_dialog.h"
 #include "ui/common/guard.h"
@@ -46,9 +48,7 @@ using PaymentSplit = QMap<QString, Tiyn>;
 std::optional<qint64> correctionAmount(const QString& typed);
 // The payment types a cashier picks by hand: active, of kind CASH or CARD and of method CASH,
 // CARD, KASPI or HALYK, in the server's order.
-QList<QJsonObject> correctionTypes(const QList<QJsonObject>& types);
-// A record's name: paymentTypeName, else displayName, else name (the first present), else empty.
-QString paymentNameOf(const QJsonObject& record);
+QList<PaymentType> correctionTypes(const QList<PaymentType>& types);
 
 class PaymentCorrectionDialog : public AppScreen {
     Q_OBJECT
@@ -65,11 +65,11 @@ public:
     static TabroRoute* show(QWidget* context, BusinessController& controller, QJsonObject order,
                             std::shared_ptr<PaymentCorrectionEnd> end = nullptr);
 
-    const QList<QJsonObject>& payments() const { return _payments; }
+    const QList<OrderPayment>& payments() const { return _payments; }
     const QSet<QString>& chosen() const { return _chosen; }
     const QString& operationName() const { return _operation; }
     // None until loaded; then the offered types.
-    const std::optional<QList<QJsonObject>>& paymentTypes() const { return _types; }
+    const std::optional<QList<PaymentType>>& paymentTypes() const { return _types; }
     bool typesFailed() const { return _typesFailed; }
     bool sending() const { return _sending; }
     const std::optional<QString>& error() const { return _error; }
@@ -97,16 +97,16 @@ protected:
 private:
     struct Line;
     void _build();
-    QString _paymentText(const QJsonObject& payment) const;
+    QString _paymentText(const OrderPayment& payment) const;
     bool _reasonShort() const;
 
     QJsonObject _order;
     BookedDialogRoute _booked;
 
-    QList<QJsonObject> _payments;
+    QList<OrderPayment> _payments;
     QSet<QString> _chosen;
     QString _operation;
-    std::optional<QList<QJsonObject>> _types;
+    std::optional<QList<PaymentType>> _types;
     bool _typesFailed = false;
     bool _sending = false;
     std::optional<QString> _error;

@@ -7,6 +7,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -34,22 +35,6 @@ const QString kLoad = u"load"_s;
 constexpr int kNameLimit = 100;
 constexpr int kReceiptLimit = 60;
 
-QString text(const QJsonObject& object, const QString& key) {
-    return object.value(key).toString();
-}
-
-std::optional<QString> given(const QJsonObject& object, const QString& key) {
-    const QJsonValue value = object.value(key);
-    if (!value.isString() || value.toString().isEmpty())
-        return std::nullopt;
-    return value.toString();
-}
-
-bool flag(const QJsonObject& object, const QString& key, bool absent) {
-    const QJsonValue value = object.value(key);
-    return value.isBool() ? value.toBool() : absent;
-}
-
 QWidget* captioned(std::function<QString(const Strings&)> caption, QWidget* field) {
     auto* holder = new QWidget;
     auto* column = new QVBoxLayout(holder);
@@ -69,15 +54,15 @@ QLineEdit* lineField(const QString& key, const QString& start, int limit, const 
 }
 
 struct Lists {
-    QList<QJsonObject> categories;
-    QList<QJsonObject> accounts;
+    QList<MoneyCategory> categories;
+    QList<TillAccount> accounts;
 };
 
 QCoro::Task<Lists> fetchLists(BusinessController& c) {
-    auto categoriesCall = FinanceApi(c).categories();
-    QList<QJsonObject> categories = co_await std::move(categoriesCall);
-    auto accountsCall = FinanceApi(c).accounts(true);
-    QList<QJsonObject> accounts = co_await std::move(accountsCall);
+    auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(c).categories());
+    QList<MoneyCategory> categories = co_await std::move(categoriesCall);
+    auto accountsCall = answerRecords<TillAccount>(FinanceApi(c).accounts(true));
+    QList<TillAccount> accounts = co_await std::move(accountsCall);
     co_return Lists{.categories = std::move(categories), .accounts = std::move(accounts)};
 }
 } // namespace
@@ -98,21 +83,19 @@ std::optional<QString> paymentAccountType(const QString& kind) {
     return std::nullopt;
 }
 
-PaymentTypeForm paymentTypeStart(const std::optional<QJsonObject>& type) {
+PaymentTypeForm paymentTypeStart(const std::optional<PaymentType>& type) {
     if (!type)
         return PaymentTypeForm{.kind = u"NO_REVENUE"_s, .terminal = u"CARD"_s};
-    const QJsonObject& t = *type;
-    const QJsonValue limit = t.value(u"orderLimit"_s);
-    return PaymentTypeForm{
-        .kind = given(t, u"kind"_s).value_or(u"NO_REVENUE"_s),
-        .terminal = u"CARD"_s,
-        .name = text(t, u"name"_s),
-        .receiptName = text(t, u"receiptName"_s),
-        .limit = limit.isNull() || limit.isUndefined() ? QString() : amountInputText(jsonDecimalText(limit)),
-        .categoryId = given(t, u"categoryId"_s),
-        .accountId = given(t, u"accountId"_s),
-        .combinable = flag(t, u"combinable"_s, true),
-        .active = flag(t, u"active"_s, true)};
+    const PaymentType& t = *type;
+    return PaymentTypeForm{.kind = t.kind.value_or(u"NO_REVENUE"_s),
+                           .terminal = u"CARD"_s,
+                           .name = t.name,
+                           .receiptName = t.receiptName,
+                           .limit = t.orderLimit ? amountInputText(*t.orderLimit) : QString(),
+                           .categoryId = t.categoryId,
+                           .accountId = t.accountId,
+                           .combinable = t.combinable.value_or(true),
+                           .active = t.active.value_or(true)};
 }
 
 bool paymentTypeValid(const PaymentTypeForm& form) {
@@ -170,52 +153,49 @@ QJsonObject paymentTypeUpdateBody(const PaymentTypeForm& form, bool withAccount)
     return body;
 }
 
-QString paymentTypeFacts(const QJsonObject& type, const SettingsTexts& t) {
+QString paymentTypeFacts(const PaymentType& type, const SettingsTexts& t) {
     QStringList facts;
-    const QString kind = t.paymentKind(text(type, u"kind"_s));
-    if (kind != text(type, u"name"_s))
+    const QString kind = t.paymentKind(type.kind.value_or(QString()));
+    if (kind != type.name)
         facts << kind;
-    if (flag(type, u"system"_s, false))
+    if (type.system)
         facts << t.systemType();
-    if (const std::optional<QString> category = given(type, u"categoryName"_s))
-        facts << t.categoryOf(*category);
-    if (const std::optional<QString> account = given(type, u"accountName"_s))
-        facts << t.accountOf(*account);
-    if (const QJsonValue limit = type.value(u"orderLimit"_s); !limit.isNull() && !limit.isUndefined())
-        facts << t.limitOf(tenge(jsonDecimalText(limit)));
-    if (type.value(u"combinable"_s) == QJsonValue(false))
+    if (type.categoryName)
+        facts << t.categoryOf(*type.categoryName);
+    if (type.accountName)
+        facts << t.accountOf(*type.accountName);
+    if (type.orderLimit)
+        facts << t.limitOf(tenge(*type.orderLimit));
+    if (type.combinable == false)
         facts << t.wholeOrderOnly();
     facts.removeAll(QString());
     return facts.join(u" · "_s);
 }
 
-QList<QJsonObject> expenseCategories(const QList<QJsonObject>& categories) {
+QList<MoneyCategory> expenseCategories(const QList<MoneyCategory>& categories) {
     static const QStringList notExpenses{u"REVENUE"_s, u"CONTRA_REVENUE"_s, u"REFUND"_s,
                                          u"CAPEX"_s,   u"FINANCING"_s,      u"INVENTORY_PURCHASE"_s};
-    QList<QJsonObject> out;
-    for (const QJsonObject& category : categories)
-        if (category.value(u"active"_s) != QJsonValue(false) &&
-            !notExpenses.contains(text(category, u"kind"_s)))
+    QList<MoneyCategory> out;
+    for (const MoneyCategory& category : categories)
+        if (category.active && !notExpenses.contains(category.kind))
             out.append(category);
     return out;
 }
 
-QList<QJsonObject> networkAccounts(const QList<QJsonObject>& accounts) {
-    QList<QJsonObject> out;
-    for (const QJsonObject& account : accounts) {
-        const QJsonValue branch = account.value(u"restaurantId"_s);
-        if ((branch.isUndefined() || branch.isNull()) && text(account, u"status"_s) == u"ACTIVE")
+QList<TillAccount> networkAccounts(const QList<TillAccount>& accounts) {
+    QList<TillAccount> out;
+    for (const TillAccount& account : accounts)
+        if (!account.restaurantId && account.status == u"ACTIVE")
             out.append(account);
-    }
     return out;
 }
 
-QList<QJsonObject> paymentAccountsFor(const QList<QJsonObject>& accounts, const QString& kind) {
+QList<TillAccount> paymentAccountsFor(const QList<TillAccount>& accounts, const QString& kind) {
     const std::optional<QString> type = paymentAccountType(kind);
-    QList<QJsonObject> out;
+    QList<TillAccount> out;
     if (type)
-        for (const QJsonObject& account : accounts)
-            if (text(account, u"type"_s) == *type)
+        for (const TillAccount& account : accounts)
+            if (account.type == *type)
                 out.append(account);
     return out;
 }
@@ -255,7 +235,7 @@ bool PaymentTypesTab::_manages() const {
     return controller().networkSettings();
 }
 
-QList<QJsonObject> PaymentTypesTab::accountsFor(const QString& kind) const {
+QList<TillAccount> PaymentTypesTab::accountsFor(const QString& kind) const {
     return paymentAccountsFor(_accounts, kind);
 }
 
@@ -289,14 +269,14 @@ void PaymentTypesTab::_rebuild() {
     tabroEmptyLayout(box);
     const SettingsTexts& t = Strings::of(this).settings();
     const bool manages = _manages();
-    for (const QJsonObject& type : _types.value_or(QList<QJsonObject>())) {
+    for (const PaymentType& type : _types.value_or(QList<PaymentType>())) {
         auto* inner = new QWidget;
         auto* row = new QHBoxLayout(inner);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(12);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        QLabel* name = tabroMakeLabel(nullptr, text(type, u"name"_s));
+        QLabel* name = tabroMakeLabel(nullptr, type.name);
         name->setObjectName(u"paymentTypeTitle"_s);
         name->setTextFormat(Qt::PlainText);
         tabroStyleLabel(name, 15, 600, theme().neutrals.text);
@@ -310,7 +290,7 @@ void PaymentTypesTab::_rebuild() {
             texts->addWidget(line);
         }
         row->addLayout(texts, 1);
-        const bool on = type.value(u"active"_s) == QJsonValue(true);
+        const bool on = type.active == true;
         auto* badge =
             new StatusBadge(on ? TabroStatus::success : TabroStatus::neutral, on ? t.onTill() : t.typeOff());
         badge->setObjectName(u"paymentTypeBadge"_s);
@@ -326,7 +306,7 @@ void PaymentTypesTab::_rebuild() {
         if (manages)
             tap = [this, type] { spawn(_edit(type), u"edit payment type"_s); };
         auto* card = new TabroCard({.child = inner, .onTap = std::move(tap)});
-        card->setObjectName(u"paymentType-"_s + text(type, u"id"_s));
+        card->setObjectName(u"paymentType-"_s + type.id);
         box->addWidget(card);
     }
     apply();
@@ -336,8 +316,8 @@ void PaymentTypesTab::_rebuild() {
 QCoro::Task<void> PaymentTypesTab::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto typesCall = guard(this, [c] { return FinanceApi(*c).paymentTypes(); });
-        const std::optional<QList<QJsonObject>> types = co_await ticket.step(typesCall);
+        auto typesCall = guard(this, [c] { return answerRecords<PaymentType>(FinanceApi(*c).paymentTypes()); });
+        const std::optional<QList<PaymentType>> types = co_await ticket.step(typesCall);
         if (!types)
             co_return;
         _types = *types;
@@ -353,26 +333,26 @@ QCoro::Task<void> PaymentTypesTab::_load() {
     });
 }
 
-QCoro::Task<void> PaymentTypesTab::_edit(std::optional<QJsonObject> type) {
-    const QString key = type ? u"edit:"_s + text(*type, u"id"_s) : u"new"_s;
+QCoro::Task<void> PaymentTypesTab::_edit(std::optional<PaymentType> type) {
+    const QString key = type ? u"edit:"_s + type->id : u"new"_s;
     return calls().runAwaited(key, [this, type](TabroCallTicket& ticket) -> QCoro::Task<void> {
         if (!_manages())
             co_return;
         const Strings& strings = Strings::of(this);
         const SettingsTexts* t = &strings.settings();
         const bool existing = type.has_value();
-        const QJsonObject edited = type.value_or(QJsonObject());
+        const PaymentType edited = type.value_or(PaymentType());
         auto form = std::make_shared<PaymentTypeForm>(paymentTypeStart(type));
         // Whether the dialog offers the account choice now; the update body follows it.
         auto withAccount = std::make_shared<bool>(false);
-        const QList<QJsonObject> categories = _categories;
-        const QList<QJsonObject> allAccounts = _accounts;
+        const QList<MoneyCategory> categories = _categories;
+        const QList<TillAccount> allAccounts = _accounts;
         const auto accountsOf = [allAccounts](const QString& kind) {
             return paymentAccountsFor(allAccounts, kind);
         };
         auto errors = std::make_shared<FormErrors>();
         BusinessController* c = &controller();
-        const QString typeId = text(edited, u"id"_s);
+        const QString typeId = edited.id;
 
         auto dialogCall = formDialog(
             this,
@@ -452,15 +432,15 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<QJsonObject> type) {
                     // The type's own category stays choosable when the list no longer has it.
                     std::vector<std::pair<QVariant, QString>> categoryOptions;
                     bool listed = false;
-                    for (const QJsonObject& category : categories) {
-                        categoryOptions.push_back({text(category, u"id"_s), text(category, u"name"_s)});
-                        listed = listed || text(category, u"id"_s) == form->categoryId.value_or(QString());
+                    for (const MoneyCategory& category : categories) {
+                        categoryOptions.push_back({category.id, category.name});
+                        listed = listed || category.id == form->categoryId.value_or(QString());
                     }
                     if (form->categoryId && !listed)
                         categoryOptions.push_back(
                             {*form->categoryId,
                              t->switchedOffCategory(
-                                 given(edited, u"categoryName"_s).value_or(t->category()))});
+                                 edited.categoryName.value_or(t->category()))});
                     auto* category = new TabroSelect({});
                     category->setObjectName(u"paymentTypeCategory"_s);
                     const auto categoryParams = [form, edit, categoryOptions, t]() {
@@ -522,15 +502,14 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<QJsonObject> type) {
                         limitField->setVisible(noRevenue);
                         std::vector<std::pair<QVariant, QString>> accountOptions{{QString(), t->byDefault()}};
                         bool accountListed = false;
-                        for (const QJsonObject& a : accountsOf(kind)) {
-                            accountOptions.push_back({text(a, u"id"_s), text(a, u"name"_s)});
-                            accountListed =
-                                accountListed || text(a, u"id"_s) == form->accountId.value_or(QString());
+                        for (const TillAccount& a : accountsOf(kind)) {
+                            accountOptions.push_back({a.id, a.name});
+                            accountListed = accountListed || a.id == form->accountId.value_or(QString());
                         }
                         *withAccount = accountOptions.size() > 1;
                         if (*withAccount && form->accountId && !accountListed)
                             accountOptions.push_back(
-                                {*form->accountId, given(edited, u"accountName"_s).value_or(t->account())});
+                                {*form->accountId, edited.accountName.value_or(t->account())});
                         accountField->setVisible(*withAccount);
                         account->setParams(TabroSelectParams{
                             .value = QVariant(form->accountId.value_or(QString())),

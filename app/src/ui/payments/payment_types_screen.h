@@ -5,6 +5,10 @@
 
 #include "ui/app_screen.h"
 
+#include "state/money_transaction_records.h"
+#include "state/payment_type_record.h"
+#include "state/till_shift_record.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QList>
@@ -37,19 +41,19 @@ QStringList newPaymentKinds();
 // The money account type that receives a kind's payments; none when the kind has none to choose.
 std::optional<QString> paymentAccountType(const QString& kind);
 // The dialog's start for a type, or for a new one.
-PaymentTypeForm paymentTypeStart(const std::optional<QJsonObject>& type);
+PaymentTypeForm paymentTypeStart(const std::optional<PaymentType>& type);
 bool paymentTypeValid(const PaymentTypeForm& form);
 QJsonObject paymentTypeCreateBody(const PaymentTypeForm& form);
 // withAccount: the dialog offered the account choice.
 QJsonObject paymentTypeUpdateBody(const PaymentTypeForm& form, bool withAccount);
 // The card's small line: kind, system mark, category, account, limit, whole-order mark.
-QString paymentTypeFacts(const QJsonObject& type, const SettingsTexts& t);
+QString paymentTypeFacts(const PaymentType& type, const SettingsTexts& t);
 // The lists the dialog chooses from: active expense categories, and the network's active
 // accounts not bound to a branch.
-QList<QJsonObject> expenseCategories(const QList<QJsonObject>& categories);
-QList<QJsonObject> networkAccounts(const QList<QJsonObject>& accounts);
+QList<MoneyCategory> expenseCategories(const QList<MoneyCategory>& categories);
+QList<TillAccount> networkAccounts(const QList<TillAccount>& accounts);
 // Those of the accounts that may receive a kind's payments.
-QList<QJsonObject> paymentAccountsFor(const QList<QJsonObject>& accounts, const QString& kind);
+QList<TillAccount> paymentAccountsFor(const QList<TillAccount>& accounts, const QString& kind);
 
 class PaymentTypesTab : public AppScreen {
     Q_OBJECT
@@ -58,14 +62,14 @@ public:
 
     QCoro::Task<void> _load();
     // An existing type, or none for a new one.
-    QCoro::Task<void> _edit(std::optional<QJsonObject> type);
+    QCoro::Task<void> _edit(std::optional<PaymentType> type);
 
     // None until the first load.
-    const std::optional<QList<QJsonObject>>& types() const { return _types; }
-    const QList<QJsonObject>& categories() const { return _categories; }
-    const QList<QJsonObject>& accounts() const { return _accounts; }
+    const std::optional<QList<PaymentType>>& types() const { return _types; }
+    const QList<MoneyCategory>& categories() const { return _categories; }
+    const QList<TillAccount>& accounts() const { return _accounts; }
     // The accounts that may receive a kind's payments.
-    QList<QJsonObject> accountsFor(const QString& kind) const;
+    QList<TillAccount> accountsFor(const QString& kind) const;
 
 protected:
     void retranslate() override;
@@ -76,9 +80,9 @@ private:
     bool _manages() const;
     void _rebuild();
 
-    std::optional<QList<QJsonObject>> _types;
-    QList<QJsonObject> _categories;
-    QList<QJsonObject> _accounts;
+    std::optional<QList<PaymentType>> _types;
+    QList<MoneyCategory> _categories;
+    QList<TillAccount> _accounts;
     QLabel* _intro;
     TabroButton* _newType;
     PageLoading* _loading;

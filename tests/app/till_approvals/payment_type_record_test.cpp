@@ -1,0 +1,97 @@
+// Payment types, and the network accounts they may be bound to, read from the server's objects:
+// every member of a full type, and how missing members, members of another type and unknown
+// kinds read.
+#include "state/payment_type_record.h"
+#include "state/till_shift_record.h"
+#include "test_main.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+using Obj = QJsonObject;
+using Text = std::optional<QString>;
+} // namespace
+
+Q_DECLARE_METATYPE(PaymentType)
+
+class PaymentTypeRecordTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void reads_data() {
+        QTest::addColumn<Obj>("json");
+        QTest::addColumn<PaymentType>("type");
+        QTest::newRow("full") << Obj{{"id", "t-1"},
+                                     {"name", "Обед"},
+                                     {"receiptName", "Обед персонала"},
+                                     {"kind", "NO_REVENUE"},
+                                     {"system", true},
+                                     {"categoryId", "c1"},
+                                     {"categoryName", "Питание"},
+                                     {"accountId", "a1"},
+                                     {"accountName", "Расчётный"},
+                                     {"orderLimit", "1234.50"},
+                                     {"combinable", false},
+                                     {"active", true}}
+                              << PaymentType{.id = u"t-1"_s,
+                                             .name = u"Обед"_s,
+                                             .receiptName = u"Обед персонала"_s,
+                                             .kind = u"NO_REVENUE"_s,
+                                             .system = true,
+                                             .categoryId = u"c1"_s,
+                                             .categoryName = u"Питание"_s,
+                                             .accountId = u"a1"_s,
+                                             .accountName = u"Расчётный"_s,
+                                             .orderLimit = u"1234.50"_s,
+                                             .combinable = false,
+                                             .active = true};
+        // Flags stay unknown when absent: the card and the dialog each take their own default.
+        QTest::newRow("missing") << Obj{} << PaymentType{};
+        QTest::newRow("null and empty")
+            << Obj{{"kind", ""},
+                   {"categoryId", ""},
+                   {"accountName", ""},
+                   {"orderLimit", QJsonValue::Null},
+                   {"active", QJsonValue::Null}}
+            << PaymentType{};
+        QTest::newRow("another type")
+            << Obj{{"name", 5},
+                   {"receiptName", true},
+                   {"kind", 2},
+                   {"system", "true"},
+                   {"categoryId", 4},
+                   {"accountName", Obj{}},
+                   {"orderLimit", true},
+                   {"combinable", "false"},
+                   {"active", 1}}
+            << PaymentType{};
+        // An id the server wrote as a number is still its id; a limit as a number keeps its digits.
+        QTest::newRow("numbers") << Obj{{"id", 42}, {"orderLimit", 1500.5}}
+                                 << PaymentType{.id = u"42"_s, .orderLimit = u"1500.5"_s};
+        QTest::newRow("unknown kind") << Obj{{"kind", "VOUCHER"}} << PaymentType{.kind = u"VOUCHER"_s};
+    }
+    void reads() {
+        QFETCH(Obj, json);
+        QFETCH(PaymentType, type);
+        QCOMPARE(PaymentType::fromJson(json), type);
+    }
+
+    void accountBranch_data() {
+        QTest::addColumn<Obj>("json");
+        QTest::addColumn<Text>("restaurantId");
+        QTest::newRow("network") << Obj{{"id", "a1"}} << Text();
+        QTest::newRow("null") << Obj{{"restaurantId", QJsonValue::Null}} << Text();
+        QTest::newRow("branch") << Obj{{"restaurantId", "r1"}} << Text(u"r1"_s);
+        QTest::newRow("branch by number") << Obj{{"restaurantId", 7}} << Text(u"7"_s);
+    }
+    void accountBranch() {
+        QFETCH(Obj, json);
+        QFETCH(Text, restaurantId);
+        QCOMPARE(TillAccount::fromJson(json).restaurantId, restaurantId);
+    }
+};
+
+TABRO_TEST(PaymentTypeRecordTest)
+#include "payment_type_record_test.moc"
