@@ -160,19 +160,15 @@ struct UploadDraft {
     QList<QJsonObject> formats;
     QString formatId;
     std::optional<PickedStatementFile> file;
-    std::optional<QJsonObject> answer;
+    std::optional<BankStatement> answer;
     // The file field, to show a new pick in; gone with the dialog.
     QPointer<TabroButton> fileButton;
     QPointer<QLabel> fileError;
 };
 } // namespace
 
-int statementCount(const QJsonObject& statement, const QString& key) {
-    return clampedInt(jsonWhole(statement.value(key)).value_or(0));
-}
-
-QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, BusinessController& c,
-                                                              QJsonObject account) {
+QCoro::Task<std::optional<BankStatement>> uploadStatementDialog(QWidget* context, BusinessController& c,
+                                                                QJsonObject account) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* held = &c;
     std::optional<QJsonObject> formatsAnswer;
@@ -268,7 +264,7 @@ QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, 
                 if (!d->formatId.isEmpty())
                     file.formatId = d->formatId;
                 auto uploadCall = FinanceApi(*held).uploadStatement(accountId, std::move(file));
-                d->answer = co_await std::move(uploadCall);
+                d->answer = BankStatement::fromJson(co_await std::move(uploadCall));
             },
             .texts =
                 [](const Strings& s) {
@@ -283,7 +279,7 @@ QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, 
 
 // ---- The head of a statement --------------------------------------------------------------------
 
-StatementHead::StatementHead(QJsonObject statement, QWidget* parent)
+StatementHead::StatementHead(BankStatement statement, QWidget* parent)
     : TabroControl(parent), _statement(std::move(statement)) {
     setObjectName(u"statementHead"_s);
     auto* column = new QVBoxLayout(this);
@@ -294,15 +290,12 @@ StatementHead::StatementHead(QJsonObject statement, QWidget* parent)
     column->addWidget(_period);
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    _counts = new TabroPill(QString(), statementCount(_statement, u"open"_s) == 0 ? TabroStatus::success
-                                                                                   : TabroStatus::attention,
-                            this);
+    _counts = new TabroPill(QString(), _statement.open == 0 ? TabroStatus::success : TabroStatus::attention, this);
     _counts->setObjectName(u"statementCounts"_s);
     // The tone as tests and readers of the tree see it.
-    _counts->setProperty("tone", statementCount(_statement, u"open"_s) == 0 ? u"success"_s : u"attention"_s);
+    _counts->setProperty("tone", _statement.open == 0 ? u"success"_s : u"attention"_s);
     row->addWidget(_counts, 0, Qt::AlignVCenter);
-    _file = tabroMakeLabel(this, textOf(_statement.value(u"formatName")) + u", "_s +
-                                     textOf(_statement.value(u"fileName")));
+    _file = tabroMakeLabel(this, _statement.formatName + u", "_s + _statement.fileName);
     _file->setObjectName(u"statementFile"_s);
     row->addWidget(_file, 1, Qt::AlignVCenter);
     column->addLayout(row);
@@ -315,11 +308,10 @@ StatementHead::StatementHead(QJsonObject statement, QWidget* parent)
 
 void StatementHead::retranslate() {
     const AccountantTexts& a = Strings::of(this).accountant();
-    _period->setText(a.statementPeriod(dmy(_statement.value(u"from").toVariant()),
-                                       dmy(_statement.value(u"to").toVariant())));
-    _counts->setLabel(a.statementCounts(statementCount(_statement, u"lines"_s), statementCount(_statement, u"open"_s)));
-    _loadedBy->setText(a.statementLoadedBy(textOf(_statement.value(u"createdByName")),
-                                           dmy(_statement.value(u"createdAt").toVariant())));
+    _period->setText(
+        a.statementPeriod(dmy(_statement.from.value_or(QString())), dmy(_statement.to.value_or(QString()))));
+    _counts->setLabel(a.statementCounts(_statement.lines, _statement.open));
+    _loadedBy->setText(a.statementLoadedBy(_statement.createdByName, dmy(_statement.createdAt.value_or(QString()))));
 }
 
 void StatementHead::restyle() {
@@ -422,8 +414,8 @@ void StatementsScreen::_redraw() {
         tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
         cards->addWidget(none);
     }
-    for (const QJsonObject& statement : *_statements) {
-        const QString id = textOf(statement.value(u"id"));
+    for (const BankStatement& statement : *_statements) {
+        const QString id = statement.id;
         auto* card = new TabroCard({.child = new StatementHead(statement),
                                     .onTap = [this, id] { spawn(_open(id), u"statement"_s); }},
                                    list);
@@ -442,7 +434,11 @@ QCoro::Task<void> StatementsScreen::_load() {
         const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
         if (!list)
             co_return;
-        _statements = *list;
+        QList<BankStatement> statements;
+        statements.reserve(list->size());
+        for (const QJsonObject& each : *list)
+            statements.append(BankStatement::fromJson(each));
+        _statements = std::move(statements);
         _redraw();
     });
 }
@@ -450,15 +446,15 @@ QCoro::Task<void> StatementsScreen::_load() {
 void StatementsScreen::_upload() {
     calls().run(kUpload, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto dialogCall = uploadStatementDialog(this, controller(), _account);
-        const std::optional<QJsonObject> created = co_await ticket.step(dialogCall);
+        const std::optional<BankStatement> created = co_await ticket.step(dialogCall);
         if (!created)
             co_return;
-        auto openCall = _open(textOf(created->value(u"id")), *created);
+        auto openCall = _open(created->id, *created);
         co_await ticket.step(openCall);
     });
 }
 
-QCoro::Task<void> StatementsScreen::_open(QString id, std::optional<QJsonObject> statement) {
+QCoro::Task<void> StatementsScreen::_open(QString id, std::optional<BankStatement> statement) {
     return calls().runAwaited(kOpen, [this, id, statement](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QJsonObject account = _account;
