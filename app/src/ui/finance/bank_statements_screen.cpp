@@ -10,6 +10,7 @@
 #include "state/finance_api.h"
 #include "state/money.h"
 #include "state/rights_table.h"
+#include "state/statement_format_records.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
@@ -157,7 +158,8 @@ QString textOf(const QJsonValue& v) {
 
 // What the upload form holds while it is open.
 struct UploadDraft {
-    QList<QJsonObject> formats;
+    // The active formats' ids (the built-in one as "") and names.
+    QList<std::pair<QString, QString>> formats;
     QString formatId;
     std::optional<PickedStatementFile> file;
     std::optional<BankStatement> answer;
@@ -185,14 +187,9 @@ QCoro::Task<std::optional<BankStatement>> uploadStatementDialog(QWidget* context
     if (!caller)
         co_return std::nullopt;
     auto d = std::make_shared<UploadDraft>();
-    for (const QJsonValue& each : formatsAnswer->value(u"items").toArray()) {
-        QJsonObject format = each.toObject();
-        if (format.value(u"active") == QJsonValue(false))
-            continue;
-        if (!format.value(u"id").isString())
-            format.insert(u"id"_s, QString());
-        d->formats.append(format);
-    }
+    for (const StatementFormatRecord& format : StatementFormats::fromJson(*formatsAnswer).items)
+        if (format.active)
+            d->formats.append({format.id.value_or(QString()), format.name});
     const QString accountId = textOf(account.value(u"id"));
     const Strings& s = Strings::of(caller);
     const AccountantTexts& a = s.accountant();
@@ -204,11 +201,10 @@ QCoro::Task<std::optional<BankStatement>> uploadStatementDialog(QWidget* context
             .body = [d, errors, held, &a](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                 QList<QWidget*> parts;
                 parts << labeledPick({.labelOf = [](const Strings& s) { return s.accountant().statementFormat(); },
-                                      .items = d->formats,
                                       .selected = d->formatId,
                                       .onChanged = [d, edit](const QString& id) { edit([&] { d->formatId = id; }); },
-                                      .itemLabel = [](const QJsonObject& f) { return textOf(f.value(u"name")); },
-                                      .key = u"statementFormat"_s});
+                                      .key = u"statementFormat"_s,
+                                      .choices = d->formats});
                 parts << moneyNote([](const Strings& s) { return s.accountant().statementFormatHint(); });
                 const TabroOwnerWatch<QWidget> within(dialog);
                 auto* file = new TabroButton({.label = a.statementPickFile(),
