@@ -2,12 +2,12 @@
 
 #include "async/owner_watch.h"
 #include "async/spawn.h"
-#include "format/json_number.h"
 #include "i18n/strings.h"
 #include "i18n/text_map.h"
 #include "native/tabro_file_dialogs.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/loose_fields.h"
 #include "state/money.h"
 #include "state/rights_table.h"
 #include "state/statement_format_records.h"
@@ -44,45 +44,32 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Any value as text: the type name and the comment may come as other than text.
-QString shown(const QJsonValue& v) {
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return jsonDecimalText(v);
-    if (v.isBool())
-        return v.toBool() ? u"true"_s : u"false"_s;
-    return {};
-}
-
-QWidget* postingBlock(const QJsonObject& p, const Strings& s, const TabroTheme& theme) {
+QWidget* postingBlock(const Posting& p, const Strings& s, const TabroTheme& theme) {
     auto* block = new QWidget;
-    block->setObjectName(u"posting-"_s + shown(p.value(u"transactionId")));
+    block->setObjectName(u"posting-"_s + p.transactionId);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     const AccountantTexts& a = s.accountant();
-    const QString relation = a.postingRelations().value(p.value(u"relation").toString()).value_or(QString());
-    column->addWidget(moneyLine(relation + u": "_s + shown(p.value(u"typeName")), 12, 400, theme.neutrals.muted));
+    const QString relation = a.postingRelations().value(p.relation).value_or(QString());
+    column->addWidget(moneyLine(relation + u": "_s + p.typeName, 12, 400, theme.neutrals.muted));
     auto* top = new QHBoxLayout;
-    top->addWidget(moneyLine(dmy(p.value(u"day").toVariant()), 14, QFont::DemiBold, theme.neutrals.text), 1);
-    const QJsonValue amount = p.value(u"amount");
-    const QString sum = amount.isString() || amount.isDouble() ? tenge(jsonDecimalText(amount)) : s.finance().none();
+    top->addWidget(moneyLine(dmy(p.day.value_or(QString())), 14, QFont::DemiBold, theme.neutrals.text), 1);
+    const QString sum = p.amount ? tenge(*p.amount) : s.finance().none();
     QLabel* figure = moneyLine(sum, 14, QFont::Bold, theme.neutrals.text);
     figure->setObjectName(u"postingAmount"_s);
     figure->setWordWrap(false);
     top->addWidget(figure, 0, Qt::AlignRight | Qt::AlignTop);
     column->addLayout(top);
-    column->addWidget(moneyLine(a.debit() + u": "_s + shown(p.value(u"debit")), 13, 400, theme.neutrals.text));
-    column->addWidget(moneyLine(a.credit() + u": "_s + shown(p.value(u"credit")), 13, 400, theme.neutrals.text));
-    const QJsonValue comment = p.value(u"comment");
-    if (!comment.isNull() && !comment.isUndefined())
-        column->addWidget(moneyLine(shown(comment), 12, 400, theme.neutrals.muted));
+    column->addWidget(moneyLine(a.debit() + u": "_s + p.debit, 13, 400, theme.neutrals.text));
+    column->addWidget(moneyLine(a.credit() + u": "_s + p.credit, 13, 400, theme.neutrals.text));
+    if (p.comment)
+        column->addWidget(moneyLine(*p.comment, 12, 400, theme.neutrals.muted));
     return block;
 }
 } // namespace
 
-QWidget* postingsPage(QWidget* window, const QList<QJsonObject>& postings) {
+QWidget* postingsPage(QWidget* window, const QList<Posting>& postings) {
     const Strings& s = Strings::of(window);
     const TabroTheme& theme = TabroTheme::of(window);
     auto* page = new QWidget(window);
@@ -103,16 +90,20 @@ QWidget* postingsPage(QWidget* window, const QList<QJsonObject>& postings) {
     auto* blocks = new QVBoxLayout(body);
     blocks->setContentsMargins(0, 0, 0, 0);
     blocks->setSpacing(12);
-    for (const QJsonObject& p : postings)
+    for (const Posting& p : postings)
         blocks->addWidget(postingBlock(p, s, theme));
     column->addWidget(new WindowFit(body, 16, page), 1);
     return page;
 }
 
-WindowSpec postingsWindow(QList<QJsonObject> postings) {
+WindowSpec postingsWindow(QList<QJsonObject> answer) {
+    QList<Posting> postings;
+    postings.reserve(answer.size());
     QJsonArray ids;
-    for (const QJsonObject& p : postings)
-        ids.append(p.value(u"transactionId"));
+    for (const QJsonObject& each : answer) {
+        postings.append(Posting::fromJson(each));
+        ids.append(postings.last().transactionId);
+    }
     return WindowSpec{.kind = u"POSTINGS"_s,
                       .ref = QJsonObject{{u"ids"_s, ids}},
                       .title = appStrings().accountant().postingsTitle(),
@@ -152,10 +143,6 @@ const QString kLoad = u"load"_s;
 const QString kOpen = u"open"_s;
 const QString kUpload = u"upload"_s;
 
-QString textOf(const QJsonValue& v) {
-    return v.isString() ? v.toString() : shown(v);
-}
-
 // What the upload form holds while it is open.
 struct UploadDraft {
     // The active formats' ids (the built-in one as "") and names.
@@ -190,7 +177,7 @@ QCoro::Task<std::optional<BankStatement>> uploadStatementDialog(QWidget* context
     for (const StatementFormatRecord& format : StatementFormats::fromJson(*formatsAnswer).items)
         if (format.active)
             d->formats.append({format.id.value_or(QString()), format.name});
-    const QString accountId = textOf(account.value(u"id"));
+    const QString accountId = looseText(account, u"id"_s);
     const Strings& s = Strings::of(caller);
     const AccountantTexts& a = s.accountant();
     auto errors = std::make_shared<FormErrors>();
@@ -372,13 +359,13 @@ StatementsScreen::StatementsScreen(BusinessController& controller, QJsonObject a
 }
 
 QString StatementsScreen::_id() const {
-    return textOf(_account.value(u"id"));
+    return looseText(_account, u"id"_s);
 }
 
 void StatementsScreen::retranslate() {
     const AccountantTexts& a = Strings::of(this).accountant();
-    const QString display = textOf(_account.value(u"displayName"));
-    _name->setText(display.isEmpty() ? textOf(_account.value(u"name")) : display);
+    const QString display = looseText(_account, u"displayName"_s);
+    _name->setText(display.isEmpty() ? looseText(_account, u"name"_s) : display);
     tabroStyleLabel(_name, 22, QFont::Bold, theme().neutrals.text);
     _uploadButton->setLabel(a.statementUpload());
     _formatsButton->setLabel(a.statementFormats());

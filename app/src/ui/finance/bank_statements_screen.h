@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "state/bank_statement_records.h"
+#include "state/posting_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/windows/floating_windows.h"
 
@@ -104,4 +105,4 @@ QCoro::Task<void> showPostingsDialog(QWidget* context, QList<QJsonObject> postin
 // What the window is: kind "POSTINGS", the reference {"ids"}, a title in the current language.
 WindowSpec postingsWindow(QList<QJsonObject> postings);
 // The window's body.
-QWidget* postingsPage(QWidget* window, const QList<QJsonObject>& postings);
+QWidget* postingsPage(QWidget* window, const QList<Posting>& postings);

@@ -14,6 +14,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/loose_fields.h"
 #include "state/money.h"
 #include "state/purchase_api.h"
 #include "ui/common/amount_input_formatter.h"
@@ -47,15 +48,6 @@ LineToEmployeeDebt lineToEmployeeDebtDialog = lineDebtDialog;
 namespace {
 const QString kAction = u"lineAction"_s;
 constexpr int kViewWidth = 460;
-
-// Accounts are still read as the server sent them.
-QString textOf(const QJsonValue& v) {
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return jsonDecimalText(v);
-    return {};
-}
 
 // The debt step takes the line in the server's form: the members it reads.
 QJsonObject debtLineOf(const StatementLine& line) {
@@ -424,12 +416,12 @@ QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, StatementL
     static const QStringList clearingTypes{u"ACQUIRING_CLEARING"_s, u"AGGREGATOR_CLEARING"_s, u"MONEY_IN_TRANSIT"_s};
     QList<QJsonObject> clearing;
     for (const QJsonObject& account : *accounts)
-        if (textOf(account.value(u"status")) == u"ACTIVE" && clearingTypes.contains(textOf(account.value(u"type"))))
+        if (looseText(account, u"status"_s) == u"ACTIVE" && clearingTypes.contains(looseText(account, u"type"_s)))
             clearing.append(account);
     auto d = std::make_shared<SettleDraft>();
     d->clearingId = clearingId;
     if (!d->clearingId && !clearing.isEmpty())
-        d->clearingId = textOf(clearing.first().value(u"id"));
+        d->clearingId = looseText(clearing.first(), u"id"_s);
     const AccountantTexts& a = Strings::of(this).accountant();
     const std::optional<QString> amount = line.amount;
     auto errors = std::make_shared<FormErrors>();
@@ -450,8 +442,8 @@ QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, StatementL
                                           },
                                       .itemLabel =
                                           [](const QJsonObject& account) {
-                                              const QString display = textOf(account.value(u"displayName"));
-                                              return display.isEmpty() ? textOf(account.value(u"name")) : display;
+                                              const QString display = looseText(account, u"displayName"_s);
+                                              return display.isEmpty() ? looseText(account, u"name"_s) : display;
                                           },
                                       .key = u"settleClearing"_s});
                 QLineEdit* commission = moneyField(u"settleCommission"_s, {}, &d->commission, &edit, 32);
