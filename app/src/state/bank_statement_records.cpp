@@ -1,5 +1,6 @@
 #include "state/bank_statement_records.h"
 
+#include "format/display_forms.h"
 #include "format/json_number.h"
 #include "state/loose_fields.h"
 #include "state/money.h"
@@ -72,4 +73,36 @@ BankStatement BankStatement::fromJson(const QJsonObject& json) {
             .openSum = looseOptText(json.value("openSum"_L1)),
             .items = looseList(json, "items"_L1, StatementLine::fromJson),
             .registerOnly = looseObjects(json.value("registerOnly"_L1), StatementEntry::fromJson)};
+}
+
+StatementLineAction StatementLineAction::match(const QString& transactionId) {
+    return {.action = u"match"_s, .body = QJsonObject{{u"transactionId"_s, transactionId}}};
+}
+
+StatementLineAction StatementLineAction::post(const QString& sideType, const QString& id) {
+    const QString key = sideType == u"CATEGORY"   ? u"categoryId"_s
+                        : sideType == u"SUPPLIER" ? u"supplierId"_s
+                                                  : u"counterAccountId"_s;
+    return {.action = u"post"_s, .body = QJsonObject{{key, id}}};
+}
+
+StatementLineAction StatementLineAction::settle(const QString& clearingAccountId,
+                                                const std::optional<Money>& commission,
+                                                const std::optional<QDate>& day) {
+    QJsonObject body{{u"clearingAccountId"_s, clearingAccountId}};
+    if (commission && commission->isPositive())
+        body.insert(u"commission"_s, commission->toApi());
+    if (day) {
+        body.insert(u"periodFrom"_s, ymd(*day));
+        body.insert(u"periodTo"_s, ymd(*day));
+    }
+    return {.action = u"settle"_s, .body = body};
+}
+
+StatementLineAction StatementLineAction::ignore(const QString& reason) {
+    return {.action = u"ignore"_s, .body = QJsonObject{{u"reason"_s, reason}}};
+}
+
+StatementLineAction StatementLineAction::reopen() {
+    return {.action = u"reopen"_s, .body = {}};
 }

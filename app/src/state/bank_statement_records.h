@@ -5,6 +5,7 @@
 // none, amounts keep the server's digits, dates stay the texts they came as, statuses and kinds
 // stay as they came.
 
+#include <QDate>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -93,4 +94,21 @@ struct BankStatement {
 
     static BankStatement fromJson(const QJsonObject& json);
     bool operator==(const BankStatement&) const = default;
+};
+
+class Money;
+
+// A line action as it is sent: the last segment of its path and its body.
+struct StatementLineAction {
+    QString action;
+    QJsonObject body;
+
+    static StatementLineAction match(const QString& transactionId);
+    // Against a side of the given type: "CATEGORY", "SUPPLIER" or else an account.
+    static StatementLineAction post(const QString& sideType, const QString& id);
+    // The commission only when above zero, the day as the period's first and last.
+    static StatementLineAction settle(const QString& clearingAccountId, const std::optional<Money>& commission,
+                                      const std::optional<QDate>& day);
+    static StatementLineAction ignore(const QString& reason);
+    static StatementLineAction reopen();
 };

@@ -1,7 +1,9 @@
 // The bank statement record read from the server's object: a full statement with its lines,
 // hints and register entries; members missing or of another type read as none; counts out of
-// range kept within int; unknown statuses, codes and kinds kept as they came.
+// range kept within int; unknown statuses, codes and kinds kept as they came; and the bodies the
+// line actions send.
 #include "state/bank_statement_records.h"
+#include "state/money.h"
 #include "test_main.h"
 
 #include <QJsonArray>
@@ -13,6 +15,7 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(BankStatement)
 Q_DECLARE_METATYPE(StatementLine)
+Q_DECLARE_METATYPE(StatementLineAction)
 
 namespace {
 const std::optional<QString> none = std::nullopt;
@@ -178,6 +181,43 @@ private Q_SLOTS:
         if (!amount.isUndefined())
             json.insert(u"amount"_s, amount);
         QCOMPARE(StatementLine::fromJson(json).incoming(), incoming);
+    }
+
+    void action_data() {
+        QTest::addColumn<StatementLineAction>("made");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QJsonObject>("body");
+        const QDate day(2024, 3, 5);
+        QTest::newRow("match") << StatementLineAction::match(u"t1"_s) << u"match"_s
+                               << QJsonObject{{"transactionId", "t1"}};
+        QTest::newRow("post to a category") << StatementLineAction::post(u"CATEGORY"_s, u"c1"_s) << u"post"_s
+                                            << QJsonObject{{"categoryId", "c1"}};
+        QTest::newRow("post to a supplier") << StatementLineAction::post(u"SUPPLIER"_s, u"s1"_s) << u"post"_s
+                                            << QJsonObject{{"supplierId", "s1"}};
+        QTest::newRow("post to an account") << StatementLineAction::post(u"PETTY"_s, u"a1"_s) << u"post"_s
+                                            << QJsonObject{{"counterAccountId", "a1"}};
+        QTest::newRow("settle, all given")
+            << StatementLineAction::settle(u"acq"_s, Money::tryInput(u"1 250,5"_s), day) << u"settle"_s
+            << QJsonObject{{"clearingAccountId", "acq"},
+                           {"commission", "1250.50"},
+                           {"periodFrom", "2024-03-05"},
+                           {"periodTo", "2024-03-05"}};
+        QTest::newRow("settle, commission zero, no day")
+            << StatementLineAction::settle(u"acq"_s, Money::tryInput(u"0"_s), std::nullopt) << u"settle"_s
+            << QJsonObject{{"clearingAccountId", "acq"}};
+        QTest::newRow("settle, no commission")
+            << StatementLineAction::settle(u"acq"_s, std::nullopt, std::nullopt) << u"settle"_s
+            << QJsonObject{{"clearingAccountId", "acq"}};
+        QTest::newRow("ignore") << StatementLineAction::ignore(u"дубль"_s) << u"ignore"_s
+                                << QJsonObject{{"reason", "дубль"}};
+        QTest::newRow("reopen") << StatementLineAction::reopen() << u"reopen"_s << QJsonObject{};
+    }
+    void action() {
+        QFETCH(StatementLineAction, made);
+        QFETCH(QString, action);
+        QFETCH(QJsonObject, body);
+        QCOMPARE(made.action, action);
+        QCOMPARE(made.body, body);
     }
 };
 

@@ -258,7 +258,7 @@ QCoro::Task<void> StatementScreen::_line(StatementLine line) {
             auto postCall = _postIn(ticket, line, std::nullopt);
             co_await ticket.step(postCall);
         } else if (what == u"lineReopen") {
-            auto reopenCall = _actIn(ticket, line, u"reopen"_s, {});
+            auto reopenCall = _actIn(ticket, line, StatementLineAction::reopen());
             co_await ticket.step(reopenCall);
         } else if (what == u"linePostings") {
             auto postingsCall = _postingsIn(ticket, line);
@@ -269,9 +269,9 @@ QCoro::Task<void> StatementScreen::_line(StatementLine line) {
 
 // ---- The actions --------------------------------------------------------------------------------
 
-QCoro::Task<void> StatementScreen::_act(StatementLine line, QString action, QJsonObject body) {
-    return calls().runAwaited(kAction, [this, line, action, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto actCall = _actIn(ticket, line, action, body);
+QCoro::Task<void> StatementScreen::_act(StatementLine line, StatementLineAction action) {
+    return calls().runAwaited(kAction, [this, line, action](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto actCall = _actIn(ticket, line, action);
         co_await ticket.step(actCall);
     });
 }
@@ -318,13 +318,12 @@ QCoro::Task<void> StatementScreen::_postings(StatementLine line) {
     });
 }
 
-QCoro::Task<bool> StatementScreen::_actIn(TabroCallTicket& ticket, StatementLine line, QString action,
-                                          QJsonObject body) {
+QCoro::Task<bool> StatementScreen::_actIn(TabroCallTicket& ticket, StatementLine line, StatementLineAction action) {
     BusinessController* c = &controller();
     const QString lineId = line.id;
-    auto actCall =
-        guard(this, [c, lineId, action, body] { return FinanceApi(*c).statementLine(lineId, action, body); },
-              reloadOf(this));
+    auto actCall = guard(
+        this, [c, lineId, action] { return FinanceApi(*c).statementLine(lineId, action.action, action.body); },
+        reloadOf(this));
     const std::optional<QJsonObject> answer = co_await ticket.step(actCall);
     if (!answer)
         co_return false;
@@ -335,7 +334,7 @@ QCoro::Task<bool> StatementScreen::_actIn(TabroCallTicket& ticket, StatementLine
 QCoro::Task<void> StatementScreen::_matchIn(TabroCallTicket& ticket, StatementLine line,
                                             std::optional<QString> transactionId) {
     if (transactionId) {
-        auto actCall = _actIn(ticket, line, u"match"_s, {{u"transactionId"_s, *transactionId}});
+        auto actCall = _actIn(ticket, line, StatementLineAction::match(*transactionId));
         co_await ticket.step(actCall);
         co_return;
     }
@@ -374,14 +373,14 @@ QCoro::Task<void> StatementScreen::_matchIn(TabroCallTicket& ticket, StatementLi
     const std::optional<QVariant> chosen = co_await ticket.step(choiceCall);
     if (!chosen)
         co_return;
-    auto actCall = _actIn(ticket, line, u"match"_s, {{u"transactionId"_s, chosen->toString()}});
+    auto actCall = _actIn(ticket, line, StatementLineAction::match(chosen->toString()));
     co_await ticket.step(actCall);
 }
 
 QCoro::Task<void> StatementScreen::_postIn(TabroCallTicket& ticket, StatementLine line,
                                            std::optional<QString> supplierId) {
     if (supplierId) {
-        auto actCall = _actIn(ticket, line, u"post"_s, {{u"supplierId"_s, *supplierId}});
+        auto actCall = _actIn(ticket, line, StatementLineAction::post(u"SUPPLIER"_s, *supplierId));
         co_await ticket.step(actCall);
         co_return;
     }
@@ -400,10 +399,7 @@ QCoro::Task<void> StatementScreen::_postIn(TabroCallTicket& ticket, StatementLin
     const std::optional<RegisterSide> side = co_await ticket.step(pickCall);
     if (!side)
         co_return;
-    const QString key = side->type == u"CATEGORY"   ? u"categoryId"_s
-                        : side->type == u"SUPPLIER" ? u"supplierId"_s
-                                                    : u"counterAccountId"_s;
-    auto actCall = _actIn(ticket, line, u"post"_s, {{key, side->id}});
+    auto actCall = _actIn(ticket, line, StatementLineAction::post(side->type, side->id));
     co_await ticket.step(actCall);
 }
 
@@ -481,15 +477,9 @@ QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, StatementL
             .errors = errors,
             .refresh = reloadOf(this),
             .submit = [c, d, lineId]() -> QCoro::Task<void> {
-                QJsonObject body{{u"clearingAccountId"_s, d->clearingId.value_or(QString())}};
-                if (const std::optional<Money> commission = Money::tryInput(d->commission);
-                    commission && commission->isPositive())
-                    body.insert(u"commission"_s, commission->toApi());
-                if (d->day) {
-                    body.insert(u"periodFrom"_s, ymd(*d->day));
-                    body.insert(u"periodTo"_s, ymd(*d->day));
-                }
-                auto settleCall = FinanceApi(*c).statementLine(lineId, u"settle"_s, body);
+                const StatementLineAction settle = StatementLineAction::settle(
+                    d->clearingId.value_or(QString()), Money::tryInput(d->commission), d->day);
+                auto settleCall = FinanceApi(*c).statementLine(lineId, settle.action, settle.body);
                 d->answer = co_await std::move(settleCall);
             },
             .texts =
@@ -520,8 +510,9 @@ QCoro::Task<void> StatementScreen::_ignoreIn(TabroCallTicket& ticket, StatementL
                                .errors = errors,
                                .refresh = reloadOf(this),
                                .submit = [c, d, lineId]() -> QCoro::Task<void> {
-                                   auto ignoreCall = FinanceApi(*c).statementLine(
-                                       lineId, u"ignore"_s, {{u"reason"_s, d->reason.trimmed()}});
+                                   const StatementLineAction ignore =
+                                       StatementLineAction::ignore(d->reason.trimmed());
+                                   auto ignoreCall = FinanceApi(*c).statementLine(lineId, ignore.action, ignore.body);
                                    d->answer = co_await std::move(ignoreCall);
                                },
                                .texts =
@@ -549,7 +540,7 @@ QCoro::Task<void> StatementScreen::_toEmployeeIn(TabroCallTicket& ticket, Statem
             co_return;
         _debts.insert(lineId, *debt);
     }
-    auto actCall = _actIn(ticket, line, u"match"_s, {{u"transactionId"_s, *debt}});
+    auto actCall = _actIn(ticket, line, StatementLineAction::match(*debt));
     if (co_await ticket.step(actCall))
         _debts.remove(lineId);
 }

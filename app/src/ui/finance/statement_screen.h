@@ -85,7 +85,7 @@ public:
 
     // The line's view; its buttons close it, then start their action.
     QCoro::Task<void> _line(StatementLine line);
-    QCoro::Task<void> _act(StatementLine line, QString action, QJsonObject body = {});
+    QCoro::Task<void> _act(StatementLine line, StatementLineAction action);
     QCoro::Task<void> _match(StatementLine line, std::optional<QString> transactionId = std::nullopt);
     QCoro::Task<void> _post(StatementLine line, std::optional<QString> supplierId = std::nullopt);
     QCoro::Task<void> _settle(StatementLine line, std::optional<QString> clearingId = std::nullopt);
@@ -111,7 +111,7 @@ protected:
 
 private:
     QCoro::Task<std::optional<QList<QJsonObject>>> _allAccounts(TabroCallTicket& ticket);
-    QCoro::Task<bool> _actIn(TabroCallTicket& ticket, StatementLine line, QString action, QJsonObject body);
+    QCoro::Task<bool> _actIn(TabroCallTicket& ticket, StatementLine line, StatementLineAction action);
     QCoro::Task<void> _matchIn(TabroCallTicket& ticket, StatementLine line, std::optional<QString> transactionId);
     QCoro::Task<void> _postIn(TabroCallTicket& ticket, StatementLine line, std::optional<QString> supplierId);
     QCoro::Task<void> _settleIn(TabroCallTicket& ticket, StatementLine line, std::optional<QString> clearingId);
