@@ -120,7 +120,7 @@ template <int Width> struct PlainTable {
         model.setColumnCount(7);
         model.setRowCount(int(rows.size()));
         for (int i = 0; i < rows.size(); ++i) {
-            const StatementLineRow row = statementLineRow(a, rows[i].toObject(), i, clock);
+            const StatementLineRow row = statementLineRow(a, StatementLine::fromJson(rows[i].toObject()), i, clock);
             const QString cells[] = {row.number, row.day,      row.who + u'\n' + row.purpose, row.incoming,
                                      row.outgoing, row.status + u'\n' + row.explained, row.open ? u"1"_qs : u"0"_qs};
             for (int c = 0; c < 7; ++c)
@@ -156,7 +156,7 @@ struct PlainCards {
         const BranchClock clock = chosenBranchClock();
         model.setRowCount(int(rows.size()));
         for (int i = 0; i < rows.size(); ++i) {
-            const StatementLineRow row = statementLineRow(a, rows[i].toObject(), i, clock);
+            const StatementLineRow row = statementLineRow(a, StatementLine::fromJson(rows[i].toObject()), i, clock);
             QStringList lines{u"№ "_qs + row.number + u", "_qs + row.day + u"  "_qs + row.amount, row.who,
                               row.purpose, row.status};
             if (!row.explained.isEmpty())

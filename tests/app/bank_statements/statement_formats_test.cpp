@@ -95,9 +95,9 @@ private Q_SLOTS:
             QVERIFY2(cards[i] && cards[i] == page.find<QWidget>(keys[i]), qPrintable(keys[i]));
         QCOMPARE(page.summary(u"format-ONEC"_s), kk.formatBuiltIn());
         const QJsonArray items = formats(true).value("items").toArray();
-        QCOMPARE(page.summary(u"format-f1"_s), statementColumns(kk, items[1].toObject().value("table").toObject()));
+        QCOMPARE(page.summary(u"format-f1"_s), statementColumns(kk, StatementFormatTable::fromJson(items[1].toObject().value("table").toObject())));
         QCOMPARE(page.summary(u"format-f2"_s),
-                 statementColumns(kk, items[2].toObject().value("table").toObject()) + u", "_s + kk.formatOff());
+                 statementColumns(kk, StatementFormatTable::fromJson(items[2].toObject().value("table").toObject())) + u", "_s + kk.formatOff());
         QVERIFY(page.summary(u"format-f1"_s) != u"Колонка даты 1, Колонка прихода 5, Колонка расхода 6"_s);
         QCOMPARE(page.find<TabroButton>(u"formatNew"_s)->params().label, kk.formatNew());
         QCOMPARE(page.server().requests().size(), sent);

@@ -148,13 +148,13 @@ struct StatementPage : Page {
         if (routes)
             routes(server());
         screen = new StatementScreen(c(), bank(), shown["id"].toString(),
-                                     load ? std::nullopt : std::optional<QJsonObject>(shown), window.get());
+                                     load ? std::nullopt : std::optional(BankStatement::fromJson(shown)), window.get());
         layout->addWidget(screen);
         showAt(width);
     }
-    QJsonObject lineOf(const QString& id) const {
-        for (const QJsonObject& l : screen->_lines())
-            if (l["id"].toString() == id)
+    StatementLine lineOf(const QString& id) const {
+        for (const StatementLine& l : screen->_lines())
+            if (l.id == id)
                 return l;
         return {};
     }

@@ -48,12 +48,12 @@ private Q_SLOTS:
         QTRY_VERIFY(opened->statement().has_value());
         QVERIFY(!opened->_lines().isEmpty());
         // A line action answers with the statement as it now stands: one line fewer to sort out.
-        const QJsonObject first = opened->_lines().first();
-        const int open = opened->statement()->value("open").toInt();
+        const StatementLine first = opened->_lines().first();
+        const int open = opened->statement()->open;
         QVERIFY(open > 0);
         auto matchCall = opened->_match(first, u"ftx-exp-rent"_s);
         spawn(std::move(matchCall), u"match"_s);
-        QTRY_COMPARE(opened->statement()->value("open").toInt(), open - 1);
+        QTRY_COMPARE(opened->statement()->open, open - 1);
         // The upload and a format's save answer as the server would.
         const QJsonObject uploaded =
             awaitTask(FinanceApi(host.c()).uploadStatement(u"fa-bank"_s, {.fileName = u"x.txt"_s, .bytes = "abc"}));

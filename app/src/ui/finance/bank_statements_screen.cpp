@@ -2,14 +2,15 @@
 
 #include "async/owner_watch.h"
 #include "async/spawn.h"
-#include "format/json_number.h"
 #include "i18n/strings.h"
 #include "i18n/text_map.h"
 #include "native/tabro_file_dialogs.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/loose_fields.h"
 #include "state/money.h"
 #include "state/rights_table.h"
+#include "state/statement_format_records.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
@@ -43,45 +44,32 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Any value as text: the type name and the comment may come as other than text.
-QString shown(const QJsonValue& v) {
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return jsonDecimalText(v);
-    if (v.isBool())
-        return v.toBool() ? u"true"_s : u"false"_s;
-    return {};
-}
-
-QWidget* postingBlock(const QJsonObject& p, const Strings& s, const TabroTheme& theme) {
+QWidget* postingBlock(const Posting& p, const Strings& s, const TabroTheme& theme) {
     auto* block = new QWidget;
-    block->setObjectName(u"posting-"_s + shown(p.value(u"transactionId")));
+    block->setObjectName(u"posting-"_s + p.transactionId);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     const AccountantTexts& a = s.accountant();
-    const QString relation = a.postingRelations().value(p.value(u"relation").toString()).value_or(QString());
-    column->addWidget(moneyLine(relation + u": "_s + shown(p.value(u"typeName")), 12, 400, theme.neutrals.muted));
+    const QString relation = a.postingRelations().value(p.relation).value_or(QString());
+    column->addWidget(moneyLine(relation + u": "_s + p.typeName, 12, 400, theme.neutrals.muted));
     auto* top = new QHBoxLayout;
-    top->addWidget(moneyLine(dmy(p.value(u"day").toVariant()), 14, QFont::DemiBold, theme.neutrals.text), 1);
-    const QJsonValue amount = p.value(u"amount");
-    const QString sum = amount.isString() || amount.isDouble() ? tenge(jsonDecimalText(amount)) : s.finance().none();
+    top->addWidget(moneyLine(dmy(p.day.value_or(QString())), 14, QFont::DemiBold, theme.neutrals.text), 1);
+    const QString sum = p.amount ? tenge(*p.amount) : s.finance().none();
     QLabel* figure = moneyLine(sum, 14, QFont::Bold, theme.neutrals.text);
     figure->setObjectName(u"postingAmount"_s);
     figure->setWordWrap(false);
     top->addWidget(figure, 0, Qt::AlignRight | Qt::AlignTop);
     column->addLayout(top);
-    column->addWidget(moneyLine(a.debit() + u": "_s + shown(p.value(u"debit")), 13, 400, theme.neutrals.text));
-    column->addWidget(moneyLine(a.credit() + u": "_s + shown(p.value(u"credit")), 13, 400, theme.neutrals.text));
-    const QJsonValue comment = p.value(u"comment");
-    if (!comment.isNull() && !comment.isUndefined())
-        column->addWidget(moneyLine(shown(comment), 12, 400, theme.neutrals.muted));
+    column->addWidget(moneyLine(a.debit() + u": "_s + p.debit, 13, 400, theme.neutrals.text));
+    column->addWidget(moneyLine(a.credit() + u": "_s + p.credit, 13, 400, theme.neutrals.text));
+    if (p.comment)
+        column->addWidget(moneyLine(*p.comment, 12, 400, theme.neutrals.muted));
     return block;
 }
 } // namespace
 
-QWidget* postingsPage(QWidget* window, const QList<QJsonObject>& postings) {
+QWidget* postingsPage(QWidget* window, const QList<Posting>& postings) {
     const Strings& s = Strings::of(window);
     const TabroTheme& theme = TabroTheme::of(window);
     auto* page = new QWidget(window);
@@ -102,16 +90,20 @@ QWidget* postingsPage(QWidget* window, const QList<QJsonObject>& postings) {
     auto* blocks = new QVBoxLayout(body);
     blocks->setContentsMargins(0, 0, 0, 0);
     blocks->setSpacing(12);
-    for (const QJsonObject& p : postings)
+    for (const Posting& p : postings)
         blocks->addWidget(postingBlock(p, s, theme));
     column->addWidget(new WindowFit(body, 16, page), 1);
     return page;
 }
 
-WindowSpec postingsWindow(QList<QJsonObject> postings) {
+WindowSpec postingsWindow(QList<QJsonObject> answer) {
+    QList<Posting> postings;
+    postings.reserve(answer.size());
     QJsonArray ids;
-    for (const QJsonObject& p : postings)
-        ids.append(p.value(u"transactionId"));
+    for (const QJsonObject& each : answer) {
+        postings.append(Posting::fromJson(each));
+        ids.append(postings.last().transactionId);
+    }
     return WindowSpec{.kind = u"POSTINGS"_s,
                       .ref = QJsonObject{{u"ids"_s, ids}},
                       .title = appStrings().accountant().postingsTitle(),
@@ -151,28 +143,21 @@ const QString kLoad = u"load"_s;
 const QString kOpen = u"open"_s;
 const QString kUpload = u"upload"_s;
 
-QString textOf(const QJsonValue& v) {
-    return v.isString() ? v.toString() : shown(v);
-}
-
 // What the upload form holds while it is open.
 struct UploadDraft {
-    QList<QJsonObject> formats;
+    // The active formats' ids (the built-in one as "") and names.
+    QList<std::pair<QString, QString>> formats;
     QString formatId;
     std::optional<PickedStatementFile> file;
-    std::optional<QJsonObject> answer;
+    std::optional<BankStatement> answer;
     // The file field, to show a new pick in; gone with the dialog.
     QPointer<TabroButton> fileButton;
     QPointer<QLabel> fileError;
 };
 } // namespace
 
-int statementCount(const QJsonObject& statement, const QString& key) {
-    return clampedInt(jsonWhole(statement.value(key)).value_or(0));
-}
-
-QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, BusinessController& c,
-                                                              QJsonObject account) {
+QCoro::Task<std::optional<BankStatement>> uploadStatementDialog(QWidget* context, BusinessController& c,
+                                                                QJsonObject account) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* held = &c;
     std::optional<QJsonObject> formatsAnswer;
@@ -189,15 +174,10 @@ QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, 
     if (!caller)
         co_return std::nullopt;
     auto d = std::make_shared<UploadDraft>();
-    for (const QJsonValue& each : formatsAnswer->value(u"items").toArray()) {
-        QJsonObject format = each.toObject();
-        if (format.value(u"active") == QJsonValue(false))
-            continue;
-        if (!format.value(u"id").isString())
-            format.insert(u"id"_s, QString());
-        d->formats.append(format);
-    }
-    const QString accountId = textOf(account.value(u"id"));
+    for (const StatementFormatRecord& format : StatementFormats::fromJson(*formatsAnswer).items)
+        if (format.active)
+            d->formats.append({format.id.value_or(QString()), format.name});
+    const QString accountId = looseText(account, u"id"_s);
     const Strings& s = Strings::of(caller);
     const AccountantTexts& a = s.accountant();
     auto errors = std::make_shared<FormErrors>();
@@ -208,11 +188,10 @@ QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, 
             .body = [d, errors, held, &a](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                 QList<QWidget*> parts;
                 parts << labeledPick({.labelOf = [](const Strings& s) { return s.accountant().statementFormat(); },
-                                      .items = d->formats,
                                       .selected = d->formatId,
                                       .onChanged = [d, edit](const QString& id) { edit([&] { d->formatId = id; }); },
-                                      .itemLabel = [](const QJsonObject& f) { return textOf(f.value(u"name")); },
-                                      .key = u"statementFormat"_s});
+                                      .key = u"statementFormat"_s,
+                                      .choices = d->formats});
                 parts << moneyNote([](const Strings& s) { return s.accountant().statementFormatHint(); });
                 const TabroOwnerWatch<QWidget> within(dialog);
                 auto* file = new TabroButton({.label = a.statementPickFile(),
@@ -268,7 +247,7 @@ QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, 
                 if (!d->formatId.isEmpty())
                     file.formatId = d->formatId;
                 auto uploadCall = FinanceApi(*held).uploadStatement(accountId, std::move(file));
-                d->answer = co_await std::move(uploadCall);
+                d->answer = BankStatement::fromJson(co_await std::move(uploadCall));
             },
             .texts =
                 [](const Strings& s) {
@@ -283,7 +262,7 @@ QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, 
 
 // ---- The head of a statement --------------------------------------------------------------------
 
-StatementHead::StatementHead(QJsonObject statement, QWidget* parent)
+StatementHead::StatementHead(BankStatement statement, QWidget* parent)
     : TabroControl(parent), _statement(std::move(statement)) {
     setObjectName(u"statementHead"_s);
     auto* column = new QVBoxLayout(this);
@@ -294,15 +273,12 @@ StatementHead::StatementHead(QJsonObject statement, QWidget* parent)
     column->addWidget(_period);
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    _counts = new TabroPill(QString(), statementCount(_statement, u"open"_s) == 0 ? TabroStatus::success
-                                                                                   : TabroStatus::attention,
-                            this);
+    _counts = new TabroPill(QString(), _statement.open == 0 ? TabroStatus::success : TabroStatus::attention, this);
     _counts->setObjectName(u"statementCounts"_s);
     // The tone as tests and readers of the tree see it.
-    _counts->setProperty("tone", statementCount(_statement, u"open"_s) == 0 ? u"success"_s : u"attention"_s);
+    _counts->setProperty("tone", _statement.open == 0 ? u"success"_s : u"attention"_s);
     row->addWidget(_counts, 0, Qt::AlignVCenter);
-    _file = tabroMakeLabel(this, textOf(_statement.value(u"formatName")) + u", "_s +
-                                     textOf(_statement.value(u"fileName")));
+    _file = tabroMakeLabel(this, _statement.formatName + u", "_s + _statement.fileName);
     _file->setObjectName(u"statementFile"_s);
     row->addWidget(_file, 1, Qt::AlignVCenter);
     column->addLayout(row);
@@ -315,11 +291,10 @@ StatementHead::StatementHead(QJsonObject statement, QWidget* parent)
 
 void StatementHead::retranslate() {
     const AccountantTexts& a = Strings::of(this).accountant();
-    _period->setText(a.statementPeriod(dmy(_statement.value(u"from").toVariant()),
-                                       dmy(_statement.value(u"to").toVariant())));
-    _counts->setLabel(a.statementCounts(statementCount(_statement, u"lines"_s), statementCount(_statement, u"open"_s)));
-    _loadedBy->setText(a.statementLoadedBy(textOf(_statement.value(u"createdByName")),
-                                           dmy(_statement.value(u"createdAt").toVariant())));
+    _period->setText(
+        a.statementPeriod(dmy(_statement.from.value_or(QString())), dmy(_statement.to.value_or(QString()))));
+    _counts->setLabel(a.statementCounts(_statement.lines, _statement.open));
+    _loadedBy->setText(a.statementLoadedBy(_statement.createdByName, dmy(_statement.createdAt.value_or(QString()))));
 }
 
 void StatementHead::restyle() {
@@ -384,13 +359,13 @@ StatementsScreen::StatementsScreen(BusinessController& controller, QJsonObject a
 }
 
 QString StatementsScreen::_id() const {
-    return textOf(_account.value(u"id"));
+    return looseText(_account, u"id"_s);
 }
 
 void StatementsScreen::retranslate() {
     const AccountantTexts& a = Strings::of(this).accountant();
-    const QString display = textOf(_account.value(u"displayName"));
-    _name->setText(display.isEmpty() ? textOf(_account.value(u"name")) : display);
+    const QString display = looseText(_account, u"displayName"_s);
+    _name->setText(display.isEmpty() ? looseText(_account, u"name"_s) : display);
     tabroStyleLabel(_name, 22, QFont::Bold, theme().neutrals.text);
     _uploadButton->setLabel(a.statementUpload());
     _formatsButton->setLabel(a.statementFormats());
@@ -422,8 +397,8 @@ void StatementsScreen::_redraw() {
         tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
         cards->addWidget(none);
     }
-    for (const QJsonObject& statement : *_statements) {
-        const QString id = textOf(statement.value(u"id"));
+    for (const BankStatement& statement : *_statements) {
+        const QString id = statement.id;
         auto* card = new TabroCard({.child = new StatementHead(statement),
                                     .onTap = [this, id] { spawn(_open(id), u"statement"_s); }},
                                    list);
@@ -442,7 +417,11 @@ QCoro::Task<void> StatementsScreen::_load() {
         const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
         if (!list)
             co_return;
-        _statements = *list;
+        QList<BankStatement> statements;
+        statements.reserve(list->size());
+        for (const QJsonObject& each : *list)
+            statements.append(BankStatement::fromJson(each));
+        _statements = std::move(statements);
         _redraw();
     });
 }
@@ -450,15 +429,15 @@ QCoro::Task<void> StatementsScreen::_load() {
 void StatementsScreen::_upload() {
     calls().run(kUpload, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto dialogCall = uploadStatementDialog(this, controller(), _account);
-        const std::optional<QJsonObject> created = co_await ticket.step(dialogCall);
+        const std::optional<BankStatement> created = co_await ticket.step(dialogCall);
         if (!created)
             co_return;
-        auto openCall = _open(textOf(created->value(u"id")), *created);
+        auto openCall = _open(created->id, *created);
         co_await ticket.step(openCall);
     });
 }
 
-QCoro::Task<void> StatementsScreen::_open(QString id, std::optional<QJsonObject> statement) {
+QCoro::Task<void> StatementsScreen::_open(QString id, std::optional<BankStatement> statement) {
     return calls().runAwaited(kOpen, [this, id, statement](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QJsonObject account = _account;

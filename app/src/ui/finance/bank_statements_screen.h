@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+#include "state/bank_statement_records.h"
+#include "state/posting_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/windows/floating_windows.h"
 
@@ -43,14 +45,14 @@ QCoro::Task<std::optional<PickedStatementFile>> pickStatementFileFromDisk(QWidge
 
 // The upload form: the active formats (the built-in one as ""), the file, and the upload; the
 // created statement, or none when nothing was sent (formats failed to load, or cancelled).
-QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, BusinessController& c,
-                                                              QJsonObject account);
+QCoro::Task<std::optional<BankStatement>> uploadStatementDialog(QWidget* context, BusinessController& c,
+                                                                QJsonObject account);
 
 // A statement's period, line counts (a pill), format and file, and who uploaded it when.
 class StatementHead : public TabroControl {
     Q_OBJECT
 public:
-    explicit StatementHead(QJsonObject statement, QWidget* parent = nullptr);
+    explicit StatementHead(BankStatement statement, QWidget* parent = nullptr);
     QLabel* period() const { return _period; }
     TabroPill* counts() const { return _counts; }
     QLabel* file() const { return _file; }
@@ -61,15 +63,12 @@ protected:
     void restyle() override;
 
 private:
-    QJsonObject _statement;
+    BankStatement _statement;
     QLabel* _period;
     TabroPill* _counts = nullptr;
     QLabel* _file;
     QLabel* _loadedBy;
 };
-
-// A count of the statement ("lines", "open"); absent or unreadable: 0.
-int statementCount(const QJsonObject& statement, const QString& key);
 
 class StatementsScreen : public AppScreen {
     Q_OBJECT
@@ -79,9 +78,9 @@ public:
     QCoro::Task<void> _load();
     void _upload();
     // Opens the statement (shown at once when it is given) and reloads the list once it closes.
-    QCoro::Task<void> _open(QString id, std::optional<QJsonObject> statement = std::nullopt);
+    QCoro::Task<void> _open(QString id, std::optional<BankStatement> statement = std::nullopt);
     QString _id() const;
-    const std::optional<QList<QJsonObject>>& statements() const { return _statements; }
+    const std::optional<QList<BankStatement>>& statements() const { return _statements; }
 
 protected:
     void retranslate() override;
@@ -92,7 +91,7 @@ private:
     void _redraw();
 
     QJsonObject _account;
-    std::optional<QList<QJsonObject>> _statements;
+    std::optional<QList<BankStatement>> _statements;
     QVBoxLayout* _column;
     QLabel* _name;
     TabroButton* _uploadButton;
@@ -106,4 +105,4 @@ QCoro::Task<void> showPostingsDialog(QWidget* context, QList<QJsonObject> postin
 // What the window is: kind "POSTINGS", the reference {"ids"}, a title in the current language.
 WindowSpec postingsWindow(QList<QJsonObject> postings);
 // The window's body.
-QWidget* postingsPage(QWidget* window, const QList<QJsonObject>& postings);
+QWidget* postingsPage(QWidget* window, const QList<Posting>& postings);

@@ -35,14 +35,6 @@ namespace {
 const QString kLoad = u"load"_s;
 const QString kEdit = u"edit"_s;
 
-QString textOf(const QJsonValue& v) {
-    if (v.isString())
-        return v.toString();
-    if (const std::optional<qint64> n = jsonInteger(v))
-        return QString::number(*n);
-    return {};
-}
-
 std::optional<qint64> wholeText(const QString& text) {
     static const QRegularExpression whole(QRegularExpression::anchoredPattern(u"-?[0-9]{1,9}"_s));
     const QString trimmed = text.trimmed();
@@ -53,13 +45,6 @@ std::optional<qint64> wholeText(const QString& text) {
 
 bool emptyOrColumn(const QString& text) {
     return text.trimmed().isEmpty() || statementColumnNumber(text).has_value();
-}
-
-QList<QJsonObject> choices(const std::vector<std::pair<QString, QString>>& pairs) {
-    QList<QJsonObject> out;
-    for (const auto& [value, label] : pairs)
-        out.append(QJsonObject{{u"id"_s, value}, {u"name"_s, label}});
-    return out;
 }
 
 QString columnKeyOf(const QString& key) {
@@ -81,43 +66,39 @@ std::optional<int> statementHeaderRows(const QString& text) {
     return int(*n);
 }
 
-QString statementColumns(const AccountantTexts& a, const QJsonObject& table) {
-    QStringList parts{a.colDateNo() + u' ' + textOf(table.value(u"dateColumn"))};
-    const std::pair<QString, QString> more[] = {
-        {u"amountColumn"_s, a.colAmountNo()}, {u"inColumn"_s, a.colInNo()}, {u"outColumn"_s, a.colOutNo()}};
-    for (const auto& [key, caption] : more)
-        if (const QString value = textOf(table.value(key)); !value.isEmpty())
-            parts << caption + u' ' + value;
+QString statementColumns(const AccountantTexts& a, const StatementFormatTable& table) {
+    QStringList parts{a.colDateNo() + u' ' + table.dateColumn.value_or(QString())};
+    const std::pair<std::optional<QString>, QString> more[] = {
+        {table.amountColumn, a.colAmountNo()}, {table.inColumn, a.colInNo()}, {table.outColumn, a.colOutNo()}};
+    for (const auto& [value, caption] : more)
+        if (value && !value->isEmpty())
+            parts << caption + u' ' + *value;
     return parts.join(u", "_s);
 }
 
-StatementFormatForm statementFormatForm(const std::optional<QJsonObject>& format) {
+StatementFormatForm statementFormatForm(const std::optional<StatementFormatRecord>& format) {
     StatementFormatForm form;
-    if (!format || !format->value(u"id").isString())
+    if (!format || format->builtIn())
         return form;
-    const QJsonObject table = format->value(u"table").toObject();
-    form.id = format->value(u"id").toString();
-    form.name = table.value(u"name").isString() ? table.value(u"name").toString() : textOf(format->value(u"name"));
-    const auto text = [&](const QString& key, const QString& otherwise) {
-        return table.value(key).isString() ? table.value(key).toString() : otherwise;
-    };
-    form.encoding = text(u"encoding"_s, form.encoding);
-    form.delimiter = text(u"delimiter"_s, form.delimiter);
-    form.dateFormat = text(u"dateFormat"_s, form.dateFormat);
-    if (const std::optional<qint64> rows = jsonInteger(table.value(u"skipRows")))
-        form.skipRows = QString::number(*rows);
-    if (table.value(u"decimalComma").isBool())
-        form.decimalComma = table.value(u"decimalComma").toBool();
-    form.dateColumn = textOf(table.value(u"dateColumn"));
-    form.oneAmount = !textOf(table.value(u"amountColumn")).isEmpty();
-    form.amountColumn = textOf(table.value(u"amountColumn"));
-    form.inColumn = textOf(table.value(u"inColumn"));
-    form.outColumn = textOf(table.value(u"outColumn"));
-    form.purposeColumn = textOf(table.value(u"purposeColumn"));
-    form.counterpartyColumn = textOf(table.value(u"counterpartyColumn"));
-    form.taxIdColumn = textOf(table.value(u"taxIdColumn"));
-    form.docNoColumn = textOf(table.value(u"docNoColumn"));
-    form.active = format->value(u"active").toBool(true);
+    const StatementFormatTable& table = format->table;
+    form.id = format->id;
+    form.name = table.name.value_or(format->name);
+    form.encoding = table.encoding.value_or(form.encoding);
+    form.delimiter = table.delimiter.value_or(form.delimiter);
+    form.dateFormat = table.dateFormat.value_or(form.dateFormat);
+    if (table.skipRows)
+        form.skipRows = QString::number(*table.skipRows);
+    form.decimalComma = table.decimalComma.value_or(form.decimalComma);
+    form.dateColumn = table.dateColumn.value_or(QString());
+    form.amountColumn = table.amountColumn.value_or(QString());
+    form.oneAmount = !form.amountColumn.isEmpty();
+    form.inColumn = table.inColumn.value_or(QString());
+    form.outColumn = table.outColumn.value_or(QString());
+    form.purposeColumn = table.purposeColumn.value_or(QString());
+    form.counterpartyColumn = table.counterpartyColumn.value_or(QString());
+    form.taxIdColumn = table.taxIdColumn.value_or(QString());
+    form.docNoColumn = table.docNoColumn.value_or(QString());
+    form.active = format->active;
     return form;
 }
 
@@ -149,7 +130,8 @@ StatementFormat statementFormatOf(const StatementFormatForm& f) {
                            .active = f.active};
 }
 
-QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c, std::optional<QJsonObject> format) {
+QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c,
+                                        std::optional<StatementFormatRecord> format) {
     const TabroOwnerWatch<QWidget> page(context);
     auto d = std::make_shared<StatementFormatForm>(statementFormatForm(format));
     const Strings& s = Strings::of(context);
@@ -157,7 +139,7 @@ QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c,
     auto errors = std::make_shared<FormErrors>();
     BusinessController* held = &c;
     const bool isNew = !d->id.has_value();
-    const QString title = isNew ? a.formatNew() : textOf(format->value(u"name"));
+    const QString title = isNew ? a.formatNew() : format->name;
     auto dialogCall = formDialog(
         context,
         FormDialogParams{
@@ -167,9 +149,8 @@ QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c,
                 QLineEdit* name = moneyField(u"format-name"_s, d->name, &d->name, &edit, 100);
                 parts << captioned(s.finance().name(), name) << new FormFieldError(errors, u"name"_s);
                 const auto pick = [&](const QString& key, const QString& label, QString* value,
-                                      const std::vector<std::pair<QString, QString>>& options) {
+                                      const QList<std::pair<QString, QString>>& options) {
                     parts << labeledPick({.label = label,
-                                          .items = choices(options),
                                           .selected = *value,
                                           .onChanged =
                                               [value, edit](const QString& id) {
@@ -177,14 +158,14 @@ QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c,
                                                   if (!id.isEmpty())
                                                       edit([&] { *value = id; });
                                               },
-                                          .itemLabel = [](const QJsonObject& o) { return o.value(u"name").toString(); },
-                                          .key = key});
+                                          .key = key,
+                                          .choices = options});
                 };
                 pick(u"format-encoding"_s, a.formatEncoding(), &d->encoding,
                      {{u"UTF-8"_s, u"UTF-8"_s}, {u"WINDOWS-1251"_s, u"Windows-1251"_s}});
-                std::vector<std::pair<QString, QString>> delimiters;
+                QList<std::pair<QString, QString>> delimiters;
                 for (const QString& code : {u";"_s, u","_s, u"TAB"_s})
-                    delimiters.emplace_back(code, a.delimiters().value(code).value_or(code));
+                    delimiters.append({code, a.delimiters().value(code).value_or(code)});
                 pick(u"format-delimiter"_s, a.formatDelimiter(), &d->delimiter, delimiters);
                 QLineEdit* skip = moneyField(u"format-skipRows"_s, d->skipRows, &d->skipRows, &edit, 9);
                 skip->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -334,12 +315,12 @@ QCoro::Task<void> StatementFormatsScreen::_load() {
         const std::optional<QJsonObject> answer = co_await ticket.step(formatsCall);
         if (!answer)
             co_return;
-        _answer = *answer;
+        _answer = StatementFormats::fromJson(*answer);
         _redraw();
     });
 }
 
-QCoro::Task<void> StatementFormatsScreen::_edit(std::optional<QJsonObject> format) {
+QCoro::Task<void> StatementFormatsScreen::_edit(std::optional<StatementFormatRecord> format) {
     return calls().runAwaited(kEdit, [this, format](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto dialogCall = statementFormatDialog(this, controller(), format);
         const bool saved = co_await ticket.step(dialogCall);
@@ -353,7 +334,7 @@ QCoro::Task<void> StatementFormatsScreen::_edit(std::optional<QJsonObject> forma
 void StatementFormatsScreen::_redraw() {
     if (!_answer)
         return;
-    const bool canEdit = _answer->value(u"canEdit") == QJsonValue(true);
+    const bool canEdit = _answer->canEdit;
     _newButton->setVisible(canEdit);
     _hint->show();
     const int at = _column->indexOf(_list);
@@ -362,22 +343,21 @@ void StatementFormatsScreen::_redraw() {
     auto* cards = new QVBoxLayout(list);
     cards->setContentsMargins(0, 0, 0, 0);
     cards->setSpacing(10);
-    for (const QJsonValue& each : _answer->value(u"items").toArray()) {
-        const QJsonObject format = each.toObject();
-        const bool builtIn = !format.value(u"id").isString();
+    for (const StatementFormatRecord& format : _answer->items) {
+        const bool builtIn = format.builtIn();
         auto* content = new QWidget;
         auto* lines = new QVBoxLayout(content);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(4);
-        QLabel* name = tabroMakeLabel(content, textOf(format.value(u"name")));
+        QLabel* name = tabroMakeLabel(content, format.name);
         name->setObjectName(u"formatName"_s);
         tabroStyleLabel(name, 15, QFont::DemiBold, theme().neutrals.text);
         const auto note = [this, format, builtIn] {
             const AccountantTexts& words = Strings::of(this).accountant();
             if (builtIn)
                 return words.formatBuiltIn();
-            QString columns = statementColumns(words, format.value(u"table").toObject());
-            if (format.value(u"active") == QJsonValue(false))
+            QString columns = statementColumns(words, format.table);
+            if (!format.active)
                 columns += u", "_s + words.formatOff();
             return columns;
         };
@@ -392,7 +372,7 @@ void StatementFormatsScreen::_redraw() {
             tap = [this, format] { spawn(_edit(format), u"statement format"_s); };
         auto* card = new TabroCard({.child = content, .onTap = tap}, list);
         card->setEnabled(bool(tap));
-        card->setObjectName(u"format-"_s + (builtIn ? u"ONEC"_s : format.value(u"id").toString()));
+        card->setObjectName(u"format-"_s + format.id.value_or(u"ONEC"_s));
         cards->addWidget(card);
     }
     _list = list;

@@ -3,6 +3,7 @@
 // (which column holds what, the header rows, the delimiter, encoding, date form and decimal
 // comma). The built-in 1C client-bank format has no id and is never edited here.
 
+#include "state/statement_format_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -27,7 +28,7 @@ std::optional<int> statementColumnNumber(const QString& text);
 // Header rows as typed: any whole number (a negative one too), else none.
 std::optional<int> statementHeaderRows(const QString& text);
 // A format's columns in short: the date column, then the amount, income and expense columns given.
-QString statementColumns(const AccountantTexts& texts, const QJsonObject& table);
+QString statementColumns(const AccountantTexts& texts, const StatementFormatTable& table);
 
 // What the format dialog holds, as typed.
 struct StatementFormatForm {
@@ -51,13 +52,14 @@ struct StatementFormatForm {
 };
 
 // The starting values for a format, or for a new one.
-StatementFormatForm statementFormatForm(const std::optional<QJsonObject>& format);
+StatementFormatForm statementFormatForm(const std::optional<StatementFormatRecord>& format);
 bool statementFormatSavable(const StatementFormatForm& form);
 // What is sent: every setting, the columns not in use as null.
 StatementFormat statementFormatOf(const StatementFormatForm& form);
 
 // Creates or edits a format; true when it was saved.
-QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c, std::optional<QJsonObject> format);
+QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c,
+                                        std::optional<StatementFormatRecord> format);
 
 class StatementFormatsScreen : public AppScreen {
     Q_OBJECT
@@ -65,8 +67,8 @@ public:
     explicit StatementFormatsScreen(BusinessController& controller, QWidget* parent = nullptr);
 
     QCoro::Task<void> _load();
-    QCoro::Task<void> _edit(std::optional<QJsonObject> format);
-    const std::optional<QJsonObject>& answer() const { return _answer; }
+    QCoro::Task<void> _edit(std::optional<StatementFormatRecord> format);
+    const std::optional<StatementFormats>& answer() const { return _answer; }
 
 protected:
     void retranslate() override;
@@ -75,7 +77,7 @@ protected:
 private:
     void _redraw();
 
-    std::optional<QJsonObject> _answer;
+    std::optional<StatementFormats> _answer;
     QVBoxLayout* _column;
     TabroButton* _newButton;
     QLabel* _hint;

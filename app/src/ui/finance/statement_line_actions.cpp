@@ -14,6 +14,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/loose_fields.h"
 #include "state/money.h"
 #include "state/purchase_api.h"
 #include "ui/common/amount_input_formatter.h"
@@ -48,28 +49,14 @@ namespace {
 const QString kAction = u"lineAction"_s;
 constexpr int kViewWidth = 460;
 
-QString textOf(const QJsonValue& v) {
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return jsonDecimalText(v);
-    return {};
-}
-
-bool present(const QJsonValue& v) {
-    return !v.isNull() && !v.isUndefined();
-}
-
-QList<QJsonObject> hintsOf(const QJsonObject& line) {
-    QList<QJsonObject> hints;
-    for (const QJsonValue& each : line.value(u"hints").toArray())
-        if (each.isObject())
-            hints.append(each.toObject());
-    return hints;
-}
-
-bool incoming(const QJsonObject& line) {
-    return tiynOf(textOf(line.value(u"amount"))) > 0;
+// The debt step takes the line in the server's form: the members it reads.
+QJsonObject debtLineOf(const StatementLine& line) {
+    QJsonObject out{{u"id"_s, line.id}};
+    if (line.amount)
+        out.insert(u"amount"_s, *line.amount);
+    if (line.purpose)
+        out.insert(u"purpose"_s, *line.purpose);
+    return out;
 }
 
 QCoro::Task<void> nothing() {
@@ -118,22 +105,20 @@ struct IgnoreDraft {
 };
 } // namespace
 
-QString statementHintText(const AccountantTexts& texts, const QJsonObject& hint) {
-    const QString kind = textOf(hint.value(u"kind"));
-    const QString name = textOf(hint.value(u"name"));
-    if (kind == u"SETTLEMENT")
-        return texts.hintSettlement(name, tenge(textOf(hint.value(u"amount"))));
-    if (kind == u"SUPPLIER")
-        return texts.hintSupplier(name);
-    return texts.hintTransaction(dmy(hint.value(u"day").toVariant()), name);
+QString statementHintText(const AccountantTexts& texts, const StatementHint& hint) {
+    if (hint.kind == u"SETTLEMENT")
+        return texts.hintSettlement(hint.name, tenge(hint.amount.value_or(QString())));
+    if (hint.kind == u"SUPPLIER")
+        return texts.hintSupplier(hint.name);
+    return texts.hintTransaction(dmy(hint.day.value_or(QString())), hint.name);
 }
 
-QStringList statementLineButtons(const QJsonObject& line, bool write, bool debts) {
+QStringList statementLineButtons(const StatementLine& line, bool write, bool debts) {
     QStringList keys;
-    const bool open = textOf(line.value(u"status")) == u"OPEN";
+    const bool open = line.open();
     if (open && write) {
         keys << u"lineIgnore"_s << u"lineMatch"_s;
-        if (incoming(line))
+        if (line.incoming())
             keys << u"lineSettle"_s;
         else if (debts)
             keys << u"lineToEmployee"_s;
@@ -141,7 +126,7 @@ QStringList statementLineButtons(const QJsonObject& line, bool write, bool debts
     } else if (write) {
         keys << u"lineReopen"_s;
     }
-    if (line.value(u"transaction").isObject())
+    if (line.transaction)
         keys << u"linePostings"_s;
     keys << u"lineBack"_s;
     return keys;
@@ -149,14 +134,14 @@ QStringList statementLineButtons(const QJsonObject& line, bool write, bool debts
 
 // ---- The line view ------------------------------------------------------------------------------
 
-QCoro::Task<void> StatementScreen::_line(QJsonObject line) {
+QCoro::Task<void> StatementScreen::_line(StatementLine line) {
     return calls().runAwaited(kAction, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const Strings& s = Strings::of(this);
         const AccountantTexts& a = s.accountant();
         const bool write = _write();
         const bool debts = RightsTable::allowsAction(controller(), u"employeeDebt/manage"_s);
-        const bool open = textOf(line.value(u"status")) == u"OPEN";
-        const QList<QJsonObject> hints = hintsOf(line);
+        const bool open = line.open();
+        const QList<StatementHint>& hints = line.hints;
         const TabroTheme& t = theme();
         // What the pressed button does once the view has closed: an action key, or "hint:" + index.
         auto chosen = std::make_shared<QString>();
@@ -169,33 +154,32 @@ QCoro::Task<void> StatementScreen::_line(QJsonObject line) {
                 column->setContentsMargins(0, 0, 0, 0);
                 column->setSpacing(8);
                 auto* top = new QHBoxLayout;
-                top->addWidget(viewLine(content, dmy(line.value(u"day").toVariant()), 14, QFont::DemiBold,
+                top->addWidget(viewLine(content, dmy(line.day.value_or(QString())), 14, QFont::DemiBold,
                                         t.neutrals.text, u"lineDay"_s),
                                1);
-                const QString amount = textOf(line.value(u"amount"));
-                QLabel* sum = viewLine(content, money(amount.isEmpty() ? std::nullopt : std::optional(amount)), 20,
-                                       QFont::Bold, tiynOf(amount) < 0 ? t.problem.foreground : t.neutrals.text,
-                                       u"lineAmount"_s);
+                const bool minus = line.amount && tryTiynOf(*line.amount).value_or(0) < 0;
+                QLabel* sum = viewLine(content, money(line.amount), 20, QFont::Bold,
+                                       minus ? t.problem.foreground : t.neutrals.text, u"lineAmount"_s);
                 sum->setWordWrap(false);
                 top->addWidget(sum, 0, Qt::AlignRight);
                 column->addLayout(top);
-                if (present(line.value(u"counterparty"))) {
-                    QString who = a.colCounterparty() + u": "_s + textOf(line.value(u"counterparty"));
-                    if (present(line.value(u"counterpartyTaxId")))
-                        who += u", "_s + textOf(line.value(u"counterpartyTaxId"));
+                if (line.counterparty) {
+                    QString who = a.colCounterparty() + u": "_s + *line.counterparty;
+                    if (line.counterpartyTaxId)
+                        who += u", "_s + *line.counterpartyTaxId;
                     column->addWidget(viewLine(content, who, 14, 400, t.neutrals.text, u"lineCounterparty"_s));
                 }
-                if (present(line.value(u"purpose")))
-                    column->addWidget(viewLine(content, a.purpose() + u": "_s + textOf(line.value(u"purpose")), 14, 400,
+                if (line.purpose)
+                    column->addWidget(viewLine(content, a.purpose() + u": "_s + *line.purpose, 14, 400,
                                                t.neutrals.text, u"linePurpose"_s));
                 auto* pill = new TabroPill(statementLineStatus(a, line), statementLineTone(line), content);
-                pill->setObjectName(u"lineStatus-"_s + textOf(line.value(u"id")));
+                pill->setObjectName(u"lineStatus-"_s + line.id);
                 column->addWidget(pill, 0, Qt::AlignLeft);
-                if (line.value(u"transaction").isObject())
-                    column->addWidget(viewLine(content, statementTxText(line.value(u"transaction").toObject()), 13, 400,
+                if (line.transaction)
+                    column->addWidget(viewLine(content, statementTxText(*line.transaction), 13, 400,
                                                t.neutrals.muted, u"lineTransaction"_s));
-                if (present(line.value(u"ignoreReason")))
-                    column->addWidget(viewLine(content, textOf(line.value(u"ignoreReason")), 13, 400, t.neutrals.muted,
+                if (line.ignoreReason)
+                    column->addWidget(viewLine(content, *line.ignoreReason, 13, 400, t.neutrals.muted,
                                                u"lineIgnoreReason"_s));
                 const auto press = [opened, chosen](const QString& what) {
                     return [opened, chosen, what] {
@@ -206,13 +190,12 @@ QCoro::Task<void> StatementScreen::_line(QJsonObject line) {
                 if (open && write && !hints.isEmpty()) {
                     column->addWidget(viewLine(content, a.hints(), 14, QFont::DemiBold, t.neutrals.text, u"lineHints"_s));
                     for (int i = 0; i < int(hints.size()); ++i) {
-                        const QJsonObject& hint = hints[i];
+                        const StatementHint& hint = hints[i];
                         column->addWidget(new TabroButton({.label = statementHintText(a, hint),
                                                            .action = press(u"hint:"_s + QString::number(i)),
                                                            .kind = TabroButtonKind::secondary,
                                                            .fullWidth = true,
-                                                           .key = u"hint-"_s + textOf(hint.value(u"kind")) + u'-' +
-                                                                  textOf(hint.value(u"id"))},
+                                                           .key = u"hint-"_s + hint.kind + u'-' + hint.id},
                                                           content));
                     }
                 }
@@ -236,7 +219,7 @@ QCoro::Task<void> StatementScreen::_line(QJsonObject line) {
                         key == u"lineBack" ? std::function<void()>([opened] { opened->dismiss(); }) : press(key);
                     buttons->addWidget(new TabroButton({.label = label, .action = action, .kind = kind, .key = key}, footer));
                 }
-                return new TabroDialogFrame({.title = a.lineTitle() + u" № "_s + textOf(line.value(u"lineNo")),
+                return new TabroDialogFrame({.title = a.lineTitle() + u" № "_s + line.lineNo,
                                              .content = content,
                                              .footer = footer,
                                              .onClose = [opened] { opened->dismiss(); }});
@@ -246,9 +229,9 @@ QCoro::Task<void> StatementScreen::_line(QJsonObject line) {
         co_await ticket.step(endedCall);
         const QString what = *chosen;
         if (what.startsWith(u"hint:")) {
-            const QJsonObject hint = hints.value(what.mid(5).toInt());
-            const QString kind = textOf(hint.value(u"kind"));
-            const QString id = textOf(hint.value(u"id"));
+            const StatementHint hint = hints.value(what.mid(5).toInt());
+            const QString kind = hint.kind;
+            const QString id = hint.id;
             if (kind == u"SETTLEMENT") {
                 auto settleCall = _settleIn(ticket, line, id);
                 co_await ticket.step(settleCall);
@@ -275,7 +258,7 @@ QCoro::Task<void> StatementScreen::_line(QJsonObject line) {
             auto postCall = _postIn(ticket, line, std::nullopt);
             co_await ticket.step(postCall);
         } else if (what == u"lineReopen") {
-            auto reopenCall = _actIn(ticket, line, u"reopen"_s, {});
+            auto reopenCall = _actIn(ticket, line, StatementLineAction::reopen());
             co_await ticket.step(reopenCall);
         } else if (what == u"linePostings") {
             auto postingsCall = _postingsIn(ticket, line);
@@ -286,79 +269,78 @@ QCoro::Task<void> StatementScreen::_line(QJsonObject line) {
 
 // ---- The actions --------------------------------------------------------------------------------
 
-QCoro::Task<void> StatementScreen::_act(QJsonObject line, QString action, QJsonObject body) {
-    return calls().runAwaited(kAction, [this, line, action, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto actCall = _actIn(ticket, line, action, body);
+QCoro::Task<void> StatementScreen::_act(StatementLine line, StatementLineAction action) {
+    return calls().runAwaited(kAction, [this, line, action](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto actCall = _actIn(ticket, line, action);
         co_await ticket.step(actCall);
     });
 }
 
-QCoro::Task<void> StatementScreen::_match(QJsonObject line, std::optional<QString> transactionId) {
+QCoro::Task<void> StatementScreen::_match(StatementLine line, std::optional<QString> transactionId) {
     return calls().runAwaited(kAction, [this, line, transactionId](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto matchCall = _matchIn(ticket, line, transactionId);
         co_await ticket.step(matchCall);
     });
 }
 
-QCoro::Task<void> StatementScreen::_post(QJsonObject line, std::optional<QString> supplierId) {
+QCoro::Task<void> StatementScreen::_post(StatementLine line, std::optional<QString> supplierId) {
     return calls().runAwaited(kAction, [this, line, supplierId](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto postCall = _postIn(ticket, line, supplierId);
         co_await ticket.step(postCall);
     });
 }
 
-QCoro::Task<void> StatementScreen::_settle(QJsonObject line, std::optional<QString> clearingId) {
+QCoro::Task<void> StatementScreen::_settle(StatementLine line, std::optional<QString> clearingId) {
     return calls().runAwaited(kAction, [this, line, clearingId](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto settleCall = _settleIn(ticket, line, clearingId);
         co_await ticket.step(settleCall);
     });
 }
 
-QCoro::Task<void> StatementScreen::_ignore(QJsonObject line) {
+QCoro::Task<void> StatementScreen::_ignore(StatementLine line) {
     return calls().runAwaited(kAction, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto ignoreCall = _ignoreIn(ticket, line);
         co_await ticket.step(ignoreCall);
     });
 }
 
-QCoro::Task<void> StatementScreen::_toEmployee(QJsonObject line) {
+QCoro::Task<void> StatementScreen::_toEmployee(StatementLine line) {
     return calls().runAwaited(kAction, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto debtCall = _toEmployeeIn(ticket, line);
         co_await ticket.step(debtCall);
     });
 }
 
-QCoro::Task<void> StatementScreen::_postings(QJsonObject line) {
+QCoro::Task<void> StatementScreen::_postings(StatementLine line) {
     return calls().runAwaited(kAction, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto postingsCall = _postingsIn(ticket, line);
         co_await ticket.step(postingsCall);
     });
 }
 
-QCoro::Task<bool> StatementScreen::_actIn(TabroCallTicket& ticket, QJsonObject line, QString action,
-                                          QJsonObject body) {
+QCoro::Task<bool> StatementScreen::_actIn(TabroCallTicket& ticket, StatementLine line, StatementLineAction action) {
     BusinessController* c = &controller();
-    const QString lineId = textOf(line.value(u"id"));
-    auto actCall =
-        guard(this, [c, lineId, action, body] { return FinanceApi(*c).statementLine(lineId, action, body); },
-              reloadOf(this));
+    const QString lineId = line.id;
+    auto actCall = guard(
+        this, [c, lineId, action] { return FinanceApi(*c).statementLine(lineId, action.action, action.body); },
+        reloadOf(this));
     const std::optional<QJsonObject> answer = co_await ticket.step(actCall);
     if (!answer)
         co_return false;
-    _show(*answer);
+    _show(BankStatement::fromJson(*answer));
     co_return true;
 }
 
-QCoro::Task<void> StatementScreen::_matchIn(TabroCallTicket& ticket, QJsonObject line,
+QCoro::Task<void> StatementScreen::_matchIn(TabroCallTicket& ticket, StatementLine line,
                                             std::optional<QString> transactionId) {
     if (transactionId) {
-        auto actCall = _actIn(ticket, line, u"match"_s, {{u"transactionId"_s, *transactionId}});
+        auto actCall = _actIn(ticket, line, StatementLineAction::match(*transactionId));
         co_await ticket.step(actCall);
         co_return;
     }
-    QList<QJsonObject> hints;
-    for (const QJsonObject& hint : hintsOf(line))
-        if (textOf(hint.value(u"kind")) == u"TRANSACTION")
+    QList<StatementHint> hints;
+    for (const StatementHint& hint : line.hints)
+        if (hint.kind == u"TRANSACTION")
             hints.append(hint);
     const AccountantTexts& a = Strings::of(this).accountant();
     if (hints.isEmpty()) {
@@ -373,10 +355,10 @@ QCoro::Task<void> StatementScreen::_matchIn(TabroCallTicket& ticket, QJsonObject
             auto* column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(8);
-            for (const QJsonObject& hint : hints) {
-                const QString id = textOf(hint.value(u"id"));
+            for (const StatementHint& hint : hints) {
+                const QString id = hint.id;
                 column->addWidget(new TabroButton(
-                    {.label = a.hintTransaction(dmy(hint.value(u"day").toVariant()), textOf(hint.value(u"name"))),
+                    {.label = a.hintTransaction(dmy(hint.day.value_or(QString())), hint.name),
                      .action = [opened, id] { opened->pop(id); },
                      .kind = TabroButtonKind::secondary,
                      .fullWidth = true,
@@ -391,14 +373,14 @@ QCoro::Task<void> StatementScreen::_matchIn(TabroCallTicket& ticket, QJsonObject
     const std::optional<QVariant> chosen = co_await ticket.step(choiceCall);
     if (!chosen)
         co_return;
-    auto actCall = _actIn(ticket, line, u"match"_s, {{u"transactionId"_s, chosen->toString()}});
+    auto actCall = _actIn(ticket, line, StatementLineAction::match(chosen->toString()));
     co_await ticket.step(actCall);
 }
 
-QCoro::Task<void> StatementScreen::_postIn(TabroCallTicket& ticket, QJsonObject line,
+QCoro::Task<void> StatementScreen::_postIn(TabroCallTicket& ticket, StatementLine line,
                                            std::optional<QString> supplierId) {
     if (supplierId) {
-        auto actCall = _actIn(ticket, line, u"post"_s, {{u"supplierId"_s, *supplierId}});
+        auto actCall = _actIn(ticket, line, StatementLineAction::post(u"SUPPLIER"_s, *supplierId));
         co_await ticket.step(actCall);
         co_return;
     }
@@ -417,14 +399,11 @@ QCoro::Task<void> StatementScreen::_postIn(TabroCallTicket& ticket, QJsonObject 
     const std::optional<RegisterSide> side = co_await ticket.step(pickCall);
     if (!side)
         co_return;
-    const QString key = side->type == u"CATEGORY"   ? u"categoryId"_s
-                        : side->type == u"SUPPLIER" ? u"supplierId"_s
-                                                    : u"counterAccountId"_s;
-    auto actCall = _actIn(ticket, line, u"post"_s, {{key, side->id}});
+    auto actCall = _actIn(ticket, line, StatementLineAction::post(side->type, side->id));
     co_await ticket.step(actCall);
 }
 
-QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, QJsonObject line,
+QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, StatementLine line,
                                              std::optional<QString> clearingId) {
     auto accountsCall = _allAccounts(ticket);
     const std::optional<QList<QJsonObject>> accounts = co_await ticket.step(accountsCall);
@@ -433,17 +412,17 @@ QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, QJsonObjec
     static const QStringList clearingTypes{u"ACQUIRING_CLEARING"_s, u"AGGREGATOR_CLEARING"_s, u"MONEY_IN_TRANSIT"_s};
     QList<QJsonObject> clearing;
     for (const QJsonObject& account : *accounts)
-        if (textOf(account.value(u"status")) == u"ACTIVE" && clearingTypes.contains(textOf(account.value(u"type"))))
+        if (looseText(account, u"status"_s) == u"ACTIVE" && clearingTypes.contains(looseText(account, u"type"_s)))
             clearing.append(account);
     auto d = std::make_shared<SettleDraft>();
     d->clearingId = clearingId;
     if (!d->clearingId && !clearing.isEmpty())
-        d->clearingId = textOf(clearing.first().value(u"id"));
+        d->clearingId = looseText(clearing.first(), u"id"_s);
     const AccountantTexts& a = Strings::of(this).accountant();
-    const QString amount = textOf(line.value(u"amount"));
+    const std::optional<QString> amount = line.amount;
     auto errors = std::make_shared<FormErrors>();
     BusinessController* c = &controller();
-    const QString lineId = textOf(line.value(u"id"));
+    const QString lineId = line.id;
     auto dialogCall = formDialog(
         this,
         FormDialogParams{
@@ -459,8 +438,8 @@ QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, QJsonObjec
                                           },
                                       .itemLabel =
                                           [](const QJsonObject& account) {
-                                              const QString display = textOf(account.value(u"displayName"));
-                                              return display.isEmpty() ? textOf(account.value(u"name")) : display;
+                                              const QString display = looseText(account, u"displayName"_s);
+                                              return display.isEmpty() ? looseText(account, u"name"_s) : display;
                                           },
                                       .key = u"settleClearing"_s});
                 QLineEdit* commission = moneyField(u"settleCommission"_s, {}, &d->commission, &edit, 32);
@@ -498,36 +477,29 @@ QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, QJsonObjec
             .errors = errors,
             .refresh = reloadOf(this),
             .submit = [c, d, lineId]() -> QCoro::Task<void> {
-                QJsonObject body{{u"clearingAccountId"_s, d->clearingId.value_or(QString())}};
-                if (const std::optional<Money> commission = Money::tryInput(d->commission);
-                    commission && commission->isPositive())
-                    body.insert(u"commission"_s, commission->toApi());
-                if (d->day) {
-                    body.insert(u"periodFrom"_s, ymd(*d->day));
-                    body.insert(u"periodTo"_s, ymd(*d->day));
-                }
-                auto settleCall = FinanceApi(*c).statementLine(lineId, u"settle"_s, body);
+                const StatementLineAction settle = StatementLineAction::settle(
+                    d->clearingId.value_or(QString()), Money::tryInput(d->commission), d->day);
+                auto settleCall = FinanceApi(*c).statementLine(lineId, settle.action, settle.body);
                 d->answer = co_await std::move(settleCall);
             },
             .texts =
                 [amount](const Strings& s) {
                     const AccountantTexts& a = s.accountant();
                     return FormDialogTexts{.title =
-                                               a.lineSettle() + u": "_s +
-                                               money(amount.isEmpty() ? std::nullopt : std::optional(amount)),
+                                               a.lineSettle() + u": "_s + money(amount),
                                            .actionLabel = a.lineSettle()};
                 }});
     const bool saved = co_await ticket.step(dialogCall);
     if (saved && d->answer)
-        _show(*d->answer);
+        _show(BankStatement::fromJson(*d->answer));
 }
 
-QCoro::Task<void> StatementScreen::_ignoreIn(TabroCallTicket& ticket, QJsonObject line) {
+QCoro::Task<void> StatementScreen::_ignoreIn(TabroCallTicket& ticket, StatementLine line) {
     const AccountantTexts& a = Strings::of(this).accountant();
     auto d = std::make_shared<IgnoreDraft>();
     auto errors = std::make_shared<FormErrors>();
     BusinessController* c = &controller();
-    const QString lineId = textOf(line.value(u"id"));
+    const QString lineId = line.id;
     auto dialogCall = formDialog(
         this, FormDialogParams{.actionKey = u"ignoreSend"_s,
                                .body = [d, errors, &a](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
@@ -538,8 +510,9 @@ QCoro::Task<void> StatementScreen::_ignoreIn(TabroCallTicket& ticket, QJsonObjec
                                .errors = errors,
                                .refresh = reloadOf(this),
                                .submit = [c, d, lineId]() -> QCoro::Task<void> {
-                                   auto ignoreCall = FinanceApi(*c).statementLine(
-                                       lineId, u"ignore"_s, {{u"reason"_s, d->reason.trimmed()}});
+                                   const StatementLineAction ignore =
+                                       StatementLineAction::ignore(d->reason.trimmed());
+                                   auto ignoreCall = FinanceApi(*c).statementLine(lineId, ignore.action, ignore.body);
                                    d->answer = co_await std::move(ignoreCall);
                                },
                                .texts =
@@ -550,31 +523,31 @@ QCoro::Task<void> StatementScreen::_ignoreIn(TabroCallTicket& ticket, QJsonObjec
                                    }});
     const bool saved = co_await ticket.step(dialogCall);
     if (saved && d->answer)
-        _show(*d->answer);
+        _show(BankStatement::fromJson(*d->answer));
 }
 
-QCoro::Task<void> StatementScreen::_toEmployeeIn(TabroCallTicket& ticket, QJsonObject line) {
-    const QString lineId = textOf(line.value(u"id"));
+QCoro::Task<void> StatementScreen::_toEmployeeIn(TabroCallTicket& ticket, StatementLine line) {
+    const QString lineId = line.id;
     std::optional<QString> debt;
     if (_debts.contains(lineId)) {
         // A debt was recorded for this line and only its match failed: match that one again
         // rather than record a second debt.
         debt = _debts.value(lineId);
     } else {
-        auto debtCall = lineToEmployeeDebtDialog(this, controller(), _accountId(), line);
+        auto debtCall = lineToEmployeeDebtDialog(this, controller(), _accountId(), debtLineOf(line));
         debt = co_await ticket.step(debtCall);
         if (!debt)
             co_return;
         _debts.insert(lineId, *debt);
     }
-    auto actCall = _actIn(ticket, line, u"match"_s, {{u"transactionId"_s, *debt}});
+    auto actCall = _actIn(ticket, line, StatementLineAction::match(*debt));
     if (co_await ticket.step(actCall))
         _debts.remove(lineId);
 }
 
-QCoro::Task<void> StatementScreen::_postingsIn(TabroCallTicket& ticket, QJsonObject line) {
+QCoro::Task<void> StatementScreen::_postingsIn(TabroCallTicket& ticket, StatementLine line) {
     BusinessController* c = &controller();
-    const QString id = textOf(line.value(u"transaction").toObject().value(u"transactionId"));
+    const QString id = line.transaction ? line.transaction->transactionId : QString();
     auto postingsCall = guard(this, [c, id] { return FinanceApi(*c).postings(id); });
     const std::optional<QList<QJsonObject>> postings = co_await ticket.step(postingsCall);
     if (!postings)

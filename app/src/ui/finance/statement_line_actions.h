@@ -2,6 +2,8 @@
 // What a statement line's view offers and how its hints read; the employee-debt step a line
 // action hands over to.
 
+#include "state/bank_statement_records.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QString>
@@ -15,10 +17,10 @@ class BusinessController;
 class QWidget;
 
 // The caption of a hint's button.
-QString statementHintText(const AccountantTexts& texts, const QJsonObject& hint);
+QString statementHintText(const AccountantTexts& texts, const StatementHint& hint);
 
 // The keys of the view's action buttons, in their order ("lineBack" last).
-QStringList statementLineButtons(const QJsonObject& line, bool write, bool debts);
+QStringList statementLineButtons(const StatementLine& line, bool write, bool debts);
 
 // Turns an outgoing line into an employee's debt; the new transaction's id, or none when
 // nothing was recorded. Replaceable as a whole.

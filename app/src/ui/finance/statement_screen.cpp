@@ -5,6 +5,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/loose_fields.h"
 #include "state/money.h"
 #include "state/rights_table.h"
 #include "theme/tabro_pressable.h"
@@ -44,18 +45,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kLoad = u"load"_s;
-
-QString textOf(const QJsonValue& v) {
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return jsonDecimalText(v);
-    return {};
-}
-
-bool present(const QJsonValue& v) {
-    return !v.isNull() && !v.isUndefined();
-}
 
 // The card's measures.
 constexpr int kPad = 14;
@@ -122,47 +111,45 @@ const QFont& smallFont() {
 
 // ---- Texts of lines -----------------------------------------------------------------------------
 
-QString statementTxText(const QJsonObject& entry) {
+QString statementTxText(const StatementEntry& entry) {
     return statementTxText(entry, chosenBranchClock());
 }
 
-QString statementTxText(const QJsonObject& entry, const BranchClock& clock) {
-    QStringList parts{dmy(entry.value(u"day").toVariant(), clock)};
-    for (const QString& key : {u"side"_s, u"comment"_s})
-        if (present(entry.value(key)) && !textOf(entry.value(key)).isEmpty())
-            parts << textOf(entry.value(key));
+QString statementTxText(const StatementEntry& entry, const BranchClock& clock) {
+    QStringList parts{dmy(entry.day.value_or(QString()), clock)};
+    for (const std::optional<QString>& part : {entry.side, entry.comment})
+        if (part && !part->isEmpty())
+            parts << *part;
     return parts.join(u", "_s);
 }
 
-QString statementLineStatus(const AccountantTexts& texts, const QJsonObject& line) {
-    const QString status = textOf(line.value(u"status"));
-    QString out = texts.lineStatuses().value(status).value_or(status);
-    if (present(line.value(u"matchedBy")))
-        out += u", "_s + texts.matchedBy().value(textOf(line.value(u"matchedBy"))).value_or(QString());
+QString statementLineStatus(const AccountantTexts& texts, const StatementLine& line) {
+    QString out = texts.lineStatuses().value(line.status).value_or(line.status);
+    if (line.matchedBy)
+        out += u", "_s + texts.matchedBy().value(*line.matchedBy).value_or(QString());
     return out;
 }
 
-TabroStatus statementLineTone(const QJsonObject& line) {
-    const QString status = textOf(line.value(u"status"));
-    if (status == u"OPEN")
+TabroStatus statementLineTone(const StatementLine& line) {
+    if (line.status == u"OPEN")
         return TabroStatus::attention;
-    if (status == u"MATCHED")
+    if (line.status == u"MATCHED")
         return TabroStatus::success;
     return TabroStatus::neutral;
 }
 
-StatementLineRow statementLineRow(const AccountantTexts& texts, const QJsonObject& line, int index,
+StatementLineRow statementLineRow(const AccountantTexts& texts, const StatementLine& line, int index,
                                   const BranchClock& clock) {
     StatementLineRow row;
-    row.id = textOf(line.value(u"id"));
+    row.id = line.id;
     row.key = u"line-"_s + row.id;
     row.index = index;
-    row.number = textOf(line.value(u"lineNo"));
-    row.day = dmy(line.value(u"day").toVariant(), clock);
-    row.who = textOf(line.value(u"counterparty"));
-    row.purpose = present(line.value(u"purpose")) ? textOf(line.value(u"purpose")) : QString();
-    const QString amount = textOf(line.value(u"amount"));
-    row.amount = money(amount.isEmpty() ? std::nullopt : std::optional(amount), &appStrings().finance());
+    row.number = line.lineNo;
+    row.day = dmy(line.day.value_or(QString()), clock);
+    row.who = line.counterparty.value_or(QString());
+    row.purpose = line.purpose.value_or(QString());
+    const QString amount = line.amount.value_or(QString());
+    row.amount = money(line.amount, &appStrings().finance());
     // Rows are made again outside any flow (a language change): a line whose amount is no
     // amount shows the server's text on the side of its sign rather than failing the page.
     const std::optional<Tiyn> tiyn = tryTiynOf(amount);
@@ -175,12 +162,11 @@ StatementLineRow statementLineRow(const AccountantTexts& texts, const QJsonObjec
         row.incoming = tenge(shown);
     row.status = statementLineStatus(texts, line);
     row.tone = statementLineTone(line);
-    row.open = textOf(line.value(u"status")) == u"OPEN";
-    if (line.value(u"transaction").isObject())
-        row.explained = statementTxText(line.value(u"transaction").toObject(), clock);
-    const qsizetype hints = line.value(u"hints").toArray().size();
-    if (row.open && hints > 0)
-        row.hints = texts.hints() + u": "_s + QString::number(hints);
+    row.open = line.open();
+    if (line.transaction)
+        row.explained = statementTxText(*line.transaction, clock);
+    if (row.open && !line.hints.isEmpty())
+        row.hints = texts.hints() + u": "_s + QString::number(line.hints.size());
     return row;
 }
 
@@ -279,7 +265,7 @@ QString StatementLineCards::spokenRow(int index) const {
 // ---- The screen ---------------------------------------------------------------------------------
 
 StatementScreen::StatementScreen(BusinessController& controller, QJsonObject account, QString id,
-                                 std::optional<QJsonObject> statement, QWidget* parent)
+                                 std::optional<BankStatement> statement, QWidget* parent)
     : AppScreen(controller, parent), _account(std::move(account)), _id(std::move(id)) {
     setObjectName(u"statementScreen"_s);
     auto* root = new QVBoxLayout(this);
@@ -329,20 +315,16 @@ StatementScreen::StatementScreen(BusinessController& controller, QJsonObject acc
 }
 
 QString StatementScreen::_accountId() const {
-    return textOf(_account.value(u"id"));
+    return looseText(_account, u"id"_s);
 }
 
 bool StatementScreen::_write() const {
     return RightsTable::allowsAction(controller(), u"money/createOperation"_s);
 }
 
-QList<QJsonObject> StatementScreen::_lines() const {
-    QList<QJsonObject> lines;
-    if (!_statement)
-        return lines;
-    for (const QJsonValue& each : _statement->value(u"items").toArray())
-        lines.append(each.toObject());
-    return lines;
+const QList<StatementLine>& StatementScreen::_lines() const {
+    static const QList<StatementLine> none;
+    return _statement ? _statement->items : none;
 }
 
 QCoro::Task<void> StatementScreen::_load() {
@@ -352,7 +334,7 @@ QCoro::Task<void> StatementScreen::_load() {
         auto statementCall = guard(this, [c, id] { return FinanceApi(*c).statement(id); });
         const std::optional<QJsonObject> statement = co_await ticket.step(statementCall);
         if (statement)
-            _show(*statement);
+            _show(BankStatement::fromJson(*statement));
     });
 }
 
@@ -367,15 +349,15 @@ QCoro::Task<std::optional<QList<QJsonObject>>> StatementScreen::_allAccounts(Tab
     co_return _accounts;
 }
 
-void StatementScreen::_show(QJsonObject statement) {
+void StatementScreen::_show(BankStatement statement) {
     _statement = std::move(statement);
     const AccountantTexts& a = Strings::of(this).accountant();
     _rows.clear();
-    const QJsonArray items = _statement->value(u"items").toArray();
+    const QList<StatementLine>& items = _statement->items;
     _rows.reserve(size_t(items.size()));
     const BranchClock clock = chosenBranchClock();
     for (int i = 0; i < int(items.size()); ++i)
-        _rows.push_back(statementLineRow(a, items.at(i).toObject(), i, clock));
+        _rows.push_back(statementLineRow(a, items.at(i), i, clock));
     _loading->hide();
     _scroll->show();
     _build();
@@ -395,10 +377,10 @@ void StatementScreen::setOnlyOpen(bool onlyOpen) {
 void StatementScreen::_build() {
     if (!_statement)
         return;
-    const QJsonObject& st = *_statement;
+    const BankStatement& st = *_statement;
     const AccountantTexts& a = Strings::of(this).accountant();
     QWidget* body = _accountName->parentWidget();
-    _accountName->setText(textOf(st.value(u"accountName")));
+    _accountName->setText(st.accountName);
 
     delete _head;
     _head = new StatementHead(st, body);
@@ -409,16 +391,18 @@ void StatementScreen::_build() {
     auto* rows = new QVBoxLayout(totalsBody);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(8);
-    const std::pair<QString, QString> totals[] = {
-        {u"bankOpening"_s, a.bankOpening()}, {u"registerOpening"_s, a.registerOpening()},
-        {u"bankClosing"_s, a.bankClosing()}, {u"registerClosing"_s, a.registerClosing()},
-        {u"difference"_s, a.difference()},   {u"openSum"_s, a.openSum()}};
-    for (const auto& [key, caption] : totals) {
+    const std::tuple<QString, QString, std::optional<QString>> totals[] = {
+        {u"bankOpening"_s, a.bankOpening(), st.bankOpening},
+        {u"registerOpening"_s, a.registerOpening(), st.registerOpening},
+        {u"bankClosing"_s, a.bankClosing(), st.bankClosing},
+        {u"registerClosing"_s, a.registerClosing(), st.registerClosing},
+        {u"difference"_s, a.difference(), st.difference},
+        {u"openSum"_s, a.openSum(), st.openSum}};
+    for (const auto& [key, caption, value] : totals) {
         const bool bold = key == u"difference" || key == u"openSum";
-        const QJsonValue value = st.value(key);
         QWidget* line = nullptr;
-        if (present(value)) {
-            line = new SumLine(caption, textOf(value), bold);
+        if (value) {
+            line = new SumLine(caption, *value, bold);
         } else {
             line = new QWidget;
             auto* row = new QHBoxLayout(line);
@@ -442,8 +426,7 @@ void StatementScreen::_build() {
 
     delete _registerOnly;
     _registerOnly = nullptr;
-    const QJsonArray registerOnly = st.value(u"registerOnly").toArray();
-    if (!registerOnly.isEmpty()) {
+    if (!st.registerOnly.isEmpty()) {
         auto* part = new QWidget(body);
         part->setObjectName(u"registerOnlyPart"_s);
         auto* list = new QVBoxLayout(part);
@@ -453,17 +436,16 @@ void StatementScreen::_build() {
         heading->setObjectName(u"registerOnlyHeading"_s);
         tabroStyleLabel(heading, 16, QFont::Bold, theme().neutrals.text);
         list->addWidget(heading);
-        for (const QJsonValue& each : registerOnly) {
-            const QJsonObject entry = each.toObject();
+        for (const StatementEntry& entry : st.registerOnly) {
             auto* row = new QWidget(part);
-            row->setObjectName(u"registerOnly-"_s + textOf(entry.value(u"transactionId")));
+            row->setObjectName(u"registerOnly-"_s + entry.transactionId);
             auto* line = new QHBoxLayout(row);
             line->setContentsMargins(0, 4, 0, 4);
             line->setSpacing(12);
             QLabel* text = tabroMakeLabel(row, statementTxText(entry));
             tabroStyleLabel(text, 14, 400, theme().neutrals.text);
             line->addWidget(text, 1);
-            line->addWidget(new SumCell(textOf(entry.value(u"amount"))), 0, Qt::AlignRight);
+            line->addWidget(new SumCell(entry.amount.value_or(QString())), 0, Qt::AlignRight);
             list->addWidget(row);
         }
         _registerOnly = part;
@@ -478,8 +460,8 @@ bool StatementScreen::_wideFor(int width) const {
 }
 
 void StatementScreen::_openLine(const QString& id) {
-    for (const QJsonObject& line : _lines())
-        if (textOf(line.value(u"id")) == id) {
+    for (const StatementLine& line : _lines())
+        if (line.id == id) {
             spawn(_line(line), u"statement line"_s);
             return;
         }

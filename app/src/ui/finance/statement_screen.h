@@ -5,6 +5,7 @@
 // show. A press on a line opens its view, whose actions match, post, settle, ignore or reopen
 // it; every action answers with the whole statement, which replaces the one shown.
 
+#include "state/bank_statement_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 
@@ -61,12 +62,12 @@ protected:
 };
 
 // The statement's texts of lines and entries.
-QString statementTxText(const QJsonObject& entry);
-QString statementTxText(const QJsonObject& entry, const BranchClock& clock);
-QString statementLineStatus(const AccountantTexts& texts, const QJsonObject& line);
-TabroStatus statementLineTone(const QJsonObject& line);
+QString statementTxText(const StatementEntry& entry);
+QString statementTxText(const StatementEntry& entry, const BranchClock& clock);
+QString statementLineStatus(const AccountantTexts& texts, const StatementLine& line);
+TabroStatus statementLineTone(const StatementLine& line);
 // clock: the chosen branch's, made once for the lines of a statement.
-StatementLineRow statementLineRow(const AccountantTexts& texts, const QJsonObject& line, int index,
+StatementLineRow statementLineRow(const AccountantTexts& texts, const StatementLine& line, int index,
                                   const BranchClock& clock);
 
 class StatementScreen : public AppScreen {
@@ -76,25 +77,25 @@ public:
     static constexpr int kTableFrom = 900;
 
     StatementScreen(BusinessController& controller, QJsonObject account, QString id,
-                    std::optional<QJsonObject> statement = std::nullopt, QWidget* parent = nullptr);
+                    std::optional<BankStatement> statement = std::nullopt, QWidget* parent = nullptr);
 
     QCoro::Task<void> _load();
-    QList<QJsonObject> _lines() const;
+    const QList<StatementLine>& _lines() const;
     bool _write() const;
 
     // The line's view; its buttons close it, then start their action.
-    QCoro::Task<void> _line(QJsonObject line);
-    QCoro::Task<void> _act(QJsonObject line, QString action, QJsonObject body = {});
-    QCoro::Task<void> _match(QJsonObject line, std::optional<QString> transactionId = std::nullopt);
-    QCoro::Task<void> _post(QJsonObject line, std::optional<QString> supplierId = std::nullopt);
-    QCoro::Task<void> _settle(QJsonObject line, std::optional<QString> clearingId = std::nullopt);
-    QCoro::Task<void> _ignore(QJsonObject line);
-    QCoro::Task<void> _toEmployee(QJsonObject line);
-    QCoro::Task<void> _postings(QJsonObject line);
+    QCoro::Task<void> _line(StatementLine line);
+    QCoro::Task<void> _act(StatementLine line, StatementLineAction action);
+    QCoro::Task<void> _match(StatementLine line, std::optional<QString> transactionId = std::nullopt);
+    QCoro::Task<void> _post(StatementLine line, std::optional<QString> supplierId = std::nullopt);
+    QCoro::Task<void> _settle(StatementLine line, std::optional<QString> clearingId = std::nullopt);
+    QCoro::Task<void> _ignore(StatementLine line);
+    QCoro::Task<void> _toEmployee(StatementLine line);
+    QCoro::Task<void> _postings(StatementLine line);
 
     void setOnlyOpen(bool onlyOpen);
     bool onlyOpen() const { return _onlyOpen; }
-    const std::optional<QJsonObject>& statement() const { return _statement; }
+    const std::optional<BankStatement>& statement() const { return _statement; }
     bool showsTable() const { return _table != nullptr; }
     TabroTable* table() const { return _table; }
     StatementLineCards* cards() const { return _cards; }
@@ -110,15 +111,15 @@ protected:
 
 private:
     QCoro::Task<std::optional<QList<QJsonObject>>> _allAccounts(TabroCallTicket& ticket);
-    QCoro::Task<bool> _actIn(TabroCallTicket& ticket, QJsonObject line, QString action, QJsonObject body);
-    QCoro::Task<void> _matchIn(TabroCallTicket& ticket, QJsonObject line, std::optional<QString> transactionId);
-    QCoro::Task<void> _postIn(TabroCallTicket& ticket, QJsonObject line, std::optional<QString> supplierId);
-    QCoro::Task<void> _settleIn(TabroCallTicket& ticket, QJsonObject line, std::optional<QString> clearingId);
-    QCoro::Task<void> _ignoreIn(TabroCallTicket& ticket, QJsonObject line);
-    QCoro::Task<void> _toEmployeeIn(TabroCallTicket& ticket, QJsonObject line);
-    QCoro::Task<void> _postingsIn(TabroCallTicket& ticket, QJsonObject line);
+    QCoro::Task<bool> _actIn(TabroCallTicket& ticket, StatementLine line, StatementLineAction action);
+    QCoro::Task<void> _matchIn(TabroCallTicket& ticket, StatementLine line, std::optional<QString> transactionId);
+    QCoro::Task<void> _postIn(TabroCallTicket& ticket, StatementLine line, std::optional<QString> supplierId);
+    QCoro::Task<void> _settleIn(TabroCallTicket& ticket, StatementLine line, std::optional<QString> clearingId);
+    QCoro::Task<void> _ignoreIn(TabroCallTicket& ticket, StatementLine line);
+    QCoro::Task<void> _toEmployeeIn(TabroCallTicket& ticket, StatementLine line);
+    QCoro::Task<void> _postingsIn(TabroCallTicket& ticket, StatementLine line);
 
-    void _show(QJsonObject statement);
+    void _show(BankStatement statement);
     void _build();
     void _fillLines();
     void _openLine(const QString& id);
@@ -127,7 +128,7 @@ private:
 
     QJsonObject _account;
     QString _id;
-    std::optional<QJsonObject> _statement;
+    std::optional<BankStatement> _statement;
     std::vector<StatementLineRow> _rows;
     std::vector<int> _shown;
     bool _onlyOpen = false;
