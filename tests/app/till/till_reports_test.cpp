@@ -242,10 +242,10 @@ private Q_SLOTS:
         QVERIFY(second.waitForRequest());
         second.release();
         QTRY_COMPARE(page->shifts()->size(), 1);
-        QCOMPARE(page->shifts()->first().value("id").toString(), QStringLiteral("new"));
+        QCOMPARE(page->shifts()->first().shift.id, QStringLiteral("new"));
         first.release();
         QVERIFY(allAnswered(*s.c().api().client()));
-        QCOMPARE(page->shifts()->first().value("id").toString(), QStringLiteral("new"));
+        QCOMPARE(page->shifts()->first().shift.id, QStringLiteral("new"));
         QVERIFY(rowsOf(s.window.get())->row("shift-new"));
     }
 

@@ -84,6 +84,12 @@ QCoro::Task<void> storeTolerance(BusinessController* c, Money tolerance, std::sh
     auto storeCall = FinanceApi(*c).setTillMixupTolerance(tolerance);
     *stored = co_await std::move(storeCall);
 }
+
+// The net sales of the shift's report; none without one.
+std::optional<QString> salesNetOf(const TillListedShift& shift) {
+    return shift.shift.report ? shift.shift.report->salesNet : std::nullopt;
+}
+
 } // namespace
 
 // ---- The painted rows
@@ -488,6 +494,16 @@ QString TillReportsScreen::branchName(const QString& id) const {
     return {};
 }
 
+// The name of the listed shift's branch; the last of that id wins, empty when none is listed.
+QString TillReportsScreen::_branchOf(const QString& shiftId) const {
+    QString branch;
+    if (_shifts)
+        for (const TillListedShift& shift : *_shifts)
+            if (shift.shift.id == shiftId)
+                branch = branchName(shift.shift.restaurantId.value_or(QString()));
+    return branch;
+}
+
 QString TillReportsScreen::dayLabel(const QString& key) const {
     const QDate day = QDate::fromString(key, Qt::ISODate);
     return day.isValid() ? dayMonth(day, TabroStrings::of(this)) : key;
@@ -500,7 +516,7 @@ QCoro::Task<void> TillReportsScreen::load() {
         auto shiftsCall = guard(this, [c, span] { return FinanceApi(*c).tillSessions(span); });
         const std::optional<QList<QJsonObject>> shifts = co_await ticket.step(shiftsCall);
         if (shifts) {
-            _shifts = *shifts;
+            _shifts = tillListedShifts(*shifts);
             _refresh();
         }
         if (_readsChecks()) {
@@ -658,9 +674,9 @@ void TillReportsScreen::_refreshShifts() {
         return;
     }
     QStringList days;
-    QHash<QString, QList<QJsonObject>> byDay;
-    for (const QJsonObject& shift : *_shifts) {
-        const QString day = keyText(shift.value(u"businessDate"));
+    QHash<QString, QList<TillListedShift>> byDay;
+    for (const TillListedShift& shift : *_shifts) {
+        const QString& day = shift.shift.businessDate;
         if (!byDay.contains(day))
             days << day;
         byDay[day].append(shift);
@@ -669,33 +685,33 @@ void TillReportsScreen::_refreshShifts() {
     _masterLine->setVisible(_shifts->isEmpty());
     _masterLine->setText(t.trNoShifts());
     for (const QString& day : days) {
-        QList<QJsonObject> shifts = byDay.value(day);
+        QList<TillListedShift> shifts = byDay.value(day);
         QStringList sales;
-        for (const QJsonObject& shift : shifts)
-            if (const std::optional<QString> net = tillText(shift.value(u"report").toObject(), u"salesNet"_s))
+        for (const TillListedShift& shift : shifts)
+            if (const std::optional<QString> net = salesNetOf(shift))
                 sales << *net;
         rows.push_back({.key = u"day-"_s + day,
                         .heading = true,
                         .title = dayLabel(day),
                         .subtitle = sales.isEmpty() ? QString() : tillMoney(Money::sum(sales).toApi())});
-        std::stable_sort(shifts.begin(), shifts.end(), [](const QJsonObject& a, const QJsonObject& b) {
-            return keyText(a.value(u"openedAt")) > keyText(b.value(u"openedAt"));
-        });
-        for (const QJsonObject& shift : shifts) {
-            const QString id = keyText(shift.value(u"id"));
-            const std::optional<QString> zone = tillZone(controller(), shift);
-            QString title = t.trShiftNo(keyText(shift.value(u"number")));
+        std::stable_sort(shifts.begin(), shifts.end(),
+                         [](const TillListedShift& a, const TillListedShift& b) {
+                             return a.openedAtText > b.openedAtText;
+                         });
+        for (const TillListedShift& shift : shifts) {
+            const QString& id = shift.shift.id;
+            const std::optional<QString> zone = tillZone(controller(), shift.shift.restaurantId);
+            QString title = t.trShiftNo(shift.shift.number.value_or(QString()));
             if (_network)
-                title += u" · "_s + branchName(shift.value(u"restaurantId").toString());
-            const QString opened = hm(shift.value(u"openedAt").toVariant(), zone);
-            const QString times = tillText(shift, u"closedAt"_s)
-                                      ? QString(opened + u'-' + hm(shift.value(u"closedAt").toVariant(), zone))
-                                      : QString(opened + u", "_s + t.trStillOpen());
+                title += u" · "_s + branchName(shift.shift.restaurantId.value_or(QString()));
+            const QString opened = hm(shift.shift.openedAt, zone);
+            const QString times = shift.closed ? QString(opened + u'-' + hm(shift.shift.closedAt, zone))
+                                               : QString(opened + u", "_s + t.trStillOpen());
             QStringList sub{times};
-            sub << personShort(tillText(shift, u"cashierName"_s));
-            if (const std::optional<QString> net = tillText(shift.value(u"report").toObject(), u"salesNet"_s))
+            sub << personShort(shift.shift.cashierName);
+            if (const std::optional<QString> net = salesNetOf(shift))
                 sub << tillMoney(*net);
-            const QString status = shift.value(u"status").toString();
+            const QString& status = shift.shift.status;
             rows.push_back({.key = u"shift-"_s + id,
                             .title = title,
                             .subtitle = sub.join(u" · "_s),
@@ -854,11 +870,7 @@ void TillReportsScreen::_placeDetail() {
     if (key.isEmpty())
         return;
     const QString id = *_selectedId;
-    std::optional<QJsonObject> entry;
-    for (const QJsonObject& shift : _shifts.value_or(QList<QJsonObject>{}))
-        if (keyText(shift.value(u"id")) == id)
-            entry = shift;
-    const QString branch = entry ? branchName(entry->value(u"restaurantId").toString()) : QString();
+    const QString branch = _branchOf(id);
     if (_mode == TillReportsMode::report) {
         _detail = new TillSessionPage(controller(), TillSessionParams{.sessionId = id,
                                                                       .branchName = branch,
@@ -884,15 +896,12 @@ void TillReportsScreen::_autoPick() {
     QTimer::singleShot(0, this, [this] {
         if (!isVisible() || _selectedId || !_shifts || _shifts->isEmpty())
             return;
-        select(keyText(_shifts->first().value(u"id")));
+        select(_shifts->first().shift.id);
     });
 }
 
 void TillReportsScreen::openShift(const QString& id) {
-    QString branch;
-    for (const QJsonObject& shift : _shifts.value_or(QList<QJsonObject>{}))
-        if (keyText(shift.value(u"id")) == id)
-            branch = branchName(shift.value(u"restaurantId").toString());
+    const QString branch = _branchOf(id);
     const WindowSpec made = tillSessionWindow(
         controller(), id, branch, whileOwnerLives(this, [this] { spawn(load(), u"till shifts"_s); }));
     calls().run(u"open"_s, [this, made](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -952,8 +961,8 @@ QCoro::Task<void> TillReportsScreen::pickPeriod() {
 void TillReportsScreen::openCheck(const QJsonObject& check) {
     const QString id = keyText(check.value(u"tillSessionId"));
     bool listed = false;
-    for (const QJsonObject& shift : _shifts.value_or(QList<QJsonObject>{}))
-        listed = listed || keyText(shift.value(u"id")) == id;
+    for (const TillListedShift& shift : _shifts.value_or(QList<TillListedShift>{}))
+        listed = listed || shift.shift.id == id;
     _history = false;
     _selectedId = id;
     _layout();

@@ -4,7 +4,7 @@
 // types of the shifts (a list, or on wide pages a journal) and carries the network's till
 // settings: the blind cash count and the mix-up hint tolerance.
 
-#include "state/till_shift_record.h"
+#include "state/till_shift_list_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 
@@ -128,7 +128,7 @@ public:
     QDate to() const { return _to; }
     bool network() const { return _network; }
     bool history() const { return _history; }
-    const std::optional<QList<QJsonObject>>& shifts() const { return _shifts; }
+    const std::optional<QList<TillListedShift>>& shifts() const { return _shifts; }
     const std::optional<QList<QJsonObject>>& checks() const { return _checks; }
     const QList<TillAccount>& accounts() const { return _accounts; }
     const std::optional<QString>& selectedId() const { return _selectedId; }
@@ -177,6 +177,7 @@ private:
     void _refreshSettings();
     void _placeDetail();
     void _autoPick();
+    QString _branchOf(const QString& shiftId) const;
     QString _checkShiftText(const QJsonObject& check) const;
     QString _allocations(const QJsonObject& check, const QString& separator) const;
 
@@ -185,7 +186,7 @@ private:
     QDate _to;
     bool _network = true;
     bool _history = false;
-    std::optional<QList<QJsonObject>> _shifts;
+    std::optional<QList<TillListedShift>> _shifts;
     std::optional<QList<QJsonObject>> _checks;
     // Why the checks did not load.
     std::optional<QString> _checksError;
