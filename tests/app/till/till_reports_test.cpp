@@ -87,10 +87,8 @@ private Q_SLOTS:
         QFETCH(QJsonValue, value);
         QFETCH(QString, branch);
         Signed s({});
-        QJsonObject record{{"at", value}};
-        if (!branch.isEmpty())
-            record.insert("restaurantId", branch);
-        const std::optional<QString> zone = tillZone(s.c(), record);
+        const std::optional<QString> zone =
+            tillZone(s.c(), branch.isEmpty() ? std::nullopt : std::optional(branch));
         QTEST(dayTime(value.toVariant(), zone), "dayTime");
         QTEST(hm(value.toVariant(), zone), "hm");
     }

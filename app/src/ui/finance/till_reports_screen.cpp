@@ -69,17 +69,6 @@ QLabel* mutedLine(QWidget* parent, const QString& key, double size = 13) {
     return label;
 }
 
-// A member as text: business dates sent as something else are still grouped.
-QString keyText(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return jsonDecimalText(value);
-    if (value.isBool())
-        return value.toBool() ? u"true"_s : u"false"_s;
-    return {};
-}
-
 QCoro::Task<void> storeTolerance(BusinessController* c, Money tolerance, std::shared_ptr<std::optional<QString>> stored) {
     auto storeCall = FinanceApi(*c).setTillMixupTolerance(tolerance);
     *stored = co_await std::move(storeCall);
@@ -521,19 +510,19 @@ QCoro::Task<void> TillReportsScreen::load() {
         }
         if (_readsChecks()) {
             try {
-                auto checksCall =
-                    FinanceApi(*c).tillChecks(TillChecksQuery{.from = span.from, .to = span.to, .network = _network});
-                const QList<QJsonObject> checks = co_await ticket.step(checksCall);
+                auto checksCall = answerRecords<AccountTillCheck>(FinanceApi(*c).tillChecks(
+                    TillChecksQuery{.from = span.from, .to = span.to, .network = _network}));
+                QList<AccountTillCheck> checks = co_await ticket.step(checksCall);
                 auto accountsCall = answerRecords<TillAccount>(FinanceApi(*c).accounts(true));
                 QList<TillAccount> accounts = co_await ticket.step(accountsCall);
-                _checks = checks;
+                _checks = std::move(checks);
                 _accounts = std::move(accounts);
                 _checksError.reset();
             } catch (const TabroFlowEnded&) {
                 throw;
             } catch (...) {
                 // Said where the checks would be, so an empty day is not mistaken for it.
-                _checks = QList<QJsonObject>{};
+                _checks = QList<AccountTillCheck>{};
                 _checksError = errorMessage(std::current_exception(), Strings::of(this));
             }
             _refresh(false);
@@ -724,18 +713,16 @@ void TillReportsScreen::_refreshShifts() {
     _rows->setRows(std::move(rows));
 }
 
-QString TillReportsScreen::_checkShiftText(const QJsonObject& check) const {
-    return Strings::of(this).finance().trShiftNo(keyText(check.value(u"sessionNumber"))) + u", "_s +
-           branchName(check.value(u"restaurantId").toString());
+QString TillReportsScreen::_checkShiftText(const AccountTillCheck& check) const {
+    return Strings::of(this).finance().trShiftNo(check.sessionNumber) + u", "_s +
+           branchName(check.restaurantId.value_or(QString()));
 }
 
-QString TillReportsScreen::_allocations(const QJsonObject& check, const QString& separator) const {
+QString TillReportsScreen::_allocations(const AccountTillCheck& check, const QString& separator) const {
     const FinanceTexts& t = Strings::of(this).finance();
     QStringList parts;
-    for (const QJsonValue& item : check.value(u"allocations").toArray()) {
-        const QJsonObject allocation = item.toObject();
-        parts << allocation.value(u"accountName").toString() + u' ' + tillMoney(tillText(allocation, u"amount"_s), &t);
-    }
+    for (const AccountTillCheck::Allocation& allocation : check.allocations)
+        parts << allocation.accountName + u' ' + tillMoney(allocation.amount, &t);
     return parts.join(separator);
 }
 
@@ -754,10 +741,12 @@ void TillReportsScreen::_refreshHistory() {
     _masterLine->setVisible(_checks->isEmpty());
     _masterLine->setText(_checksError.value_or(t.trNoHistory()));
     QStringList days;
-    QHash<QString, QList<QJsonObject>> byDay;
-    for (const QJsonObject& check : *_checks) {
+    QHash<QString, QList<AccountTillCheck>> byDay;
+    for (const AccountTillCheck& check : *_checks) {
         const std::optional<QDateTime> at =
-            branchTime(check.value(u"confirmedAt").toVariant(), tillZone(controller(), check));
+            check.confirmedAt
+                ? branchTime(QVariant(*check.confirmedAt), tillZone(controller(), check.restaurantId))
+                : std::nullopt;
         const QString day = at ? ymd(at->date()) : QString();
         if (!byDay.contains(day))
             days << day;
@@ -767,14 +756,12 @@ void TillReportsScreen::_refreshHistory() {
     std::vector<TillMasterRows::Row> rows;
     for (const QString& day : days) {
         rows.push_back({.key = u"day-"_s + day, .heading = true, .title = dayLabel(day)});
-        for (const QJsonObject& check : byDay.value(day)) {
-            const std::optional<QString> zone = tillZone(controller(), check);
+        for (const AccountTillCheck& check : byDay.value(day)) {
+            const std::optional<QString> zone = tillZone(controller(), check.restaurantId);
             const QStringList sub{_checkShiftText(check), _allocations(check, u", "_s),
-                                  personShort(tillText(check, u"confirmedByName"_s)) + u", "_s +
-                                      hm(check.value(u"confirmedAt").toVariant(), zone)};
-            rows.push_back({.key = u"check-"_s + keyText(check.value(u"id")),
-                            .title = check.value(u"paymentTypeName").toString() + u" · "_s +
-                                     tillMoney(tillText(check, u"amount"_s), &t),
+                                  personShort(check.confirmedByName) + u", "_s + hm(check.confirmedAt, zone)};
+            rows.push_back({.key = u"check-"_s + check.id,
+                            .title = check.paymentTypeName + u" · "_s + tillMoney(check.amount, &t),
                             .subtitle = sub.join(u" · "_s),
                             .onTap = [this, check] { openCheck(check); }});
         }
@@ -794,18 +781,18 @@ void TillReportsScreen::_refreshJournal() {
     }
     _journalLine->setVisible(_checks->isEmpty());
     _journalLine->setText(_checksError.value_or(t.trNoHistory()));
-    QList<QJsonObject> checks = *_checks;
-    std::stable_sort(checks.begin(), checks.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        return keyText(a.value(u"confirmedAt")) > keyText(b.value(u"confirmedAt"));
+    QList<AccountTillCheck> checks = *_checks;
+    std::stable_sort(checks.begin(), checks.end(), [](const AccountTillCheck& a, const AccountTillCheck& b) {
+        return a.confirmedAtText > b.confirmedAtText;
     });
     std::vector<TillCheckJournal::Row> rows;
     rows.reserve(size_t(checks.size()));
-    for (const QJsonObject& check : checks) {
-        const std::optional<QString> zone = tillZone(controller(), check);
-        rows.push_back({.key = u"check-"_s + keyText(check.value(u"id")),
-                        .cells = {dayTime(check.value(u"confirmedAt").toVariant(), zone), _checkShiftText(check),
-                                  check.value(u"paymentTypeName").toString(), tillMoney(tillText(check, u"amount"_s), &t),
-                                  _allocations(check, u"\n"_s), personShort(tillText(check, u"confirmedByName"_s))},
+    for (const AccountTillCheck& check : checks) {
+        const std::optional<QString> zone = tillZone(controller(), check.restaurantId);
+        rows.push_back({.key = u"check-"_s + check.id,
+                        .cells = {dayTime(check.confirmedAt, zone), _checkShiftText(check),
+                                  check.paymentTypeName, tillMoney(check.amount, &t),
+                                  _allocations(check, u"\n"_s), personShort(check.confirmedByName)},
                         .onTap = [this, check] { openCheck(check); }});
     }
     _journalRows->setRows(std::move(rows));
@@ -958,8 +945,8 @@ QCoro::Task<void> TillReportsScreen::pickPeriod() {
     });
 }
 
-void TillReportsScreen::openCheck(const QJsonObject& check) {
-    const QString id = keyText(check.value(u"tillSessionId"));
+void TillReportsScreen::openCheck(const AccountTillCheck& check) {
+    const QString id = check.tillSessionId;
     bool listed = false;
     for (const TillListedShift& shift : _shifts.value_or(QList<TillListedShift>{}))
         listed = listed || shift.shift.id == id;
