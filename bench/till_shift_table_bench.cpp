@@ -88,8 +88,8 @@ template <int Width> struct Shown {
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         table = new TillShiftTable(
-            signedIn().controller(), parsed(), false, [](const QString&) { return QStringLiteral("Абая"); },
-            nullptr, [](const QString&) {});
+            signedIn().controller(), tillListedShifts(parsed()), false,
+            [](const QString&) { return QStringLiteral("Абая"); }, nullptr, [](const QString&) {});
         layout->addWidget(table);
         window.show();
         scroll = table->findChild<QScrollArea*>(Width >= TillShiftTable::wideFrom ? QStringLiteral("tsScroll")

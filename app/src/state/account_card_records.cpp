@@ -34,10 +34,15 @@ AccountTillCheck AccountTillCheck::fromJson(const QJsonObject& json) {
             .businessDate = looseText(json, u"businessDate"_s),
             .confirmedByName = looseText(json, u"confirmedByName"_s),
             .confirmedAt = tillMoment(json.value("confirmedAt"_L1)),
-            .allocations = looseList(json, "allocations"_L1, [](const QJsonObject& a) {
-                return Allocation{.accountId = looseText(a, u"accountId"_s),
-                                  .amount = looseOptText(a, u"amount"_s)};
-            })};
+            .allocations = looseList(json, "allocations"_L1,
+                                     [](const QJsonObject& a) {
+                                         return Allocation{.accountId = looseText(a, u"accountId"_s),
+                                                           .amount = looseOptText(a, u"amount"_s),
+                                                           .accountName = looseText(a, u"accountName"_s)};
+                                     }),
+            .restaurantId = looseOptString(json, "restaurantId"_L1),
+            .amount = looseOptText(json, u"amount"_s),
+            .confirmedAtText = looseString(json, "confirmedAt"_L1)};
 }
 
 AccountEntry AccountEntry::fromJson(const QJsonObject& json) {

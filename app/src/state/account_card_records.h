@@ -45,9 +45,15 @@ struct AccountTillCheck {
     struct Allocation {
         QString accountId;
         std::optional<QString> amount;
+        QString accountName;
         bool operator==(const Allocation&) const = default;
     };
     QList<Allocation> allocations;
+    // None when the check names no branch by a text.
+    std::optional<QString> restaurantId;
+    std::optional<QString> amount;
+    // The time as the server wrote it: the check journal keeps the newest first by it.
+    QString confirmedAtText;
 
     // The amount the first allocation to the account names; none when there is none.
     std::optional<QString> amountFor(const QString& accountId) const;

@@ -64,31 +64,47 @@ private Q_SLOTS:
     void check_data() {
         QTest::addColumn<Obj>("json");
         QTest::addColumn<AccountTillCheck>("expected");
-        QTest::newRow("full") << Obj{{"id", "tc1"},
-                                     {"tillSessionId", "ts9"},
-                                     {"sessionNumber", 42},
-                                     {"paymentTypeName", "Kaspi QR"},
-                                     {"businessDate", "2026-03-04"},
-                                     {"confirmedByName", "Петров"},
-                                     {"confirmedAt", "2026-03-04T12:00:00Z"},
-                                     {"allocations", Arr{Obj{{"accountId", "bank"}, {"amount", "700.00"}},
-                                                         Obj{{"accountId", "acq"}, {"amount", 300}}}}}
-                              << AccountTillCheck{
-                                     .id = u"tc1"_s,
-                                     .tillSessionId = u"ts9"_s,
-                                     .sessionNumber = u"42"_s,
-                                     .paymentTypeName = u"Kaspi QR"_s,
-                                     .businessDate = u"2026-03-04"_s,
-                                     .confirmedByName = u"Петров"_s,
-                                     .confirmedAt = utc(12),
-                                     .allocations = {{.accountId = u"bank"_s, .amount = u"700.00"_s},
-                                                     {.accountId = u"acq"_s, .amount = u"300"_s}}};
+        QTest::newRow("full")
+            << Obj{{"id", "tc1"},
+                   {"tillSessionId", "ts9"},
+                   {"sessionNumber", 42},
+                   {"paymentTypeName", "Kaspi QR"},
+                   {"businessDate", "2026-03-04"},
+                   {"confirmedByName", "Петров"},
+                   {"confirmedAt", "2026-03-04T12:00:00Z"},
+                   {"restaurantId", "r1"},
+                   {"amount", "1000.00"},
+                   {"allocations",
+                    Arr{Obj{{"accountId", "bank"}, {"amount", "700.00"}, {"accountName", "Банк"}},
+                        Obj{{"accountId", "acq"}, {"amount", 300}, {"accountName", "Эквайринг"}}}}}
+            << AccountTillCheck{
+                   .id = u"tc1"_s,
+                   .tillSessionId = u"ts9"_s,
+                   .sessionNumber = u"42"_s,
+                   .paymentTypeName = u"Kaspi QR"_s,
+                   .businessDate = u"2026-03-04"_s,
+                   .confirmedByName = u"Петров"_s,
+                   .confirmedAt = utc(12),
+                   .allocations = {{.accountId = u"bank"_s, .amount = u"700.00"_s, .accountName = u"Банк"_s},
+                                   {.accountId = u"acq"_s,
+                                    .amount = u"300"_s,
+                                    .accountName = u"Эквайринг"_s}},
+                   .restaurantId = u"r1"_s,
+                   .amount = u"1000.00"_s,
+                   .confirmedAtText = u"2026-03-04T12:00:00Z"_s};
         QTest::newRow("missing") << Obj{} << AccountTillCheck{};
         QTest::newRow("wrong types") << Obj{{"sessionNumber", Obj{}},
                                             {"confirmedAt", true},
-                                            {"allocations",
-                                             Arr{"x", Obj{{"accountId", Arr{}}, {"amount", "n"}}}}}
+                                            {"restaurantId", 5},
+                                            {"amount", false},
+                                            {"allocations", Arr{"x", Obj{{"accountId", Arr{}},
+                                                                         {"amount", "n"},
+                                                                         {"accountName", Obj{}}}}}}
                                      << AccountTillCheck{.allocations = {{}, {.amount = u"n"_s}}};
+        // A time the server wrote in another form stays as written for the order, unread as a time.
+        QTest::newRow("time not a time")
+            << Obj{{"confirmedAt", "вчера"}, {"amount", 1200.5}}
+            << AccountTillCheck{.amount = u"1200.5"_s, .confirmedAtText = u"вчера"_s};
         QTest::newRow("allocations of another type")
             << Obj{{"allocations", Obj{{"accountId", "bank"}}}} << AccountTillCheck{};
     }

@@ -87,10 +87,8 @@ private Q_SLOTS:
         QFETCH(QJsonValue, value);
         QFETCH(QString, branch);
         Signed s({});
-        QJsonObject record{{"at", value}};
-        if (!branch.isEmpty())
-            record.insert("restaurantId", branch);
-        const std::optional<QString> zone = tillZone(s.c(), record);
+        const std::optional<QString> zone =
+            tillZone(s.c(), branch.isEmpty() ? std::nullopt : std::optional(branch));
         QTEST(dayTime(value.toVariant(), zone), "dayTime");
         QTEST(hm(value.toVariant(), zone), "hm");
     }
@@ -242,10 +240,10 @@ private Q_SLOTS:
         QVERIFY(second.waitForRequest());
         second.release();
         QTRY_COMPARE(page->shifts()->size(), 1);
-        QCOMPARE(page->shifts()->first().value("id").toString(), QStringLiteral("new"));
+        QCOMPARE(page->shifts()->first().shift.id, QStringLiteral("new"));
         first.release();
         QVERIFY(allAnswered(*s.c().api().client()));
-        QCOMPARE(page->shifts()->first().value("id").toString(), QStringLiteral("new"));
+        QCOMPARE(page->shifts()->first().shift.id, QStringLiteral("new"));
         QVERIFY(rowsOf(s.window.get())->row("shift-new"));
     }
 

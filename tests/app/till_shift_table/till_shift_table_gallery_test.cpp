@@ -62,14 +62,14 @@ private Q_SLOTS:
         table->toggle(u"ts-1003"_qs);
         QTRY_COMPARE(s.ui.text(u"tsSalesValue"_qs), u"663\u00a0250,50\u00a0₸"_qs);
         SavedFiles files(s.c());
-        for (const QJsonObject& shift : table->rows())
-            if (shift.value("id").toString() == u"ts-1002")
+        for (const TillListedShift& shift : table->rows())
+            if (shift.shift.id == u"ts-1002")
                 table->act(shift, u"print"_qs);
         QTRY_COMPARE(MessageArea::of(s.window.get())->shown().value_or(PageMessage{}).text,
                      u"Отправлено на принтер: Касса 1 (Абая), Кухня"_qs);
         const QString saved = files.next(u"x.html"_qs);
-        for (const QJsonObject& shift : table->rows())
-            if (shift.value("id").toString() == u"ts-1001")
+        for (const TillListedShift& shift : table->rows())
+            if (shift.shift.id == u"ts-1001")
                 table->act(shift, u"print"_qs);
         QTRY_VERIFY(QFile::exists(saved));
         const QString html = QString::fromUtf8(SavedFiles::read(saved));

@@ -80,7 +80,7 @@ struct Table {
                    const QStringList& rights = {u"dds.view"_qs})
         : s(rights) {
         table = s.show(new TillShiftTable(
-                           s.c(), std::move(shifts), network,
+                           s.c(), shifts ? std::optional(tillListedShifts(*shifts)) : std::nullopt, network,
                            [](const QString& id) { return id == u"r1" ? u"Абая"_qs : QString(); }, nullptr,
                            [this](const QString& id) { opened << id; }),
                        {width, 900});
@@ -128,7 +128,7 @@ private Q_SLOTS:
         first.release();
         QVERIFY(allAnswered(*t.s.c().api().client()));
         QCoreApplication::processEvents();
-        QCOMPARE(t.table->summary()->value("salesNet").toString(), u"300.00"_qs);
+        QCOMPARE(t.table->summary()->salesNet, u"300.00"_qs);
         QCOMPARE(t.ui().text(u"tsSalesValue"_qs), u"300\u00a0₸"_qs);
         QCOMPARE(t.ui().text(u"tsCashLeftValue"_qs), u"\u221220\u00a0₸"_qs);
         QCOMPARE(t.ui().text(u"tsSelected"_qs), u"Выбрано смен: 3"_qs);
@@ -153,19 +153,19 @@ private Q_SLOTS:
         });
         t.table->toggle(u"s1"_qs);
         t.table->toggle(u"s2"_qs);
-        QTRY_COMPARE(t.table->summary().value_or(QJsonObject()).value("salesNet").toString(), u"2.00"_qs);
+        QTRY_COMPARE(t.table->summary().value_or(TillShiftSummary{}).salesNet, u"2.00"_qs);
         QList<QJsonObject> more = threeShifts();
         more << shift(u"s4"_qs, 14, u"2026-12-20"_qs);
-        t.table->setShifts(more, false);
+        t.table->setShifts(tillListedShifts(more), false);
         QVERIFY(queuedWorkDone());
         QCOMPARE(t.s.server().count("GET", summaryPath), 2);
         QCOMPARE(t.table->selected(), (QStringList{u"s1"_qs, u"s2"_qs}));
-        QCOMPARE(t.table->summary()->value("salesNet").toString(), u"2.00"_qs);
+        QCOMPARE(t.table->summary()->salesNet, u"2.00"_qs);
 
-        t.table->setShifts(QList<QJsonObject>{shift(u"s2"_qs, 12, u"2026-12-18"_qs)}, false);
+        t.table->setShifts(tillListedShifts({shift(u"s2"_qs, 12, u"2026-12-18"_qs)}), false);
         QVERIFY(t.s.server().waitForRequest("GET", summaryPath, 3));
         QCOMPARE(idsOf(t.s.server().requests("GET", summaryPath).last()), (QStringList{u"s2"_qs}));
-        QTRY_COMPARE(t.table->summary()->value("salesNet").toString(), u"1.00"_qs);
+        QTRY_COMPARE(t.table->summary()->salesNet, u"1.00"_qs);
         QCOMPARE(t.table->selected(), (QStringList{u"s2"_qs}));
     }
 
@@ -198,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(bare.cells[6], u"20\u00a0000\u00a0₸"_qs);
         t.table->toggle(u"bare"_qs);
         QVERIFY(!t.table->selected().contains(u"bare"_qs));
-        const QJsonObject bareShift = t.table->rows().first();
+        const TillListedShift bareShift = t.table->rows().first();
         QCOMPARE(labels(t.table->menuEntries(bareShift)),
                  (QStringList{u"open"_qs, u"custody"_qs, u"print"_qs}));
         QCOMPARE(labels(t.table->menuEntries(t.table->rows()[1])),
@@ -223,13 +223,13 @@ private Q_SLOTS:
         QVERIFY(t.ui().shows(u"tsLine"_qs) && !t.ui().shows(u"tsTableCard"_qs));
         QVERIFY(!t.ui().enabled(u"tsSelectAll"_qs));
         QVERIFY(!t.ui().enabled(u"tsExcel"_qs));
-        t.table->setShifts(QList<QJsonObject>{}, false);
+        t.table->setShifts(QList<TillListedShift>{}, false);
         QCOMPARE(t.ui().text(u"tsLine"_qs), u"За эти дни смен нет"_qs);
         QVERIFY(!t.ui().enabled(u"tsSelectAll"_qs));
         QVERIFY(!t.ui().enabled(u"tsExcel"_qs));
         // Shifts without any totals: the file, but nothing to choose.
         t.table->setShifts(
-            QList<QJsonObject>{shift(u"bare"_qs, 1, u"2026-12-19"_qs, {{"totals", QJsonValue::Null}})},
+            tillListedShifts({shift(u"bare"_qs, 1, u"2026-12-19"_qs, {{"totals", QJsonValue::Null}})}),
             false);
         QVERIFY(!t.ui().enabled(u"tsSelectAll"_qs));
         QVERIFY(t.ui().enabled(u"tsExcel"_qs));
@@ -249,7 +249,7 @@ private Q_SLOTS:
                 shift(u"far"_qs, 5, u"2026-12-18"_qs, {{"restaurantId", "r9"}})},
             1280, true);
         TillShiftGrid* grid = t.table->table();
-        const QJsonObject open = t.table->rows()[0];
+        const TillListedShift open = t.table->rows()[0];
         QCOMPARE(grid->row(0).cells.mid(1, 5), (QStringList{u"20 декабря"_qs, u"Смена № 7, Абая"_qs,
                                                             u"09:00, идёт"_qs, u"Иванова А."_qs, QString()}));
         QCOMPARE(grid->row(0).cells[14], u"Открыта"_qs);
@@ -267,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(entries.back().label, u"Напечатать X-отчёт"_qs);
         QCOMPARE(entries.back().key, u"tsMenuPrint"_qs);
 
-        const QJsonObject zero = t.table->rows()[1];
+        const TillListedShift zero = t.table->rows()[1];
         QCOMPARE(grid->row(1).cells[3], u"09:00-21:30"_qs);
         QCOMPARE(grid->row(1).cells[5], u"Сейтова А."_qs);
         QCOMPARE(t.table->statusCell(zero).text, u"Принята"_qs);
@@ -299,9 +299,9 @@ private Q_SLOTS:
         auto* column = new QVBoxLayout(holder);
         auto* table = new TillShiftTable(
             s.c(),
-            QList<QJsonObject>{shift(u"a"_qs, 1, u"2026-12-15"_qs, {{"closedAt", "2026-12-16T04:00:00Z"}}),
-                               shift(u"b"_qs, 2, u"2026-12-12"_qs),
-                               shift(u"c"_qs, 3, u"когда-то"_qs, {{"openedAt", "2026-12-01T04:00:00Z"}})},
+            tillListedShifts({shift(u"a"_qs, 1, u"2026-12-15"_qs, {{"closedAt", "2026-12-16T04:00:00Z"}}),
+                              shift(u"b"_qs, 2, u"2026-12-12"_qs),
+                              shift(u"c"_qs, 3, u"когда-то"_qs, {{"openedAt", "2026-12-01T04:00:00Z"}})}),
             false, [](const QString&) { return QString(); }, nullptr, [](const QString&) {});
         column->addWidget(table);
         s.show(holder);
@@ -330,8 +330,8 @@ private Q_SLOTS:
         QCOMPARE(places, (QStringList{u"reports"_qs}));
 
         // An open shift runs to today.
-        table->dishes(
-            {shift(u"o"_qs, 4, u"2026-12-18"_qs, {{"status", "OPEN"}, {"closedAt", QJsonValue::Null}})});
+        table->dishes(tillListedShifts(
+            {shift(u"o"_qs, 4, u"2026-12-18"_qs, {{"status", "OPEN"}, {"closedAt", QJsonValue::Null}})}));
         const std::optional<ReportRequest> open = takePivotPreset(s.c());
         QVERIFY(open);
         QCOMPARE(open->from, QDate(2026, 12, 18));

@@ -12,11 +12,6 @@
 
 #include <QJsonValue>
 
-std::optional<QString> tillZone(const BusinessController& controller, const QJsonObject& record) {
-    const QJsonValue branch = record.value(u"restaurantId");
-    return tillZone(controller, branch.isString() ? std::optional(branch.toString()) : std::nullopt);
-}
-
 std::optional<QString> tillZone(const BusinessController& controller,
                                 const std::optional<QString>& restaurantId) {
     if (!restaurantId || restaurantId->isEmpty())

@@ -20,10 +20,8 @@ class QWidget;
 
 class BusinessController;
 
-// The zone of the record's branch ("restaurantId" among the controller's branches); none when
-// the record names none or an unknown one, so that the chosen branch's zone applies.
-std::optional<QString> tillZone(const BusinessController& controller, const QJsonObject& record);
-// The same for a record's branch id.
+// The zone of a record's branch (its id among the controller's branches); none when the record
+// names none or an unknown one, so that the chosen branch's zone applies.
 std::optional<QString> tillZone(const BusinessController& controller,
                                 const std::optional<QString>& restaurantId);
 

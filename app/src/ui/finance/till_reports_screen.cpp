@@ -69,21 +69,16 @@ QLabel* mutedLine(QWidget* parent, const QString& key, double size = 13) {
     return label;
 }
 
-// A member as text: business dates sent as something else are still grouped.
-QString keyText(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return jsonDecimalText(value);
-    if (value.isBool())
-        return value.toBool() ? u"true"_s : u"false"_s;
-    return {};
-}
-
 QCoro::Task<void> storeTolerance(BusinessController* c, Money tolerance, std::shared_ptr<std::optional<QString>> stored) {
     auto storeCall = FinanceApi(*c).setTillMixupTolerance(tolerance);
     *stored = co_await std::move(storeCall);
 }
+
+// The net sales of the shift's report; none without one.
+std::optional<QString> salesNetOf(const TillListedShift& shift) {
+    return shift.shift.report ? shift.shift.report->salesNet : std::nullopt;
+}
+
 } // namespace
 
 // ---- The painted rows
@@ -488,6 +483,16 @@ QString TillReportsScreen::branchName(const QString& id) const {
     return {};
 }
 
+// The name of the listed shift's branch; the last of that id wins, empty when none is listed.
+QString TillReportsScreen::_branchOf(const QString& shiftId) const {
+    QString branch;
+    if (_shifts)
+        for (const TillListedShift& shift : *_shifts)
+            if (shift.shift.id == shiftId)
+                branch = branchName(shift.shift.restaurantId.value_or(QString()));
+    return branch;
+}
+
 QString TillReportsScreen::dayLabel(const QString& key) const {
     const QDate day = QDate::fromString(key, Qt::ISODate);
     return day.isValid() ? dayMonth(day, TabroStrings::of(this)) : key;
@@ -500,24 +505,24 @@ QCoro::Task<void> TillReportsScreen::load() {
         auto shiftsCall = guard(this, [c, span] { return FinanceApi(*c).tillSessions(span); });
         const std::optional<QList<QJsonObject>> shifts = co_await ticket.step(shiftsCall);
         if (shifts) {
-            _shifts = *shifts;
+            _shifts = tillListedShifts(*shifts);
             _refresh();
         }
         if (_readsChecks()) {
             try {
-                auto checksCall =
-                    FinanceApi(*c).tillChecks(TillChecksQuery{.from = span.from, .to = span.to, .network = _network});
-                const QList<QJsonObject> checks = co_await ticket.step(checksCall);
+                auto checksCall = answerRecords<AccountTillCheck>(FinanceApi(*c).tillChecks(
+                    TillChecksQuery{.from = span.from, .to = span.to, .network = _network}));
+                QList<AccountTillCheck> checks = co_await ticket.step(checksCall);
                 auto accountsCall = answerRecords<TillAccount>(FinanceApi(*c).accounts(true));
                 QList<TillAccount> accounts = co_await ticket.step(accountsCall);
-                _checks = checks;
+                _checks = std::move(checks);
                 _accounts = std::move(accounts);
                 _checksError.reset();
             } catch (const TabroFlowEnded&) {
                 throw;
             } catch (...) {
                 // Said where the checks would be, so an empty day is not mistaken for it.
-                _checks = QList<QJsonObject>{};
+                _checks = QList<AccountTillCheck>{};
                 _checksError = errorMessage(std::current_exception(), Strings::of(this));
             }
             _refresh(false);
@@ -658,9 +663,9 @@ void TillReportsScreen::_refreshShifts() {
         return;
     }
     QStringList days;
-    QHash<QString, QList<QJsonObject>> byDay;
-    for (const QJsonObject& shift : *_shifts) {
-        const QString day = keyText(shift.value(u"businessDate"));
+    QHash<QString, QList<TillListedShift>> byDay;
+    for (const TillListedShift& shift : *_shifts) {
+        const QString& day = shift.shift.businessDate;
         if (!byDay.contains(day))
             days << day;
         byDay[day].append(shift);
@@ -669,33 +674,33 @@ void TillReportsScreen::_refreshShifts() {
     _masterLine->setVisible(_shifts->isEmpty());
     _masterLine->setText(t.trNoShifts());
     for (const QString& day : days) {
-        QList<QJsonObject> shifts = byDay.value(day);
+        QList<TillListedShift> shifts = byDay.value(day);
         QStringList sales;
-        for (const QJsonObject& shift : shifts)
-            if (const std::optional<QString> net = tillText(shift.value(u"report").toObject(), u"salesNet"_s))
+        for (const TillListedShift& shift : shifts)
+            if (const std::optional<QString> net = salesNetOf(shift))
                 sales << *net;
         rows.push_back({.key = u"day-"_s + day,
                         .heading = true,
                         .title = dayLabel(day),
                         .subtitle = sales.isEmpty() ? QString() : tillMoney(Money::sum(sales).toApi())});
-        std::stable_sort(shifts.begin(), shifts.end(), [](const QJsonObject& a, const QJsonObject& b) {
-            return keyText(a.value(u"openedAt")) > keyText(b.value(u"openedAt"));
-        });
-        for (const QJsonObject& shift : shifts) {
-            const QString id = keyText(shift.value(u"id"));
-            const std::optional<QString> zone = tillZone(controller(), shift);
-            QString title = t.trShiftNo(keyText(shift.value(u"number")));
+        std::stable_sort(shifts.begin(), shifts.end(),
+                         [](const TillListedShift& a, const TillListedShift& b) {
+                             return a.openedAtText > b.openedAtText;
+                         });
+        for (const TillListedShift& shift : shifts) {
+            const QString& id = shift.shift.id;
+            const std::optional<QString> zone = tillZone(controller(), shift.shift.restaurantId);
+            QString title = t.trShiftNo(shift.shift.number.value_or(QString()));
             if (_network)
-                title += u" · "_s + branchName(shift.value(u"restaurantId").toString());
-            const QString opened = hm(shift.value(u"openedAt").toVariant(), zone);
-            const QString times = tillText(shift, u"closedAt"_s)
-                                      ? QString(opened + u'-' + hm(shift.value(u"closedAt").toVariant(), zone))
-                                      : QString(opened + u", "_s + t.trStillOpen());
+                title += u" · "_s + branchName(shift.shift.restaurantId.value_or(QString()));
+            const QString opened = hm(shift.shift.openedAt, zone);
+            const QString times = shift.closed ? QString(opened + u'-' + hm(shift.shift.closedAt, zone))
+                                               : QString(opened + u", "_s + t.trStillOpen());
             QStringList sub{times};
-            sub << personShort(tillText(shift, u"cashierName"_s));
-            if (const std::optional<QString> net = tillText(shift.value(u"report").toObject(), u"salesNet"_s))
+            sub << personShort(shift.shift.cashierName);
+            if (const std::optional<QString> net = salesNetOf(shift))
                 sub << tillMoney(*net);
-            const QString status = shift.value(u"status").toString();
+            const QString& status = shift.shift.status;
             rows.push_back({.key = u"shift-"_s + id,
                             .title = title,
                             .subtitle = sub.join(u" · "_s),
@@ -708,18 +713,16 @@ void TillReportsScreen::_refreshShifts() {
     _rows->setRows(std::move(rows));
 }
 
-QString TillReportsScreen::_checkShiftText(const QJsonObject& check) const {
-    return Strings::of(this).finance().trShiftNo(keyText(check.value(u"sessionNumber"))) + u", "_s +
-           branchName(check.value(u"restaurantId").toString());
+QString TillReportsScreen::_checkShiftText(const AccountTillCheck& check) const {
+    return Strings::of(this).finance().trShiftNo(check.sessionNumber) + u", "_s +
+           branchName(check.restaurantId.value_or(QString()));
 }
 
-QString TillReportsScreen::_allocations(const QJsonObject& check, const QString& separator) const {
+QString TillReportsScreen::_allocations(const AccountTillCheck& check, const QString& separator) const {
     const FinanceTexts& t = Strings::of(this).finance();
     QStringList parts;
-    for (const QJsonValue& item : check.value(u"allocations").toArray()) {
-        const QJsonObject allocation = item.toObject();
-        parts << allocation.value(u"accountName").toString() + u' ' + tillMoney(tillText(allocation, u"amount"_s), &t);
-    }
+    for (const AccountTillCheck::Allocation& allocation : check.allocations)
+        parts << allocation.accountName + u' ' + tillMoney(allocation.amount, &t);
     return parts.join(separator);
 }
 
@@ -738,10 +741,12 @@ void TillReportsScreen::_refreshHistory() {
     _masterLine->setVisible(_checks->isEmpty());
     _masterLine->setText(_checksError.value_or(t.trNoHistory()));
     QStringList days;
-    QHash<QString, QList<QJsonObject>> byDay;
-    for (const QJsonObject& check : *_checks) {
+    QHash<QString, QList<AccountTillCheck>> byDay;
+    for (const AccountTillCheck& check : *_checks) {
         const std::optional<QDateTime> at =
-            branchTime(check.value(u"confirmedAt").toVariant(), tillZone(controller(), check));
+            check.confirmedAt
+                ? branchTime(QVariant(*check.confirmedAt), tillZone(controller(), check.restaurantId))
+                : std::nullopt;
         const QString day = at ? ymd(at->date()) : QString();
         if (!byDay.contains(day))
             days << day;
@@ -751,14 +756,12 @@ void TillReportsScreen::_refreshHistory() {
     std::vector<TillMasterRows::Row> rows;
     for (const QString& day : days) {
         rows.push_back({.key = u"day-"_s + day, .heading = true, .title = dayLabel(day)});
-        for (const QJsonObject& check : byDay.value(day)) {
-            const std::optional<QString> zone = tillZone(controller(), check);
+        for (const AccountTillCheck& check : byDay.value(day)) {
+            const std::optional<QString> zone = tillZone(controller(), check.restaurantId);
             const QStringList sub{_checkShiftText(check), _allocations(check, u", "_s),
-                                  personShort(tillText(check, u"confirmedByName"_s)) + u", "_s +
-                                      hm(check.value(u"confirmedAt").toVariant(), zone)};
-            rows.push_back({.key = u"check-"_s + keyText(check.value(u"id")),
-                            .title = check.value(u"paymentTypeName").toString() + u" · "_s +
-                                     tillMoney(tillText(check, u"amount"_s), &t),
+                                  personShort(check.confirmedByName) + u", "_s + hm(check.confirmedAt, zone)};
+            rows.push_back({.key = u"check-"_s + check.id,
+                            .title = check.paymentTypeName + u" · "_s + tillMoney(check.amount, &t),
                             .subtitle = sub.join(u" · "_s),
                             .onTap = [this, check] { openCheck(check); }});
         }
@@ -778,18 +781,18 @@ void TillReportsScreen::_refreshJournal() {
     }
     _journalLine->setVisible(_checks->isEmpty());
     _journalLine->setText(_checksError.value_or(t.trNoHistory()));
-    QList<QJsonObject> checks = *_checks;
-    std::stable_sort(checks.begin(), checks.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        return keyText(a.value(u"confirmedAt")) > keyText(b.value(u"confirmedAt"));
+    QList<AccountTillCheck> checks = *_checks;
+    std::stable_sort(checks.begin(), checks.end(), [](const AccountTillCheck& a, const AccountTillCheck& b) {
+        return a.confirmedAtText > b.confirmedAtText;
     });
     std::vector<TillCheckJournal::Row> rows;
     rows.reserve(size_t(checks.size()));
-    for (const QJsonObject& check : checks) {
-        const std::optional<QString> zone = tillZone(controller(), check);
-        rows.push_back({.key = u"check-"_s + keyText(check.value(u"id")),
-                        .cells = {dayTime(check.value(u"confirmedAt").toVariant(), zone), _checkShiftText(check),
-                                  check.value(u"paymentTypeName").toString(), tillMoney(tillText(check, u"amount"_s), &t),
-                                  _allocations(check, u"\n"_s), personShort(tillText(check, u"confirmedByName"_s))},
+    for (const AccountTillCheck& check : checks) {
+        const std::optional<QString> zone = tillZone(controller(), check.restaurantId);
+        rows.push_back({.key = u"check-"_s + check.id,
+                        .cells = {dayTime(check.confirmedAt, zone), _checkShiftText(check),
+                                  check.paymentTypeName, tillMoney(check.amount, &t),
+                                  _allocations(check, u"\n"_s), personShort(check.confirmedByName)},
                         .onTap = [this, check] { openCheck(check); }});
     }
     _journalRows->setRows(std::move(rows));
@@ -854,11 +857,7 @@ void TillReportsScreen::_placeDetail() {
     if (key.isEmpty())
         return;
     const QString id = *_selectedId;
-    std::optional<QJsonObject> entry;
-    for (const QJsonObject& shift : _shifts.value_or(QList<QJsonObject>{}))
-        if (keyText(shift.value(u"id")) == id)
-            entry = shift;
-    const QString branch = entry ? branchName(entry->value(u"restaurantId").toString()) : QString();
+    const QString branch = _branchOf(id);
     if (_mode == TillReportsMode::report) {
         _detail = new TillSessionPage(controller(), TillSessionParams{.sessionId = id,
                                                                       .branchName = branch,
@@ -884,15 +883,12 @@ void TillReportsScreen::_autoPick() {
     QTimer::singleShot(0, this, [this] {
         if (!isVisible() || _selectedId || !_shifts || _shifts->isEmpty())
             return;
-        select(keyText(_shifts->first().value(u"id")));
+        select(_shifts->first().shift.id);
     });
 }
 
 void TillReportsScreen::openShift(const QString& id) {
-    QString branch;
-    for (const QJsonObject& shift : _shifts.value_or(QList<QJsonObject>{}))
-        if (keyText(shift.value(u"id")) == id)
-            branch = branchName(shift.value(u"restaurantId").toString());
+    const QString branch = _branchOf(id);
     const WindowSpec made = tillSessionWindow(
         controller(), id, branch, whileOwnerLives(this, [this] { spawn(load(), u"till shifts"_s); }));
     calls().run(u"open"_s, [this, made](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -949,11 +945,11 @@ QCoro::Task<void> TillReportsScreen::pickPeriod() {
     });
 }
 
-void TillReportsScreen::openCheck(const QJsonObject& check) {
-    const QString id = keyText(check.value(u"tillSessionId"));
+void TillReportsScreen::openCheck(const AccountTillCheck& check) {
+    const QString id = check.tillSessionId;
     bool listed = false;
-    for (const QJsonObject& shift : _shifts.value_or(QList<QJsonObject>{}))
-        listed = listed || keyText(shift.value(u"id")) == id;
+    for (const TillListedShift& shift : _shifts.value_or(QList<TillListedShift>{}))
+        listed = listed || shift.shift.id == id;
     _history = false;
     _selectedId = id;
     _layout();

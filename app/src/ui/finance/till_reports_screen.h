@@ -4,7 +4,8 @@
 // types of the shifts (a list, or on wide pages a journal) and carries the network's till
 // settings: the blind cash count and the mix-up hint tolerance.
 
-#include "state/till_shift_record.h"
+#include "state/account_card_records.h"
+#include "state/till_shift_list_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 
@@ -128,8 +129,8 @@ public:
     QDate to() const { return _to; }
     bool network() const { return _network; }
     bool history() const { return _history; }
-    const std::optional<QList<QJsonObject>>& shifts() const { return _shifts; }
-    const std::optional<QList<QJsonObject>>& checks() const { return _checks; }
+    const std::optional<QList<TillListedShift>>& shifts() const { return _shifts; }
+    const std::optional<QList<AccountTillCheck>>& checks() const { return _checks; }
     const QList<TillAccount>& accounts() const { return _accounts; }
     const std::optional<QString>& selectedId() const { return _selectedId; }
     const std::optional<bool>& blind() const { return _blind; }
@@ -145,7 +146,7 @@ public:
     void setNetwork(bool on);
     void setPeriod(QDate from, QDate to);
     QCoro::Task<void> pickPeriod();
-    void openCheck(const QJsonObject& check);
+    void openCheck(const AccountTillCheck& check);
     // Opens the shift's report in a window of its own.
     void openShift(const QString& id);
     TillShiftTable* shiftTable() const { return _shiftTable; }
@@ -177,16 +178,17 @@ private:
     void _refreshSettings();
     void _placeDetail();
     void _autoPick();
-    QString _checkShiftText(const QJsonObject& check) const;
-    QString _allocations(const QJsonObject& check, const QString& separator) const;
+    QString _branchOf(const QString& shiftId) const;
+    QString _checkShiftText(const AccountTillCheck& check) const;
+    QString _allocations(const AccountTillCheck& check, const QString& separator) const;
 
     TillReportsMode _mode;
     QDate _from;
     QDate _to;
     bool _network = true;
     bool _history = false;
-    std::optional<QList<QJsonObject>> _shifts;
-    std::optional<QList<QJsonObject>> _checks;
+    std::optional<QList<TillListedShift>> _shifts;
+    std::optional<QList<AccountTillCheck>> _checks;
     // Why the checks did not load.
     std::optional<QString> _checksError;
     QList<TillAccount> _accounts;

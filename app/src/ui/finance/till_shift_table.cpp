@@ -35,7 +35,6 @@
 #include "widgets/screen_parts.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -62,32 +61,27 @@ constexpr double kPillText = 12;
 constexpr int kPillHeight = 19;
 constexpr int kPillGap = 2;
 
-// The totals' members in the order of their columns.
-const std::array<const char16_t*, 6> kTotals{u"salesCash", u"salesNonCash", u"noRevenue",
-                                             u"cashIn",    u"cashOut",      u"handedOver"};
-
-std::optional<QString> text(const QJsonObject& record, const QString& key) {
-    return tillText(record, key);
+// The totals in the order of their columns; none without totals.
+std::array<std::optional<QString>, 6> totalsOf(const TillListedShift& shift) {
+    if (!shift.totals)
+        return {};
+    const TillShiftTotals& t = *shift.totals;
+    return {t.salesCash, t.salesNonCash, t.noRevenue, t.cashIn, t.cashOut, t.handedOver};
 }
 
 // Money of the shift is still to be laid out to accounts.
-bool notLaidOut(const QJsonObject& shift) {
-    const std::optional<QString> amount = tillText(shift, u"undistributed"_s);
-    return amount && Money(tiynOf(*amount)).isPositive();
+bool notLaidOut(const TillListedShift& shift) {
+    return shift.shift.undistributed && Money(tiynOf(*shift.shift.undistributed)).isPositive();
 }
 
-bool hasTotals(const QJsonObject& shift) {
-    return shift.value(u"totals").isObject();
-}
-
-QString dayText(const QJsonObject& shift, const TabroStrings& kit) {
-    const QDate day = QDate::fromString(shift.value(u"businessDate").toString().left(10), Qt::ISODate);
+QString dayText(const TillListedShift& shift, const TabroStrings& kit) {
+    const QDate day = QDate::fromString(shift.shift.businessDate.left(10), Qt::ISODate);
     return day.isValid() ? dayMonth(day, kit) : QString();
 }
 
 // A server date or date-time as a calendar day of this computer; none when unreadable.
-std::optional<QDate> localDay(const QJsonValue& value) {
-    const QString given = value.toString().trimmed();
+std::optional<QDate> localDay(const QString& value) {
+    const QString given = value.trimmed();
     if (given.isEmpty())
         return std::nullopt;
     const QDateTime at = QDateTime::fromString(given, Qt::ISODateWithMs);
@@ -99,16 +93,9 @@ std::optional<QDate> localDay(const QJsonValue& value) {
     return std::nullopt;
 }
 
-// Names of the printers: texts, or maps with a name.
-QStringList printerNames(const QJsonValue& list) {
-    QStringList names;
-    for (const QJsonValue& each : list.toArray()) {
-        const QString name = each.isObject() ? each.toObject().value(u"name").toString()
-                                             : tillTexts(QJsonArray{each}).value(0);
-        if (!name.isEmpty())
-            names << name;
-    }
-    return names;
+// The calendar day of a server time on this computer.
+std::optional<QDate> localDay(const std::optional<QDateTime>& at) {
+    return at ? std::optional(at->toLocalTime().date()) : std::nullopt;
 }
 
 QScrollArea* plainScroll(QWidget* inner, const QString& key) {
@@ -329,7 +316,7 @@ void TillShiftCards::pressRow(int row, int cell) {
 
 // ---- The table
 
-TillShiftTable::TillShiftTable(BusinessController& controller, std::optional<QList<QJsonObject>> shifts,
+TillShiftTable::TillShiftTable(BusinessController& controller, std::optional<QList<TillListedShift>> shifts,
                                bool network, std::function<QString(const QString&)> branchName,
                                QWidget* header, std::function<void(const QString&)> onOpen, QWidget* parent)
     : AppScreen(controller, parent), _shifts(std::move(shifts)), _network(network),
@@ -397,7 +384,7 @@ TillShiftTable::TillShiftTable(BusinessController& controller, std::optional<QLi
 // The header goes with the table while the table holds it: the page keeps its table for its life.
 TillShiftTable::~TillShiftTable() = default;
 
-void TillShiftTable::setShifts(std::optional<QList<QJsonObject>> shifts, bool network) {
+void TillShiftTable::setShifts(std::optional<QList<TillListedShift>> shifts, bool network) {
     _shifts = std::move(shifts);
     _network = network;
     _sortRows();
@@ -413,14 +400,14 @@ void TillShiftTable::setShifts(std::optional<QList<QJsonObject>> shifts, bool ne
 }
 
 void TillShiftTable::_sortRows() {
-    _rows = _shifts.value_or(QList<QJsonObject>{});
+    _rows = _shifts.value_or(QList<TillListedShift>{});
     std::vector<std::pair<QString, int>> keys;
     keys.reserve(size_t(_rows.size()));
     for (int i = 0; i < _rows.size(); ++i)
-        keys.emplace_back(_rows[i].value(u"openedAt").toString(), i);
+        keys.emplace_back(_rows[i].openedAtText, i);
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    QList<QJsonObject> sorted;
+    QList<TillListedShift> sorted;
     sorted.reserve(_rows.size());
     for (const auto& [key, index] : keys)
         sorted << _rows[index];
@@ -429,15 +416,15 @@ void TillShiftTable::_sortRows() {
     _ids.clear();
     _rowOf.clear();
     for (int i = 0; i < _rows.size(); ++i) {
-        const QJsonObject& shift = _rows[i];
-        const QString id = text(shift, u"id"_s).value_or(QString());
+        const TillListedShift& shift = _rows[i];
+        const QString& id = shift.shift.id;
         _ids << id;
         _rowOf.insert(id, i);
-        _totals[size_t(i)] = char((hasTotals(shift) ? 1 : 0) | (notLaidOut(shift) ? 2 : 0));
+        _totals[size_t(i)] = char((shift.totals ? 1 : 0) | (notLaidOut(shift) ? 2 : 0));
     }
 }
 
-const QJsonObject* TillShiftTable::_byId(const QString& id) const {
+const TillListedShift* TillShiftTable::_byId(const QString& id) const {
     const auto found = _rowOf.constFind(id);
     return found == _rowOf.cend() ? nullptr : &_rows[*found];
 }
@@ -446,28 +433,29 @@ bool TillShiftTable::_hasTotals(int row) const {
     return row >= 0 && size_t(row) < _totals.size() && (_totals[size_t(row)] & 1);
 }
 
-QString TillShiftTable::_shift(const QJsonObject& shift) const {
-    QString shown = Strings::of(this).finance().trShiftNo(text(shift, u"number"_s).value_or(QString()));
+QString TillShiftTable::_shift(const TillListedShift& shift) const {
+    QString shown = Strings::of(this).finance().trShiftNo(shift.shift.number.value_or(QString()));
     if (_network)
-        shown += u", "_s + (_branchName ? _branchName(shift.value(u"restaurantId").toString()) : QString());
+        shown +=
+            u", "_s + (_branchName ? _branchName(shift.shift.restaurantId.value_or(QString())) : QString());
     return shown;
 }
 
-QString TillShiftTable::_time(const QJsonObject& shift) const {
-    const std::optional<QString> zone = tillZone(controller(), shift);
-    const QString opened = hm(shift.value(u"openedAt").toVariant(), zone);
-    if (!text(shift, u"closedAt"_s))
+QString TillShiftTable::_time(const TillListedShift& shift) const {
+    const std::optional<QString> zone = tillZone(controller(), shift.shift.restaurantId);
+    const QString opened = hm(shift.shift.openedAt, zone);
+    if (!shift.closed)
         return opened + u", "_s + Strings::of(this).finance().trStillOpen();
-    return opened + u'-' + hm(shift.value(u"closedAt").toVariant(), zone);
+    return opened + u'-' + hm(shift.shift.closedAt, zone);
 }
 
-TillShiftStatus TillShiftTable::_statusCell(const QJsonObject& shift) const {
-    const QString status = shift.value(u"status").toString();
+TillShiftStatus TillShiftTable::_statusCell(const TillListedShift& shift) const {
+    const QString& status = shift.shift.status;
     TillShiftStatus cell{.text = tillStatusText(Strings::of(this).finance(), status),
                          .tone = tillStatusTone(status)};
     if (notLaidOut(shift)) {
-        const Money amount(tiynOf(*text(shift, u"undistributed"_s)));
-        cell.laidOutKey = u"laidOut-"_s + text(shift, u"id"_s).value_or(QString());
+        const Money amount(tiynOf(*shift.shift.undistributed));
+        cell.laidOutKey = u"laidOut-"_s + shift.shift.id;
         cell.laidOut = Strings::of(this).accountant().shiftNotLaidOut(tenge(amount.toApi()));
     }
     return cell;
@@ -513,16 +501,16 @@ void TillShiftTable::_ask() {
         const std::optional<QJsonObject> summary = co_await ticket.step(summaryCall);
         if (!summary)
             co_return;
-        _summary = *summary;
+        _summary = TillShiftSummary::fromJson(*summary);
         _refreshSummary();
         _refreshBar();
         Q_EMIT summaryChanged();
     });
 }
 
-QList<QJsonObject> TillShiftTable::_chosenInRows() const {
+QList<TillListedShift> TillShiftTable::_chosenInRows() const {
     const QSet<QString> chosen(_selected.begin(), _selected.end());
-    QList<QJsonObject> out;
+    QList<TillListedShift> out;
     for (int i = 0; i < _rows.size(); ++i)
         if (chosen.contains(_ids[i]))
             out << _rows[i];
@@ -531,10 +519,10 @@ QList<QJsonObject> TillShiftTable::_chosenInRows() const {
 
 // ---- Actions
 
-std::vector<MenuEntry> TillShiftTable::menuEntries(const QJsonObject& shift) const {
+std::vector<MenuEntry> TillShiftTable::menuEntries(const TillListedShift& shift) const {
     const FinanceTexts& t = Strings::of(this).finance();
     std::vector<MenuEntry> entries{MenuEntry{.value = u"open"_s, .label = t.tsOpenShift()}};
-    if (hasTotals(shift)) {
+    if (shift.totals) {
         entries.push_back(MenuEntry{.value = u"receipts"_s, .label = t.rcButton()});
         entries.push_back(MenuEntry{.value = u"dishes"_s, .label = t.tsDishes(), .key = u"tsMenuDishes"_s});
         entries.push_back(
@@ -543,7 +531,7 @@ std::vector<MenuEntry> TillShiftTable::menuEntries(const QJsonObject& shift) con
     if (FinanceApi(controller()).canSeeCustody())
         entries.push_back(
             MenuEntry{.value = u"custody"_s, .label = t.tabCustody(), .key = u"tsMenuCustody"_s});
-    const bool open = shift.value(u"status").toString() == u"OPEN";
+    const bool open = shift.shift.status == u"OPEN";
     entries.push_back(
         MenuEntry{.value = u"print"_s, .label = open ? t.tsPrintX() : t.tsPrintZ(), .key = u"tsMenuPrint"_s});
     return entries;
@@ -551,10 +539,10 @@ std::vector<MenuEntry> TillShiftTable::menuEntries(const QJsonObject& shift) con
 
 QCoro::Task<void> TillShiftTable::menu(const QString& id, QPoint globalPos) {
     return calls().runAwaited(kMenu, [this, id, globalPos](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QJsonObject* found = _byId(id);
+        const TillListedShift* found = _byId(id);
         if (!found)
             co_return;
-        const QJsonObject shift = *found;
+        const TillListedShift shift = *found;
         auto menuCall = showMenuAt(this, globalPos, menuEntries(shift));
         const std::optional<QVariant> code = co_await ticket.step(menuCall);
         if (code)
@@ -562,8 +550,8 @@ QCoro::Task<void> TillShiftTable::menu(const QString& id, QPoint globalPos) {
     });
 }
 
-void TillShiftTable::act(const QJsonObject& shift, const QString& code) {
-    const QString id = text(shift, u"id"_s).value_or(QString());
+void TillShiftTable::act(const TillListedShift& shift, const QString& code) {
+    const QString& id = shift.shift.id;
     if (code == u"open") {
         if (_onOpen)
             _onOpen(id);
@@ -580,19 +568,19 @@ void TillShiftTable::act(const QJsonObject& shift, const QString& code) {
     }
 }
 
-void TillShiftTable::_receipts(const QJsonObject& shift) {
-    const WindowSpec made = tillReceiptsWindow(controller(), text(shift, u"id"_s).value_or(QString()));
+void TillShiftTable::_receipts(const TillListedShift& shift) {
+    const WindowSpec made = tillReceiptsWindow(controller(), shift.shift.id);
     calls().run(kWindow, [this, made](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto windowCall = openWindow(this, made);
         co_await ticket.step(windowCall);
     });
 }
 
-void TillShiftTable::_consumption(const QList<QJsonObject>& shifts) {
+void TillShiftTable::_consumption(const QList<TillListedShift>& shifts) {
     QStringList ids;
     QStringList names;
-    for (const QJsonObject& shift : shifts) {
-        ids << text(shift, u"id"_s).value_or(QString());
+    for (const TillListedShift& shift : shifts) {
+        ids << shift.shift.id;
         names << _shift(shift);
     }
     const WindowSpec made = tillConsumptionWindow(controller(), ids, names.join(u"; "_s));
@@ -610,10 +598,10 @@ void TillShiftTable::_journal() {
     });
 }
 
-void TillShiftTable::_custody(const QJsonObject& shift) {
+void TillShiftTable::_custody(const TillListedShift& shift) {
     BusinessController* c = &controller();
-    const std::optional<QString> restaurantId = text(shift, u"restaurantId"_s);
-    const std::optional<QString> userId = text(shift, u"cashierUserId"_s);
+    const std::optional<QString> restaurantId = shift.shift.restaurantId;
+    const std::optional<QString> userId = shift.cashierUserId;
     const QString title = Strings::of(this).finance().tabCustody();
     calls().run(kWindow,
                 [this, c, restaurantId, userId, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -632,7 +620,7 @@ void TillShiftTable::_custody(const QJsonObject& shift) {
                 });
 }
 
-void TillShiftTable::_dishes(const QList<QJsonObject>& shifts) {
+void TillShiftTable::_dishes(const QList<TillListedShift>& shifts) {
     if (shifts.isEmpty())
         return;
     const QDate today = financeNow().date();
@@ -640,16 +628,16 @@ void TillShiftTable::_dishes(const QList<QJsonObject>& shifts) {
     std::optional<QDate> to;
     const auto later = [&to](QDate day) { to = to ? std::max(*to, day) : day; };
     QList<ReportFilterEntry> entries;
-    for (const QJsonObject& shift : shifts) {
-        entries << ReportFilterEntry{.key = text(shift, u"id"_s).value_or(QString()), .label = _shift(shift)};
+    for (const TillListedShift& shift : shifts) {
+        entries << ReportFilterEntry{.key = shift.shift.id, .label = _shift(shift)};
         // A shift without a readable day stays in the filter; the days come from the others.
-        if (const std::optional<QDate> day = localDay(shift.value(u"businessDate"))) {
+        if (const std::optional<QDate> day = localDay(shift.shift.businessDate)) {
             from = from ? std::min(*from, *day) : *day;
             later(*day);
         }
-        if (!text(shift, u"closedAt"_s))
+        if (!shift.closed)
             later(today);
-        else if (const std::optional<QDate> end = localDay(shift.value(u"closedAt")))
+        else if (const std::optional<QDate> end = localDay(shift.shift.closedAt))
             later(*end);
     }
     if (!from)
@@ -674,12 +662,11 @@ QString TillShiftTable::reportPage(const QString& title, const QStringList& line
            u"<pre>"_s + htmlEscaped(lines.join(u'\n')) + u"</pre></body></html>"_s;
 }
 
-void TillShiftTable::_print(const QJsonObject& shift) {
+void TillShiftTable::_print(const TillListedShift& shift) {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QString id = text(shift, u"id"_s).value_or(QString());
-    const QString number = text(shift, u"number"_s).value_or(QString());
-    const QString title =
-        shift.value(u"status").toString() == u"OPEN" ? t.tsPrintXTitle(number) : t.tsPrintZTitle(number);
+    const QString id = shift.shift.id;
+    const QString number = shift.shift.number.value_or(QString());
+    const QString title = shift.shift.status == u"OPEN" ? t.tsPrintXTitle(number) : t.tsPrintZTitle(number);
     calls().run(kPrint, [this, id, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto printCall = guard(this, [c, id] {
@@ -688,14 +675,12 @@ void TillShiftTable::_print(const QJsonObject& shift) {
         const std::optional<QJsonValue> answer = co_await ticket.step(printCall);
         if (!answer)
             co_return;
-        const QJsonObject printed = answer->toObject();
-        const QStringList printers = printerNames(printed.value(u"printers"));
-        if (!printers.isEmpty()) {
-            showInfo(this, Strings::of(this).finance().tsPrintedOn(printers.join(u", "_s)));
+        const TillPrintout printed = TillPrintout::fromJson(answer->toObject());
+        if (!printed.printers.isEmpty()) {
+            showInfo(this, Strings::of(this).finance().tsPrintedOn(printed.printers.join(u", "_s)));
             co_return;
         }
-        auto pageCall =
-            printHtmlPage(this, controller(), title, reportPage(title, tillTexts(printed.value(u"lines"))));
+        auto pageCall = printHtmlPage(this, controller(), title, reportPage(title, printed.lines));
         co_await ticket.step(pageCall);
     });
 }
@@ -709,18 +694,17 @@ void TillShiftTable::_excel() {
                              t.tsColClosing(),   t.tsColStatus()};
     QList<QVariantList> cells;
     cells.reserve(_rows.size());
-    for (const QJsonObject& shift : std::as_const(_rows)) {
-        const QJsonObject totals = shift.value(u"totals").toObject();
+    for (const TillListedShift& shift : std::as_const(_rows)) {
         QVariantList line{dayText(shift, kit),
                           _shift(shift),
                           _time(shift),
-                          text(shift, u"cashierName"_s).value_or(QString()),
-                          text(shift, u"acceptedByName"_s).value_or(QString()),
-                          excelNumber(text(shift, u"openingCounted"_s))};
-        for (const char16_t* key : kTotals)
-            line << excelNumber(text(totals, QString::fromUtf16(key)));
-        line << excelNumber(text(shift, u"closingCounted"_s));
-        line << tillStatusText(t, shift.value(u"status").toString());
+                          shift.shift.cashierName.value_or(QString()),
+                          shift.shift.acceptedByName.value_or(QString()),
+                          excelNumber(shift.shift.openingCounted)};
+        for (const std::optional<QString>& amount : totalsOf(shift))
+            line << excelNumber(amount);
+        line << excelNumber(shift.shift.closingCounted);
+        line << tillStatusText(t, shift.shift.status);
         cells << line;
     }
     const QString title = t.tsExcelTitle();
@@ -860,8 +844,9 @@ QWidget* TillShiftTable::_summaryPanel() {
     } else {
         auto* tiles = new QWidget;
         auto* wrap = new WrapLayout(tiles, 12);
-        const QJsonObject& summary = *_summary;
-        const auto tile = [&](QString (FinanceTexts::*label)() const, const char16_t* member, const QString& key,
+        const TillShiftSummary& summary = *_summary;
+        const auto tile = [&](QString (FinanceTexts::*label)() const,
+                              std::optional<QString> TillShiftSummary::*member, const QString& key,
                               bool large) {
             auto* box = new QWidget;
             box->setObjectName(key);
@@ -874,20 +859,18 @@ QWidget* TillShiftTable::_summaryPanel() {
             name->setWordWrap(true);
             lines->addWidget(name);
             lines->addWidget(tillWordsLabel(
-                [value = text(summary, QString::fromUtf16(member))] {
-                    return tillMoney(value, &Strings::of().finance());
-                },
+                [value = summary.*member] { return tillMoney(value, &Strings::of().finance()); },
                 large ? 22 : 17, 700, theme.neutrals.text, key + u"Value"_s));
             wrap->addWidget(box);
         };
-        tile(&FinanceTexts::tsSales, u"salesNet", u"tsSales"_s, true);
-        tile(&FinanceTexts::tsSalesCash, u"salesCash", u"tsSalesCash"_s, false);
-        tile(&FinanceTexts::tsSalesNonCash, u"salesNonCash", u"tsSalesNonCash"_s, false);
-        tile(&FinanceTexts::tsNoRevenue, u"noRevenue", u"tsNoRevenue"_s, false);
-        tile(&FinanceTexts::tsCashIn, u"cashIn", u"tsCashIn"_s, false);
-        tile(&FinanceTexts::tsCashOut, u"cashOut", u"tsCashOut"_s, false);
-        tile(&FinanceTexts::tsHandedOver, u"handedOver", u"tsHandedOver"_s, false);
-        tile(&FinanceTexts::tsCashLeft, u"cashLeft", u"tsCashLeft"_s, true);
+        tile(&FinanceTexts::tsSales, &TillShiftSummary::salesNet, u"tsSales"_s, true);
+        tile(&FinanceTexts::tsSalesCash, &TillShiftSummary::salesCash, u"tsSalesCash"_s, false);
+        tile(&FinanceTexts::tsSalesNonCash, &TillShiftSummary::salesNonCash, u"tsSalesNonCash"_s, false);
+        tile(&FinanceTexts::tsNoRevenue, &TillShiftSummary::noRevenue, u"tsNoRevenue"_s, false);
+        tile(&FinanceTexts::tsCashIn, &TillShiftSummary::cashIn, u"tsCashIn"_s, false);
+        tile(&FinanceTexts::tsCashOut, &TillShiftSummary::cashOut, u"tsCashOut"_s, false);
+        tile(&FinanceTexts::tsHandedOver, &TillShiftSummary::handedOver, u"tsHandedOver"_s, false);
+        tile(&FinanceTexts::tsCashLeft, &TillShiftSummary::cashLeft, u"tsCashLeft"_s, true);
         column->addWidget(tiles);
         column->addWidget(
             tillWordsLabel([] { return Strings::of().finance().tsCashLeftNote(); }, 12, 400,
@@ -926,7 +909,7 @@ void TillShiftTable::_refreshBar() {
     }, 14, 600, theme.neutrals.text, u"tsBarSelected"_s));
     if (_summary)
         texts->addWidget(tillWordsLabel(
-            [sales = text(*_summary, u"salesNet"_s)]() -> QString {
+            [sales = _summary->salesNet]() -> QString {
                 const FinanceTexts& now = Strings::of().finance();
                 return now.tsSales() + u": "_s + tillMoney(sales, &now);
             },
@@ -966,20 +949,18 @@ void TillShiftTable::openSummarySheet() {
 
 TabroTableRow TillShiftTable::_tableRow(int index) {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QJsonObject& shift = _rows[index];
+    const TillListedShift& shift = _rows[index];
     const QString id = _ids[index];
-    const QJsonObject totals = shift.value(u"totals").toObject();
     const bool chosen = _selected.contains(id);
-    TabroTableRow row{.cells = {QString(), dayText(shift, TabroStrings::of(this)), _shift(shift),
-                                _time(shift), personShort(text(shift, u"cashierName"_s)),
-                                text(shift, u"acceptedByName"_s)
-                                    ? personShort(text(shift, u"acceptedByName"_s))
-                                    : QString(),
-                                tillMoney(text(shift, u"openingCounted"_s), &t)},
-                      .key = u"tsRow-"_s + id};
-    for (const char16_t* key : kTotals)
-        row.cells << tillMoney(text(totals, QString::fromUtf16(key)), &t);
-    row.cells << tillMoney(text(shift, u"closingCounted"_s), &t);
+    TabroTableRow row{
+        .cells = {QString(), dayText(shift, TabroStrings::of(this)), _shift(shift), _time(shift),
+                  personShort(shift.shift.cashierName),
+                  shift.shift.acceptedByName ? personShort(shift.shift.acceptedByName) : QString(),
+                  tillMoney(shift.shift.openingCounted, &t)},
+        .key = u"tsRow-"_s + id};
+    for (const std::optional<QString>& amount : totalsOf(shift))
+        row.cells << tillMoney(amount, &t);
+    row.cells << tillMoney(shift.shift.closingCounted, &t);
     const TillShiftStatus status = _statusCell(shift);
     row.cells << status.text;
     row.styles.resize(size_t(kStatusColumn) + 1);
@@ -1006,18 +987,17 @@ TabroTableRow TillShiftTable::_tableRow(int index) {
 
 TillShiftCard TillShiftTable::_card(int index) {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QJsonObject& shift = _rows[index];
+    const TillListedShift& shift = _rows[index];
     TillShiftCard card{.key = u"tsRow-"_s + _ids[index],
                        .title = _shift(shift),
                        .line = QStringList{dayText(shift, TabroStrings::of(this)), _time(shift),
-                                           personShort(text(shift, u"cashierName"_s))}
+                                           personShort(shift.shift.cashierName)}
                                    .join(u" · "_s),
                        .status = _statusCell(shift),
                        .pickable = _hasTotals(index)};
-    if (_hasTotals(index)) {
-        const QJsonObject totals = shift.value(u"totals").toObject();
-        card.amounts << t.tsColCash() + u": "_s + tillMoney(text(totals, u"salesCash"_s), &t)
-                     << t.tsColNonCash() + u": "_s + tillMoney(text(totals, u"salesNonCash"_s), &t);
+    if (shift.totals) {
+        card.amounts << t.tsColCash() + u": "_s + tillMoney(shift.totals->salesCash, &t)
+                     << t.tsColNonCash() + u": "_s + tillMoney(shift.totals->salesNonCash, &t);
     }
     return card;
 }

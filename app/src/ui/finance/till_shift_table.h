@@ -6,6 +6,7 @@
 // spreadsheet. Wide pages show the table, narrow ones a card a shift with the summary in a
 // sheet. The till shifts page loads the shifts and owns the period; the table owns the choice.
 
+#include "state/till_shift_list_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
@@ -13,7 +14,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -116,19 +116,19 @@ public:
 
     // shifts: none while the page loads. header: the page's head, shown at the top of the wide
     // layout; while narrow the page shows it itself (see wideChanged).
-    TillShiftTable(BusinessController& controller, std::optional<QList<QJsonObject>> shifts, bool network,
+    TillShiftTable(BusinessController& controller, std::optional<QList<TillListedShift>> shifts, bool network,
                    std::function<QString(const QString& branchId)> branchName, QWidget* header,
                    std::function<void(const QString& id)> onOpen, QWidget* parent = nullptr);
     ~TillShiftTable() override;
 
     // The page's list after a load: the choice keeps the ids still there, and the summary is
     // asked again only when one went.
-    void setShifts(std::optional<QList<QJsonObject>> shifts, bool network);
+    void setShifts(std::optional<QList<TillListedShift>> shifts, bool network);
 
-    const QList<QJsonObject>& rows() const { return _rows; }
+    const QList<TillListedShift>& rows() const { return _rows; }
     bool loading() const { return !_shifts.has_value(); }
     const QStringList& selected() const { return _selected; }
-    const std::optional<QJsonObject>& summary() const { return _summary; }
+    const std::optional<TillShiftSummary>& summary() const { return _summary; }
     bool wide() const { return _wide; }
     TillShiftGrid* table() const { return _table; }
     TillShiftCards* cards() const { return _cards; }
@@ -141,13 +141,13 @@ public:
     void openSummarySheet();
     QCoro::Task<void> menu(const QString& id, QPoint globalPos);
     // The row menu's entries for a shift, as shown.
-    std::vector<MenuEntry> menuEntries(const QJsonObject& shift) const;
-    void act(const QJsonObject& shift, const QString& code);
-    void dishes(const QList<QJsonObject>& shifts) { _dishes(shifts); }
+    std::vector<MenuEntry> menuEntries(const TillListedShift& shift) const;
+    void act(const TillListedShift& shift, const QString& code);
+    void dishes(const QList<TillListedShift>& shifts) { _dishes(shifts); }
     // The row's texts as the table and the spreadsheet show them.
-    QString shiftText(const QJsonObject& shift) const { return _shift(shift); }
-    QString timeText(const QJsonObject& shift) const { return _time(shift); }
-    TillShiftStatus statusCell(const QJsonObject& shift) const { return _statusCell(shift); }
+    QString shiftText(const TillListedShift& shift) const { return _shift(shift); }
+    QString timeText(const TillListedShift& shift) const { return _time(shift); }
+    TillShiftStatus statusCell(const TillListedShift& shift) const { return _statusCell(shift); }
     // The X or Z page of printed lines.
     static QString reportPage(const QString& title, const QStringList& lines);
 
@@ -164,22 +164,22 @@ protected:
 
 private:
     void _sortRows();
-    QString _shift(const QJsonObject& shift) const;
-    QString _time(const QJsonObject& shift) const;
-    TillShiftStatus _statusCell(const QJsonObject& shift) const;
+    QString _shift(const TillListedShift& shift) const;
+    QString _time(const TillListedShift& shift) const;
+    TillShiftStatus _statusCell(const TillListedShift& shift) const;
     bool _hasTotals(int row) const;
     void _toggle(const QString& id);
     void _all(bool choose);
     void _ask();
-    void _print(const QJsonObject& shift);
-    void _custody(const QJsonObject& shift);
-    void _consumption(const QList<QJsonObject>& shifts);
-    void _dishes(const QList<QJsonObject>& shifts);
-    void _receipts(const QJsonObject& shift);
+    void _print(const TillListedShift& shift);
+    void _custody(const TillListedShift& shift);
+    void _consumption(const QList<TillListedShift>& shifts);
+    void _dishes(const QList<TillListedShift>& shifts);
+    void _receipts(const TillListedShift& shift);
     void _journal();
     void _excel();
-    QList<QJsonObject> _chosenInRows() const;
-    const QJsonObject* _byId(const QString& id) const;
+    QList<TillListedShift> _chosenInRows() const;
+    const TillListedShift* _byId(const QString& id) const;
 
     void _layout();
     void _refresh();
@@ -193,19 +193,19 @@ private:
     TabroTableRow _tableRow(int index);
     TillShiftCard _card(int index);
 
-    std::optional<QList<QJsonObject>> _shifts;
+    std::optional<QList<TillListedShift>> _shifts;
     bool _network;
     std::function<QString(const QString&)> _branchName;
     QPointer<QWidget> _header;
     std::function<void(const QString&)> _onOpen;
 
-    QList<QJsonObject> _rows;
+    QList<TillListedShift> _rows;
     // Of each row: 1 it has totals, 2 money not yet laid out; and its id.
     std::vector<char> _totals;
     QStringList _ids;
     QHash<QString, int> _rowOf;
     QStringList _selected;
-    std::optional<QJsonObject> _summary;
+    std::optional<TillShiftSummary> _summary;
     bool _wide = false;
 
     QVBoxLayout* _root;
