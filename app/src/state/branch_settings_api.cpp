@@ -67,31 +67,43 @@ QCoro::Task<void> BranchSettingsApi::saveNorm(BusinessController& c, QString pro
     co_await std::move(saveCall);
 }
 
-QCoro::Task<QJsonObject> BranchSettingsApi::kdsVoice(BusinessController& c) {
+QCoro::Task<KdsVoice> BranchSettingsApi::kdsVoice(BusinessController& c) {
     auto voiceCall = c.api().get(branchPath(c, QStringLiteral("kds-voice")));
     const QJsonValue answer = co_await std::move(voiceCall);
-    co_return answerObject(answer);
+    co_return KdsVoice::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> BranchSettingsApi::saveKdsVoice(BusinessController& c, QJsonObject body) {
+QCoro::Task<KdsVoice> BranchSettingsApi::saveKdsVoice(BusinessController& c, QJsonObject body) {
     auto saveCall = c.api().put(branchPath(c, QStringLiteral("kds-voice")), body);
     const QJsonValue answer = co_await std::move(saveCall);
-    co_return answerObject(answer);
+    co_return KdsVoice::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QList<QJsonObject>> BranchSettingsApi::kitchenPhone(BusinessController& c) {
+QCoro::Task<QList<KitchenPhoneEmployee>> BranchSettingsApi::kitchenPhone(BusinessController& c) {
     auto phoneCall = c.api().get(branchPath(c, QStringLiteral("kitchen-phone")));
     const QJsonValue answer = co_await std::move(phoneCall);
-    co_return answerItems(answer);
+    co_return kitchenPhoneOf(answerItems(answer));
 }
 
-QCoro::Task<QJsonObject> BranchSettingsApi::setKitchenPhone(BusinessController& c, QString userId,
-                                                            bool enabled) {
+QCoro::Task<QList<KitchenStation>> BranchSettingsApi::kitchenStations(BusinessController& c) {
+    auto stationsCall = c.kitchenStations();
+    const QList<QJsonObject> items = co_await std::move(stationsCall);
+    co_return kitchenStationsOf(items);
+}
+
+QCoro::Task<QList<Printer>> BranchSettingsApi::printers(BusinessController& c) {
+    auto printersCall = c.printers();
+    const QList<QJsonObject> items = co_await std::move(printersCall);
+    co_return printersOf(items);
+}
+
+QCoro::Task<KitchenPhoneEmployee> BranchSettingsApi::setKitchenPhone(BusinessController& c, QString userId,
+                                                                     bool enabled) {
     const QString path =
         apiPath({QStringLiteral("restaurants"), branchId(c), QStringLiteral("kitchen-phone"), userId});
     auto switchCall = c.api().put(path, QJsonObject{{QStringLiteral("enabled"), enabled}});
     const QJsonValue answer = co_await std::move(switchCall);
-    co_return answerObject(answer);
+    co_return KitchenPhoneEmployee::fromJson(answerObject(answer));
 }
 
 QCoro::Task<void> BranchSettingsApi::setFireWithOrder(BusinessController& c, QString stationId, bool fire) {

@@ -3,6 +3,7 @@
 // for the branch and per station, and who marks an order fully ready. Branch-wide values are
 // saved by the card through its callback, a station's own value by the block.
 
+#include "state/kitchen_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>
@@ -28,7 +29,7 @@ public:
     // marks mode changed.
     void setSettings(const QJsonObject& settings);
     // Stations on a screen; empty until loaded.
-    const QList<QJsonObject>& stations() const { return _stations; }
+    const QList<KitchenStation>& stations() const { return _stations; }
     bool perStationOpen() const { return _perStationOpen; }
 
     QString _marks() const;
@@ -37,7 +38,7 @@ public:
     void _setMarks(const QString& value);
     void _setReadyBy(const QString& value);
     // No value makes the station follow the branch again.
-    void _setStation(const QJsonObject& station, std::optional<QString> value);
+    void _setStation(const KitchenStation& station, std::optional<QString> value);
     void _load();
 
 protected:
@@ -51,7 +52,7 @@ private:
 
     QJsonObject _settings;
     SaveCallback _onSave;
-    QList<QJsonObject> _stations;
+    QList<KitchenStation> _stations;
     bool _perStationOpen = false;
 
     QLabel* _title;
