@@ -4,6 +4,7 @@
 #include "api/core_api.h"
 #include "state/answers.h"
 #include "state/receipts_control_api.h"
+#include "state/record_calls.h"
 
 #include <stdexcept>
 
@@ -19,25 +20,36 @@ QString branchPath(const BusinessController& c, const QString& tail) {
     return apiPath({QStringLiteral("restaurants"), branchId(c), tail});
 }
 
-} // namespace
-
-QCoro::Task<QJsonObject> BranchSettingsApi::branchSettings(BusinessController& c) {
-    auto settingsCall = c.api().get(branchPath(c, QStringLiteral("settings")));
-    const QJsonValue answer = co_await std::move(settingsCall);
-    co_return answerObject(answer);
-}
-
-QCoro::Task<QJsonObject> BranchSettingsApi::ertSettings(BusinessController& c) {
-    auto ertCall = c.api().get(branchPath(c, QStringLiteral("ert-settings")));
-    const QJsonValue answer = co_await std::move(ertCall);
-    co_return answerObject(answer);
-}
-
-QCoro::Task<QList<QJsonObject>> BranchSettingsApi::ertNorms(BusinessController& c) {
+QCoro::Task<QList<QJsonObject>> normItems(BusinessController& c) {
     const ApiQuery query{{QStringLiteral("restaurantId"), branchId(c)}};
     auto normsCall = c.api().get(QStringLiteral("/ert/norms"), query);
     const QJsonValue answer = co_await std::move(normsCall);
     co_return answerItems(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> phoneItems(BusinessController& c) {
+    auto phoneCall = c.api().get(branchPath(c, QStringLiteral("kitchen-phone")));
+    const QJsonValue answer = co_await std::move(phoneCall);
+    co_return answerItems(answer);
+}
+
+} // namespace
+
+QCoro::Task<BranchSettings> BranchSettingsApi::branchSettings(BusinessController& c) {
+    auto settingsCall = c.api().get(branchPath(c, QStringLiteral("settings")));
+    const QJsonValue answer = co_await std::move(settingsCall);
+    co_return BranchSettings::fromJson(answerObject(answer));
+}
+
+QCoro::Task<ErtSettings> BranchSettingsApi::ertSettings(BusinessController& c) {
+    auto ertCall = c.api().get(branchPath(c, QStringLiteral("ert-settings")));
+    const QJsonValue answer = co_await std::move(ertCall);
+    co_return ErtSettings::fromJson(answerObject(answer));
+}
+
+QCoro::Task<QList<ErtNorm>> BranchSettingsApi::ertNorms(BusinessController& c) {
+    auto normsCall = answerRecords<ErtNorm>(normItems(c));
+    co_return co_await std::move(normsCall);
 }
 
 QCoro::Task<QJsonObject> BranchSettingsApi::saveBranchSettings(BusinessController& c, QJsonObject changes,
@@ -80,21 +92,16 @@ QCoro::Task<KdsVoice> BranchSettingsApi::saveKdsVoice(BusinessController& c, QJs
 }
 
 QCoro::Task<QList<KitchenPhoneEmployee>> BranchSettingsApi::kitchenPhone(BusinessController& c) {
-    auto phoneCall = c.api().get(branchPath(c, QStringLiteral("kitchen-phone")));
-    const QJsonValue answer = co_await std::move(phoneCall);
-    co_return kitchenPhoneOf(answerItems(answer));
+    auto phoneCall = answerRecords<KitchenPhoneEmployee>(phoneItems(c));
+    co_return co_await std::move(phoneCall);
 }
 
 QCoro::Task<QList<KitchenStation>> BranchSettingsApi::kitchenStations(BusinessController& c) {
-    auto stationsCall = c.kitchenStations();
-    const QList<QJsonObject> items = co_await std::move(stationsCall);
-    co_return kitchenStationsOf(items);
+    return answerRecords<KitchenStation>(c.kitchenStations());
 }
 
 QCoro::Task<QList<Printer>> BranchSettingsApi::printers(BusinessController& c) {
-    auto printersCall = c.printers();
-    const QList<QJsonObject> items = co_await std::move(printersCall);
-    co_return printersOf(items);
+    return answerRecords<Printer>(c.printers());
 }
 
 QCoro::Task<KitchenPhoneEmployee> BranchSettingsApi::setKitchenPhone(BusinessController& c, QString userId,

@@ -2,6 +2,7 @@
 // The current branch's card: its settings, the ready-time parameters and the cooking norms,
 // read and changed for the branch the central state has chosen.
 
+#include "state/branch_settings_records.h"
 #include "state/business_controller.h"
 #include "state/kitchen_records.h"
 
@@ -26,10 +27,10 @@ public:
     }
 
     // Each fails before any request when there is no current branch.
-    static QCoro::Task<QJsonObject> branchSettings(BusinessController& c);
-    static QCoro::Task<QJsonObject> ertSettings(BusinessController& c);
+    static QCoro::Task<BranchSettings> branchSettings(BusinessController& c);
+    static QCoro::Task<ErtSettings> ertSettings(BusinessController& c);
     // The answer's "items".
-    static QCoro::Task<QList<QJsonObject>> ertNorms(BusinessController& c);
+    static QCoro::Task<QList<ErtNorm>> ertNorms(BusinessController& c);
 
     // Only the given keys go, with "reason" beside them when one is given.
     static QCoro::Task<QJsonObject> saveBranchSettings(BusinessController& c, QJsonObject changes,

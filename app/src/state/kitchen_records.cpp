@@ -15,14 +15,6 @@ bool notOff(const QJsonObject& json, QLatin1StringView key) {
     return !value.isBool() || value.toBool();
 }
 
-template <typename Record> QList<Record> readAll(const QList<QJsonObject>& items) {
-    QList<Record> out;
-    out.reserve(items.size());
-    for (const QJsonObject& item : items)
-        out << Record::fromJson(item);
-    return out;
-}
-
 } // namespace
 
 KitchenStation KitchenStation::fromJson(const QJsonObject& json) {
@@ -82,16 +74,4 @@ QJsonObject kdsVoicePhrasesBody(const QList<KdsVoiceEvent>& events) {
 
 QJsonObject kdsVoiceSwitchBody(bool enabled) {
     return {{u"enabled"_s, enabled}};
-}
-
-QList<KitchenStation> kitchenStationsOf(const QList<QJsonObject>& items) {
-    return readAll<KitchenStation>(items);
-}
-
-QList<Printer> printersOf(const QList<QJsonObject>& items) {
-    return readAll<Printer>(items);
-}
-
-QList<KitchenPhoneEmployee> kitchenPhoneOf(const QList<QJsonObject>& items) {
-    return readAll<KitchenPhoneEmployee>(items);
 }

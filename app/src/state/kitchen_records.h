@@ -86,7 +86,3 @@ struct KdsVoice {
 QJsonObject kdsVoicePhrasesBody(const QList<KdsVoiceEvent>& events);
 // The main switch alone.
 QJsonObject kdsVoiceSwitchBody(bool enabled);
-
-QList<KitchenStation> kitchenStationsOf(const QList<QJsonObject>& items);
-QList<Printer> printersOf(const QList<QJsonObject>& items);
-QList<KitchenPhoneEmployee> kitchenPhoneOf(const QList<QJsonObject>& items);

@@ -24,7 +24,7 @@ const QStringList kReadyBy{u"KITCHEN"_s, u"TILL"_s};
 
 } // namespace
 
-KitchenScreenBlock::KitchenScreenBlock(BusinessController& controller, QJsonObject settings,
+KitchenScreenBlock::KitchenScreenBlock(BusinessController& controller, BranchSettings settings,
                                        SaveCallback onSave, QWidget* parent)
     : AppScreen(controller, parent), _settings(std::move(settings)), _onSave(std::move(onSave)) {
     setObjectName(u"kitchenScreenBlock"_s);
@@ -79,8 +79,8 @@ KitchenScreenBlock::KitchenScreenBlock(BusinessController& controller, QJsonObje
     _load();
 }
 
-void KitchenScreenBlock::setSettings(const QJsonObject& settings) {
-    const bool marksChanged = settings.value(u"kdsMarks"_s) != _settings.value(u"kdsMarks"_s);
+void KitchenScreenBlock::setSettings(const BranchSettings& settings) {
+    const bool marksChanged = settings.kdsMarks != _settings.kdsMarks;
     _settings = settings;
     apply();
     if (marksChanged)
@@ -88,18 +88,15 @@ void KitchenScreenBlock::setSettings(const QJsonObject& settings) {
 }
 
 QString KitchenScreenBlock::_marks() const {
-    const QJsonValue value = _settings.value(u"kdsMarks"_s);
-    return value.isString() ? value.toString() : u"DISHES"_s;
+    return _settings.kdsMarks.value_or(u"DISHES"_s);
 }
 
 QString KitchenScreenBlock::_readyBy() const {
-    const QJsonValue value = _settings.value(u"orderReadyBy"_s);
-    return value.isString() ? value.toString() : u"ASSEMBLY"_s;
+    return _settings.orderReadyBy.value_or(u"ASSEMBLY"_s);
 }
 
 bool KitchenScreenBlock::_separate() const {
-    const QJsonValue value = _settings.value(u"separateAssembly"_s);
-    return !(value.isBool() && !value.toBool());
+    return _settings.separateAssembly;
 }
 
 void KitchenScreenBlock::_setMarks(const QString& value) {

@@ -3,6 +3,7 @@
 // for the branch and per station, and who marks an order fully ready. Branch-wide values are
 // saved by the card through its callback, a station's own value by the block.
 
+#include "state/branch_settings_records.h"
 #include "state/kitchen_records.h"
 #include "ui/app_screen.h"
 
@@ -22,12 +23,12 @@ class KitchenScreenBlock : public AppScreen {
     Q_OBJECT
 public:
     using SaveCallback = std::function<void(QJsonObject fields, QString reason)>;
-    KitchenScreenBlock(BusinessController& controller, QJsonObject settings, SaveCallback onSave,
+    KitchenScreenBlock(BusinessController& controller, BranchSettings settings, SaveCallback onSave,
                        QWidget* parent = nullptr);
 
     // The card's settings after its reload; the stations are read again only when the branch's
     // marks mode changed.
-    void setSettings(const QJsonObject& settings);
+    void setSettings(const BranchSettings& settings);
     // Stations on a screen; empty until loaded.
     const QList<KitchenStation>& stations() const { return _stations; }
     bool perStationOpen() const { return _perStationOpen; }
@@ -50,7 +51,7 @@ private:
     bool _retexting = false;
     void _drawStations();
 
-    QJsonObject _settings;
+    BranchSettings _settings;
     SaveCallback _onSave;
     QList<KitchenStation> _stations;
     bool _perStationOpen = false;
