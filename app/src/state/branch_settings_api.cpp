@@ -4,6 +4,7 @@
 #include "api/core_api.h"
 #include "state/answers.h"
 #include "state/receipts_control_api.h"
+#include "state/record_calls.h"
 
 #include <stdexcept>
 
@@ -19,25 +20,36 @@ QString branchPath(const BusinessController& c, const QString& tail) {
     return apiPath({QStringLiteral("restaurants"), branchId(c), tail});
 }
 
-} // namespace
-
-QCoro::Task<QJsonObject> BranchSettingsApi::branchSettings(BusinessController& c) {
-    auto settingsCall = c.api().get(branchPath(c, QStringLiteral("settings")));
-    const QJsonValue answer = co_await std::move(settingsCall);
-    co_return answerObject(answer);
-}
-
-QCoro::Task<QJsonObject> BranchSettingsApi::ertSettings(BusinessController& c) {
-    auto ertCall = c.api().get(branchPath(c, QStringLiteral("ert-settings")));
-    const QJsonValue answer = co_await std::move(ertCall);
-    co_return answerObject(answer);
-}
-
-QCoro::Task<QList<QJsonObject>> BranchSettingsApi::ertNorms(BusinessController& c) {
+QCoro::Task<QList<QJsonObject>> normItems(BusinessController& c) {
     const ApiQuery query{{QStringLiteral("restaurantId"), branchId(c)}};
     auto normsCall = c.api().get(QStringLiteral("/ert/norms"), query);
     const QJsonValue answer = co_await std::move(normsCall);
     co_return answerItems(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> phoneItems(BusinessController& c) {
+    auto phoneCall = c.api().get(branchPath(c, QStringLiteral("kitchen-phone")));
+    const QJsonValue answer = co_await std::move(phoneCall);
+    co_return answerItems(answer);
+}
+
+} // namespace
+
+QCoro::Task<BranchSettings> BranchSettingsApi::branchSettings(BusinessController& c) {
+    auto settingsCall = c.api().get(branchPath(c, QStringLiteral("settings")));
+    const QJsonValue answer = co_await std::move(settingsCall);
+    co_return BranchSettings::fromJson(answerObject(answer));
+}
+
+QCoro::Task<ErtSettings> BranchSettingsApi::ertSettings(BusinessController& c) {
+    auto ertCall = c.api().get(branchPath(c, QStringLiteral("ert-settings")));
+    const QJsonValue answer = co_await std::move(ertCall);
+    co_return ErtSettings::fromJson(answerObject(answer));
+}
+
+QCoro::Task<QList<ErtNorm>> BranchSettingsApi::ertNorms(BusinessController& c) {
+    auto normsCall = answerRecords<ErtNorm>(normItems(c));
+    co_return co_await std::move(normsCall);
 }
 
 QCoro::Task<QJsonObject> BranchSettingsApi::saveBranchSettings(BusinessController& c, QJsonObject changes,
@@ -67,31 +79,38 @@ QCoro::Task<void> BranchSettingsApi::saveNorm(BusinessController& c, QString pro
     co_await std::move(saveCall);
 }
 
-QCoro::Task<QJsonObject> BranchSettingsApi::kdsVoice(BusinessController& c) {
+QCoro::Task<KdsVoice> BranchSettingsApi::kdsVoice(BusinessController& c) {
     auto voiceCall = c.api().get(branchPath(c, QStringLiteral("kds-voice")));
     const QJsonValue answer = co_await std::move(voiceCall);
-    co_return answerObject(answer);
+    co_return KdsVoice::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> BranchSettingsApi::saveKdsVoice(BusinessController& c, QJsonObject body) {
+QCoro::Task<KdsVoice> BranchSettingsApi::saveKdsVoice(BusinessController& c, QJsonObject body) {
     auto saveCall = c.api().put(branchPath(c, QStringLiteral("kds-voice")), body);
     const QJsonValue answer = co_await std::move(saveCall);
-    co_return answerObject(answer);
+    co_return KdsVoice::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QList<QJsonObject>> BranchSettingsApi::kitchenPhone(BusinessController& c) {
-    auto phoneCall = c.api().get(branchPath(c, QStringLiteral("kitchen-phone")));
-    const QJsonValue answer = co_await std::move(phoneCall);
-    co_return answerItems(answer);
+QCoro::Task<QList<KitchenPhoneEmployee>> BranchSettingsApi::kitchenPhone(BusinessController& c) {
+    auto phoneCall = answerRecords<KitchenPhoneEmployee>(phoneItems(c));
+    co_return co_await std::move(phoneCall);
 }
 
-QCoro::Task<QJsonObject> BranchSettingsApi::setKitchenPhone(BusinessController& c, QString userId,
-                                                            bool enabled) {
+QCoro::Task<QList<KitchenStation>> BranchSettingsApi::kitchenStations(BusinessController& c) {
+    return answerRecords<KitchenStation>(c.kitchenStations());
+}
+
+QCoro::Task<QList<Printer>> BranchSettingsApi::printers(BusinessController& c) {
+    return answerRecords<Printer>(c.printers());
+}
+
+QCoro::Task<KitchenPhoneEmployee> BranchSettingsApi::setKitchenPhone(BusinessController& c, QString userId,
+                                                                     bool enabled) {
     const QString path =
         apiPath({QStringLiteral("restaurants"), branchId(c), QStringLiteral("kitchen-phone"), userId});
     auto switchCall = c.api().put(path, QJsonObject{{QStringLiteral("enabled"), enabled}});
     const QJsonValue answer = co_await std::move(switchCall);
-    co_return answerObject(answer);
+    co_return KitchenPhoneEmployee::fromJson(answerObject(answer));
 }
 
 QCoro::Task<void> BranchSettingsApi::setFireWithOrder(BusinessController& c, QString stationId, bool fire) {

@@ -2,7 +2,9 @@
 // The current branch's card: its settings, the ready-time parameters and the cooking norms,
 // read and changed for the branch the central state has chosen.
 
+#include "state/branch_settings_records.h"
 #include "state/business_controller.h"
+#include "state/kitchen_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -25,10 +27,10 @@ public:
     }
 
     // Each fails before any request when there is no current branch.
-    static QCoro::Task<QJsonObject> branchSettings(BusinessController& c);
-    static QCoro::Task<QJsonObject> ertSettings(BusinessController& c);
+    static QCoro::Task<BranchSettings> branchSettings(BusinessController& c);
+    static QCoro::Task<ErtSettings> ertSettings(BusinessController& c);
     // The answer's "items".
-    static QCoro::Task<QList<QJsonObject>> ertNorms(BusinessController& c);
+    static QCoro::Task<QList<ErtNorm>> ertNorms(BusinessController& c);
 
     // Only the given keys go, with "reason" beside them when one is given.
     static QCoro::Task<QJsonObject> saveBranchSettings(BusinessController& c, QJsonObject changes,
@@ -39,12 +41,16 @@ public:
                                       std::optional<double> minutesPerUnit);
 
     // The voice of the kitchen screens; a save answers the whole settings after the change.
-    static QCoro::Task<QJsonObject> kdsVoice(BusinessController& c);
-    static QCoro::Task<QJsonObject> saveKdsVoice(BusinessController& c, QJsonObject body);
+    static QCoro::Task<KdsVoice> kdsVoice(BusinessController& c);
+    static QCoro::Task<KdsVoice> saveKdsVoice(BusinessController& c, QJsonObject body);
     // The kitchen employees ("items"; an answer without them fails); a switch answers the
     // employee's record after the change.
-    static QCoro::Task<QList<QJsonObject>> kitchenPhone(BusinessController& c);
-    static QCoro::Task<QJsonObject> setKitchenPhone(BusinessController& c, QString userId, bool enabled);
+    static QCoro::Task<QList<KitchenPhoneEmployee>> kitchenPhone(BusinessController& c);
+    static QCoro::Task<KitchenPhoneEmployee> setKitchenPhone(BusinessController& c, QString userId,
+                                                             bool enabled);
+    // The branch's kitchen stations and its printers, read into records.
+    static QCoro::Task<QList<KitchenStation>> kitchenStations(BusinessController& c);
+    static QCoro::Task<QList<Printer>> printers(BusinessController& c);
     static QCoro::Task<void> setFireWithOrder(BusinessController& c, QString stationId, bool fire);
     // One kitchen station's settings in the current branch, the body sent as it is (a null kept).
     static QCoro::Task<void> setKitchenStation(BusinessController& c, QString stationId, QJsonObject body);

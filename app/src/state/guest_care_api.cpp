@@ -5,6 +5,7 @@
 #include "format/display_forms.h"
 #include "state/answers.h"
 #include "state/business_controller.h"
+#include "state/loose_fields.h"
 
 #include <QJsonArray>
 #include <QLocale>
@@ -39,27 +40,31 @@ QCoro::Task<QJsonObject> GuestCareApi::_saveSettings(BusinessController& c, QJso
     co_return answerObject(answer);
 }
 
-QCoro::Task<QJsonObject> GuestCareApi::_hours(BusinessController& c, QString restaurantId) {
+QCoro::Task<BranchHours> GuestCareApi::_hours(BusinessController& c, QString restaurantId) {
     auto hoursCall = c.api().get(apiPath({QStringLiteral("restaurants"), restaurantId, QStringLiteral("hours")}));
     const QJsonValue answer = co_await std::move(hoursCall);
-    co_return answerObject(answer);
+    co_return BranchHours::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> GuestCareApi::_saveWeek(BusinessController& c, QString restaurantId, QJsonArray week) {
+QCoro::Task<BranchHours> GuestCareApi::_saveWeek(BusinessController& c, QString restaurantId, QJsonArray week) {
     auto saveCall = c.api().put(apiPath({QStringLiteral("restaurants"), restaurantId, QStringLiteral("hours")}),
                                 QJsonObject{{QStringLiteral("week"), week}});
     const QJsonValue answer = co_await std::move(saveCall);
-    co_return answerObject(answer);
+    co_return BranchHours::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> GuestCareApi::_copyHours(BusinessController& c, QString restaurantId, QStringList targets,
+QCoro::Task<QStringList> GuestCareApi::_copyHours(BusinessController& c, QString restaurantId, QStringList targets,
                                                   bool specialDays) {
     const QJsonObject body{{QStringLiteral("restaurantIds"), QJsonArray::fromStringList(targets)},
                            {QStringLiteral("specialDays"), specialDays}};
     auto copyCall = c.api().post(
         apiPath({QStringLiteral("restaurants"), restaurantId, QStringLiteral("hours"), QStringLiteral("copy")}), body);
     const QJsonValue answer = co_await std::move(copyCall);
-    co_return answerObject(answer);
+    // One per branch that took them, whatever form its id came in.
+    QStringList took;
+    for (const QJsonValue& id : answerObject(answer).value(QStringLiteral("restaurantIds")).toArray())
+        took << looseKey(id).value_or(QString());
+    co_return took;
 }
 
 QCoro::Task<Ratings> GuestCareApi::_ratings(BusinessController& c, QDate from, QDate to, bool low) {

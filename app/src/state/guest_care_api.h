@@ -6,6 +6,7 @@
 #include "state/crm_customer_records.h"
 #include "state/crm_task_record.h"
 #include "state/customer_360_record.h"
+#include "state/hours_records.h"
 #include "state/ratings.h"
 
 #include <QDate>
@@ -35,14 +36,14 @@ public:
     }
 
     // GET "/restaurants/{id}/hours": the week and the special days.
-    QCoro::Task<QJsonObject> branchHours(QString restaurantId) { return _hours(_c, std::move(restaurantId)); }
+    QCoro::Task<BranchHours> branchHours(QString restaurantId) { return _hours(_c, std::move(restaurantId)); }
     // PUT the seven weekdays ("weekday" 1 to 7 and four times of day, null on a closed day).
-    QCoro::Task<QJsonObject> saveWeekHours(QString restaurantId, QJsonArray week) {
+    QCoro::Task<BranchHours> saveWeekHours(QString restaurantId, QJsonArray week) {
         return _saveWeek(_c, std::move(restaurantId), std::move(week));
     }
     // The branch's hours to other branches, with or without the special days; the answer's
     // "restaurantIds" tell which took them.
-    QCoro::Task<QJsonObject> copyHours(QString restaurantId, QStringList targets, bool specialDays) {
+    QCoro::Task<QStringList> copyHours(QString restaurantId, QStringList targets, bool specialDays) {
         return _copyHours(_c, std::move(restaurantId), std::move(targets), specialDays);
     }
     QCoro::Task<Ratings> ratings(QDate from, QDate to, bool low) { return _ratings(_c, from, to, low); }
@@ -141,9 +142,9 @@ private:
     static QCoro::Task<QJsonObject> _read(BusinessController& c, std::optional<QStringList> ids);
     static QCoro::Task<QJsonObject> _settings(BusinessController& c);
     static QCoro::Task<QJsonObject> _saveSettings(BusinessController& c, QJsonObject settings);
-    static QCoro::Task<QJsonObject> _hours(BusinessController& c, QString restaurantId);
-    static QCoro::Task<QJsonObject> _saveWeek(BusinessController& c, QString restaurantId, QJsonArray week);
-    static QCoro::Task<QJsonObject> _copyHours(BusinessController& c, QString restaurantId, QStringList targets,
+    static QCoro::Task<BranchHours> _hours(BusinessController& c, QString restaurantId);
+    static QCoro::Task<BranchHours> _saveWeek(BusinessController& c, QString restaurantId, QJsonArray week);
+    static QCoro::Task<QStringList> _copyHours(BusinessController& c, QString restaurantId, QStringList targets,
                                                bool specialDays);
     static QCoro::Task<Ratings> _ratings(BusinessController& c, QDate from, QDate to, bool low);
     static QCoro::Task<ReviewInviteSettings> _inviteSettings(BusinessController& c);

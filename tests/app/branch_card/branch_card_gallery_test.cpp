@@ -60,16 +60,18 @@ private Q_SLOTS:
         const int before = p.server().count("GET", kNormsPath);
         p.press(u"saveCashLimit"_s);
         p.reloaded(before);
-        QCOMPARE(p.card()->settings()->value("cashLimitMinutes").toInt(), 50);
+        QCOMPARE(p.card()->settings()->cashLimitMinutes, u"50"_s);
         p.type(u"setting-deliveryMinutes"_s, u"40"_s);
         p.press(u"saveSettings"_s);
-        QTRY_COMPARE(p.card()->ert().value("deliveryMinutes").toInt(), 40);
+        QTRY_COMPARE(p.card()->ert().deliveryMinutes, u"40"_s);
         p.norms()->rows().front().onTap();
         QTRY_VERIFY(visibleNamed(u"normMinutes"_s));
         qobject_cast<QLineEdit*>(visibleNamed(u"normMinutes"_s))->setText(u"5"_s);
+        const int normsBefore = p.server().count("GET", kNormsPath);
         pressControl(visibleNamed(u"saveNorm"_s));
-        QTRY_COMPARE(p.card()->norms().front().value("minutesPerUnit").toDouble(), 5.0);
-        QCOMPARE(p.card()->norms().front().value("variantName").toString(), u"Борщ украинский 300 г"_s);
+        p.reloaded(normsBefore);
+        QCOMPARE(p.server().requests("PUT", kNormsPath).last().json()["minutesPerUnit"].toDouble(), 5.0);
+        QCOMPARE(p.card()->norms().front().variantName, u"Борщ украинский 300 г"_s);
 
         CardPage printOnly;
         standIn(printOnly, u"r-dostyk"_s);

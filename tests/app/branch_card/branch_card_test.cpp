@@ -182,7 +182,7 @@ private Q_SLOTS:
         BranchSection* card = nullptr;
         QTRY_VERIFY((card = first->findChild<BranchSection*>(u"branch-r2"_s)));
         QTRY_VERIFY(card->card()->settings().has_value());
-        QCOMPARE(card->card()->settings()->value("dayCloseTime").toString(), u"04:00"_s);
+        QCOMPARE(card->card()->settings()->dayCloseTime, u"04:00"_s);
         for (const Branch& branch : p.c().branches())
             if (branch.id == u"r1"_s)
                 awaitTask(p.c().selectBranch(branch));
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QTRY_COMPARE(p.message(), u"Сервер занят"_s);
         QVERIFY(p.shows(u"branchPage"_s));
         QCOMPARE(p.text(u"dayCloseTime"_s), u"04:00"_s);
-        QCOMPARE(p.card()->settings()->value("dayCloseTime").toString(), u"04:00"_s);
+        QCOMPARE(p.card()->settings()->dayCloseTime, u"04:00"_s);
     }
 
     // Of two loads under way, the one begun last fills the card, whichever answers first.
@@ -244,7 +244,7 @@ private Q_SLOTS:
         first.release();
         QVERIFY(allAnswered(*p.c().api().client()));
         QCOMPARE(p.text(u"dayCloseTime"_s), u"02:00"_s);
-        QCOMPARE(p.card()->settings()->value("dayCloseTime").toString(), u"02:00"_s);
+        QCOMPARE(p.card()->settings()->dayCloseTime, u"02:00"_s);
     }
 
     // What each group sends for what was typed, or the words that refuse it.

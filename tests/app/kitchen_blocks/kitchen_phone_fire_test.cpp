@@ -55,7 +55,8 @@ private Q_SLOTS:
         QCOMPARE(p.note(u"phoneKitchen-u1"_s), u"Не на смене · Включил: Марат, 29.12 14:15"_s);
         QCOMPARE(p.note(u"phoneKitchen-u2"_s), u"На смене"_s);
         QCOMPARE(p.note(u"phoneKitchen-u3"_s), u"На смене · Выключил: , 28.12 23:40"_s);
-        QCOMPARE(KitchenPhoneBlock::_when(u"2026-01-05T19:07:00Z"_s), u"06.01 00:07"_s);
+        QCOMPARE(KitchenPhoneBlock::_when(QDateTime::fromString(u"2026-01-05T19:07:00Z"_s, Qt::ISODate)),
+                 u"06.01 00:07"_s);
 
         KitchenPage nobody({.rights = {u"kitchen.phone.manage"_s}});
         nobody.place(new KitchenPhoneBlock(nobody.c()));

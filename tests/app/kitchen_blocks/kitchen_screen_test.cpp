@@ -56,7 +56,7 @@ private Q_SLOTS:
         QFETCH(QString, readyBy);
         QFETCH(QString, readyHint);
         KitchenPage p;
-        auto* block = p.place(new KitchenScreenBlock(p.c(), settings, {}));
+        auto* block = p.place(new KitchenScreenBlock(p.c(), BranchSettings::fromJson(settings), {}));
         QTRY_VERIFY(p.settled());
         QCOMPARE(block->_marks(), marks);
         QCOMPARE(p.selected(u"kdsMarks"_s), marks);
@@ -79,7 +79,8 @@ private Q_SLOTS:
                       FakeResponse::json(items({station("hot", "Горячий цех", {{"marks", "ORDERS"}}),
                                                 station("print", "Холодный цех", {{"receives", "PRINT"}}),
                                                 station("off", "Старый", {{"active", false}})})));
-        auto* block = p.place(new KitchenScreenBlock(p.c(), {{"kdsMarks", "DISHES"}}, {}));
+        auto* block =
+            p.place(new KitchenScreenBlock(p.c(), BranchSettings::fromJson({{"kdsMarks", "DISHES"}}), {}));
         QTRY_COMPARE(block->stations().size(), 1);
         // One station in "ORDERS" brings the ready-by card to a branch in "DISHES".
         QVERIFY(p.shows(u"readyByCard"_s));
@@ -100,7 +101,7 @@ private Q_SLOTS:
         printOnly.server().on(
             "GET", kStationsPath,
             FakeResponse::json(items({station("print", "Холодный цех", {{"receives", "PRINT"}})})));
-        printOnly.place(new KitchenScreenBlock(printOnly.c(), {}, {}));
+        printOnly.place(new KitchenScreenBlock(printOnly.c(), BranchSettings(), {}));
         QTRY_VERIFY(printOnly.settled());
         QVERIFY(!printOnly.shows(u"perStation"_s));
     }
@@ -112,7 +113,8 @@ private Q_SLOTS:
         p.server().on("GET", kStationsPath, FakeResponse::json(items(own)));
         p.server().on("PUT", stationPath(u"bar"_s), FakeResponse::json(QJsonObject{}));
         p.server().on("PUT", stationPath(u"hot"_s), FakeResponse::json(QJsonObject{}));
-        auto* block = p.place(new KitchenScreenBlock(p.c(), {{"kdsMarks", "DISHES"}}, {}), 720);
+        auto* block = p.place(
+            new KitchenScreenBlock(p.c(), BranchSettings::fromJson({{"kdsMarks", "DISHES"}}), {}), 720);
         // The card opens by itself.
         QTRY_VERIFY(p.shows(u"stationMarksRow-bar"_s));
         QVERIFY(block->perStationOpen());
@@ -153,11 +155,11 @@ private Q_SLOTS:
     void branchValuesGoThroughTheCallback() {
         KitchenPage p;
         QList<Saved> saved;
-        auto* block =
-            p.place(new KitchenScreenBlock(p.c(), {{"kdsMarks", "ORDERS"}, {"separateAssembly", false}},
-                                           [&saved](QJsonObject fields, QString reason) {
-                                               saved.append({fields, reason});
-                                           }));
+        auto* block = p.place(new KitchenScreenBlock(
+            p.c(), BranchSettings::fromJson({{"kdsMarks", "ORDERS"}, {"separateAssembly", false}}),
+            [&saved](QJsonObject fields, QString reason) {
+                saved.append({fields, reason});
+            }));
         QTRY_VERIFY(p.settled());
         p.press(u"kdsMarks-ORDERS"_s);
         QVERIFY(queuedWorkDone());
@@ -179,11 +181,12 @@ private Q_SLOTS:
 
         // New settings from the card: only a changed marks mode reads the stations again.
         QCOMPARE(p.server().count("GET", kStationsPath), 1);
-        block->setSettings({{"kdsMarks", "ORDERS"}, {"separateAssembly", false}, {"orderReadyBy", "TILL"}});
+        block->setSettings(BranchSettings::fromJson(
+            {{"kdsMarks", "ORDERS"}, {"separateAssembly", false}, {"orderReadyBy", "TILL"}}));
         QVERIFY(p.settled());
         QCOMPARE(p.server().count("GET", kStationsPath), 1);
         QCOMPARE(p.selected(u"orderReadyBy"_s), u"TILL"_s);
-        block->setSettings({{"kdsMarks", "DISHES"}, {"separateAssembly", false}});
+        block->setSettings(BranchSettings::fromJson({{"kdsMarks", "DISHES"}, {"separateAssembly", false}}));
         QTRY_COMPARE(p.server().count("GET", kStationsPath), 2);
     }
 
@@ -203,7 +206,8 @@ private Q_SLOTS:
         KitchenPage p({.rights = {u"order.view"_s}});
         p.server().on("GET", kStationsPath,
                       FakeResponse::json(items({station("bar", "Бар", {{"kdsMarks", "ORDERS"}})})));
-        p.place(new KitchenScreenBlock(p.c(), {{"kdsMarks", "ORDERS"}, {"separateAssembly", false}}, {}));
+        p.place(new KitchenScreenBlock(
+            p.c(), BranchSettings::fromJson({{"kdsMarks", "ORDERS"}, {"separateAssembly", false}}), {}));
         QTRY_VERIFY(p.shows(u"stationMarksRow-bar"_s));
         QVERIFY(!p.choosable(u"kdsMarks"_s));
         QVERIFY(!p.choosable(u"orderReadyBy"_s));
@@ -218,7 +222,7 @@ private Q_SLOTS:
         KitchenPage p;
         p.server().on("GET", kStationsPath, FakeResponse::json(items({station("hot", "Горячий цех")})));
         p.server().on("PUT", stationPath(u"hot"_s), FakeResponse::error(403, u"FORBIDDEN"_s, u"Нет права"_s));
-        p.place(new KitchenScreenBlock(p.c(), {}, {}));
+        p.place(new KitchenScreenBlock(p.c(), BranchSettings(), {}));
         QTRY_VERIFY(p.shows(u"perStation"_s));
         p.press(u"perStation"_s);
         QTRY_VERIFY(p.shows(u"stationMarksRow-hot"_s));

@@ -248,7 +248,7 @@ private Q_SLOTS:
         QTRY_COMPARE(saving.puts(kVoicePath).size(), 2);
         QVERIFY(saving.settled());
         // The main switch shows the stored value.
-        QVERIFY(block->voice()->value("enabled").toBool());
+        QVERIFY(block->voice()->enabled);
         QVERIFY(saving.shows(u"voiceEvent-NEW_ORDER"_s));
     }
 };

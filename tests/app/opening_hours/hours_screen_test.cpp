@@ -367,7 +367,8 @@ private Q_SLOTS:
         QVERIFY(!p.screen->open(2));
         QVERIFY(!p.screen->open(3));
         QCOMPARE(p.field(3, "opensAt")->text(), QString());
-        p.screen->_apply(Obj{{"configured", true}, {"week", QJsonArray{weekDay(3, "09:00", "21:00")}}});
+        p.screen->_apply(
+            BranchHours::fromJson(Obj{{"configured", true}, {"week", QJsonArray{weekDay(3, "09:00", "21:00")}}}));
         QVERIFY(p.screen->open(1));
         QCOMPARE(p.field(1, "opensAt")->text(), u"08:00"_s);
         QVERIFY(p.screen->open(3));

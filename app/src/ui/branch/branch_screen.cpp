@@ -44,9 +44,9 @@ namespace {
 const QString kLoad = u"load"_s;
 
 struct LoadedCard {
-    QJsonObject settings;
-    QJsonObject ert;
-    QList<QJsonObject> norms;
+    BranchSettings settings;
+    ErtSettings ert;
+    QList<ErtNorm> norms;
 };
 
 // The three reads one after another, as the card needs them all.
@@ -89,15 +89,6 @@ bool timeOfDay(const QString& text) {
     return time.match(text).hasMatch();
 }
 
-// A number from the server as a field shows it; empty when absent.
-QString numberText(const QJsonValue& value) {
-    if (value.isDouble())
-        return jsonDecimalText(value);
-    if (value.isString())
-        return value.toString();
-    return {};
-}
-
 QJsonValue orNull(const std::optional<QString>& text) {
     return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
 }
@@ -107,19 +98,17 @@ struct NormChoice {
 };
 
 // The norm editor: none when dismissed; a choice without minutes drops the branch's own norm.
-QCoro::Task<std::optional<NormChoice>> askNormMinutes(QWidget* context, QJsonObject norm) {
+QCoro::Task<std::optional<NormChoice>> askNormMinutes(QWidget* context, ErtNorm norm) {
     const TabroOwnerWatch<QWidget> page(context);
     const SettingsTexts& t = Strings::of(context).settings();
     const TabroStrings& kit = Strings::of(context).common();
-    QString title = norm.value(u"variantName"_s).toString();
-    const QString station = norm.value(u"stationName"_s).toString();
+    QString title = norm.variantName;
+    const QString& station = norm.stationName;
     if (!station.isEmpty())
         title += u" · "_s + station;
-    const QJsonValue network = norm.value(u"networkMinutes"_s);
-    const QString help = network.isDouble() || network.isString()
-                             ? t.emptyNetworkNorm(decimalText(numberText(network)))
-                             : t.emptyByHistory();
-    QString start = numberText(norm.value(u"branchMinutes"_s));
+    const QString help =
+        norm.networkMinutes ? t.emptyNetworkNorm(decimalText(*norm.networkMinutes)) : t.emptyByHistory();
+    QString start = norm.branchMinutes.value_or(QString());
     start.replace(u'.', u',');
     QLineEdit* field = nullptr;
     TabroRoute* route = showTabroDialog(
@@ -370,7 +359,7 @@ QLabel* BranchScreen::_heading() {
 }
 
 QString BranchScreen::_kitchenMode() const {
-    return _settings ? _settings->value(u"kitchenMode"_s).toString() : QString();
+    return _settings ? _settings->kitchenMode : QString();
 }
 
 void BranchScreen::_load() {
@@ -427,23 +416,20 @@ void BranchScreen::_untouched(const QList<QLineEdit*>& fields) {
 }
 
 void BranchScreen::_fillAll() {
-    const QJsonObject& s = *_settings;
-    _fill(_dayClose.edit, s.value(u"dayCloseTime"_s).toString());
-    _fill(_cutoff.edit, s.value(u"courierCashCutoffTime"_s).toString());
-    _fill(_redelivery.edit, numberText(s.value(u"redeliveryWindowMinutes"_s)));
-    const QJsonValue threshold = s.value(u"tillVarianceThreshold"_s);
-    _fill(_threshold.edit,
-          threshold.isDouble() || threshold.isString() ? decimalText(numberText(threshold)) : u"0"_s);
-    const auto money = [](const QJsonValue& value) {
-        return value.isString() || value.isDouble() ? amountInputText(jsonDecimalText(value)) : QString();
+    const BranchSettings& s = *_settings;
+    _fill(_dayClose.edit, s.dayCloseTime);
+    _fill(_cutoff.edit, s.courierCashCutoffTime);
+    _fill(_redelivery.edit, s.redeliveryWindowMinutes.value_or(QString()));
+    _fill(_threshold.edit, s.tillVarianceThreshold ? decimalText(*s.tillVarianceThreshold) : u"0"_s);
+    const auto money = [](const std::optional<QString>& value) {
+        return value ? amountInputText(*value) : QString();
     };
-    _fill(_cashLimit.edit, money(s.value(u"cashLimit"_s)));
-    const QJsonValue minutes = s.value(u"cashLimitMinutes"_s);
-    _fill(_cashMinutes.edit, minutes.isDouble() ? numberText(minutes) : u"30"_s);
-    _fill(_tillFloat.edit, money(s.value(u"tillFloat"_s)));
-    _fill(_onlineCutoff.edit, numberText(s.value(u"onlineOrdersCutoffMinutes"_s)));
+    _fill(_cashLimit.edit, money(s.cashLimit));
+    _fill(_cashMinutes.edit, s.cashLimitMinutes.value_or(u"30"_s));
+    _fill(_tillFloat.edit, money(s.tillFloat));
+    _fill(_onlineCutoff.edit, s.onlineOrdersCutoffMinutes.value_or(QString()));
     for (const QString& key : ertKeys())
-        _fill(_ertFields.value(key).edit, numberText(_ert.value(key)));
+        _fill(_ertFields.value(key).edit, _ert.byKey(key).value_or(QString()));
 }
 
 void BranchScreen::_showNorms() {
@@ -451,19 +437,17 @@ void BranchScreen::_showNorms() {
     const bool ert = BranchSettingsApi::canManageErt(controller());
     std::vector<TabroRowValues> rows;
     rows.reserve(size_t(_norms.size()));
-    for (const QJsonObject& norm : _norms) {
+    for (const ErtNorm& norm : _norms) {
         QStringList parts;
-        const QString station = norm.value(u"stationName"_s).toString();
-        if (!station.isEmpty())
-            parts << station;
-        const QString source = t.normSource(norm.value(u"source"_s).toString());
+        if (!norm.stationName.isEmpty())
+            parts << norm.stationName;
+        const QString source = t.normSource(norm.source);
         if (!source.isEmpty())
             parts << source;
-        TabroRowValues row{.key = norm.value(u"productVariantId"_s).toString() + u'/' +
-                                  norm.value(u"stationId"_s).toString(),
-                           .title = norm.value(u"variantName"_s).toString(),
+        TabroRowValues row{.key = norm.productVariantId + u'/' + norm.stationId,
+                           .title = norm.variantName,
                            .subtitle = parts.join(u" · "_s),
-                           .value = t.minutes(decimalText(numberText(norm.value(u"effectiveMinutes"_s))))};
+                           .value = t.minutes(decimalText(norm.effectiveMinutes.value_or(QString())))};
         if (ert)
             row.onTap = [this, norm] { _editNorm(norm); };
         rows.push_back(std::move(row));
@@ -625,8 +609,11 @@ void BranchScreen::_saveErt() {
             _refuse(t.enterNumber(t.ertLabel(key)));
             return;
         }
-        const QJsonValue loaded = _ert.value(key);
-        if (!loaded.isDouble() || loaded.toDouble() != number.toDouble()) {
+        // A parameter the server holds no number for is sent whatever was typed.
+        const std::optional<QString> loaded = _ert.byKey(key);
+        bool isNumber = false;
+        const double held = loaded ? loaded->toDouble(&isNumber) : 0;
+        if (!isNumber || held != number.toDouble()) {
             changes.insert(key, number);
             fields.append(field);
         }
@@ -645,15 +632,15 @@ void BranchScreen::_saveErt() {
     });
 }
 
-void BranchScreen::_editNorm(const QJsonObject& norm) {
+void BranchScreen::_editNorm(const ErtNorm& norm) {
     calls().run(u"norm"_s, [this, norm](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto askCall = askNormMinutes(this, norm);
         const std::optional<NormChoice> choice = co_await ticket.step(askCall);
         if (!choice)
             co_return;
         BusinessController* c = &controller();
-        const QString variant = norm.value(u"productVariantId"_s).toString();
-        const QString station = norm.value(u"stationId"_s).toString();
+        const QString variant = norm.productVariantId;
+        const QString station = norm.stationId;
         const std::optional<double> minutes = choice->minutes;
         auto saveCall = guard(this, [c, variant, station, minutes] {
             return BranchSettingsApi::saveNorm(*c, variant, station, minutes);
@@ -719,7 +706,7 @@ void BranchScreen::apply() {
     _stack->setCurrentIndex(_settings ? 1 : 0);
     const SettingsTexts& t = Strings::of(this).settings();
     const BusinessController& c = controller();
-    const QJsonObject settings = _settings.value_or(QJsonObject());
+    const BranchSettings settings = _settings.value_or(BranchSettings());
     const bool printOnly = _kitchenMode() == u"PRINT_ONLY"_s;
     _kitchenScreenHolder->setVisible(!printOnly);
     const bool phone = BranchSettingsApi::canManageKitchenPhone(c);
@@ -731,13 +718,13 @@ void BranchScreen::apply() {
     }
     _cashSlip->setParams({.title = t.cashSlip(),
                           .note = t.cashSlipNote(),
-                          .value = settings.value(u"cashSlipPrint"_s).toBool(),
+                          .value = settings.cashSlipPrint,
                           .onChanged = [this](bool on) {
                               _saveLater({{u"cashSlipPrint"_s, on}});
                           }});
     TabroSwitchRowParams assembly{.title = t.noSeparateAssembly(),
                                   .note = printOnly ? t.printOnlyReady() : t.noAssemblyNote(),
-                                  .value = !settings.value(u"separateAssembly"_s).toBool()};
+                                  .value = !settings.separateAssembly};
     if (!printOnly)
         assembly.onChanged = [this](bool on) { _saveLater({{u"separateAssembly"_s, !on}}); };
     _noSeparateAssembly->setParams(assembly);

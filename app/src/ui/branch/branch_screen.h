@@ -4,6 +4,7 @@
 // button or switch, and the kitchen blocks around them. Every successful save loads the whole
 // card again; a field the user changed since it was last filled keeps its text.
 
+#include "state/branch_settings_records.h"
 #include "ui/app_screen.h"
 #include "widgets/controls.h"
 
@@ -33,9 +34,9 @@ public:
     // The ready-time keys in the order the card shows them.
     static const QStringList& ertKeys();
 
-    const std::optional<QJsonObject>& settings() const { return _settings; }
-    const QJsonObject& ert() const { return _ert; }
-    const QList<QJsonObject>& norms() const { return _norms; }
+    const std::optional<BranchSettings>& settings() const { return _settings; }
+    const ErtSettings& ert() const { return _ert; }
+    const QList<ErtNorm>& norms() const { return _norms; }
 
     // Loads the three parts in sequence; of overlapping loads the newest fills the card.
     void _load();
@@ -52,7 +53,7 @@ public:
     void _saveOnlineCutoff();
     void _saveCourierRules();
     void _saveErt();
-    void _editNorm(const QJsonObject& norm);
+    void _editNorm(const ErtNorm& norm);
 
 Q_SIGNALS:
     // A load filled the card.
@@ -84,9 +85,9 @@ private:
     // Places the kitchen blocks once the settings are there, and hands later settings to them.
     void _placeKitchen();
 
-    std::optional<QJsonObject> _settings;
-    QJsonObject _ert;
-    QList<QJsonObject> _norms;
+    std::optional<BranchSettings> _settings;
+    ErtSettings _ert;
+    QList<ErtNorm> _norms;
     // What each field was last filled with: a field whose text differs was typed in.
     QHash<const QLineEdit*, QString> _filled;
 

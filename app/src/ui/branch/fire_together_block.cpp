@@ -39,8 +39,8 @@ FireTogetherBlock::FireTogetherBlock(BusinessController& controller, QWidget* pa
     _load();
 }
 
-void FireTogetherBlock::_set(const QJsonObject& station, bool fire) {
-    const QString id = station.value(u"id"_s).toString();
+void FireTogetherBlock::_set(const KitchenStation& station, bool fire) {
+    const QString id = station.id;
     calls().run(u"fire:"_s + id, [this, id, fire](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto fireCall =
@@ -54,8 +54,8 @@ void FireTogetherBlock::_set(const QJsonObject& station, bool fire) {
 void FireTogetherBlock::_load() {
     calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto stationsCall = guard(this, [c] { return c->kitchenStations(); });
-        const std::optional<QList<QJsonObject>> stations = co_await ticket.step(stationsCall);
+        auto stationsCall = guard(this, [c] { return BranchSettingsApi::kitchenStations(*c); });
+        const std::optional<QList<KitchenStation>> stations = co_await ticket.step(stationsCall);
         if (!stations)
             co_return;
         _stations = *stations;
@@ -94,12 +94,11 @@ void FireTogetherBlock::apply() {
         retextOnLanguage(none, [this, none] { none->setText(Strings::of(this).delivery().noStations()); });
         rows->addWidget(none);
     }
-    for (const QJsonObject& station : std::as_const(*_stations)) {
+    for (const KitchenStation& station : std::as_const(*_stations)) {
         const auto paramsOf = [this, station, can](const DeliveryTexts& now) {
-            const bool fire = station.value(u"fireWithOrder"_s).toBool();
-            TabroSwitchRowParams params{.title = station.value(u"name"_s).toString(),
-                                        .note = fire ? now.fireOn() : now.fireOff(),
-                                        .value = fire};
+            const bool fire = station.fireWithOrder;
+            TabroSwitchRowParams params{
+                .title = station.name, .note = fire ? now.fireOn() : now.fireOff(), .value = fire};
             if (can)
                 params.onChanged = [this, station](bool value) {
                     kitchenLater(this, [this, station, value] { _set(station, value); });
@@ -107,7 +106,7 @@ void FireTogetherBlock::apply() {
             return params;
         };
         auto* row = new TabroSwitchRow(paramsOf(d), _rows);
-        row->setObjectName(u"fire-"_s + station.value(u"id"_s).toString());
+        row->setObjectName(u"fire-"_s + station.id);
         // The row re-words itself: a focused switch keeps the focus.
         retextOnLanguage(row,
                          [this, row, paramsOf] { row->setParams(paramsOf(Strings::of(this).delivery())); });

@@ -2,9 +2,9 @@
 // The fire-together block of the branch card: per kitchen station, whether its part of an
 // order starts late enough to be ready with the order's longest part.
 
+#include "state/kitchen_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 
 #include <optional>
@@ -19,8 +19,8 @@ public:
     explicit FireTogetherBlock(BusinessController& controller, QWidget* parent = nullptr);
 
     // Every station of the answer; none until loaded.
-    const std::optional<QList<QJsonObject>>& stations() const { return _stations; }
-    void _set(const QJsonObject& station, bool fire);
+    const std::optional<QList<KitchenStation>>& stations() const { return _stations; }
+    void _set(const KitchenStation& station, bool fire);
     void _load();
 
 protected:
@@ -29,7 +29,7 @@ protected:
     void apply() override;
 
 private:
-    std::optional<QList<QJsonObject>> _stations;
+    std::optional<QList<KitchenStation>> _stations;
 
     QLabel* _title;
     QLabel* _text;

@@ -44,11 +44,6 @@ const QString kCopy = u"copy"_s;
 constexpr int kPageWidth = 920;
 constexpr int kCopyWidth = 440;
 
-QString textOf(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
 // The chip of a special day: closed days stand out as a problem, short ones as attention.
 TabroStatus specialTone(const QString& kind) {
     if (kind == u"CLOSED")
@@ -208,26 +203,26 @@ void HoursScreen::_load() {
         BusinessController* c = &controller();
         const QString id = c->currentBranch()->id;
         auto hoursCall = guard(this, [c, id] { return GuestCareApi(*c).branchHours(id); });
-        const std::optional<QJsonObject> hours = co_await ticket.step(hoursCall);
+        const std::optional<BranchHours> hours = co_await ticket.step(hoursCall);
         if (!hours)
             co_return;
         _apply(*hours);
     });
 }
 
-void HoursScreen::_apply(const QJsonObject& record) {
+void HoursScreen::_apply(const BranchHours& record) {
     _record = record;
-    const bool configured = record.value(u"configured"_s) == QJsonValue(true);
+    const bool configured = record.configured;
     if (!_page)
         _build();
-    for (const QJsonObject& entry : objectsIn(record.value(u"week"_s))) {
-        const QJsonValue weekday = entry.value(u"weekday"_s);
-        const int day = weekday.isDouble() ? int(weekday.toInteger()) : 0;
-        if (day < 1 || day > 7 || weekday.toDouble() != double(day))
-            continue;
-        _open[size_t(day - 1)] = !textOf(entry, u"opensAt").isEmpty() || !configured;
-        for (int f = 0; f < 4; ++f)
-            _fields[size_t(day - 1)][size_t(f)]->setText(textOf(entry, kHourFields[f]));
+    for (const HoursWeekday& entry : record.week) {
+        const size_t day = size_t(entry.weekday - 1);
+        const CalendarMark& h = entry.hours;
+        _open[day] = !h.opensAt.isEmpty() || !configured;
+        // In the order of kHourFields.
+        const QString times[]{h.opensAt, h.closesAt, h.lastPickupAt, h.lastDeliveryAt};
+        for (size_t f = 0; f < 4; ++f)
+            _fields[day][f]->setText(times[f]);
     }
     retranslate();
     apply();
@@ -488,7 +483,7 @@ void HoursScreen::retranslate() {
     tabroStyleLabel(_intro, 14, 400, th.neutrals.muted);
     // The notice follows the record and the language.
     _notice->findChild<TabroNotice*>(u"hoursNotSet"_s)->setTexts(t.hoursNotSet(), t.hoursNotSetText());
-    _notice->setVisible(!(_record && _record->value(u"configured"_s) == QJsonValue(true)));
+    _notice->setVisible(!(_record && _record->configured));
     for (auto [panel, title] : {std::pair{_weekPanel, t.week()}, std::pair{_specialPanel, t.specialDays()}})
         for (QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
             label->setText(title);
@@ -517,8 +512,7 @@ void HoursScreen::_fillSpecialDays() {
     const SettingsTexts& t = strings.settings();
     if (_specialRows)
         tabroDropLater(_specialRows);
-    const QList<QJsonObject> days =
-        _record ? objectsIn(_record->value(u"specialDays"_s)) : QList<QJsonObject>();
+    const QList<HoursSpecialDay> days = _record ? _record->specialDays : QList<HoursSpecialDay>();
     if (days.isEmpty()) {
         QLabel* none = mutedLine(nullptr, u"noSpecialDays"_s);
         none->setText(t.noSpecialDays());
@@ -526,12 +520,11 @@ void HoursScreen::_fillSpecialDays() {
         _specialRows = none;
     } else {
         std::vector<CalendarRow> rows;
-        for (const QJsonObject& day : days) {
-            const QString kind = textOf(day, u"kind");
-            QStringList parts{hoursText(CalendarMark::fromJson(day), strings), textOf(day, u"note"),
-                              t.hoursLevel(textOf(day, u"level"))};
+        for (const HoursSpecialDay& day : days) {
+            const QString& kind = day.mark.kind;
+            QStringList parts{hoursText(day.mark, strings), day.mark.note, t.hoursLevel(day.mark.level)};
             parts.removeAll(QString());
-            const QString date = textOf(day, u"date");
+            const QString& date = day.date;
             rows.push_back({.key = u"special-"_s + date,
                             .title = dayTitle(date, strings),
                             .chip = t.dayKind(kind),
@@ -549,7 +542,7 @@ void HoursScreen::apply() {
     if (!_hasBranch || !_page)
         return;
     const bool held = busy();
-    const bool configured = _record && _record->value(u"configured"_s) == QJsonValue(true);
+    const bool configured = _record && _record->configured;
     _likeMondayButton->setAction(held ? std::function<void()>()
                                       : std::function<void()>([this] { _likeMonday(); }));
     if (_copyButton)
@@ -562,7 +555,7 @@ void HoursScreen::apply() {
         _refreshDay(d);
 }
 
-std::variant<QJsonObject, QString> HoursScreen::_week() const {
+std::variant<QJsonArray, QString> HoursScreen::_week() const {
     const Strings& strings = Strings::of(this);
     const SettingsTexts& t = strings.settings();
     QJsonArray week;
@@ -584,7 +577,7 @@ std::variant<QJsonObject, QString> HoursScreen::_week() const {
         }
         week.append(entry);
     }
-    return QJsonObject{{u"week"_s, week}};
+    return week;
 }
 
 void HoursScreen::_likeMonday() {
@@ -601,17 +594,17 @@ void HoursScreen::_likeMonday() {
 void HoursScreen::_saveWeek() {
     if (!controller().currentBranch() || busy())
         return;
-    const std::variant<QJsonObject, QString> week = _week();
+    const std::variant<QJsonArray, QString> week = _week();
     if (const QString* problem = std::get_if<QString>(&week)) {
         showError(this, std::make_exception_ptr(UserTextException(*problem)));
         return;
     }
-    const QJsonArray days = std::get<QJsonObject>(week).value(u"week"_s).toArray();
+    const QJsonArray days = std::get<QJsonArray>(week);
     calls().run(kSave, [this, days](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QString id = c->currentBranch()->id;
         auto saveCall = guard(this, [c, id, days] { return GuestCareApi(*c).saveWeekHours(id, days); });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const std::optional<BranchHours> saved = co_await ticket.step(saveCall);
         // Free before the fields are filled again, so they are filled enabled.
         (void)ticket.finish();
         if (!saved) {
@@ -642,10 +635,9 @@ void HoursScreen::_copy() {
         auto copyCall = guard(this, [c, id, chosen] {
             return GuestCareApi(*c).copyHours(id, chosen->restaurantIds, chosen->specialDays);
         });
-        const std::optional<QJsonObject> copied = co_await ticket.step(copyCall);
+        const std::optional<QStringList> copied = co_await ticket.step(copyCall);
         if (!copied)
             co_return;
-        showInfo(this, Strings::of(this).settings().hoursCopied(
-                           int(copied->value(u"restaurantIds"_s).toArray().size())));
+        showInfo(this, Strings::of(this).settings().hoursCopied(int(copied->size())));
     });
 }

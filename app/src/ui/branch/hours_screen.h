@@ -3,6 +3,7 @@
 // special days the calendar sets for the coming days, and the copying of the week to other
 // branches. The hours live on the server; the page reads them once and sends the whole week.
 
+#include "state/hours_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -69,15 +70,15 @@ public:
     explicit HoursScreen(BusinessController& controller, QWidget* parent = nullptr);
     ~HoursScreen() override;
 
-    // The week body, or the message of the first problem met.
-    std::variant<QJsonObject, QString> _week() const;
-    void _apply(const QJsonObject& record);
+    // The seven weekdays to send, or the message of the first problem met.
+    std::variant<QJsonArray, QString> _week() const;
+    void _apply(const BranchHours& record);
     void _likeMonday();
     void _saveWeek();
     void _copy();
     void _load();
 
-    const std::optional<QJsonObject>& record() const { return _record; }
+    const std::optional<BranchHours>& record() const { return _record; }
     bool busy() const;
     bool wide() const { return _wide; }
     bool open(int weekday) const { return _open[size_t(weekday - 1)]; }
@@ -99,7 +100,7 @@ private:
     void _refreshDay(int weekday);
 
     bool _hasBranch = false;
-    std::optional<QJsonObject> _record;
+    std::optional<BranchHours> _record;
     std::array<bool, 7> _open{};
     std::array<std::array<QLineEdit*, 4>, 7> _fields{};
     std::array<TabroSwitchRow*, 7> _switches{};

@@ -24,27 +24,22 @@ const QStringList kModes{u"KDS"_s, u"PRINT_ONLY"_s, u"MIXED"_s};
 const QStringList kWays{u"SCREEN"_s, u"PRINT"_s};
 
 struct KitchenLists {
-    QList<QJsonObject> stations;
-    QList<QJsonObject> printers;
+    QList<KitchenStation> stations;
+    QList<Printer> printers;
 };
 
 // Stations first, then printers, as one action.
 QCoro::Task<KitchenLists> loadLists(BusinessController* c) {
     KitchenLists lists;
-    auto stationsCall = c->kitchenStations();
+    auto stationsCall = BranchSettingsApi::kitchenStations(*c);
     lists.stations = co_await std::move(stationsCall);
-    auto printersCall = c->printers();
+    auto printersCall = BranchSettingsApi::printers(*c);
     lists.printers = co_await std::move(printersCall);
     co_return lists;
 }
 
-QString wayOf(const QJsonObject& station) {
-    return station.value(u"delivery"_s).toString() == u"PRINT"_s ? u"PRINT"_s : u"SCREEN"_s;
-}
-
-bool active(const QJsonObject& record) {
-    const QJsonValue value = record.value(u"active"_s);
-    return !(value.isBool() && !value.toBool());
+QString wayOf(const KitchenStation& station) {
+    return station.delivery == u"PRINT"_s ? u"PRINT"_s : u"SCREEN"_s;
 }
 
 } // namespace
@@ -125,22 +120,21 @@ void KitchenModeBlock::setKitchenMode(const QString& mode) {
     _load();
 }
 
-std::optional<QJsonObject> KitchenModeBlock::_printerOf(const QJsonObject& station) const {
-    const QString id = station.value(u"id"_s).toString();
-    for (const QJsonObject& printer : _printers)
-        if (printer.value(u"stationId"_s).isString() && printer.value(u"stationId"_s).toString() == id)
+std::optional<Printer> KitchenModeBlock::_printerOf(const KitchenStation& station) const {
+    for (const Printer& printer : _printers)
+        if (printer.stationId == station.id)
             return printer;
-    for (const QJsonObject& printer : _printers)
-        if (!printer.contains(u"stationId"_s) || printer.value(u"stationId"_s).isNull())
+    for (const Printer& printer : _printers)
+        if (!printer.stationId)
             return printer;
     return std::nullopt;
 }
 
-void KitchenModeBlock::_way(const QJsonObject& station, const QString& way) {
+void KitchenModeBlock::_way(const KitchenStation& station, const QString& way) {
     if (way == wayOf(station))
         return;
-    const QString id = station.value(u"id"_s).toString();
-    const QString name = station.value(u"name"_s).toString();
+    const QString id = station.id;
+    const QString name = station.name;
     calls().run(u"way:"_s + id, [this, id, name, way](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto changeCall =
             changeKitchenStation(this, &controller(), ticket,
@@ -161,13 +155,13 @@ void KitchenModeBlock::_load() {
         const std::optional<KitchenLists> lists = co_await ticket.step(listsCall);
         if (!lists)
             co_return;
-        QList<QJsonObject> stations;
-        for (const QJsonObject& station : lists->stations)
-            if (active(station))
+        QList<KitchenStation> stations;
+        for (const KitchenStation& station : lists->stations)
+            if (station.active)
                 stations.append(station);
-        QList<QJsonObject> printers;
-        for (const QJsonObject& printer : lists->printers)
-            if (printer.value(u"purpose"_s).toString() == u"KITCHEN"_s && active(printer))
+        QList<Printer> printers;
+        for (const Printer& printer : lists->printers)
+            if (printer.purpose == u"KITCHEN"_s && printer.active)
                 printers.append(printer);
         _stations = stations;
         _printers = printers;
@@ -254,21 +248,20 @@ void KitchenModeBlock::_drawStations() {
         rows->addWidget(none);
     }
     bool first = true;
-    for (const QJsonObject& station : std::as_const(*_stations)) {
+    for (const KitchenStation& station : std::as_const(*_stations)) {
         if (!first)
             rows->addWidget(kitchenDivider(_rows));
         first = false;
-        const QString id = station.value(u"id"_s).toString();
+        const QString& id = station.id;
         const QString way = wayOf(station);
         auto* row = new KitchenSplitRow(u"station-"_s + id, 480, 220, _rows);
-        row->title()->setText(station.value(u"name"_s).toString());
+        row->title()->setText(station.name);
         tabroStyleLabel(row->title(), 14, 500, theme.neutrals.text);
-        const std::optional<QJsonObject> printer = way == u"SCREEN"_s ? std::nullopt : _printerOf(station);
+        const std::optional<Printer> printer = way == u"SCREEN"_s ? std::nullopt : _printerOf(station);
         const auto subtitleOf = [way, printer](const SettingsTexts& now) {
             if (way == u"SCREEN"_s)
                 return now.stationOnScreen();
-            return printer ? now.stationPrintedBy(printer->value(u"name"_s).toString())
-                           : now.stationNoPrinter();
+            return printer ? now.stationPrintedBy(printer->name) : now.stationNoPrinter();
         };
         row->subtitle()->setText(subtitleOf(t));
         const QColor tone =

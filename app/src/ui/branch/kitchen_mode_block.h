@@ -3,9 +3,9 @@
 // mode is chosen here and saved by the card (through the callback, with a reason); in the
 // mixed mode each station's way (its screen or a ticket on a kitchen printer) is changed here.
 
+#include "state/kitchen_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 
 #include <functional>
@@ -28,13 +28,13 @@ public:
     void setKitchenMode(const QString& mode);
     const QString& kitchenMode() const { return _mode; }
     // Active stations; none until the first load succeeded.
-    const std::optional<QList<QJsonObject>>& stations() const { return _stations; }
+    const std::optional<QList<KitchenStation>>& stations() const { return _stations; }
     // Active kitchen printers.
-    const QList<QJsonObject>& printers() const { return _printers; }
+    const QList<Printer>& printers() const { return _printers; }
 
     // The station's own kitchen printer, else one serving every station.
-    std::optional<QJsonObject> _printerOf(const QJsonObject& station) const;
-    void _way(const QJsonObject& station, const QString& way);
+    std::optional<Printer> _printerOf(const KitchenStation& station) const;
+    void _way(const KitchenStation& station, const QString& way);
     void _load();
 
 protected:
@@ -49,8 +49,8 @@ private:
 
     QString _mode;
     ModeCallback _onMode;
-    std::optional<QList<QJsonObject>> _stations;
-    QList<QJsonObject> _printers;
+    std::optional<QList<KitchenStation>> _stations;
+    QList<Printer> _printers;
 
     QLabel* _title;
     TabroSegmented* _modes;

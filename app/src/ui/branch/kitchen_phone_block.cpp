@@ -45,13 +45,12 @@ KitchenPhoneBlock::KitchenPhoneBlock(BusinessController& controller, QWidget* pa
     _load();
 }
 
-QString KitchenPhoneBlock::_when(const QString& iso) {
-    const QDateTime at = QDateTime::fromString(iso, Qt::ISODateWithMs);
-    return at.isValid() ? at.toLocalTime().toString(u"dd.MM HH:mm"_s) : QString();
+QString KitchenPhoneBlock::_when(const QDateTime& at) {
+    return at.toLocalTime().toString(u"dd.MM HH:mm"_s);
 }
 
-void KitchenPhoneBlock::_switch(const QJsonObject& employee, bool on) {
-    const QString userId = employee.value(u"userId"_s).toString();
+void KitchenPhoneBlock::_switch(const KitchenPhoneEmployee& employee, bool on) {
+    const QString userId = employee.userId;
     if (_saving.contains(userId))
         return;
     _saving.insert(userId);
@@ -60,14 +59,13 @@ void KitchenPhoneBlock::_switch(const QJsonObject& employee, bool on) {
         BusinessController* c = &controller();
         auto switchCall =
             guard(this, [c, userId, on] { return BranchSettingsApi::setKitchenPhone(*c, userId, on); });
-        const std::optional<QJsonObject> saved = co_await ticket.step(switchCall);
+        const std::optional<KitchenPhoneEmployee> saved = co_await ticket.step(switchCall);
         _saving.remove(userId);
         if (saved && _employees) {
-            for (QJsonObject& row : *_employees)
-                if (row.value(u"userId"_s).toString() == userId)
+            for (KitchenPhoneEmployee& row : *_employees)
+                if (row.userId == userId)
                     row = *saved;
-            showInfo(this,
-                     Strings::of(this).settings().phoneKitchenDone(saved->value(u"name"_s).toString(), on));
+            showInfo(this, Strings::of(this).settings().phoneKitchenDone(saved->name, on));
         }
         apply();
     });
@@ -77,7 +75,7 @@ void KitchenPhoneBlock::_load() {
     calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto listCall = guard(this, [c] { return BranchSettingsApi::kitchenPhone(*c); });
-        const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
+        const std::optional<QList<KitchenPhoneEmployee>> list = co_await ticket.step(listCall);
         if (!list)
             co_return;
         _employees = *list;
@@ -97,8 +95,8 @@ void KitchenPhoneBlock::_showCount() {
         return;
     const SettingsTexts& t = Strings::of(this).settings();
     int on = 0;
-    for (const QJsonObject& e : std::as_const(*_employees))
-        on += e.value(u"enabled"_s).toBool() ? 1 : 0;
+    for (const KitchenPhoneEmployee& e : std::as_const(*_employees))
+        on += e.enabled ? 1 : 0;
     _count->setText(_employees->isEmpty() ? t.phoneKitchenNobody() : t.phoneKitchenOn(on));
 }
 
@@ -121,17 +119,15 @@ void KitchenPhoneBlock::apply() {
     auto* rows = new QVBoxLayout(_rows);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    for (const QJsonObject& e : std::as_const(*_employees)) {
-        const QString userId = e.value(u"userId"_s).toString();
+    for (const KitchenPhoneEmployee& e : std::as_const(*_employees)) {
+        const QString& userId = e.userId;
         const bool saving = _saving.contains(userId);
         const auto paramsOf = [this, e, saving](const SettingsTexts& now) {
-            const bool enabled = e.value(u"enabled"_s).toBool();
-            QStringList parts{now.phoneKitchenState(e.value(u"onShift"_s).toBool())};
-            if (e.value(u"changedAt"_s).isString())
-                parts << now.phoneKitchenChanged(enabled, e.value(u"changedByName"_s).toString(),
-                                                 _when(e.value(u"changedAt"_s).toString()));
-            TabroSwitchRowParams params{
-                .title = e.value(u"name"_s).toString(), .note = parts.join(u" · "_s), .value = enabled};
+            const bool enabled = e.enabled;
+            QStringList parts{now.phoneKitchenState(e.onShift)};
+            if (e.changedAt)
+                parts << now.phoneKitchenChanged(enabled, e.changedByName, _when(*e.changedAt));
+            TabroSwitchRowParams params{.title = e.name, .note = parts.join(u" · "_s), .value = enabled};
             if (!saving)
                 params.onChanged = [this, e](bool value) {
                     kitchenLater(this, [this, e, value] { _switch(e, value); });

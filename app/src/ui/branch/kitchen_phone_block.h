@@ -2,9 +2,9 @@
 // The kitchen phone block of the branch card: per kitchen employee, whether the kitchen
 // section of the staff phone app is on, with the shift state and the last switch.
 
+#include "state/kitchen_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QSet>
 
@@ -18,10 +18,10 @@ class KitchenPhoneBlock : public AppScreen {
 public:
     explicit KitchenPhoneBlock(BusinessController& controller, QWidget* parent = nullptr);
 
-    const std::optional<QList<QJsonObject>>& employees() const { return _employees; }
-    // An ISO date and time as day.month hour:minute in the computer's local time.
-    static QString _when(const QString& iso);
-    void _switch(const QJsonObject& employee, bool on);
+    const std::optional<QList<KitchenPhoneEmployee>>& employees() const { return _employees; }
+    // An instant as day.month hour:minute in the computer's local time.
+    static QString _when(const QDateTime& at);
+    void _switch(const KitchenPhoneEmployee& employee, bool on);
     void _load();
 
 protected:
@@ -31,7 +31,7 @@ protected:
 
 private:
     void _showCount();
-    std::optional<QList<QJsonObject>> _employees;
+    std::optional<QList<KitchenPhoneEmployee>> _employees;
     QSet<QString> _saving;
 
     QWidget* _content;

@@ -22,14 +22,9 @@ namespace {
 const QStringList kMarks{u"DISHES"_s, u"ORDERS"_s};
 const QStringList kReadyBy{u"KITCHEN"_s, u"TILL"_s};
 
-std::optional<QString> ownOf(const QJsonObject& station) {
-    const QJsonValue own = station.value(u"kdsMarks"_s);
-    return own.isString() ? std::optional(own.toString()) : std::nullopt;
-}
-
 } // namespace
 
-KitchenScreenBlock::KitchenScreenBlock(BusinessController& controller, QJsonObject settings,
+KitchenScreenBlock::KitchenScreenBlock(BusinessController& controller, BranchSettings settings,
                                        SaveCallback onSave, QWidget* parent)
     : AppScreen(controller, parent), _settings(std::move(settings)), _onSave(std::move(onSave)) {
     setObjectName(u"kitchenScreenBlock"_s);
@@ -84,8 +79,8 @@ KitchenScreenBlock::KitchenScreenBlock(BusinessController& controller, QJsonObje
     _load();
 }
 
-void KitchenScreenBlock::setSettings(const QJsonObject& settings) {
-    const bool marksChanged = settings.value(u"kdsMarks"_s) != _settings.value(u"kdsMarks"_s);
+void KitchenScreenBlock::setSettings(const BranchSettings& settings) {
+    const bool marksChanged = settings.kdsMarks != _settings.kdsMarks;
     _settings = settings;
     apply();
     if (marksChanged)
@@ -93,18 +88,15 @@ void KitchenScreenBlock::setSettings(const QJsonObject& settings) {
 }
 
 QString KitchenScreenBlock::_marks() const {
-    const QJsonValue value = _settings.value(u"kdsMarks"_s);
-    return value.isString() ? value.toString() : u"DISHES"_s;
+    return _settings.kdsMarks.value_or(u"DISHES"_s);
 }
 
 QString KitchenScreenBlock::_readyBy() const {
-    const QJsonValue value = _settings.value(u"orderReadyBy"_s);
-    return value.isString() ? value.toString() : u"ASSEMBLY"_s;
+    return _settings.orderReadyBy.value_or(u"ASSEMBLY"_s);
 }
 
 bool KitchenScreenBlock::_separate() const {
-    const QJsonValue value = _settings.value(u"separateAssembly"_s);
-    return !(value.isBool() && !value.toBool());
+    return _settings.separateAssembly;
 }
 
 void KitchenScreenBlock::_setMarks(const QString& value) {
@@ -131,11 +123,11 @@ void KitchenScreenBlock::_setReadyBy(const QString& value) {
     });
 }
 
-void KitchenScreenBlock::_setStation(const QJsonObject& station, std::optional<QString> value) {
-    if (value == ownOf(station))
+void KitchenScreenBlock::_setStation(const KitchenStation& station, std::optional<QString> value) {
+    if (value == station.kdsMarks)
         return;
-    const QString id = station.value(u"id"_s).toString();
-    const QString name = station.value(u"name"_s).toString();
+    const QString id = station.id;
+    const QString name = station.name;
     calls().run(u"station:"_s + id, [this, id, name, value](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const SettingsTexts& t = Strings::of(this).settings();
         // A null is sent as it is: the station follows the branch again.
@@ -154,19 +146,17 @@ void KitchenScreenBlock::_setStation(const QJsonObject& station, std::optional<Q
 void KitchenScreenBlock::_load() {
     calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto stationsCall = guard(this, [c] { return c->kitchenStations(); });
-        const std::optional<QList<QJsonObject>> loaded = co_await ticket.step(stationsCall);
+        auto stationsCall = guard(this, [c] { return BranchSettingsApi::kitchenStations(*c); });
+        const std::optional<QList<KitchenStation>> loaded = co_await ticket.step(stationsCall);
         if (!loaded)
             co_return;
-        QList<QJsonObject> kept;
-        for (const QJsonObject& station : *loaded) {
-            const QJsonValue active = station.value(u"active"_s);
-            if ((active.isBool() && !active.toBool()) ||
-                station.value(u"receives"_s).toString() == u"PRINT"_s)
+        QList<KitchenStation> kept;
+        for (const KitchenStation& station : *loaded) {
+            if (!station.active || station.receives == u"PRINT"_s)
                 continue;
             kept.append(station);
             // A station with its own value opens the card; a load never closes it.
-            if (ownOf(station))
+            if (station.kdsMarks)
                 _perStationOpen = true;
         }
         _stations = kept;
@@ -213,8 +203,8 @@ void KitchenScreenBlock::apply() {
     _marksHint->setText(t.kdsMarksHint(marks));
 
     bool ordersSomewhere = marks == u"ORDERS"_s;
-    for (const QJsonObject& station : std::as_const(_stations))
-        ordersSomewhere = ordersSomewhere || station.value(u"marks"_s).toString() == u"ORDERS"_s;
+    for (const KitchenStation& station : std::as_const(_stations))
+        ordersSomewhere = ordersSomewhere || station.marks == u"ORDERS"_s;
     _readyCard->setVisible(ordersSomewhere);
     const bool separate = _separate();
     _assembler->setVisible(separate);
@@ -264,16 +254,15 @@ void KitchenScreenBlock::_drawStations() {
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     bool first = true;
-    for (const QJsonObject& station : std::as_const(_stations)) {
+    for (const KitchenStation& station : std::as_const(_stations)) {
         if (!first)
             rows->addWidget(kitchenDivider(_rows));
         first = false;
-        const QString id = station.value(u"id"_s).toString();
-        const std::optional<QString> own = ownOf(station);
-        const QJsonValue inForce = station.value(u"marks"_s);
-        const QString shown = inForce.isString() ? inForce.toString() : own.value_or(_marks());
+        const QString& id = station.id;
+        const std::optional<QString> own = station.kdsMarks;
+        const QString shown = station.marks.value_or(own.value_or(_marks()));
         auto* row = new KitchenSplitRow(u"stationMarksRow-"_s + id, 520, 260, _rows);
-        row->title()->setText(station.value(u"name"_s).toString());
+        row->title()->setText(station.name);
         tabroStyleLabel(row->title(), 14, 500, theme.neutrals.text);
         const auto subtitleOf = [own, shown](const SettingsTexts& now) {
             return own ? now.stationOwnMarks() : now.stationAsBranch(now.kdsMarks(shown));

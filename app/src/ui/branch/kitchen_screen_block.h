@@ -3,6 +3,8 @@
 // for the branch and per station, and who marks an order fully ready. Branch-wide values are
 // saved by the card through its callback, a station's own value by the block.
 
+#include "state/branch_settings_records.h"
+#include "state/kitchen_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>
@@ -21,14 +23,14 @@ class KitchenScreenBlock : public AppScreen {
     Q_OBJECT
 public:
     using SaveCallback = std::function<void(QJsonObject fields, QString reason)>;
-    KitchenScreenBlock(BusinessController& controller, QJsonObject settings, SaveCallback onSave,
+    KitchenScreenBlock(BusinessController& controller, BranchSettings settings, SaveCallback onSave,
                        QWidget* parent = nullptr);
 
     // The card's settings after its reload; the stations are read again only when the branch's
     // marks mode changed.
-    void setSettings(const QJsonObject& settings);
+    void setSettings(const BranchSettings& settings);
     // Stations on a screen; empty until loaded.
-    const QList<QJsonObject>& stations() const { return _stations; }
+    const QList<KitchenStation>& stations() const { return _stations; }
     bool perStationOpen() const { return _perStationOpen; }
 
     QString _marks() const;
@@ -37,7 +39,7 @@ public:
     void _setMarks(const QString& value);
     void _setReadyBy(const QString& value);
     // No value makes the station follow the branch again.
-    void _setStation(const QJsonObject& station, std::optional<QString> value);
+    void _setStation(const KitchenStation& station, std::optional<QString> value);
     void _load();
 
 protected:
@@ -49,9 +51,9 @@ private:
     bool _retexting = false;
     void _drawStations();
 
-    QJsonObject _settings;
+    BranchSettings _settings;
     SaveCallback _onSave;
-    QList<QJsonObject> _stations;
+    QList<KitchenStation> _stations;
     bool _perStationOpen = false;
 
     QLabel* _title;

@@ -13,32 +13,13 @@
 #include "widgets/screen_parts.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QList<QJsonObject> eventsOf(const QJsonObject& voice) {
-    QList<QJsonObject> events;
-    for (const QJsonValue& event : voice.value(u"events"_s).toArray())
-        if (event.isObject())
-            events.append(event.toObject());
-    return events;
-}
-
-QStringList slotsIn(const QJsonObject& event) {
-    QStringList slots;
-    for (const QJsonValue& slot : event.value(u"slots"_s).toArray())
-        if (slot.isString())
-            slots.append(slot.toString());
-    return slots;
-}
-
-} // namespace
+namespace {} // namespace
 
 TabroSpeech*& kitchenSystemSpeech() {
     static TabroSpeech* speech = nullptr;
@@ -149,16 +130,14 @@ KitchenVoiceBlock::Event& KitchenVoiceBlock::_event(const QString& code) {
 
 QStringList KitchenVoiceBlock::_slotsOf(const QString& code) const {
     if (_voice)
-        for (const QJsonObject& event : eventsOf(*_voice))
-            if (event.value(u"event"_s).toString() == code)
-                return slotsIn(event);
+        for (const KdsVoiceEvent& event : _voice->events)
+            if (event.event == code)
+                return event.slots;
     return {};
 }
 
 int KitchenVoiceBlock::_maxLength() const {
-    const QJsonValue value = _voice ? _voice->value(u"maxLength"_s) : QJsonValue();
-    const double length = value.toDouble(-1);
-    return value.isDouble() && length >= 1 && length <= 100000 ? int(length) : 160;
+    return _voice ? _voice->maxLength.value_or(160) : 160;
 }
 
 void KitchenVoiceBlock::_listen(const QString& code, const QString& language) {
@@ -168,7 +147,7 @@ void KitchenVoiceBlock::_listen(const QString& code, const QString& language) {
         speaker(_sample(text, _slotsOf(code), language), language);
 }
 
-void KitchenVoiceBlock::_take(const QJsonObject& settings) {
+void KitchenVoiceBlock::_take(const KdsVoice& settings) {
     _voice = settings;
     const auto fill = [](QLineEdit* field, QString& filled, const QString& text) {
         // A phrase changed here since it was last filled keeps what the user typed.
@@ -176,11 +155,11 @@ void KitchenVoiceBlock::_take(const QJsonObject& settings) {
             field->setText(text);
         filled = text;
     };
-    for (const QJsonObject& event : eventsOf(settings)) {
-        Event& e = _event(event.value(u"event"_s).toString());
-        fill(e.ru, e.filledRu, event.value(u"textRu"_s).toString());
-        fill(e.kk, e.filledKk, event.value(u"textKk"_s).toString());
-        const bool enabled = event.value(u"enabled"_s).toBool();
+    for (const KdsVoiceEvent& event : settings.events) {
+        Event& e = _event(event.event);
+        fill(e.ru, e.filledRu, event.textRu);
+        fill(e.kk, e.filledKk, event.textKk);
+        const bool enabled = event.enabled;
         if (e.enabled == e.filledEnabled)
             e.enabled = enabled;
         e.filledEnabled = enabled;
@@ -192,7 +171,7 @@ void KitchenVoiceBlock::_load() {
     calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto voiceCall = guard(this, [c] { return BranchSettingsApi::kdsVoice(*c); });
-        const std::optional<QJsonObject> voice = co_await ticket.step(voiceCall);
+        const std::optional<KdsVoice> voice = co_await ticket.step(voiceCall);
         if (voice)
             _take(*voice);
     });
@@ -202,7 +181,7 @@ void KitchenVoiceBlock::_save(QJsonObject body) {
     calls().run(u"save"_s, [this, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto saveCall = guard(this, [c, body] { return BranchSettingsApi::saveKdsVoice(*c, body); });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const std::optional<KdsVoice> saved = co_await ticket.step(saveCall);
         if (!saved)
             co_return;
         _take(*saved);
@@ -213,15 +192,15 @@ void KitchenVoiceBlock::_save(QJsonObject body) {
 void KitchenVoiceBlock::_savePhrases() {
     if (!_voice)
         return;
-    QJsonArray events;
-    for (const QJsonObject& event : eventsOf(*_voice)) {
-        const QString code = event.value(u"event"_s).toString();
+    QList<KdsVoiceEvent> events;
+    for (const KdsVoiceEvent& event : _voice->events) {
+        const QString& code = event.event;
         const auto found = _events.find(code);
         Event* e = found == _events.end() ? nullptr : &*found;
-        events.append(QJsonObject{{u"event"_s, code},
-                                  {u"enabled"_s, e && e->enabled},
-                                  {u"textRu"_s, e ? e->ru->text() : QString()},
-                                  {u"textKk"_s, e ? e->kk->text() : QString()}});
+        events.append({.event = code,
+                       .enabled = e && e->enabled,
+                       .textRu = e ? e->ru->text() : QString(),
+                       .textKk = e ? e->kk->text() : QString()});
         // What is sent is the server's once saved: its answer fills these fields.
         if (e) {
             e->filledRu = e->ru->text();
@@ -229,7 +208,7 @@ void KitchenVoiceBlock::_savePhrases() {
             e->filledEnabled = e->enabled;
         }
     }
-    _save({{u"events"_s, events}});
+    _save(kdsVoicePhrasesBody(events));
 }
 
 void KitchenVoiceBlock::retranslate() {
@@ -249,10 +228,12 @@ void KitchenVoiceBlock::apply() {
     const SettingsTexts& t = Strings::of(this).settings();
     const TabroTheme& theme = TabroTheme::of(this);
     const bool can = BranchSettingsApi::canManageKitchen(controller());
-    const bool speaking = _voice->value(u"enabled"_s).toBool();
+    const bool speaking = _voice->enabled;
     TabroSwitchRowParams main{.title = t.voiceOn(), .note = t.voiceNote(), .value = speaking};
     if (can)
-        main.onChanged = [this](bool on) { kitchenLater(this, [this, on] { _save({{u"enabled"_s, on}}); }); };
+        main.onChanged = [this](bool on) {
+            kitchenLater(this, [this, on] { _save(kdsVoiceSwitchBody(on)); });
+        };
     _main->setParams(std::move(main));
 
     for (Event& e : _events)
@@ -261,8 +242,8 @@ void KitchenVoiceBlock::apply() {
     while (_eventsLayout->count() > 0)
         delete _eventsLayout->takeAt(0);
     const int maxLength = _maxLength();
-    for (const QJsonObject& event : eventsOf(*_voice)) {
-        const QString code = event.value(u"event"_s).toString();
+    for (const KdsVoiceEvent& event : _voice->events) {
+        const QString& code = event.event;
         Event& e = _event(code);
         _eventsLayout->addWidget(e.card);
         e.card->setVisible(speaking);
@@ -286,7 +267,7 @@ void KitchenVoiceBlock::apply() {
         }
         for (QWidget* listen : e.listens)
             listen->setToolTip(t.voiceListen());
-        const QStringList slots = slotsIn(event);
+        const QStringList& slots = event.slots;
         e.slotsHint->setVisible(!slots.isEmpty());
         e.slotsHint->setText(t.voiceSlots(slots));
         tabroStyleLabel(e.slotsHint, 12, 400, theme.neutrals.muted);

@@ -2,6 +2,7 @@
 // The voice block of the branch card: whether the kitchen screens speak, which events they
 // announce and each event's phrase in Russian and in Kazakh, with a sample to listen to.
 
+#include "state/kitchen_records.h"
 #include "ui/app_screen.h"
 
 #include <QHash>
@@ -29,7 +30,7 @@ class KitchenVoiceBlock : public AppScreen {
 public:
     explicit KitchenVoiceBlock(BusinessController& controller, QWidget* parent = nullptr);
 
-    const std::optional<QJsonObject>& voice() const { return _voice; }
+    const std::optional<KdsVoice>& voice() const { return _voice; }
 
     // The phrase with the event's placeholders filled with the sample values of their
     // positions, the second one in the phrase's own language.
@@ -38,7 +39,7 @@ public:
     static void _systemSpeak(const QString& text, const QString& language);
     void _save(QJsonObject body);
     void _savePhrases();
-    void _take(const QJsonObject& settings);
+    void _take(const KdsVoice& settings);
     void _load();
 
 protected:
@@ -68,7 +69,7 @@ private:
     QStringList _slotsOf(const QString& code) const;
     int _maxLength() const;
 
-    std::optional<QJsonObject> _voice;
+    std::optional<KdsVoice> _voice;
     QHash<QString, Event> _events;
 
     QWidget* _content;

@@ -1,0 +1,88 @@
+#pragma once
+// The branch's kitchen as its settings blocks see it: the kitchen stations (GET /kds/stations),
+// the printers (GET /printers) and the employees who may use the kitchen phone. Read once where
+// the answer comes in; a member of another type reads as absent, codes stay as they came.
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct KitchenStation {
+    // A text, or a whole number's digits; "" for anything else.
+    QString id;
+    QString name;
+    // Only a JSON false takes a station out.
+    bool active = true;
+    // "SCREEN" or "PRINT" (or a code of a newer server); none when the server left it out.
+    std::optional<QString> delivery;
+    std::optional<QString> receives;
+    // The station's own marks mode; none while it follows the branch.
+    std::optional<QString> kdsMarks;
+    // The marks mode in force for the station.
+    std::optional<QString> marks;
+    bool fireWithOrder = false;
+
+    static KitchenStation fromJson(const QJsonObject& json);
+    bool operator==(const KitchenStation&) const = default;
+};
+
+struct Printer {
+    QString id;
+    QString name;
+    std::optional<QString> purpose;
+    // Only a JSON false takes a printer out.
+    bool active = true;
+    // None for a printer that serves every station.
+    std::optional<QString> stationId;
+
+    static Printer fromJson(const QJsonObject& json);
+    bool operator==(const Printer&) const = default;
+};
+
+struct KitchenPhoneEmployee {
+    QString userId;
+    QString name;
+    bool enabled = false;
+    bool onShift = false;
+    // The last switch, none when it was never switched (or the time is no instant).
+    std::optional<QDateTime> changedAt;
+    QString changedByName;
+
+    static KitchenPhoneEmployee fromJson(const QJsonObject& json);
+    bool operator==(const KitchenPhoneEmployee&) const = default;
+};
+
+// One spoken event of the kitchen screens' voice.
+struct KdsVoiceEvent {
+    // The event's code as it came.
+    QString event;
+    bool enabled = false;
+    QString textRu;
+    QString textKk;
+    // The placeholders its phrases may hold; entries that are no text left out.
+    QStringList slots;
+
+    static KdsVoiceEvent fromJson(const QJsonObject& json);
+    bool operator==(const KdsVoiceEvent&) const = default;
+};
+
+// The voice of the branch's kitchen screens (GET/PUT /restaurants/{id}/kds-voice).
+struct KdsVoice {
+    bool enabled = false;
+    // The longest phrase, 1 to 100000; none for anything else.
+    std::optional<int> maxLength;
+    // In the server's order; entries that are no object left out.
+    QList<KdsVoiceEvent> events;
+
+    static KdsVoice fromJson(const QJsonObject& json);
+    bool operator==(const KdsVoice&) const = default;
+};
+
+// The phrases sent back, each event with its switch and both texts.
+QJsonObject kdsVoicePhrasesBody(const QList<KdsVoiceEvent>& events);
+// The main switch alone.
+QJsonObject kdsVoiceSwitchBody(bool enabled);
