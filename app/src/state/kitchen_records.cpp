@@ -50,7 +50,7 @@ KdsVoiceEvent KdsVoiceEvent::fromJson(const QJsonObject& json) {
             .enabled = looseTrue(json.value("enabled"_L1)),
             .textRu = looseString(json, "textRu"_L1),
             .textKk = looseString(json, "textKk"_L1),
-            .slots = looseTexts(json.value("slots"_L1))};
+            .placeholders = looseTexts(json.value("slots"_L1))};
 }
 
 KdsVoice KdsVoice::fromJson(const QJsonObject& json) {

@@ -64,7 +64,7 @@ struct KdsVoiceEvent {
     QString textRu;
     QString textKk;
     // The placeholders its phrases may hold; entries that are no text left out.
-    QStringList slots;
+    QStringList placeholders;
 
     static KdsVoiceEvent fromJson(const QJsonObject& json);
     bool operator==(const KdsVoiceEvent&) const = default;

@@ -132,7 +132,7 @@ private Q_SLOTS:
                                                       .enabled = true,
                                                       .textRu = u"Новый заказ {number}"_s,
                                                       .textKk = u"Жаңа тапсырыс {number}"_s,
-                                                      .slots = {u"number"_s}},
+                                                      .placeholders = {u"number"_s}},
                                                      {.event = u"SOMETHING_NEW"_s}}};
         QTest::newRow("missing") << QJsonObject{} << KdsVoice{};
         QTest::newRow("wrong types")
@@ -143,7 +143,7 @@ private Q_SLOTS:
                                                                 {"enabled", 1},
                                                                 {"textRu", 2},
                                                                 {"slots", QJsonArray{3, "table"}}}}}}
-            << KdsVoice{.events = {{.slots = {u"table"_s}}}};
+            << KdsVoice{.events = {{.placeholders = {u"table"_s}}}};
         QTest::newRow("events no list") << QJsonObject{{"events", QJsonObject{{"event", "X"}}}} << KdsVoice{};
         QTest::newRow("longest 1") << QJsonObject{{"maxLength", 1}} << KdsVoice{.maxLength = 1};
         QTest::newRow("longest 100000")
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(kdsVoiceSwitchBody(false), (QJsonObject{{"enabled", false}}));
         // Every event goes with both texts, also an empty one.
         const QList<KdsVoiceEvent> events{
-            {.event = u"NEW_ORDER"_s, .enabled = true, .textRu = u"Заказ"_s, .slots = {u"number"_s}},
+            {.event = u"NEW_ORDER"_s, .enabled = true, .textRu = u"Заказ"_s, .placeholders = {u"number"_s}},
             {.event = u"LATE"_s}};
         QCOMPARE(
             kdsVoicePhrasesBody(events),

@@ -132,7 +132,7 @@ QStringList KitchenVoiceBlock::_slotsOf(const QString& code) const {
     if (_voice)
         for (const KdsVoiceEvent& event : _voice->events)
             if (event.event == code)
-                return event.slots;
+                return event.placeholders;
     return {};
 }
 
@@ -267,7 +267,7 @@ void KitchenVoiceBlock::apply() {
         }
         for (QWidget* listen : e.listens)
             listen->setToolTip(t.voiceListen());
-        const QStringList& slots = event.slots;
+        const QStringList& slots = event.placeholders;
         e.slotsHint->setVisible(!slots.isEmpty());
         e.slotsHint->setText(t.voiceSlots(slots));
         tabroStyleLabel(e.slotsHint, 12, 400, theme.neutrals.muted);
