@@ -409,8 +409,9 @@ void TillShiftTable::_sortRows() {
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     QList<TillListedShift> sorted;
     sorted.reserve(_rows.size());
+    // Moved, not copied: each shift holds some forty texts.
     for (const auto& [key, index] : keys)
-        sorted << _rows[index];
+        sorted << std::move(_rows[index]);
     _rows = std::move(sorted);
     _totals.assign(size_t(_rows.size()), 0);
     _ids.clear();
