@@ -7,16 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A text or a number's digits; none for an empty text and anything else.
-std::optional<QString> filled(const QJsonObject& json, const QString& key) {
-    std::optional<QString> t = looseOptText(json, key);
-    return t && !t->isEmpty() ? t : std::nullopt;
-}
-
-} // namespace
-
 DishSize DishSize::fromJson(const QJsonObject& json) {
     const QJsonValue cooked = json.value("productionRequired"_L1);
     return {.id = looseText(json, u"id"_s),
@@ -75,11 +65,11 @@ DishPrice DishPrice::fromJson(const QJsonObject& json) {
             .scopeType = looseText(json, u"scopeType"_s),
             .cityId = looseText(json, u"cityId"_s),
             .restaurantId = looseText(json, u"restaurantId"_s),
-            .channel = filled(json, u"channel"_s),
-            .aggregator = filled(json, u"aggregator"_s),
+            .channel = looseFilled(looseOptText(json, u"channel"_s)),
+            .aggregator = looseFilled(looseOptText(json, u"aggregator"_s)),
             .price = amount,
             .validFrom = looseInstant(json.value("validFrom"_L1)),
             .validTo = looseInstant(json.value("validTo"_L1)),
-            .reason = filled(json, u"reason"_s),
+            .reason = looseFilled(looseOptText(json, u"reason"_s)),
             .raw = json};
 }

@@ -4,15 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-std::optional<QString> decimalText(const QJsonValue& value) {
-    std::optional<QString> text = looseOptText(value);
-    return text && !text->isEmpty() ? text : std::nullopt;
-}
-
-} // namespace
-
 InventoryItemStock InventoryItemStock::fromJson(const QJsonObject& json) {
     return {.warehouseName = looseString(json, "warehouseName"_L1)};
 }
@@ -31,16 +22,16 @@ InventoryItem InventoryItem::fromJson(const QJsonObject& json) {
             .trackLot = looseTrue(json.value("trackLot"_L1)),
             .trackExpiry = looseTrue(json.value("trackExpiry"_L1)),
             .active = looseTrue(json.value("active"_L1)),
-            .onHand = decimalText(json.value("onHand"_L1)),
-            .recipeOutputQty = decimalText(json.value("recipeOutputQty"_L1)),
-            .recipeCost = decimalText(json.value("recipeCost"_L1)),
-            .recipeUnitCost = decimalText(json.value("recipeUnitCost"_L1)),
+            .onHand = looseFilled(looseOptText(json.value("onHand"_L1))),
+            .recipeOutputQty = looseFilled(looseOptText(json.value("recipeOutputQty"_L1))),
+            .recipeCost = looseFilled(looseOptText(json.value("recipeCost"_L1))),
+            .recipeUnitCost = looseFilled(looseOptText(json.value("recipeUnitCost"_L1))),
             .stocks = looseList(json, "stocks"_L1, InventoryItemStock::fromJson)};
 }
 
 ItemConversion ItemConversion::fromJson(const QJsonObject& json) {
     return {.fromUnit = looseString(json, "fromUnit"_L1),
-            .factorToBase = decimalText(json.value("factorToBase"_L1)),
+            .factorToBase = looseFilled(looseOptText(json.value("factorToBase"_L1))),
             .validTo = looseOptString(json, "validTo"_L1)};
 }
 

@@ -16,6 +16,8 @@
 // A text member, or a number's shortest digits; none for anything else.
 std::optional<QString> looseOptText(const QJsonValue& value);
 std::optional<QString> looseOptText(const QJsonObject& json, const QString& key);
+// A text read as above, none when it is empty too.
+std::optional<QString> looseFilled(std::optional<QString> text);
 // The same, "" for none.
 QString looseText(const QJsonObject& json, const QString& key);
 // True only for a JSON true: a text "true", a 1 or a missing member are false.
