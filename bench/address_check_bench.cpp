@@ -4,6 +4,7 @@
 #include "bench_run.h"
 #include "fake_server.h"
 #include "i18n/strings.h"
+#include "state/delivery_zones_api.h"
 #include "ui/delivery/address_check_screen.h"
 #include "ui/delivery/geo_tiles.h"
 
@@ -94,7 +95,7 @@ QString textOf(const GeoTile& tile) {
 
 std::vector<QString> readTexts(int offset) {
     const AddressCheck given =
-        AddressCheck::fromJson(run(signedIn().controller().addressCheck(std::nullopt, offset)));
+        AddressCheck::fromJson(run(DeliveryZonesApi(signedIn().controller()).addressCheck(std::nullopt, offset)));
     std::vector<QString> texts;
     const DeliveryTexts& t = appStrings().delivery();
     for (const AddressCheckIssue& issue : given.issues)

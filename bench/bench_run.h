@@ -24,6 +24,7 @@
 #include "theme/motion.h"
 #include "theme/tabro_theme_data.h"
 #include "theme/theme_choice.h"
+#include "ui/common/controller_texts.h"
 #include "widgets/controls.h"
 
 #include "bench_frame.h"
@@ -127,6 +128,7 @@ struct BenchController {
             new CoreApi(url), std::make_unique<TabroLanguage>(QStringLiteral("ru"), false, *store),
             std::move(join), TabroRememberMe::device(secure, *store), store,
             std::make_unique<TabroThemeChoice>(std::nullopt, *store));
+        giveStockQueueTexts(*c);
     }
     // Signs in at the address, whose server answers /me (with the rights) and /restaurants.
     void signIn(const QString& url) {

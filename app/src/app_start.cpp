@@ -10,6 +10,7 @@
 #include "state/business_controller.h"
 #include "theme/network_theme.h"
 #include "theme/theme_choice.h"
+#include "ui/common/controller_texts.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -147,6 +148,7 @@ QCoro::Task<void> BusinessRoot::start() {
         TabroRememberMe::device(*_options.secureStorage, *store, _options.secureStoreWait);
     _controller = new BusinessController(api, std::move(language), std::move(join), std::move(rememberMe),
                                          store, std::move(themeChoice));
+    giveStockQueueTexts(*_controller);
     if (_options.fileDialogs)
         _controller->setFileDialogs(_options.fileDialogs);
     auto rememberLoad = orGoOn(_controller->rememberMe().load(), "loading what remember-me keeps");

@@ -10,6 +10,7 @@
 #include "ui/common/branch_clock.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/chosen_branch_zone.h"
+#include "ui/common/controller_texts.h"
 #include "ui/data_policy/data_policy_screen.h"
 #include "ui/entry/login_screen.h"
 #include "ui/entry/onboarding_screen.h"
@@ -85,7 +86,7 @@ BusinessApp::~BusinessApp() {
     if (_controller.themeController() == _themeController.data())
         _controller.setThemeController(nullptr);
     // The process-wide hooks read this controller: they must not outlive it.
-    if (&appStrings() == &_controller.strings()) {
+    if (&appStrings() == &stringsOf(_controller)) {
         static const Strings fallback;
         setAppStrings(fallback);
     }
@@ -107,8 +108,8 @@ void BusinessApp::_rebuild() {
 }
 
 void BusinessApp::_applyLanguage() {
-    setAppStrings(_controller.strings());
-    const QString title = _controller.strings().appTitle();
+    setAppStrings(stringsOf(_controller));
+    const QString title = stringsOf(_controller).appTitle();
     setWindowTitle(title);
     if (QWidget* top = window(); top && top != this)
         top->setWindowTitle(title);
@@ -116,7 +117,7 @@ void BusinessApp::_applyLanguage() {
 }
 
 void BusinessApp::_build(const NetworkTheme& theme) {
-    setAppStrings(_controller.strings());
+    setAppStrings(stringsOf(_controller));
     BusinessController* c = &_controller;
     chosenBranchZone() = [c]() -> std::optional<QString> {
         if (!c->currentBranch())

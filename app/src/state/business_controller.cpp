@@ -10,7 +10,6 @@
 #include "connect/phone_sign_in.h"
 #include "connect/remember_me.h"
 #include "format/json_number.h"
-#include "i18n/strings.h"
 #include "i18n/tabro_language.h"
 #include "state/answers.h"
 #include "state/guest_care_api.h"
@@ -125,13 +124,16 @@ BusinessController::~BusinessController() {
 StockQueue& BusinessController::stockQueue() {
     if (!_stockQueue) {
         _stockQueue = new StockQueue(_store, this);
-        _stockQueue->refusalText = [this](std::exception_ptr error) {
-            return errorMessage(error, strings());
-        };
-        _stockQueue->noDocumentText = [this] { return strings().stock().notSentNoDocument(); };
-        _stockQueue->unclearText = [this] { return strings().unclearAnswer(); };
+        if (_stockQueueTexts)
+            _stockQueueTexts(*_stockQueue);
     }
     return *_stockQueue;
+}
+
+void BusinessController::setStockQueueTexts(std::function<void(StockQueue&)> give) {
+    _stockQueueTexts = std::move(give);
+    if (_stockQueue && _stockQueueTexts)
+        _stockQueueTexts(*_stockQueue);
 }
 
 RecentPlaces& BusinessController::recent() {
@@ -150,10 +152,6 @@ TabroPhoneSignIn& BusinessController::phoneSignIn() {
                                                           std::chrono::seconds(15));
     }
     return *_phoneSignIn;
-}
-
-const Strings& BusinessController::strings() const {
-    return stringsFor(_language->value());
 }
 
 QString BusinessController::serverUrl() const {
@@ -611,83 +609,3 @@ void BusinessController::_followPlace() {
     spawn(_edgeRoute->useBranch(core, restaurant), QStringLiteral("edge route"));
 }
 
-// ---- Delivery zones ---------------------------------------------------------------------------
-
-namespace {
-QString currentBranchId(const std::optional<Branch>& branch) {
-    if (!branch)
-        throw std::logic_error("no current branch");
-    return branch->id;
-}
-
-// A text or null: the empty field clears the server's value.
-QJsonValue textOrNull(const std::optional<QString>& text) {
-    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
-}
-} // namespace
-
-QCoro::Task<Zone> BusinessController::createZone(std::optional<QString> color, QString fee, QString name,
-                                                 ZoneTerms terms) {
-    QJsonObject body{{QStringLiteral("restaurantId"), currentBranchId(_currentBranch)},
-                     {QStringLiteral("name"), name}};
-    if (color)
-        body.insert(QStringLiteral("color"), *color);
-    body.insert(QStringLiteral("fee"), fee);
-    if (terms.slaMinutes)
-        body.insert(QStringLiteral("slaMinutes"), *terms.slaMinutes);
-    if (terms.promisedMinutes)
-        body.insert(QStringLiteral("promisedMinutes"), *terms.promisedMinutes);
-    if (terms.minOrder)
-        body.insert(QStringLiteral("minOrder"), *terms.minOrder);
-    if (terms.freeFrom)
-        body.insert(QStringLiteral("freeFrom"), *terms.freeFrom);
-    auto createCall = _api->post(QStringLiteral("/delivery-zones"), body);
-    const QJsonValue answer = co_await std::move(createCall);
-    co_return Zone::fromJson(answerObject(answer));
-}
-
-QCoro::Task<Zone> BusinessController::updateZone(Zone zone, ZoneChange change) {
-    const QString path = apiPath({QStringLiteral("delivery-zones"), zone.code});
-    auto zonesCall = zones();
-    const QList<Zone> fresh = co_await std::move(zonesCall);
-    Zone now = zone;
-    for (const Zone& candidate : fresh)
-        if (candidate.id == zone.id) {
-            now = candidate;
-            break;
-        }
-    QJsonObject body;
-    if (now.cityId)
-        body.insert(QStringLiteral("cityId"), *now.cityId);
-    body.insert(QStringLiteral("name"), change.name.value_or(now.name));
-    if (const std::optional<QString> color = change.color ? change.color : now.color)
-        body.insert(QStringLiteral("color"), *color);
-    body.insert(QStringLiteral("fee"), change.fee);
-    if (change.terms.slaMinutes)
-        body.insert(QStringLiteral("slaMinutes"), *change.terms.slaMinutes);
-    body.insert(QStringLiteral("promisedMinutes"), change.terms.promisedMinutes
-                                                       ? QJsonValue(*change.terms.promisedMinutes)
-                                                       : QJsonValue(QJsonValue::Null));
-    body.insert(QStringLiteral("minOrder"), textOrNull(change.terms.minOrder));
-    body.insert(QStringLiteral("freeFrom"), textOrNull(change.terms.freeFrom));
-    body.insert(QStringLiteral("reason"), change.reason);
-    auto updateCall = _api->put(path, body);
-    const QJsonValue answer = co_await std::move(updateCall);
-    co_return Zone::fromJson(answerObject(answer));
-}
-
-QCoro::Task<void> BusinessController::reorderZones(QStringList zoneIds, QString reason) {
-    const QJsonObject body{{QStringLiteral("restaurantId"), currentBranchId(_currentBranch)},
-                           {QStringLiteral("zoneIds"), QJsonArray::fromStringList(zoneIds)},
-                           {QStringLiteral("reason"), reason}};
-    auto orderCall = _api->put(QStringLiteral("/delivery-zones/order"), body);
-    co_await std::move(orderCall);
-}
-
-QCoro::Task<ParsedZoneFile> BusinessController::parseZoneFile(QString content) {
-    const QString path = apiPath({QStringLiteral("restaurants"), currentBranchId(_currentBranch),
-                                  QStringLiteral("delivery-map"), QStringLiteral("parse")});
-    auto parseCall = _api->post(path, QJsonObject{{QStringLiteral("content"), content}});
-    const QJsonValue answer = co_await std::move(parseCall);
-    co_return ParsedZoneFile::fromJson(answerObject(answer));
-}

@@ -42,7 +42,6 @@ class ProblemsRevision;
 class RecentPlaces;
 class SettingsStore;
 class StockQueue;
-class Strings;
 class TabroLanguage;
 class TabroPhoneSignIn;
 class TabroRememberMe;
@@ -50,8 +49,6 @@ class TabroScreenCalls;
 class TabroThemeChoice;
 class QTimer;
 struct TabroPhoneCode;
-struct ChurnFigures;
-struct CrmDashboard;
 struct TabroPhoneSigned;
 
 // Which guests: found by text, of a named segment or a segment by id, in the order asked.
@@ -100,6 +97,9 @@ public:
     BranchEdgeRoute& edgeRoute() const { return *_edgeRoute; }
     BranchEdgeBook& edgeBook() const { return *_edgeBook; }
     StockQueue& stockQueue();
+    // The words of the stock queue's own refusals come from the window: given to the queue now
+    // when it exists, else when it is made.
+    void setStockQueueTexts(std::function<void(StockQueue&)> give);
     // The stock creations sent in this run (their operation ids); kept for the run only.
     QSet<QString>& stockCreations() { return _stockCreations; }
     RecentPlaces& recent();
@@ -171,7 +171,6 @@ public:
 
     // Properties.
     bool signedIn() const { return _api->session().has_value() && _displayName.has_value(); }
-    const Strings& strings() const;
     bool networkScope() const { return _scopes.contains(QStringLiteral("NETWORK")); }
     bool cityScope() const { return _scopes.contains(QStringLiteral("CITY")) && !networkScope(); }
     QString serverUrl() const;
@@ -245,18 +244,7 @@ public:
     QCoro::Task<void> rememberWritesIdle() const { return _rememberWrites.idle(); }
 
     // Core server calls used by several features.
-    // The guest figures (state/crm_figures.h): churn of one month ("2026-03"), the dashboard, and
-    // the server's recomputation of the dashboard's indicators.
-    QCoro::Task<ChurnFigures> crmChurn(QString month);
-    QCoro::Task<CrmDashboard> crmDashboard();
-    QCoro::Task<void> refreshCrm();
     QCoro::Task<QList<QJsonObject>> menuCategories();
-    // Audiences and own segments (state/segment_calls.cpp). The writes go with a fresh
-    // idempotency key each.
-    QCoro::Task<QJsonObject> audience(QString id);
-    QCoro::Task<QJsonObject> createAudience(QJsonObject body);
-    QCoro::Task<QJsonObject> previewSegment(QJsonObject definition);
-    QCoro::Task<QJsonObject> saveSegment(QString name, QJsonObject definition);
     QCoro::Task<QList<QJsonObject>> printers();
     QCoro::Task<QJsonObject> deactivateDevice(QString deviceId, QString reason);
     QCoro::Task<QJsonObject> newPairingCode(QString deviceId);
@@ -273,8 +261,6 @@ public:
     QCoro::Task<QJsonObject> branchSetupCode();
     QCoro::Task<QJsonObject> testPrint(QString printerId);
     QCoro::Task<QJsonObject> printJob(QString jobId);
-    QCoro::Task<QJsonObject> confirmSettlement(QString settlementId);
-    QCoro::Task<QJsonObject> rejectSettlement(QString settlementId, QString reason);
     QCoro::Task<QList<QJsonObject>> kitchenStations();
     // The network's production stations; a code is given once, at creation.
     QCoro::Task<QList<QJsonObject>> stations();
@@ -284,41 +270,11 @@ public:
     QCoro::Task<QJsonObject> setStationActive(QString id, bool active);
     QCoro::Task<void> setTillPin(QString pin, QString password, std::optional<QString> code);
     QCoro::Task<bool> tillPinSet();
-    QCoro::Task<DeliveryMap> deliveryMap();
-    // The current branch's areas with the reason, and its branch point when given; the server's
-    // map after the save.
-    QCoro::Task<DeliveryMap> saveMap(QList<ZoneArea> areas, QString reason, std::optional<GeoPoint> location);
-    QCoro::Task<DeliveryMap> saveBranchPoint(GeoPoint point);
-    QCoro::Task<QList<Zone>> zones();
-    // A new zone of the current branch; the optional terms go only when given.
-    QCoro::Task<Zone> createZone(std::optional<QString> color, QString fee, QString name,
-                                 ZoneTerms terms = {});
-    // The zone's terms over a fresh copy of it: an untouched name or colour goes as the server
-    // now holds it; the times and sums go as given (an empty one as null, the target left out).
-    QCoro::Task<Zone> updateZone(Zone zone, ZoneChange change);
-    QCoro::Task<void> reorderZones(QStringList zoneIds, QString reason);
-    // The text of a zone file as the server reads it.
-    QCoro::Task<ParsedZoneFile> parseZoneFile(QString content);
-    // A zone switched on or off with the reason; the body carries none of its other terms.
-    QCoro::Task<Zone> setZoneActive(Zone zone, bool active, QString reason);
-    // Street renames and the address check of the current branch's city (geo_calls.cpp); a
-    // branch without a city fails before any request.
-    QCoro::Task<QJsonObject> streetRenames();
-    QCoro::Task<QJsonObject> addStreetRename(QJsonObject rename);
-    QCoro::Task<QJsonObject> revokeStreetRename(QString id, QString reason);
-    QCoro::Task<QJsonObject> addressCheck(std::optional<QString> kind, int offset);
 
-    // Control: its rights, the control settings and the online pauses of branches (defined
-    // beside the control calls, state/control_api.cpp).
+    // Control: its rights (the control settings and the online pauses are calls of the control
+    // group, state/control_api.h).
     bool canSeeControl() const { return _permissions.contains(QStringLiteral("control.view")); }
     bool canPauseOnline() const { return _permissions.contains(QStringLiteral("online.pause")); }
-    QCoro::Task<QJsonObject> controlSettings();
-    // The changes with the reason under "reason", over any reason among the changes.
-    QCoro::Task<QJsonObject> saveControlSettings(QJsonObject changes, QString reason);
-    QCoro::Task<QJsonObject> onlinePause(QString restaurantId);
-    QCoro::Task<QJsonObject> startOnlinePause(QString restaurantId, QString kind, QString option);
-    QCoro::Task<QJsonObject> endOnlinePause(QString restaurantId, QString kind);
-    QCoro::Task<QList<QJsonObject>> onlinePauses();
     // The problems revision: 0 at first, only ever raised by 1; problem screens reload on it.
     ProblemsRevision& problemsRevision();
 
@@ -380,6 +336,7 @@ private:
     std::shared_ptr<BranchEdgeBook> _edgeBook;
     std::unique_ptr<BranchEdgeRoute> _edgeRoute;
     StockQueue* _stockQueue = nullptr;
+    std::function<void(StockQueue&)> _stockQueueTexts;
     QSet<QString> _stockCreations;
     RecentPlaces* _recent = nullptr;
     std::unique_ptr<TabroPhoneSignIn> _phoneSignIn;

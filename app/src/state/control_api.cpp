@@ -182,7 +182,7 @@ QCoro::Task<std::optional<QJsonValue>> ControlApi::_corePath(BusinessController&
     co_return answer;
 }
 
-// ---- The control members of the central state ---------------------------------------------
+// ---- The problems revision of the central state, the control settings and online pauses -----
 
 ProblemsRevision& BusinessController::problemsRevision() {
     if (!_problemsRevision)
@@ -190,44 +190,44 @@ ProblemsRevision& BusinessController::problemsRevision() {
     return *_problemsRevision;
 }
 
-QCoro::Task<QJsonObject> BusinessController::controlSettings() {
-    CoreApi& api = *_api;
+QCoro::Task<QJsonObject> ControlApi::_controlSettings(BusinessController& c) {
+    CoreApi& api = c.api();
     auto settingsCall = api.get(u"/control/settings"_s);
     co_return answerObject(co_await std::move(settingsCall));
 }
 
-QCoro::Task<QJsonObject> BusinessController::saveControlSettings(QJsonObject changes, QString reason) {
-    CoreApi& api = *_api;
+QCoro::Task<QJsonObject> ControlApi::_saveControlSettings(BusinessController& c, QJsonObject changes, QString reason) {
+    CoreApi& api = c.api();
     changes.insert(u"reason"_s, reason);
     auto saveCall = api.patch(u"/control/settings"_s, changes);
     co_return answerObject(co_await std::move(saveCall));
 }
 
-QCoro::Task<QJsonObject> BusinessController::onlinePause(QString restaurantId) {
-    CoreApi& api = *_api;
+QCoro::Task<QJsonObject> ControlApi::_onlinePause(BusinessController& c, QString restaurantId) {
+    CoreApi& api = c.api();
     const QString path = apiPath({u"restaurants"_s, restaurantId, u"online-pause"_s});
     auto pauseCall = api.get(path);
     co_return answerObject(co_await std::move(pauseCall));
 }
 
-QCoro::Task<QJsonObject> BusinessController::startOnlinePause(QString restaurantId, QString kind, QString option) {
-    CoreApi& api = *_api;
+QCoro::Task<QJsonObject> ControlApi::_startOnlinePause(BusinessController& c, QString restaurantId, QString kind, QString option) {
+    CoreApi& api = c.api();
     const QString path = apiPath({u"restaurants"_s, restaurantId, u"online-pause"_s});
     const QJsonObject body{{u"kind"_s, kind}, {u"option"_s, option}, {u"confirmed"_s, true}};
     auto startCall = api.post(path, body);
     co_return answerObject(co_await std::move(startCall));
 }
 
-QCoro::Task<QJsonObject> BusinessController::endOnlinePause(QString restaurantId, QString kind) {
-    CoreApi& api = *_api;
+QCoro::Task<QJsonObject> ControlApi::_endOnlinePause(BusinessController& c, QString restaurantId, QString kind) {
+    CoreApi& api = c.api();
     const QString path = apiPath({u"restaurants"_s, restaurantId, u"online-pause"_s, u"end"_s});
     const QJsonObject body{{u"kind"_s, kind}};
     auto endCall = api.post(path, body);
     co_return answerObject(co_await std::move(endCall));
 }
 
-QCoro::Task<QList<QJsonObject>> BusinessController::onlinePauses() {
-    CoreApi& api = *_api;
+QCoro::Task<QList<QJsonObject>> ControlApi::_onlinePauses(BusinessController& c) {
+    CoreApi& api = c.api();
     auto pausesCall = api.get(u"/online-pauses"_s);
     co_return answerItems(co_await std::move(pausesCall));
 }

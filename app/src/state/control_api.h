@@ -1,8 +1,8 @@
 #pragma once
 // Control calls: the board and a branch's live card, problems and their work actions, what
 // waits for the user's decision, the report catalogue and the KPI dictionary, and any server
-// path an answer links to. The control settings, online pauses and rights are members of the
-// central state; their bodies live here, beside these calls.
+// path an answer links to, the control settings and the online pauses of branches. The rights
+// and the problems revision are members of the central state.
 
 #include "state/business_controller.h"
 #include "state/control_records.h"
@@ -124,19 +124,33 @@ public:
     QCoro::Task<QList<QJsonObject>> problemActionOptions(QString id, QString code, QString targetId) {
         return _problemActionOptions(_c, std::move(id), std::move(code), std::move(targetId));
     }
+    // The control settings; a save sends the changes with the reason under "reason", over any
+    // reason among the changes.
+    QCoro::Task<QJsonObject> controlSettings() { return _controlSettings(_c); }
+    QCoro::Task<QJsonObject> saveControlSettings(QJsonObject changes, QString reason) {
+        return _saveControlSettings(_c, std::move(changes), std::move(reason));
+    }
     // A branch's online pause, its start and its end, each answered with the branch's pause; and
-    // the running pauses of the network. Through the central state's calls.
+    // the running pauses of the network.
+    QCoro::Task<QJsonObject> onlinePause(QString restaurantId) { return _onlinePause(_c, std::move(restaurantId)); }
+    QCoro::Task<QJsonObject> startOnlinePause(QString restaurantId, QString kind, QString option) {
+        return _startOnlinePause(_c, std::move(restaurantId), std::move(kind), std::move(option));
+    }
+    QCoro::Task<QJsonObject> endOnlinePause(QString restaurantId, QString kind) {
+        return _endOnlinePause(_c, std::move(restaurantId), std::move(kind));
+    }
+    QCoro::Task<QList<QJsonObject>> onlinePauses() { return _onlinePauses(_c); }
     QCoro::Task<OnlinePauseState> pauseOf(QString restaurantId) {
-        return answerRecord<OnlinePauseState>(_c.onlinePause(std::move(restaurantId)));
+        return answerRecord<OnlinePauseState>(onlinePause(std::move(restaurantId)));
     }
     QCoro::Task<OnlinePauseState> startPause(QString restaurantId, QString kind, QString option) {
         return answerRecord<OnlinePauseState>(
-            _c.startOnlinePause(std::move(restaurantId), std::move(kind), std::move(option)));
+            startOnlinePause(std::move(restaurantId), std::move(kind), std::move(option)));
     }
     QCoro::Task<OnlinePauseState> endPause(QString restaurantId, QString kind) {
-        return answerRecord<OnlinePauseState>(_c.endOnlinePause(std::move(restaurantId), std::move(kind)));
+        return answerRecord<OnlinePauseState>(endOnlinePause(std::move(restaurantId), std::move(kind)));
     }
-    QCoro::Task<QList<OnlinePauseState>> runningPauses() { return answerRecords<OnlinePauseState>(_c.onlinePauses()); }
+    QCoro::Task<QList<OnlinePauseState>> runningPauses() { return answerRecords<OnlinePauseState>(onlinePauses()); }
     // What waits for the user, by kind, with at most rows first items of each and "total".
     QCoro::Task<QJsonObject> decisions(int rows = 20) { return _decisions(_c, rows); }
     QCoro::Task<QList<CatalogueSection>> reportNavigation() {
@@ -159,6 +173,13 @@ public:
     static QString withOffset(const QString& path, qint64 offset);
 
 private:
+    static QCoro::Task<QJsonObject> _controlSettings(BusinessController& c);
+    static QCoro::Task<QJsonObject> _saveControlSettings(BusinessController& c, QJsonObject changes, QString reason);
+    static QCoro::Task<QJsonObject> _onlinePause(BusinessController& c, QString restaurantId);
+    static QCoro::Task<QJsonObject> _startOnlinePause(BusinessController& c, QString restaurantId, QString kind,
+                                                      QString option);
+    static QCoro::Task<QJsonObject> _endOnlinePause(BusinessController& c, QString restaurantId, QString kind);
+    static QCoro::Task<QList<QJsonObject>> _onlinePauses(BusinessController& c);
     static QCoro::Task<QJsonObject> _controlDashboard(BusinessController& c, QString board, DashboardQuery query);
     static QCoro::Task<QJsonObject> _liveCard(BusinessController& c, QString restaurantId);
     static QCoro::Task<QList<RevenueRow>> _revenueRows(BusinessController& c, QString by, QDate from, QDate to,

@@ -2,7 +2,6 @@
 // nothing in the central state.
 #include "state/answers.h"
 #include "state/business_controller.h"
-#include "state/crm_figures.h"
 
 #include <stdexcept>
 
@@ -20,24 +19,6 @@ QJsonObject reasonBody(const QString& reason) {
 }
 
 } // namespace
-
-QCoro::Task<ChurnFigures> BusinessController::crmChurn(QString month) {
-    auto churnCall = _api->get(QStringLiteral("/crm/churn"), ApiQuery{{QStringLiteral("month"), month}});
-    const QJsonValue answer = co_await std::move(churnCall);
-    co_return ChurnFigures::fromJson(answerObject(answer));
-}
-
-QCoro::Task<CrmDashboard> BusinessController::crmDashboard() {
-    auto dashboardCall = _api->get(QStringLiteral("/crm/dashboard"));
-    const QJsonValue answer = co_await std::move(dashboardCall);
-    co_return CrmDashboard::fromJson(answerObject(answer));
-}
-
-QCoro::Task<void> BusinessController::refreshCrm() {
-    // Only that an answer came counts: the dashboard is read again after it.
-    auto refreshCall = _api->post(QStringLiteral("/crm/metrics/refresh"), QJsonObject());
-    co_await std::move(refreshCall);
-}
 
 QCoro::Task<QList<QJsonObject>> BusinessController::menuCategories() {
     auto categoriesCall = _api->get(QStringLiteral("/menu-categories"));
@@ -63,22 +44,6 @@ QCoro::Task<QJsonObject> BusinessController::newPairingCode(QString deviceId) {
     const QString path = apiPath({QStringLiteral("devices"), deviceId, QStringLiteral("pairing-code")});
     auto codeCall = _api->post(path, QJsonObject());
     const QJsonValue answer = co_await std::move(codeCall);
-    co_return answerObject(answer);
-}
-
-QCoro::Task<QJsonObject> BusinessController::confirmSettlement(QString settlementId) {
-    const QString path =
-        apiPath({QStringLiteral("courier-cash-settlements"), settlementId, QStringLiteral("confirm")});
-    auto confirmCall = _api->post(path, QJsonObject());
-    const QJsonValue answer = co_await std::move(confirmCall);
-    co_return answerObject(answer);
-}
-
-QCoro::Task<QJsonObject> BusinessController::rejectSettlement(QString settlementId, QString reason) {
-    const QString path =
-        apiPath({QStringLiteral("courier-cash-settlements"), settlementId, QStringLiteral("reject")});
-    auto rejectCall = _api->post(path, reasonBody(reason));
-    const QJsonValue answer = co_await std::move(rejectCall);
     co_return answerObject(answer);
 }
 
@@ -137,51 +102,3 @@ QCoro::Task<bool> BusinessController::tillPinSet() {
     co_return isSet.isBool() && isSet.toBool();
 }
 
-QCoro::Task<DeliveryMap> BusinessController::deliveryMap() {
-    const QString path =
-        apiPath({QStringLiteral("restaurants"), branchId(_currentBranch), QStringLiteral("delivery-map")});
-    auto mapCall = _api->get(path);
-    const QJsonValue answer = co_await std::move(mapCall);
-    co_return DeliveryMap::fromJson(answerObject(answer));
-}
-
-namespace {
-// {"latitude", "longitude"}, rounded to six decimals as every coordinate sent.
-QJsonObject locationOf(const GeoPoint& point) {
-    const QJsonArray pair = point.toPair();
-    return {{QStringLiteral("latitude"), pair.at(0)}, {QStringLiteral("longitude"), pair.at(1)}};
-}
-} // namespace
-
-QCoro::Task<DeliveryMap> BusinessController::saveMap(QList<ZoneArea> areas, QString reason,
-                                                      std::optional<GeoPoint> location) {
-    const QString path =
-        apiPath({QStringLiteral("restaurants"), branchId(_currentBranch), QStringLiteral("delivery-map")});
-    QJsonArray list;
-    for (const ZoneArea& area : std::as_const(areas))
-        list.append(area.toJson());
-    QJsonObject body{{QStringLiteral("areas"), list}, {QStringLiteral("reason"), reason}};
-    if (location)
-        body.insert(QStringLiteral("location"), locationOf(*location));
-    auto saveCall = _api->put(path, body);
-    const QJsonValue answer = co_await std::move(saveCall);
-    co_return DeliveryMap::fromJson(answerObject(answer));
-}
-
-QCoro::Task<DeliveryMap> BusinessController::saveBranchPoint(GeoPoint point) {
-    const QString path =
-        apiPath({QStringLiteral("restaurants"), branchId(_currentBranch), QStringLiteral("location")});
-    auto saveCall = _api->put(path, locationOf(point));
-    const QJsonValue answer = co_await std::move(saveCall);
-    co_return DeliveryMap::fromJson(answerObject(answer));
-}
-
-QCoro::Task<QList<Zone>> BusinessController::zones() {
-    const ApiQuery query{{QStringLiteral("restaurantId"), branchId(_currentBranch)}};
-    auto zonesCall = _api->get(QStringLiteral("/delivery-zones"), query);
-    const QJsonValue answer = co_await std::move(zonesCall);
-    QList<Zone> zones;
-    for (const QJsonObject& item : answerItems(answer))
-        zones.append(Zone::fromJson(item));
-    co_return zones;
-}

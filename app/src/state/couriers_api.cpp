@@ -55,6 +55,13 @@ QCoro::Task<void> dropAnswer(QCoro::Task<QJsonValue> call) {
     co_await std::move(call);
 }
 
+// A settlement's confirmation or rejection answers with the settlement: nothing of it is read,
+// but an answer of another shape is malformed.
+QCoro::Task<void> objectAnswer(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    (void)answerObject(answer);
+}
+
 } // namespace
 
 QCoro::Task<QList<Courier>> CouriersApi::couriers() const {
@@ -92,17 +99,12 @@ QCoro::Task<void> CouriersApi::acceptCourierCash(QString courierUserId, QString 
 }
 
 QCoro::Task<void> CouriersApi::confirmSettlement(QString id) const {
-    return [](BusinessController& c, QString settlementId) -> QCoro::Task<void> {
-        auto confirmCall = c.confirmSettlement(settlementId);
-        co_await std::move(confirmCall);
-    }(_c, std::move(id));
+    return objectAnswer(_c.api().post(apiPath({u"courier-cash-settlements"_s, id, u"confirm"_s}), QJsonObject()));
 }
 
 QCoro::Task<void> CouriersApi::rejectSettlement(QString id, QString reason) const {
-    return [](BusinessController& c, QString settlementId, QString why) -> QCoro::Task<void> {
-        auto rejectCall = c.rejectSettlement(settlementId, why);
-        co_await std::move(rejectCall);
-    }(_c, std::move(id), std::move(reason));
+    return objectAnswer(_c.api().post(apiPath({u"courier-cash-settlements"_s, id, u"reject"_s}),
+                                      QJsonObject{{u"reason"_s, reason}}));
 }
 
 QCoro::Task<QList<CourierSettlement>> CouriersApi::pendingSettlementsOf(QString branchId) const {

@@ -5,6 +5,7 @@
 #include "control_fixture.h"
 #include "state/control_api.h"
 #include "test_main.h"
+#include "ui/common/controller_texts.h"
 #include "ui/control/control_common.h"
 
 #include <QSignalSpy>
@@ -114,25 +115,25 @@ private Q_SLOTS:
             QJsonArray{1, 2});
         row("core path, an empty answer", [](BusinessController& c) { return asJson(ControlApi(c).corePath("/x/y")); },
             "GET", "/x/y", none, QJsonValue(QJsonValue::Null), QJsonValue(u"none"_s));
-        row("settings", [](BusinessController& c) { return asJson(c.controlSettings()); }, "GET",
+        row("settings", [](BusinessController& c) { return asJson(ControlApi(c).controlSettings()); }, "GET",
             "/control/settings", none, kRecord, kRecord);
         row("save settings, the reason over the changes' own", [](BusinessController& c) {
-                return asJson(c.saveControlSettings({{"lateOrdersP1", 5}, {"reason", "старая"}}, "Новая причина"));
+                return asJson(ControlApi(c).saveControlSettings({{"lateOrdersP1", 5}, {"reason", "старая"}}, "Новая причина"));
             }, "PATCH", "/control/settings", QJsonObject{{"lateOrdersP1", 5}, {"reason", "Новая причина"}}, kRecord,
             kRecord);
-        row("online pause", [](BusinessController& c) { return asJson(c.onlinePause("r1")); }, "GET",
+        row("online pause", [](BusinessController& c) { return asJson(ControlApi(c).onlinePause("r1")); }, "GET",
             "/restaurants/r1/online-pause", none, kRecord, kRecord);
-        row("start a pause", [](BusinessController& c) { return asJson(c.startOnlinePause("r1", "PAUSE", "30")); },
+        row("start a pause", [](BusinessController& c) { return asJson(ControlApi(c).startOnlinePause("r1", "PAUSE", "30")); },
             "POST", "/restaurants/r1/online-pause", QJsonObject{{"kind", "PAUSE"}, {"option", "30"}, {"confirmed", true}},
             kRecord, kRecord);
-        row("end a pause", [](BusinessController& c) { return asJson(c.endOnlinePause("r1", "EXTRA")); }, "POST",
+        row("end a pause", [](BusinessController& c) { return asJson(ControlApi(c).endOnlinePause("r1", "EXTRA")); }, "POST",
             "/restaurants/r1/online-pause/end", QJsonObject{{"kind", "EXTRA"}}, kRecord, kRecord);
-        row("running pauses", [](BusinessController& c) { return asJson(c.onlinePauses()); }, "GET",
+        row("running pauses", [](BusinessController& c) { return asJson(ControlApi(c).onlinePauses()); }, "GET",
             "/online-pauses", none, kList, two);
         row("ids are one segment each", [](BusinessController& c) {
                 return asJson(ControlApi(c).problemActionOptions("a/b?c", "X/../Y", "t&u=1"));
             }, "GET", "/problems/a%2Fb%3Fc/actions/X%2F..%2FY/options?targetId=t%26u%3D1", none, kList, two);
-        row("a branch id with a slash", [](BusinessController& c) { return asJson(c.onlinePause("r/1?x")); }, "GET",
+        row("a branch id with a slash", [](BusinessController& c) { return asJson(ControlApi(c).onlinePause("r/1?x")); }, "GET",
             "/restaurants/r%2F1%3Fx/online-pause", none, kRecord, kRecord);
     }
     void calls() {
@@ -171,7 +172,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(ControlApi(*f->controller).reportNavigation()));
         f->server.on("GET", "/api/v1/online-pauses",
                      FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{}, 3}}}));
-        QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(f->controller->onlinePauses()));
+        QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(ControlApi(*f->controller).onlinePauses()));
         f->server.on("POST", "/api/v1/problems/p1/take", FakeResponse::error(409, "TAKEN", "Уже взята"));
         try {
             awaitTask(ControlApi(*f->controller).takeProblem("p1"));
@@ -281,7 +282,7 @@ private Q_SLOTS:
         QCOMPARE(f.controller->canSeeControl(), control);
         QCOMPARE(ControlApi::canSeeControl(*f.controller), control);
         QCOMPARE(f.controller->canPauseOnline(), pause);
-        QCOMPARE(scopeWords(f.controller->scopes(), f.controller->strings()), reach);
+        QCOMPARE(scopeWords(f.controller->scopes(), stringsOf(*f.controller)), reach);
         if (language == u"kk")
             QVERIFY(reach != u"Вся сеть"_s);
     }

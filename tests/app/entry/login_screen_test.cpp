@@ -21,6 +21,7 @@
 #include "test_main.h"
 #include "test_secure_storage.h"
 #include "theme/network_theme.h"
+#include "ui/common/controller_texts.h"
 #include "ui/common/error_message.h"
 #include "ui/entry/login_screen.h"
 #include "widgets/controls.h"
@@ -309,7 +310,7 @@ private Q_SLOTS:
         e.type(settings->addressField(), u"   "_qs);
         QTest::mouseClick(e.button(settings, u"saveConnection"_qs)->face(), Qt::LeftButton);
         QTRY_COMPARE(settings->error(),
-                     std::optional<QString>(e.controller().strings().serverAddressEmpty()));
+                     std::optional<QString>(stringsOf(e.controller()).serverAddressEmpty()));
 
         const QString address = e.server.url(QString()).remove(u"http://"_qs);
         e.type(settings->addressField(), address);

@@ -10,6 +10,7 @@
 #include "screen_harness.h"
 #include "test_main.h"
 #include "theme/theme_choice.h"
+#include "ui/common/controller_texts.h"
 #include "ui/common/place_rules.h"
 #include "ui/shell/search/search.h"
 #include "ui/shell/search/search_palette.h"
@@ -94,7 +95,7 @@ private Q_SLOTS:
         QVERIFY(ids.contains(u"stock/cooking"_qs));
         for (const SearchEntry& e : entries) {
             if (e.id == u"stock/receipts")
-                QCOMPARE(e.note, std::optional<QString>(f.controller().strings().sectionName(u"stock"_qs)));
+                QCOMPARE(e.note, std::optional<QString>(stringsOf(f.controller()).sectionName(u"stock"_qs)));
         }
         // A hidden section is still found.
         f.openPalette();
@@ -114,7 +115,7 @@ private Q_SLOTS:
             if (g.id == u"recent")
                 for (const SearchHit& hit : g.hits)
                     pages.append(hit.title);
-        QCOMPARE(pages, QStringList{recentPlaceLabel(f.controller().strings(), {.section = u"stock"_qs,
+        QCOMPARE(pages, QStringList{recentPlaceLabel(stringsOf(f.controller()), {.section = u"stock"_qs,
                                                                                   .page = u"receipts"_qs})});
     }
 

@@ -4,6 +4,7 @@
 // key, the reload after a creation, leaving, the two frames, and the page closed mid-create.
 #include "new_branch_fixture.h"
 #include "test_main.h"
+#include "ui/common/controller_texts.h"
 #include "widgets/kit_control.h"
 
 #include <QKeyEvent>
@@ -439,7 +440,7 @@ private Q_SLOTS:
         p.open();
         p.fill();
         p.create();
-        QVERIFY(p.text(u"newBranchModeHint"_s) != p.c().strings().settings().kitchenModeHint(u"KDS"_s));
+        QVERIFY(p.text(u"newBranchModeHint"_s) != stringsOf(p.c()).settings().kitchenModeHint(u"KDS"_s));
         p.create();
         QVERIFY(p.shows(u"newBranchSaveError"_s));
         p.type(u"branchName"_s, u"   "_s);
@@ -451,7 +452,7 @@ private Q_SLOTS:
         QVERIFY(p.shows(u"branchNameError"_s));
         QCOMPARE(p.text(u"branchCityError"_s), u"Введите город"_s);
         QVERIFY(!p.shows(u"newBranchSaveError"_s));
-        QCOMPARE(p.text(u"newBranchModeHint"_s), p.c().strings().settings().kitchenModeHint(u"KDS"_s));
+        QCOMPARE(p.text(u"newBranchModeHint"_s), stringsOf(p.c()).settings().kitchenModeHint(u"KDS"_s));
         // Typing clears the field's error.
         typeInto(p.need<QLineEdit>(u"branchName"_s), u"Н"_s);
         QVERIFY(!p.shows(u"branchNameError"_s));

@@ -3,6 +3,7 @@
 #include "pivot_report_fixture.h"
 #include "test_main.h"
 
+#include "ui/common/controller_texts.h"
 #include "ui/reports/report_page.h"
 #include "widgets/components.h"
 
@@ -84,11 +85,11 @@ private Q_SLOTS:
         const QJsonObject sample = sampleTable(u"branch-by-weekday"_s);
         const QJsonObject total = sample.value(u"total"_s).toObject();
         QCOMPARE(gridText(r, u"pivotColTotal--1-revenue"_s),
-                 PivotReport::_value(u"revenue"_s, total.value(u"revenue"_s), h.c().strings().reports()));
+                 PivotReport::_value(u"revenue"_s, total.value(u"revenue"_s), stringsOf(h.c()).reports()));
         QCOMPARE(gridText(r, u"pivotRowTotal-0-orders"_s),
                  PivotReport::_value(u"orders"_s,
                                      sample.value(u"rowTotals"_s).toArray().first()[u"values"_s][u"orders"_s],
-                                     h.c().strings().reports()));
+                                     stringsOf(h.c()).reports()));
         QVERIFY(gridText(r, u"pivotColTotal-0-avgCheck"_s) != u"<none>"_s);
         // A missing intersection draws nothing and opens nothing.
         const QJsonArray cells = sample.value(u"cells"_s).toArray();

@@ -5,6 +5,7 @@
 #include "api/no_branch.h"
 #include "state/production_api.h"
 #include "test_main.h"
+#include "ui/common/controller_texts.h"
 #include "ui/common/error_message.h"
 #include "ui/stock/stock_common.h"
 
@@ -146,7 +147,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(NoBranchChosen, awaitTask(api.productionBatches(u"2025-01-01"_s)));
         QVERIFY_THROWS_EXCEPTION(NoBranchChosen,
                                  awaitTask(api.wasteReport(u"2025-01-01"_s, u"2025-01-01"_s, u"ITEM"_s)));
-        QCOMPARE(errorMessage(std::make_exception_ptr(NoBranchChosen()), f.controller->strings()),
+        QCOMPARE(errorMessage(std::make_exception_ptr(NoBranchChosen()), stringsOf(*f.controller)),
                  u"Сначала выберите филиал"_s);
         QCOMPARE(f.server.count("GET", kBase + "/production/board"), 0);
         QCOMPARE(f.server.count("GET", kBase + "/production-batches"), 0);

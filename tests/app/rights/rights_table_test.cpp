@@ -8,6 +8,7 @@
 #include "state/rights_table.h"
 #include "test_main.h"
 #include "ui/common/contents.h"
+#include "ui/common/controller_texts.h"
 #include "ui/common/no_rights_page.h"
 #include "ui/common/place_rules.h"
 #include "ui/common/section_tabs.h"
@@ -297,7 +298,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         Signed app;
         QVERIFY(app.start());
-        const QString text = app.controller().strings().noRights();
+        const QString text = stringsOf(app.controller()).noRights();
         app.server().on("GET", StandInProgram::api + path,
                         FakeResponse::error(403, u"FORBIDDEN"_s, u"Недостаточно прав"_s));
         // Looked at as soon as the answer is in: a message in the tab's area goes after a while.

@@ -21,6 +21,7 @@
 #include "theme/theme_choice.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/chosen_branch_zone.h"
+#include "ui/common/controller_texts.h"
 #include "update/app_version.h"
 #include "update/update_bar.h"
 #include "widgets/components.h"
@@ -130,7 +131,7 @@ private Q_SLOTS:
     void theProgramLeavesNoHooksBehind() {
         {
             Start start(std::make_shared<MemoryStore>(), QStringLiteral("kk"));
-            QCOMPARE(&appStrings(), &start.controller().strings());
+            QCOMPARE(&appStrings(), &stringsOf(start.controller()));
             QVERIFY(bool(chosenBranchZone()));
             QVERIFY(bool(BranchClock::networkZone()));
         }

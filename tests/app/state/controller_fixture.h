@@ -12,6 +12,7 @@
 #include "state/business_controller.h"
 #include "store/settings_store.h"
 #include "theme/theme_choice.h"
+#include "ui/common/controller_texts.h"
 
 #include <QTest>
 
@@ -107,6 +108,7 @@ struct ControllerFixture {
             api, std::make_unique<TabroLanguage>(language, false, *store), std::move(join),
             TabroRememberMe::device(secure, *store), store,
             std::make_unique<TabroThemeChoice>(std::nullopt, *store));
+        giveStockQueueTexts(*controller);
         controller->viewClock = [] {
             return QDateTime(QDate(2024, 3, 15), QTime(12, 0), QTimeZone(5 * 3600));
         };

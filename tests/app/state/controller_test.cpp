@@ -6,6 +6,7 @@
 #include "screen_harness.h"
 #include "state/recent_places.h"
 #include "test_main.h"
+#include "ui/common/controller_texts.h"
 #include "ui/common/error_message.h"
 
 #include <QSignalSpy>
@@ -18,7 +19,7 @@ QString failureText(ControllerFixture& f) {
     try {
         awaitTask(f.signIn());
     } catch (...) {
-        return errorMessage(std::current_exception(), f.controller->strings());
+        return errorMessage(std::current_exception(), stringsOf(*f.controller));
     }
     return {};
 }

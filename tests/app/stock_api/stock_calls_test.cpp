@@ -3,6 +3,7 @@
 #include "i18n/strings.h"
 #include "stock_fixture.h"
 #include "test_main.h"
+#include "ui/common/controller_texts.h"
 #include "ui/common/error_message.h"
 
 #include <QTest>
@@ -479,7 +480,7 @@ private Q_SLOTS:
             try {
                 awaitTask(std::move(task));
             } catch (const NoBranchChosen&) {
-                return errorMessage(std::current_exception(), c.strings()) == c.strings().stock().noBranchChosen();
+                return errorMessage(std::current_exception(), stringsOf(c)) == stringsOf(c).stock().noBranchChosen();
             }
             return false;
         };

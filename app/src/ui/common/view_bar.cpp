@@ -6,6 +6,7 @@
 #include "state/business_controller.h"
 #include "ui/common/announcers.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/controller_texts.h"
 #include "ui/common/leave_guard.h"
 #include "ui/common/place_picker.h"
 #include "widgets/controls.h"
@@ -197,7 +198,7 @@ const QStringList& presetOrder() {
 
 // The period picker: title and close, the steps around the current period, one tile per preset.
 QWidget* periodPicker(BusinessController& c, TabroRoute* route) {
-    const Strings& s = c.strings();
+    const Strings& s = stringsOf(c);
     auto* box = new TabroControl;
     box->setObjectName(QStringLiteral("periodPicker"));
     const TabroTheme& t = TabroTheme::of(box);
@@ -214,7 +215,7 @@ QWidget* periodPicker(BusinessController& c, TabroRoute* route) {
     steps->addWidget(now, 1);
     steps->addWidget(periodStepButton(c, +1, box));
     QObject::connect(&c, &BusinessController::viewChanged, now,
-                     [now, &c] { now->setText(periodLabel(c, c.strings())); });
+                     [now, &c] { now->setText(periodLabel(c, stringsOf(c))); });
     column->addLayout(steps);
     for (const QString& preset : presetOrder()) {
         auto* tile = new TabroChoiceTile(
@@ -244,7 +245,7 @@ QCoro::Task<void> showPeriodPicker(QWidget* context, BusinessController& control
     const auto [from, to] = c->periodRange();
     auto rangeCall =
         showTabroDateRangePicker(page,
-                                 TabroDateRangeParams{.title = c->strings().periodName(code),
+                                 TabroDateRangeParams{.title = stringsOf(*c).periodName(code),
                                                       .first = QDate(today.date().year() - 2, 1, 1),
                                                       .last = today.date(),
                                                       .initial = qMakePair(from, to)},
@@ -263,7 +264,7 @@ QToolButton* periodStepButton(BusinessController& c, int direction, QWidget* par
     step->setCursor(Qt::PointingHandCursor);
     step->setAutoRaise(true);
     const auto follow = [step, back, direction, &c] {
-        step->setToolTip(back ? c.strings().periodBack() : c.strings().periodForward());
+        step->setToolTip(back ? stringsOf(c).periodBack() : stringsOf(c).periodForward());
         QPixmap chevron =
             TabroIcon::named(u"chevron_right").toIcon(TabroTheme::of(step).neutrals.text).pixmap(20, 20);
         step->setIcon(back ? QIcon(chevron.transformed(QTransform().rotate(180))) : QIcon(chevron));
@@ -313,7 +314,7 @@ PlaceButton::PlaceButton(BusinessController& controller, bool withCaption, QWidg
 }
 
 void PlaceButton::apply() {
-    const Strings& s = _c.strings();
+    const Strings& s = stringsOf(_c);
     std::function<void()> open;
     // Nothing to choose from one place.
     if (placeChoices(_c, s).size() >= 2)
@@ -333,7 +334,7 @@ PeriodButton::PeriodButton(BusinessController& controller, bool withCaption, boo
 }
 
 void PeriodButton::apply() {
-    const Strings& s = _c.strings();
+    const Strings& s = stringsOf(_c);
     show(QStringLiteral("period"), periodLabel(_c, s, !_withCaption), s.periodPickerTitle(), s.whenCaption(),
          [this] { spawn(showPeriodPicker(this, _c), QStringLiteral("the period picker")); });
 }

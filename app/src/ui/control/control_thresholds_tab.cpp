@@ -1,3 +1,4 @@
+#include "state/control_api.h"
 #include "ui/control/control_thresholds_tab.h"
 
 #include "i18n/strings.h"
@@ -157,7 +158,7 @@ ControlThresholdsTab::ControlThresholdsTab(BusinessController& controller, QWidg
 void ControlThresholdsTab::_load() {
     calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto settingsCall = guard(this, [c] { return c->controlSettings(); });
+        auto settingsCall = guard(this, [c] { return ControlApi(*c).controlSettings(); });
         const std::optional<QJsonObject> record = co_await ticket.step(settingsCall);
         if (!record)
             co_return;
@@ -382,7 +383,7 @@ void ControlThresholdsTab::_save() {
     const QString reason = _reason->text().trimmed();
     calls().run(u"save"_s, [this, changes, reason](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto saveCall = guard(this, [c, changes, reason] { return c->saveControlSettings(changes, reason); });
+        auto saveCall = guard(this, [c, changes, reason] { return ControlApi(*c).saveControlSettings(changes, reason); });
         const std::optional<QJsonObject> answer = co_await ticket.step(saveCall);
         if (answer) {
             _fill(*answer);

@@ -8,6 +8,7 @@
 #include "state/control_api.h"
 #include "store/settings_store.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/controller_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -642,7 +643,7 @@ void ProblemsTab::_counts() {
     setChoices(_severities, std::move(chips), _severity.value_or(QString()));
 
     const TabroTheme& theme = TabroTheme::of(this);
-    QStringList subtitle{scopeWords(_c.scopes(), _c.strings())};
+    QStringList subtitle{scopeWords(_c.scopes(), stringsOf(_c))};
     if (_updated)
         subtitle << t.updatedAt(_updated->toString(u"HH:mm"_s));
     _subtitle->setText(subtitle.join(u" · "_s));

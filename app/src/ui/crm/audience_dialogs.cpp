@@ -1,3 +1,4 @@
+#include "state/crm_api.h"
 #include "ui/crm/audience_dialogs.h"
 
 #include "api/api_exception.h"
@@ -151,7 +152,7 @@ QCoro::Task<std::optional<QJsonObject>> AudienceDialog::show(QWidget* context, B
                              // goes out.
                              QJsonObject made =
                                  body(source, state->name, state->channel, state->control, state->days, *t);
-                             auto createCall = c->createAudience(std::move(made));
+                             auto createCall = CrmApi(*c).createAudience(std::move(made));
                              state->answer = co_await std::move(createCall);
                          }(c, source, state, &t);
                      },

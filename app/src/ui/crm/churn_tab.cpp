@@ -1,3 +1,4 @@
+#include "state/crm_api.h"
 #include "ui/crm/churn_tab.h"
 
 #include "async/spawn.h"
@@ -282,7 +283,7 @@ QCoro::Task<void> ChurnTab::_load() {
     BusinessController* c = &controller();
     const QString month = _monthKey(_month);
     return calls().runAwaited(kLoad, [this, c, month](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto churnCall = guard(this, [c, month] { return c->crmChurn(month); });
+        auto churnCall = guard(this, [c, month] { return CrmApi(*c).crmChurn(month); });
         std::optional<ChurnFigures> answer = co_await ticket.step(churnCall);
         if (!answer)
             co_return;

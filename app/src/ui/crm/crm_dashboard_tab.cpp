@@ -1,3 +1,4 @@
+#include "state/crm_api.h"
 #include "ui/crm/crm_dashboard_tab.h"
 
 #include "async/spawn.h"
@@ -157,7 +158,7 @@ int CrmDashboardTab::tilesPerRow(int width) {
 QCoro::Task<void> CrmDashboardTab::_load() {
     BusinessController* c = &controller();
     return calls().runAwaited(kLoad, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto dashboardCall = guard(this, [c] { return c->crmDashboard(); });
+        auto dashboardCall = guard(this, [c] { return CrmApi(*c).crmDashboard(); });
         std::optional<CrmDashboard> answer = co_await ticket.step(dashboardCall);
         if (!answer)
             co_return;
@@ -171,7 +172,7 @@ QCoro::Task<void> CrmDashboardTab::_load() {
 void CrmDashboardTab::_refresh() {
     BusinessController* c = &controller();
     calls().run(kRefresh, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto refreshCall = guard(this, [c] { return c->refreshCrm(); });
+        auto refreshCall = guard(this, [c] { return CrmApi(*c).refreshCrm(); });
         const auto done = co_await ticket.step(refreshCall);
         if (!done)
             co_return;

@@ -1,3 +1,4 @@
+#include "state/crm_api.h"
 #include "ui/crm/segment_builder_screen.h"
 
 #include "api/api_exception.h"
@@ -592,7 +593,7 @@ void SegmentBuilderScreen::_count() {
         // number shows as its failure, and nothing goes out.
         auto previewCall = guard(this, [c, t, root]() -> QCoro::Task<QJsonObject> {
             return [](BusinessController* c, QJsonObject definition) -> QCoro::Task<QJsonObject> {
-                auto sendCall = c->previewSegment(std::move(definition));
+                auto sendCall = CrmApi(*c).previewSegment(std::move(definition));
                 co_return co_await std::move(sendCall);
             }(c, segmentDefinition(*root, *t));
         });
@@ -616,7 +617,7 @@ void SegmentBuilderScreen::_save() {
         auto saveCall = guard(this, [c, t, root, name]() -> QCoro::Task<QJsonObject> {
             return
                 [](BusinessController* c, QString name, QJsonObject definition) -> QCoro::Task<QJsonObject> {
-                    auto sendCall = c->saveSegment(std::move(name), std::move(definition));
+                    auto sendCall = CrmApi(*c).saveSegment(std::move(name), std::move(definition));
                     co_return co_await std::move(sendCall);
                 }(c, name, segmentDefinition(*root, *t));
         });

@@ -1,3 +1,4 @@
+#include "state/crm_api.h"
 #include "ui/crm/segments_tab.h"
 
 #include "async/spawn.h"
@@ -182,7 +183,7 @@ void SegmentsTab::_audience(const AudienceSource& source) {
 void SegmentsTab::_showResult(const QString& id) {
     BusinessController* c = &controller();
     calls().run(kResult, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto resultCall = guard(this, [c, id] { return c->audience(id); });
+        auto resultCall = guard(this, [c, id] { return CrmApi(*c).audience(id); });
         const std::optional<QJsonObject> result = co_await ticket.step(resultCall);
         if (!result)
             co_return;

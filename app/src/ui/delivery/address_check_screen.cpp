@@ -1,3 +1,4 @@
+#include "state/delivery_zones_api.h"
 #include "ui/delivery/address_check_screen.h"
 
 #include "format/json_number.h"
@@ -185,7 +186,7 @@ void AddressCheckScreen::_load(bool more) {
                 const std::optional<QString> site = co_await ticket.step(siteCall);
                 _site = withSlash(site.value_or(kOsmSiteDefault));
             }
-            auto checkCall = c->addressCheck(kind, offset);
+            auto checkCall = DeliveryZonesApi(*c).addressCheck(kind, offset);
             const QJsonObject given = co_await ticket.step(checkCall);
             AddressCheck answer = AddressCheck::fromJson(given);
             const int from = more ? int(_issues.size()) : 0;

@@ -13,6 +13,7 @@
 #include "ui/common/area_registry.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_clock.h"
+#include "ui/common/controller_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -581,8 +582,8 @@ void CouriersScreen::_rebuild() {
 
 WindowSpec courierReconciliationWindow(BusinessController& controller, QString userId, QString name) {
     BusinessController* c = &controller;
-    const QString title = name.isEmpty() ? controller.strings().delivery().reconciliation()
-                                         : controller.strings().delivery().reconciliationTitle(name);
+    const QString title = name.isEmpty() ? stringsOf(controller).delivery().reconciliation()
+                                         : stringsOf(controller).delivery().reconciliationTitle(name);
     return WindowSpec{
         .kind = kReconciliationKind,
         .ref = QJsonObject{{u"userId"_s, userId}},

@@ -1,3 +1,4 @@
+#include "state/delivery_zones_api.h"
 #include "ui/delivery/street_renames_screen.h"
 
 #include "async/owner_watch.h"
@@ -229,7 +230,7 @@ void StreetRenamesScreen::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         try {
-            auto renamesCall = c->streetRenames();
+            auto renamesCall = DeliveryZonesApi(*c).streetRenames();
             const QJsonObject data = co_await ticket.step(renamesCall);
             _data = StreetRenames::fromJson(data);
             _error = nullptr;
@@ -251,7 +252,7 @@ void StreetRenamesScreen::_add(std::optional<StreetRename> suggestion) {
         if (!rename)
             co_return;
         BusinessController* c = &controller();
-        auto addCall = guard(this, [c, body = rename->toJson()] { return c->addStreetRename(body); });
+        auto addCall = guard(this, [c, body = rename->toJson()] { return DeliveryZonesApi(*c).addStreetRename(body); });
         const std::optional<QJsonObject> answer = co_await ticket.step(addCall);
         if (!answer)
             co_return;
@@ -273,7 +274,7 @@ void StreetRenamesScreen::_revoke(const StreetRename& pair) {
             co_return;
         BusinessController* c = &controller();
         auto revokeCall =
-            guard(this, [c, id, reason = *reason] { return c->revokeStreetRename(id, reason); });
+            guard(this, [c, id, reason = *reason] { return DeliveryZonesApi(*c).revokeStreetRename(id, reason); });
         const std::optional<QJsonObject> revoked = co_await ticket.step(revokeCall);
         if (revoked)
             _load();

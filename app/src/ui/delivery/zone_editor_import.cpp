@@ -4,6 +4,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/delivery_zones_api.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/form_helpers.h"
@@ -52,7 +53,7 @@ void ZoneEditorScreen::_importFile() {
             co_return;
         BusinessController* c = &controller();
         // Sent as given: leading spaces or lines may belong to the file.
-        auto parseCall = guard(_say(), [c, content = *text] { return c->parseZoneFile(content); });
+        auto parseCall = guard(_say(), [c, content = *text] { return DeliveryZonesApi(*c).parseZoneFile(content); });
         const std::optional<ParsedZoneFile> parsed = co_await ticket.step(parseCall);
         if (!parsed || _mode != ZoneEditMode::view)
             co_return;
@@ -307,7 +308,7 @@ void ZoneEditorScreen::_applyImport() {
                     polygon.newZone && polygon.newZone->color ? polygon.newZone->color : polygon.color;
                 const QString fee = _sum(_preview[i].fee);
                 auto createCall =
-                    guard(_say(), [c, color, fee, name] { return c->createZone(color, fee, name); });
+                    guard(_say(), [c, color, fee, name] { return DeliveryZonesApi(*c).createZone(color, fee, name); });
                 const std::optional<Zone> zone = co_await ticket.step(createCall);
                 // Cancelled or taken over meanwhile: what was made stays on the server.
                 if (generation != _previewGeneration || _mode != ZoneEditMode::importPreview)

@@ -4,6 +4,7 @@
 #include "format/display_forms.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/delivery_zones_api.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/ask_reason.h"
@@ -427,12 +428,12 @@ void ZoneEditorScreen::_switchZone(const Zone& zone, bool on) {
                 co_return;
             BusinessController* c = &controller();
             auto switchCall =
-                guard(_say(), [c, zone, on, reason = *reason] { return c->setZoneActive(zone, on, reason); });
+                guard(_say(), [c, zone, on, reason = *reason] { return DeliveryZonesApi(*c).setZoneActive(zone, on, reason); });
             const std::optional<Zone> switched = co_await ticket.step(switchCall);
             if (!switched)
                 co_return;
             // The whole map again: nothing was unsaved, so nothing is lost.
-            auto mapCall = guard(_say(), [c] { return c->deliveryMap(); });
+            auto mapCall = guard(_say(), [c] { return DeliveryZonesApi(*c).deliveryMap(); });
             const std::optional<DeliveryMap> map = co_await ticket.step(mapCall);
             if (!map)
                 co_return;

@@ -1,3 +1,4 @@
+#include "state/delivery_zones_api.h"
 #include "ui/delivery/zone_editor_screen.h"
 
 #include "async/awaiters.h"
@@ -80,7 +81,7 @@ ZoneEditorScreen::~ZoneEditorScreen() {
 void ZoneEditorScreen::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto mapCall = guard(_say(), [c] { return c->deliveryMap(); });
+        auto mapCall = guard(_say(), [c] { return DeliveryZonesApi(*c).deliveryMap(); });
         const std::optional<DeliveryMap> map = co_await ticket.step(mapCall);
         if (map)
             _take(*map);
@@ -90,7 +91,7 @@ void ZoneEditorScreen::_load() {
 QCoro::Task<void> ZoneEditorScreen::_reloadZones() {
     return calls().runAwaited(kReload, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto mapCall = guard(_say(), [c] { return c->deliveryMap(); });
+        auto mapCall = guard(_say(), [c] { return DeliveryZonesApi(*c).deliveryMap(); });
         const std::optional<DeliveryMap> map = co_await ticket.step(mapCall);
         if (!map)
             co_return;
@@ -133,11 +134,11 @@ QCoro::Task<bool> ZoneEditorScreen::_save() {
             const QList<ZoneArea> areas = _areas;
             const std::optional<GeoPoint> location = pointChanged ? _branchPoint : std::nullopt;
             auto saveCall = guard(_say(), [c, areas, reason = *reason, location] {
-                return c->saveMap(areas, reason, location);
+                return DeliveryZonesApi(*c).saveMap(areas, reason, location);
             });
             saved = co_await ticket.step(saveCall);
         } else if (_branchPoint) {
-            auto saveCall = guard(_say(), [c, point = *_branchPoint] { return c->saveBranchPoint(point); });
+            auto saveCall = guard(_say(), [c, point = *_branchPoint] { return DeliveryZonesApi(*c).saveBranchPoint(point); });
             saved = co_await ticket.step(saveCall);
         } else {
             co_return true;

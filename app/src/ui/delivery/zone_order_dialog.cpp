@@ -1,3 +1,4 @@
+#include "state/delivery_zones_api.h"
 #include "ui/delivery/zone_order_dialog.h"
 
 #include "async/owner_watch.h"
@@ -147,7 +148,7 @@ void ZoneOrderDialog::_save() {
     const QString reason = _reason->text().trimmed();
     _calls.run(u"save"_s, [this, ids, reason](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &_controller;
-        auto orderCall = guard(this, [c, ids, reason] { return c->reorderZones(ids, reason); });
+        auto orderCall = guard(this, [c, ids, reason] { return DeliveryZonesApi(*c).reorderZones(ids, reason); });
         const bool saved = co_await ticket.step(orderCall);
         _saving = false;
         _rebuild();

@@ -1,3 +1,4 @@
+#include "state/delivery_zones_api.h"
 #include "ui/delivery/zone_terms_dialog.h"
 
 #include "api/api_exception.h"
@@ -257,7 +258,7 @@ void ZoneTermsDialog::_save() {
         if (_creating()) {
             const QString color = _color;
             auto createCall =
-                guard(this, [c, color, fee, name, terms] { return c->createZone(color, fee, name, terms); });
+                guard(this, [c, color, fee, name, terms] { return DeliveryZonesApi(*c).createZone(color, fee, name, terms); });
             saved = co_await ticket.step(createCall);
         } else {
             const Zone zone = *_zone;
@@ -266,7 +267,7 @@ void ZoneTermsDialog::_save() {
                                     .fee = fee,
                                     .terms = terms,
                                     .reason = _reason->text().trimmed()};
-            auto updateCall = guard(this, [c, zone, change] { return c->updateZone(zone, change); });
+            auto updateCall = guard(this, [c, zone, change] { return DeliveryZonesApi(*c).updateZone(zone, change); });
             saved = co_await ticket.step(updateCall);
         }
         _saving = false;

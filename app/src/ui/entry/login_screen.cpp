@@ -9,6 +9,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "ui/common/controller_texts.h"
 #include "ui/common/error_message.h"
 #include "widgets/sign_in.h"
 
@@ -67,7 +68,7 @@ TabroReplyTask signIn(BusinessController* c, QString login, QString password) {
         return c->setNewPassword(password, std::move(newPassword), std::move(code));
     };
     steps.failureOf = [c, byAddress](std::exception_ptr error) {
-        return signInFailure(error, c->strings(), byAddress);
+        return signInFailure(error, stringsOf(*c), byAddress);
     };
     steps.refusalOf = refusalOf;
 
@@ -89,7 +90,7 @@ QCoro::Task<std::optional<QString>> saveAddress(BusinessController* c, QString t
         auto use = c->useServer(std::move(text));
         co_await std::move(use);
     } catch (const ServerAddressException&) {
-        co_return errorMessage(std::current_exception(), c->strings());
+        co_return errorMessage(std::current_exception(), stringsOf(*c));
     }
     auto manual = c->connectByAddress();
     co_await std::move(manual);
@@ -126,7 +127,7 @@ LoginScreen::LoginScreen(BusinessController& controller, QWidget* parent) : AppS
     _screen = new TabroSignInScreen(
         {.app = OvelkaApp::business,
          .title = QStringLiteral("Ovelka Zorizezo"),
-         .subtitle = c->strings().signInHint(),
+         .subtitle = stringsOf(*c).signInHint(),
          .signIn = [c](QString login,
                        QString password) { return signIn(c, std::move(login), std::move(password)); },
          .link = c->join().link(),
@@ -148,7 +149,7 @@ LoginScreen::LoginScreen(BusinessController& controller, QWidget* parent) : AppS
 }
 
 void LoginScreen::retranslate() {
-    _screen->setSubtitle(controller().strings().signInHint());
+    _screen->setSubtitle(stringsOf(controller()).signInHint());
 }
 
 void LoginScreen::apply() {

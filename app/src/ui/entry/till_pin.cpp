@@ -8,6 +8,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/staff_api.h"
+#include "ui/common/controller_texts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -104,7 +105,7 @@ saveOwnPin(BusinessController* c, QString pin, std::optional<QString> password, 
         auto setCall = c->setTillPin(pin, password.value_or(QString()), code);
         co_await std::move(setCall);
     } catch (...) {
-        co_return pinSaveProblem(std::current_exception(), c->strings());
+        co_return pinSaveProblem(std::current_exception(), stringsOf(*c));
     }
     co_return std::nullopt;
 }
@@ -115,7 +116,7 @@ QCoro::Task<std::optional<TabroPinSaveProblem>> saveEmployeePin(BusinessControll
         auto setCall = StaffApi(*c).setEmployeePin(employeeId, pin);
         co_await std::move(setCall);
     } catch (...) {
-        co_return pinSaveProblem(std::current_exception(), c->strings());
+        co_return pinSaveProblem(std::current_exception(), stringsOf(*c));
     }
     co_return std::nullopt;
 }

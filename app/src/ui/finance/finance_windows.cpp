@@ -6,6 +6,7 @@
 #include "state/business_controller.h"
 #include "state/orders_api.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/controller_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -214,7 +215,7 @@ const QList<QPair<QString, Rebuild>>& kinds() {
 WindowSpec tillSessionWindow(BusinessController& controller, QString id, QString branchName,
                              std::function<void()> onChanged) {
     WindowSpec made = titled(kTillSession, {{u"id"_s, id}}, [](const Strings& s) { return s.finance().tillShift(); },
-                             controller.strings());
+                             stringsOf(controller));
     if (!branchName.isEmpty())
         made.place = branchName;
     BusinessController* c = &controller;
@@ -226,7 +227,7 @@ WindowSpec tillSessionWindow(BusinessController& controller, QString id, QString
 
 WindowSpec tillReceiptsWindow(BusinessController& controller, QString id) {
     WindowSpec made = titled(kTillReceipts, {{u"id"_s, id}}, [](const Strings& s) { return s.finance().rcButton(); },
-                             controller.strings());
+                             stringsOf(controller));
     BusinessController* c = &controller;
     made.page = [c, id](QWidget* window) { return tillReceiptsPage(*c, id, window); };
     return made;
@@ -235,7 +236,7 @@ WindowSpec tillReceiptsWindow(BusinessController& controller, QString id) {
 WindowSpec tillConsumptionWindow(BusinessController& controller, QStringList ids, QString shifts) {
     WindowSpec made = titled(kTillConsumption,
                              {{u"ids"_s, QJsonArray::fromStringList(ids)}, {u"shifts"_s, shifts}},
-                             [](const Strings& s) { return s.finance().tsConsumption(); }, controller.strings());
+                             [](const Strings& s) { return s.finance().tsConsumption(); }, stringsOf(controller));
     BusinessController* c = &controller;
     made.page = [c, ids, shifts](QWidget* window) { return tillConsumptionPage(*c, ids, shifts, window); };
     return made;
@@ -243,7 +244,7 @@ WindowSpec tillConsumptionWindow(BusinessController& controller, QStringList ids
 
 WindowSpec tillJournalWindow(BusinessController& controller, QStringList ids) {
     WindowSpec made = titled(kTillJournal, {{u"ids"_s, QJsonArray::fromStringList(ids)}},
-                             [](const Strings& s) { return s.finance().jrTitle(); }, controller.strings());
+                             [](const Strings& s) { return s.finance().jrTitle(); }, stringsOf(controller));
     BusinessController* c = &controller;
     made.page = [c, ids](QWidget* window) { return tillJournalPage(*c, ids, window); };
     return made;
@@ -263,7 +264,7 @@ WindowSpec accountRegisterWindow(BusinessController& controller, QJsonObject acc
     BusinessController* c = &controller;
     return WindowSpec{.kind = kAccountRegister,
                       .ref = ref,
-                      .title = registerTitle(controller.strings(), name),
+                      .title = registerTitle(stringsOf(controller), name),
                       .liveTitle = [name](const QWidget* context) -> std::optional<QString> {
                           return registerTitle(Strings::of(context), name);
                       },
@@ -279,7 +280,7 @@ WindowSpec orderWindow(BusinessController& controller, QString id, std::optional
     BusinessController* c = &controller;
     return WindowSpec{.kind = kOrder,
                       .ref = ref,
-                      .title = orderTitle(controller.strings(), number),
+                      .title = orderTitle(stringsOf(controller), number),
                       .liveTitle = [number](const QWidget* context) -> std::optional<QString> {
                           return orderTitle(Strings::of(context), number);
                       },

@@ -4,6 +4,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "ui/common/controller_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/windows/window_area.h"
 #include "ui/purchase/suppliers_tab.h"
@@ -58,7 +59,7 @@ private:
 WindowSpec suppliersWindow(BusinessController& controller) {
     BusinessController* c = &controller;
     return WindowSpec{.kind = u"SUPPLIERS"_s,
-                      .title = controller.strings().menu().tabSuppliers(),
+                      .title = stringsOf(controller).menu().tabSuppliers(),
                       .liveTitle = [](const QWidget* context) -> std::optional<QString> {
                           return Strings::of(context).menu().tabSuppliers();
                       },

@@ -1,3 +1,4 @@
+#include "state/delivery_zones_api.h"
 #include "ui/ratings/delivery_heatmap_tab.h"
 
 #include "format/display_forms.h"
@@ -126,7 +127,7 @@ public:
 QCoro::Task<std::pair<DeliveryMap, Heatmap>> readMapAndCells(BusinessController* c, std::optional<DeliveryMap> map,
                                                              QDate from, QDate to, QString branch, QString layer) {
     if (!map) {
-        auto mapCall = c->deliveryMap();
+        auto mapCall = DeliveryZonesApi(*c).deliveryMap();
         map = co_await std::move(mapCall);
     }
     auto cellsCall = GuestCareApi(*c).deliveryHeatmap(from, to, std::move(branch), std::move(layer));

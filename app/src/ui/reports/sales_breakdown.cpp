@@ -1,4 +1,5 @@
 #include "ui/reports/sales_breakdown.h"
+#include "ui/common/controller_texts.h"
 #include "ui/common/retext.h"
 
 #include "async/owner_watch.h"
@@ -1671,7 +1672,7 @@ SalesBreakdownInputs inputsOf(BusinessController& c, const QString& mode, const 
 } // namespace
 
 QWidget* salesBreakdownPage(BusinessController& c) {
-    const ReportsTexts& t = c.strings().reports();
+    const ReportsTexts& t = stringsOf(c).reports();
     auto* breakdown = new SalesBreakdown(c, inputsOf(c, u"product"_s, t));
     auto* modes = new TabroSegmented(
         {.segments =

@@ -9,6 +9,7 @@
 #include "state/guest_care_api.h"
 #include "theme/tabro_style.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/controller_texts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/leave_guard.h"
 #include "ui/common/reload_mixins.h"
@@ -407,7 +408,7 @@ private:
             } catch (const TabroFlowEnded&) {
                 throw;
             } catch (...) {
-                _error = errorMessage(std::current_exception(), c->strings());
+                _error = errorMessage(std::current_exception(), stringsOf(*c));
                 build();
             }
         });

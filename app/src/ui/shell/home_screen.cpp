@@ -21,6 +21,7 @@
 #include "ui/common/announcers.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/classic/classic.h"
+#include "ui/common/controller_texts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/leave_guard.h"
 #include "ui/common/message_area.h"
@@ -1275,7 +1276,7 @@ void HomeScreen::account() {
             const QPointer<CoreApi> client(api);
             BusinessController* controller = &c;
             const auto messageOf = [controller](std::exception_ptr error) {
-                return errorMessage(error, controller->strings());
+                return errorMessage(error, stringsOf(*controller));
             };
             row(QStringLiteral("secondFactor"), k.secondFactor(), [screen, client, messageOf] {
                 if (!screen || !client)

@@ -1,0 +1,30 @@
+#pragma once
+// The guest figures (churn of one month, the dashboard and the server's recomputation of its
+// indicators), audiences and own segments. Calls are thin: each hands the controller to a
+// coroutine of its own, so a temporary group may end while its call runs.
+
+#include "state/business_controller.h"
+#include "state/crm_figures.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+class CrmApi {
+public:
+    explicit CrmApi(BusinessController& controller) : _c(controller) {}
+
+    // Churn of one month ("2026-03").
+    QCoro::Task<ChurnFigures> crmChurn(QString month) const;
+    QCoro::Task<CrmDashboard> crmDashboard() const;
+    QCoro::Task<void> refreshCrm() const;
+    // The writes go with a fresh idempotency key each.
+    QCoro::Task<QJsonObject> audience(QString id) const;
+    QCoro::Task<QJsonObject> createAudience(QJsonObject body) const;
+    QCoro::Task<QJsonObject> previewSegment(QJsonObject definition) const;
+    QCoro::Task<QJsonObject> saveSegment(QString name, QJsonObject definition) const;
+
+private:
+    BusinessController& _c;
+};
