@@ -75,5 +75,7 @@ MoneyCategory MoneyCategory::fromJson(const QJsonObject& json) {
     return {.id = textOf(json, "id"_L1).value_or(QString()),
             .name = looseString(json, "name"_L1),
             .kind = looseString(json, "kind"_L1),
-            .active = !(active.isBool() && !active.toBool())};
+            .active = !(active.isBool() && !active.toBool()),
+            .parentId = looseFilled(textOf(json, "parentId"_L1)),
+            .system = looseTrue(json.value("system"_L1))};
 }

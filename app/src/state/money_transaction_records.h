@@ -92,6 +92,10 @@ struct MoneyCategory {
     QString kind;
     // False only when the server says false.
     bool active = true;
+    // The category it is nested in, read as the id is; none at the top level.
+    std::optional<QString> parentId;
+    // One of the network's default categories, which stay on and cannot be deleted.
+    bool system = false;
 
     static MoneyCategory fromJson(const QJsonObject& json);
     bool operator==(const MoneyCategory&) const = default;
