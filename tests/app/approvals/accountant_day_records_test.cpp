@@ -52,14 +52,16 @@ private Q_SLOTS:
         QTest::addColumn<AccountantCounter>("record");
         QTest::newRow("empty") << QJsonObject{} << AccountantCounter{};
         QTest::newRow("an empty amount is none") << QJsonObject{{"amount", ""}} << AccountantCounter{};
-        QTest::newRow("members of another type")
-            << QJsonObject{{"code", true}, {"title", QJsonArray{}}, {"amount", false}, {"count", "25"},
-                           {"items", QJsonObject{}}}
-            << AccountantCounter{};
+        QTest::newRow("members of another type") << QJsonObject{{"code", true},
+                                                                {"title", QJsonArray{}},
+                                                                {"amount", false},
+                                                                {"count", "25"},
+                                                                {"items", QJsonObject{}}}
+                                                 << AccountantCounter{};
         QTest::newRow("a fraction is no count") << QJsonObject{{"count", 2.5}} << AccountantCounter{};
         QTest::newRow("a count past 64 bits is none") << QJsonObject{{"count", 1e30}} << AccountantCounter{};
-        QTest::newRow("a code as a number reads as its digits") << QJsonObject{{"code", 7}}
-                                                                << AccountantCounter{.code = u"7"_s};
+        QTest::newRow("a code as a number reads as its digits")
+            << QJsonObject{{"code", 7}} << AccountantCounter{.code = u"7"_s};
         QTest::newRow("a case that is no object reads as one without members")
             << QJsonObject{{"items", QJsonArray{"x"}}} << AccountantCounter{.items = {AccountantCase{}}};
         QTest::newRow("ids as numbers read as their digits")

@@ -37,16 +37,19 @@ private Q_SLOTS:
                                                 .inTransit = {{.ageDays = 2}, {.ageDays = 5}}};
         QTest::newRow("empty") << QJsonObject{} << MoneyDashboard{};
         // A number total reads as its exact digits, never through a double's rounding.
-        QTest::newRow("total as a number") << QJsonObject{{"totalSystem", 1500.25}}
-                                           << MoneyDashboard{.totalSystem = u"1500.25"_s};
-        QTest::newRow("members of another type")
-            << QJsonObject{{"totalSystem", true}, {"pending", 3}, {"unclassified", "4"}, {"openIssues", QJsonValue()},
-                           {"inTransit", QJsonObject{{"ageDays", 2}}}}
-            << MoneyDashboard{};
-        QTest::newRow("fractions are no count") << QJsonObject{{"unclassified", 2.5}, {"openIssues", 0.1}}
-                                                << MoneyDashboard{};
+        QTest::newRow("total as a number")
+            << QJsonObject{{"totalSystem", 1500.25}} << MoneyDashboard{.totalSystem = u"1500.25"_s};
+        QTest::newRow("members of another type") << QJsonObject{{"totalSystem", true},
+                                                                {"pending", 3},
+                                                                {"unclassified", "4"},
+                                                                {"openIssues", QJsonValue()},
+                                                                {"inTransit", QJsonObject{{"ageDays", 2}}}}
+                                                 << MoneyDashboard{};
+        QTest::newRow("fractions are no count")
+            << QJsonObject{{"unclassified", 2.5}, {"openIssues", 0.1}} << MoneyDashboard{};
         QTest::newRow("counts past int are clamped")
-            << QJsonObject{{"unclassified", 1e12}, {"openIssues", -1e12},
+            << QJsonObject{{"unclassified", 1e12},
+                           {"openIssues", -1e12},
                            {"inTransit", QJsonArray{QJsonObject{{"ageDays", 1e30}}}}}
             << MoneyDashboard{.unclassified = std::numeric_limits<int>::max(),
                               .openIssues = std::numeric_limits<int>::min(),
@@ -90,25 +93,29 @@ private Q_SLOTS:
     void checks_data() {
         QTest::addColumn<QJsonObject>("json");
         QTest::addColumn<PeriodChecks>("record");
-        QTest::newRow("full")
-            << QJsonObject{{"month", "2026-02"},
-                           {"status", "CLOSING"},
-                           {"checks", QJsonArray{QJsonObject{{"code", "EXPENSES_PENDING"}, {"message", "Расходы"},
-                                                             {"count", 3}},
-                                                 QJsonObject{{"code", QJsonValue()}, {"message", "Другое"},
-                                                             {"count", "несколько"}}}}}
-            << PeriodChecks{.month = u"2026-02"_s,
-                            .status = u"CLOSING"_s,
-                            .checks = {{.code = u"EXPENSES_PENDING"_s, .message = u"Расходы"_s, .count = u"3"_s},
-                                       {.message = u"Другое"_s, .count = u"несколько"_s}}};
+        QTest::newRow("full") << QJsonObject{{"month", "2026-02"},
+                                             {"status", "CLOSING"},
+                                             {"checks", QJsonArray{QJsonObject{{"code", "EXPENSES_PENDING"},
+                                                                               {"message", "Расходы"},
+                                                                               {"count", 3}},
+                                                                   QJsonObject{{"code", QJsonValue()},
+                                                                               {"message", "Другое"},
+                                                                               {"count", "несколько"}}}}}
+                              << PeriodChecks{.month = u"2026-02"_s,
+                                              .status = u"CLOSING"_s,
+                                              .checks = {{.code = u"EXPENSES_PENDING"_s,
+                                                          .message = u"Расходы"_s,
+                                                          .count = u"3"_s},
+                                                         {.message = u"Другое"_s, .count = u"несколько"_s}}};
         QTest::newRow("empty reads open") << QJsonObject{} << PeriodChecks{};
         QTest::newRow("empty status reads open") << QJsonObject{{"status", ""}} << PeriodChecks{};
-        QTest::newRow("unknown status kept") << QJsonObject{{"status", "FROZEN"}}
-                                             << PeriodChecks{.status = u"FROZEN"_s};
+        QTest::newRow("unknown status kept")
+            << QJsonObject{{"status", "FROZEN"}} << PeriodChecks{.status = u"FROZEN"_s};
         QTest::newRow("members of another type")
             << QJsonObject{{"month", 202602}, {"status", 1}, {"checks", "x"}} << PeriodChecks{};
         QTest::newRow("a check that is no object is one without members")
-            << QJsonObject{{"checks", QJsonArray{7, QJsonObject{{"code", 12}, {"message", 1}, {"count", true}}}}}
+            << QJsonObject{{"checks",
+                            QJsonArray{7, QJsonObject{{"code", 12}, {"message", 1}, {"count", true}}}}}
             << PeriodChecks{.checks = {{}, {.code = u"12"_s}}};
     }
     void checks() {
@@ -126,15 +133,17 @@ private Q_SLOTS:
     }
 
     void periodRows() {
-        const FinancialPeriodRow month = FinancialPeriodRow::fromJson(
-            QJsonObject{{"month", "2026-01"}, {"status", "CLOSED"}, {"closingStartedAt", "2026-02-02T10:00:00Z"},
-                        {"closedAt", QJsonValue()}});
+        const FinancialPeriodRow month =
+            FinancialPeriodRow::fromJson(QJsonObject{{"month", "2026-01"},
+                                                     {"status", "CLOSED"},
+                                                     {"closingStartedAt", "2026-02-02T10:00:00Z"},
+                                                     {"closedAt", QJsonValue()}});
         QCOMPARE(month.month, u"2026-01"_s);
         QCOMPARE(month.status, u"CLOSED"_s);
         QCOMPARE(month.closingStartedAt, std::optional(u"2026-02-02T10:00:00Z"_s));
         QVERIFY(!month.closedAt);
-        const FinancialWeekRow week = FinancialWeekRow::fromJson(
-            QJsonObject{{"week", "2026-03-09"}, {"status", "OPEN"}, {"closedAt", 5}, {"closingStartedAt", true}});
+        const FinancialWeekRow week = FinancialWeekRow::fromJson(QJsonObject{
+            {"week", "2026-03-09"}, {"status", "OPEN"}, {"closedAt", 5}, {"closingStartedAt", true}});
         QCOMPARE(week.week, u"2026-03-09"_s);
         QVERIFY(!week.closedAt && !week.closingStartedAt);
         QCOMPARE(FinancialWeekRow::fromJson(QJsonObject{{"week", 3}}).week, QString());
@@ -143,13 +152,20 @@ private Q_SLOTS:
     void units_data() {
         QTest::addColumn<QJsonObject>("json");
         QTest::addColumn<ClosePeriodUnit>("record");
-        QTest::newRow("full") << QJsonObject{{"unit", "QUARTER"}, {"name", "Квартал"}, {"description", "Три месяца"},
-                                             {"system", true}, {"enabled", true}}
-                              << ClosePeriodUnit{.unit = u"QUARTER"_s, .name = u"Квартал"_s,
-                                                 .description = u"Три месяца"_s, .system = true, .enabled = true};
+        QTest::newRow("full") << QJsonObject{{"unit", "QUARTER"},
+                                             {"name", "Квартал"},
+                                             {"description", "Три месяца"},
+                                             {"system", true},
+                                             {"enabled", true}}
+                              << ClosePeriodUnit{.unit = u"QUARTER"_s,
+                                                 .name = u"Квартал"_s,
+                                                 .description = u"Три месяца"_s,
+                                                 .system = true,
+                                                 .enabled = true};
         QTest::newRow("empty") << QJsonObject{} << ClosePeriodUnit{};
         QTest::newRow("truths only as JSON true")
-            << QJsonObject{{"unit", "WEEK"}, {"system", "true"}, {"enabled", 1}} << ClosePeriodUnit{.unit = u"WEEK"_s};
+            << QJsonObject{{"unit", "WEEK"}, {"system", "true"}, {"enabled", 1}}
+            << ClosePeriodUnit{.unit = u"WEEK"_s};
     }
     void units() {
         QFETCH(QJsonObject, json);
@@ -164,7 +180,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("codes");
         QTest::newRow("week on") << u"WEEK"_s << true << QStringList{u"DAY"_s, u"WEEK"_s, u"MONTH"_s};
         QTest::newRow("month off") << u"MONTH"_s << false << QStringList{u"DAY"_s};
-        QTest::newRow("unknown unit on adds nothing") << u"YEAR"_s << true << QStringList{u"DAY"_s, u"MONTH"_s};
+        QTest::newRow("unknown unit on adds nothing")
+            << u"YEAR"_s << true << QStringList{u"DAY"_s, u"MONTH"_s};
     }
     void unitCodes() {
         QFETCH(QString, unit);

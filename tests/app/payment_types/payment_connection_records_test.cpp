@@ -17,43 +17,44 @@ private Q_SLOTS:
     void answers_data() {
         QTest::addColumn<QJsonObject>("json");
         QTest::addColumn<PaymentConnections>("record");
-        QTest::newRow("full") << QJsonObject{
-            {"enabled", false},
-            {"serverTerminal", true},
-            {"items", QJsonArray{QJsonObject{{"id", "pc1"},
-                                             {"name", "Halyk"},
-                                             {"status", "ACTIVE"},
-                                             {"network", true},
-                                             {"environment", "PRODUCTION"},
-                                             {"credentialsCode", "CODE_A"},
-                                             {"keysFound", true},
-                                             {"accountId", "a1"},
-                                             {"accountName", "Счёт"}}}},
-            {"branches", QJsonArray{QJsonObject{{"restaurantId", "r1"}, {"connectionId", "pc1"},
-                                                {"effectiveConnectionId", "pc1"}}}}}
-                              << PaymentConnections{
-                                     .enabled = false,
-                                     .serverTerminal = true,
-                                     .items = {{.id = u"pc1"_s,
-                                                .name = u"Halyk"_s,
-                                                .status = u"ACTIVE"_s,
-                                                .network = true,
-                                                .environment = u"PRODUCTION"_s,
-                                                .credentialsCode = u"CODE_A"_s,
-                                                .keysFound = true,
-                                                .accountId = u"a1"_s,
-                                                .accountName = u"Счёт"_s}},
-                                     .branches = {{.restaurantId = u"r1"_s,
-                                                   .connectionId = u"pc1"_s,
-                                                   .effectiveConnectionId = u"pc1"_s}}};
+        QTest::newRow("full") << QJsonObject{{"enabled", false},
+                                             {"serverTerminal", true},
+                                             {"items", QJsonArray{QJsonObject{{"id", "pc1"},
+                                                                              {"name", "Halyk"},
+                                                                              {"status", "ACTIVE"},
+                                                                              {"network", true},
+                                                                              {"environment", "PRODUCTION"},
+                                                                              {"credentialsCode", "CODE_A"},
+                                                                              {"keysFound", true},
+                                                                              {"accountId", "a1"},
+                                                                              {"accountName", "Счёт"}}}},
+                                             {"branches",
+                                              QJsonArray{QJsonObject{{"restaurantId", "r1"},
+                                                                     {"connectionId", "pc1"},
+                                                                     {"effectiveConnectionId", "pc1"}}}}}
+                              << PaymentConnections{.enabled = false,
+                                                    .serverTerminal = true,
+                                                    .items = {{.id = u"pc1"_s,
+                                                               .name = u"Halyk"_s,
+                                                               .status = u"ACTIVE"_s,
+                                                               .network = true,
+                                                               .environment = u"PRODUCTION"_s,
+                                                               .credentialsCode = u"CODE_A"_s,
+                                                               .keysFound = true,
+                                                               .accountId = u"a1"_s,
+                                                               .accountName = u"Счёт"_s}},
+                                                    .branches = {{.restaurantId = u"r1"_s,
+                                                                  .connectionId = u"pc1"_s,
+                                                                  .effectiveConnectionId = u"pc1"_s}}};
         QTest::newRow("empty: switched on, no common terminal") << QJsonObject{} << PaymentConnections{};
         // Only an explicit false switches the gateway off, only an explicit true shows the terminal.
         QTest::newRow("flags of another type")
             << QJsonObject{{"enabled", "false"}, {"serverTerminal", 1}} << PaymentConnections{};
-        QTest::newRow("null flags") << QJsonObject{{"enabled", QJsonValue()}, {"serverTerminal", QJsonValue()}}
+        QTest::newRow("null flags") << QJsonObject{{"enabled", QJsonValue()},
+                                                   {"serverTerminal", QJsonValue()}}
                                     << PaymentConnections{};
-        QTest::newRow("lists of another type") << QJsonObject{{"items", "x"}, {"branches", QJsonObject{}}}
-                                               << PaymentConnections{};
+        QTest::newRow("lists of another type")
+            << QJsonObject{{"items", "x"}, {"branches", QJsonObject{}}} << PaymentConnections{};
         QTest::newRow("entries that are no object are left out")
             << QJsonObject{{"items", QJsonArray{1, "pc1", QJsonObject{{"id", "pc2"}}}},
                            {"branches", QJsonArray{QJsonValue(), QJsonObject{{"restaurantId", "r1"}}}}}
@@ -65,15 +66,17 @@ private Q_SLOTS:
                                                             {"keysFound", 1}}}}}
             << PaymentConnections{.items = {{.status = u"BROKEN"_s, .environment = u"MOON"_s}}};
         QTest::newRow("members of another type read empty")
-            << QJsonObject{{"items", QJsonArray{QJsonObject{{"id", 5}, {"name", true}, {"accountId", QJsonArray{}}}}}}
+            << QJsonObject{{"items",
+                            QJsonArray{QJsonObject{{"id", 5}, {"name", true}, {"accountId", QJsonArray{}}}}}}
             << PaymentConnections{.items = {PaymentConnection{}}};
         // A null, empty or odd choice follows the network; an odd effective connection is none.
         QTest::newRow("branch choices that are none")
-            << QJsonObject{{"branches",
-                            QJsonArray{QJsonObject{{"restaurantId", "r1"}, {"connectionId", QJsonValue()},
-                                                   {"effectiveConnectionId", ""}},
-                                       QJsonObject{{"restaurantId", "r2"}, {"connectionId", 7},
-                                                   {"effectiveConnectionId", false}}}}}
+            << QJsonObject{{"branches", QJsonArray{QJsonObject{{"restaurantId", "r1"},
+                                                               {"connectionId", QJsonValue()},
+                                                               {"effectiveConnectionId", ""}},
+                                                   QJsonObject{{"restaurantId", "r2"},
+                                                               {"connectionId", 7},
+                                                               {"effectiveConnectionId", false}}}}}
             << PaymentConnections{.branches = {{.restaurantId = u"r1"_s}, {.restaurantId = u"r2"_s}}};
     }
     void answers() {
@@ -96,9 +99,12 @@ private Q_SLOTS:
     void changes_data() {
         QTest::addColumn<PaymentConnectionChange>("change");
         QTest::addColumn<QJsonObject>("body");
-        QTest::newRow("account") << PaymentConnectionChange{.accountId = u"a2"_s} << QJsonObject{{"accountId", "a2"}};
-        QTest::newRow("network") << PaymentConnectionChange{.network = true} << QJsonObject{{"network", true}};
-        QTest::newRow("status") << PaymentConnectionChange{.status = u"PAUSED"_s} << QJsonObject{{"status", "PAUSED"}};
+        QTest::newRow("account") << PaymentConnectionChange{.accountId = u"a2"_s}
+                                 << QJsonObject{{"accountId", "a2"}};
+        QTest::newRow("network") << PaymentConnectionChange{.network = true}
+                                 << QJsonObject{{"network", true}};
+        QTest::newRow("status") << PaymentConnectionChange{.status = u"PAUSED"_s}
+                                << QJsonObject{{"status", "PAUSED"}};
         QTest::newRow("nothing") << PaymentConnectionChange{} << QJsonObject{};
     }
     void changes() {

@@ -124,8 +124,8 @@ void AccountantDayBlock::_redraw() {
         mark->setPixmap(TabroIcon::named(u"check_circle").toIcon(th.success.foreground).pixmap(20, 20));
         mark->setFixedSize(20, 20);
         row->addWidget(mark);
-        row->addWidget(tabroPlainLabel(a.allClear(dmy(QVariant(_day.today))), 14, 400,
-                                       th.neutrals.text, u"accountantAllClearText"_s),
+        row->addWidget(tabroPlainLabel(a.allClear(dmy(QVariant(_day.today))), 14, 400, th.neutrals.text,
+                                       u"accountantAllClearText"_s),
                        1);
         column->addWidget(line);
     } else {
@@ -180,8 +180,7 @@ QWidget* AccountantDayListPage::_itemCard(const AccountantCase& item) {
     row->setSpacing(12);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(
-        tabroPlainLabel(item.title, 15, 500, th.neutrals.text, u"accountantItemTitle"_s));
+    texts->addWidget(tabroPlainLabel(item.title, 15, 500, th.neutrals.text, u"accountantItemTitle"_s));
     QStringList under;
     if (!item.day.isEmpty())
         under << dmy(item.day);
@@ -217,8 +216,8 @@ void AccountantDayListPage::_redraw() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(pagePadding(this));
     column->setSpacing(10);
-    column->addWidget(tabroPlainLabel(_counter.title, 22, 600, theme().neutrals.text,
-                                      u"accountantListTitle"_s));
+    column->addWidget(
+        tabroPlainLabel(_counter.title, 22, 600, theme().neutrals.text, u"accountantListTitle"_s));
     for (const AccountantCase& item : std::as_const(_items))
         column->addWidget(_itemCard(item));
     if (*_notSent > 0)
@@ -239,8 +238,7 @@ void AccountantDayListPage::_open(const AccountantCase& item) {
             co_await ticket.step(windowCall);
         });
     } else if (type == u"FINANCIAL_ACCOUNT"_s) {
-        const QJsonObject account{
-            {u"id"_s, id}, {u"name"_s, item.title}, {u"status"_s, u"ACTIVE"_s}};
+        const QJsonObject account{{u"id"_s, id}, {u"name"_s, item.title}, {u"status"_s, u"ACTIVE"_s}};
         const QDate day = QDate::fromString(item.day.left(10), Qt::ISODate);
         std::optional<QDateTime> from;
         std::optional<QDateTime> to;

@@ -171,8 +171,8 @@ auto readQuietly(Make make, std::exception_ptr& failure)
 
 QCoro::Task<WeekAnswers> loadWeekAnswers(BusinessController* c, QString week) {
     WeekAnswers out;
-    auto rowsCall =
-        readQuietly([c] { return answerRecords<FinancialWeekRow>(FinanceApi(*c).financialWeeks()); }, out.failure);
+    auto rowsCall = readQuietly(
+        [c] { return answerRecords<FinancialWeekRow>(FinanceApi(*c).financialWeeks()); }, out.failure);
     out.rows = co_await std::move(rowsCall);
     auto checksCall = readQuietly(
         [c, week] { return answerRecord<PeriodChecks>(FinanceApi(*c).weekChecks(week)); }, out.failure);
@@ -418,10 +418,9 @@ QWidget* ClosingScreen::_check(const PeriodCheck& check, const QString& prefix) 
     auto* column = new QVBoxLayout(texts);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addWidget(tabroPlainLabel(check.message, 14, 600, th.neutrals.text,
-                                      prefix + u"Message-"_s + code));
-    column->addWidget(tabroPlainLabel(check.count, 13, 400, th.neutrals.muted,
-                                      prefix + u"Count-"_s + code));
+    column->addWidget(
+        tabroPlainLabel(check.message, 14, 600, th.neutrals.text, prefix + u"Message-"_s + code));
+    column->addWidget(tabroPlainLabel(check.count, 13, 400, th.neutrals.muted, prefix + u"Count-"_s + code));
     TabroButton* button = nullptr;
     if (code == u"EXPENSES_PENDING"_s || code == u"PAYROLL_NOT_APPROVED"_s)
         button = new TabroButton({.label = t.fix(),
@@ -578,10 +577,8 @@ QWidget* ClosingScreen::_unitRows() {
             std::function<void(bool)> changed;
             if (closes)
                 changed = [this, code](bool on) { _setClosePeriod(code, on); };
-            auto* switchRow = new TabroSwitchRow({.title = title,
-                                                  .note = description,
-                                                  .value = unit.enabled,
-                                                  .onChanged = changed});
+            auto* switchRow = new TabroSwitchRow(
+                {.title = title, .note = description, .value = unit.enabled, .onChanged = changed});
             row = switchRow;
         }
         row->setObjectName(u"closePeriod-"_s + code);

@@ -75,9 +75,11 @@ QCoro::Task<InboxAnswers> loadInbox(BusinessController* c, bool network, QDate t
         return answerRecords<PaymentObligation>(
             FinanceApi(*c).obligations({.from = today, .to = weekEnd, .network = network}));
     });
-    auto forecastCall = _quiet(
-        [c, network] { return answerRecord<CashForecast>(FinanceApi(*c).cashForecast(std::nullopt, network)); });
-    auto checksCall = _quiet([c, month] { return answerRecord<PeriodChecks>(FinanceApi(*c).periodChecks(month)); });
+    auto forecastCall = _quiet([c, network] {
+        return answerRecord<CashForecast>(FinanceApi(*c).cashForecast(std::nullopt, network));
+    });
+    auto checksCall =
+        _quiet([c, month] { return answerRecord<PeriodChecks>(FinanceApi(*c).periodChecks(month)); });
     auto payrollCall = _quiet([c] { return payrollPeriodsOf(c); });
     auto alertsCall = _quiet([c] { return answerRecords<SystemAlert>(FinanceApi(*c).openAlerts()); });
     InboxAnswers out;
@@ -253,33 +255,34 @@ QWidget* InboxScreen::_money() {
     const QColor error = theme().problem.foreground;
     QWidget* box = column(_parts, u"inboxMoney"_s);
     addTo(box, titlePart(_parts, t.inboxMoney()));
-    addTo(box, tileFlow(_parts, {{u"tileTotal"_s,
-                                        {.name = t.totalSystem(),
-                                         .value = wholeAmountOf(dash.totalSystem, t),
-                                         .hint = t.inboxTotalHint(),
-                                         .onTap = [this] { _go(u"accounts"_s); }}},
-                                       {u"tilePending"_s,
-                                        {.name = t.pendingExpenses(),
-                                         .value = QString::number(dash.pending),
-                                         .hint = t.pendingExpensesHint(),
-                                         .onTap = [this] { _go(u"transactions"_s); }}},
-                                       {u"tileUnclassified"_s,
-                                        {.name = t.unclassified(),
-                                         .value = QString::number(dash.unclassified),
-                                         .hint = t.unclassifiedHint(),
-                                         .onTap = [this] { _go(u"transactions"_s); }}},
-                                       {u"tileIssues"_s,
-                                        {.name = t.issues(),
-                                         .value = QString::number(issues),
-                                         .hint = t.issuesHint(),
-                                         .onTap = [this] { _go(u"reconciliation"_s); },
-                                         .accent = issues >= 1 ? std::optional(error) : std::nullopt}},
-                                       {u"tileInTransit"_s,
-                                        {.name = t.inboxInTransit(),
-                                         .value = inTransit,
-                                         .hint = t.inTransitHint(),
-                                         .onTap = [this] { _go(u"accounts"_s); }}}},
-                                      u"moneyTiles"_s));
+    addTo(box, tileFlow(_parts,
+                        {{u"tileTotal"_s,
+                          {.name = t.totalSystem(),
+                           .value = wholeAmountOf(dash.totalSystem, t),
+                           .hint = t.inboxTotalHint(),
+                           .onTap = [this] { _go(u"accounts"_s); }}},
+                         {u"tilePending"_s,
+                          {.name = t.pendingExpenses(),
+                           .value = QString::number(dash.pending),
+                           .hint = t.pendingExpensesHint(),
+                           .onTap = [this] { _go(u"transactions"_s); }}},
+                         {u"tileUnclassified"_s,
+                          {.name = t.unclassified(),
+                           .value = QString::number(dash.unclassified),
+                           .hint = t.unclassifiedHint(),
+                           .onTap = [this] { _go(u"transactions"_s); }}},
+                         {u"tileIssues"_s,
+                          {.name = t.issues(),
+                           .value = QString::number(issues),
+                           .hint = t.issuesHint(),
+                           .onTap = [this] { _go(u"reconciliation"_s); },
+                           .accent = issues >= 1 ? std::optional(error) : std::nullopt}},
+                         {u"tileInTransit"_s,
+                          {.name = t.inboxInTransit(),
+                           .value = inTransit,
+                           .hint = t.inTransitHint(),
+                           .onTap = [this] { _go(u"accounts"_s); }}}},
+                        u"moneyTiles"_s));
     return box;
 }
 
@@ -320,8 +323,8 @@ QWidget* InboxScreen::_payments() {
         const QString title = o.title + u" · "_s + wholeAmountOf(o.remainingAmount, t);
         const QString subtitle =
             t.dueOn(dayText(o.dueDate)) + u" · "_s + t.obligationKinds().value(o.kind).value_or(QString());
-        addTo(box, rowPart(_parts, u"overdue-"_s + o.id, TabroIcon::named(u"warning"),
-                           error, title, subtitle, [this] { _go(u"payments"_s); }));
+        addTo(box, rowPart(_parts, u"overdue-"_s + o.id, TabroIcon::named(u"warning"), error, title, subtitle,
+                           [this] { _go(u"payments"_s); }));
     }
     return box;
 }
@@ -340,7 +343,8 @@ QWidget* InboxScreen::_closing() {
     for (qsizetype i = 0; i < list.size(); ++i) {
         const PeriodCheck& check = list[i];
         addTo(box, rowPart(_parts, u"closingCheck-"_s + QString::number(i), TabroIcon::named(u"rule"),
-                           theme().attention.foreground, check.message, check.count, [this] { _go(u"closing"_s); }));
+                           theme().attention.foreground, check.message, check.count,
+                           [this] { _go(u"closing"_s); }));
     }
     return box;
 }
@@ -361,8 +365,8 @@ QWidget* InboxScreen::_payroll() {
         const QString title = p.name + u" · "_s + t.payrollStatuses().value(p.status).value_or(QString());
         const QString subtitle = t.datesFromTo(dmy(QVariant(p.startDate)), dmy(QVariant(p.endDate)));
         // There is no finance page for payroll: the shell's own section.
-        addTo(box, rowPart(_parts, u"payroll-"_s + p.id, TabroIcon::named(u"payments"),
-                           theme().neutrals.icon, title, subtitle, [this] {
+        addTo(box, rowPart(_parts, u"payroll-"_s + p.id, TabroIcon::named(u"payments"), theme().neutrals.icon,
+                           title, subtitle, [this] {
                                if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
                                    scope->data().open(u"payroll"_s);
                            }));
@@ -384,8 +388,8 @@ QWidget* InboxScreen::_signals() {
             t.alertKinds().value(a.kind).value_or(QString()) + u" · "_s + dayText(a.createdAt);
         addTo(box, rowPart(_parts, u"alert-"_s + a.id,
                            critical ? TabroIcon::named(u"error") : TabroIcon::named(u"info"),
-                           critical ? theme().problem.foreground : theme().neutrals.icon,
-                           a.message, subtitle, {}));
+                           critical ? theme().problem.foreground : theme().neutrals.icon, a.message, subtitle,
+                           {}));
     }
     return box;
 }

@@ -12,9 +12,9 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
-#include "ui/common/retext.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/payment_types_card.h"
 #include "widgets/components.h"
@@ -162,8 +162,8 @@ void Notice::restyle() {
 // ---- a connection
 
 ConnectionTile::ConnectionTile(PaymentConnection connection, QList<QJsonObject> accounts, bool mayEdit,
-                               std::function<void(PaymentConnectionChange)> onChange, const SelectMaker& makeSelect,
-                               QWidget* parent)
+                               std::function<void(PaymentConnectionChange)> onChange,
+                               const SelectMaker& makeSelect, QWidget* parent)
     : TabroControl(parent) {
     const OnlinePaymentTexts& t = Strings::of(parent).onlinePayment();
     const QString id = connection.id;
@@ -181,8 +181,8 @@ ConnectionTile::ConnectionTile(PaymentConnection connection, QList<QJsonObject> 
     if (connection.network)
         chips.push_back(new TabroChip(t.networkChip(), TabroStatus::info));
     chips.push_back(active ? new TabroChip(t.on(), TabroStatus::success) : new TabroChip(t.off(), TabroStatus::neutral));
-    chips.push_back(new TabroChip(t.mode(connection.environment),
-                                  live ? TabroStatus::success : TabroStatus::attention));
+    chips.push_back(
+        new TabroChip(t.mode(connection.environment), live ? TabroStatus::success : TabroStatus::attention));
     auto* keysChip = keys ? new TabroChip(t.keysFound(), TabroStatus::success)
                           : new TabroChip(t.keysMissing(), TabroStatus::problem);
     keysChip->setObjectName(u"keys-"_s + id);
@@ -370,8 +370,8 @@ QCoro::Task<void> OnlinePaymentScreen::_loading(TabroCallTicket& ticket) {
 void OnlinePaymentScreen::_change(const QString& id, const PaymentConnectionChange& change) {
     calls().run(u"change-"_s + id, [this, id, change](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto changeCall =
-            guard(this, [c, id, change] { return FinanceApi(*c).updatePaymentConnection(id, change.toJson()); });
+        auto changeCall = guard(
+            this, [c, id, change] { return FinanceApi(*c).updatePaymentConnection(id, change.toJson()); });
         const std::optional<QJsonObject> changed = co_await ticket.step(changeCall);
         if (!changed) {
             // The drop-down that asked goes back to what the data says.
@@ -387,10 +387,10 @@ void OnlinePaymentScreen::_change(const QString& id, const PaymentConnectionChan
 void OnlinePaymentScreen::_choose(const QString& branchId, std::optional<QString> connectionId) {
     calls().run(u"branch-"_s + branchId, [this, branchId, connectionId](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto chooseCall =
-            guard(this, [c, branchId, connectionId] {
-                return answerRecord<PaymentConnections>(FinanceApi(*c).setBranchPaymentConnection(branchId, connectionId));
-            });
+        auto chooseCall = guard(this, [c, branchId, connectionId] {
+            return answerRecord<PaymentConnections>(
+                FinanceApi(*c).setBranchPaymentConnection(branchId, connectionId));
+        });
         const std::optional<PaymentConnections> answer = co_await ticket.step(chooseCall);
         // Refused: the drop-down goes back to the branch's choice as loaded.
         if (answer)
@@ -569,8 +569,8 @@ void OnlinePaymentScreen::_show() {
     for (const PaymentConnection& connection : connections) {
         const QString id = connection.id;
         tileColumn->addWidget(new ConnectionTile(
-            connection, _accounts, mayEdit, [this, id](PaymentConnectionChange change) { _change(id, change); },
-            makeSelect, tiles));
+            connection, _accounts, mayEdit,
+            [this, id](PaymentConnectionChange change) { _change(id, change); }, makeSelect, tiles));
     }
     if (connections.isEmpty()) {
         auto* none = new QLabel(t.noConnections(), tiles);

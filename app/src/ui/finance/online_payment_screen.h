@@ -58,10 +58,10 @@ private:
 // One branch: the connection it chose (none: as the network) and the one it pays through now.
 class OnlinePaymentBranchRow : public TabroControl {
 public:
-    OnlinePaymentBranchRow(QString branchName, BranchPaymentConnection row, QList<PaymentConnection> connections,
-                           bool mayEdit,
-                           std::function<void(std::optional<QString>)> onChoose, const SelectMaker& makeSelect,
-                           QWidget* parent = nullptr);
+    OnlinePaymentBranchRow(QString branchName, BranchPaymentConnection row,
+                           QList<PaymentConnection> connections, bool mayEdit,
+                           std::function<void(std::optional<QString>)> onChoose,
+                           const SelectMaker& makeSelect, QWidget* parent = nullptr);
 
 protected:
     void restyle() override;
