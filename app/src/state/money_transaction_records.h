@@ -37,6 +37,10 @@ struct MoneyTransaction {
     std::optional<qint64> revisionNo;
     std::optional<QString> revisionOfId;
     std::optional<QString> latestRevisionId;
+    // The names a pending expense is shown with.
+    std::optional<QString> restaurantName;
+    std::optional<QString> accountName;
+    std::optional<QString> description;
 
     // The version's number, 1 when it names none.
     qint64 revision() const { return revisionNo.value_or(1); }

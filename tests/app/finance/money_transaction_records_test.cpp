@@ -55,7 +55,10 @@ private Q_SLOTS:
                                      {"deleted", true},
                                      {"revisionNo", 3},
                                      {"revisionOfId", "t1"},
-                                     {"latestRevisionId", "t2"}}
+                                     {"latestRevisionId", "t2"},
+                                     {"restaurantName", "Абая"},
+                                     {"accountName", "Касса"},
+                                     {"description", "Лампы"}}
                               << made<T>([](T& t) {
                                      t = T{.id = u"t2"_s,
                                            .type = u"EXPENSE"_s,
@@ -76,7 +79,10 @@ private Q_SLOTS:
                                            .deleted = true,
                                            .revisionNo = 3,
                                            .revisionOfId = u"t1"_s,
-                                           .latestRevisionId = u"t2"_s};
+                                           .latestRevisionId = u"t2"_s,
+                                           .restaurantName = u"Абая"_s,
+                                           .accountName = u"Касса"_s,
+                                           .description = u"Лампы"_s};
                                  })
                               << qint64(3) << true;
         QTest::newRow("members missing")
@@ -101,7 +107,8 @@ private Q_SLOTS:
                                                        {"sourceType", 3},
                                                        {"latestRevisionId", Arr{}},
                                                        {"revisionOfId", Obj{}},
-                                                       {"reason", true}}
+                                                       {"reason", true},
+                                                       {"description", QJsonValue()}}
                                                 << made<T>([](T& t) { t.id = u"t1"_s; }) << qint64(1) << true;
         QTest::newRow("a fraction or an out-of-range version number")
             << Obj{{"id", "t1"}, {"revisionNo", 2.5}} << made<T>([](T& t) { t.id = u"t1"_s; }) << qint64(1)
