@@ -27,9 +27,10 @@ constexpr int kTypes = 1000;
 constexpr int kRuns = 15;
 const QSize kSize(1280, 800);
 
-// 60 top categories, each the root of a chain of subtrees down to level 4.
-QList<QJsonObject> bigTree() {
-    QList<QJsonObject> out;
+// 60 top categories, each the root of a chain of subtrees down to level 4; read once into
+// records, as the page reads its answer, for both sides.
+QList<MoneyCategory> bigTree() {
+    QList<MoneyCategory> out;
     for (int i = 0; i < kCategories; ++i) {
         QJsonObject c{{"id", QStringLiteral("c%1").arg(i)},
                       {"name", QStringLiteral("Статья расходов %1").arg(i)},
@@ -37,7 +38,7 @@ QList<QJsonObject> bigTree() {
                       {"active", i % 17 != 0}};
         if (i >= 60)
             c.insert("parentId", QStringLiteral("c%1").arg((i - 60) / 4));
-        out.append(c);
+        out.append(MoneyCategory::fromJson(c));
     }
     return out;
 }
@@ -62,31 +63,31 @@ QList<CashOperationType> bigTypes() {
     return out;
 }
 
-double ourTree(QScrollArea& page, CategoryRows& list, const QList<QJsonObject>& categories) {
+double ourTree(QScrollArea& page, CategoryRows& list, const QList<MoneyCategory>& categories) {
     const auto start = std::chrono::steady_clock::now();
     const FinanceTexts& t = appStrings().finance();
     QList<CategoryRows::Row> rows;
     for (const CategoryRow& row : categoryTree(categories, true)) {
-        const QJsonObject& c = row.category;
-        rows.append({.id = c.value(u"id").toString(),
-                     .name = c.value(u"name").toString(),
-                     .details = t.categoryKinds().value(c.value(u"kind").toString()).value_or(QString()),
+        const MoneyCategory& c = row.category;
+        rows.append({.id = c.id,
+                     .name = c.name,
+                     .details = t.categoryKinds().value(c.kind).value_or(QString()),
                      .depth = row.depth,
-                     .off = c.value(u"active") == QJsonValue(false)});
+                     .off = !c.active});
     }
     list.setRows(std::move(rows));
     benchPaintFrame(&page);
     return since(start);
 }
 
-double plainTree(QTreeView& view, const QList<QJsonObject>& categories) {
+double plainTree(QTreeView& view, const QList<MoneyCategory>& categories) {
     const auto start = std::chrono::steady_clock::now();
     auto* model = new QStandardItemModel(&view);
     QHash<QString, QStandardItem*> byId;
-    for (const QJsonObject& c : categories) {
-        auto* item = new QStandardItem(c.value(u"name").toString());
-        byId.insert(c.value(u"id").toString(), item);
-        QStandardItem* parent = byId.value(c.value(u"parentId").toString());
+    for (const MoneyCategory& c : categories) {
+        auto* item = new QStandardItem(c.name);
+        byId.insert(c.id, item);
+        QStandardItem* parent = byId.value(c.parentId.value_or(QString()));
         (parent ? parent : model->invisibleRootItem())->appendRow(item);
     }
     QAbstractItemModel* old = view.model();
@@ -142,7 +143,7 @@ int main(int argc, char** argv) {
     TabroMotion::setReduced(true);
     setAppStrings(stringsFor(QStringLiteral("ru")));
 
-    const QList<QJsonObject> categories = bigTree();
+    const QList<MoneyCategory> categories = bigTree();
     QScrollArea page;
     page.setWidgetResizable(true);
     auto* list = new CategoryRows([](const QString&, const QRect&) {});

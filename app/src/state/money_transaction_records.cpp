@@ -40,7 +40,10 @@ MoneyTransaction MoneyTransaction::fromJson(const QJsonObject& json) {
             .deleted = looseTrue(json.value("deleted"_L1)),
             .revisionNo = jsonInteger(json.value("revisionNo"_L1)),
             .revisionOfId = textOf(json, "revisionOfId"_L1),
-            .latestRevisionId = textOf(json, "latestRevisionId"_L1)};
+            .latestRevisionId = textOf(json, "latestRevisionId"_L1),
+            .restaurantName = textOf(json, "restaurantName"_L1),
+            .accountName = textOf(json, "accountName"_L1),
+            .description = textOf(json, "description"_L1)};
 }
 
 MoneyTransactionSnapshot MoneyTransactionSnapshot::fromJson(const QJsonObject& json) {
@@ -75,5 +78,7 @@ MoneyCategory MoneyCategory::fromJson(const QJsonObject& json) {
     return {.id = textOf(json, "id"_L1).value_or(QString()),
             .name = looseString(json, "name"_L1),
             .kind = looseString(json, "kind"_L1),
-            .active = !(active.isBool() && !active.toBool())};
+            .active = !(active.isBool() && !active.toBool()),
+            .parentId = looseFilled(textOf(json, "parentId"_L1)),
+            .system = looseTrue(json.value("system"_L1))};
 }

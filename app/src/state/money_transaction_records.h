@@ -37,6 +37,10 @@ struct MoneyTransaction {
     std::optional<qint64> revisionNo;
     std::optional<QString> revisionOfId;
     std::optional<QString> latestRevisionId;
+    // The names a pending expense is shown with.
+    std::optional<QString> restaurantName;
+    std::optional<QString> accountName;
+    std::optional<QString> description;
 
     // The version's number, 1 when it names none.
     qint64 revision() const { return revisionNo.value_or(1); }
@@ -92,6 +96,10 @@ struct MoneyCategory {
     QString kind;
     // False only when the server says false.
     bool active = true;
+    // The category it is nested in, read as the id is; none at the top level.
+    std::optional<QString> parentId;
+    // One of the network's default categories, which stay on and cannot be deleted.
+    bool system = false;
 
     static MoneyCategory fromJson(const QJsonObject& json);
     bool operator==(const MoneyCategory&) const = default;

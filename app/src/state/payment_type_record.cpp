@@ -1,8 +1,11 @@
 #include "state/payment_type_record.h"
 
+#include "format/json_number.h"
 #include "state/loose_fields.h"
 
 #include <QJsonValue>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +14,12 @@ namespace {
 std::optional<bool> flag(const QJsonObject& json, QLatin1StringView key) {
     const QJsonValue value = json.value(key);
     return value.isBool() ? std::optional(value.toBool()) : std::nullopt;
+}
+
+// A whole number from lowest to highest, else none.
+std::optional<int> whole(const QJsonObject& json, QLatin1StringView key, int lowest, int highest) {
+    const std::optional<qint64> number = jsonInteger(json.value(key));
+    return number && *number >= lowest && *number <= highest ? std::optional(int(*number)) : std::nullopt;
 }
 
 } // namespace
@@ -29,5 +38,11 @@ PaymentType PaymentType::fromJson(const QJsonObject& json) {
             .accountName = looseFilled(looseOptString(json, "accountName"_L1)),
             .orderLimit = looseOptText(json.value("orderLimit"_L1)),
             .combinable = flag(json, "combinable"_L1),
-            .active = flag(json, "active"_L1)};
+            .active = flag(json, "active"_L1),
+            .restaurantIds = looseTexts(json.value("restaurantIds"_L1)),
+            .tillManual = looseTrue(json.value("tillManual"_L1)),
+            .approvalRequired = looseTrue(json.value("approvalRequired"_L1)),
+            .arrivalDays = whole(json, "arrivalDays"_L1, std::numeric_limits<int>::min(),
+                                 std::numeric_limits<int>::max()),
+            .arrivalWeekday = whole(json, "arrivalWeekday"_L1, 1, 7)};
 }

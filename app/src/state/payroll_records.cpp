@@ -109,16 +109,20 @@ std::optional<PayrollLine> PayrollDetail::line(const QString& id) const {
     return std::nullopt;
 }
 
+PayrollTotals PayrollTotals::ofDetail(const QJsonObject& detail) {
+    const QJsonObject totals = detail.value(u"totals"_s).toObject();
+    return {.accrued = looseOptText(totals, u"accrued"_s),
+            .withheld = looseOptText(totals, u"withheld"_s),
+            .payable = looseOptText(totals, u"payable"_s),
+            .fines = looseOptText(totals, u"fines"_s),
+            .employees = countOf(totals.value(u"employees"_s))};
+}
+
 PayrollDetail PayrollDetail::fromJson(const QJsonObject& json) {
     PayrollDetail out;
     out.period = PayrollPeriod::fromJson(json.value(u"period"_s).toObject());
     out.warnings = PayrollWarning::listOf(json);
-    const QJsonObject totals = json.value(u"totals"_s).toObject();
-    out.totals = {.accrued = looseOptText(totals, u"accrued"_s),
-                  .withheld = looseOptText(totals, u"withheld"_s),
-                  .payable = looseOptText(totals, u"payable"_s),
-                  .fines = looseOptText(totals, u"fines"_s),
-                  .employees = countOf(totals.value(u"employees"_s))};
+    out.totals = PayrollTotals::ofDetail(json);
     if (const QJsonValue labor = json.value(u"labor"_s); labor.isObject()) {
         const QJsonObject l = labor.toObject();
         out.labor = PayrollLaborCost{.pct = looseOptText(l, u"pct"_s),

@@ -44,6 +44,9 @@ struct PayrollTotals {
     std::optional<QString> payable;
     std::optional<QString> fines;
     int employees = 0;
+
+    // The "totals" of a period's detail.
+    static PayrollTotals ofDetail(const QJsonObject& detail);
 };
 
 struct PayrollLaborCost {

@@ -11,7 +11,7 @@
 using namespace cj;
 
 namespace {
-QJsonObject order(const QString& form, const QJsonObject& extra = {}) {
+QJsonObject orderJson(const QString& form, const QJsonObject& extra = {}) {
     QJsonObject o{{"form", form},
                   {"number", "101"},
                   {"organization", "ТОО «Овелка»"},
@@ -28,6 +28,10 @@ QJsonObject order(const QString& form, const QJsonObject& extra = {}) {
     for (auto it = extra.begin(); it != extra.end(); ++it)
         o.insert(it.key(), it.value());
     return o;
+}
+
+CashOrder order(const QString& form) {
+    return CashOrder::fromJson(orderJson(form));
 }
 } // namespace
 
@@ -78,14 +82,14 @@ private Q_SLOTS:
     // Without a tax id the organisation stands alone; absent names leave the place empty; a
     // reversal and a category change have their lines; markup in values prints as text.
     void edges() {
-        QJsonObject o = order("KO2", {{"status", "REVERSED"},
+        QJsonObject o = orderJson("KO2", {{"status", "REVERSED"},
                                       {"person", "<b>Ахметов</b> & сын"},
                                       {"basis", "\"О'Брайен\" / 2"},
                                       {"categoryChange", QJsonObject{{"beforeName", "А<Б"}}}});
         o.remove("taxId");
         o.remove("approvedByName");
         o.remove("number");
-        const QString html = cashOrderHtml(Strings::of().cashDesk(), o);
+        const QString html = cashOrderHtml(Strings::of().cashDesk(), CashOrder::fromJson(o));
         QVERIFY(html.contains(u"<p>ТОО «Овелка»</p>"_qs));
         QVERIFY(!html.contains(u"БИН"_qs));
         QVERIFY(html.contains(u"<h1>Расходный кассовый ордер № </h1>"_qs));
@@ -107,7 +111,7 @@ private Q_SLOTS:
         c.s.ui.press("cjCashOrder");
         QTRY_VERIFY(c.s.message() && c.s.message()->tone == PageMessage::Tone::error);
         QVERIFY(files.dialogs.asked().isEmpty());
-        c.s.server().on("GET", kOps + "/o1/cash-order", FakeResponse::json(order("KO2", {{"number", "12/3"}})));
+        c.s.server().on("GET", kOps + "/o1/cash-order", FakeResponse::json(orderJson("KO2", {{"number", "12/3"}})));
         const QString path = files.next(u"order.html"_qs);
         c.s.ui.press("cjCashOrder");
         QTRY_VERIFY(QFile::exists(path));

@@ -40,10 +40,17 @@ QJsonObject items(const QList<QJsonObject>& list) {
     return QJsonObject{{"items", array}};
 }
 
-QStringList idsOf(const QList<QJsonObject>& entries) {
+QList<DailyExpense> records(const QList<QJsonObject>& list) {
+    QList<DailyExpense> out;
+    for (const QJsonObject& o : list)
+        out.append(DailyExpense::fromJson(o));
+    return out;
+}
+
+QStringList idsOf(const QList<DailyExpense>& entries) {
     QStringList ids;
-    for (const QJsonObject& e : entries)
-        ids.append(e.value("id").toString() + u':' + e.value("kind").toString());
+    for (const DailyExpense& e : entries)
+        ids.append(e.id + u':' + e.kind);
     return ids;
 }
 
@@ -130,7 +137,7 @@ private Q_SLOTS:
         const QList<QJsonObject> expenses{entry("e1", "r1", "OUT", "40.00"), entry("shared", "r2", "OUT", "30.00"),
                                           entry("e2", "r1", "OUT", "5.00", "CANCELLED"),
                                           entry("e3", QJsonValue(), "OUT", "70.00", "PENDING")};
-        QCOMPARE(idsOf(mergeDailyEntries(cash, expenses)),
+        QCOMPARE(idsOf(mergeDailyEntries(records(cash), records(expenses))),
                  (QStringList{"c1:CASH", "shared:CASH", "e1:EXPENSE", "e3:EXPENSE"}));
     }
 
@@ -233,7 +240,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, shown);
         QFETCH(QStringList, facts);
         // The operation's time in its own branch's zone (UTC+5 here), not the chosen branch's.
-        CashOperationSheet sheet(shown, u"Мангилик Ел"_qs, u"UTC+05:00"_qs);
+        CashOperationSheet sheet(DailyExpense::fromJson(shown), u"Мангилик Ел"_qs, u"UTC+05:00"_qs);
         QStringList seen;
         for (const auto& [label, value] : sheet.facts())
             seen.append(label + u'=' + value);
@@ -260,7 +267,7 @@ private Q_SLOTS:
         QVERIFY(yesterday);
         yesterday->setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(yesterday->hasFocus());
-        CashOperationSheet sheet(cash, u"Мангилик Ел"_qs, u"UTC+05:00"_qs);
+        CashOperationSheet sheet(DailyExpense::fromJson(cash), u"Мангилик Ел"_qs, u"UTC+05:00"_qs);
         const qsizetype rows = sheet.findChildren<QWidget*>(u"operationFact"_qs).size();
         const qsizetype sent = p.sent().size();
         const auto shown = [&] {

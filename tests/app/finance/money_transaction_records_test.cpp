@@ -55,7 +55,10 @@ private Q_SLOTS:
                                      {"deleted", true},
                                      {"revisionNo", 3},
                                      {"revisionOfId", "t1"},
-                                     {"latestRevisionId", "t2"}}
+                                     {"latestRevisionId", "t2"},
+                                     {"restaurantName", "Абая"},
+                                     {"accountName", "Касса"},
+                                     {"description", "Лампы"}}
                               << made<T>([](T& t) {
                                      t = T{.id = u"t2"_s,
                                            .type = u"EXPENSE"_s,
@@ -76,7 +79,10 @@ private Q_SLOTS:
                                            .deleted = true,
                                            .revisionNo = 3,
                                            .revisionOfId = u"t1"_s,
-                                           .latestRevisionId = u"t2"_s};
+                                           .latestRevisionId = u"t2"_s,
+                                           .restaurantName = u"Абая"_s,
+                                           .accountName = u"Касса"_s,
+                                           .description = u"Лампы"_s};
                                  })
                               << qint64(3) << true;
         QTest::newRow("members missing")
@@ -101,7 +107,8 @@ private Q_SLOTS:
                                                        {"sourceType", 3},
                                                        {"latestRevisionId", Arr{}},
                                                        {"revisionOfId", Obj{}},
-                                                       {"reason", true}}
+                                                       {"reason", true},
+                                                       {"description", QJsonValue()}}
                                                 << made<T>([](T& t) { t.id = u"t1"_s; }) << qint64(1) << true;
         QTest::newRow("a fraction or an out-of-range version number")
             << Obj{{"id", "t1"}, {"revisionNo", 2.5}} << made<T>([](T& t) { t.id = u"t1"_s; }) << qint64(1)
@@ -207,14 +214,21 @@ private Q_SLOTS:
     void categories_data() {
         QTest::addColumn<Obj>("json");
         QTest::addColumn<MoneyCategory>("want");
-        QTest::newRow("full") << Obj{{"id", "c1"}, {"name", "Аренда"}, {"kind", "OPEX"}, {"active", true}}
-                              << MoneyCategory{.id = u"c1"_s, .name = u"Аренда"_s, .kind = u"OPEX"_s};
+        QTest::newRow("full") << Obj{{"id", "c1"}, {"name", "Аренда"}, {"kind", "OPEX"}, {"active", true},
+                                     {"parentId", "c0"}, {"system", true}}
+                              << MoneyCategory{.id = u"c1"_s, .name = u"Аренда"_s, .kind = u"OPEX"_s,
+                                               .parentId = u"c0"_s, .system = true};
         QTest::newRow("switched off")
             << Obj{{"id", "c2"}, {"active", false}} << MoneyCategory{.id = u"c2"_s, .active = false};
         // Only a JSON false switches a category off.
         QTest::newRow("active of another type")
-            << Obj{{"id", 4}, {"name", 5}, {"kind", "NEW_KIND"}, {"active", "false"}}
+            << Obj{{"id", 4}, {"name", 5}, {"kind", "NEW_KIND"}, {"active", "false"}, {"system", "true"}}
             << MoneyCategory{.id = u"4"_s, .kind = u"NEW_KIND"_s};
+        // A parent is read as an id is, so a parent written as a number still finds its category.
+        QTest::newRow("parents") << Obj{{"id", "c5"}, {"parentId", 4}} << MoneyCategory{.id = u"c5"_s, .parentId = u"4"_s};
+        QTest::newRow("no parent") << Obj{{"id", "c6"}, {"parentId", ""}, {"system", QJsonValue::Null}}
+                                   << MoneyCategory{.id = u"c6"_s};
+        QTest::newRow("parent of another type") << Obj{{"id", "c7"}, {"parentId", Obj{}}} << MoneyCategory{.id = u"c7"_s};
     }
     void categories() {
         QFETCH(Obj, json);

@@ -67,7 +67,7 @@ private Q_SLOTS:
             QTRY_VERIFY(screen->units());
             // The samples keep the week unit off; switched on, the week block comes.
             QVERIFY(!x.find(u"weekBlock"_s));
-            QCOMPARE(screen->monthChecks()->value("status").toString(), u"CLOSING"_s);
+            QCOMPARE(screen->monthChecks()->status, u"CLOSING"_s);
             QVERIFY(x.find(u"checkGo-EXPENSES_PENDING"_s));
             QVERIFY(x.find(u"checkGo-PAYROLL_NOT_APPROVED"_s));
             screen->_setClosePeriod(u"WEEK"_s, true);

@@ -49,7 +49,7 @@ QJsonArray sample() {
 QString walked(const QList<CategoryRow>& rows) {
     QStringList out;
     for (const CategoryRow& row : rows)
-        out << row.category.value("id").toString() + u':' + QString::number(row.depth);
+        out << row.category.id + u':' + QString::number(row.depth);
     return out.join(u' ');
 }
 
@@ -122,9 +122,9 @@ private Q_SLOTS:
         QFETCH(QJsonArray, list);
         QFETCH(bool, showOff);
         QFETCH(QString, rows);
-        QList<QJsonObject> categories;
+        QList<MoneyCategory> categories;
         for (const QJsonValue& v : list)
-            categories << v.toObject();
+            categories << MoneyCategory::fromJson(v.toObject());
         QCOMPARE(walked(categoryTree(categories, showOff)), rows);
     }
 
@@ -206,7 +206,7 @@ private Q_SLOTS:
         Page p;
         for (const QJsonValue& v : sample())
             if (v["id"].toString() == id)
-                QCOMPARE(menuKeys(p.screen->actionsOf(v.toObject())), keys);
+                QCOMPARE(menuKeys(p.screen->actionsOf(MoneyCategory::fromJson(v.toObject()))), keys);
     }
 
     void nestedTakesItsParentsKind() {

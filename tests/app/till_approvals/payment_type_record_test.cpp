@@ -34,7 +34,12 @@ private Q_SLOTS:
                                      {"accountName", "Расчётный"},
                                      {"orderLimit", "1234.50"},
                                      {"combinable", false},
-                                     {"active", true}}
+                                     {"active", true},
+                                     {"restaurantIds", QJsonArray{"r1", "r2"}},
+                                     {"tillManual", true},
+                                     {"approvalRequired", true},
+                                     {"arrivalDays", 3},
+                                     {"arrivalWeekday", 5}}
                               << PaymentType{.id = u"t-1"_s,
                                              .name = u"Обед"_s,
                                              .receiptName = u"Обед персонала"_s,
@@ -46,7 +51,12 @@ private Q_SLOTS:
                                              .accountName = u"Расчётный"_s,
                                              .orderLimit = u"1234.50"_s,
                                              .combinable = false,
-                                             .active = true};
+                                             .active = true,
+                                             .restaurantIds = {u"r1"_s, u"r2"_s},
+                                             .tillManual = true,
+                                             .approvalRequired = true,
+                                             .arrivalDays = 3,
+                                             .arrivalWeekday = 5};
         // Flags stay unknown when absent: the card and the dialog each take their own default.
         QTest::newRow("missing") << Obj{} << PaymentType{};
         QTest::newRow("null and empty")
@@ -54,7 +64,10 @@ private Q_SLOTS:
                    {"categoryId", ""},
                    {"accountName", ""},
                    {"orderLimit", QJsonValue::Null},
-                   {"active", QJsonValue::Null}}
+                   {"active", QJsonValue::Null},
+                   {"restaurantIds", QJsonValue::Null},
+                   {"arrivalDays", QJsonValue::Null},
+                   {"arrivalWeekday", QJsonValue::Null}}
             << PaymentType{};
         QTest::newRow("another type")
             << Obj{{"name", 5},
@@ -65,11 +78,23 @@ private Q_SLOTS:
                    {"accountName", Obj{}},
                    {"orderLimit", true},
                    {"combinable", "false"},
-                   {"active", 1}}
+                   {"active", 1},
+                   {"restaurantIds", "r1"},
+                   {"tillManual", "true"},
+                   {"approvalRequired", 1},
+                   {"arrivalDays", "3"},
+                   {"arrivalWeekday", true}}
             << PaymentType{};
         // An id the server wrote as a number is still its id; a limit as a number keeps its digits.
         QTest::newRow("numbers") << Obj{{"id", 42}, {"orderLimit", 1500.5}}
                                  << PaymentType{.id = u"42"_s, .orderLimit = u"1500.5"_s};
+        // Days outside 0 to 60 stay for the card to mark; a weekday outside 1 to 7, a fraction or
+        // a number past int is none. Branch entries that are no text are left out.
+        QTest::newRow("ranges") << Obj{{"arrivalDays", 61}, {"arrivalWeekday", 8},
+                                       {"restaurantIds", QJsonArray{"r1", 7, QJsonValue::Null, "r2"}}}
+                                << PaymentType{.restaurantIds = {u"r1"_s, u"r2"_s}, .arrivalDays = 61};
+        QTest::newRow("out of range") << Obj{{"arrivalDays", 1e12}, {"arrivalWeekday", 0}} << PaymentType{};
+        QTest::newRow("fractions") << Obj{{"arrivalDays", 2.5}, {"arrivalWeekday", 3.5}} << PaymentType{};
         QTest::newRow("unknown kind") << Obj{{"kind", "VOUCHER"}} << PaymentType{.kind = u"VOUCHER"_s};
     }
     void reads() {

@@ -6,6 +6,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/record_calls.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -23,7 +24,6 @@
 
 #include <QDate>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSet>
@@ -39,31 +39,10 @@ const QString kClassify = u"classify"_s;
 const QString kCategories = u"categories"_s;
 const QString kLanguage = u"language"_s;
 
-QString textOf(const QJsonObject& object, const QString& name) {
-    return str(object.value(name).toVariant());
-}
-
-// The amount of a counter or case, when there is one.
-std::optional<QString> amountOf(const QJsonObject& object) {
-    const QJsonValue value = object.value(u"amount"_s);
-    if (value.isString() && !value.toString().isEmpty())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return std::nullopt;
-}
-
-QList<QJsonObject> objectsOf(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& entry : value.toArray())
-        out << entry.toObject();
-    return out;
-}
-
 // The day's answer, or none when it could not be read.
-QCoro::Task<std::optional<QJsonObject>> quietDay(BusinessController* c) {
+QCoro::Task<std::optional<AccountantDay>> quietDay(BusinessController* c) {
     try {
-        auto dayCall = FinanceApi(*c).accountantDay();
+        auto dayCall = answerRecord<AccountantDay>(FinanceApi(*c).accountantDay());
         co_return co_await std::move(dayCall);
     } catch (...) {
     }
@@ -93,15 +72,11 @@ QWidget* arrow(const TabroTheme& theme) {
 
 } // namespace
 
-QString accountantItemKey(const QJsonObject& item) {
-    return textOf(item, u"entityId"_s) + u'-' + textOf(item, u"day"_s);
-}
-
 // ---- The block
 
 AccountantDayBlock::AccountantDayBlock(BusinessController& controller, QJsonObject day, OpenPlace openPlace,
                                        std::function<QCoro::Task<void>()> onChanged, QWidget* parent)
-    : AppScreen(controller, parent), _day(std::move(day)), _openPlace(std::move(openPlace)),
+    : AppScreen(controller, parent), _day(AccountantDay::fromJson(day)), _openPlace(std::move(openPlace)),
       _onChanged(std::move(onChanged)) {
     setObjectName(u"today.accountant"_s);
     _root = new QVBoxLayout(this);
@@ -109,7 +84,7 @@ AccountantDayBlock::AccountantDayBlock(BusinessController& controller, QJsonObje
     _redraw();
 }
 
-QCoro::Task<void> AccountantDayBlock::_open(QJsonObject counter) {
+QCoro::Task<void> AccountantDayBlock::_open(AccountantCounter counter) {
     return calls().runAwaited(kOpen, [this, counter](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const OpenPlace openPlace = _openPlace;
@@ -138,7 +113,7 @@ void AccountantDayBlock::_redraw() {
     heading->setAccessibleName(a.dayTitle());
     heading->setAccessibleDescription(u"heading"_s);
     column->addWidget(heading);
-    const QList<QJsonObject> counters = objectsOf(_day.value(u"counters"_s));
+    const QList<AccountantCounter>& counters = _day.counters;
     if (counters.isEmpty()) {
         auto* line = new QWidget;
         line->setObjectName(u"accountantAllClear"_s);
@@ -149,24 +124,23 @@ void AccountantDayBlock::_redraw() {
         mark->setPixmap(TabroIcon::named(u"check_circle").toIcon(th.success.foreground).pixmap(20, 20));
         mark->setFixedSize(20, 20);
         row->addWidget(mark);
-        row->addWidget(tabroPlainLabel(a.allClear(dmy(_day.value(u"today"_s).toVariant())), 14, 400,
-                                       th.neutrals.text, u"accountantAllClearText"_s),
+        row->addWidget(tabroPlainLabel(a.allClear(dmy(QVariant(_day.today))), 14, 400, th.neutrals.text,
+                                       u"accountantAllClearText"_s),
                        1);
         column->addWidget(line);
     } else {
         column->addWidget(tabroPlainLabel(a.dayNote(), 13, 400, th.neutrals.muted, u"accountantDayNote"_s));
-        for (const QJsonObject& counter : counters) {
+        for (const AccountantCounter& counter : counters) {
             QWidget* chip = nullptr;
-            if (counter.value(u"count"_s).isDouble())
-                chip = new TabroChip(QString::number(counter.value(u"count"_s).toInteger()),
-                                     TabroStatus::attention);
-            const std::optional<QString> amount = amountOf(counter);
+            if (counter.count)
+                chip = new TabroChip(QString::number(*counter.count), TabroStatus::attention);
+            const std::optional<QString>& amount = counter.amount;
             auto* row =
-                new TabroListRow({.title = textOf(counter, u"title"_s),
+                new TabroListRow({.title = counter.title,
                                   .subtitle = amount ? std::optional(tenge(*amount)) : std::nullopt,
                                   .trailing = chip,
                                   .onTap = [this, counter] { spawn(_open(counter), u"accountant day"_s); }});
-            row->setObjectName(u"accountantCounter-"_s + textOf(counter, u"code"_s));
+            row->setObjectName(u"accountantCounter-"_s + counter.code);
             column->addWidget(row);
         }
     }
@@ -178,11 +152,11 @@ void AccountantDayBlock::_redraw() {
 
 // ---- The list page
 
-AccountantDayListPage::AccountantDayListPage(BusinessController& controller, QJsonObject counter,
+AccountantDayListPage::AccountantDayListPage(BusinessController& controller, AccountantCounter counter,
                                              OpenPlace openPlace, QWidget* parent)
     : AppScreen(controller, parent), _counter(std::move(counter)), _openPlace(std::move(openPlace)) {
     setObjectName(u"accountantDayList"_s);
-    _items = objectsOf(_counter.value(u"items"_s));
+    _items = _counter.items;
     _root = new QVBoxLayout(this);
     _root->setContentsMargins(0, 0, 0, 0);
     _root->setSpacing(0);
@@ -194,11 +168,11 @@ AccountantDayListPage::AccountantDayListPage(BusinessController& controller, QJs
     new ReloadOnLanguage(this, controller.language(),
                          [this] { spawn(reloadInLanguage(), u"accountant day"_s); });
     _redraw();
-    if (textOf(_counter, u"code"_s) == u"UNCLASSIFIED"_s)
+    if (_counter.code == u"UNCLASSIFIED"_s)
         spawn(_loadCategories(), u"accountant day"_s);
 }
 
-QWidget* AccountantDayListPage::_itemCard(const QJsonObject& item) {
+QWidget* AccountantDayListPage::_itemCard(const AccountantCase& item) {
     const TabroTheme& th = theme();
     auto* body = new QWidget;
     auto* row = new QHBoxLayout(body);
@@ -206,18 +180,17 @@ QWidget* AccountantDayListPage::_itemCard(const QJsonObject& item) {
     row->setSpacing(12);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(
-        tabroPlainLabel(textOf(item, u"title"_s), 15, 500, th.neutrals.text, u"accountantItemTitle"_s));
+    texts->addWidget(tabroPlainLabel(item.title, 15, 500, th.neutrals.text, u"accountantItemTitle"_s));
     QStringList under;
-    if (const QString day = textOf(item, u"day"_s); !day.isEmpty())
-        under << dmy(day);
-    if (const QString note = textOf(item, u"note"_s); !note.isEmpty())
-        under << note;
+    if (!item.day.isEmpty())
+        under << dmy(item.day);
+    if (!item.note.isEmpty())
+        under << item.note;
     if (!under.isEmpty())
         texts->addWidget(
             tabroPlainLabel(under.join(u", "_s), 13, 400, th.neutrals.muted, u"accountantItemNote"_s));
     row->addLayout(texts, 1);
-    if (const std::optional<QString> amount = amountOf(item)) {
+    if (const std::optional<QString>& amount = item.amount) {
         const bool negative = amount->startsWith(u'-');
         auto* figure =
             tabroPlainLabel(tenge(*amount), 15, 600, negative ? th.problem.foreground : th.neutrals.text,
@@ -227,15 +200,14 @@ QWidget* AccountantDayListPage::_itemCard(const QJsonObject& item) {
     }
     row->addWidget(arrow(th), 0, Qt::AlignVCenter);
     auto* card = new TabroCard({.child = body, .onTap = [this, item] { _open(item); }});
-    card->setObjectName(u"accountantItem-"_s + accountantItemKey(item));
+    card->setObjectName(u"accountantItem-"_s + item.key());
     return card;
 }
 
 void AccountantDayListPage::_redraw() {
     if (!_notSent) {
-        const QJsonValue count = _counter.value(u"count"_s);
-        const qint64 counted = count.isDouble() ? std::clamp<qint64>(count.toInteger(), 0, 1'000'000'000)
-                                                : qint64(_items.size());
+        const qint64 counted =
+            _counter.count ? std::clamp<qint64>(*_counter.count, 0, 1'000'000'000) : qint64(_items.size());
         _notSent = int(std::max<qint64>(0, counted - _items.size()));
     }
     dropLater(_content);
@@ -244,9 +216,9 @@ void AccountantDayListPage::_redraw() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(pagePadding(this));
     column->setSpacing(10);
-    column->addWidget(tabroPlainLabel(textOf(_counter, u"title"_s), 22, 600, theme().neutrals.text,
-                                      u"accountantListTitle"_s));
-    for (const QJsonObject& item : std::as_const(_items))
+    column->addWidget(
+        tabroPlainLabel(_counter.title, 22, 600, theme().neutrals.text, u"accountantListTitle"_s));
+    for (const AccountantCase& item : std::as_const(_items))
         column->addWidget(_itemCard(item));
     if (*_notSent > 0)
         column->addWidget(
@@ -256,9 +228,9 @@ void AccountantDayListPage::_redraw() {
     _root->addWidget(_content, 1);
 }
 
-void AccountantDayListPage::_open(const QJsonObject& item) {
-    const QString type = textOf(item, u"entityType"_s);
-    const QString id = textOf(item, u"entityId"_s);
+void AccountantDayListPage::_open(const AccountantCase& item) {
+    const QString type = item.entityType;
+    const QString id = item.entityId;
     BusinessController* c = &controller();
     if (type == u"TILL_SESSION"_s) {
         calls().run(kOpen, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -266,9 +238,8 @@ void AccountantDayListPage::_open(const QJsonObject& item) {
             co_await ticket.step(windowCall);
         });
     } else if (type == u"FINANCIAL_ACCOUNT"_s) {
-        const QJsonObject account{
-            {u"id"_s, id}, {u"name"_s, textOf(item, u"title"_s)}, {u"status"_s, u"ACTIVE"_s}};
-        const QDate day = QDate::fromString(textOf(item, u"day"_s).left(10), Qt::ISODate);
+        const QJsonObject account{{u"id"_s, id}, {u"name"_s, item.title}, {u"status"_s, u"ACTIVE"_s}};
+        const QDate day = QDate::fromString(item.day.left(10), Qt::ISODate);
         std::optional<QDateTime> from;
         std::optional<QDateTime> to;
         if (day.isValid()) {
@@ -280,7 +251,7 @@ void AccountantDayListPage::_open(const QJsonObject& item) {
             co_await ticket.step(windowCall);
         });
     } else if (type == u"FINANCIAL_TRANSACTION"_s) {
-        const QString code = textOf(_counter, u"code"_s);
+        const QString code = _counter.code;
         if (code == u"PENDING"_s) {
             // Pending transactions are settled on the approvals page.
             const OpenPlace openPlace = _openPlace;
@@ -306,8 +277,8 @@ QCoro::Task<void> AccountantDayListPage::_loadCategories() {
     });
 }
 
-void AccountantDayListPage::_classify(const QJsonObject& item) {
-    const QString id = textOf(item, u"entityId"_s);
+void AccountantDayListPage::_classify(const AccountantCase& item) {
+    const QString id = item.entityId;
     calls().run(kClassify, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const AccountantTexts& a = Strings::of(this).accountant();
         BusinessController* c = &controller();
@@ -342,7 +313,7 @@ void AccountantDayListPage::_classify(const QJsonObject& item) {
             co_return;
         showInfo(this, Strings::of(this).accountant().categoryChanged());
         // Every case of that transaction is settled; the list does not reload.
-        _items.removeIf([&id](const QJsonObject& shown) { return textOf(shown, u"entityId"_s) == id; });
+        _items.removeIf([&id](const AccountantCase& shown) { return shown.entityId == id; });
         _redraw();
     });
 }
@@ -350,20 +321,20 @@ void AccountantDayListPage::_classify(const QJsonObject& item) {
 QCoro::Task<void> AccountantDayListPage::reloadInLanguage() {
     return calls().runAwaited(kLanguage, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto dayCall = quietDay(&controller());
-        const std::optional<QJsonObject> day = co_await ticket.step(dayCall);
+        const std::optional<AccountantDay> day = co_await ticket.step(dayCall);
         if (!day)
             co_return;
-        const QString code = textOf(_counter, u"code"_s);
-        for (const QJsonObject& counter : objectsOf(day->value(u"counters"_s))) {
-            if (textOf(counter, u"code"_s) != code)
+        const QString code = _counter.code;
+        for (const AccountantCounter& counter : day->counters) {
+            if (counter.code != code)
                 continue;
             QSet<QString> shown;
-            for (const QJsonObject& item : std::as_const(_items))
-                shown.insert(accountantItemKey(item));
+            for (const AccountantCase& item : std::as_const(_items))
+                shown.insert(item.key());
             _counter = counter;
             _items.clear();
-            for (const QJsonObject& item : objectsOf(counter.value(u"items"_s)))
-                if (shown.contains(accountantItemKey(item)))
+            for (const AccountantCase& item : counter.items)
+                if (shown.contains(item.key()))
                     _items << item;
             _redraw();
             co_return;

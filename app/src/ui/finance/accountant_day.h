@@ -4,6 +4,7 @@
 // that counter's cases, from which each case opens the place where it is settled, and a
 // transaction without a category is classified on the spot.
 
+#include "state/accountant_day_record.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -22,14 +23,14 @@ using OpenPlace = std::function<void(const QString& place)>;
 class AccountantDayBlock : public AppScreen {
     Q_OBJECT
 public:
-    // day: the answer of the accountant's day; onChanged: the today screen reloads the day, once
-    // a list page closed.
+    // day: the answer of the accountant's day, read here once; onChanged: the today screen reloads
+    // the day, once a list page closed.
     AccountantDayBlock(BusinessController& controller, QJsonObject day, OpenPlace openPlace,
                        std::function<QCoro::Task<void>()> onChanged, QWidget* parent = nullptr);
 
     // The list of one counter as a full page; once it closed, the day is reloaded.
-    QCoro::Task<void> _open(QJsonObject counter);
-    const QJsonObject& day() const { return _day; }
+    QCoro::Task<void> _open(AccountantCounter counter);
+    const AccountantDay& day() const { return _day; }
 
 protected:
     void retranslate() override { _redraw(); }
@@ -38,7 +39,7 @@ protected:
 private:
     void _redraw();
 
-    QJsonObject _day;
+    AccountantDay _day;
     OpenPlace _openPlace;
     std::function<QCoro::Task<void>()> _onChanged;
     QVBoxLayout* _root;
@@ -48,19 +49,19 @@ private:
 class AccountantDayListPage : public AppScreen {
     Q_OBJECT
 public:
-    AccountantDayListPage(BusinessController& controller, QJsonObject counter, OpenPlace openPlace,
+    AccountantDayListPage(BusinessController& controller, AccountantCounter counter, OpenPlace openPlace,
                           QWidget* parent = nullptr);
 
-    void _open(const QJsonObject& item);
-    void _classify(const QJsonObject& item);
+    void _open(const AccountantCase& item);
+    void _classify(const AccountantCase& item);
     // The categories a transaction may be given: active, and of no revenue, refund or
     // cost-of-goods kind, in the server's order; a failure leaves none.
     QCoro::Task<void> _loadCategories();
     // The counter again in the new language, keeping only the cases on display.
     QCoro::Task<void> reloadInLanguage();
 
-    const QJsonObject& counter() const { return _counter; }
-    const QList<QJsonObject>& items() const { return _items; }
+    const AccountantCounter& counter() const { return _counter; }
+    const QList<AccountantCase>& items() const { return _items; }
     int notSent() const { return _notSent.value_or(0); }
     const QList<QJsonObject>& categories() const { return _categories; }
 
@@ -70,10 +71,10 @@ protected:
 
 private:
     void _redraw();
-    QWidget* _itemCard(const QJsonObject& item);
+    QWidget* _itemCard(const AccountantCase& item);
 
-    QJsonObject _counter;
-    QList<QJsonObject> _items;
+    AccountantCounter _counter;
+    QList<AccountantCase> _items;
     // Counted once, when the list is first drawn.
     std::optional<int> _notSent;
     QList<QJsonObject> _categories;
@@ -81,6 +82,3 @@ private:
     QVBoxLayout* _root;
     QWidget* _content = nullptr;
 };
-
-// The key of a case on display: its entity id and day joined by a hyphen.
-QString accountantItemKey(const QJsonObject& item);

@@ -8,10 +8,16 @@
 #include "state/business_controller.h"
 #include "state/couriers_api.h"
 #include "state/finance_api.h"
+#include "state/loose_fields.h"
 #include "state/menu_api.h"
+#include "state/money_transaction_records.h"
+#include "state/payment_calendar_records.h"
 #include "state/payroll_records.h"
 #include "state/recipe_api.h"
+#include "state/recipe_compare_record.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
+#include "state/till_shift_record.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
@@ -161,14 +167,17 @@ QCoro::Task<QList<Approval>> payrollSource(BusinessController* c) {
         co_return out;
     auto periodsCall = _quiet([c] { return FinanceApi(*c).payrollPeriods(); });
     const std::optional<QList<QJsonObject>> periods = co_await std::move(periodsCall);
-    for (const QJsonObject& period : periods.value_or(QList<QJsonObject>())) {
-        if (period.value(u"status"_s).toString() != u"CALCULATED"_s)
+    for (const QJsonObject& listed : periods.value_or(QList<QJsonObject>())) {
+        const PayrollPeriod period = PayrollPeriod::fromJson(listed, false);
+        if (period.status != u"CALCULATED"_s)
             continue;
-        const QString id = idOf(period);
+        const QString id = period.id;
         auto detailCall = _quietThen([c, id] { return FinanceApi(*c).payrollPeriod(id, true); },
                                      [c, id] { return FinanceApi(*c).payrollPeriod(id, false); });
         const std::optional<QJsonObject> detail = co_await std::move(detailCall);
-        out << payrollApproval(*c, period, detail);
+        out << payrollApproval(*c, period,
+                               detail ? std::optional(PayrollTotals::ofDetail(*detail)) : std::nullopt,
+                               problemShiftCount(detail));
     }
     co_return out;
 }
@@ -178,12 +187,12 @@ QCoro::Task<QList<Approval>> expenseSource(BusinessController* c) {
     if (!RightsTable::allowsAction(*c, u"money/createOperation"_s))
         co_return out;
     const auto pending = [c](bool network) {
-        return FinanceApi(*c).transactions(
-            {.type = u"EXPENSE"_s, .status = u"PENDING"_s, .network = network});
+        return answerRecords<MoneyTransaction>(
+            FinanceApi(*c).transactions({.type = u"EXPENSE"_s, .status = u"PENDING"_s, .network = network}));
     };
     auto expensesCall = _quietThen([pending] { return pending(true); }, [pending] { return pending(false); });
-    const std::optional<QList<QJsonObject>> expenses = co_await std::move(expensesCall);
-    for (const QJsonObject& transaction : expenses.value_or(QList<QJsonObject>()))
+    const std::optional<QList<MoneyTransaction>> expenses = co_await std::move(expensesCall);
+    for (const MoneyTransaction& transaction : expenses.value_or(QList<MoneyTransaction>()))
         out << expenseApproval(*c, transaction);
     co_return out;
 }
@@ -194,12 +203,13 @@ QCoro::Task<QList<Approval>> paymentSource(BusinessController* c) {
     if (!finance.has(u"dds.view"_s) || !RightsTable::allowsAction(*c, u"money/createOperation"_s))
         co_return out;
     const auto planned = [c](bool network) {
-        return FinanceApi(*c).obligations({.status = u"PLANNED"_s, .network = network});
+        return answerRecords<PaymentObligation>(
+            FinanceApi(*c).obligations({.status = u"PLANNED"_s, .network = network}));
     };
     auto obligationsCall =
         _quietThen([planned] { return planned(true); }, [planned] { return planned(false); });
-    const std::optional<QList<QJsonObject>> obligations = co_await std::move(obligationsCall);
-    for (const QJsonObject& obligation : obligations.value_or(QList<QJsonObject>()))
+    const std::optional<QList<PaymentObligation>> obligations = co_await std::move(obligationsCall);
+    for (const PaymentObligation& obligation : obligations.value_or(QList<PaymentObligation>()))
         out << paymentApproval(*c, obligation);
     co_return out;
 }
@@ -238,16 +248,16 @@ QCoro::Task<QList<Approval>> recipeSource(BusinessController* c) {
             const QString id = idOf(version);
             auto costCall = _quiet([c, id] { return RecipeApi(*c).recipeCost(id); });
             const std::optional<QJsonObject> cost = co_await std::move(costCall);
-            std::optional<QJsonObject> comparison;
+            std::optional<RecipeComparison> comparison;
             if (activeId) {
-                auto compareCall = _quiet(
-                    [c, id, other = *activeId] { return RecipeApi(*c).compareRecipeVersions(id, other); });
+                auto compareCall = _quiet([c, id, other = *activeId] {
+                    return answerRecord<RecipeComparison>(RecipeApi(*c).compareRecipeVersions(id, other));
+                });
                 comparison = co_await std::move(compareCall);
             }
             std::optional<QJsonValue> delta;
-            if (comparison && !comparison->value(u"costDeltaPct"_s).isNull() &&
-                !comparison->value(u"costDeltaPct"_s).isUndefined())
-                delta = comparison->value(u"costDeltaPct"_s);
+            if (comparison && comparison->costDeltaPct)
+                delta = QJsonValue(*comparison->costDeltaPct);
             std::optional<QJsonValue> number;
             if (version.contains(u"versionNo"_s))
                 number = version.value(u"versionNo"_s);
@@ -282,11 +292,11 @@ QCoro::Task<QList<Approval>> tillSource(BusinessController* c) {
         co_return out;
     auto shiftsCall = _quiet([c] { return FinanceApi(*c).tillSessions(); });
     const std::optional<QList<QJsonObject>> shifts = co_await std::move(shiftsCall);
-    for (const QJsonObject& shift : shifts.value_or(QList<QJsonObject>())) {
-        const QString status = shift.value(u"status"_s).toString();
-        // An absent cashRequired counts as required.
-        if ((status == u"CLOSED"_s || status == u"NEEDS_REVIEW"_s) &&
-            shift.value(u"cashRequired"_s) != QJsonValue(false))
+    for (const QJsonObject& listed : shifts.value_or(QList<QJsonObject>())) {
+        const TillShift shift = TillShift::fromJson(listed);
+        // An absent cashRequired counts as required here; the shift record reads it as not.
+        if ((shift.status == u"CLOSED"_s || shift.status == u"NEEDS_REVIEW"_s) &&
+            listed.value(u"cashRequired"_s) != QJsonValue(false))
             out << tillApproval(*c, shift);
     }
     co_return out;
@@ -449,13 +459,17 @@ QCoro::Task<QHash<QString, QString>> variantNames(BusinessController& controller
 }
 
 Approval tillApproval(BusinessController& controller, const QJsonObject& shift) {
+    return tillApproval(controller, TillShift::fromJson(shift));
+}
+
+Approval tillApproval(BusinessController& controller, const TillShift& shift) {
     BusinessController* c = &controller;
-    const QString id = idOf(shift);
-    const QString branch = branchNameOf(controller, str(shift.value(u"restaurantId"_s).toVariant()));
+    const QString id = shift.id;
+    const QString branch = branchNameOf(controller, shift.restaurantId.value_or(QString()));
     const bool many = controller.branches().size() > 1;
-    const QString cashier = str(shift.value(u"cashierName"_s).toVariant());
-    const std::optional<QString> difference = textOf(shift, u"closingDifference"_s);
-    const bool review = shift.value(u"status"_s).toString() == u"NEEDS_REVIEW"_s;
+    const QString cashier = shift.cashierName.value_or(QString());
+    const std::optional<QString> difference = looseFilled(shift.closingDifference);
+    const bool review = shift.status == u"NEEDS_REVIEW"_s;
     return Approval{
         .key = u"till-"_s + id,
         .kind = u"TILL"_s,
@@ -520,13 +534,17 @@ Approval recipeApproval(BusinessController& controller, QString versionId,
 }
 
 Approval paymentApproval(BusinessController& controller, const QJsonObject& obligation) {
+    return paymentApproval(controller, PaymentObligation::fromJson(obligation));
+}
+
+Approval paymentApproval(BusinessController& controller, const PaymentObligation& obligation) {
     BusinessController* c = &controller;
-    const QString id = idOf(obligation);
-    const QString title = str(obligation.value(u"title"_s).toVariant());
-    const std::optional<QString> amount = textOf(obligation, u"amount"_s);
-    const QString kind = obligation.value(u"kind"_s).toString();
-    const QString counterparty = textOf(obligation, u"counterparty"_s).value_or(QString());
-    const QVariant due = obligation.value(u"dueDate"_s).toVariant();
+    const QString id = obligation.id;
+    const QString title = obligation.title;
+    const std::optional<QString> amount = looseFilled(obligation.amount);
+    const QString kind = obligation.kind;
+    const QString counterparty = obligation.counterparty;
+    const QVariant due = obligation.dueDate ? QVariant(*obligation.dueDate) : QVariant();
     return Approval{
         .key = u"payment-"_s + id,
         .kind = u"PAYMENT"_s,
@@ -543,14 +561,17 @@ Approval paymentApproval(BusinessController& controller, const QJsonObject& obli
 }
 
 Approval expenseApproval(BusinessController& controller, const QJsonObject& transaction) {
+    return expenseApproval(controller, MoneyTransaction::fromJson(transaction));
+}
+
+Approval expenseApproval(BusinessController& controller, const MoneyTransaction& transaction) {
     BusinessController* c = &controller;
-    const QString id = idOf(transaction);
-    const auto part = [&](const char* name) {
-        return textOf(transaction, QString::fromLatin1(name)).value_or(QString());
-    };
-    const QString title = joined({part("documentRef"), part("categoryName").toLower()});
-    const QString details = joined({part("restaurantName"), part("accountName"), part("description")});
-    const std::optional<QString> amount = textOf(transaction, u"amount"_s);
+    const QString id = transaction.id;
+    const auto part = [](const std::optional<QString>& text) { return text.value_or(QString()); };
+    const QString title = joined({part(transaction.documentRef), part(transaction.categoryName).toLower()});
+    const QString details = joined(
+        {part(transaction.restaurantName), part(transaction.accountName), part(transaction.description)});
+    const std::optional<QString> amount = looseFilled(transaction.amount);
     return Approval{
         .key = u"expense-"_s + id,
         .kind = u"EXPENSE"_s,
@@ -566,13 +587,17 @@ Approval expenseApproval(BusinessController& controller, const QJsonObject& tran
 
 Approval payrollApproval(BusinessController& controller, const QJsonObject& period,
                          const std::optional<QJsonObject>& detail) {
+    return payrollApproval(controller, PayrollPeriod::fromJson(period, false),
+                           detail ? std::optional(PayrollTotals::ofDetail(*detail)) : std::nullopt,
+                           problemShiftCount(detail));
+}
+
+Approval payrollApproval(BusinessController& controller, const PayrollPeriod& period,
+                         const std::optional<PayrollTotals>& totals, int problems) {
     BusinessController* c = &controller;
-    const QString id = idOf(period);
-    const QJsonObject totals = detail ? detail->value(u"totals"_s).toObject() : QJsonObject();
-    const std::optional<QString> payable = textOf(totals, u"payable"_s);
-    const QJsonValue counted = totals.value(u"employees"_s);
-    const int employees = counted.isDouble() ? int(std::clamp<qint64>(counted.toInteger(), 0, 1'000'000)) : 0;
-    const int problems = problemShiftCount(detail);
+    const QString id = period.id;
+    const std::optional<QString> payable = totals ? looseFilled(totals->payable) : std::nullopt;
+    const int employees = totals ? std::clamp(totals->employees, 0, 1'000'000) : 0;
     Approval item{
         .key = u"payroll-"_s + id,
         .kind = u"PAYROLL"_s,

@@ -6,6 +6,7 @@
 // builders and ApprovalsLoader.
 
 #include "state/dispatch_models.h"
+#include "state/payroll_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -24,10 +25,12 @@
 class AppLifecycle;
 class BusinessController;
 class FinanceTexts;
-struct PayrollPeriod;
+struct MoneyTransaction;
+struct PaymentObligation;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
+struct TillShift;
 
 // The shifts of the period detail's first "PROBLEM_SHIFTS" warning; 0 without one. A warning
 // that lists no shift (no list, or an empty one) still counts one: the server flagged the
@@ -88,8 +91,9 @@ private:
 // catalogue. Fails as the catalogue read does.
 QCoro::Task<QHash<QString, QString>> variantNames(BusinessController& controller);
 
-// The builders, one per kind.
+// The builders, one per kind. Those of a server map read it into its record and build from that.
 Approval tillApproval(BusinessController& controller, const QJsonObject& shift);
+Approval tillApproval(BusinessController& controller, const TillShift& shift);
 // branchName: only when the user has more than one branch.
 Approval transferApproval(BusinessController& controller, const CourierSettlement& settlement,
                           std::optional<QString> branchName = std::nullopt);
@@ -98,9 +102,14 @@ Approval recipeApproval(BusinessController& controller, QString versionId,
                         std::optional<QString> changeReason, std::optional<QString> unitCost,
                         std::optional<QJsonValue> costDeltaPct);
 Approval paymentApproval(BusinessController& controller, const QJsonObject& obligation);
+Approval paymentApproval(BusinessController& controller, const PaymentObligation& obligation);
 Approval expenseApproval(BusinessController& controller, const QJsonObject& transaction);
+Approval expenseApproval(BusinessController& controller, const MoneyTransaction& transaction);
 Approval payrollApproval(BusinessController& controller, const QJsonObject& period,
                          const std::optional<QJsonObject>& detail);
+// totals: none when the period's detail could not be read; problemShifts as problemShiftCount.
+Approval payrollApproval(BusinessController& controller, const PayrollPeriod& period,
+                         const std::optional<PayrollTotals>& totals, int problemShifts);
 
 // "+12,5 %" for 12.50, "−3 %" for -3.0, "+0 %" for 0; a number or its text.
 QString signedPct(const QJsonValue& value);

@@ -9,6 +9,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
@@ -50,9 +51,6 @@ constexpr int kLine = 20;
 // Text or a number as its decimal text; the money forms read members so.
 QString textOf(const QJsonObject& object, QStringView key) {
     return jsonText(object, key.toString()).value_or(QString());
-}
-std::optional<QString> amountOf(const QJsonObject& object, QStringView key) {
-    return jsonText(object, key.toString());
 }
 
 QCoro::Task<void> raised(std::exception_ptr failure) {
@@ -119,12 +117,12 @@ QCoro::Task<std::optional<CategoriesAndDefault>> categoriesAndDefault(BusinessCo
 
 // ---- the day cell and the day table
 
-DayLabel DayLabel::of(const QJsonObject& record) {
+DayLabel DayLabel::of(const ArrivalDay& record) {
     const AccountantTexts& a = appStrings().accountant();
-    DayLabel label{.day = ArrivalsPanel::_dayShort(textOf(record, u"day"))};
-    label.late = record.value(u"late") == QJsonValue(true);
-    if (const QString expected = textOf(record, u"expectedOn"); !expected.isEmpty())
-        label.expected = a.expected(ArrivalsPanel::_dayShort(expected)) + (label.late ? u", "_s + a.late() : QString());
+    DayLabel label{.day = ArrivalsPanel::_dayShort(record.day), .late = record.late};
+    if (record.expectedOn)
+        label.expected = a.expected(ArrivalsPanel::_dayShort(*record.expectedOn)) +
+                         (label.late ? u", "_s + a.late() : QString());
     return label;
 }
 
@@ -474,11 +472,12 @@ QWidget* ArrivalsPanel::_host() {
 QCoro::Task<void> ArrivalsPanel::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto arrivalsCall = FinanceApi(*c).arrivals(textOf(_params.account, u"id"), {.from = _from, .to = _to});
+        auto arrivalsCall = answerRecord<AccountArrivals>(
+            FinanceApi(*c).arrivals(textOf(_params.account, u"id"), {.from = _from, .to = _to}));
         try {
-            const QJsonObject data = co_await ticket.step(arrivalsCall);
+            const AccountArrivals data = co_await ticket.step(arrivalsCall);
             _data = data;
-            const std::optional<QString> suggested = amountOf(data, u"suggested");
+            const std::optional<QString>& suggested = data.suggested;
             _close->setText(suggested ? amountInputText(*suggested) : QString());
             _received->clear();
             _error.reset();
@@ -558,7 +557,7 @@ void ArrivalsPanel::_pickArrivedOn() {
 QString ArrivalsPanel::_suggested() const {
     if (!_data)
         return u"0"_s;
-    return amountOf(*_data, u"suggested").value_or(u"0"_s);
+    return _data->suggested.value_or(u"0"_s);
 }
 
 std::optional<Money> ArrivalsPanel::_closeSum() const {
@@ -716,27 +715,24 @@ void ArrivalsPanel::apply() {
     const FinanceTexts& f = s.finance();
     _periodButton->setLabel(f.periodText(_from, _to));
     _loading->setVisible(!_data && !_error);
-    _closedBox->setVisible(_data && _data->value(u"closed") == QJsonValue(true));
+    _closedBox->setVisible(_data && _data->closed);
     const bool answered = _data.has_value();
     const QString suggested = _suggested();
 
     // The day table.
     std::vector<ArrivalDays::Row> rows;
     if (_data)
-        for (const QJsonValue& value : _data->value(u"days").toArray()) {
-            const QJsonObject day = value.toObject();
-            const auto shown = [&](QStringView key) { return money(amountOf(day, key), &f); };
-            rows.push_back({.key = u"arrivalDay-"_s + textOf(day, u"day"),
+        for (const ArrivalDay& day : _data->days)
+            rows.push_back({.key = u"arrivalDay-"_s + day.day,
                             .label = DayLabel::of(day),
-                            .amount = shown(u"amount"),
-                            .settled = shown(u"settled"),
-                            .left = shown(u"left")});
-        }
+                            .amount = money(day.amount, &f),
+                            .settled = money(day.settled, &f),
+                            .left = money(day.left, &f)});
     _days->setVisible(answered);
     _days->setRows(std::move(rows), {f.day(), f.acCame(), f.acSettled(), f.acOnTheWay()}, f.acNoDays());
     _leftTotal->setVisible(answered);
     _leftTotal->setText(f.acOnTheWay() + u' ' + tenge(suggested));
-    const QString late = _data ? amountOf(*_data, u"late").value_or(u"0"_s) : u"0"_s;
+    const QString late = _data ? _data->late.value_or(u"0"_s) : u"0"_s;
     _late->setVisible(answered && moneySign(late) > 0);
     _late->setText(s.accountant().lateTotal(money(late, &f)));
 

@@ -4,6 +4,7 @@
 // out of transit, arrived on a bank account, the day and a document), and the server posts the
 // difference as the bank's commission.
 
+#include "state/arrivals_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 #include "widgets/painted_list.h"
@@ -44,7 +45,7 @@ struct DayLabel {
     QString day;
     QString expected;
     bool late = false;
-    static DayLabel of(const QJsonObject& record);
+    static DayLabel of(const ArrivalDay& record);
 };
 
 // The days as one painted table: a header and four columns from 480 pixels (times the text
@@ -132,7 +133,7 @@ public:
     // The calendar day of a moment, at its start.
     static QDate _day(const QDateTime& moment);
 
-    const std::optional<QJsonObject>& data() const { return _data; }
+    const std::optional<AccountArrivals>& data() const { return _data; }
     const std::optional<QString>& error() const { return _error; }
     QDate from() const { return _from; }
     QDate to() const { return _to; }
@@ -183,7 +184,7 @@ private:
     QDate _to;
     QDate _from;
     QDate _arrivedOn;
-    std::optional<QJsonObject> _data;
+    std::optional<AccountArrivals> _data;
     std::optional<QString> _bankId;
     std::optional<QString> _error;
     bool _busy = false;

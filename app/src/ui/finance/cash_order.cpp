@@ -7,7 +7,6 @@
 #include "ui/common/guard.h"
 #include "ui/common/print_document.h"
 #include "ui/common/value_texts.h"
-#include "ui/finance/till_common.h"
 #include "ui/reports/report_export.h"
 
 #include <QPointer>
@@ -30,13 +29,12 @@ th { width: 32%; background: #f3f3f3; }
 .s i { color: #777; font-size: 10px; }
 )"_s.arg(print_style::ink, print_style::muted, print_style::rule);
 
-QString valueOf(const QJsonObject& order, const QString& key) {
-    return htmlEscaped(tillText(order, key).value_or(QString()));
+QString valueOf(const std::optional<QString>& value) {
+    return htmlEscaped(value.value_or(QString()));
 }
 
-QString formName(const CashDeskTexts& t, const QJsonObject& order) {
-    const bool ko1 = order.value(u"form").toString() == u"KO1";
-    return t.forms().value(ko1 ? u"KO1"_s : u"KO2"_s).value_or(QString());
+QString formName(const CashDeskTexts& t, const CashOrder& order) {
+    return t.forms().value(order.ko1() ? u"KO1"_s : u"KO2"_s).value_or(QString());
 }
 
 QString signatureLine(const CashDeskTexts& t, const QString& label, const QString& name) {
@@ -46,43 +44,41 @@ QString signatureLine(const CashDeskTexts& t, const QString& label, const QStrin
 
 } // namespace
 
-QString cashOrderHtml(const CashDeskTexts& t, const QJsonObject& order) {
-    const bool ko1 = order.value(u"form").toString() == u"KO1";
+QString cashOrderHtml(const CashDeskTexts& t, const CashOrder& order) {
+    const bool ko1 = order.ko1();
     const QString name = htmlEscaped(formName(t, order));
     QString html = u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>"_s + name +
                    u"</title>\n<style>\n"_s + kStyle + u"</style>\n</head>\n<body>\n"_s;
     html += u"<p class=\"r\">"_s + htmlEscaped(t.formCode()) + u' ' + (ko1 ? u"КО-1"_s : u"КО-2"_s) + u"</p>\n"_s;
-    QString organization = valueOf(order, u"organization"_s);
-    if (const std::optional<QString> taxId = tillText(order, u"taxId"_s))
-        organization += u", "_s + htmlEscaped(t.taxId()) + u' ' + htmlEscaped(*taxId);
+    QString organization = valueOf(order.organization);
+    if (order.taxId)
+        organization += u", "_s + htmlEscaped(t.taxId()) + u' ' + htmlEscaped(*order.taxId);
     html += u"<p>"_s + organization + u"</p>\n"_s;
-    html += u"<p class=\"k\">"_s + htmlEscaped(t.branch()) + u": "_s + valueOf(order, u"restaurantName"_s) +
+    html += u"<p class=\"k\">"_s + htmlEscaped(t.branch()) + u": "_s + valueOf(order.restaurantName) +
             u"</p>\n"_s;
-    html += u"<h1>"_s + name + u" № "_s + valueOf(order, u"number"_s) + u"</h1>\n<table>\n"_s;
-    const std::optional<QString> amount = tillText(order, u"amount"_s);
+    html += u"<h1>"_s + name + u" № "_s + valueOf(order.number) + u"</h1>\n<table>\n"_s;
     const QList<std::pair<QString, QString>> rows{
-        {t.date(), htmlEscaped(dmy(order.value(u"day").toVariant()))},
-        {ko1 ? t.receivedFrom() : t.paidTo(), valueOf(order, u"person"_s)},
-        {t.basis(), valueOf(order, u"basis"_s)},
-        {t.corresponding(), valueOf(order, u"corresponding"_s)},
-        {t.sum(), amount ? htmlEscaped(tenge(*amount)) : QString()},
-        {t.inWords(), valueOf(order, u"amountInWords"_s)},
+        {t.date(), htmlEscaped(dmy(order.day ? QVariant(*order.day) : QVariant()))},
+        {ko1 ? t.receivedFrom() : t.paidTo(), valueOf(order.person)},
+        {t.basis(), valueOf(order.basis)},
+        {t.corresponding(), valueOf(order.corresponding)},
+        {t.sum(), order.amount ? htmlEscaped(tenge(*order.amount)) : QString()},
+        {t.inWords(), valueOf(order.amountInWords)},
     };
     for (const auto& [label, value] : rows)
         html += u"<tr><th>"_s + htmlEscaped(label) + u"</th><td>"_s + value + u"</td></tr>\n"_s;
     html += u"</table>\n"_s;
-    if (order.value(u"categoryChange").isObject()) {
-        const QJsonObject change = order.value(u"categoryChange").toObject();
-        const QString before = tillText(change, u"beforeName"_s).value_or(t.noCategory());
-        const QString after = tillText(change, u"afterName"_s).value_or(t.noCategory());
+    if (const std::optional<CashCategoryChange>& change = order.categoryChange) {
+        const QString before = change->beforeName.value_or(t.noCategory());
+        const QString after = change->afterName.value_or(t.noCategory());
         html += u"<p class=\"k\">"_s + htmlEscaped(t.changedFact(before, after)) + u"</p>\n"_s;
     }
-    if (order.value(u"status").toString() == u"REVERSED")
+    if (order.status == u"REVERSED")
         html += u"<p class=\"k\"><b>"_s + htmlEscaped(t.reversedOrder()) + u"</b></p>\n"_s;
-    html += signatureLine(t, t.head(), valueOf(order, u"approvedByName"_s));
-    html += signatureLine(t, t.cashier(), valueOf(order, u"cashierName"_s));
+    html += signatureLine(t, t.head(), valueOf(order.approvedByName));
+    html += signatureLine(t, t.cashier(), valueOf(order.cashierName));
     if (!ko1)
-        html += signatureLine(t, t.received(), valueOf(order, u"person"_s));
+        html += signatureLine(t, t.received(), valueOf(order.person));
     html += u"</body>\n</html>\n"_s;
     return html;
 }
@@ -91,11 +87,12 @@ QCoro::Task<void> printCashOrder(QWidget* context, BusinessController& controlle
     const TabroOwnerWatch<QWidget> screen(context);
     BusinessController* c = &controller;
     auto loadCall = guard(context, [loader] { return loader(); });
-    const std::optional<QJsonObject> order = co_await screen.step(loadCall);
-    if (!order)
+    const std::optional<QJsonObject> answer = co_await screen.step(loadCall);
+    if (!answer)
         co_return;
+    const CashOrder order = CashOrder::fromJson(*answer);
     const CashDeskTexts& t = Strings::of(screen).cashDesk();
-    const QString title = formName(t, *order) + u' ' + tillText(*order, u"number"_s).value_or(QString());
-    auto printCall = printHtmlPage(screen, *c, title, cashOrderHtml(t, *order));
+    const QString title = formName(t, order) + u' ' + order.number.value_or(QString());
+    auto printCall = printHtmlPage(screen, *c, title, cashOrderHtml(t, order));
     co_await screen.step(printCall);
 }

@@ -3,6 +3,8 @@
 // the outgoing one (KO-2) for a cash-out, laid out as an A4 HTML page from what the server
 // assembled, and handed to the report kit's print path.
 
+#include "state/cash_order_record.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QString>
@@ -14,7 +16,7 @@ class CashDeskTexts;
 class QWidget;
 
 // The whole page of the order; a form other than "KO1" is laid out as KO-2.
-QString cashOrderHtml(const CashDeskTexts& texts, const QJsonObject& order);
+QString cashOrderHtml(const CashDeskTexts& texts, const CashOrder& order);
 
 // Loads the order under the page frame, then prints it or saves it as "<form> <number> <day>.html".
 // A failed load has been shown and prints nothing.

@@ -4,6 +4,7 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/record_calls.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
@@ -35,55 +36,26 @@ constexpr int kCardGap = 8;
 constexpr int kCardPad = 12;
 constexpr int kAmountGap = 16;
 
-bool isIn(const QJsonObject& entry) {
-    return entry.value(u"direction").toString() == u"IN";
-}
-
-bool isReversed(const QJsonObject& entry) {
-    return entry.value(u"status").toString() == u"REVERSED";
-}
-
-// A member as text when it is there and not empty.
-std::optional<QString> present(const QJsonObject& entry, QStringView member) {
-    const QString text = str(entry.value(member).toVariant());
-    if (text.isEmpty())
-        return std::nullopt;
-    return text;
-}
-
-// The comment, else the reason.
-std::optional<QString> noteOf(const QJsonObject& entry) {
-    if (const std::optional<QString> comment = present(entry, u"comment"))
-        return comment;
-    return present(entry, u"reason");
-}
-
-std::optional<QString> amountOf(const QJsonObject& entry) {
-    return present(entry, u"amount");
-}
-
-QString titleOf(const QJsonObject& entry, const FinanceTexts& t) {
-    if (entry.value(u"kind").toString() == u"CASH")
-        return str(entry.value(u"typeName").toVariant());
-    return present(entry, u"categoryName").value_or(t.expense());
+QString titleOf(const DailyExpense& entry, const FinanceTexts& t) {
+    if (entry.cash())
+        return entry.typeName;
+    return entry.categoryName.value_or(t.expense());
 }
 
 // "+" for a deposit, the minus sign U+2212 otherwise.
-QString signOf(const QJsonObject& entry) {
-    return isIn(entry) ? u"+"_s : u"\u2212"_s;
+QString signOf(const DailyExpense& entry) {
+    return entry.in() ? u"+"_s : u"\u2212"_s;
 }
 
-QString subtitleOf(const QJsonObject& entry, const FinanceTexts& t) {
+QString subtitleOf(const DailyExpense& entry, const FinanceTexts& t) {
     QStringList parts;
-    const std::optional<QString> counterparty = present(entry, u"counterparty");
-    if (counterparty)
-        parts.append(*counterparty);
-    if (const std::optional<QString> note = noteOf(entry))
+    if (entry.counterparty)
+        parts.append(*entry.counterparty);
+    if (const std::optional<QString> note = entry.note())
         parts.append(*note);
-    const std::optional<QString> account = present(entry, u"accountName");
-    if (!counterparty && account)
-        parts.append(isIn(entry) ? t.fromAccountNamed(*account) : t.toAccountNamed(*account));
-    if (isReversed(entry))
+    if (!entry.counterparty && entry.accountName)
+        parts.append(entry.in() ? t.fromAccountNamed(*entry.accountName) : t.toAccountNamed(*entry.accountName));
+    if (entry.reversed())
         parts.append(t.reversed());
     return parts.join(u" · "_s);
 }
@@ -121,29 +93,27 @@ int textWidth(int width, int amountWidth) {
 
 // ---- loading
 
-QList<QJsonObject> mergeDailyEntries(const QList<QJsonObject>& cash, const QList<QJsonObject>& expenses) {
-    QList<QJsonObject> merged;
+QList<DailyExpense> mergeDailyEntries(QList<DailyExpense> cash, const QList<DailyExpense>& expenses) {
+    QList<DailyExpense> merged = std::move(cash);
     QSet<QString> cashIds;
-    for (QJsonObject entry : cash) {
-        cashIds.insert(str(entry.value(u"id").toVariant()));
-        entry.insert(u"kind"_s, u"CASH"_s);
-        merged.append(entry);
+    for (DailyExpense& entry : merged) {
+        cashIds.insert(entry.id);
+        entry.kind = u"CASH"_s;
     }
-    for (QJsonObject entry : expenses) {
-        if (cashIds.contains(str(entry.value(u"id").toVariant())) ||
-            entry.value(u"status").toString() == u"CANCELLED")
+    for (const DailyExpense& entry : expenses) {
+        if (cashIds.contains(entry.id) || entry.status == u"CANCELLED")
             continue;
-        entry.insert(u"kind"_s, u"EXPENSE"_s);
         merged.append(entry);
+        merged.last().kind = u"EXPENSE"_s;
     }
     return merged;
 }
 
-QList<DailyExpenseGroup> groupDailyEntries(const QList<QJsonObject>& entries) {
+QList<DailyExpenseGroup> groupDailyEntries(const QList<DailyExpense>& entries) {
     QList<DailyExpenseGroup> groups;
     QList<QStringList> spent;
-    for (const QJsonObject& entry : entries) {
-        const std::optional<QString> branch = present(entry, u"restaurantId");
+    for (const DailyExpense& entry : entries) {
+        const std::optional<QString>& branch = entry.restaurantId;
         qsizetype at = 0;
         while (at < groups.size() && groups[at].restaurantId != branch)
             ++at;
@@ -152,9 +122,8 @@ QList<DailyExpenseGroup> groupDailyEntries(const QList<QJsonObject>& entries) {
             spent.append(QStringList());
         }
         groups[at].entries.append(entry);
-        const std::optional<QString> amount = amountOf(entry);
-        if (amount && !isIn(entry) && !isReversed(entry))
-            spent[at].append(*amount);
+        if (entry.amount && !entry.in() && !entry.reversed())
+            spent[at].append(*entry.amount);
     }
     for (qsizetype i = 0; i < groups.size(); ++i)
         groups[i].total = Money::sum(spent[i]);
@@ -163,18 +132,18 @@ QList<DailyExpenseGroup> groupDailyEntries(const QList<QJsonObject>& entries) {
 
 QCoro::Task<QList<DailyExpenseGroup>> dailyExpenses(BusinessController& controller, FinanceSpan span) {
     const FinanceApi finance(controller);
-    auto cashCall = finance.cashOperations(span);
-    const QList<QJsonObject> cash = co_await std::move(cashCall);
-    QList<QJsonObject> expenses;
+    auto cashCall = answerRecords<DailyExpense>(finance.cashOperations(span));
+    QList<DailyExpense> cash = co_await std::move(cashCall);
+    QList<DailyExpense> expenses;
     try {
-        auto expensesCall = finance.expensesOf(span);
+        auto expensesCall = answerRecords<DailyExpense>(finance.expensesOf(span));
         expenses = co_await std::move(expensesCall);
     } catch (const ApiException& refused) {
         // A user who may not see transactions still sees the till's operations.
         if (refused.statusCode != 403)
             throw;
     }
-    co_return groupDailyEntries(mergeDailyEntries(cash, expenses));
+    co_return groupDailyEntries(mergeDailyEntries(std::move(cash), expenses));
 }
 
 // ---- the painted rows
@@ -382,12 +351,12 @@ void DailyExpensesScreen::_refresh() {
                         .heading = true,
                         .title = groupName(group) + u" · "_s + tenge(group.total)});
         for (qsizetype e = 0; e < group.entries.size(); ++e) {
-            const QJsonObject& entry = group.entries[e];
-            rows.push_back({.key = u"expense-"_s + str(entry.value(u"id").toVariant()),
+            const DailyExpense& entry = group.entries[e];
+            rows.push_back({.key = u"expense-"_s + entry.id,
                             .title = titleOf(entry, t),
                             .subtitle = subtitleOf(entry, t),
-                            .amount = signOf(entry) + money(amountOf(entry), &t),
-                            .reversed = isReversed(entry),
+                            .amount = signOf(entry) + money(entry.amount, &t),
+                            .reversed = entry.reversed(),
                             .group = int(g),
                             .entry = int(e)});
         }
@@ -475,12 +444,12 @@ private:
 
 } // namespace
 
-CashOperationSheet::CashOperationSheet(QJsonObject entry, QString branchName, std::optional<QString> zone,
+CashOperationSheet::CashOperationSheet(DailyExpense entry, QString branchName, std::optional<QString> zone,
                                        QWidget* parent)
     : TabroControl(parent), _entry(std::move(entry)), _branchName(std::move(branchName)),
       _zone(std::move(zone)) {
     setObjectName(u"expenseOperation"_s);
-    const bool reversed = isReversed(_entry);
+    const bool reversed = _entry.reversed();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);
@@ -524,36 +493,34 @@ CashOperationSheet::CashOperationSheet(QJsonObject entry, QString branchName, st
 }
 
 QList<QPair<QString, QString>> CashOperationSheet::_factsIn(const FinanceTexts& t) const {
-    const bool cash = _entry.value(u"kind").toString() == u"CASH";
-    const bool in = isIn(_entry);
+    const bool cash = _entry.cash();
+    const bool in = _entry.in();
     QList<QPair<QString, QString>> facts;
     const auto add = [&facts](const QString& label, const QString& value) { facts.append({label, value}); };
     add(t.branch(), _branchName);
     if (cash)
         add(t.direction(), t.directions().value(in ? u"IN"_s : u"OUT"_s).value_or(QString()));
-    if (const auto category = present(_entry, u"categoryName"))
-        add(t.category(), *category);
-    if (const auto account = present(_entry, u"accountName"))
-        add(cash ? (in ? t.from() : t.where()) : t.account(), *account);
-    if (const auto counterparty = present(_entry, u"counterparty"))
-        add(t.whoOrFromWhom(), *counterparty);
-    if (const auto note = noteOf(_entry))
+    if (_entry.categoryName)
+        add(t.category(), *_entry.categoryName);
+    if (_entry.accountName)
+        add(cash ? (in ? t.from() : t.where()) : t.account(), *_entry.accountName);
+    if (_entry.counterparty)
+        add(t.whoOrFromWhom(), *_entry.counterparty);
+    if (const auto note = _entry.note())
         add(t.comment(), *note);
-    if (const auto who = present(_entry, u"createdByName"))
-        add(t.whoPosted(), *who);
-    add(t.when(), dmyHm(_entry.value(u"occurredAt").toVariant(), _zone));
-    add(t.status(), t.transactionStatuses().value(_entry.value(u"status").toString()).value_or(QString()));
-    if (cash) {
-        if (const auto balance = present(_entry, u"tillBalance"))
-            add(t.tillAfter(), money(balance, &t));
-    }
+    if (_entry.createdByName)
+        add(t.whoPosted(), *_entry.createdByName);
+    add(t.when(), dmyHm(_entry.occurredAt ? QVariant(*_entry.occurredAt) : QVariant(), _zone));
+    add(t.status(), t.transactionStatuses().value(_entry.status).value_or(QString()));
+    if (cash && _entry.tillBalance)
+        add(t.tillAfter(), money(_entry.tillBalance, &t));
     return facts;
 }
 
 void CashOperationSheet::retranslate() {
     const FinanceTexts& t = Strings::of(this).finance();
     _title->setText(titleOf(_entry, t));
-    _amount->setText(signOf(_entry) + money(amountOf(_entry), &t));
+    _amount->setText(signOf(_entry) + money(_entry.amount, &t));
     if (_reversed)
         _reversed->label()->setText(t.reversed());
     _facts = _factsIn(t);
@@ -566,7 +533,7 @@ void CashOperationSheet::restyle() {
     _styles.restyle(t);
     if (_amount) {
         QFont font = _amount->font();
-        font.setStrikeOut(isReversed(_entry));
+        font.setStrikeOut(_entry.reversed());
         _amount->setFont(font);
     }
     if (auto* card = findChild<QWidget*>(u"expenseOperationFacts"_s))
@@ -581,7 +548,7 @@ QList<QPair<QString, QString>> CashOperationSheet::facts() const {
     return _facts;
 }
 
-TabroRoute* CashOperationSheet::show(QWidget* context, QJsonObject entry, QString branchName,
+TabroRoute* CashOperationSheet::show(QWidget* context, DailyExpense entry, QString branchName,
                                      std::optional<QString> zone) {
     return showTabroSheet(
         context,

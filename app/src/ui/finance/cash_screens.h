@@ -3,6 +3,7 @@
 // withdrawal made at the tills and every book expense that came from no till, with each
 // branch's spending of the day; and the read-only card of one such operation.
 
+#include "state/daily_expense_records.h"
 #include "state/finance_api.h"
 #include "state/money.h"
 #include "ui/app_screen.h"
@@ -10,7 +11,6 @@
 #include "widgets/controls.h"
 
 #include <QDate>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -30,22 +30,22 @@ class StatusBadge;
 class QVBoxLayout;
 class TabroRoute;
 
-// The day's entries, each marked with "kind": the cash operations ("CASH") in the server's
+// The day's entries, each marked with its kind: the cash operations ("CASH") in the server's
 // order, then the expense transactions ("EXPENSE") that are neither one of them (by id) nor
 // cancelled.
-QList<QJsonObject> mergeDailyEntries(const QList<QJsonObject>& cash, const QList<QJsonObject>& expenses);
+QList<DailyExpense> mergeDailyEntries(QList<DailyExpense> cash, const QList<DailyExpense>& expenses);
 
 struct DailyExpenseGroup {
     // None: the company's own entries.
     std::optional<QString> restaurantId;
     // What went out and was not reversed; deposits and reversed entries are listed, not counted.
     Money total;
-    QList<QJsonObject> entries;
+    QList<DailyExpense> entries;
 };
 
 // The entries by branch, groups in the order of their first entry. An amount that is no money
 // fails the whole grouping (DecimalFormatError).
-QList<DailyExpenseGroup> groupDailyEntries(const QList<QJsonObject>& entries);
+QList<DailyExpenseGroup> groupDailyEntries(const QList<DailyExpense>& entries);
 
 // Both reads of the day, merged and grouped; a refused transaction list (403) reads as none.
 QCoro::Task<QList<DailyExpenseGroup>> dailyExpenses(BusinessController& controller, FinanceSpan span);
@@ -142,10 +142,10 @@ class CashOperationSheet : public TabroControl {
     Q_OBJECT
 public:
     // zone: the time zone its "when" is shown in; none: the chosen branch's.
-    CashOperationSheet(QJsonObject entry, QString branchName, std::optional<QString> zone = std::nullopt,
+    CashOperationSheet(DailyExpense entry, QString branchName, std::optional<QString> zone = std::nullopt,
                        QWidget* parent = nullptr);
     // Opens the sheet: a side panel on wide windows, else a bottom sheet, at most 560 wide.
-    static TabroRoute* show(QWidget* context, QJsonObject entry, QString branchName,
+    static TabroRoute* show(QWidget* context, DailyExpense entry, QString branchName,
                             std::optional<QString> zone = std::nullopt);
     // A row's label and value stand side by side (2 : 3) when 40 % of its width holds 140 px
     // of text at the scale, else the value goes under the label.
@@ -160,7 +160,7 @@ protected:
 private:
     QList<QPair<QString, QString>> _factsIn(const FinanceTexts& t) const;
 
-    QJsonObject _entry;
+    DailyExpense _entry;
     QString _branchName;
     std::optional<QString> _zone;
     QList<QPair<QString, QString>> _facts;

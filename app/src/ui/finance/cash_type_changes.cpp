@@ -5,6 +5,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/record_calls.h"
 #include "ui/common/error_message.h"
 #include "ui/common/retext.h"
 #include "ui/finance/finance_common.h"
@@ -14,7 +15,6 @@
 #include "widgets/tabro_spinner.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -22,10 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kLoad = u"load"_s;
-
-int countOf(const QJsonValue& value) {
-    return value.isDouble() ? int(value.toInteger()) : 0;
-}
 } // namespace
 
 CashTypeChanges::CashTypeChanges(BusinessController& controller, std::function<void(const QJsonObject&)> onCreate,
@@ -93,17 +89,17 @@ QCoro::Task<void> CashTypeChanges::_load() {
         // Today by the finance pages' clock: the card's days are those of the other money pages.
         const QDate last = financeNow().date();
         const QDate first = last.addDays(-(_days - 1));
-        QJsonObject answer;
+        CashTypeChangeList answer;
         std::exception_ptr error;
         try {
-            auto changesCall = FinanceApi(controller()).cashTypeChanges({.from = first, .to = last});
+            auto changesCall =
+                answerRecord<CashTypeChangeList>(FinanceApi(controller()).cashTypeChanges({.from = first, .to = last}));
             answer = co_await ticket.step(changesCall);
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
             // No items, and the card says why rather than claiming that nothing changed.
             error = std::current_exception();
-            answer = QJsonObject{{u"items"_s, QJsonArray()}};
         }
         _data = answer;
         _error = error;
@@ -123,9 +119,8 @@ void CashTypeChanges::_redraw() {
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(12);
     bool any = false;
-    for (const QJsonValue& value : _data->value(u"items"_s).toArray()) {
-        const QJsonObject item = value.toObject();
-        if (countOf(item.value(u"changed"_s)) <= 0)
+    for (const CashTypeChange& item : _data->items) {
+        if (item.changed <= 0)
             continue;
         any = true;
         list->addWidget(_item(item));
@@ -149,23 +144,22 @@ void CashTypeChanges::_redraw() {
     _column->addWidget(_items);
 }
 
-QWidget* CashTypeChanges::_item(const QJsonObject& item) {
+QWidget* CashTypeChanges::_item(const CashTypeChange& item) {
     const CashDeskTexts& t = Strings::of(this).cashDesk();
-    const QString typeId = item.value(u"typeId"_s).toString();
+    const QString& typeId = item.typeId;
     auto* block = new QWidget;
     block->setObjectName(u"ctChange-"_s + typeId);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    QLabel* name = tabroMakeLabel(block, item.value(u"typeName"_s).toString());
+    QLabel* name = tabroMakeLabel(block, item.typeName);
     name->setTextFormat(Qt::PlainText);
     tabroStyleLabel(name, 15, 600, theme().neutrals.text);
     column->addWidget(name);
     const auto summary = [this, item] {
-        QStringList parts{Strings::of(this).cashDesk().changesOf(countOf(item.value(u"changed"_s)),
-                                                                 countOf(item.value(u"operations"_s)))};
-        for (const QJsonValue& moved : item.value(u"categories"_s).toArray())
-            parts << moved[u"name"_s].toString() + u": "_s + QString::number(countOf(moved[u"count"_s]));
+        QStringList parts{Strings::of(this).cashDesk().changesOf(item.changed, item.operations)};
+        for (const CashTypeCategoryCount& moved : item.categories)
+            parts << moved.name + u": "_s + QString::number(moved.count);
         return parts.join(u" · "_s);
     };
     QLabel* line = tabroMakeLabel(block, summary());
@@ -174,20 +168,18 @@ QWidget* CashTypeChanges::_item(const QJsonObject& item) {
     tabroStyleLabel(line, 13, 400, theme().neutrals.muted);
     retextOnLanguage(line, [line, summary] { line->setText(summary()); });
     column->addWidget(line);
-    const QJsonValue suggestion = item.value(u"suggestion"_s);
-    if (suggestion.isObject()) {
-        const QJsonObject offer = suggestion.toObject();
+    if (const std::optional<CashTypeSuggestion>& offer = item.suggestion) {
         column->addSpacing(4);
         auto* row = new QWidget(block);
         auto* wrap = new WrapLayout(row, 8, true);
         wrap->setContentsMargins(0, 0, 0, 0);
-        const QString categoryName = offer.value(u"categoryName"_s).toString();
-        const int count = countOf(offer.value(u"count"_s));
+        const QString categoryName = offer->categoryName;
+        const int count = offer->count;
         auto* chip = new TabroChip(t.suggestion(categoryName, count), TabroStatus::attention, row);
         wrap->addWidget(chip);
         const QJsonObject filled{{u"name"_s, categoryName},
                                  {u"direction"_s, u"OUT"_s},
-                                 {u"categoryId"_s, offer.value(u"categoryId"_s).toString()}};
+                                 {u"categoryId"_s, offer->categoryId}};
         auto* create = new TabroButton({.label = t.createType(),
                                         .action = [this, filled] {
                                             if (_onCreate)

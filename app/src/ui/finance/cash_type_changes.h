@@ -3,6 +3,7 @@
 // category over the last 7 or 30 days, with a one-press offer of a type of its own for the
 // category most often chosen.
 
+#include "state/cash_type_change_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -28,7 +29,7 @@ public:
     QCoro::Task<void> _load();
     int days() const { return _days; }
     void setDays(int days);
-    const std::optional<QJsonObject>& data() const { return _data; }
+    const std::optional<CashTypeChangeList>& data() const { return _data; }
     bool failed() const { return bool(_error); }
 
 protected:
@@ -36,11 +37,11 @@ protected:
 
 private:
     void _redraw();
-    QWidget* _item(const QJsonObject& item);
+    QWidget* _item(const CashTypeChange& item);
 
     std::function<void(const QJsonObject&)> _onCreate;
     int _days = 30;
-    std::optional<QJsonObject> _data;
+    std::optional<CashTypeChangeList> _data;
     // Why the last load brought no answer; none after an answer.
     std::exception_ptr _error;
     QLabel* _title;

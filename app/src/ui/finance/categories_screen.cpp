@@ -5,6 +5,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
@@ -43,18 +44,6 @@ constexpr int kButton = 40;
 constexpr int kArrow = 18;
 constexpr int kPadY = 10;
 
-QString idOf(const QJsonObject& category) {
-    return category.value(u"id"_s).toString();
-}
-
-bool isOff(const QJsonObject& category) {
-    return category.value(u"active"_s) == QJsonValue(false);
-}
-
-bool isDefault(const QJsonObject& category) {
-    return category.value(u"system"_s) == QJsonValue(true);
-}
-
 QFont nameFont(int depth) {
     return tabroKitFont(15, depth == 0 ? 600 : 500);
 }
@@ -78,17 +67,17 @@ QLineEdit* nameField(const QString& text, const FormEdit& edit, std::shared_ptr<
 
 // ---- The tree -----------------------------------------------------------------------------------
 
-QList<CategoryRow> categoryTree(const QList<QJsonObject>& categories, bool showOff) {
+QList<CategoryRow> categoryTree(const QList<MoneyCategory>& categories, bool showOff) {
     QSet<QString> ids;
-    for (const QJsonObject& category : categories)
-        ids.insert(idOf(category));
+    for (const MoneyCategory& category : categories)
+        ids.insert(category.id);
     // By parent id, in server order; the top level under a key no id can be.
     const QString top = u"\u0000top"_s;
     QHash<QString, QList<qsizetype>> groups;
     for (qsizetype i = 0; i < categories.size(); ++i) {
-        const QJsonValue parent = categories[i].value(u"parentId"_s);
-        const bool nested = parent.isString() && ids.contains(parent.toString());
-        groups[nested ? parent.toString() : top].append(i);
+        const std::optional<QString>& parent = categories[i].parentId;
+        const bool nested = parent && ids.contains(*parent);
+        groups[nested ? *parent : top].append(i);
     }
     QList<CategoryRow> out;
     // Each group is walked once: with ids repeated in an answer a walk could come back to a
@@ -99,11 +88,11 @@ QList<CategoryRow> categoryTree(const QList<QJsonObject>& categories, bool showO
             return;
         walked.insert(group);
         for (const qsizetype i : groups.value(group)) {
-            const QJsonObject& category = categories[i];
-            if (!showOff && isOff(category))
+            const MoneyCategory& category = categories[i];
+            if (!showOff && !category.active)
                 continue;
             out.append(CategoryRow{.category = category, .depth = depth});
-            walk(idOf(category), depth + 1);
+            walk(category.id, depth + 1);
         }
     };
     walk(top, 0);
@@ -271,10 +260,10 @@ QList<CategoryRow> CategoriesScreen::_rows() const {
     return _categories ? categoryTree(*_categories, _showOff) : QList<CategoryRow>();
 }
 
-std::optional<QJsonObject> CategoriesScreen::_category(const QString& id) const {
+std::optional<MoneyCategory> CategoriesScreen::_category(const QString& id) const {
     if (_categories)
-        for (const QJsonObject& category : *_categories)
-            if (idOf(category) == id)
+        for (const MoneyCategory& category : *_categories)
+            if (category.id == id)
                 return category;
     return std::nullopt;
 }
@@ -302,8 +291,8 @@ void CategoriesScreen::_redraw() {
     _addButton->setVisible(manages);
     bool anyOff = false;
     if (_categories)
-        for (const QJsonObject& category : *_categories)
-            anyOff = anyOff || isOff(category);
+        for (const MoneyCategory& category : *_categories)
+            anyOff = anyOff || !category.active;
     _chip->setVisible(anyOff);
     if (_chip->params().selected != _showOff) {
         TabroFilterChipParams chip = _chip->params();
@@ -318,18 +307,18 @@ void CategoriesScreen::_redraw() {
     QList<CategoryRows::Row> rows;
     rows.reserve(tree.size());
     for (const CategoryRow& row : tree) {
-        const QJsonObject& c = row.category;
-        QStringList details{t.categoryKinds().value(c.value(u"kind"_s).toString()).value_or(QString())};
-        if (isDefault(c))
+        const MoneyCategory& c = row.category;
+        QStringList details{t.categoryKinds().value(c.kind).value_or(QString())};
+        if (c.system)
             details << t.catDefault();
-        if (isOff(c))
+        if (!c.active)
             details << t.catOff();
         details.removeAll(QString());
-        rows.append({.id = idOf(c),
-                     .name = c.value(u"name"_s).toString(),
+        rows.append({.id = c.id,
+                     .name = c.name,
                      .details = details.join(u" · "_s),
                      .depth = row.depth,
-                     .off = isOff(c)});
+                     .off = !c.active});
     }
     if (manages != _list->property("manages").toBool()) {
         // The buttons are a part of the rows' measure: a change of rights makes the list anew.
@@ -349,11 +338,11 @@ void CategoriesScreen::_redraw() {
     referenceRelayout(_list);
 }
 
-std::vector<TabroMenuItem> CategoriesScreen::actionsOf(const QJsonObject& category) {
+std::vector<TabroMenuItem> CategoriesScreen::actionsOf(const MoneyCategory& category) {
     const FinanceTexts& t = Strings::of(this).finance();
     std::vector<TabroMenuItem> items;
-    const bool on = !isOff(category);
-    const bool fixed = isDefault(category);
+    const bool on = category.active;
+    const bool fixed = category.system;
     if (on)
         items.push_back({.id = u"add"_s,
                          .label = t.catAddInside(),
@@ -388,7 +377,7 @@ std::vector<TabroMenuItem> CategoriesScreen::actionsOf(const QJsonObject& catego
 }
 
 void CategoriesScreen::_openActions(const QString& id, const QRect& button) {
-    const std::optional<QJsonObject> category = _category(id);
+    const std::optional<MoneyCategory> category = _category(id);
     if (!category || !_manages())
         return;
     showTabroMenu(this, actionsOf(*category), TabroMenuAnchor{.globalRect = button},
@@ -398,8 +387,8 @@ void CategoriesScreen::_openActions(const QString& id, const QRect& button) {
 QCoro::Task<void> CategoriesScreen::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto listCall = guard(this, [c] { return FinanceApi(*c).categories(true); });
-        const std::optional<QList<QJsonObject>> loaded = co_await ticket.step(listCall);
+        auto listCall = guard(this, [c] { return answerRecords<MoneyCategory>(FinanceApi(*c).categories(true)); });
+        const std::optional<QList<MoneyCategory>> loaded = co_await ticket.step(listCall);
         if (!loaded)
             co_return;
         _categories = *loaded;
@@ -407,15 +396,15 @@ QCoro::Task<void> CategoriesScreen::_load() {
     });
 }
 
-QCoro::Task<void> CategoriesScreen::_add(std::optional<QJsonObject> parent) {
+QCoro::Task<void> CategoriesScreen::_add(std::optional<MoneyCategory> parent) {
     return calls().runAwaited(u"add"_s, [this, parent](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const FinanceTexts& t = Strings::of(this).finance();
         const FinanceTexts* texts = &t;
-        auto kind = std::make_shared<QString>(parent ? parent->value(u"kind"_s).toString() : u"OTHER_OPEX"_s);
+        auto kind = std::make_shared<QString>(parent ? parent->kind : u"OTHER_OPEX"_s);
         auto name = std::make_shared<QString>();
         auto errors = std::make_shared<FormErrors>();
-        const std::optional<QString> parentId = parent ? std::optional(idOf(*parent)) : std::nullopt;
-        const QString parentName = parent ? parent->value(u"name"_s).toString() : QString();
+        const std::optional<QString> parentId = parent ? std::optional(parent->id) : std::nullopt;
+        const QString parentName = parent ? parent->name : QString();
         BusinessController* c = &controller();
         auto dialogCall = formDialog(
             this,
@@ -476,10 +465,10 @@ QCoro::Task<void> CategoriesScreen::_add(std::optional<QJsonObject> parent) {
     });
 }
 
-QCoro::Task<void> CategoriesScreen::_rename(QJsonObject category) {
-    const QString id = idOf(category);
+QCoro::Task<void> CategoriesScreen::_rename(MoneyCategory category) {
+    const QString id = category.id;
     return calls().runAwaited(u"rename:"_s + id, [this, category, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QString current = category.value(u"name"_s).toString();
+        const QString current = category.name;
         auto name = std::make_shared<QString>(current);
         auto errors = std::make_shared<FormErrors>();
         BusinessController* c = &controller();
@@ -515,8 +504,8 @@ QCoro::Task<void> CategoriesScreen::_rename(QJsonObject category) {
     });
 }
 
-QCoro::Task<void> CategoriesScreen::_switch(QJsonObject category, bool on) {
-    const QString id = idOf(category);
+QCoro::Task<void> CategoriesScreen::_switch(MoneyCategory category, bool on) {
+    const QString id = category.id;
     return calls().runAwaited(u"switch:"_s + id, [this, id, on](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto switchCall = guard(this, [c, id, on] { return FinanceApi(*c).updateMoneyCategory(id, {.active = on}); });
@@ -530,12 +519,12 @@ QCoro::Task<void> CategoriesScreen::_switch(QJsonObject category, bool on) {
     });
 }
 
-QCoro::Task<void> CategoriesScreen::_delete(QJsonObject category) {
-    const QString id = idOf(category);
+QCoro::Task<void> CategoriesScreen::_delete(MoneyCategory category) {
+    const QString id = category.id;
     return calls().runAwaited(u"delete:"_s + id, [this, category, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const FinanceTexts& t = Strings::of(this).finance();
         auto confirmCall = confirmAction(this, t.delete_(), u"confirmDeleteCategory"_s, t.catDeleteText(),
-                                         t.catDeleteTitle(category.value(u"name"_s).toString()));
+                                         t.catDeleteTitle(category.name));
         const bool confirmed = co_await ticket.step(confirmCall);
         if (!confirmed)
             co_return;

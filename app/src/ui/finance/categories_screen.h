@@ -3,12 +3,12 @@
 // the server, each change sent at once and the tree read again. Holders of "budget.manage" add
 // top-level and nested categories, rename them, turn them off and on and delete them.
 
+#include "state/money_transaction_records.h"
 #include "ui/app_screen.h"
 #include "widgets/context_menu.h"
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -24,14 +24,14 @@ class TabroCard;
 
 // A row of the tree: the category and its depth, 0 for the top level.
 struct CategoryRow {
-    QJsonObject category;
+    MoneyCategory category;
     int depth = 0;
 };
 
 // The tree in walking order: a category whose parent is not loaded stands at the top level, one
 // on a cycle of parents is reached from nowhere and left out, and unless showOff a turned-off
 // category hides its whole subtree. Server order within each parent.
-QList<CategoryRow> categoryTree(const QList<QJsonObject>& categories, bool showOff);
+QList<CategoryRow> categoryTree(const QList<MoneyCategory>& categories, bool showOff);
 
 // The painted rows of the tree, with an actions button on each row when given onActions.
 class CategoryRows : public TabroPaintedList {
@@ -77,17 +77,17 @@ public:
     explicit CategoriesScreen(BusinessController& controller, QWidget* parent = nullptr);
 
     QCoro::Task<void> _load();
-    QCoro::Task<void> _add(std::optional<QJsonObject> parent = std::nullopt);
-    QCoro::Task<void> _rename(QJsonObject category);
-    QCoro::Task<void> _switch(QJsonObject category, bool on);
-    QCoro::Task<void> _delete(QJsonObject category);
+    QCoro::Task<void> _add(std::optional<MoneyCategory> parent = std::nullopt);
+    QCoro::Task<void> _rename(MoneyCategory category);
+    QCoro::Task<void> _switch(MoneyCategory category, bool on);
+    QCoro::Task<void> _delete(MoneyCategory category);
     QList<CategoryRow> _rows() const;
 
-    const std::optional<QList<QJsonObject>>& categories() const { return _categories; }
+    const std::optional<QList<MoneyCategory>>& categories() const { return _categories; }
     bool showOff() const { return _showOff; }
     CategoryRows* list() const { return _list; }
     // The entries of a category's actions menu, in order, as the menu shows them.
-    std::vector<TabroMenuItem> actionsOf(const QJsonObject& category);
+    std::vector<TabroMenuItem> actionsOf(const MoneyCategory& category);
 
 protected:
     void retranslate() override;
@@ -97,9 +97,9 @@ private:
     bool _manages() const;
     void _redraw();
     void _openActions(const QString& id, const QRect& button);
-    std::optional<QJsonObject> _category(const QString& id) const;
+    std::optional<MoneyCategory> _category(const QString& id) const;
 
-    std::optional<QList<QJsonObject>> _categories;
+    std::optional<QList<MoneyCategory>> _categories;
     bool _showOff = false;
     QLabel* _note;
     TabroButton* _addButton;

@@ -9,6 +9,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/form_helpers.h"
@@ -47,13 +48,17 @@ const QString kWeekStep = u"weekStep"_s;
 const QString kAct = u"act"_s;
 const QString kUnits = u"units"_s;
 
-QString statusOf(const std::optional<QJsonObject>& answer) {
-    const QString status = answer ? answer->value(u"status"_s).toString() : QString();
-    return status.isEmpty() ? u"OPEN"_s : status;
+QString statusOf(const std::optional<PeriodChecks>& answer) {
+    return answer ? answer->status : u"OPEN"_s;
 }
 
-QJsonArray checksOf(const std::optional<QJsonObject>& answer) {
-    return answer ? answer->value(u"checks"_s).toArray() : QJsonArray();
+QList<PeriodCheck> checksOf(const std::optional<PeriodChecks>& answer) {
+    return answer ? answer->checks : QList<PeriodCheck>();
+}
+
+// A time the server wrote, as dd.mm.yyyy; "" for none.
+QString dayText(const std::optional<QString>& at) {
+    return at ? dmy(QVariant(*at)) : QString();
 }
 
 QString label(const TextMap& map, const QString& code) {
@@ -127,26 +132,26 @@ private:
 };
 
 struct ClosingAnswers {
-    QList<QJsonObject> months;
-    QJsonObject checks;
-    QList<QJsonObject> units;
+    QList<FinancialPeriodRow> months;
+    PeriodChecks checks;
+    QList<ClosePeriodUnit> units;
 };
 
 // The month part's three reads, one after the other, so that one failure fails the load.
 QCoro::Task<ClosingAnswers> loadClosing(BusinessController* c, QString month) {
     const FinanceApi api(*c);
-    auto monthsCall = api.financialPeriods();
-    const QList<QJsonObject> months = co_await std::move(monthsCall);
-    auto checksCall = api.periodChecks(month);
-    const QJsonObject checks = co_await std::move(checksCall);
-    auto unitsCall = api.closePeriods();
-    const QList<QJsonObject> units = co_await std::move(unitsCall);
+    auto monthsCall = answerRecords<FinancialPeriodRow>(api.financialPeriods());
+    const QList<FinancialPeriodRow> months = co_await std::move(monthsCall);
+    auto checksCall = answerRecord<PeriodChecks>(api.periodChecks(month));
+    const PeriodChecks checks = co_await std::move(checksCall);
+    auto unitsCall = answerRecords<ClosePeriodUnit>(api.closePeriods());
+    const QList<ClosePeriodUnit> units = co_await std::move(unitsCall);
     co_return ClosingAnswers{.months = months, .checks = checks, .units = units};
 }
 
 struct WeekAnswers {
-    std::optional<QList<QJsonObject>> rows;
-    std::optional<QJsonObject> checks;
+    std::optional<QList<FinancialWeekRow>> rows;
+    std::optional<PeriodChecks> checks;
     std::exception_ptr failure;
 };
 
@@ -166,9 +171,11 @@ auto readQuietly(Make make, std::exception_ptr& failure)
 
 QCoro::Task<WeekAnswers> loadWeekAnswers(BusinessController* c, QString week) {
     WeekAnswers out;
-    auto rowsCall = readQuietly([c] { return FinanceApi(*c).financialWeeks(); }, out.failure);
+    auto rowsCall = readQuietly(
+        [c] { return answerRecords<FinancialWeekRow>(FinanceApi(*c).financialWeeks()); }, out.failure);
     out.rows = co_await std::move(rowsCall);
-    auto checksCall = readQuietly([c, week] { return FinanceApi(*c).weekChecks(week); }, out.failure);
+    auto checksCall = readQuietly(
+        [c, week] { return answerRecord<PeriodChecks>(FinanceApi(*c).weekChecks(week)); }, out.failure);
     out.checks = co_await std::move(checksCall);
     co_return out;
 }
@@ -218,21 +225,11 @@ QString ClosingScreen::_weekLabel(const QString& code, const FinanceTexts& texts
     return texts.weekText(texts.periodText(monday, monday.addDays(6)));
 }
 
-QStringList ClosingScreen::_unitCodes(const QList<QJsonObject>& units, const QString& unit, bool on) {
-    QStringList codes;
-    for (const QJsonObject& u : units) {
-        const QString code = u.value(u"unit"_s).toString();
-        if (code == unit ? on : u.value(u"enabled"_s).toBool())
-            codes << code;
-    }
-    return codes;
-}
-
 bool ClosingScreen::_weekOn() const {
     if (!_units)
         return false;
-    for (const QJsonObject& unit : *_units)
-        if (unit.value(u"unit"_s).toString() == u"WEEK"_s && unit.value(u"enabled"_s).toBool())
+    for (const ClosePeriodUnit& unit : *_units)
+        if (unit.unit == u"WEEK"_s && unit.enabled)
             return true;
     return false;
 }
@@ -268,7 +265,7 @@ QCoro::Task<void> ClosingScreen::_loadWeeks() {
         if (answers.rows)
             _weekRows = answers.rows;
         else if (!_weekRows)
-            _weekRows = QList<QJsonObject>();
+            _weekRows = QList<FinancialWeekRow>();
         _weekChecks = answers.checks;
         if (answers.failure)
             _weekError = errorMessage(answers.failure, Strings::of(this));
@@ -383,11 +380,13 @@ void ClosingScreen::_weekStep(const QString& step) {
 }
 
 void ClosingScreen::_setClosePeriod(const QString& unit, bool on) {
-    const QStringList codes = _unitCodes(_units.value_or(QList<QJsonObject>()), unit, on);
+    const QStringList codes = closePeriodCodes(_units.value_or(QList<ClosePeriodUnit>()), unit, on);
     calls().run(kUnits, [this, codes](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto setCall = guard(this, [c, codes] { return FinanceApi(*c).setClosePeriods(codes); });
-        const std::optional<QList<QJsonObject>> units = co_await ticket.step(setCall);
+        auto setCall = guard(this, [c, codes] {
+            return answerRecords<ClosePeriodUnit>(FinanceApi(*c).setClosePeriods(codes));
+        });
+        const std::optional<QList<ClosePeriodUnit>> units = co_await ticket.step(setCall);
         if (!units) {
             // The switch shows the unit as it still is.
             _redraw();
@@ -411,18 +410,17 @@ void ClosingScreen::_place(const QString& code) {
     }
 }
 
-QWidget* ClosingScreen::_check(const QJsonObject& check, const QString& prefix) {
+QWidget* ClosingScreen::_check(const PeriodCheck& check, const QString& prefix) {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroTheme& th = theme();
-    const QString code = str(check.value(u"code"_s).toVariant());
+    const QString code = check.code;
     auto* texts = new QWidget;
     auto* column = new QVBoxLayout(texts);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addWidget(tabroPlainLabel(check.value(u"message"_s).toString(), 14, 600, th.neutrals.text,
-                                      prefix + u"Message-"_s + code));
-    column->addWidget(tabroPlainLabel(str(check.value(u"count"_s).toVariant()), 13, 400, th.neutrals.muted,
-                                      prefix + u"Count-"_s + code));
+    column->addWidget(
+        tabroPlainLabel(check.message, 14, 600, th.neutrals.text, prefix + u"Message-"_s + code));
+    column->addWidget(tabroPlainLabel(check.count, 13, 400, th.neutrals.muted, prefix + u"Count-"_s + code));
     TabroButton* button = nullptr;
     if (code == u"EXPENSES_PENDING"_s || code == u"PAYROLL_NOT_APPROVED"_s)
         button = new TabroButton({.label = t.fix(),
@@ -437,13 +435,13 @@ QWidget* ClosingScreen::_check(const QJsonObject& check, const QString& prefix) 
     return row;
 }
 
-QWidget* ClosingScreen::_checks(const std::optional<QJsonObject>& answer, const QString& prefix) {
+QWidget* ClosingScreen::_checks(const std::optional<PeriodChecks>& answer, const QString& prefix) {
     const FinanceTexts& t = Strings::of(this).finance();
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    const QJsonArray checks = checksOf(answer);
+    const QList<PeriodCheck> checks = checksOf(answer);
     if (checks.isEmpty()) {
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
@@ -451,8 +449,8 @@ QWidget* ClosingScreen::_checks(const std::optional<QJsonObject>& answer, const 
         row->addWidget(spinnerFree(t.nothingBlocks(), theme().neutrals.text, prefix + u"Nothing"_s), 1);
         column->addLayout(row);
     }
-    for (const QJsonValue& check : checks)
-        column->addWidget(_check(check.toObject(), prefix));
+    for (const PeriodCheck& check : checks)
+        column->addWidget(_check(check, prefix));
     return box;
 }
 
@@ -539,12 +537,11 @@ QWidget* ClosingScreen::_periodsTable() {
     const FinanceTexts& t = Strings::of(this).finance();
     const QColor text = theme().neutrals.text;
     QList<QList<QWidget*>> rows;
-    for (const QJsonObject& m : *_monthRows)
-        rows << QList<QWidget*>{
-            tabroPlainLabel(m.value(u"month"_s).toString(), 14, 500, text),
-            tabroPlainLabel(label(t.periodStatuses(), m.value(u"status"_s).toString()), 14, 400, text),
-            tabroPlainLabel(dmy(m.value(u"closingStartedAt"_s).toVariant()), 14, 400, text),
-            tabroPlainLabel(dmy(m.value(u"closedAt"_s).toVariant()), 14, 400, text)};
+    for (const FinancialPeriodRow& m : *_monthRows)
+        rows << QList<QWidget*>{tabroPlainLabel(m.month, 14, 500, text),
+                                tabroPlainLabel(label(t.periodStatuses(), m.status), 14, 400, text),
+                                tabroPlainLabel(dayText(m.closingStartedAt), 14, 400, text),
+                                tabroPlainLabel(dayText(m.closedAt), 14, 400, text)};
     return plainTable({.headings = {t.month(), t.status(), t.closingStartedColumn(), t.closedColumn()},
                        .rows = rows,
                        .empty = t.noClosedMonths(),
@@ -559,13 +556,13 @@ QWidget* ClosingScreen::_unitRows() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    for (const QJsonObject& unit : *_units) {
-        const QString code = unit.value(u"unit"_s).toString();
+    for (const ClosePeriodUnit& unit : *_units) {
+        const QString code = unit.unit;
         const std::optional<TextPairMap::Texts> known = t.closePeriodUnits().value(code);
-        const QString title = known ? known->title : unit.value(u"name"_s).toString();
-        const QString description = known ? known->description : unit.value(u"description"_s).toString();
+        const QString title = known ? known->title : unit.name;
+        const QString description = known ? known->description : unit.description;
         QWidget* row = nullptr;
-        if (unit.value(u"system"_s).toBool()) {
+        if (unit.system) {
             row = new QWidget;
             auto* line = new QHBoxLayout(row);
             line->setContentsMargins(0, 6, 0, 6);
@@ -580,10 +577,8 @@ QWidget* ClosingScreen::_unitRows() {
             std::function<void(bool)> changed;
             if (closes)
                 changed = [this, code](bool on) { _setClosePeriod(code, on); };
-            auto* switchRow = new TabroSwitchRow({.title = title,
-                                                  .note = description,
-                                                  .value = unit.value(u"enabled"_s).toBool(),
-                                                  .onChanged = changed});
+            auto* switchRow = new TabroSwitchRow(
+                {.title = title, .note = description, .value = unit.enabled, .onChanged = changed});
             row = switchRow;
         }
         row->setObjectName(u"closePeriod-"_s + code);
@@ -662,13 +657,12 @@ QWidget* ClosingScreen::_weekBlock() {
         column->addWidget(tabroPlainLabel(*_weekError, 14, 400, th.problem.foreground, u"weekError"_s));
     if (_weekRows) {
         QList<QList<QWidget*>> rows;
-        for (const QJsonObject& w : *_weekRows)
+        for (const FinancialWeekRow& w : *_weekRows)
             rows << QList<QWidget*>{
-                tabroPlainLabel(_weekLabel(w.value(u"week"_s).toString(), t, kit), 14, 500, th.neutrals.text),
-                tabroPlainLabel(label(t.weekStatuses(), w.value(u"status"_s).toString()), 14, 400,
-                                th.neutrals.text),
-                tabroPlainLabel(dmy(w.value(u"closingStartedAt"_s).toVariant()), 14, 400, th.neutrals.text),
-                tabroPlainLabel(dmy(w.value(u"closedAt"_s).toVariant()), 14, 400, th.neutrals.text)};
+                tabroPlainLabel(_weekLabel(w.week, t, kit), 14, 500, th.neutrals.text),
+                tabroPlainLabel(label(t.weekStatuses(), w.status), 14, 400, th.neutrals.text),
+                tabroPlainLabel(dayText(w.closingStartedAt), 14, 400, th.neutrals.text),
+                tabroPlainLabel(dayText(w.closedAt), 14, 400, th.neutrals.text)};
         column->addWidget(
             plainTable({.headings = {t.week(), t.status(), t.closingStartedColumn(), t.closedColumn()},
                         .rows = rows,

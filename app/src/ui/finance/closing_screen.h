@@ -4,12 +4,12 @@
 // closing units and, where the network closes weeks too, the same for a financial week. The
 // server owns the periods and runs their checks; the page shows them and sends the steps.
 
+#include "state/period_close_records.h"
 #include "ui/app_screen.h"
 #include "widgets/controls.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -50,17 +50,15 @@ public:
     static QString _monday(const QDate& date);
     // "Неделя: С 9 по 15 марта" for a Monday's code; any other text stays as it is.
     static QString _weekLabel(const QString& code, const FinanceTexts& texts, const TabroStrings& kit);
-    // The codes of the units that are on once the unit is switched to `on`, in the units' order.
-    static QStringList _unitCodes(const QList<QJsonObject>& units, const QString& unit, bool on);
     bool _weekOn() const;
 
     const QString& month() const { return _month; }
     const QString& week() const { return _week; }
-    const std::optional<QList<QJsonObject>>& monthRows() const { return _monthRows; }
-    const std::optional<QJsonObject>& monthChecks() const { return _monthChecks; }
-    const std::optional<QList<QJsonObject>>& units() const { return _units; }
-    const std::optional<QList<QJsonObject>>& weekRows() const { return _weekRows; }
-    const std::optional<QJsonObject>& weekChecks() const { return _weekChecks; }
+    const std::optional<QList<FinancialPeriodRow>>& monthRows() const { return _monthRows; }
+    const std::optional<PeriodChecks>& monthChecks() const { return _monthChecks; }
+    const std::optional<QList<ClosePeriodUnit>>& units() const { return _units; }
+    const std::optional<QList<FinancialWeekRow>>& weekRows() const { return _weekRows; }
+    const std::optional<PeriodChecks>& weekChecks() const { return _weekChecks; }
     const std::optional<QString>& weekError() const { return _weekError; }
     bool weekStepping() const { return _weekStepping; }
 
@@ -85,22 +83,22 @@ private:
     QWidget* _monthRow();
     TabroSelectParams _monthChoice();
     QString _monthStatusText();
-    QWidget* _checks(const std::optional<QJsonObject>& answer, const QString& prefix);
+    QWidget* _checks(const std::optional<PeriodChecks>& answer, const QString& prefix);
     QWidget* _monthButtons();
     QWidget* _periodsTable();
     QWidget* _unitRows();
     QWidget* _weekBlock();
-    QWidget* _check(const QJsonObject& check, const QString& prefix);
+    QWidget* _check(const PeriodCheck& check, const QString& prefix);
     void _place(const QString& code);
     bool _closes() const;
 
     QString _month;
     QString _week;
-    std::optional<QList<QJsonObject>> _monthRows;
-    std::optional<QJsonObject> _monthChecks;
-    std::optional<QList<QJsonObject>> _units;
-    std::optional<QList<QJsonObject>> _weekRows;
-    std::optional<QJsonObject> _weekChecks;
+    std::optional<QList<FinancialPeriodRow>> _monthRows;
+    std::optional<PeriodChecks> _monthChecks;
+    std::optional<QList<ClosePeriodUnit>> _units;
+    std::optional<QList<FinancialWeekRow>> _weekRows;
+    std::optional<PeriodChecks> _weekChecks;
     std::optional<QString> _weekError;
     bool _weekStepping = false;
 

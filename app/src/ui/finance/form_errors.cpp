@@ -3,9 +3,9 @@
 #include "api/api_exception.h"
 #include "i18n/finance.h"
 #include "state/exact_int.h"
+#include "state/validation_failure_record.h"
 #include "ui/common/error_message.h"
 
-#include <QJsonArray>
 #include <QRegularExpression>
 
 namespace {
@@ -92,27 +92,8 @@ FieldErrorList fieldErrors(std::exception_ptr failure) {
     } catch (const ApiException& refusal) {
         if (refusal.code != QStringLiteral("VALIDATION_FAILED"))
             return out;
-        const QJsonValue fields = refusal.details.value(QStringLiteral("fields"));
-        for (const QJsonValue& entry : fields.toArray()) {
-            if (!entry.isObject())
-                continue;
-            const QJsonValue field = entry.toObject().value(QStringLiteral("field"));
-            std::optional<QString> message;
-            for (const QJsonValue& reason : entry.toObject().value(QStringLiteral("reasons")).toArray()) {
-                const QJsonValue text = reason.toObject().value(QStringLiteral("message"));
-                if (text.isString()) {
-                    message = text.toString();
-                    break;
-                }
-            }
-            if (!field.isString() || !message)
-                continue;
-            const QString key = field.toString();
-            const bool known =
-                std::any_of(out.cbegin(), out.cend(), [&key](const auto& kept) { return kept.first == key; });
-            if (!known)
-                out.append({key, *message});
-        }
+        for (const ValidationField& field : ValidationFailure::fromJson(refusal.details).fields)
+            out.append({field.field, field.message});
     } catch (...) {
     }
     return out;

@@ -7,10 +7,13 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/page.h"
 #include "ui/common/retext.h"
+#include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
+#include "ui/finance/amount_texts.h"
 #include "ui/finance/detail_sheet.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/finance_screen.h"
@@ -20,7 +23,6 @@
 #include "widgets/kit_control.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -36,11 +38,20 @@ namespace {
 const QString kLoad = u"load"_s;
 constexpr int kTileWidth = 226;
 
-// A whole number of the server, 0 when absent or of another kind.
-qint64 wholeNumber(const QJsonValue& value) {
-    if (!value.isDouble())
-        return 0;
-    return std::clamp<qint64>(value.toInteger(), -1'000'000'000, 1'000'000'000);
+// A day the server wrote, as dd.mm.yyyy; "" for none.
+QString dayText(const std::optional<QString>& day) {
+    return day ? dmy(QVariant(*day)) : QString();
+}
+
+// The payroll periods as the home page glances at them: a period without an id still shows.
+QCoro::Task<QList<PayrollPeriod>> payrollPeriodsOf(BusinessController* c) {
+    auto listCall = FinanceApi(*c).payrollPeriods();
+    const QList<QJsonObject> items = co_await std::move(listCall);
+    QList<PayrollPeriod> periods;
+    periods.reserve(items.size());
+    for (const QJsonObject& item : items)
+        periods << PayrollPeriod::fromJson(item, false);
+    co_return periods;
 }
 
 // Runs one read and gives its result, or none when it fails in any way (a branch read without a
@@ -58,14 +69,19 @@ auto _quiet(Make make) -> QCoro::Task<std::optional<typename std::invoke_result_
 // The six reads, all started before the first is awaited.
 QCoro::Task<InboxAnswers> loadInbox(BusinessController* c, bool network, QDate today, QDate weekEnd,
                                     QString month) {
-    auto dashboardCall = _quiet([c, network] { return FinanceApi(*c).moneyDashboard(network); });
+    auto dashboardCall =
+        _quiet([c, network] { return answerRecord<MoneyDashboard>(FinanceApi(*c).moneyDashboard(network)); });
     auto obligationsCall = _quiet([c, network, today, weekEnd] {
-        return FinanceApi(*c).obligations({.from = today, .to = weekEnd, .network = network});
+        return answerRecords<PaymentObligation>(
+            FinanceApi(*c).obligations({.from = today, .to = weekEnd, .network = network}));
     });
-    auto forecastCall = _quiet([c, network] { return FinanceApi(*c).cashForecast(std::nullopt, network); });
-    auto checksCall = _quiet([c, month] { return FinanceApi(*c).periodChecks(month); });
-    auto payrollCall = _quiet([c] { return FinanceApi(*c).payrollPeriods(); });
-    auto alertsCall = _quiet([c] { return FinanceApi(*c).openAlerts(); });
+    auto forecastCall = _quiet([c, network] {
+        return answerRecord<CashForecast>(FinanceApi(*c).cashForecast(std::nullopt, network));
+    });
+    auto checksCall =
+        _quiet([c, month] { return answerRecord<PeriodChecks>(FinanceApi(*c).periodChecks(month)); });
+    auto payrollCall = _quiet([c] { return payrollPeriodsOf(c); });
+    auto alertsCall = _quiet([c] { return answerRecords<SystemAlert>(FinanceApi(*c).openAlerts()); });
     InboxAnswers out;
     out.dashboard = co_await std::move(dashboardCall);
     out.obligations = co_await std::move(obligationsCall);
@@ -164,20 +180,18 @@ InboxScreen::InboxScreen(BusinessController& controller, QWidget* parent) : AppS
     QTimer::singleShot(0, this, [this] { spawn(_load(), u"finance home"_s); });
 }
 
-QList<QJsonObject> InboxScreen::_unpaid(const QList<QJsonObject>& obligations) {
-    QList<QJsonObject> out;
-    for (const QJsonObject& o : obligations) {
-        const QString status = o.value(u"status"_s).toString();
-        if (status != u"PAID"_s && status != u"CANCELLED"_s)
+QList<PaymentObligation> InboxScreen::_unpaid(const QList<PaymentObligation>& obligations) {
+    QList<PaymentObligation> out;
+    for (const PaymentObligation& o : obligations)
+        if (o.open())
             out << o;
-    }
     return out;
 }
 
-QList<QJsonObject> InboxScreen::_overdue(const QList<QJsonObject>& obligations) {
-    QList<QJsonObject> out;
-    for (const QJsonObject& o : _unpaid(obligations))
-        if (o.value(u"overdue"_s).toBool())
+QList<PaymentObligation> InboxScreen::_overdue(const QList<PaymentObligation>& obligations) {
+    QList<PaymentObligation> out;
+    for (const PaymentObligation& o : _unpaid(obligations))
+        if (o.overdue)
             out << o;
     return out;
 }
@@ -231,60 +245,60 @@ QWidget* InboxScreen::_skeleton() {
 
 QWidget* InboxScreen::_money() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QJsonObject dash = _answers.dashboard.value_or(QJsonObject());
-    const qint64 issues = wholeNumber(dash.value(u"openIssues"_s));
-    const QJsonArray transit = dash.value(u"inTransit"_s).toArray();
-    qint64 oldest = 0;
-    for (const QJsonValue& entry : transit)
-        oldest = std::max(oldest, wholeNumber(entry.toObject().value(u"ageDays"_s)));
+    const MoneyDashboard dash = _answers.dashboard.value_or(MoneyDashboard());
+    const int issues = dash.openIssues;
+    int oldest = 0;
+    for (const MoneyInTransit& entry : dash.inTransit)
+        oldest = std::max(oldest, entry.ageDays);
     const QString inTransit =
-        transit.isEmpty() ? t.none() : t.inTransitValue(int(transit.size()), int(oldest));
+        dash.inTransit.isEmpty() ? t.none() : t.inTransitValue(int(dash.inTransit.size()), oldest);
     const QColor error = theme().problem.foreground;
     QWidget* box = column(_parts, u"inboxMoney"_s);
     addTo(box, titlePart(_parts, t.inboxMoney()));
-    addTo(box, tileFlow(_parts, {{u"tileTotal"_s,
-                                        {.name = t.totalSystem(),
-                                         .value = wholeAmount(dash.value(u"totalSystem"_s), t),
-                                         .hint = t.inboxTotalHint(),
-                                         .onTap = [this] { _go(u"accounts"_s); }}},
-                                       {u"tilePending"_s,
-                                        {.name = t.pendingExpenses(),
-                                         .value = QString::number(dash.value(u"pending"_s).toArray().size()),
-                                         .hint = t.pendingExpensesHint(),
-                                         .onTap = [this] { _go(u"transactions"_s); }}},
-                                       {u"tileUnclassified"_s,
-                                        {.name = t.unclassified(),
-                                         .value = QString::number(wholeNumber(dash.value(u"unclassified"_s))),
-                                         .hint = t.unclassifiedHint(),
-                                         .onTap = [this] { _go(u"transactions"_s); }}},
-                                       {u"tileIssues"_s,
-                                        {.name = t.issues(),
-                                         .value = QString::number(issues),
-                                         .hint = t.issuesHint(),
-                                         .onTap = [this] { _go(u"reconciliation"_s); },
-                                         .accent = issues >= 1 ? std::optional(error) : std::nullopt}},
-                                       {u"tileInTransit"_s,
-                                        {.name = t.inboxInTransit(),
-                                         .value = inTransit,
-                                         .hint = t.inTransitHint(),
-                                         .onTap = [this] { _go(u"accounts"_s); }}}},
-                                      u"moneyTiles"_s));
+    addTo(box, tileFlow(_parts,
+                        {{u"tileTotal"_s,
+                          {.name = t.totalSystem(),
+                           .value = wholeAmountOf(dash.totalSystem, t),
+                           .hint = t.inboxTotalHint(),
+                           .onTap = [this] { _go(u"accounts"_s); }}},
+                         {u"tilePending"_s,
+                          {.name = t.pendingExpenses(),
+                           .value = QString::number(dash.pending),
+                           .hint = t.pendingExpensesHint(),
+                           .onTap = [this] { _go(u"transactions"_s); }}},
+                         {u"tileUnclassified"_s,
+                          {.name = t.unclassified(),
+                           .value = QString::number(dash.unclassified),
+                           .hint = t.unclassifiedHint(),
+                           .onTap = [this] { _go(u"transactions"_s); }}},
+                         {u"tileIssues"_s,
+                          {.name = t.issues(),
+                           .value = QString::number(issues),
+                           .hint = t.issuesHint(),
+                           .onTap = [this] { _go(u"reconciliation"_s); },
+                           .accent = issues >= 1 ? std::optional(error) : std::nullopt}},
+                         {u"tileInTransit"_s,
+                          {.name = t.inboxInTransit(),
+                           .value = inTransit,
+                           .hint = t.inTransitHint(),
+                           .onTap = [this] { _go(u"accounts"_s); }}}},
+                        u"moneyTiles"_s));
     return box;
 }
 
 QWidget* InboxScreen::_payments() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QList<QJsonObject> obligations = _answers.obligations.value_or(QList<QJsonObject>());
+    const QList<PaymentObligation> obligations = _answers.obligations.value_or(QList<PaymentObligation>());
     // Only what is still to pay counts, as the tile's hint says; a paid or cancelled
     // obligation of the week counts nowhere.
-    const QList<QJsonObject> unpaid = _unpaid(obligations);
-    const QList<QJsonObject> overdue = _overdue(obligations);
+    const QList<PaymentObligation> unpaid = _unpaid(obligations);
+    const QList<PaymentObligation> overdue = _overdue(obligations);
     const QColor error = theme().problem.foreground;
-    const QJsonObject gap = _answers.forecast ? _answers.forecast->value(u"gap"_s).toObject() : QJsonObject();
-    const bool hasGap = !gap.isEmpty();
+    const std::optional<CashGap> gap = _answers.forecast ? _answers.forecast->gap : std::nullopt;
+    const bool hasGap = gap.has_value();
     QString gapText = t.none();
-    if (hasGap)
-        gapText = t.gapShort(dmy(gap.value(u"date"_s).toVariant()), wholeAmount(gap.value(u"deficit"_s), t));
+    if (gap)
+        gapText = t.gapShort(dayText(gap->date), wholeAmountOf(gap->deficit, t));
     QWidget* box = column(_parts, u"inboxPayments"_s);
     addTo(box, titlePart(_parts, t.inboxPayments()));
     addTo(box, tileFlow(_parts, {{u"tileDueSoon"_s,
@@ -305,33 +319,32 @@ QWidget* InboxScreen::_payments() {
                                          .onTap = [this] { _go(u"payments"_s); },
                                          .accent = hasGap ? std::optional(error) : std::nullopt}}},
                                       u"paymentTiles"_s));
-    for (const QJsonObject& o : overdue) {
-        const QString title =
-            o.value(u"title"_s).toString() + u" · "_s + wholeAmount(o.value(u"remainingAmount"_s), t);
-        const QString subtitle = t.dueOn(dmy(o.value(u"dueDate"_s).toVariant())) + u" · "_s +
-                                 t.obligationKinds().value(o.value(u"kind"_s).toString()).value_or(QString());
-        addTo(box, rowPart(_parts, u"overdue-"_s + str(o.value(u"id"_s).toVariant()), TabroIcon::named(u"warning"),
-                           error, title, subtitle, [this] { _go(u"payments"_s); }));
+    for (const PaymentObligation& o : overdue) {
+        const QString title = o.title + u" · "_s + wholeAmountOf(o.remainingAmount, t);
+        const QString subtitle =
+            t.dueOn(dayText(o.dueDate)) + u" · "_s + t.obligationKinds().value(o.kind).value_or(QString());
+        addTo(box, rowPart(_parts, u"overdue-"_s + o.id, TabroIcon::named(u"warning"), error, title, subtitle,
+                           [this] { _go(u"payments"_s); }));
     }
     return box;
 }
 
 QWidget* InboxScreen::_closing() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const std::optional<QJsonObject>& checks = _answers.checks;
-    QString month = checks ? checks->value(u"month"_s).toString() : QString();
+    const std::optional<PeriodChecks>& checks = _answers.checks;
+    QString month = checks ? checks->month : QString();
     if (month.isEmpty())
         month = ym(financeNow().date());
     QWidget* box = column(_parts, u"inboxClosing"_s);
     addTo(box, titlePart(_parts, t.inboxClosing(month)));
-    const QJsonArray list = checks ? checks->value(u"checks"_s).toArray() : QJsonArray();
+    const QList<PeriodCheck> list = checks ? checks->checks : QList<PeriodCheck>();
     if (checks && list.isEmpty())
         addTo(box, notePart(_parts, t.nothingBlocksClosing(), theme().neutrals.muted, u"closingNothing"_s));
     for (qsizetype i = 0; i < list.size(); ++i) {
-        const QJsonObject check = list[i].toObject();
+        const PeriodCheck& check = list[i];
         addTo(box, rowPart(_parts, u"closingCheck-"_s + QString::number(i), TabroIcon::named(u"rule"),
-                           theme().attention.foreground, check.value(u"message"_s).toString(),
-                           str(check.value(u"count"_s).toVariant()), [this] { _go(u"closing"_s); }));
+                           theme().attention.foreground, check.message, check.count,
+                           [this] { _go(u"closing"_s); }));
     }
     return box;
 }
@@ -342,22 +355,18 @@ QWidget* InboxScreen::_payroll() {
     addTo(box, titlePart(_parts, t.inboxPayroll()));
     if (!_answers.payroll)
         return box;
-    QList<QJsonObject> waiting;
-    for (const QJsonObject& p : *_answers.payroll) {
-        const QString status = p.value(u"status"_s).toString();
-        if (status == u"DRAFT"_s || status == u"CALCULATED"_s)
+    QList<PayrollPeriod> waiting;
+    for (const PayrollPeriod& p : *_answers.payroll)
+        if (p.status == u"DRAFT"_s || p.status == u"CALCULATED"_s)
             waiting << p;
-    }
     if (waiting.isEmpty())
         addTo(box, notePart(_parts, t.noPayrollWaiting(), theme().neutrals.muted, u"payrollNothing"_s));
-    for (const QJsonObject& p : waiting) {
-        const QString title = p.value(u"name"_s).toString() + u" · "_s +
-                              t.payrollStatuses().value(p.value(u"status"_s).toString()).value_or(QString());
-        const QString subtitle =
-            t.datesFromTo(dmy(p.value(u"startDate"_s).toVariant()), dmy(p.value(u"endDate"_s).toVariant()));
+    for (const PayrollPeriod& p : waiting) {
+        const QString title = p.name + u" · "_s + t.payrollStatuses().value(p.status).value_or(QString());
+        const QString subtitle = t.datesFromTo(dmy(QVariant(p.startDate)), dmy(QVariant(p.endDate)));
         // There is no finance page for payroll: the shell's own section.
-        addTo(box, rowPart(_parts, u"payroll-"_s + str(p.value(u"id"_s).toVariant()), TabroIcon::named(u"payments"),
-                           theme().neutrals.icon, title, subtitle, [this] {
+        addTo(box, rowPart(_parts, u"payroll-"_s + p.id, TabroIcon::named(u"payments"), theme().neutrals.icon,
+                           title, subtitle, [this] {
                                if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
                                    scope->data().open(u"payroll"_s);
                            }));
@@ -373,14 +382,14 @@ QWidget* InboxScreen::_signals() {
         return box;
     if (_answers.alerts->isEmpty())
         addTo(box, notePart(_parts, t.noSignals(), theme().neutrals.muted, u"signalsNothing"_s));
-    for (const QJsonObject& a : *_answers.alerts) {
-        const bool critical = a.value(u"severity"_s).toString() == u"CRITICAL"_s;
-        const QString subtitle = t.alertKinds().value(a.value(u"kind"_s).toString()).value_or(QString()) +
-                                 u" · "_s + dmy(a.value(u"createdAt"_s).toVariant());
-        addTo(box, rowPart(_parts, u"alert-"_s + str(a.value(u"id"_s).toVariant()),
+    for (const SystemAlert& a : *_answers.alerts) {
+        const bool critical = a.critical();
+        const QString subtitle =
+            t.alertKinds().value(a.kind).value_or(QString()) + u" · "_s + dayText(a.createdAt);
+        addTo(box, rowPart(_parts, u"alert-"_s + a.id,
                            critical ? TabroIcon::named(u"error") : TabroIcon::named(u"info"),
-                           critical ? theme().problem.foreground : theme().neutrals.icon,
-                           a.value(u"message"_s).toString(), subtitle, {}));
+                           critical ? theme().problem.foreground : theme().neutrals.icon, a.message, subtitle,
+                           {}));
     }
     return box;
 }

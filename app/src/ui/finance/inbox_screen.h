@@ -4,11 +4,15 @@
 // month, the payroll periods that wait, and the open system signals; every tile or row leads to
 // the page where the matter is handled. Each of its six reads fails on its own, quietly.
 
+#include "state/money_dashboard_record.h"
+#include "state/payment_calendar_records.h"
+#include "state/payroll_records.h"
+#include "state/period_close_records.h"
+#include "state/system_alert_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -18,12 +22,12 @@ class QVBoxLayout;
 
 // The six answers of one load; a read that failed is absent.
 struct InboxAnswers {
-    std::optional<QJsonObject> dashboard;
-    std::optional<QList<QJsonObject>> obligations;
-    std::optional<QJsonObject> forecast;
-    std::optional<QJsonObject> checks;
-    std::optional<QList<QJsonObject>> payroll;
-    std::optional<QList<QJsonObject>> alerts;
+    std::optional<MoneyDashboard> dashboard;
+    std::optional<QList<PaymentObligation>> obligations;
+    std::optional<CashForecast> forecast;
+    std::optional<PeriodChecks> checks;
+    std::optional<QList<PayrollPeriod>> payroll;
+    std::optional<QList<SystemAlert>> alerts;
 };
 
 class InboxScreen : public AppScreen {
@@ -40,9 +44,9 @@ public:
     void _go(const QString& page, const QString& section = QStringLiteral("money"));
 
     // The obligations still to pay: neither paid nor cancelled.
-    static QList<QJsonObject> _unpaid(const QList<QJsonObject>& obligations);
+    static QList<PaymentObligation> _unpaid(const QList<PaymentObligation>& obligations);
     // Of those, the overdue ones, in the server's order.
-    static QList<QJsonObject> _overdue(const QList<QJsonObject>& obligations);
+    static QList<PaymentObligation> _overdue(const QList<PaymentObligation>& obligations);
 
     bool network() const { return _network; }
     bool loading() const { return _loading; }

@@ -5,14 +5,16 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/payment_connection_records.h"
+#include "state/record_calls.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
-#include "ui/common/retext.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/payment_types_card.h"
 #include "widgets/components.h"
@@ -40,14 +42,6 @@ const QString kLoad = QStringLiteral("load");
 QString textOf(const QJsonObject& object, QStringView key) {
     const QJsonValue value = object.value(key);
     return value.isString() ? value.toString() : QString();
-}
-
-QList<QJsonObject> objectsOf(const QJsonValue& list) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& each : list.toArray())
-        if (each.isObject())
-            out.append(each.toObject());
-    return out;
 }
 
 QString accountLabel(const QJsonObject& account) {
@@ -167,28 +161,28 @@ void Notice::restyle() {
 
 // ---- a connection
 
-ConnectionTile::ConnectionTile(QJsonObject connection, QList<QJsonObject> accounts, bool mayEdit,
-                               std::function<void(QJsonObject)> onChange, const SelectMaker& makeSelect,
-                               QWidget* parent)
+ConnectionTile::ConnectionTile(PaymentConnection connection, QList<QJsonObject> accounts, bool mayEdit,
+                               std::function<void(PaymentConnectionChange)> onChange,
+                               const SelectMaker& makeSelect, QWidget* parent)
     : TabroControl(parent) {
     const OnlinePaymentTexts& t = Strings::of(parent).onlinePayment();
-    const QString id = textOf(connection, u"id");
+    const QString id = connection.id;
     setObjectName(u"connection-"_s + id);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(8);
     column->addWidget(_styles.make(this, 15, QFont::DemiBold, TabroLabelStyles::Tone::text));
-    qobject_cast<QLabel*>(column->itemAt(0)->widget())->setText(plainText(textOf(connection, u"name")));
+    qobject_cast<QLabel*>(column->itemAt(0)->widget())->setText(plainText(connection.name));
 
-    const bool active = textOf(connection, u"status") == u"ACTIVE";
-    const bool live = textOf(connection, u"environment") == u"PRODUCTION";
-    const bool keys = connection.value(u"keysFound") == QJsonValue(true);
+    const bool active = connection.active();
+    const bool live = connection.environment == u"PRODUCTION";
+    const bool keys = connection.keysFound;
     std::vector<TabroChip*> chips;
-    if (connection.value(u"network") == QJsonValue(true))
+    if (connection.network)
         chips.push_back(new TabroChip(t.networkChip(), TabroStatus::info));
     chips.push_back(active ? new TabroChip(t.on(), TabroStatus::success) : new TabroChip(t.off(), TabroStatus::neutral));
-    chips.push_back(new TabroChip(t.mode(textOf(connection, u"environment")),
-                                  live ? TabroStatus::success : TabroStatus::attention));
+    chips.push_back(
+        new TabroChip(t.mode(connection.environment), live ? TabroStatus::success : TabroStatus::attention));
     auto* keysChip = keys ? new TabroChip(t.keysFound(), TabroStatus::success)
                           : new TabroChip(t.keysMissing(), TabroStatus::problem);
     keysChip->setObjectName(u"keys-"_s + id);
@@ -196,7 +190,7 @@ ConnectionTile::ConnectionTile(QJsonObject connection, QList<QJsonObject> accoun
     column->addWidget(chipRow(chips, this));
 
     QLabel* code = _styles.make(this, 13, QFont::Normal, TabroLabelStyles::Tone::muted);
-    code->setText(t.code() + u": "_s + textOf(connection, u"credentialsCode"));
+    code->setText(t.code() + u": "_s + connection.credentialsCode);
     column->addWidget(code);
     if (!keys) {
         QLabel* note = _styles.make(this, 13, QFont::Normal, TabroLabelStyles::Tone::muted);
@@ -205,7 +199,7 @@ ConnectionTile::ConnectionTile(QJsonObject connection, QList<QJsonObject> accoun
         column->addWidget(note);
     }
 
-    const QString accountId = textOf(connection, u"accountId");
+    const QString accountId = connection.accountId;
     if (mayEdit) {
         TabroSelectParams choice{.label = t.account()};
         bool listed = false;
@@ -213,7 +207,7 @@ ConnectionTile::ConnectionTile(QJsonObject connection, QList<QJsonObject> accoun
             listed = listed || textOf(account, u"id") == accountId;
         // The connection's own account, closed or a branch's, stays shown at the top.
         if (!listed && !accountId.isEmpty())
-            choice.options.push_back({QVariant(accountId), plainText(textOf(connection, u"accountName"))});
+            choice.options.push_back({QVariant(accountId), plainText(connection.accountName)});
         for (const QJsonObject& account : accounts)
             choice.options.push_back({QVariant(textOf(account, u"id")), accountLabel(account)});
         if (!accountId.isEmpty())
@@ -222,7 +216,7 @@ ConnectionTile::ConnectionTile(QJsonObject connection, QList<QJsonObject> accoun
             const QString chosen = value.toString();
             if (chosen.isEmpty() || chosen == accountId)
                 return;
-            onChange(QJsonObject{{u"accountId"_s, chosen}});
+            onChange({.accountId = chosen});
         };
         TabroSelect* select = makeSelect(u"account-"_s + id, std::move(choice), this);
         auto* caption = _styles.make(this, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
@@ -232,16 +226,16 @@ ConnectionTile::ConnectionTile(QJsonObject connection, QList<QJsonObject> accoun
 
         auto* actions = new QWidget(this);
         auto* row = new WrapLayout(actions, 8);
-        if (connection.value(u"network") != QJsonValue(true)) {
+        if (!connection.network) {
             row->addWidget(new TabroButton({.label = t.makeNetwork(),
-                                            .action = [onChange] { onChange(QJsonObject{{u"network"_s, true}}); },
+                                            .action = [onChange] { onChange({.network = true}); },
                                             .kind = TabroButtonKind::secondary,
                                             .key = u"makeNetwork-"_s + id},
                                            actions));
         }
         const QString next = active ? u"PAUSED"_s : u"ACTIVE"_s;
         row->addWidget(new TabroButton({.label = active ? t.switchOff() : t.switchOn(),
-                                        .action = [onChange, next] { onChange(QJsonObject{{u"status"_s, next}}); },
+                                        .action = [onChange, next] { onChange({.status = next}); },
                                         .kind = TabroButtonKind::secondary,
                                         .key = u"toggle-"_s + id},
                                        actions));
@@ -249,7 +243,7 @@ ConnectionTile::ConnectionTile(QJsonObject connection, QList<QJsonObject> accoun
     } else if (!accountId.isEmpty()) {
         QLabel* account = _styles.make(this, 13, QFont::Normal, TabroLabelStyles::Tone::text);
         account->setWordWrap(true);
-        account->setText(t.accountOf(plainText(textOf(connection, u"accountName"))));
+        account->setText(t.accountOf(plainText(connection.accountName)));
         column->addWidget(account);
     }
     restyle();
@@ -270,24 +264,24 @@ void ConnectionTile::restyle() {
 
 // ---- a branch
 
-OnlinePaymentBranchRow::OnlinePaymentBranchRow(QString branchName, QJsonObject row,
-                                               QList<QJsonObject> connections, bool mayEdit,
+OnlinePaymentBranchRow::OnlinePaymentBranchRow(QString branchName, BranchPaymentConnection row,
+                                               QList<PaymentConnection> connections, bool mayEdit,
                                                std::function<void(std::optional<QString>)> onChoose,
                                                const SelectMaker& makeSelect, QWidget* parent)
     : TabroControl(parent) {
     const OnlinePaymentTexts& t = Strings::of(parent).onlinePayment();
-    const QString branchId = textOf(row, u"restaurantId");
+    const QString branchId = row.restaurantId;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     QLabel* caption = _styles.make(this, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
     caption->setText(plainText(branchName));
     column->addWidget(caption);
-    TabroSelectParams choice{.value = QVariant(textOf(row, u"connectionId")), .label = plainText(branchName)};
+    const QString own = row.connectionId.value_or(QString());
+    TabroSelectParams choice{.value = QVariant(own), .label = plainText(branchName)};
     choice.options.push_back({QVariant(QString()), t.asNetwork()});
-    for (const QJsonObject& connection : connections)
-        choice.options.push_back({QVariant(textOf(connection, u"id")), plainText(textOf(connection, u"name"))});
-    const QString own = textOf(row, u"connectionId");
+    for (const PaymentConnection& connection : connections)
+        choice.options.push_back({QVariant(connection.id), plainText(connection.name)});
     choice.onChanged = [onChoose, own](const QVariant& value) {
         const QString chosen = value.toString();
         if (chosen == own)
@@ -298,11 +292,10 @@ OnlinePaymentBranchRow::OnlinePaymentBranchRow(QString branchName, QJsonObject r
     select->setEnabled(mayEdit);
     column->addWidget(select);
 
-    const QString effective = textOf(row, u"effectiveConnectionId");
     std::optional<QString> through;
-    for (const QJsonObject& connection : connections)
-        if (!effective.isEmpty() && textOf(connection, u"id") == effective)
-            through = plainText(textOf(connection, u"name"));
+    for (const PaymentConnection& connection : connections)
+        if (row.effectiveConnectionId && connection.id == *row.effectiveConnectionId)
+            through = plainText(connection.name);
     QLabel* pays = _styles.make(this, 13, QFont::Normal,
                                 through ? TabroLabelStyles::Tone::text : TabroLabelStyles::Tone::muted,
                                 u"branchPays-"_s + branchId);
@@ -361,8 +354,9 @@ QCoro::Task<void> OnlinePaymentScreen::_load() {
 
 QCoro::Task<void> OnlinePaymentScreen::_loading(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
-    auto connectionsCall = guard(this, [c] { return FinanceApi(*c).paymentConnections(); });
-    const std::optional<QJsonObject> data = co_await ticket.step(connectionsCall);
+    auto connectionsCall =
+        guard(this, [c] { return answerRecord<PaymentConnections>(FinanceApi(*c).paymentConnections()); });
+    const std::optional<PaymentConnections> data = co_await ticket.step(connectionsCall);
     if (!data)
         co_return;
     _data = *data;
@@ -373,10 +367,11 @@ QCoro::Task<void> OnlinePaymentScreen::_loading(TabroCallTicket& ticket) {
     _show();
 }
 
-void OnlinePaymentScreen::_change(const QString& id, const QJsonObject& body) {
-    calls().run(u"change-"_s + id, [this, id, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
+void OnlinePaymentScreen::_change(const QString& id, const PaymentConnectionChange& change) {
+    calls().run(u"change-"_s + id, [this, id, change](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto changeCall = guard(this, [c, id, body] { return FinanceApi(*c).updatePaymentConnection(id, body); });
+        auto changeCall = guard(
+            this, [c, id, change] { return FinanceApi(*c).updatePaymentConnection(id, change.toJson()); });
         const std::optional<QJsonObject> changed = co_await ticket.step(changeCall);
         if (!changed) {
             // The drop-down that asked goes back to what the data says.
@@ -392,9 +387,11 @@ void OnlinePaymentScreen::_change(const QString& id, const QJsonObject& body) {
 void OnlinePaymentScreen::_choose(const QString& branchId, std::optional<QString> connectionId) {
     calls().run(u"branch-"_s + branchId, [this, branchId, connectionId](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto chooseCall =
-            guard(this, [c, branchId, connectionId] { return FinanceApi(*c).setBranchPaymentConnection(branchId, connectionId); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(chooseCall);
+        auto chooseCall = guard(this, [c, branchId, connectionId] {
+            return answerRecord<PaymentConnections>(
+                FinanceApi(*c).setBranchPaymentConnection(branchId, connectionId));
+        });
+        const std::optional<PaymentConnections> answer = co_await ticket.step(chooseCall);
         // Refused: the drop-down goes back to the branch's choice as loaded.
         if (answer)
             _data = *answer;
@@ -553,26 +550,27 @@ void OnlinePaymentScreen::_show() {
     }
     const OnlinePaymentTexts& t = Strings::of(this).onlinePayment();
     const bool mayEdit = canManagePaymentTypes(controller());
-    if (_data->value(u"enabled") == QJsonValue(false)) {
+    if (!_data->enabled) {
         auto* notice = new Notice(t.gatewayOff(), _content);
         notice->setObjectName(u"gatewayOff"_s);
         column->addWidget(notice);
     }
-    if (_data->value(u"serverTerminal") == QJsonValue(true)) {
+    if (_data->serverTerminal) {
         auto* notice = new Notice(t.serverTerminal(), _content);
         notice->setObjectName(u"serverTerminal"_s);
         column->addWidget(notice);
     }
 
-    const QList<QJsonObject> connections = objectsOf(_data->value(u"items"));
+    const QList<PaymentConnection>& connections = _data->items;
     auto* tiles = new QWidget;
     auto* tileColumn = new QVBoxLayout(tiles);
     tileColumn->setContentsMargins(0, 0, 0, 0);
     tileColumn->setSpacing(12);
-    for (const QJsonObject& connection : connections) {
-        const QString id = textOf(connection, u"id");
+    for (const PaymentConnection& connection : connections) {
+        const QString id = connection.id;
         tileColumn->addWidget(new ConnectionTile(
-            connection, _accounts, mayEdit, [this, id](QJsonObject body) { _change(id, body); }, makeSelect, tiles));
+            connection, _accounts, mayEdit,
+            [this, id](PaymentConnectionChange change) { _change(id, change); }, makeSelect, tiles));
     }
     if (connections.isEmpty()) {
         auto* none = new QLabel(t.noConnections(), tiles);
@@ -597,8 +595,8 @@ void OnlinePaymentScreen::_show() {
     auto* rowColumn = new QVBoxLayout(rows);
     rowColumn->setContentsMargins(0, 0, 0, 0);
     rowColumn->setSpacing(12);
-    for (const QJsonObject& row : objectsOf(_data->value(u"branches"))) {
-        const QString branchId = textOf(row, u"restaurantId");
+    for (const BranchPaymentConnection& row : _data->branches) {
+        const QString branchId = row.restaurantId;
         QString name;
         for (const Branch& branch : controller().branches())
             if (branch.id == branchId)

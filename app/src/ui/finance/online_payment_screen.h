@@ -3,6 +3,7 @@
 // account, switching it on or off, making it the network's, creating one, and the connection
 // each branch pays through.
 
+#include "state/payment_connection_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>
@@ -42,8 +43,8 @@ private:
 // a change goes to the callback as the body to send.
 class ConnectionTile : public TabroControl {
 public:
-    ConnectionTile(QJsonObject connection, QList<QJsonObject> accounts, bool mayEdit,
-                   std::function<void(QJsonObject)> onChange, const SelectMaker& makeSelect,
+    ConnectionTile(PaymentConnection connection, QList<QJsonObject> accounts, bool mayEdit,
+                   std::function<void(PaymentConnectionChange)> onChange, const SelectMaker& makeSelect,
                    QWidget* parent = nullptr);
 
 protected:
@@ -57,9 +58,10 @@ private:
 // One branch: the connection it chose (none: as the network) and the one it pays through now.
 class OnlinePaymentBranchRow : public TabroControl {
 public:
-    OnlinePaymentBranchRow(QString branchName, QJsonObject row, QList<QJsonObject> connections, bool mayEdit,
-                           std::function<void(std::optional<QString>)> onChoose, const SelectMaker& makeSelect,
-                           QWidget* parent = nullptr);
+    OnlinePaymentBranchRow(QString branchName, BranchPaymentConnection row,
+                           QList<PaymentConnection> connections, bool mayEdit,
+                           std::function<void(std::optional<QString>)> onChoose,
+                           const SelectMaker& makeSelect, QWidget* parent = nullptr);
 
 protected:
     void restyle() override;
@@ -92,12 +94,12 @@ private:
     QCoro::Task<void> _load();
     QCoro::Task<void> _loading(TabroCallTicket& ticket);
     QCoro::Task<void> _create();
-    void _change(const QString& id, const QJsonObject& body);
+    void _change(const QString& id, const PaymentConnectionChange& change);
     void _choose(const QString& branchId, std::optional<QString> connectionId);
     // Builds the content anew from the data; its drop-downs are carried over.
     void _show();
 
-    std::optional<QJsonObject> _data;
+    std::optional<PaymentConnections> _data;
     QList<QJsonObject> _accounts;
 
     QScrollArea* _scroll;

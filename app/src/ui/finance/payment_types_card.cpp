@@ -9,6 +9,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/message_area.h"
@@ -43,54 +44,32 @@ QString textOf(const QJsonObject& object, QStringView key) {
     return value.isString() ? value.toString() : QString();
 }
 
-std::optional<QString> idOrNone(const QJsonObject& object, QStringView key) {
-    const QString id = textOf(object, key);
-    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
-}
-
-// Absent reads as true.
-bool flagOr(const QJsonObject& object, QStringView key, bool fallback) {
-    const QJsonValue value = object.value(key);
-    return value.isBool() ? value.toBool() : fallback;
-}
-
 QString accountLabel(const QJsonObject& account) {
     const QString display = textOf(account, u"displayName");
     return plainText(display.isEmpty() ? textOf(account, u"name") : display);
 }
 
 // Categories that take costs: none of revenue, refunds, investment, financing or stock buying.
-bool expenseCategory(const QJsonObject& category) {
+bool expenseCategory(const MoneyCategory& category) {
     static const QStringList kNotExpense{QStringLiteral("REVENUE"),   QStringLiteral("CONTRA_REVENUE"),
                                          QStringLiteral("REFUND"),    QStringLiteral("CAPEX"),
                                          QStringLiteral("FINANCING"), QStringLiteral("INVENTORY_PURCHASE")};
-    return !kNotExpense.contains(textOf(category, u"kind"));
+    return !kNotExpense.contains(category.kind);
 }
 
 QVariant optionalValue(const std::optional<QString>& id) {
     return id ? QVariant(*id) : QVariant(QString());
 }
 
-// An integer member in its range, else none.
-std::optional<int> boundedInt(const QJsonObject& object, QStringView key, int lowest, int highest) {
-    const QJsonValue value = object.value(key);
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (number < lowest || number > highest || number != double(qint64(number)))
-        return std::nullopt;
-    return int(number);
-}
-
 // One send of the card; the failure is kept for the card to read the fields it names.
-QCoro::Task<QJsonObject> sendPaymentType(BusinessController* c, std::optional<QString> id, QJsonObject body,
+QCoro::Task<PaymentType> sendPaymentType(BusinessController* c, std::optional<QString> id, QJsonObject body,
                                          std::shared_ptr<std::exception_ptr> failure) {
     try {
         if (id) {
-            auto updateCall = FinanceApi(*c).updatePaymentType(*id, body);
+            auto updateCall = answerRecord<PaymentType>(FinanceApi(*c).updatePaymentType(*id, body));
             co_return co_await std::move(updateCall);
         }
-        auto createCall = FinanceApi(*c).createPaymentType(body);
+        auto createCall = answerRecord<PaymentType>(FinanceApi(*c).createPaymentType(body));
         co_return co_await std::move(createCall);
     } catch (...) {
         *failure = std::current_exception();
@@ -125,20 +104,18 @@ const QStringList& paymentKinds() {
 
 PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCardParams params, QWidget* parent)
     : AppScreen(controller, parent), _params(std::move(params)) {
-    const QJsonObject type = _params.type.value_or(QJsonObject());
-    _kind = _isNew() ? kNoRevenue : textOf(type, u"kind");
-    _accountId = idOrNone(type, u"accountId");
-    _categoryId = idOrNone(type, u"categoryId");
-    _combinable = flagOr(type, u"combinable", true);
-    _active = flagOr(type, u"active", true);
-    for (const QJsonValue& id : type.value(u"restaurantIds").toArray())
-        if (id.isString())
-            _branches.append(id.toString());
+    const PaymentType type = _params.type.value_or(PaymentType());
+    _kind = _isNew() ? kNoRevenue : type.kind.value_or(QString());
+    _accountId = type.accountId;
+    _categoryId = type.categoryId;
+    _combinable = type.combinable.value_or(true);
+    _active = type.active.value_or(true);
+    _branches = type.restaurantIds;
     _wholeNetwork = _branches.isEmpty();
-    _tillManual = flagOr(type, u"tillManual", false);
-    _approvalRequired = flagOr(type, u"approvalRequired", false);
-    const std::optional<int> days = boundedInt(type, u"arrivalDays", -1000000, 1000000);
-    const std::optional<int> weekday = boundedInt(type, u"arrivalWeekday", 1, 7);
+    _tillManual = type.tillManual;
+    _approvalRequired = type.approvalRequired;
+    const std::optional<int> days = type.arrivalDays;
+    const std::optional<int> weekday = type.arrivalWeekday;
     _arrivalMode = days ? QStringLiteral("DAYS") : weekday ? QStringLiteral("WEEKLY") : QStringLiteral("NONE");
     _weekday = weekday.value_or(1);
 
@@ -167,11 +144,11 @@ PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCard
     _terminalSelect = new TabroSelect({}, main);
     _terminalSelect->setObjectName(QStringLiteral("paymentTypeTerminal"));
     _terminalField = _field(_terminalSelect, QStringLiteral("paymentTypeTerminal"));
-    _name = new QLineEdit(textOf(type, u"name"), main);
+    _name = new QLineEdit(type.name, main);
     _name->setObjectName(QStringLiteral("paymentTypeName"));
     _name->setMaxLength(100);
     _nameField = _field(_name, QStringLiteral("paymentTypeName"));
-    _receipt = new QLineEdit(textOf(type, u"receiptName"), main);
+    _receipt = new QLineEdit(type.receiptName, main);
     _receipt->setObjectName(QStringLiteral("paymentTypeReceipt"));
     _receipt->setMaxLength(60);
     _receiptField = _field(_receipt, QStringLiteral("paymentTypeReceipt"));
@@ -181,7 +158,7 @@ PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCard
         mainBadges.push_back(_active ? new TabroChip(st.onTill(), TabroStatus::success, this)
                                      : new TabroChip(st.typeOff(), TabroStatus::neutral, this));
     auto* mainSection = new CardSection(
-        {.title = _isNew() ? st.newPaymentType() : plainText(textOf(type, u"name")),
+        {.title = _isNew() ? st.newPaymentType() : plainText(type.name),
          .badges = mainBadges,
          .body = main,
          .note = _editable() ? std::nullopt : std::optional<QString>(ft.ptReadOnly())},
@@ -203,7 +180,7 @@ PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCard
     _limit->setObjectName(QStringLiteral("paymentTypeLimit"));
     _limit->setValidator(new AmountInputFormatter(_limit));
     _limit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    const QString limit = jsonDecimalText(type.value(u"orderLimit"));
+    const QString limit = type.orderLimit.value_or(QString());
     if (!limit.isEmpty())
         _limit->setText(amountInputText(limit));
     _limitField = _field(_limit, QStringLiteral("paymentTypeLimit"));
@@ -393,7 +370,7 @@ bool PaymentTypeCard::valid() const {
     return true;
 }
 
-void PaymentTypeCard::setLists(QList<QJsonObject> accounts, QList<QJsonObject> categories) {
+void PaymentTypeCard::setLists(QList<QJsonObject> accounts, QList<MoneyCategory> categories) {
     _params.accounts = std::move(accounts);
     _params.categories = std::move(categories);
     apply();
@@ -416,13 +393,12 @@ std::optional<QString> PaymentTypeCard::_serverError(const QString& key) {
 }
 
 QJsonObject PaymentTypeCard::_body() const {
-    const QJsonObject type = _params.type.value_or(QJsonObject());
     QJsonObject body;
     body.insert(u"name"_s, _name->text().trimmed());
     const QString receipt = _receipt->text().trimmed();
     if (!receipt.isEmpty())
         body.insert(u"receiptName"_s, receipt);
-    else if (!_isNew() && !textOf(type, u"receiptName").isEmpty())
+    else if (!_isNew() && !_params.type->receiptName.isEmpty())
         // Emptied: back to the name, as the field's note promises; an absent member keeps the old one.
         body.insert(u"receiptName"_s, QJsonValue::Null);
     const bool noRevenue = _kind == kNoRevenue;
@@ -486,7 +462,8 @@ void PaymentTypeCard::_save() {
     if (!valid() || saving())
         return;
     const QJsonObject body = _body();
-    const std::optional<QString> id = _isNew() ? std::nullopt : idOrNone(*_params.type, u"id");
+    const std::optional<QString> id =
+        _isNew() || _params.type->id.isEmpty() ? std::nullopt : std::optional(_params.type->id);
     _errors.clear();
     calls().run(QStringLiteral("save"), [this, body, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
@@ -497,7 +474,7 @@ void PaymentTypeCard::_save() {
                 _saveError = std::move(error);
                 apply();
             });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const std::optional<PaymentType> saved = co_await ticket.step(saveCall);
         if (!saved) {
             if (*failure && !fieldErrors(*failure).isEmpty()) {
                 _errors.refuse(*failure, Strings::of(this));
@@ -651,20 +628,19 @@ void PaymentTypeCard::apply() {
     if (noRevenue) {
         TabroSelectParams categories{.label = st.expenseCategory()};
         bool listed = false;
-        for (const QJsonObject& category : _params.categories) {
+        for (const MoneyCategory& category : _params.categories) {
             if (!expenseCategory(category))
                 continue;
-            const QString id = textOf(category, u"id");
-            listed = listed || (_categoryId && id == *_categoryId);
-            categories.options.push_back({QVariant(id), plainText(textOf(category, u"name"))});
+            listed = listed || (_categoryId && category.id == *_categoryId);
+            categories.options.push_back({QVariant(category.id), plainText(category.name)});
         }
-        const QJsonObject type = _params.type.value_or(QJsonObject());
-        const std::optional<QString> own = idOrNone(type, u"categoryId");
+        const PaymentType type = _params.type.value_or(PaymentType());
+        const std::optional<QString>& own = type.categoryId;
         if (own && !std::any_of(categories.options.begin(), categories.options.end(),
                                 [&own](const auto& option) { return option.first.toString() == *own; })) {
-            const QString name = textOf(type, u"categoryName");
+            const std::optional<QString>& name = type.categoryName;
             categories.options.push_back(
-                {QVariant(*own), st.switchedOffCategory(name.isEmpty() ? st.category() : plainText(name))});
+                {QVariant(*own), st.switchedOffCategory(name ? plainText(*name) : st.category())});
         }
         if (_categoryId)
             categories.value = QVariant(*_categoryId);
@@ -680,8 +656,8 @@ void PaymentTypeCard::apply() {
         const QList<QJsonObject> fitting = _fitting();
         TabroSelectParams accounts{.label = ft.ptDefaultAccount()};
         accounts.options.push_back({QVariant(QString()), st.byDefault()});
-        const QJsonObject type = _params.type.value_or(QJsonObject());
-        const std::optional<QString> own = idOrNone(type, u"accountId");
+        const PaymentType type = _params.type.value_or(PaymentType());
+        const std::optional<QString>& own = type.accountId;
         bool shown = false;
         bool ownFits = false;
         for (const QJsonObject& account : fitting) {
@@ -693,7 +669,7 @@ void PaymentTypeCard::apply() {
         // The type's own account that no longer fits stays offered, marked, so the type can be
         // saved as it is.
         if (own && !ownFits) {
-            QString name = plainText(textOf(type, u"accountName"));
+            QString name = plainText(type.accountName.value_or(QString()));
             for (const QJsonObject& account : _params.accounts)
                 if (name.isEmpty() && textOf(account, u"id") == *own)
                     name = accountLabel(account);

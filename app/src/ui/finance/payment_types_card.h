@@ -5,6 +5,8 @@
 // the leave guard. Also the two rules other money pages share: who may change payment types,
 // and which accounts may take a type's money.
 
+#include "state/money_transaction_records.h"
+#include "state/payment_type_record.h"
 #include "ui/app_screen.h"
 #include "ui/finance/form_errors.h"
 
@@ -39,12 +41,12 @@ const QStringList& paymentKinds();
 
 struct PaymentTypeCardParams {
     // None: a new type.
-    std::optional<QJsonObject> type{};
+    std::optional<PaymentType> type{};
     QList<QJsonObject> accounts{};
     // The active management categories.
-    QList<QJsonObject> categories{};
+    QList<MoneyCategory> categories{};
     std::function<void(bool)> onDirty{};
-    std::function<void(QJsonObject)> onSaved{};
+    std::function<void(const PaymentType&)> onSaved{};
 };
 
 class PaymentTypeCard : public AppScreen {
@@ -53,7 +55,7 @@ public:
     PaymentTypeCard(BusinessController& controller, PaymentTypeCardParams params, QWidget* parent = nullptr);
 
     // The page's lists came again: the choices follow, what the user chose stays.
-    void setLists(QList<QJsonObject> accounts, QList<QJsonObject> categories);
+    void setLists(QList<QJsonObject> accounts, QList<MoneyCategory> categories);
     bool valid() const;
     bool dirty() const { return _dirty; }
     bool saving() const { return calls().busy(QStringLiteral("save")); }

@@ -8,6 +8,8 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/money_transaction_records.h"
+#include "state/record_calls.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
@@ -20,7 +22,6 @@
 #include "widgets/master_detail.h"
 #include "widgets/tabro_spinner.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -34,14 +35,9 @@ namespace {
 
 const QString kLoad = QStringLiteral("load");
 
-QString textOf(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
 struct Lists {
     QList<QJsonObject> accounts;
-    QList<QJsonObject> categories;
+    QList<MoneyCategory> categories;
 };
 
 // The accounts and categories the card offers: a help, not the page, so a failure is dropped
@@ -50,11 +46,11 @@ QCoro::Task<std::optional<Lists>> quietLists(BusinessController* c) {
     try {
         auto accountsCall = FinanceApi(*c).accounts(true);
         QList<QJsonObject> accounts = co_await std::move(accountsCall);
-        auto categoriesCall = FinanceApi(*c).categories();
-        QList<QJsonObject> categories = co_await std::move(categoriesCall);
-        QList<QJsonObject> active;
-        for (const QJsonObject& category : categories)
-            if (category.value(u"active") != QJsonValue(false))
+        auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
+        const QList<MoneyCategory> categories = co_await std::move(categoriesCall);
+        QList<MoneyCategory> active;
+        for (const MoneyCategory& category : categories)
+            if (category.active)
                 active.append(category);
         co_return Lists{.accounts = std::move(accounts), .categories = std::move(active)};
     } catch (...) {
@@ -64,41 +60,40 @@ QCoro::Task<std::optional<Lists>> quietLists(BusinessController* c) {
 
 } // namespace
 
-bool paymentTypeShown(const QJsonObject& type, const QString& query) {
+bool paymentTypeShown(const PaymentType& type, const QString& query) {
     if (query.isEmpty())
         return true;
-    const QString joined = textOf(type, u"name") + u' ' + textOf(type, u"receiptName");
+    const QString joined = type.name + u' ' + type.receiptName;
     return joined.toLower().contains(query);
 }
 
-QString paymentTypeSubtitle(const QJsonObject& type, const QList<Branch>& branches, const SettingsTexts& st,
+QString paymentTypeSubtitle(const PaymentType& type, const QList<Branch>& branches, const SettingsTexts& st,
                             const FinanceTexts& ft) {
-    QStringList parts{st.paymentKind(textOf(type, u"kind"))};
-    const QJsonArray ids = type.value(u"restaurantIds").toArray();
-    if (ids.isEmpty()) {
+    QStringList parts{st.paymentKind(type.kind.value_or(QString()))};
+    if (type.restaurantIds.isEmpty()) {
         parts << ft.ptWholeNetwork();
     } else {
         QStringList names;
-        for (const QJsonValue& id : ids) {
+        for (const QString& id : type.restaurantIds) {
             QString name;
             for (const Branch& branch : branches)
-                if (branch.id == id.toString())
+                if (branch.id == id)
                     name = branch.name;
             names << plainText(name);
         }
         parts << ft.ptInBranches(names);
     }
-    if (type.value(u"tillManual") == QJsonValue(true))
+    if (type.tillManual)
         parts << ft.ptTillManualShort();
-    if (type.value(u"approvalRequired") == QJsonValue(true))
+    if (type.approvalRequired)
         parts << ft.ptWithApproval();
-    if (const QString account = textOf(type, u"accountName"); !account.isEmpty())
-        parts << plainText(account);
-    if (const QString category = textOf(type, u"categoryName"); !category.isEmpty())
-        parts << st.categoryOf(plainText(category));
-    if (const QString limit = jsonDecimalText(type.value(u"orderLimit")); !limit.isEmpty())
+    if (type.accountName)
+        parts << plainText(*type.accountName);
+    if (type.categoryName)
+        parts << st.categoryOf(plainText(*type.categoryName));
+    if (const QString limit = type.orderLimit.value_or(QString()); !limit.isEmpty())
         parts << st.limitOf(tenge(limit));
-    if (type.value(u"system") == QJsonValue(true))
+    if (type.system)
         parts << st.systemType();
     return parts.join(QStringLiteral(" · "));
 }
@@ -119,8 +114,8 @@ PaymentTypesScreen::PaymentTypesScreen(BusinessController& controller, QWidget* 
               {.keepSameChoice = true,
                .first =
                    [this] {
-                       const QList<QJsonObject> listed = _listed();
-                       return listed.isEmpty() ? std::nullopt : std::optional(textOf(listed.first(), u"id"));
+                       const QList<PaymentType> listed = _listed();
+                       return listed.isEmpty() ? std::nullopt : std::optional(listed.first().id);
                    },
                .apply = [this] { apply(); }}) {
     setObjectName(QStringLiteral("paymentTypesScreen"));
@@ -191,8 +186,8 @@ QCoro::Task<void> PaymentTypesScreen::_load() {
 
 QCoro::Task<void> PaymentTypesScreen::_loading(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
-    auto typesCall = guard(this, [c] { return FinanceApi(*c).paymentTypes(); });
-    const std::optional<QList<QJsonObject>> types = co_await ticket.step(typesCall);
+    auto typesCall = guard(this, [c] { return answerRecords<PaymentType>(FinanceApi(*c).paymentTypes()); });
+    const std::optional<QList<PaymentType>> types = co_await ticket.step(typesCall);
     if (!types)
         co_return;
     _types = *types;
@@ -207,33 +202,33 @@ QCoro::Task<void> PaymentTypesScreen::_loading(TabroCallTicket& ticket) {
     apply();
 }
 
-std::optional<QJsonObject> PaymentTypesScreen::_type(const QString& id) const {
+std::optional<PaymentType> PaymentTypesScreen::_type(const QString& id) const {
     if (_types)
-        for (const QJsonObject& type : *_types)
-            if (textOf(type, u"id") == id)
+        for (const PaymentType& type : *_types)
+            if (type.id == id)
                 return type;
     return std::nullopt;
 }
 
-QList<QJsonObject> PaymentTypesScreen::_listed() const {
-    QList<QJsonObject> listed;
+QList<PaymentType> PaymentTypesScreen::_listed() const {
+    QList<PaymentType> listed;
     if (!_types)
         return listed;
     for (const QString& kind : paymentKinds())
-        for (const QJsonObject& type : *_types)
-            if (textOf(type, u"kind") == kind && paymentTypeShown(type, _query))
+        for (const PaymentType& type : *_types)
+            if (type.kind == kind && paymentTypeShown(type, _query))
                 listed.append(type);
     return listed;
 }
 
-void PaymentTypesScreen::_saved(const QJsonObject& type) {
+void PaymentTypesScreen::_saved(const PaymentType& type) {
     _choice.setDirty(false);
-    const QString id = textOf(type, u"id");
+    const QString id = type.id;
     _choice.chooseSaved(id);
     // The card starts afresh from the saved type at once; the list follows with the reload.
     if (_types) {
         const auto at = std::find_if(_types->begin(), _types->end(),
-                                     [&id](const QJsonObject& each) { return textOf(each, u"id") == id; });
+                                     [&id](const PaymentType& each) { return each.id == id; });
         if (at != _types->end())
             *at = type;
         else
@@ -288,21 +283,21 @@ void PaymentTypesScreen::_rebuildRows() {
     _progress->setVisible(!_types);
     _empty->setVisible(_types && _types->isEmpty());
     _newRow->setVisible(_types && _choice.creating());
-    const QList<QJsonObject> listed = _listed();
+    const QList<PaymentType> listed = _listed();
     _notFound->setVisible(_types && !_types->isEmpty() && listed.isEmpty());
     QList<PaymentTypeRows::Row> rows;
     QString kind;
-    for (const QJsonObject& type : listed) {
-        const QString typeKind = textOf(type, u"kind");
+    for (const PaymentType& type : listed) {
+        const QString typeKind = type.kind.value_or(QString());
         if (typeKind != kind) {
             kind = typeKind;
             rows.append({.key = u"paymentTypeGroup-"_s + kind, .title = st.paymentKind(kind), .heading = true});
         }
-        const QString id = textOf(type, u"id");
-        const bool active = type.value(u"active") != QJsonValue(false);
+        const QString& id = type.id;
+        const bool active = type.active.value_or(true);
         rows.append({.key = u"paymentType-"_s + id,
                      .id = id,
-                     .title = plainText(textOf(type, u"name")),
+                     .title = plainText(type.name),
                      .subtitle = paymentTypeSubtitle(type, controller().branches(), st, ft),
                      .chip = active ? st.onTill() : st.typeOff(),
                      .tone = active ? TabroStatus::success : TabroStatus::neutral,
@@ -313,8 +308,8 @@ void PaymentTypesScreen::_rebuildRows() {
 }
 
 void PaymentTypesScreen::_placeCard() {
-    const std::optional<QJsonObject> type =
-        _choice.creating() || !_choice.selected() ? std::optional<QJsonObject>{} : _type(*_choice.selected());
+    const std::optional<PaymentType> type =
+        _choice.creating() || !_choice.selected() ? std::optional<PaymentType>{} : _type(*_choice.selected());
     // A replaced card lives on, detached, until it is deleted: its callbacks look for the page.
     const QPointer<PaymentTypesScreen> page(this);
     PaymentTypeCardParams params{.type = type,
@@ -326,7 +321,7 @@ void PaymentTypesScreen::_placeCard() {
                                              page->_choice.setDirty(dirty);
                                      },
                                  .onSaved =
-                                     [page](QJsonObject saved) {
+                                     [page](const PaymentType& saved) {
                                          if (page)
                                              page->_saved(saved);
                                      }};

@@ -4,6 +4,7 @@
 
 #include "ui/app_screen.h"
 #include "ui/common/list_choice.h"
+#include "state/payment_type_record.h"
 #include "ui/finance/payment_types_card.h"
 
 #include <QJsonObject>
@@ -28,10 +29,10 @@ class TabroSpinner;
 
 // A type is listed when the query (trimmed, lower case) is empty or its name, a blank and its
 // receipt name hold it.
-bool paymentTypeShown(const QJsonObject& type, const QString& query);
+bool paymentTypeShown(const PaymentType& type, const QString& query);
 // The row's subtitle: kind, where it is offered, the till and approval marks, account,
 // category, limit and the system mark, joined with " · ".
-QString paymentTypeSubtitle(const QJsonObject& type, const QList<Branch>& branches, const SettingsTexts& st,
+QString paymentTypeSubtitle(const PaymentType& type, const QList<Branch>& branches, const SettingsTexts& st,
                             const FinanceTexts& ft);
 
 // The listed types as one painted widget: a heading per kind ("paymentTypeGroup-" and the kind),
@@ -77,15 +78,15 @@ private:
     QCoro::Task<void> _select(std::optional<QString> id, bool creating) {
         return _choice.select(std::move(id), creating);
     }
-    void _saved(const QJsonObject& type);
+    void _saved(const PaymentType& type);
     void _rebuildRows();
     void _placeCard();
-    std::optional<QJsonObject> _type(const QString& id) const;
-    QList<QJsonObject> _listed() const;
+    std::optional<PaymentType> _type(const QString& id) const;
+    QList<PaymentType> _listed() const;
 
-    std::optional<QList<QJsonObject>> _types;
+    std::optional<QList<PaymentType>> _types;
     QList<QJsonObject> _accounts;
-    QList<QJsonObject> _categories;
+    QList<MoneyCategory> _categories;
     QString _query;
     ListChoice _choice;
 

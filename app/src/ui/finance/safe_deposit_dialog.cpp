@@ -7,6 +7,8 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/money_transaction_records.h"
+#include "state/record_calls.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/guard.h"
 #include "ui/finance/accounts_screen.h"
@@ -33,19 +35,18 @@ QString textOf(const QJsonObject& object, QStringView key) {
 
 struct Lists {
     QList<QJsonObject> accounts;
-    QList<QJsonObject> categories;
+    QList<MoneyCategory> categories;
 };
 
 QCoro::Task<Lists> loadLists(BusinessController* c) {
     Lists lists;
     auto accountsCall = FinanceApi(*c).accounts(true);
     lists.accounts = co_await std::move(accountsCall);
-    auto categoriesCall = FinanceApi(*c).categories();
-    const QList<QJsonObject> categories = co_await std::move(categoriesCall);
-    for (const QJsonObject& category : categories) {
-        const QString kind = textOf(category, u"kind");
-        if (category.value(u"active") != QJsonValue(false) && kind != u"CONTRA_REVENUE" && kind != u"REFUND" &&
-            kind != u"COGS")
+    auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
+    const QList<MoneyCategory> categories = co_await std::move(categoriesCall);
+    for (const MoneyCategory& category : categories) {
+        const QString& kind = category.kind;
+        if (category.active && kind != u"CONTRA_REVENUE" && kind != u"REFUND" && kind != u"COGS")
             lists.categories.append(category);
     }
     co_return lists;
@@ -146,7 +147,7 @@ QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& contro
     if (!d->branchId && !c->branches().isEmpty())
         d->branchId = c->branches().first().id;
     d->key = uuidV7();
-    const QList<QJsonObject> categories = lists->categories;
+    const QList<MoneyCategory> categories = lists->categories;
     const QList<Branch> branches = c->branches();
     auto errors = std::make_shared<FormErrors>();
     auto dialogCall = formDialog(
@@ -209,8 +210,8 @@ QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& contro
                 QWidget* sourceField = captioned([](const Strings& s) { return s.finance().safeDepositAccount(); }, source);
                 auto* sourceError = new FormFieldError(errors, u"fromAccountId"_s);
                 std::vector<std::pair<QVariant, QString>> categoryOptions{{QVariant(), f.safeDepositWithoutCategory()}};
-                for (const QJsonObject& category : categories)
-                    categoryOptions.emplace_back(textOf(category, u"id"), textOf(category, u"name"));
+                for (const MoneyCategory& category : categories)
+                    categoryOptions.emplace_back(category.id, category.name);
                 auto* category = new TabroSelect(
                     {.value = QVariant(),
                      .options = std::move(categoryOptions),

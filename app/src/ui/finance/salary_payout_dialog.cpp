@@ -7,8 +7,10 @@
 #include "i18n/finance.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/cash_operation_type_record.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 #include "state/staff_api.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/guard.h"
@@ -71,12 +73,12 @@ struct PayoutDraft {
     }
 };
 
-QList<QJsonObject> payoutTypes(const QList<QJsonObject>& types) {
-    QList<QJsonObject> kept;
-    for (const QJsonObject& type : types)
-        if (textOf(type, u"direction") == u"OUT" && textOf(type, u"counterpartyKind") == u"EMPLOYEE" &&
-            !textOf(type, u"categoryId").isEmpty())
-            kept.append(type);
+// The outgoing types paid to an employee that name their category, as the picker's entries.
+QList<std::pair<QString, QString>> payoutTypes(const QList<CashOperationType>& types) {
+    QList<std::pair<QString, QString>> kept;
+    for (const CashOperationType& type : types)
+        if (type.direction == u"OUT" && type.counterpartyKind == u"EMPLOYEE" && type.categoryId)
+            kept.append({type.id, type.name});
     return kept;
 }
 
@@ -115,8 +117,9 @@ QWidget* payoutRow(const std::shared_ptr<PayoutDraft>& d, PayoutLine* payout, in
 QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& controller, QJsonObject account) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
-    auto typesCall = guard(context, [c] { return FinanceApi(*c).cashOperationTypes(false); });
-    const std::optional<QList<QJsonObject>> types = co_await caller.step(typesCall);
+    auto typesCall =
+        guard(context, [c] { return answerRecords<CashOperationType>(FinanceApi(*c).cashOperationTypes(false)); });
+    const std::optional<QList<CashOperationType>> types = co_await caller.step(typesCall);
     if (!types)
         co_return false;
     auto staffCall = guard(caller, [c] { return StaffApi(*c).staffEmployees(); });
@@ -125,10 +128,10 @@ QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& contr
         co_return false;
 
     const EmployeeDebtTexts& t = Strings::of(caller).employeeDebts();
-    const QList<QJsonObject> offered = payoutTypes(*types);
+    const QList<std::pair<QString, QString>> offered = payoutTypes(*types);
     auto d = std::make_shared<PayoutDraft>();
     if (!offered.isEmpty())
-        d->typeId = textOf(offered.first(), u"id");
+        d->typeId = offered.first().first;
     d->lines.push_back(std::make_unique<PayoutLine>());
     const QString accountId = textOf(account, u"id");
     const QString shown = textOf(account, u"displayName").isEmpty() ? textOf(account, u"name")
@@ -142,11 +145,10 @@ QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& contr
             .body = [&t, d, offered, staff](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 QWidget* type =
                     labeledPick({.labelOf = [](const Strings& s) { return s.employeeDebts().payoutType(); },
-                                 .items = offered,
                                  .selected = d->typeId,
                                  .onChanged = [d, edit](const QString& id) { edit([&] { d->typeId = id; }); },
-                                 .itemLabel = [](const QJsonObject& o) { return textOf(o, u"name"); },
-                                 .key = u"spType"_s});
+                                 .key = u"spType"_s,
+                                 .choices = offered});
                 auto* rows = new QWidget;
                 auto* column = new QVBoxLayout(rows);
                 column->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,8 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/money_transaction_records.h"
+#include "state/record_calls.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/finance/employee_debts_screen.h"
@@ -33,12 +35,14 @@ QCoro::Task<bool> shortageDecisionDialog(QWidget* context, BusinessController& c
                                          QString amount) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
-    auto categoriesCall = guard(context, [c] { return FinanceApi(*c).categories(); });
-    const std::optional<QList<QJsonObject>> categories = co_await caller.step(categoriesCall);
+    auto categoriesCall = guard(context, [c] { return answerRecords<MoneyCategory>(FinanceApi(*c).categories()); });
+    const std::optional<QList<MoneyCategory>> categories = co_await caller.step(categoriesCall);
     if (!categories)
         co_return false;
     const EmployeeDebtTexts& t = Strings::of(caller).employeeDebts();
-    const QList<QJsonObject> expense = debtCategories(*categories);
+    QList<std::pair<QString, QString>> expense;
+    for (const MoneyCategory& category : debtCategories(*categories))
+        expense.append({category.id, category.name});
     auto d = std::make_shared<ShortageDraft>();
     auto errors = std::make_shared<FormErrors>();
     auto dialogCall = formDialog(
@@ -64,10 +68,9 @@ QCoro::Task<bool> shortageDecisionDialog(QWidget* context, BusinessController& c
                 decision->setObjectName(u"shDecision"_s);
                 QWidget* category = labeledPick(
                     {.labelOf = [](const Strings& s) { return s.employeeDebts().category(); },
-                     .items = expense,
                      .onChanged = [d, edit](const QString& id) { edit([&] { d->categoryId = id; }); },
-                     .itemLabel = [](const QJsonObject& o) { return o.value(u"name").toString(); },
-                     .key = u"shCategory"_s});
+                     .key = u"shCategory"_s,
+                     .choices = expense});
                 d->category = category;
                 category->setVisible(false);
                 return {decision, category,

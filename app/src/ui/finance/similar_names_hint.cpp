@@ -1,6 +1,7 @@
 #include "ui/finance/similar_names_hint.h"
 
 #include "i18n/strings.h"
+#include "state/record_calls.h"
 #include "state/supplier_debts_api.h"
 
 #include <QLabel>
@@ -45,8 +46,11 @@ void SimilarNamesHint::ask() {
         return;
     _asked = text;
     _calls.start(
-        kAsk, [c = &_controller, text] { return SupplierDebtsApi(*c).similarFinanceNames(text); },
-        [this, text](QList<QJsonObject> names) {
+        kAsk,
+        [c = &_controller, text] {
+            return answerRecords<SimilarFinanceName>(SupplierDebtsApi(*c).similarFinanceNames(text));
+        },
+        [this, text](QList<SimilarFinanceName> names) {
             if (!_field || _field->text().trimmed() != text)
                 return;
             _names = std::move(names);
@@ -56,8 +60,8 @@ void SimilarNamesHint::ask() {
 
 void SimilarNamesHint::apply() {
     QStringList quoted;
-    for (const QJsonObject& name : _names)
-        quoted.append(u'«' + name.value(QStringLiteral("name")).toString() + u'»');
+    for (const SimilarFinanceName& name : _names)
+        quoted.append(u'«' + name.name + u'»');
     _text->setText(quoted.isEmpty()
                        ? QString()
                        : Strings::of(this).accountant().similarNames(quoted.join(QStringLiteral(", "))));

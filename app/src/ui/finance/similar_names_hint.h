@@ -3,9 +3,9 @@
 // asked 400 ms after the last change, the newest question's answer wins.
 
 #include "async/screen_calls.h"
+#include "state/similar_finance_name_record.h"
 #include "widgets/kit_control.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -23,7 +23,7 @@ public:
     SimilarNamesHint(BusinessController& controller, QLineEdit* field,
                      std::chrono::milliseconds quiet = std::chrono::milliseconds(400),
                      QWidget* parent = nullptr);
-    const QList<QJsonObject>& names() const { return _names; }
+    const QList<SimilarFinanceName>& names() const { return _names; }
     QTimer* timer() const { return _timer; }
 
 protected:
@@ -38,7 +38,7 @@ private:
     QPointer<QLineEdit> _field;
     QTimer* _timer;
     QLabel* _text;
-    QList<QJsonObject> _names;
+    QList<SimilarFinanceName> _names;
     QString _asked;
     TabroScreenCalls _calls;
 };

@@ -1,0 +1,27 @@
+#include "state/money_dashboard_record.h"
+
+#include "format/json_number.h"
+#include "state/loose_fields.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int count(const QJsonValue& value) {
+    return clampedInt(jsonInteger(value).value_or(0));
+}
+
+} // namespace
+
+MoneyDashboard MoneyDashboard::fromJson(const QJsonObject& json) {
+    return {.totalSystem = looseOptText(json.value("totalSystem"_L1)),
+            .pending = clampedInt(json.value("pending"_L1).toArray().size()),
+            .unclassified = count(json.value("unclassified"_L1)),
+            .openIssues = count(json.value("openIssues"_L1)),
+            .inTransit = looseList(json, "inTransit"_L1, [](const QJsonObject& entry) {
+                return MoneyInTransit{.ageDays = count(entry.value("ageDays"_L1))};
+            })};
+}
