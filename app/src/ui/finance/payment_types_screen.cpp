@@ -49,7 +49,7 @@ struct Lists {
 QCoro::Task<std::optional<Lists>> quietLists(BusinessController* c) {
     try {
         auto accountsCall = FinanceApi(*c).accounts(true);
-        QList<QJsonObject> accounts = co_await std::move(accountsCall);
+        QList<QJsonObject> accounts = rawAccounts(co_await std::move(accountsCall));
         auto categoriesCall = FinanceApi(*c).categories();
         QList<QJsonObject> categories = co_await std::move(categoriesCall);
         QList<QJsonObject> active;

@@ -39,7 +39,7 @@ struct Lists {
 QCoro::Task<Lists> loadLists(BusinessController* c) {
     Lists lists;
     auto accountsCall = FinanceApi(*c).accounts(true);
-    lists.accounts = co_await std::move(accountsCall);
+    lists.accounts = rawAccounts(co_await std::move(accountsCall));
     auto categoriesCall = FinanceApi(*c).categories();
     const QList<QJsonObject> categories = co_await std::move(categoriesCall);
     for (const QJsonObject& category : categories) {

@@ -39,7 +39,7 @@ const auto textOf = jsonText;
 // What one load brings: all three, or nothing.
 struct Loaded {
     QList<QJsonObject> transactions;
-    QList<QJsonObject> accounts;
+    QList<MoneyAccount> accounts;
     QList<QJsonObject> categories;
 };
 QCoro::Task<Loaded> loadAll(BusinessController* c, TransactionsQuery query) {
@@ -640,9 +640,9 @@ QList<QJsonObject> TransactionsScreen::_expenseCategories() const {
 }
 
 QString TransactionsScreen::_account(const QString& id) const {
-    for (const QJsonObject& a : _accounts)
-        if (!id.isEmpty() && a.value(u"id").toString() == id)
-            return a.value(u"name").toString();
+    for (const MoneyAccount& a : _accounts)
+        if (!id.isEmpty() && a.id == id)
+            return a.name;
     return {};
 }
 
@@ -660,11 +660,9 @@ struct TransactionsScreen::RowContext {
 
 TransactionsScreen::RowContext TransactionsScreen::_rowContext() const {
     RowContext context{.strings = &Strings::of(this), .clock = chosenBranchClock(), .accounts = {}};
-    for (const QJsonObject& a : _accounts) {
-        const QString id = a.value(u"id").toString();
-        if (!id.isEmpty() && !context.accounts.contains(id))
-            context.accounts.insert(id, a.value(u"name").toString());
-    }
+    for (const MoneyAccount& a : _accounts)
+        if (!a.id.isEmpty() && !context.accounts.contains(a.id))
+            context.accounts.insert(a.id, a.name);
     for (const QJsonObject& c : _categories)
         if (const QString id = c.value(u"id").toString(); !id.isEmpty())
             context.categories.insert(id, c.value(u"name").toString());

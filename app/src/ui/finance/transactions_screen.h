@@ -9,6 +9,7 @@
 // headings on wide pages and one card per row under 560 pixels. Each button painted in a row
 // has the key its control would have ("post-t1", "more-t2"), by which tests find it.
 
+#include "state/money_account_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 #include "widgets/painted_list.h"
@@ -97,7 +98,7 @@ public:
 
     bool transfersOnly() const { return _transfersOnly; }
     const std::optional<QList<QJsonObject>>& transactions() const { return _transactions; }
-    const QList<QJsonObject>& accounts() const { return _accounts; }
+    const QList<MoneyAccount>& accounts() const { return _accounts; }
     TransactionList* list() const { return _list; }
 
     // Filters, as the bar sets them; each starts a load.
@@ -151,7 +152,7 @@ private:
     bool _unclassified = false;
     bool _showDeleted = false;
     std::optional<QList<QJsonObject>> _transactions;
-    QList<QJsonObject> _accounts;
+    QList<MoneyAccount> _accounts;
     QList<QJsonObject> _categories;
 
     QVBoxLayout* _column;
