@@ -97,7 +97,7 @@ void waitFor(const std::function<bool()>& done) {
 }
 
 int shownLines(const AccountRegisterScreen* page) {
-    return page->answer() ? int(page->answer()->value(u"lines").toArray().size()) : -1;
+    return page->answer() ? int(page->answer()->lines.size()) : -1;
 }
 
 // The register, made, loaded and painted once, as a table (wide) or as cards.
