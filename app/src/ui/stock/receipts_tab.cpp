@@ -296,7 +296,7 @@ void ReceiptsTab::_refresh() {
 // ---- Selection --------------------------------------------------------------------------------
 
 QCoro::Task<void> ReceiptsTab::select(std::optional<Pick> pick, std::optional<QString> action,
-                                      std::optional<QJsonObject> fixOf) {
+                                      std::optional<StockDocument> fixOf) {
     if (pick == _selection && !fixOf && action == _action)
         return doneTask();
     return calls().runAwaited(
@@ -325,7 +325,7 @@ QCoro::Task<bool> ReceiptsTab::_mayLeave(TabroCallTicket& ticket) {
 }
 
 void ReceiptsTab::_apply(std::optional<Pick> pick, std::optional<QString> action,
-                         std::optional<QJsonObject> fixOf) {
+                         std::optional<StockDocument> fixOf) {
     _action = std::move(action);
     _selection = std::move(pick);
     _fixing = std::move(fixOf);
@@ -364,7 +364,7 @@ std::optional<StockDocument> ReceiptsTab::_listed(const QString& id) const {
     return std::nullopt;
 }
 
-ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<QJsonObject> fixOf,
+ReceiptCard* ReceiptsTab::_card(std::optional<StockDocument> draft, std::optional<StockDocument> fixOf,
                                 const QString& key) {
     const bool fix = fixOf.has_value();
     auto* card = new ReceiptCard(
@@ -376,8 +376,7 @@ ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<
                        .fixOf = std::move(fixOf),
                        .onDirty = [this](bool d) { _setDirty(d); },
                        .onSaved =
-                           [this, fix, key](const QJsonObject& d) {
-                               const StockDocument saved = StockDocument::fromJson(d);
+                           [this, fix, key](const StockDocument& saved) {
                                const QString id = saved.id;
                                _pages.drafts.removeIf([&](const StockDocument& o) { return o.id == id; });
                                _pages.drafts.prepend(saved);
@@ -391,9 +390,9 @@ ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<
                                _list->setParams(_listParams());
                            },
                        .onPosted =
-                           [this](const QJsonObject& d) {
+                           [this](const StockDocument& d) {
                                _setDirty(false);
-                               _selection = Pick{Kind::document, docIdOf(d)};
+                               _selection = Pick{Kind::document, d.id};
                                _fixing.reset();
                                _adoptedId.reset();
                                _freshKey.reset();
@@ -405,7 +404,7 @@ ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<
                            [this, fix] {
                                _setDirty(false);
                                _selection = fix && _fixing
-                                                ? std::optional<Pick>(Pick{Kind::document, docIdOf(*_fixing)})
+                                                ? std::optional<Pick>(Pick{Kind::document, _fixing->id})
                                                 : std::nullopt;
                                _fixing.reset();
                                _adoptedId.reset();
@@ -487,7 +486,7 @@ void ReceiptsTab::_showDetail() {
         } else if (!_action && listed && listed->status == u"DRAFT" && !listed->sourceType &&
                    StockApi(controller()).canDraftReceipt()) {
             key = u"card-draft-"_s + *pick.id;
-            make = [this, key, draft = listed->raw] { return _card(draft, std::nullopt, key); };
+            make = [this, key, draft = *listed] { return _card(draft, std::nullopt, key); };
         } else {
             key = u"card-doc-"_s + *pick.id + u"-"_s + _action.value_or(QString());
             const QString id = *pick.id;
@@ -497,7 +496,8 @@ void ReceiptsTab::_showDetail() {
                     .embedded = true,
                     .onFix =
                         [this](const QJsonObject& d) {
-                            spawn(select(Pick{Kind::fix, docIdOf(d)}, std::nullopt, d), u"receipt fix"_s);
+                            const StockDocument fixOf = StockDocument::fromJson(d);
+                            spawn(select(Pick{Kind::fix, fixOf.id}, std::nullopt, fixOf), u"receipt fix"_s);
                         },
                     .onChanged = [this] { spawn(load(), u"receipts reload"_s); },
                     .onOpen =

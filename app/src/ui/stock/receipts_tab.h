@@ -48,7 +48,7 @@ public:
     QCoro::Task<void> load();
     // As a row, the new button or a host asks.
     QCoro::Task<void> select(std::optional<Pick> pick, std::optional<QString> action = std::nullopt,
-                             std::optional<QJsonObject> fixOf = std::nullopt);
+                             std::optional<StockDocument> fixOf = std::nullopt);
 
 protected:
     void retranslate() override;
@@ -70,14 +70,14 @@ private:
     QCoro::Task<void> _more();
     QCoro::Task<bool> _mayLeave(TabroCallTicket& ticket);
     void _setDirty(bool dirty);
-    void _apply(std::optional<Pick> pick, std::optional<QString> action, std::optional<QJsonObject> fixOf);
+    void _apply(std::optional<Pick> pick, std::optional<QString> action, std::optional<StockDocument> fixOf);
 
     QList<DocRow> _rows() const;
     DocListParams _listParams();
     void _refresh();
     void _showDetail();
     std::optional<StockDocument> _listed(const QString& id) const;
-    ReceiptCard* _card(std::optional<QJsonObject> draft, std::optional<QJsonObject> fixOf,
+    ReceiptCard* _card(std::optional<StockDocument> draft, std::optional<StockDocument> fixOf,
                        const QString& key);
     const BranchClock& _clock();
     const QString& _warehouseId() const { return _whId; }
@@ -95,7 +95,7 @@ private:
     QList<QJsonObject> _units;
     QStringList _supplierNames;
     std::optional<Pick> _selection;
-    std::optional<QJsonObject> _fixing;
+    std::optional<StockDocument> _fixing;
     std::optional<QString> _adoptedId;
     std::optional<QString> _adoptedKey;
     std::optional<QString> _freshKey;
