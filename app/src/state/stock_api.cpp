@@ -944,10 +944,10 @@ QCoro::Task<InventorySession> StockApi::cancelInventory(QString id, QString reas
 
 // ---- Supplier returns, suppliers and goods receipts ---------------------------------------
 
-QCoro::Task<QList<QJsonObject>> StockApi::supplierReturns(QString warehouseId) {
-    return _items([=, &c = _c]() {
+QCoro::Task<QList<SupplierReturn>> StockApi::supplierReturns(QString warehouseId) {
+    return answerRecords<SupplierReturn>(_items([=, &c = _c]() {
         return c.api().get(u"/supplier-returns"_s, ApiQuery{{u"warehouseId"_s, warehouseId}});
-    });
+    }));
 }
 
 QCoro::Task<SupplierReturn> StockApi::supplierReturn(QString id) {
@@ -956,10 +956,10 @@ QCoro::Task<SupplierReturn> StockApi::supplierReturn(QString id) {
     }));
 }
 
-QCoro::Task<QJsonObject> StockApi::createSupplierReturn(QString operationId, QJsonObject body) {
-    return _object([=, &c = _c]() {
+QCoro::Task<SupplierReturn> StockApi::createSupplierReturn(QString operationId, QJsonObject body) {
+    return answerRecord<SupplierReturn>(_object([=, &c = _c]() {
         return c.api().postOnce(u"/supplier-returns"_s, std::move(body), u"return-draft:"_s + operationId);
-    });
+    }));
 }
 
 QCoro::Task<SupplierReturn> StockApi::correctSupplierReturn(QString id, SupplierReturnCorrection correction) {
@@ -1022,11 +1022,21 @@ QCoro::Task<QList<QJsonObject>> StockApi::openGoodsReceipts(QString warehouseId)
         });
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::postedGoodsReceipts(QString warehouseId) {
-    return _items([=, &c = _c]() {
+QCoro::Task<QList<GoodsReceiptRecord>> StockApi::postedGoodsReceipts(QString warehouseId) {
+    auto itemsCall = _items([=, &c = _c]() {
         return c.api().get(u"/goods-receipts"_s,
                            ApiQuery{{u"warehouseId"_s, warehouseId}, {u"status"_s, u"POSTED"_s}});
     });
+    const QList<QJsonObject> items = co_await std::move(itemsCall);
+    QList<GoodsReceiptRecord> receipts;
+    for (const QJsonObject& item : items) {
+        try {
+            receipts << GoodsReceiptRecord::fromJson(item);
+        } catch (const FormatException&) {
+            // Nothing can be returned against a receipt that names no id.
+        }
+    }
+    co_return receipts;
 }
 
 // ---- Write-off reasons ------------------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include "api/core_api.h"
 #include "state/business_controller.h"
+#include "state/goods_receipt_record.h"
 #include "state/inventory_session_records.h"
 #include "state/item_usage_records.h"
 #include "state/rights.h"
@@ -237,9 +238,9 @@ public:
     QCoro::Task<InventorySession> cancelInventory(QString id, QString reason);
 
     // Supplier returns, suppliers and goods receipts.
-    QCoro::Task<QList<QJsonObject>> supplierReturns(QString warehouseId);
+    QCoro::Task<QList<SupplierReturn>> supplierReturns(QString warehouseId);
     QCoro::Task<SupplierReturn> supplierReturn(QString id);
-    QCoro::Task<QJsonObject> createSupplierReturn(QString operationId, QJsonObject body);
+    QCoro::Task<SupplierReturn> createSupplierReturn(QString operationId, QJsonObject body);
     QCoro::Task<SupplierReturn> correctSupplierReturn(QString id, SupplierReturnCorrection correction);
     QCoro::Task<SupplierReturn> cancelSupplierReturn(QString id, QString reason);
     QCoro::Task<SupplierReturn> postSupplierReturn(QString id);
@@ -249,7 +250,8 @@ public:
     QCoro::Task<QStringList> supplierNames();
     QCoro::Task<QJsonObject> goodsReceipt(QString id);
     QCoro::Task<QList<QJsonObject>> openGoodsReceipts(QString warehouseId);
-    QCoro::Task<QList<QJsonObject>> postedGoodsReceipts(QString warehouseId);
+    // Posted receipts, each with its lines; one without an id is left out.
+    QCoro::Task<QList<GoodsReceiptRecord>> postedGoodsReceipts(QString warehouseId);
 
     // Write-off reasons.
     QCoro::Task<QList<QJsonObject>> writeOffReasons(bool all = false);

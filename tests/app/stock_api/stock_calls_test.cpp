@@ -324,7 +324,7 @@ QList<Sent> sentTable() {
          {},
          {}},
         {"posted receipts",
-         items([](StockApi& s) { return s.postedGoodsReceipts("w1"); }),
+         call<QList<GoodsReceiptRecord>>([](StockApi& s) { return s.postedGoodsReceipts("w1"); }),
          "GET",
          "/goods-receipts",
          "warehouseId=w1&status=POSTED",
