@@ -852,8 +852,9 @@ QCoro::Task<QList<QJsonObject>> StockApi::inventorySessions(QString warehouseId)
 }
 
 QCoro::Task<InventorySession> StockApi::inventorySession(QString id) {
-    return answerRecord<InventorySession>(
-        _object([=, &c = _c]() { return c.api().get(apiPath({u"inventory-sessions"_s, id})); }));
+    return answerRecord<InventorySession>(_object([=, &c = _c]() {
+        return c.api().get(apiPath({u"inventory-sessions"_s, id}));
+    }));
 }
 
 QCoro::Task<InventorySession> StockApi::createInventorySession(QString operationId, QJsonObject body) {
@@ -869,7 +870,8 @@ QCoro::Task<InventorySession> StockApi::inventoryStep(QString id, QString step) 
     }));
 }
 
-QCoro::Task<QJsonObject> StockApi::countInventoryLine(QString countId, QString operationId, InventoryCount count) {
+QCoro::Task<QJsonObject> StockApi::countInventoryLine(QString countId, QString operationId,
+                                                      InventoryCount count) {
     return _count(_c, std::move(countId), std::move(operationId), std::move(count));
 }
 
@@ -1011,29 +1013,30 @@ QCoro::Task<QJsonObject> StockApi::goodsReceipt(QString id) {
     return _object([=, &c = _c]() { return c.api().get(apiPath({u"goods-receipts"_s, id})); });
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::openGoodsReceipts(QString warehouseId) {
-    return _filtered(
-        [=, &c = _c]() {
-            return c.api().get(u"/goods-receipts"_s, ApiQuery{{u"warehouseId"_s, warehouseId}});
-        },
-        [](const QJsonObject& receipt) {
-            const QJsonValue status = receipt.value(u"status"_s);
-            return status != "POSTED"_L1 && status != "CANCELLED"_L1;
-        });
+QCoro::Task<QList<GoodsReceiptRecord>> StockApi::openGoodsReceipts(QString warehouseId) {
+    auto receiptsCall = _receipts(_items([=, &c = _c]() {
+        return c.api().get(u"/goods-receipts"_s, ApiQuery{{u"warehouseId"_s, warehouseId}});
+    }));
+    QList<GoodsReceiptRecord> receipts = co_await std::move(receiptsCall);
+    receipts.removeIf([](const GoodsReceiptRecord& receipt) { return !receipt.receipt.open(); });
+    co_return receipts;
 }
 
 QCoro::Task<QList<GoodsReceiptRecord>> StockApi::postedGoodsReceipts(QString warehouseId) {
-    auto itemsCall = _items([=, &c = _c]() {
+    return _receipts(_items([=, &c = _c]() {
         return c.api().get(u"/goods-receipts"_s,
                            ApiQuery{{u"warehouseId"_s, warehouseId}, {u"status"_s, u"POSTED"_s}});
-    });
-    const QList<QJsonObject> items = co_await std::move(itemsCall);
+    }));
+}
+
+QCoro::Task<QList<GoodsReceiptRecord>> StockApi::_receipts(QCoro::Task<QList<QJsonObject>> call) {
+    const QList<QJsonObject> items = co_await std::move(call);
     QList<GoodsReceiptRecord> receipts;
     for (const QJsonObject& item : items) {
         try {
             receipts << GoodsReceiptRecord::fromJson(item);
         } catch (const FormatException&) {
-            // Nothing can be returned against a receipt that names no id.
+            // Nothing can be opened or returned against a receipt that names no id.
         }
     }
     co_return receipts;

@@ -249,8 +249,9 @@ public:
     // The active suppliers' names; empty, without asking, for a user who buys nothing.
     QCoro::Task<QStringList> supplierNames();
     QCoro::Task<QJsonObject> goodsReceipt(QString id);
-    QCoro::Task<QList<QJsonObject>> openGoodsReceipts(QString warehouseId);
-    // Posted receipts, each with its lines; one without an id is left out.
+    // The receipts not yet posted or cancelled, and the posted ones, each with its lines; one
+    // without an id is left out.
+    QCoro::Task<QList<GoodsReceiptRecord>> openGoodsReceipts(QString warehouseId);
     QCoro::Task<QList<GoodsReceiptRecord>> postedGoodsReceipts(QString warehouseId);
 
     // Write-off reasons.
@@ -273,6 +274,7 @@ private:
     static QCoro::Task<QJsonObject> _count(BusinessController& c, QString countId, QString operationId,
                                            InventoryCount count);
     static QCoro::Task<QStringList> _supplierNames(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<QList<GoodsReceiptRecord>> _receipts(QCoro::Task<QList<QJsonObject>> call);
     static QCoro::Task<QList<StockDocumentVersion>> _chain(BusinessController& c, StockDocument document);
     static QCoro::Task<QList<StockRevision>> _revisions(QCoro::Task<QJsonObject> call);
     static QCoro::Task<QList<QJsonObject>> _filtered(Request request,

@@ -434,7 +434,10 @@ private Q_SLOTS:
                          {Obj{{"id", "g1"}, {"status", "DRAFT"}}, Obj{{"id", "g2"}, {"status", "POSTED"}},
                           Obj{{"id", "g3"}, {"status", "CANCELLED"}},
                           Obj{{"id", "g4"}, {"status", "PARTIAL"}}, Obj{{"id", "g5"}}})));
-        QCOMPARE(ids(awaitTask(stock.openGoodsReceipts("w1"))), (QStringList{"g1", "g4", "g5"}));
+        QStringList open;
+        for (const GoodsReceiptRecord& receipt : awaitTask(stock.openGoodsReceipts("w1")))
+            open << receipt.id();
+        QCOMPARE(open, (QStringList{"g1", "g4", "g5"}));
 
         f->server.on("GET", kBase + "/management-categories",
                      FakeResponse::json(itemsOf(

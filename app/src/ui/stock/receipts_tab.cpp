@@ -177,24 +177,22 @@ QList<DocRow> ReceiptsTab::_rows() const {
     QList<DocRow> rows;
     const BranchClock& clock = const_cast<ReceiptsTab*>(this)->_clock();
     const QString whName = _warehouse.value(u"name"_s).toString();
-    for (const QJsonObject& g : _goodsReceipts) {
+    for (const GoodsReceiptRecord& g : _goodsReceipts) {
         DocRow row;
-        row.id = docIdOf(g);
+        row.id = g.id();
         row.type = u"GOODS_RECEIPT"_s;
-        const QDateTime at = QDateTime::fromString(g.value(u"occurredAt"_s).toString(), Qt::ISODateWithMs);
+        const QDateTime at = QDateTime::fromString(g.occurredAt.value_or(QString()), Qt::ISODateWithMs);
         if (at.isValid()) {
             row.occurredAt = at;
             row.date = clock.format(at).section(u' ', 0, 0);
         }
-        const QJsonValue supplier = g.value(u"supplierName"_s);
-        const QString who =
-            plainText(supplier.isString() ? supplier.toString() : s.stock().receiptNoSupplier());
-        const QJsonValue number = _knownOrders.value(row.id).value(u"number"_s);
+        const QString who = plainText(g.supplierName.value_or(s.stock().receiptNoSupplier()));
+        const auto number = _orderNumbers.constFind(row.id);
         row.subtitle = who + u" · "_s +
-                       (number.isString() ? s.stock().rcByOrder(number.toString()) : s.menu().receiptHead());
+                       (number != _orderNumbers.cend() ? s.stock().rcByOrder(*number) : s.menu().receiptHead());
         row.warehouse = whName;
         row.state = DocState::inWork;
-        row.raw = g;
+        row.raw = g.receipt.json;
         rows << row;
     }
     const StockDocRowOf of{.warehouses = {{_whId, whName}}};
@@ -467,9 +465,9 @@ void ReceiptsTab::_showDetail() {
         const QString id = pick.id.value_or(QString());
         make = [this, id, key] {
             GoodsReceiptScreen::Order order{.warehouseName = _warehouse.value(u"name"_s).toString()};
-            for (const QJsonObject& g : _goodsReceipts)
-                if (docIdOf(g) == id && g.value(u"supplierName"_s).isString())
-                    order.supplierName = g.value(u"supplierName"_s).toString();
+            for (const GoodsReceiptRecord& g : _goodsReceipts)
+                if (g.id() == id && g.supplierName)
+                    order.supplierName = *g.supplierName;
             auto* screen = new GoodsReceiptScreen(
                 controller(), {.order = order,
                                .goodsReceiptId = id,

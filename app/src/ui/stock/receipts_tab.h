@@ -60,7 +60,7 @@ private:
         QList<QJsonObject> items;
         QList<QJsonObject> units;
         QStringList names;
-        QList<QJsonObject> goodsReceipts;
+        QList<GoodsReceiptRecord> goodsReceipts;
     };
     // The items and units are read only when the tab has none yet.
     static QCoro::Task<Loaded> _fetch(BusinessController* c, StockDocumentsQuery query,
@@ -89,8 +89,9 @@ private:
     std::optional<QString> _search;
     bool _showDeleted = false;
     std::optional<DocRange> _period;
-    QList<QJsonObject> _goodsReceipts;
-    QHash<QString, QJsonObject> _knownOrders;
+    QList<GoodsReceiptRecord> _goodsReceipts;
+    // The numbers of the purchase orders the page knows, by goods receipt id.
+    QHash<QString, QString> _orderNumbers;
     std::optional<QList<QJsonObject>> _items;
     QList<QJsonObject> _units;
     QStringList _supplierNames;
