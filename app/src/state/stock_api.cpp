@@ -547,15 +547,16 @@ QCoro::Task<QList<StockShortage>> StockApi::documentShortages(QString id) {
         _items([=, &c = _c]() { return c.api().get(documentPath(id, u"shortages"_s)); }));
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::writeOffCategories(bool all) {
-    return _filtered(
-        [=, &c = _c]() {
-            std::optional<ApiQuery> query;
-            if (all)
-                query = ApiQuery{{u"includeInactive"_s, u"true"_s}};
-            return c.api().get(u"/management-categories"_s, std::move(query));
-        },
-        [](const QJsonObject& category) { return category.value(u"kind"_s) == "WRITE_OFF"_L1; });
+QCoro::Task<QList<MoneyCategory>> StockApi::writeOffCategories(bool all) {
+    auto categoriesCall = answerRecords<MoneyCategory>(_items([=, &c = _c]() {
+        std::optional<ApiQuery> query;
+        if (all)
+            query = ApiQuery{{u"includeInactive"_s, u"true"_s}};
+        return c.api().get(u"/management-categories"_s, std::move(query));
+    }));
+    QList<MoneyCategory> categories = co_await std::move(categoriesCall);
+    categories.removeIf([](const MoneyCategory& category) { return category.kind != u"WRITE_OFF"; });
+    co_return categories;
 }
 
 // ---- Warehouses -------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "state/goods_receipt_record.h"
 #include "state/inventory_session_records.h"
 #include "state/item_usage_records.h"
+#include "state/money_transaction_records.h"
 #include "state/rights.h"
 #include "state/stock_balance_records.h"
 #include "state/stock_document_record.h"
@@ -172,7 +173,7 @@ public:
     // time and reason. Empty for a document that was never corrected.
     QCoro::Task<QList<StockDocumentVersion>> correctionsChain(StockDocument document);
     QCoro::Task<QList<StockShortage>> documentShortages(QString id);
-    QCoro::Task<QList<QJsonObject>> writeOffCategories(bool all = false);
+    QCoro::Task<QList<MoneyCategory>> writeOffCategories(bool all = false);
 
     // Warehouses. The branch ones fail without a chosen branch, sending nothing.
     QCoro::Task<QList<QJsonObject>> allWarehouses();

@@ -129,7 +129,7 @@ QList<Sent> sentTable() {
          }),
          "PATCH", "/stock-documents/d1", "", Obj{{"comment", "x"}}, "\"2\""},
         {"categories with inactive",
-         items([](StockApi& s) { return s.writeOffCategories(true); }),
+         call<QList<MoneyCategory>>([](StockApi& s) { return s.writeOffCategories(true); }),
          "GET",
          "/management-categories",
          "includeInactive=true",
@@ -443,7 +443,10 @@ private Q_SLOTS:
                      FakeResponse::json(itemsOf(
                          {Obj{{"id", "c1"}, {"kind", "WRITE_OFF"}}, Obj{{"id", "c2"}, {"kind", "EXPENSE"}},
                           Obj{{"id", "c3"}, {"kind", "WRITE_OFF"}, {"active", false}}})));
-        QCOMPARE(ids(awaitTask(stock.writeOffCategories(true))), (QStringList{"c1", "c3"}));
+        QStringList writeOffs;
+        for (const MoneyCategory& category : awaitTask(stock.writeOffCategories(true)))
+            writeOffs << category.id;
+        QCOMPARE(writeOffs, (QStringList{"c1", "c3"}));
 
         f->server.on("GET", kBase + "/suppliers",
                      FakeResponse::json(itemsOf({Obj{{"name", "Ромашка"}, {"active", true}},

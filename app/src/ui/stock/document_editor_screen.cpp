@@ -240,13 +240,13 @@ void DocumentEditorScreen::_load() {
                 // Dishes and add-ons only add to the choice; the editor works without them.
             }
         }
-        QList<QJsonObject> categories;
+        QList<MoneyCategory> categories;
         if (_categoryShown()) {
             try {
                 auto categoriesCall = StockApi(*c).writeOffCategories();
-                const QList<QJsonObject> all = co_await ticket.step(categoriesCall);
-                for (const QJsonObject& category : all)
-                    if (category.value(u"active"_s) != QJsonValue(false))
+                const QList<MoneyCategory> all = co_await ticket.step(categoriesCall);
+                for (const MoneyCategory& category : all)
+                    if (category.active)
                         categories.append(category);
             } catch (const TabroFlowEnded&) {
                 throw;
@@ -645,8 +645,8 @@ void DocumentEditorScreen::_categoryField() {
     TabroSelectParams params{.hint = g().expenseCategoryHint()};
     if (const std::optional<QString> shown = _categoryOverride ? _categoryOverride : _reasonCategory())
         params.value = *shown;
-    for (const QJsonObject& category : std::as_const(_categories))
-        params.options.emplace_back(category.value(u"id"_s).toString(), textAt(category, u"name"_s));
+    for (const MoneyCategory& category : std::as_const(_categories))
+        params.options.emplace_back(category.id, category.name);
     params.onChanged = [this](const QVariant& v) {
         const std::optional<QString> picked =
             v.isValid() && !v.toString().isEmpty() ? std::optional(v.toString()) : std::nullopt;

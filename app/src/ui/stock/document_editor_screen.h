@@ -5,6 +5,7 @@
 // back through the stock calls. Its opener awaits the result: the saved document, a map whose
 // only key "kept" holds the id of the press kept offline, or none when the user left.
 
+#include "state/money_transaction_records.h"
 #include "state/stock_document_record.h"
 #include "state/write_off_reason_record.h"
 #include "ui/app_screen.h"
@@ -167,7 +168,7 @@ private:
     QList<QJsonObject> _units;
     QList<QJsonObject> _otherWarehouses;
     QList<WriteOffReason> _reasons;
-    QList<QJsonObject> _categories;
+    QList<MoneyCategory> _categories;
     QList<QJsonObject> _dishes;
     QList<QJsonObject> _addons;
 
