@@ -9,6 +9,8 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/addon_record.h"
+#include "state/dish_record.h"
 #include "state/menu_api.h"
 #include "state/record_calls.h"
 #include "state/stock_api.h"
@@ -216,24 +218,20 @@ void DocumentEditorScreen::_load() {
         if (!lists)
             co_return;
 
-        QList<QJsonObject> dishes;
-        QList<QJsonObject> addons;
+        QList<Choice> dishes;
+        QList<Choice> addons;
         if (_chooses() && MenuApi::canSeeMenu(*c)) {
             try {
-                auto catalogCall = MenuApi(*c).catalog();
-                const QList<QJsonObject> products = co_await ticket.step(catalogCall);
-                for (const QJsonObject& product : products)
-                    for (const QJsonValue& variant : product.value(u"variants"_s).toArray()) {
-                        const QJsonObject size = variant.toObject();
-                        const QString name =
-                            QString(textAt(product, u"name"_s) + u' ' + textAt(size, u"name"_s)).trimmed();
-                        dishes.append(QJsonObject{{u"id"_s, size.value(u"id"_s)}, {u"name"_s, name}});
-                    }
-                auto modifiersCall = MenuApi(*c).menuModifiers();
-                const QList<QJsonObject> modifiers = co_await ticket.step(modifiersCall);
-                for (const QJsonObject& modifier : modifiers)
-                    if (modifier.value(u"kind"_s).toString() != u"EXCLUDE")
-                        addons.append(modifier);
+                auto catalogCall = answerRecords<Dish>(MenuApi(*c).catalog());
+                const QList<Dish> products = co_await ticket.step(catalogCall);
+                for (const Dish& product : products)
+                    for (const DishSize& size : product.sizes)
+                        dishes.append({.id = size.id, .name = QString(product.name + u' ' + size.name).trimmed()});
+                auto modifiersCall = answerRecords<Addon>(MenuApi(*c).menuModifiers());
+                const QList<Addon> modifiers = co_await ticket.step(modifiersCall);
+                for (const Addon& modifier : modifiers)
+                    if (modifier.kind != u"EXCLUDE")
+                        addons.append({.id = modifier.id, .name = modifier.name});
             } catch (const TabroFlowEnded&) {
                 throw;
             } catch (...) {
