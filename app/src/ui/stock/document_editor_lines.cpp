@@ -444,8 +444,8 @@ QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickItem(TabroCal
     co_return items.at(*picked);
 }
 
-QCoro::Task<std::optional<DocumentEditorScreen::Choice>> DocumentEditorScreen::_pickFrom(TabroCallTicket& ticket,
-                                                                                         QList<Choice> entries) {
+QCoro::Task<std::optional<DocumentEditorScreen::Choice>>
+DocumentEditorScreen::_pickFrom(TabroCallTicket& ticket, QList<Choice> entries) {
     QList<PickEntryRow> rows;
     for (const Choice& entry : entries)
         rows.append({.id = entry.id, .title = entry.name});
