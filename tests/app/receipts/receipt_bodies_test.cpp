@@ -66,11 +66,11 @@ private Q_SLOTS:
             QJsonObject{{"itemId", "egg"}, {"qty", "2.5"}, {"unit", "pcs"}, {"unitPrice", "100"}}};
         // Blank texts go as null; a line without its price waits in the card.
         QCOMPARE(body.toJson(), (QJsonObject{{"supplierName", null},
-                                    {"externalNo", "17"},
-                                    {"invoiceDate", null},
-                                    {"occurredAt", "2024-03-01T05:00:00.000Z"},
-                                    {"comment", null},
-                                    {"lines", wholeLines}}));
+                                             {"externalNo", "17"},
+                                             {"invoiceDate", null},
+                                             {"occurredAt", "2024-03-01T05:00:00.000Z"},
+                                             {"comment", null},
+                                             {"lines", wholeLines}}));
         // A creation leaves the nulls out.
         QCOMPARE(receiptCreationBody(body, u"w1"_s), (QJsonObject{{"type", "RECEIPT"},
                                                                   {"warehouseId", "w1"},
@@ -110,7 +110,8 @@ private Q_SLOTS:
         QFETCH(QJsonObject, line);
         QFETCH(bool, same);
         const QString mine = receiptSpelled(sentBody());
-        const QString theirs = receiptSpelled(receiptBodyOf(StockDocument::fromJson(documentOf(header, line))));
+        const QString theirs =
+            receiptSpelled(receiptBodyOf(StockDocument::fromJson(documentOf(header, line))));
         QCOMPARE(theirs == mine, same);
     }
 };

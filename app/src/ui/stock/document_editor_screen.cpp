@@ -8,8 +8,8 @@
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
 #include "state/addon_record.h"
+#include "state/business_controller.h"
 #include "state/dish_record.h"
 #include "state/menu_api.h"
 #include "state/record_calls.h"
@@ -226,7 +226,8 @@ void DocumentEditorScreen::_load() {
                 const QList<Dish> products = co_await ticket.step(catalogCall);
                 for (const Dish& product : products)
                     for (const DishSize& size : product.sizes)
-                        dishes.append({.id = size.id, .name = QString(product.name + u' ' + size.name).trimmed()});
+                        dishes.append(
+                            {.id = size.id, .name = QString(product.name + u' ' + size.name).trimmed()});
                 auto modifiersCall = answerRecords<Addon>(MenuApi(*c).menuModifiers());
                 const QList<Addon> modifiers = co_await ticket.step(modifiersCall);
                 for (const Addon& modifier : modifiers)

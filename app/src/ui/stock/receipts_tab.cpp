@@ -188,8 +188,9 @@ QList<DocRow> ReceiptsTab::_rows() const {
         }
         const QString who = plainText(g.supplierName.value_or(s.stock().receiptNoSupplier()));
         const auto number = _orderNumbers.constFind(row.id);
-        row.subtitle = who + u" · "_s +
-                       (number != _orderNumbers.cend() ? s.stock().rcByOrder(*number) : s.menu().receiptHead());
+        row.subtitle =
+            who + u" · "_s +
+            (number != _orderNumbers.cend() ? s.stock().rcByOrder(*number) : s.menu().receiptHead());
         row.warehouse = whName;
         row.state = DocState::inWork;
         row.raw = g.receipt.json;
