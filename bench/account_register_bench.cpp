@@ -97,7 +97,7 @@ void waitFor(const std::function<bool()>& done) {
 }
 
 int shownLines(const AccountRegisterScreen* page) {
-    return page->answer() ? int(page->answer()->value(u"lines").toArray().size()) : -1;
+    return page->answer() ? int(page->answer()->lines.size()) : -1;
 }
 
 // The register, made, loaded and painted once, as a table (wide) or as cards.
@@ -143,9 +143,11 @@ QJsonArray fetch(QNetworkAccessManager& net, const QString& query) {
 QStringList cellsOf(const QJsonObject& e, const AccountantTexts& a, const BranchClock& clock) {
     const QString amount = e.value(u"amount").toString();
     const bool out = amount.startsWith(u'-');
+    // The kind and side texts take the entry's record, read once as the register reads it.
+    const AccountRegisterLine line = AccountRegisterLine::fromJson(e);
     return {dmy(e.value(u"occurredAt").toVariant(), clock),
-            kindWithNumber(a, e),
-            sideName(e),
+            kindWithNumber(a, line),
+            sideName(line),
             e.value(u"comment").toString(),
             out ? QString() : tenge(amount),
             out ? tenge(amount.mid(1)) : QString(),
@@ -289,11 +291,13 @@ void BM_PlainNarrowScroll(benchmark::State& state) {
 // ---- the side picker
 
 QList<RegisterSide> manySides() {
-    QList<QJsonObject> accounts, categories, suppliers;
+    QList<MoneyAccount> accounts;
+    QList<QJsonObject> categories, suppliers;
     for (int i = 0; i < kSides; ++i) {
         const QString id = QStringLiteral("x%1").arg(i);
         if (i % 3 == 0)
-            accounts.append({{"id", id}, {"name", QStringLiteral("Счёт %1").arg(i)}, {"type", "BANK"}, {"status", "ACTIVE"}});
+            accounts.append(
+                {.id = id, .name = QStringLiteral("Счёт %1").arg(i), .type = "BANK", .status = "ACTIVE"});
         else if (i % 3 == 1)
             categories.append({{"id", id}, {"name", QStringLiteral("Статья расходов %1").arg(i)}, {"kind", "OPEX"}});
         else

@@ -84,8 +84,9 @@ template <int Width> struct ShownPage {
     QScrollArea* scroll;
     ShownPage() {
         window.resize(Width, 800);
-        page = new StatementScreen(signedIn().controller(), QJsonObject{{"id", "b1"}, {"name", "Расчётный счёт"}},
-                                   QStringLiteral("st1"), std::nullopt, &window);
+        page =
+            new StatementScreen(signedIn().controller(), MoneyAccount{.id = "b1", .name = "Расчётный счёт"},
+                                QStringLiteral("st1"), std::nullopt, &window);
         page->resize(Width, 800);
         window.show();
         waitFor([this] { return page->statement().has_value(); });

@@ -1,10 +1,12 @@
 // The money account, transaction, bank statement and reconciliation calls of FinanceApi.
 
 #include "api/api_exception.h"
+#include "state/account_register_records.h"
 #include "state/answers.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/finance_api_parts.h"
+#include "state/record_calls.h"
 
 #include <QJsonArray>
 
@@ -46,8 +48,8 @@ QJsonValue columnOf(const std::optional<int>& column) {
 
 } // namespace
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::accounts(bool network) const {
-    return _items(u"/financial-accounts"_s, _scope(network));
+QCoro::Task<QList<MoneyAccount>> FinanceApi::accounts(bool network) const {
+    return answerRecords<MoneyAccount>(_items(u"/financial-accounts"_s, _scope(network)));
 }
 
 QCoro::Task<QJsonObject> FinanceApi::createAccount(NewAccount account) const {
@@ -79,14 +81,15 @@ QCoro::Task<QJsonObject> FinanceApi::arrivals(QString id, FinanceSpan span) cons
     return _objectOf(_c.api().get(accountPath(id, u"arrivals"_s), _scope(true, _period(span))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::accountRegister(QString id, RegisterQuery q) const {
+QCoro::Task<AccountRegister> FinanceApi::accountRegister(QString id, RegisterQuery q) const {
     FinanceQueryExtras extras = _period({.from = q.from, .to = q.to});
     QStringList kinds = q.kinds;
     std::sort(kinds.begin(), kinds.end());
     const QString search = q.search.trimmed();
     extras.append({{u"kind"_s, kinds.isEmpty() ? std::nullopt : std::optional(kinds.join(u','))},
                    {u"q"_s, search.isEmpty() ? std::nullopt : std::optional(search)}});
-    return _objectOf(_c.api().get(accountPath(id, u"register"_s), _scope(true, extras)));
+    return answerRecord<AccountRegister>(
+        _objectOf(_c.api().get(accountPath(id, u"register"_s), _scope(true, extras))));
 }
 
 QCoro::Task<QJsonObject> FinanceApi::registerEntry(QString id, RegisterEntry entry, QString key) const {
@@ -112,8 +115,9 @@ QCoro::Task<QList<QJsonObject>> FinanceApi::_withUser(QCoro::Task<QList<QJsonObj
     co_return kept;
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::pettyCashHolders(QString branchId) const {
-    return _withUser(_items(apiPath({u"restaurants"_s, branchId, u"till-employees"_s})));
+QCoro::Task<QList<PettyCashHolder>> FinanceApi::pettyCashHolders(QString branchId) const {
+    return answerRecords<PettyCashHolder>(
+        _withUser(_items(apiPath({u"restaurants"_s, branchId, u"till-employees"_s}))));
 }
 
 QCoro::Task<QList<QJsonObject>> FinanceApi::transactions(TransactionsQuery q) const {

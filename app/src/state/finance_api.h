@@ -8,6 +8,7 @@
 
 #include "api/api_paths.h"
 #include "state/money.h"
+#include "state/money_account_record.h"
 #include "state/till_shift_record.h"
 
 #include <QByteArray>
@@ -24,6 +25,7 @@
 
 #include <optional>
 
+struct AccountRegister;
 class BusinessController;
 struct ReportFilter;
 
@@ -556,17 +558,17 @@ public:
     QCoro::Task<QString> setTillMixupTolerance(Money tolerance) const;
 
     // Money accounts.
-    QCoro::Task<QList<QJsonObject>> accounts(bool network = false) const;
+    QCoro::Task<QList<MoneyAccount>> accounts(bool network = false) const;
     QCoro::Task<QJsonObject> createAccount(NewAccount account) const;
     QCoro::Task<QList<QJsonObject>> accountEntries(QString id) const;
     QCoro::Task<QList<QJsonObject>> moneyCounts(QString id) const;
     QCoro::Task<QJsonObject> countMoney(QString id, MoneyCount count) const;
     QCoro::Task<QJsonObject> arrivals(QString id, FinanceSpan span) const;
-    QCoro::Task<QJsonObject> accountRegister(QString id, RegisterQuery query) const;
+    QCoro::Task<AccountRegister> accountRegister(QString id, RegisterQuery query) const;
     // The caller keeps `key` for as long as it may send the same entry again.
     QCoro::Task<QJsonObject> registerEntry(QString id, RegisterEntry entry, QString key) const;
     // The branch's till employees who are users.
-    QCoro::Task<QList<QJsonObject>> pettyCashHolders(QString branchId) const;
+    QCoro::Task<QList<PettyCashHolder>> pettyCashHolders(QString branchId) const;
 
     // Transactions.
     QCoro::Task<QList<QJsonObject>> transactions(TransactionsQuery query = {}) const;

@@ -52,6 +52,9 @@ GoodsReceiptLine GoodsReceiptLine::fromJson(const QJsonObject& json) {
     line.productionDate = textOf(json, QStringLiteral("productionDate"));
     line.expiryDate = textOf(json, QStringLiteral("expiryDate"));
     line.trackExpiry = json.value(QStringLiteral("trackExpiry")).toBool(false);
+    line.baseUnit = looseText(json, QStringLiteral("baseUnit"));
+    line.baseQty = looseOptText(json, QStringLiteral("baseQty"));
+    line.returnedQty = looseOptText(json, QStringLiteral("returnedQty"));
     line.json = json;
     return line;
 }
@@ -66,9 +69,9 @@ QJsonObject GoodsReceiptLine::input() const {
         in.insert(QStringLiteral("rejectedQty"), *rejectedQty);
     for (const QString& key :
          {QStringLiteral("rejectReason"), QStringLiteral("overReceiptReason"), QStringLiteral("lotNo"),
-          QStringLiteral("productionDate"), QStringLiteral("expiryDate"), QStringLiteral("purchaseOrderLineId"),
-          QStringLiteral("supplierInvoiceLineId"), QStringLiteral("substituteForLineId"),
-          QStringLiteral("substitutionReason")})
+          QStringLiteral("productionDate"), QStringLiteral("expiryDate"),
+          QStringLiteral("purchaseOrderLineId"), QStringLiteral("supplierInvoiceLineId"),
+          QStringLiteral("substituteForLineId"), QStringLiteral("substitutionReason")})
         if (present(json.value(key)))
             in.insert(key, json.value(key));
     return in;

@@ -1,7 +1,7 @@
 #pragma once
-// A goods receipt made against a purchase order, as its screen shows it: the header facts and
-// the lines with their quantities and prices as exact decimal texts. The line inputs that a
-// save of the lines sends are built here too, from the lines as the server last answered them.
+// A goods receipt made against a purchase order, as its screen and the supplier return editor
+// show it: the header facts and the lines with their quantities and prices as exact decimal texts. The line
+// inputs that a save of the lines sends are built here too, from the lines as the server last answered them.
 
 #include "state/purchase_api.h"
 
@@ -29,6 +29,11 @@ struct GoodsReceiptLine {
     std::optional<QString> productionDate;
     std::optional<QString> expiryDate;
     bool trackExpiry = false;
+    // A posted line in the item's base unit: what arrived and what has gone back to the supplier
+    // already, exact decimal texts.
+    QString baseUnit;
+    std::optional<QString> baseQty;
+    std::optional<QString> returnedQty;
     // The server's own line: its links go back unchanged.
     QJsonObject json;
 

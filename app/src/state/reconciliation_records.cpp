@@ -88,18 +88,6 @@ QList<InvestigatedOperation> VarianceInvestigation::candidates() const {
     return out;
 }
 
-MoneyAccountSummary MoneyAccountSummary::fromJson(const QJsonObject& json) {
-    return {.id = looseString(json, "id"_L1),
-            .name = looseString(json, "name"_L1),
-            .type = looseString(json, "type"_L1),
-            .balance = amount(json, u"balance"_s),
-            .status = looseString(json, "status"_L1),
-            .holderName = looseText(json, u"holderName"_s)};
-}
-
-std::optional<QList<MoneyAccountSummary>> MoneyAccountSummary::ofDashboard(const QJsonObject& dashboard) {
-    const QJsonValue accounts = dashboard.value("accounts"_L1);
-    if (!accounts.isArray())
-        return std::nullopt;
-    return looseObjects(accounts, MoneyAccountSummary::fromJson);
+std::optional<QList<MoneyAccount>> dashboardAccounts(const QJsonObject& dashboard) {
+    return MoneyDashboard::fromJson(dashboard).accounts;
 }

@@ -5,6 +5,8 @@
 // once; a member of another type reads as none, codes stay as they came, amounts are the exact
 // decimal text the server sent.
 
+#include "state/money_account_record.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -107,19 +109,7 @@ struct VarianceInvestigation {
 };
 
 // An account of the money dashboard's "accounts", or of GET /financial-accounts.
-struct MoneyAccountSummary {
-    QString id;
-    QString name;
-    // The account type code as it came.
-    QString type;
-    std::optional<QString> balance;
-    // "ACTIVE", "ARCHIVED" or another, as it came.
-    QString status;
-    // The person who holds the account's money; "" when nobody does.
-    QString holderName;
+using MoneyAccountSummary = MoneyAccount;
 
-    static MoneyAccountSummary fromJson(const QJsonObject& json);
-    // The dashboard's accounts; none when the answer has no list of them.
-    static std::optional<QList<MoneyAccountSummary>> ofDashboard(const QJsonObject& dashboard);
-    bool operator==(const MoneyAccountSummary&) const = default;
-};
+// The dashboard's accounts; none when the answer has no list of them.
+std::optional<QList<MoneyAccount>> dashboardAccounts(const QJsonObject& dashboard);

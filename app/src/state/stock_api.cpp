@@ -547,15 +547,16 @@ QCoro::Task<QList<StockShortage>> StockApi::documentShortages(QString id) {
         _items([=, &c = _c]() { return c.api().get(documentPath(id, u"shortages"_s)); }));
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::writeOffCategories(bool all) {
-    return _filtered(
-        [=, &c = _c]() {
-            std::optional<ApiQuery> query;
-            if (all)
-                query = ApiQuery{{u"includeInactive"_s, u"true"_s}};
-            return c.api().get(u"/management-categories"_s, std::move(query));
-        },
-        [](const QJsonObject& category) { return category.value(u"kind"_s) == "WRITE_OFF"_L1; });
+QCoro::Task<QList<MoneyCategory>> StockApi::writeOffCategories(bool all) {
+    auto categoriesCall = answerRecords<MoneyCategory>(_items([=, &c = _c]() {
+        std::optional<ApiQuery> query;
+        if (all)
+            query = ApiQuery{{u"includeInactive"_s, u"true"_s}};
+        return c.api().get(u"/management-categories"_s, std::move(query));
+    }));
+    QList<MoneyCategory> categories = co_await std::move(categoriesCall);
+    categories.removeIf([](const MoneyCategory& category) { return category.kind != u"WRITE_OFF"; });
+    co_return categories;
 }
 
 // ---- Warehouses -------------------------------------------------------------------------
@@ -852,8 +853,9 @@ QCoro::Task<QList<QJsonObject>> StockApi::inventorySessions(QString warehouseId)
 }
 
 QCoro::Task<InventorySession> StockApi::inventorySession(QString id) {
-    return answerRecord<InventorySession>(
-        _object([=, &c = _c]() { return c.api().get(apiPath({u"inventory-sessions"_s, id})); }));
+    return answerRecord<InventorySession>(_object([=, &c = _c]() {
+        return c.api().get(apiPath({u"inventory-sessions"_s, id}));
+    }));
 }
 
 QCoro::Task<InventorySession> StockApi::createInventorySession(QString operationId, QJsonObject body) {
@@ -869,7 +871,8 @@ QCoro::Task<InventorySession> StockApi::inventoryStep(QString id, QString step) 
     }));
 }
 
-QCoro::Task<QJsonObject> StockApi::countInventoryLine(QString countId, QString operationId, InventoryCount count) {
+QCoro::Task<QJsonObject> StockApi::countInventoryLine(QString countId, QString operationId,
+                                                      InventoryCount count) {
     return _count(_c, std::move(countId), std::move(operationId), std::move(count));
 }
 
@@ -944,10 +947,10 @@ QCoro::Task<InventorySession> StockApi::cancelInventory(QString id, QString reas
 
 // ---- Supplier returns, suppliers and goods receipts ---------------------------------------
 
-QCoro::Task<QList<QJsonObject>> StockApi::supplierReturns(QString warehouseId) {
-    return _items([=, &c = _c]() {
+QCoro::Task<QList<SupplierReturn>> StockApi::supplierReturns(QString warehouseId) {
+    return answerRecords<SupplierReturn>(_items([=, &c = _c]() {
         return c.api().get(u"/supplier-returns"_s, ApiQuery{{u"warehouseId"_s, warehouseId}});
-    });
+    }));
 }
 
 QCoro::Task<SupplierReturn> StockApi::supplierReturn(QString id) {
@@ -956,10 +959,10 @@ QCoro::Task<SupplierReturn> StockApi::supplierReturn(QString id) {
     }));
 }
 
-QCoro::Task<QJsonObject> StockApi::createSupplierReturn(QString operationId, QJsonObject body) {
-    return _object([=, &c = _c]() {
+QCoro::Task<SupplierReturn> StockApi::createSupplierReturn(QString operationId, QJsonObject body) {
+    return answerRecord<SupplierReturn>(_object([=, &c = _c]() {
         return c.api().postOnce(u"/supplier-returns"_s, std::move(body), u"return-draft:"_s + operationId);
-    });
+    }));
 }
 
 QCoro::Task<SupplierReturn> StockApi::correctSupplierReturn(QString id, SupplierReturnCorrection correction) {
@@ -1011,22 +1014,33 @@ QCoro::Task<QJsonObject> StockApi::goodsReceipt(QString id) {
     return _object([=, &c = _c]() { return c.api().get(apiPath({u"goods-receipts"_s, id})); });
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::openGoodsReceipts(QString warehouseId) {
-    return _filtered(
-        [=, &c = _c]() {
-            return c.api().get(u"/goods-receipts"_s, ApiQuery{{u"warehouseId"_s, warehouseId}});
-        },
-        [](const QJsonObject& receipt) {
-            const QJsonValue status = receipt.value(u"status"_s);
-            return status != "POSTED"_L1 && status != "CANCELLED"_L1;
-        });
+QCoro::Task<QList<GoodsReceiptRecord>> StockApi::openGoodsReceipts(QString warehouseId) {
+    auto receiptsCall = _receipts(_items([=, &c = _c]() {
+        return c.api().get(u"/goods-receipts"_s, ApiQuery{{u"warehouseId"_s, warehouseId}});
+    }));
+    QList<GoodsReceiptRecord> receipts = co_await std::move(receiptsCall);
+    receipts.removeIf([](const GoodsReceiptRecord& receipt) { return !receipt.receipt.open(); });
+    co_return receipts;
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::postedGoodsReceipts(QString warehouseId) {
-    return _items([=, &c = _c]() {
+QCoro::Task<QList<GoodsReceiptRecord>> StockApi::postedGoodsReceipts(QString warehouseId) {
+    return _receipts(_items([=, &c = _c]() {
         return c.api().get(u"/goods-receipts"_s,
                            ApiQuery{{u"warehouseId"_s, warehouseId}, {u"status"_s, u"POSTED"_s}});
-    });
+    }));
+}
+
+QCoro::Task<QList<GoodsReceiptRecord>> StockApi::_receipts(QCoro::Task<QList<QJsonObject>> call) {
+    const QList<QJsonObject> items = co_await std::move(call);
+    QList<GoodsReceiptRecord> receipts;
+    for (const QJsonObject& item : items) {
+        try {
+            receipts << GoodsReceiptRecord::fromJson(item);
+        } catch (const FormatException&) {
+            // Nothing can be opened or returned against a receipt that names no id.
+        }
+    }
+    co_return receipts;
 }
 
 // ---- Write-off reasons ------------------------------------------------------------------

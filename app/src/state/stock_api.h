@@ -13,8 +13,10 @@
 
 #include "api/core_api.h"
 #include "state/business_controller.h"
+#include "state/goods_receipt_record.h"
 #include "state/inventory_session_records.h"
 #include "state/item_usage_records.h"
+#include "state/money_transaction_records.h"
 #include "state/rights.h"
 #include "state/stock_balance_records.h"
 #include "state/stock_document_record.h"
@@ -171,7 +173,7 @@ public:
     // time and reason. Empty for a document that was never corrected.
     QCoro::Task<QList<StockDocumentVersion>> correctionsChain(StockDocument document);
     QCoro::Task<QList<StockShortage>> documentShortages(QString id);
-    QCoro::Task<QList<QJsonObject>> writeOffCategories(bool all = false);
+    QCoro::Task<QList<MoneyCategory>> writeOffCategories(bool all = false);
 
     // Warehouses. The branch ones fail without a chosen branch, sending nothing.
     QCoro::Task<QList<QJsonObject>> allWarehouses();
@@ -237,9 +239,9 @@ public:
     QCoro::Task<InventorySession> cancelInventory(QString id, QString reason);
 
     // Supplier returns, suppliers and goods receipts.
-    QCoro::Task<QList<QJsonObject>> supplierReturns(QString warehouseId);
+    QCoro::Task<QList<SupplierReturn>> supplierReturns(QString warehouseId);
     QCoro::Task<SupplierReturn> supplierReturn(QString id);
-    QCoro::Task<QJsonObject> createSupplierReturn(QString operationId, QJsonObject body);
+    QCoro::Task<SupplierReturn> createSupplierReturn(QString operationId, QJsonObject body);
     QCoro::Task<SupplierReturn> correctSupplierReturn(QString id, SupplierReturnCorrection correction);
     QCoro::Task<SupplierReturn> cancelSupplierReturn(QString id, QString reason);
     QCoro::Task<SupplierReturn> postSupplierReturn(QString id);
@@ -248,8 +250,10 @@ public:
     // The active suppliers' names; empty, without asking, for a user who buys nothing.
     QCoro::Task<QStringList> supplierNames();
     QCoro::Task<QJsonObject> goodsReceipt(QString id);
-    QCoro::Task<QList<QJsonObject>> openGoodsReceipts(QString warehouseId);
-    QCoro::Task<QList<QJsonObject>> postedGoodsReceipts(QString warehouseId);
+    // The receipts not yet posted or cancelled, and the posted ones, each with its lines; one
+    // without an id is left out.
+    QCoro::Task<QList<GoodsReceiptRecord>> openGoodsReceipts(QString warehouseId);
+    QCoro::Task<QList<GoodsReceiptRecord>> postedGoodsReceipts(QString warehouseId);
 
     // Write-off reasons.
     QCoro::Task<QList<QJsonObject>> writeOffReasons(bool all = false);
@@ -271,6 +275,7 @@ private:
     static QCoro::Task<QJsonObject> _count(BusinessController& c, QString countId, QString operationId,
                                            InventoryCount count);
     static QCoro::Task<QStringList> _supplierNames(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<QList<GoodsReceiptRecord>> _receipts(QCoro::Task<QList<QJsonObject>> call);
     static QCoro::Task<QList<StockDocumentVersion>> _chain(BusinessController& c, StockDocument document);
     static QCoro::Task<QList<StockRevision>> _revisions(QCoro::Task<QJsonObject> call);
     static QCoro::Task<QList<QJsonObject>> _filtered(Request request,

@@ -168,16 +168,22 @@ QList<StockDraftLine> StockDraftLine::listOf(const StockDocument& document) {
     if (!outputs.isEmpty() || !chosen.isEmpty())
         return outputs + chosen;
     QList<StockDraftLine> lines;
-    for (const StockDocumentLine& line : document.lineList())
-        lines.append({.itemId = line.itemId,
-                      .qty = line.inputQty,
-                      .unit = line.inputUnit,
-                      .unitPrice = line.inputUnitPrice,
-                      .lotNo = line.lotNo,
-                      .expiryDate = line.expiryDate,
-                      .comment = line.comment,
-                      .name = line.itemName});
+    for (const StockDocumentLine& line : document.lineList()) {
+        StockDraftLine draft = sentOf(line);
+        draft.comment = line.comment;
+        draft.name = line.itemName;
+        lines.append(draft);
+    }
     return lines;
+}
+
+StockDraftLine StockDraftLine::sentOf(const StockDocumentLine& line) {
+    return {.itemId = line.itemId,
+            .qty = line.inputQty,
+            .unit = line.inputUnit,
+            .unitPrice = line.inputUnitPrice,
+            .lotNo = line.lotNo,
+            .expiryDate = line.expiryDate};
 }
 
 StockDraftLine StockDraftLine::openingOf(const StockDocumentLine& line) {
@@ -226,7 +232,8 @@ std::optional<QString> stockNextCursor(const QJsonObject& page) {
 }
 
 StockDocumentPage StockDocumentPage::fromJson(const QJsonObject& json) {
-    return {.items = looseList(json, "items"_L1, StockDocument::fromJson), .nextCursor = stockNextCursor(json)};
+    return {.items = looseList(json, "items"_L1, StockDocument::fromJson),
+            .nextCursor = stockNextCursor(json)};
 }
 
 StockRevisionSnapshot StockRevisionSnapshot::fromJson(const QJsonObject& json) {

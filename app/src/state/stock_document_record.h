@@ -175,6 +175,8 @@ struct StockDraftLine {
     // The lines an editor starts from: a processing's outputs and what was chosen when there are
     // any (the lines the server laid out from the choice are not taken), else every line.
     static QList<StockDraftLine> listOf(const StockDocument& document);
+    // The item line a save sent for the document's line: no name, comment or role.
+    static StockDraftLine sentOf(const StockDocumentLine& line);
     // An opening balance's line: what is empty is left out.
     static StockDraftLine openingOf(const StockDocumentLine& line);
     bool output() const;

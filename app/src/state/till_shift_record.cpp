@@ -220,15 +220,6 @@ TillOperation TillOperation::fromJson(const QJsonObject& json) {
             .orderId = textOf(json, "orderId"_L1)};
 }
 
-TillAccount TillAccount::fromJson(const QJsonObject& json) {
-    return {.id = looseString(json, "id"_L1),
-            .displayName = looseString(json, "displayName"_L1),
-            .name = looseString(json, "name"_L1),
-            .type = looseString(json, "type"_L1),
-            .status = looseString(json, "status"_L1),
-            .restaurantId = looseKey(json.value("restaurantId"_L1))};
-}
-
 QList<TillAccount> tillAccounts(const QList<QJsonObject>& accounts) {
     QList<TillAccount> out;
     out.reserve(accounts.size());

@@ -6,6 +6,8 @@
 // within 64 bits; codes stay as they came. Times are instants in UTC when the server gave a zone,
 // else the local time as it stands, so that each screen shows them in the branch's own zone.
 
+#include "state/money_account_record.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -252,21 +254,7 @@ struct TillOperation {
 
 // A money account offered as a target of a shift's payment types (an entry of the network's
 // financial accounts).
-struct TillAccount {
-    QString id;
-    QString displayName;
-    QString name;
-    // "BANK", "CASH", ... as it came.
-    QString type;
-    QString status;
-    // None for an account of the whole network.
-    std::optional<QString> restaurantId;
-
-    // displayName, else name.
-    QString title() const { return displayName.isEmpty() ? name : displayName; }
-    static TillAccount fromJson(const QJsonObject& json);
-    bool operator==(const TillAccount&) const = default;
-};
+using TillAccount = MoneyAccount;
 
 // Each of the accounts an opener holds as the server sent them.
 QList<TillAccount> tillAccounts(const QList<QJsonObject>& accounts);

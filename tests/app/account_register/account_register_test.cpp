@@ -135,10 +135,10 @@ private Q_SLOTS:
         page.type(u"registerSearch"_s, u"old"_s);
         QVERIFY(older.waitForRequest());
         page.type(u"registerSearch"_s, u"new"_s);
-        QTRY_VERIFY(page.screen->answer() && !page.screen->answer()->value("lines").toArray().isEmpty());
+        QTRY_VERIFY(page.screen->answer() && !page.screen->answer()->lines.isEmpty());
         older.release();
         QVERIFY(allAnswered(*page.c().api().client()));
-        QCOMPARE(page.screen->answer()->value("lines").toArray().first()["entryId"].toString(), u"new"_s);
+        QCOMPARE(page.screen->answer()->lines.first().entryId, u"new"_s);
         QCOMPARE(page.screen->table()->lines().front().id, u"new"_s);
     }
 

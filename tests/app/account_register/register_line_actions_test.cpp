@@ -125,7 +125,7 @@ private Q_SLOTS:
         QuickPage page(rights, 1280, [e](FakeServer& s) { s.on("GET", registerPath(), FakeResponse::json(answer({e}))); });
         QVERIFY(page.loaded());
         QVERIFY(page.sidesLoaded());
-        const std::vector<TabroMenuItem> menu = page.screen->_menuItems(e);
+        const std::vector<TabroMenuItem> menu = page.screen->_menuItems(AccountRegisterLine::fromJson(e));
         QCOMPARE(ids(menu), items);
         QCOMPARE(menu.front().label, open);
         for (const TabroMenuItem& item : menu)
@@ -188,7 +188,7 @@ private Q_SLOTS:
         page.window->resize(600, 900);
         QTRY_VERIFY(page.screen->cards()->isVisible());
         QVERIFY(!page.screen->cards()->checks());
-        page.screen->_check(lines[3].toObject());
+        page.screen->_check(AccountRegisterLine::fromJson(lines[3].toObject()));
         QVERIFY(page.screen->cards()->checks());
         QVERIFY(!page.screen->cards()->partRect(u"line-e4"_s, u"check"_s).isEmpty());
         QVERIFY(page.screen->cards()->partRect(u"line-e3"_s, u"check"_s).isEmpty());
@@ -324,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(page.pick(u"c1"_s));
         page.fill(u"quickIn"_s, u"7"_s);
         const QString key = page.screen->draftKey();
-        page.screen->_repeat(e);
+        page.screen->_repeat(AccountRegisterLine::fromJson(e));
         QCOMPARE(page.screen->quickSide()->id, u"s1"_s);
         QCOMPARE(page.text(u"quickComment"_s), u"за воду"_s);
         QCOMPARE(page.text(u"quickIn"_s).replace(QChar(0xA0), u' '), in);
@@ -354,7 +354,7 @@ private Q_SLOTS:
         page.fill(u"quickOut"_s, u"100"_s);
         page.press(u"quickInvoicesAuto"_s);
         QVERIFY(!page.screen->allocations().isEmpty());
-        page.screen->_reverse(paid);
+        page.screen->_reverse(AccountRegisterLine::fromJson(paid));
         QTRY_VERIFY(visibleNamed(u"reason"_s));
         QCOMPARE(Hosted::textAnywhere(u"reasonNote"_s),
                  u"Операция останется в реестре, сторно встанет новой строкой с обратной суммой. Чтобы перенести на другой счёт или поправить сумму, после сторно добавьте строку заново"_s);
@@ -385,7 +385,7 @@ private Q_SLOTS:
         QVERIFY(page.loaded());
         QVERIFY(page.sidesLoaded());
         page.fill(u"quickComment"_s, u"свой текст"_s);
-        page.screen->_reverse(e);
+        page.screen->_reverse(AccountRegisterLine::fromJson(e));
         QTRY_VERIFY(visibleNamed(u"reason"_s));
         Hosted::typeAnywhere(u"reason"_s, u"ошибка"_s);
         Hosted::pressAnywhere(u"confirmReason"_s);
@@ -405,9 +405,9 @@ private Q_SLOTS:
         });
         QApplication::setActiveWindow(page.window.get());
         QVERIFY(page.loaded());
-        page.screen->_postings(e);
+        page.screen->_postings(AccountRegisterLine::fromJson(e));
         QTRY_VERIFY(page.message() && page.message()->tone == PageMessage::Tone::error);
-        page.screen->_postings(e);
+        page.screen->_postings(AccountRegisterLine::fromJson(e));
         QTRY_VERIFY(visibleNamed(u"posting-t-e1"_s));
     }
 
@@ -420,22 +420,24 @@ private Q_SLOTS:
         QVERIFY(page.loaded());
         std::optional<QJsonObject> given;
         std::optional<QJsonObject> answered;
-        page.screen->_version(e, [&given, &answered](QWidget*, BusinessController&, QJsonObject t)
-                                     -> QCoro::Task<std::optional<QJsonObject>> {
-            given = t;
-            co_return answered;
-        });
+        page.screen->_version(AccountRegisterLine::fromJson(e),
+                              [&given, &answered](QWidget*, BusinessController&,
+                                                  QJsonObject t) -> QCoro::Task<std::optional<QJsonObject>> {
+                                  given = t;
+                                  co_return answered;
+                              });
         QTRY_VERIFY(given.has_value());
         QCOMPARE(given->value("version").toInt(), 3);
         QVERIFY(allAnswered(*page.c().api().client()));
         QCOMPARE(page.loads().size(), 1);
         answered = QJsonObject{{"id", "t-e1"}, {"version", 4}};
         given.reset();
-        page.screen->_version(e, [&given, &answered](QWidget*, BusinessController&, QJsonObject t)
-                                     -> QCoro::Task<std::optional<QJsonObject>> {
-            given = t;
-            co_return answered;
-        });
+        page.screen->_version(AccountRegisterLine::fromJson(e),
+                              [&given, &answered](QWidget*, BusinessController&,
+                                                  QJsonObject t) -> QCoro::Task<std::optional<QJsonObject>> {
+                                  given = t;
+                                  co_return answered;
+                              });
         QTRY_COMPARE(page.loads().size(), 2);
     }
 
@@ -458,13 +460,13 @@ private Q_SLOTS:
         QVERIFY(page.sidesLoaded());
         QString path;
         if (action == u"classify"_s) {
-            page.screen->_classify({e});
+            page.screen->_classify({AccountRegisterLine::fromJson(e)});
             QTRY_VERIFY(visibleNamed(u"classifyCategory"_s));
             page.choose(u"classifyCategory"_s, u"Эквайринг"_s);
             Hosted::pressAnywhere(u"saveCategory"_s);
             path = classifyPath(u"t-e1"_s);
         } else {
-            page.screen->_reverse(e);
+            page.screen->_reverse(AccountRegisterLine::fromJson(e));
             QTRY_VERIFY(visibleNamed(u"reason"_s));
             Hosted::typeAnywhere(u"reason"_s, u"ошибка"_s);
             Hosted::pressAnywhere(u"confirmReason"_s);

@@ -2,8 +2,9 @@
 // the Kazakh captions, and the files as saved (their names made plain, the numbers as numbers).
 #include "../till/till_windows_fixture.h"
 #include "register_fixture.h"
-#include "test_main.h"
+#include "state/account_register_records.h"
 #include "state/xlsx.h"
+#include "test_main.h"
 #include "ui/finance/account_register_print.h"
 
 using namespace reg;
@@ -40,7 +41,8 @@ private Q_SLOTS:
     }
 
     void aPageWithoutLines() {
-        const QString html = registerPrintHtml(stringsFor(u"ru"_qs), u"Касса"_s, answer({}));
+        const QString html =
+            registerPrintHtml(stringsFor(u"ru"_qs), u"Касса"_s, AccountRegister::fromJson(answer({})));
         QCOMPARE(html,
                  u"<!doctype html><html><head><meta charset=\"utf-8\"><title>Реестр: Касса</title><style>"_s + kStyle +
                      u"</style></head><body><h1>Реестр: Касса</h1><p class=\"c\">Период: с 01.03.2026 по 15.03.2026</p>"
@@ -51,14 +53,16 @@ private Q_SLOTS:
                      u"<td colspan=\"3\">Остаток на конец</td><td class=\"n\">500\u00a0₸</td>"
                      u"<td class=\"n\">1\u00a0500\u00a0₸</td><td class=\"n\">0\u00a0₸</td></tr></tbody></table>"
                      u"</body></html>"_s);
-        const QList<QVariantList> rows = registerExcelRows(stringsFor(u"ru"_qs), answer({}));
+        const QList<QVariantList> rows =
+            registerExcelRows(stringsFor(u"ru"_qs), AccountRegister::fromJson(answer({})));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0][2].toString(), u"Остаток на начало"_s);
         QCOMPARE(rows[1][2].toString(), u"Остаток на конец"_s);
     }
 
     void entryRows() {
-        const QString html = registerPrintHtml(stringsFor(u"ru"_qs), u"<Касса & \"1\">"_s, sample());
+        const QString html = registerPrintHtml(stringsFor(u"ru"_qs), u"<Касса & \"1\">"_s,
+                                               AccountRegister::fromJson(sample()));
         QVERIFY(html.contains(u"<title>Реестр: &lt;Касса &amp; &quot;1&quot;&gt;</title>"_s));
         QVERIFY(html.contains(u"<tr><td>10.03.2026</td><td>Расход, № 7</td><td>Аренда</td>"
                               u"<td>&lt;b&gt;Тест&lt;&#47;b&gt; &amp; &quot;кавычки&quot; &#39;апостроф&#39;"
@@ -66,7 +70,8 @@ private Q_SLOTS:
                               u"<td class=\"n neg\">-500\u00a0₸</td></tr>"_s));
         QVERIFY(html.contains(u"<td class=\"n\">2\u00a0500,50\u00a0₸</td><td></td><td class=\"n\">2\u00a0000,50\u00a0₸</td></tr>"_s));
         QVERIFY(!html.contains(u"<b>"_s));
-        const QList<QVariantList> rows = registerExcelRows(stringsFor(u"ru"_qs), sample());
+        const QList<QVariantList> rows =
+            registerExcelRows(stringsFor(u"ru"_qs), AccountRegister::fromJson(sample()));
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows[1][2].toString(), u"Расход № 7"_s);
         QCOMPARE(rows[1][3].toString(), u"Аренда"_s);
@@ -80,7 +85,7 @@ private Q_SLOTS:
 
     void inKazakh() {
         const Strings& kk = stringsFor(u"kk"_qs);
-        const QString html = registerPrintHtml(kk, u"Касса"_s, answer({}));
+        const QString html = registerPrintHtml(kk, u"Касса"_s, AccountRegister::fromJson(answer({})));
         QVERIFY(html.contains(u"<title>Тізілім: Касса</title><style>"_s + kStyle + u"</style>"_s));
         QVERIFY(html.contains(u"<p class=\"c\">Кезең: 01.03.2026 бастап 15.03.2026 дейін</p>"_s));
         QVERIFY(html.contains(u"<th>"_s + kk.accountant().when() + u"</th>"_s));

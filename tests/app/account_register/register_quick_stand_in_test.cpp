@@ -58,10 +58,8 @@ private Q_SLOTS:
                  u"sol-almafood-1"_s);
 
         // The sample's supplier payment, reversed.
-        QJsonObject payment;
-        for (const QJsonValue& each : screen->answer()->value("lines").toArray())
-            if (each["entryId"].toString() == u"re-13"_s)
-                payment = each.toObject();
+        const AccountRegisterLine payment =
+            screen->answer()->line(u"re-13"_s).value_or(AccountRegisterLine());
         QVERIFY(screen->_reversible(payment));
         screen->_reverse(payment);
         QTRY_VERIFY(visibleNamed(u"reason"_s));

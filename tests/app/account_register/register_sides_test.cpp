@@ -42,7 +42,8 @@ private Q_SLOTS:
 
     void whatBecomesASide() {
         const QList<RegisterSide> sides =
-            registerSides(objects(sideAccounts()), quickCategories(objects(categories())), objects(suppliers()), u"b1"_s);
+            registerSides(moneyAccounts(sideAccounts()), quickCategories(objects(categories())),
+                          objects(suppliers()), u"b1"_s);
         QCOMPARE(described(sides), (QStringList{u"ACCOUNT:s1:Сейф Достык"_s, u"PETTY:p1:Жанар"_s,
                                                 u"PETTY:p2:Подотчёт 2"_s, u"CATEGORY:c1:Комиссии банка:OPEX"_s,
                                                 u"CATEGORY:c2:Выручка зала:REVENUE"_s, u"CATEGORY:c7:Эквайринг:OPEX"_s,
@@ -55,7 +56,7 @@ private Q_SLOTS:
     }
 
     void namesAndReferencesOfAnEntry_data() {
-        QTest::addColumn<QJsonObject>("entry");
+        QTest::addColumn<QJsonObject>("json");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("matched");
         QTest::addColumn<QString>("ref");
@@ -79,7 +80,8 @@ private Q_SLOTS:
             << u"Сейф"_qs << QString() << QString();
     }
     void namesAndReferencesOfAnEntry() {
-        QFETCH(QJsonObject, entry);
+        QFETCH(QJsonObject, json);
+        const AccountRegisterLine entry = AccountRegisterLine::fromJson(json);
         QFETCH(QString, name);
         QFETCH(QString, matched);
         QFETCH(QString, ref);
@@ -88,8 +90,8 @@ private Q_SLOTS:
                                         side(u"SUPPLIER"_s, u"sup1"_s, u"Алма Фуд"_s)};
         const std::optional<RegisterSide> found = sideOfEntry(sides, entry);
         QCOMPARE(found ? found->id : QString(), matched);
-        const std::optional<QJsonObject> opened = sideRefOf(entry);
-        QCOMPARE(opened ? opened->value("entityId").toString() : QString(), ref);
+        const std::optional<RegisterRef> opened = sideRefOf(entry);
+        QCOMPARE(opened ? opened->entityId : QString(), ref);
     }
 
     void suppliersOnlyForThoseWhoMayListThem_data() {
@@ -112,7 +114,10 @@ private Q_SLOTS:
         QCOMPARE(described(*page.screen->sides()).filter(u"SUPPLIER:"_s).size(), asked ? 2 : 0);
         QVERIFY(page.loaded());
         QVERIFY(!page.message());
-        QCOMPARE(page.screen->_sideOf(entry(u"e"_s, {{"counterAccount", QJsonObject{{"entityId", "p1"}}}}))->name,
+        QCOMPARE(page.screen
+                     ->_sideOf(AccountRegisterLine::fromJson(
+                         entry(u"e"_s, {{"counterAccount", QJsonObject{{"entityId", "p1"}}}})))
+                     ->name,
                  u"Жанар"_s);
     }
 
@@ -132,8 +137,9 @@ private Q_SLOTS:
 
     void thePicker() {
         auto f = accountsFixture(kBoth);
-        const QList<RegisterSide> sides = registerSides(
-            objects(sideAccounts()), quickCategories(objects(categories())), objects(suppliers()), u"b1"_s);
+        const QList<RegisterSide> sides =
+            registerSides(moneyAccounts(sideAccounts()), quickCategories(objects(categories())),
+                          objects(suppliers()), u"b1"_s);
         std::optional<RegisterSide> picked;
         RegisterSidePicker picker(sides, {u"sup3"_s, u"c7"_s, u"gone"_s},
                                   [&picked](const RegisterSide& side) { picked = side; });

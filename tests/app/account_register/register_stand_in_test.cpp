@@ -44,8 +44,8 @@ private Q_SLOTS:
         QCOMPARE(screen->_id(), u"fa-bank"_s);
         QVERIFY(screen->isVisible());
         QVERIFY(visibleNamed(u"registerStatements"_s));
-        QVERIFY(!screen->answer()->value("lines").toArray().isEmpty());
-        QCOMPARE(screen->table()->lines().size(), size_t(screen->answer()->value("lines").toArray().size()));
+        QVERIFY(!screen->answer()->lines.isEmpty());
+        QCOMPARE(screen->table()->lines().size(), size_t(screen->answer()->lines.size()));
         QTRY_VERIFY(screen->sides().has_value());
         QStringList types;
         for (const RegisterSide& side : *screen->sides()) {

@@ -274,9 +274,9 @@ private Q_SLOTS:
         int debts = 0;
         const LineToEmployeeDebt before = lineToEmployeeDebtDialog;
         lineToEmployeeDebtDialog = [&debts](QWidget*, BusinessController&, QString accountId,
-                                            QJsonObject l) -> QCoro::Task<std::optional<QString>> {
+                                            StatementLine l) -> QCoro::Task<std::optional<QString>> {
             ++debts;
-            co_return u"debt-"_s + accountId + u'-' + l.value("id").toString();
+            co_return u"debt-"_s + accountId + u'-' + l.id;
         };
         {
             LinePage page({kCreate, kDebts}, [](FakeServer& s) {

@@ -147,8 +147,9 @@ struct StatementPage : Page {
         server().on("GET", statementPath(shown["id"].toString()), FakeResponse::json(shown));
         if (routes)
             routes(server());
-        screen = new StatementScreen(c(), bank(), shown["id"].toString(),
-                                     load ? std::nullopt : std::optional(BankStatement::fromJson(shown)), window.get());
+        screen = new StatementScreen(c(), MoneyAccount::fromJson(bank()), shown["id"].toString(),
+                                     load ? std::nullopt : std::optional(BankStatement::fromJson(shown)),
+                                     window.get());
         layout->addWidget(screen);
         showAt(width);
     }

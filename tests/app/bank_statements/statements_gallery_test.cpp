@@ -44,7 +44,7 @@ private Q_SLOTS:
             feb.insert("id", "feb");
             feb.insert("open", 0);
             page.server().on("GET", listPath(), items({shown, feb}));
-            auto* list = new StatementsScreen(page.c(), bank(), page.window.get());
+            auto* list = new StatementsScreen(page.c(), MoneyAccount::fromJson(bank()), page.window.get());
             page.layout->addWidget(list);
             page.showAt(1000, 700);
             QTRY_VERIFY(list->statements().has_value());

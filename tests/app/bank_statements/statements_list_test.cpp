@@ -22,7 +22,7 @@ struct ListPage : Page {
                                                                 Obj{{"id", "f2"}, {"name", "Старый"}, {"active", false}}}}}));
         if (routes)
             routes(server());
-        screen = new StatementsScreen(c(), bank(), window.get());
+        screen = new StatementsScreen(c(), MoneyAccount::fromJson(bank()), window.get());
         layout->addWidget(screen);
         showAt(1200);
     }

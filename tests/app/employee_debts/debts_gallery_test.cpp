@@ -118,7 +118,8 @@ private Q_SLOTS:
         {
             TabroSharedTask<std::optional<QString>> opened(lineToEmployeeDebtDialog(
                 p.screen, p.c(), u"bank"_s,
-                Obj{{"id", "l1"}, {"amount", "-5000.00"}, {"purpose", "Недостача сейфа"}}));
+                StatementLine::fromJson(
+                    Obj{{"id", "l1"}, {"amount", "-5000.00"}, {"purpose", "Недостача сейфа"}})));
             QTRY_VERIFY(visibleNamed("lineDebtSave"));
             QVERIFY(gallery.shoot(p.window.get(), u"employee_debts_line"_s));
             Hosted::pressAnywhere("formCancel");

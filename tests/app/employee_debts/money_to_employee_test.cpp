@@ -83,7 +83,7 @@ struct Caller : Hosted {
     }
     Opened<std::optional<QString>> line(Obj statementLine) {
         return {std::make_unique<TabroSharedTask<std::optional<QString>>>(
-            lineToEmployeeDebtDialog(page, c(), u"bank"_s, std::move(statementLine)))};
+            lineToEmployeeDebtDialog(page, c(), u"bank"_s, StatementLine::fromJson(statementLine)))};
     }
     Opened<bool> shortage() {
         return {std::make_unique<TabroSharedTask<bool>>(

@@ -69,6 +69,20 @@ private Q_SLOTS:
         QVERIFY(!page.shows("pettyNote"));
     }
 
+    // A balance that is no amount is none: the row says so and the group's sum goes on without it
+    // (adding it broke the whole page).
+    void aBalanceThatIsNoAmount() {
+        AccountsPage page(accountsFixture(kBoth), false, 1200, [](FakeServer& s) {
+            s.on("GET", b + "/money-dashboard",
+                 FakeResponse::json(
+                     dashboard({account("s1", "SAFE", "1.2.3"), account("s2", "SAFE", "5.00")}, "x")));
+        });
+        QVERIFY(page.loaded());
+        QCOMPARE(rowOf(page, "account-s1")->value, u"нет"_qs);
+        QCOMPARE(rowOf(page, "accountGroup-SAFE")->value, tenge(u"5.00"_qs));
+        QCOMPARE(page.need<QLabel>("accountsTotal")->text(), u"нет"_qs);
+    }
+
     void missingAccountsShowEmptyText() {
         AccountsPage page(accountsFixture(kBoth), false, 1200, [](FakeServer& s) {
             s.on("GET", b + "/money-dashboard", FakeResponse::json(Obj{{"totalSystem", QJsonValue()}}));

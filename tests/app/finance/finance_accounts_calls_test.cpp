@@ -1,6 +1,7 @@
 // The money account, transaction, bank statement and reconciliation calls through the fake
 // server: what each sends, how the named ones keep their keys, and how their answers are read.
 #include "finance_calls.h"
+#include "state/account_register_records.h"
 #include "test_main.h"
 
 #include <QTest>
@@ -342,9 +343,9 @@ private Q_SLOTS:
             FakeResponse::json(
                 Obj{{"items", QJsonArray{Obj{{"userId", "u1"}, {"name", "Жанар"}}, Obj{{"name", "Без входа"}},
                                          Obj{{"userId", QJsonValue()}, {"name", "Пусто"}}}}}));
-        const QList<QJsonObject> holders = awaitTask(api.pettyCashHolders("r1"));
+        const QList<PettyCashHolder> holders = awaitTask(api.pettyCashHolders("r1"));
         QCOMPARE(holders.size(), 2);
-        QCOMPARE(holders[0].value("userId").toString(), u"u1"_s);
+        QCOMPARE(holders[0].userId, u"u1"_s);
 
         f->server.on("GET", kFinanceBase + "/restaurants/r1/till-employees",
                      FakeResponse::json(Obj{{"items", QJsonArray{Obj{{"userId", "u1"}}, 7}}}));

@@ -24,7 +24,7 @@ ReceiptLine lineOf(const QString& qty, const QString& price) {
 const QJsonValue null(QJsonValue::Null);
 
 // The body a card sends for one line of 2.5 eggs at 100.
-QJsonObject sentBody() {
+ReceiptBody sentBody() {
     return receiptBody({.supplierName = u"Ферма"_s,
                         .externalNo = u"17"_s,
                         .invoiceDate = QDate(2024, 3, 1),
@@ -55,7 +55,7 @@ class ReceiptBodiesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void whatASaveSends() {
-        const QJsonObject body =
+        const ReceiptBody body =
             receiptBody({.supplierName = u"  "_s,
                          .externalNo = u" 17 "_s,
                          .invoiceDate = std::nullopt,
@@ -65,12 +65,12 @@ private Q_SLOTS:
         const QJsonArray wholeLines{
             QJsonObject{{"itemId", "egg"}, {"qty", "2.5"}, {"unit", "pcs"}, {"unitPrice", "100"}}};
         // Blank texts go as null; a line without its price waits in the card.
-        QCOMPARE(body, (QJsonObject{{"supplierName", null},
-                                    {"externalNo", "17"},
-                                    {"invoiceDate", null},
-                                    {"occurredAt", "2024-03-01T05:00:00.000Z"},
-                                    {"comment", null},
-                                    {"lines", wholeLines}}));
+        QCOMPARE(body.toJson(), (QJsonObject{{"supplierName", null},
+                                             {"externalNo", "17"},
+                                             {"invoiceDate", null},
+                                             {"occurredAt", "2024-03-01T05:00:00.000Z"},
+                                             {"comment", null},
+                                             {"lines", wholeLines}}));
         // A creation leaves the nulls out.
         QCOMPARE(receiptCreationBody(body, u"w1"_s), (QJsonObject{{"type", "RECEIPT"},
                                                                   {"warehouseId", "w1"},
@@ -110,7 +110,8 @@ private Q_SLOTS:
         QFETCH(QJsonObject, line);
         QFETCH(bool, same);
         const QString mine = receiptSpelled(sentBody());
-        const QString theirs = receiptSpelled(receiptBodyOf(documentOf(header, line)));
+        const QString theirs =
+            receiptSpelled(receiptBodyOf(StockDocument::fromJson(documentOf(header, line))));
         QCOMPARE(theirs == mine, same);
     }
 };

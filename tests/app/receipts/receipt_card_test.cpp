@@ -402,7 +402,7 @@ private Q_SLOTS:
         if (own) {
             QCOMPARE(h.barError(), QString());
             QCOMPARE(h.told, after);
-            QCOMPARE(h.card->draft()->value("version").toInt(), 9);
+            QCOMPARE(h.card->draft()->version.value_or(0), qint64(9));
             QVERIFY(!h.card->dirty());
             QCOMPARE(h.server().count("PATCH", kBase + "/stock-documents/d1"), 1);
             return;

@@ -71,7 +71,6 @@ struct ReceiptHost {
         window->resize(width, 900);
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        const auto id = [](const QJsonObject& d) { return d.value("id").toString(); };
         card = new ReceiptCard(
             c(),
             {.warehouse = QJsonObject{{"id", "w1"}, {"name", "Кухня"}},
@@ -79,11 +78,11 @@ struct ReceiptHost {
              .units = {QJsonObject{{"code", "kg"}, {"baseCode", "g"}, {"factorToBase", "1000"}},
                        QJsonObject{{"code", "l"}, {"baseCode", "ml"}, {"factorToBase", "1000"}}},
              .supplierNames = {u"ТОО Молочный двор"_s, u"Фермер"_s},
-             .draft = std::move(draft),
-             .fixOf = std::move(fixOf),
+             .draft = draft ? std::optional(StockDocument::fromJson(*draft)) : std::nullopt,
+             .fixOf = fixOf ? std::optional(StockDocument::fromJson(*fixOf)) : std::nullopt,
              .onDirty = [this](bool d) { dirty << d; },
-             .onSaved = [this, id](const QJsonObject& d) { told << u"saved "_s + id(d); },
-             .onPosted = [this, id](const QJsonObject& d) { told << u"posted "_s + id(d); },
+             .onSaved = [this](const StockDocument& d) { told << u"saved "_s + d.id; },
+             .onPosted = [this](const StockDocument& d) { told << u"posted "_s + d.id; },
              .onClose = [this] { told << u"close"_s; },
              .onRemoved = [this](const QString& d) { told << u"removed "_s + d; },
              .onOpenDocument = [this](const QString& d) { told << u"open "_s + d; }},

@@ -144,19 +144,22 @@ private Q_SLOTS:
 
     void loadedLines() {
         const QList<QJsonObject> items{receiptItem("egg", "Яйцо", "pcs", {{"trackLot", true}})};
-        const ReceiptLine known = receiptLineOf(QJsonObject{{"itemId", "egg"},
-                                                            {"itemName", "Старое имя"},
-                                                            {"inputUnit", "box"},
-                                                            {"inputQty", "2.500"},
-                                                            {"inputUnitPrice", "1200.00"},
-                                                            {"lotNo", "L1"}},
-                                                items);
+        const ReceiptLine known =
+            receiptLineOf(StockDocumentLine::fromJson(QJsonObject{{"itemId", "egg"},
+                                                                  {"itemName", "Старое имя"},
+                                                                  {"inputUnit", "box"},
+                                                                  {"inputQty", "2.500"},
+                                                                  {"inputUnitPrice", "1200.00"},
+                                                                  {"lotNo", "L1"}}),
+                          items);
         QCOMPARE(known.item.value("name").toString(), u"Яйцо"_s);
         QCOMPARE(known.qty, u"2,5"_s);
         QCOMPARE(known.price, u"1200"_s);
         QCOMPARE(known.lot, u"L1"_s);
         const ReceiptLine gone =
-            receiptLineOf(QJsonObject{{"itemId", "x"}, {"itemName", "Соль"}, {"inputUnit", "kg"}}, items);
+            receiptLineOf(StockDocumentLine::fromJson(
+                              QJsonObject{{"itemId", "x"}, {"itemName", "Соль"}, {"inputUnit", "kg"}}),
+                          items);
         QCOMPARE(gone.item.value("name").toString(), u"Соль"_s);
         QCOMPARE(gone.item.value("baseUnit").toString(), u"kg"_s);
         QCOMPARE(gone.price, QString());

@@ -221,7 +221,7 @@ private Q_SLOTS:
     void dashboardAccounts() {
         QFETCH(Obj, dashboard);
         QFETCH(std::optional<QList<MoneyAccountSummary>>, expected);
-        QCOMPARE(MoneyAccountSummary::ofDashboard(dashboard), expected);
+        QCOMPARE(::dashboardAccounts(dashboard), expected);
     }
 };
 

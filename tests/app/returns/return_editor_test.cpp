@@ -84,6 +84,19 @@ private Q_SLOTS:
         QVERIFY(!none.find(u"saveReturn"_s));
     }
 
+    // A receipt that names no id cannot be returned against: it is left out, the rest still show.
+    void aReceiptWithoutAnIdIsLeftOut() {
+        Returns r;
+        QJsonArray receipts = sampleReceipts();
+        receipts.prepend(QJsonObject{{"supplierName", "Без номера"}, {"lines", QJsonArray{}}});
+        r.server().on("GET", kBase + "/goods-receipts", FakeResponse::json(QJsonObject{{"items", receipts}}));
+        r.openEditor();
+        QTRY_VERIFY(r.editor->receipts());
+        QCOMPARE(r.editor->receipts()->size(), 2);
+        QVERIFY(r.find(u"pickReceipt-gr1"_s));
+        QVERIFY(r.find(u"pickReceipt-gr2"_s));
+    }
+
     void kitchenUnitsLeftAndTooMuch() {
         Editor e;
         e.openAt(u"gr1"_s);
@@ -216,7 +229,7 @@ private Q_SLOTS:
         e.server().on("POST", create, FakeResponse::json(draftReturn(u"sr9"_s), 201));
         e.pressButton(u"saveReturn"_s);
         QTRY_COMPARE(e.saved.size(), 1);
-        QCOMPARE(e.saved.first().value("id").toString(), u"sr9"_s);
+        QCOMPARE(e.saved.first().id, u"sr9"_s);
         const QList<FakeRequest> sent = e.writes(create);
         QCOMPARE(sent.size(), lost + 1);
         const QByteArray first = sent.at(0).header("Idempotency-Key");

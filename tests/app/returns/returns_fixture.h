@@ -49,7 +49,7 @@ struct Returns {
     QPointer<ReturnEditorScreen> editor;
     QPointer<ReturnsTab> tab;
     QStringList opened;
-    QList<QJsonObject> saved;
+    QList<SupplierReturn> saved;
 
     explicit Returns(const QStringList& rights = kReturnRights) : f(stockFixture(rights)) {}
     // With the network's stock-reason rule as given.
@@ -101,7 +101,7 @@ struct Returns {
     }
     void openEditor(int width = 1100) {
         editor = new ReturnEditorScreen(c(), QJsonObject{{"id", "w1"}, {"name", "Кухня"}}, frame(width));
-        editor->onSaved = [this](const QJsonObject& r) { saved << r; };
+        editor->onSaved = [this](const SupplierReturn& r) { saved << r; };
         show(editor);
     }
     void openTab(int width = 1100) {

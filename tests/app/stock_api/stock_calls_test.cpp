@@ -130,7 +130,7 @@ QList<Sent> sentTable() {
          }),
          "PATCH", "/stock-documents/d1", "", Obj{{"comment", "x"}}, "\"2\""},
         {"categories with inactive",
-         items([](StockApi& s) { return s.writeOffCategories(true); }),
+         call<QList<MoneyCategory>>([](StockApi& s) { return s.writeOffCategories(true); }),
          "GET",
          "/management-categories",
          "includeInactive=true",
@@ -325,7 +325,7 @@ QList<Sent> sentTable() {
          {},
          {}},
         {"posted receipts",
-         items([](StockApi& s) { return s.postedGoodsReceipts("w1"); }),
+         call<QList<GoodsReceiptRecord>>([](StockApi& s) { return s.postedGoodsReceipts("w1"); }),
          "GET",
          "/goods-receipts",
          "warehouseId=w1&status=POSTED",
@@ -435,13 +435,19 @@ private Q_SLOTS:
                          {Obj{{"id", "g1"}, {"status", "DRAFT"}}, Obj{{"id", "g2"}, {"status", "POSTED"}},
                           Obj{{"id", "g3"}, {"status", "CANCELLED"}},
                           Obj{{"id", "g4"}, {"status", "PARTIAL"}}, Obj{{"id", "g5"}}})));
-        QCOMPARE(ids(awaitTask(stock.openGoodsReceipts("w1"))), (QStringList{"g1", "g4", "g5"}));
+        QStringList open;
+        for (const GoodsReceiptRecord& receipt : awaitTask(stock.openGoodsReceipts("w1")))
+            open << receipt.id();
+        QCOMPARE(open, (QStringList{"g1", "g4", "g5"}));
 
         f->server.on("GET", kBase + "/management-categories",
                      FakeResponse::json(itemsOf(
                          {Obj{{"id", "c1"}, {"kind", "WRITE_OFF"}}, Obj{{"id", "c2"}, {"kind", "EXPENSE"}},
                           Obj{{"id", "c3"}, {"kind", "WRITE_OFF"}, {"active", false}}})));
-        QCOMPARE(ids(awaitTask(stock.writeOffCategories(true))), (QStringList{"c1", "c3"}));
+        QStringList writeOffs;
+        for (const MoneyCategory& category : awaitTask(stock.writeOffCategories(true)))
+            writeOffs << category.id;
+        QCOMPARE(writeOffs, (QStringList{"c1", "c3"}));
 
         f->server.on("GET", kBase + "/suppliers",
                      FakeResponse::json(itemsOf({Obj{{"name", "Ромашка"}, {"active", true}},

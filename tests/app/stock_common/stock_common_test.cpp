@@ -315,14 +315,14 @@ private Q_SLOTS:
 
     void countAndReturnStates() {
         const auto count = [](const char* status) {
-            return static_cast<int>(countState({{"status", status}}));
+            return static_cast<int>(countState(InventorySession::fromJson({{"status", status}})));
         };
         QCOMPARE(count("DRAFT"), int(DocState::draft));
         QCOMPARE(count("POSTED"), int(DocState::posted));
         QCOMPARE(count("CLOSED"), int(DocState::posted));
         QCOMPARE(count("CANCELLED"), int(DocState::reversed));
         QCOMPARE(count("COUNTING"), int(DocState::inWork));
-        QCOMPARE(static_cast<int>(countState({})), int(DocState::inWork));
+        QCOMPARE(static_cast<int>(countState(InventorySession::fromJson({}))), int(DocState::inWork));
 
         QCOMPARE(static_cast<int>(returnState({{"status", "DRAFT"}, {"correctedByReturnId", "x"}})),
                  int(DocState::reversed));

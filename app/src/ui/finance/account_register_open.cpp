@@ -26,10 +26,6 @@ namespace {
 const QString kOpen = u"open"_s;
 const QString kRef = u"openRef"_s;
 
-QString textOf(const QJsonValue& value) {
-    return str(value.toVariant());
-}
-
 // The page or window was closed, whatever it closed with.
 template <typename T> QCoro::Task<void> ended(QCoro::Task<T> opened) {
     co_await std::move(opened);
@@ -46,20 +42,19 @@ QDateTime dayStart(const QDate& day) {
 
 } // namespace
 
-bool AccountRegisterScreen::_opensSource(const QJsonObject& entry) const {
-    const QJsonObject source = entry.value(u"source").toObject();
-    if (textOf(source.value(u"entityId")).isEmpty())
+bool AccountRegisterScreen::_opensSource(const AccountRegisterLine& entry) const {
+    if (!entry.source || entry.source->entityId.isEmpty())
         return false;
-    const QString type = textOf(source.value(u"entityType"));
+    const QString& type = entry.source->entityType;
     if (type == u"TILL_SESSION")
         return FinanceApi(controller()).canSeeTillReports();
     return type == u"ORDER" || type == u"FINANCIAL_ACCOUNT" || type == u"SUPPLIER" || type == u"FINANCIAL_TRANSACTION";
 }
 
-QCoro::Task<void> AccountRegisterScreen::_open(QJsonObject entry) {
+QCoro::Task<void> AccountRegisterScreen::_open(AccountRegisterLine entry) {
     return calls().runAwaited(kOpen, [this, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
         if (_opensSource(entry)) {
-            auto refCall = _openRef(entry.value(u"source").toObject(), entry);
+            auto refCall = _openRef(*entry.source, entry);
             co_await ticket.step(refCall);
             co_return;
         }
@@ -68,11 +63,11 @@ QCoro::Task<void> AccountRegisterScreen::_open(QJsonObject entry) {
     });
 }
 
-QCoro::Task<void> AccountRegisterScreen::_openRef(QJsonObject ref, QJsonObject entry) {
+QCoro::Task<void> AccountRegisterScreen::_openRef(RegisterRef ref, AccountRegisterLine entry) {
     return calls().runAwaited(kRef, [this, ref, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController& c = controller();
-        const QString type = textOf(ref.value(u"entityType"));
-        const QString id = textOf(ref.value(u"entityId"));
+        const QString& type = ref.entityType;
+        const QString& id = ref.entityId;
         if (type == u"TILL_SESSION" || type == u"ORDER" || type == u"FINANCIAL_ACCOUNT") {
             WindowSpec window;
             if (type == u"TILL_SESSION") {
@@ -80,10 +75,11 @@ QCoro::Task<void> AccountRegisterScreen::_openRef(QJsonObject ref, QJsonObject e
             } else if (type == u"ORDER") {
                 window = orderWindow(c, id);
             } else {
-                QJsonObject account{{u"id"_s, id}, {u"name"_s, ref.value(u"name")}};
-                for (const QJsonObject& each : sideAccounts())
-                    if (textOf(each.value(u"id")) == id) {
-                        account = each;
+                // The window keeps the account whole; one not among the sides goes by its id and name.
+                QJsonObject account{{u"id"_s, id}, {u"name"_s, ref.name}};
+                for (const MoneyAccount& each : sideAccounts())
+                    if (each.id == id) {
+                        account = each.raw;
                         break;
                     }
                 window = accountRegisterWindow(c, account, dayStart(period().from), dayStart(period().to));
@@ -92,7 +88,7 @@ QCoro::Task<void> AccountRegisterScreen::_openRef(QJsonObject ref, QJsonObject e
             co_await ticket.step(windowCall);
         } else if (type == u"SUPPLIER") {
             BusinessController* held = &c;
-            const QString name = textOf(ref.value(u"name"));
+            const QString name = ref.name;
             auto pageCall = _push(u"supplierOperations"_s, [held, id, name](QWidget* holder) -> QWidget* {
                 return new SupplierOperationsScreen(*held, id, name, holder);
             });
@@ -110,32 +106,31 @@ QCoro::Task<void> AccountRegisterScreen::_push(QString name, std::function<QWidg
     return ended(openFullPage(this, std::move(name), std::move(page)));
 }
 
-QList<QPair<QString, QString>> AccountRegisterScreen::detailLines(const QJsonObject& entry) const {
+QList<QPair<QString, QString>> AccountRegisterScreen::detailLines(const AccountRegisterLine& entry) const {
     const Strings& s = Strings::of(this);
     const AccountantTexts& a = s.accountant();
     const FinanceTexts& f = s.finance();
     QList<QPair<QString, QString>> lines;
     lines.append({a.colKind(), kindWithNumber(a, entry)});
-    lines.append({f.amount(), money(registerAmount(entry.value(u"amount")), &f)});
-    lines.append({a.when(), dmy(entry.value(u"occurredAt").toVariant())});
-    lines.append({a.posted(), dmy(entry.value(u"postedAt").toVariant())});
+    const auto dayOf = [](const QString& text) { return text.isEmpty() ? QString() : dmy(QVariant(text)); };
+    lines.append({f.amount(), money(entry.amount, &f)});
+    lines.append({a.when(), dayOf(entry.occurredAt)});
+    lines.append({a.posted(), dayOf(entry.postedAt)});
     if (const QString side = sideName(entry); !side.isEmpty())
         lines.append({a.colSide(), side});
-    if (entry.contains(u"comment") && !entry.value(u"comment").isNull())
-        lines.append({a.colComment(), textOf(entry.value(u"comment"))});
-    lines.append({f.whoPosted(), textOf(entry.value(u"postedByName"))});
-    if (entry.value(u"changed").isObject()) {
-        const QJsonObject changed = entry.value(u"changed").toObject();
+    if (entry.comment)
+        lines.append({a.colComment(), *entry.comment});
+    lines.append({f.whoPosted(), entry.postedByName});
+    if (const std::optional<RegisterChange>& changed = entry.changed)
         lines.append({a.changeCategory(),
-                      a.changed(textOf(changed.value(u"byName")), dmy(changed.value(u"at").toVariant()),
-                                textOf(changed.value(u"before")), textOf(changed.value(u"after")))});
-    }
-    if (textOf(entry.value(u"status")) == u"REVERSED")
+                      a.changed(changed->byName, dayOf(changed->at), changed->before.value_or(QString()),
+                                changed->after.value_or(QString()))});
+    if (entry.reversed())
         lines.append({a.colKind(), a.reversed()});
     return lines;
 }
 
-QCoro::Task<void> AccountRegisterScreen::_details(QJsonObject entry) {
+QCoro::Task<void> AccountRegisterScreen::_details(AccountRegisterLine entry) {
     const QList<QPair<QString, QString>> lines = detailLines(entry);
     TabroRoute* route = showTabroDialog(
         this,

@@ -3,15 +3,14 @@
 #include "format/display_forms.h"
 #include "i18n/accountant.h"
 #include "i18n/strings.h"
+#include "state/account_register_records.h"
 #include "state/money.h"
 #include "ui/common/print_document.h"
 #include "ui/common/value_texts.h"
-#include "ui/finance/finance_common.h"
 #include "ui/finance/account_register_screen.h"
+#include "ui/finance/finance_common.h"
 #include "ui/finance/register_sides.h"
 #include "ui/reports/report_export.h"
-
-#include <QJsonArray>
 
 using namespace Qt::StringLiterals;
 
@@ -38,8 +37,8 @@ QString n(const std::optional<QString>& value) {
            u"</td>"_s;
 }
 
-QString dateOf(const QJsonValue& value) {
-    return dmy(value.toVariant());
+QString dateOf(const QString& text) {
+    return text.isEmpty() ? QString() : dmy(QVariant(text));
 }
 
 } // namespace
@@ -48,39 +47,36 @@ QString htmlText(const QJsonValue& value) {
     return htmlEscaped(textOf(value));
 }
 
-QString registerPrintHtml(const Strings& strings, const QString& accountName, const QJsonObject& answer) {
+QString registerPrintHtml(const Strings& strings, const QString& accountName, const AccountRegister& answer) {
     const AccountantTexts& a = strings.accountant();
     const FinanceTexts& f = strings.finance();
     const QString title = a.registerOf(accountName);
     QString html = printPageStart(e(title), kStyle);
     html += u"<h1>"_s + e(title) + u"</h1>"_s;
-    html += u"<p class=\"c\">"_s +
-            e(a.printPeriod(dateOf(answer.value(u"from")), dateOf(answer.value(u"to")))) + u"</p>"_s;
+    html += u"<p class=\"c\">"_s + e(a.printPeriod(dateOf(answer.from), dateOf(answer.to))) + u"</p>"_s;
     html += u"<table><thead><tr>"_s;
     for (const QString& heading : {a.when(), a.colKind(), a.colSide(), a.colComment()})
         html += u"<th>"_s + e(heading) + u"</th>"_s;
     for (const QString& heading : {a.colIn(), f.expense(), f.cuColBalance()})
         html += u"<th class=\"n\">"_s + e(heading) + u"</th>"_s;
     html += u"</tr></thead><tbody>"_s;
-    html += u"<tr class=\"t\"><td>"_s + e(dateOf(answer.value(u"from"))) + u"</td><td colspan=\"5\">"_s +
-            e(a.opening()) + u"</td>"_s + n(registerAmount(answer.value(u"opening"))) + u"</tr>"_s;
-    for (const QJsonValue& value : answer.value(u"lines").toArray()) {
-        const QJsonObject entry = value.toObject();
-        html += u"<tr><td>"_s + e(dateOf(entry.value(u"occurredAt"))) + u"</td>"_s;
+    html += u"<tr class=\"t\"><td>"_s + e(dateOf(answer.from)) + u"</td><td colspan=\"5\">"_s +
+            e(a.opening()) + u"</td>"_s + n(answer.opening) + u"</tr>"_s;
+    for (const AccountRegisterLine& entry : answer.lines) {
+        html += u"<tr><td>"_s + e(dateOf(entry.occurredAt)) + u"</td>"_s;
         html += u"<td>"_s + e(kindWithNumber(a, entry)) + u"</td>"_s;
         html += u"<td>"_s + e(sideName(entry)) + u"</td>"_s;
-        html += u"<td>"_s + htmlText(entry.value(u"comment")) + u"<br><span class=\"k\">"_s +
-                htmlText(entry.value(u"postedByName")) + u"</span></td>"_s;
-        const std::optional<QString> amount = registerAmount(entry.value(u"amount"));
+        html += u"<td>"_s + e(entry.comment.value_or(QString())) + u"<br><span class=\"k\">"_s +
+                e(entry.postedByName) + u"</span></td>"_s;
+        const std::optional<QString>& amount = entry.amount;
         if (amount && amount->startsWith(u'-'))
             html += u"<td></td>"_s + n(amount->mid(1));
         else
             html += n(amount) + u"<td></td>"_s;
-        html += n(registerAmount(entry.value(u"balanceAfter"))) + u"</tr>"_s;
+        html += n(entry.balanceAfter) + u"</tr>"_s;
     }
-    html += u"<tr class=\"t\"><td>"_s + e(dateOf(answer.value(u"to"))) + u"</td><td colspan=\"3\">"_s +
-            e(f.closingBalance()) + u"</td>"_s + n(registerAmount(answer.value(u"totalIn"))) +
-            n(registerAmount(answer.value(u"totalOut"))) + n(registerAmount(answer.value(u"closing"))) +
+    html += u"<tr class=\"t\"><td>"_s + e(dateOf(answer.to)) + u"</td><td colspan=\"3\">"_s +
+            e(f.closingBalance()) + u"</td>"_s + n(answer.totalIn) + n(answer.totalOut) + n(answer.closing) +
             u"</tr></tbody></table>"_s;
     html += u"</body></html>"_s;
     return html;
@@ -93,23 +89,23 @@ QStringList registerExcelHeader(const Strings& strings) {
             f.whoPosted()};
 }
 
-QList<QVariantList> registerExcelRows(const Strings& strings, const QJsonObject& answer) {
+QList<QVariantList> registerExcelRows(const Strings& strings, const AccountRegister& answer) {
     const AccountantTexts& a = strings.accountant();
     const FinanceTexts& f = strings.finance();
     QList<QVariantList> rows;
-    rows.append({dateOf(answer.value(u"from")), QVariant(), a.opening(), QVariant(), QVariant(), QVariant(), QVariant(),
-                 excelNumber(registerAmount(answer.value(u"opening"))), QVariant()});
-    for (const QJsonValue& value : answer.value(u"lines").toArray()) {
-        const QJsonObject entry = value.toObject();
-        const std::optional<QString> amount = registerAmount(entry.value(u"amount"));
-        const bool out = amount && amount->startsWith(u'-');
-        rows.append({dateOf(entry.value(u"occurredAt")), dateOf(entry.value(u"postedAt")),
-                     kindWithNumber(a, entry, u" "_s), sideName(entry), textOf(entry.value(u"comment")),
-                     out ? QVariant() : excelNumber(amount), out ? excelNumber(std::optional(amount->mid(1))) : QVariant(),
-                     excelNumber(registerAmount(entry.value(u"balanceAfter"))), textOf(entry.value(u"postedByName"))});
+    rows.append({dateOf(answer.from), QVariant(), a.opening(), QVariant(), QVariant(), QVariant(), QVariant(),
+                 excelNumber(answer.opening), QVariant()});
+    for (const AccountRegisterLine& entry : answer.lines) {
+        const std::optional<QString>& amount = entry.amount;
+        const bool out = entry.outgoing();
+        rows.append({dateOf(entry.occurredAt), dateOf(entry.postedAt), kindWithNumber(a, entry, u" "_s),
+                     sideName(entry), entry.comment.value_or(QString()),
+                     out ? QVariant() : excelNumber(amount),
+                     out ? excelNumber(std::optional(amount->mid(1))) : QVariant(),
+                     excelNumber(entry.balanceAfter), entry.postedByName});
     }
-    rows.append({dateOf(answer.value(u"to")), QVariant(), f.closingBalance(), QVariant(), QVariant(),
-                 excelNumber(registerAmount(answer.value(u"totalIn"))), excelNumber(registerAmount(answer.value(u"totalOut"))),
-                 excelNumber(registerAmount(answer.value(u"closing"))), QVariant()});
+    rows.append({dateOf(answer.to), QVariant(), f.closingBalance(), QVariant(), QVariant(),
+                 excelNumber(answer.totalIn), excelNumber(answer.totalOut), excelNumber(answer.closing),
+                 QVariant()});
     return rows;
 }

@@ -10,13 +10,14 @@
 #include <QStringList>
 #include <QVariantList>
 
+struct AccountRegister;
 class Strings;
 
 // A value's text escaped for an HTML page: & < > " ' and / each by its reference, every other
 // character as it is; none gives the empty text.
 QString htmlText(const QJsonValue& value);
 // The page of a register answer; every text from the data or the catalogue is escaped.
-QString registerPrintHtml(const Strings& strings, const QString& accountName, const QJsonObject& answer);
+QString registerPrintHtml(const Strings& strings, const QString& accountName, const AccountRegister& answer);
 // The spreadsheet's heading row and rows; amounts are number cells, an absent value is empty.
 QStringList registerExcelHeader(const Strings& strings);
-QList<QVariantList> registerExcelRows(const Strings& strings, const QJsonObject& answer);
+QList<QVariantList> registerExcelRows(const Strings& strings, const AccountRegister& answer);

@@ -61,23 +61,18 @@ const QString kStatements = u"statements"_s;
 constexpr int kSearchDelayMs = 300;
 constexpr int kTableWidth = 900;
 
-// Strings straight, other values by their text form: rows read several members each.
-QString textOf(const QJsonValue& value) {
-    return value.isString() ? value.toString() : str(value.toVariant());
-}
-
-
 bool negativeText(const std::optional<QString>& amount) {
     return amount && amount->startsWith(u'-');
 }
 
 // A source of the sides that failed gives none; the others still load.
-template <typename Make> QCoro::Task<QList<QJsonObject>> safe(Make make) {
+template <typename Make, typename List = typename std::invoke_result_t<Make&>::value_type>
+QCoro::Task<List> safe(Make make) {
     try {
         auto listCall = make();
         co_return co_await std::move(listCall);
     } catch (...) {
-        co_return QList<QJsonObject>();
+        co_return List();
     }
 }
 
@@ -129,16 +124,6 @@ std::vector<std::pair<int, int>> columnsAt(int width, bool checks) {
 
 } // namespace
 
-QString registerText(const QJsonValue& value) {
-    return textOf(value);
-}
-
-std::optional<QString> registerAmount(const QJsonValue& value) {
-    if (value.isString() || value.isDouble())
-        return jsonDecimalText(value);
-    return std::nullopt;
-}
-
 // ---- texts of entries
 
 QString kindKeyLabel(const AccountantTexts& texts, const QString& key) {
@@ -147,27 +132,23 @@ QString kindKeyLabel(const AccountantTexts& texts, const QString& key) {
     return texts.kinds().value(key).value_or(key);
 }
 
-QString kindLabel(const AccountantTexts& texts, const QJsonObject& entry) {
+QString kindLabel(const AccountantTexts& texts, const AccountRegisterLine& entry) {
     QString label;
-    const QString shiftKind = textOf(entry.value(u"shiftKind"));
-    const std::optional<QString> shift = shiftKind.isEmpty() ? std::nullopt : texts.shiftKinds().value(shiftKind);
-    if (shift) {
+    const std::optional<QString> shift =
+        entry.shiftKind.isEmpty() ? std::nullopt : texts.shiftKinds().value(entry.shiftKind);
+    if (shift)
         label = *shift;
-    } else {
-        const QString kind = textOf(entry.value(u"kind"));
-        label = texts.kinds().value(kind).value_or(kind);
-    }
-    const QJsonValue type = entry.value(u"cashOperationType");
-    if (!type.isUndefined() && !type.isNull())
-        label += u": "_s + textOf(type);
+    else
+        label = texts.kinds().value(entry.kind).value_or(entry.kind);
+    if (entry.cashOperationType)
+        label += u": "_s + *entry.cashOperationType;
     return label;
 }
 
-QString kindWithNumber(const AccountantTexts& texts, const QJsonObject& entry, const QString& joint) {
-    const QJsonValue number = entry.value(u"number");
+QString kindWithNumber(const AccountantTexts& texts, const AccountRegisterLine& entry, const QString& joint) {
     QString label = kindLabel(texts, entry);
-    if (number.isString() || number.isDouble())
-        label += joint + u"№ "_s + textOf(number);
+    if (entry.number)
+        label += joint + u"№ "_s + *entry.number;
     return label;
 }
 
@@ -479,8 +460,9 @@ QString RegisterList::spokenRow(int row) const {
 // ---- the screen
 
 AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, QJsonObject account,
-                                             std::optional<QDate> from, std::optional<QDate> to, QWidget* parent)
-    : AppScreen(controller, parent), _account(std::move(account)) {
+                                             std::optional<QDate> from, std::optional<QDate> to,
+                                             QWidget* parent)
+    : AppScreen(controller, parent), _account(MoneyAccount::fromJson(account)) {
     setObjectName(u"accountRegisterScreen"_s);
     const QDate today = financeNow().date();
     _period.from = from && from->isValid() ? *from : QDate(today.year(), today.month(), 1);
@@ -518,7 +500,7 @@ AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, QJs
                             static_cast<QWidget*>(_kindsButton), static_cast<QWidget*>(_excelButton),
                             static_cast<QWidget*>(_statementsButton), static_cast<QWidget*>(_printButton)})
         barRow->addWidget(button);
-    _statementsButton->setVisible(textOf(_account.value(u"type")) == u"BANK");
+    _statementsButton->setVisible(_account.type == u"BANK");
     column->addWidget(bar);
 
     _search = new QLineEdit(body);
@@ -574,18 +556,12 @@ AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, QJs
     column->addWidget(_emptyNote);
 
     const auto onTap = [this](int line) {
-        if (!_answer)
-            return;
-        const QJsonArray entries = _answer->value(u"lines").toArray();
-        if (line < entries.size())
-            spawn(_open(entries[line].toObject()), u"register entry"_s);
+        if (_answer && line >= 0 && line < _answer->lines.size())
+            spawn(_open(_answer->lines[line]), u"register entry"_s);
     };
     const auto onCheck = [this](int line) {
-        if (!_answer)
-            return;
-        const QJsonArray entries = _answer->value(u"lines").toArray();
-        if (line < entries.size())
-            _check(entries[line].toObject());
+        if (_answer && line >= 0 && line < _answer->lines.size())
+            _check(_answer->lines[line]);
     };
     _table = new RegisterList(false, onTap);
     _table->setOnCheck(onCheck);
@@ -628,12 +604,11 @@ AccountRegisterScreen::~AccountRegisterScreen() {
 }
 
 QString AccountRegisterScreen::_id() const {
-    return textOf(_account.value(u"id"));
+    return _account.id;
 }
 
 QString AccountRegisterScreen::_name() const {
-    const QString shown = textOf(_account.value(u"displayName"));
-    return shown.isEmpty() ? textOf(_account.value(u"name")) : shown;
+    return _account.title();
 }
 
 void AccountRegisterScreen::_load() {
@@ -646,13 +621,13 @@ QCoro::Task<void> AccountRegisterScreen::_reload() {
         BusinessController* c = &controller();
         RegisterQuery query{.from = _period.from, .to = _period.to, .kinds = _kinds, .search = _search->text()};
         auto registerCall = FinanceApi(*c).accountRegister(_id(), std::move(query));
-        const QJsonObject answer = co_await ticket.step(registerCall);
-        _answer = answer;
+        AccountRegister answer = co_await ticket.step(registerCall);
+        _answer = std::move(answer);
         _error.reset();
         if (!_selection.isEmpty()) {
             QSet<QString> listed;
-            for (const QJsonValue& entry : answer.value(u"lines").toArray())
-                listed.insert(textOf(entry.toObject().value(u"transactionId")));
+            for (const AccountRegisterLine& entry : _answer->lines)
+                listed.insert(entry.transactionId);
             _selection.intersect(listed);
         }
         _rebuildLines();
@@ -675,7 +650,7 @@ void AccountRegisterScreen::_loadSides() {
     calls().run(kSides, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto accountsCall = safe([c] { return FinanceApi(*c).accounts(true); });
-        const QList<QJsonObject> accounts = co_await ticket.step(accountsCall);
+        const QList<MoneyAccount> accounts = co_await ticket.step(accountsCall);
         auto categoriesCall = safe([c] { return FinanceApi(*c).categories(); });
         const QList<QJsonObject> categories = co_await ticket.step(categoriesCall);
         auto suppliersCall = safe([c] { return PurchaseApi::suppliers(*c); });
@@ -687,7 +662,7 @@ void AccountRegisterScreen::_loadSides() {
     });
 }
 
-std::optional<RegisterSide> AccountRegisterScreen::_sideOf(const QJsonObject& entry) const {
+std::optional<RegisterSide> AccountRegisterScreen::_sideOf(const AccountRegisterLine& entry) const {
     return _sides ? sideOfEntry(*_sides, entry) : std::nullopt;
 }
 
@@ -812,7 +787,7 @@ void AccountRegisterScreen::_chooseKinds() {
 
 void AccountRegisterScreen::_statements() {
     BusinessController* c = &controller();
-    const QJsonObject account = _account;
+    const MoneyAccount account = _account;
     calls().run(kStatements, [this, c, account](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pageCall = _push(u"statements"_s, [c, account](QWidget* holder) -> QWidget* {
             return new StatementsScreen(*c, account, holder);
@@ -865,8 +840,7 @@ void AccountRegisterScreen::_rebuildLines() {
         const BranchClock clock = chosenBranchClock();
         // Entries share their days: each text is turned into a date once per answer.
         QHash<QString, QString> days;
-        const auto dayOf = [&](const QJsonValue& value) -> QString {
-            const QString text = textOf(value);
+        const auto dayOf = [&](const QString& text) -> QString {
             if (text.isEmpty())
                 return {};
             auto known = days.constFind(text);
@@ -874,28 +848,25 @@ void AccountRegisterScreen::_rebuildLines() {
                 known = days.insert(text, dmy(QVariant(text), clock));
             return *known;
         };
-        const QJsonArray entries = _answer->value(u"lines").toArray();
-        lines->reserve(size_t(entries.size()));
-        for (const QJsonValue& value : entries) {
-            const QJsonObject e = value.toObject();
+        lines->reserve(size_t(_answer->lines.size()));
+        for (const AccountRegisterLine& e : _answer->lines) {
             RegisterLine l;
-            l.id = textOf(e.value(u"entryId"));
+            l.id = e.entryId;
             l.key = u"line-"_s + l.id;
-            l.date = dayOf(e.value(u"occurredAt"));
-            const QString posted = dayOf(e.value(u"postedAt"));
+            l.date = dayOf(e.occurredAt);
+            const QString posted = dayOf(e.postedAt);
             if (!posted.isEmpty() && posted != l.date)
                 l.posted = a.postedOn(posted);
             l.kind = kindWithNumber(a, e);
-            l.reversed = textOf(e.value(u"status")) == u"REVERSED";
+            l.reversed = e.reversed();
             l.side = sideName(e);
-            if (const QJsonValue changedValue = e.value(u"changed"); changedValue.isObject()) {
-                const QJsonObject changed = changedValue.toObject();
-                l.changed = a.changed(textOf(changed.value(u"byName")), dayOf(changed.value(u"at")),
-                                      textOf(changed.value(u"before")), textOf(changed.value(u"after")));
-            }
-            l.comment = textOf(e.value(u"comment"));
-            l.who = textOf(e.value(u"postedByName"));
-            const std::optional<QString> amount = registerAmount(e.value(u"amount"));
+            if (const std::optional<RegisterChange>& changed = e.changed)
+                l.changed =
+                    a.changed(changed->byName, dayOf(changed->at), changed->before.value_or(QString()),
+                              changed->after.value_or(QString()));
+            l.comment = e.comment.value_or(QString());
+            l.who = e.postedByName;
+            const std::optional<QString>& amount = e.amount;
             l.negative = negativeText(amount);
             if (amount) {
                 // The tenge form puts the minus before the unsigned form.
@@ -907,12 +878,12 @@ void AccountRegisterScreen::_rebuildLines() {
                     l.signedAmount = l.in;
                 }
             }
-            const std::optional<QString> balance = registerAmount(e.value(u"balanceAfter"));
+            const std::optional<QString>& balance = e.balanceAfter;
             if (balance) {
                 l.balance = tenge(*balance);
                 l.balanceNegative = negativeText(balance);
             }
-            l.selected = !_selection.isEmpty() && _selection.contains(textOf(e.value(u"transactionId")));
+            l.selected = !_selection.isEmpty() && _selection.contains(e.transactionId);
             l.checkable = _classifiable(e);
             lines->push_back(std::move(l));
         }
@@ -976,10 +947,17 @@ void AccountRegisterScreen::restyle() {
 
 void AccountRegisterScreen::_applyTotals() {
     const TabroTheme& t = theme();
-    static const QStringView keys[] = {u"opening", u"totalIn", u"totalOut", u"change", u"closing"};
+    const std::optional<QString> none;
+    const std::optional<QString>* figures[] = {&none, &none, &none, &none, &none};
+    if (_answer) {
+        figures[0] = &_answer->opening;
+        figures[1] = &_answer->totalIn;
+        figures[2] = &_answer->totalOut;
+        figures[3] = &_answer->change;
+        figures[4] = &_answer->closing;
+    }
     for (int i = 0; i < _figures.size(); ++i) {
-        const std::optional<QString> amount =
-            _answer ? registerAmount(_answer->value(keys[i])) : std::nullopt;
+        const std::optional<QString>& amount = *figures[i];
         QLabel* label = _figures[i].second;
         label->setText(amount ? tenge(*amount) : QString());
         const bool large = i == 0 || i == 4;
@@ -1009,8 +987,8 @@ void AccountRegisterScreen::apply() {
     _spinner->setVisible(!failed && !_answer);
     _totals->setVisible(shown);
     _applyTotals();
-    const int n = _answer ? int(_answer->value(u"lines").toArray().size()) : 0;
-    const int m = _answer ? _answer->value(u"count").toInt() : 0;
+    const int n = _answer ? int(_answer->lines.size()) : 0;
+    const int m = _answer ? _answer->count.value_or(0) : 0;
     QString note;
     QString empty;
     if (n != m)

@@ -8,7 +8,9 @@
 // line (register_quick_entry.cpp); a line's menu, check box and the selection bar act on the
 // lines (register_line_actions.cpp).
 
+#include "state/account_register_records.h"
 #include "state/money.h"
+#include "state/money_account_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 #include "ui/finance/register_sides.h"
@@ -43,17 +45,13 @@ class TabroSpinner;
 
 // An entry's kind as the register names it: its shift kind, else its kind, else the key, with
 // ": " and the cash operation type when there is one.
-QString kindLabel(const AccountantTexts& texts, const QJsonObject& entry);
+QString kindLabel(const AccountantTexts& texts, const AccountRegisterLine& entry);
 // A key of the kinds filter by the same lookup.
 QString kindKeyLabel(const AccountantTexts& texts, const QString& key);
 // The kind label with ", № " and the number when the entry has one (the spreadsheet puts a
 // space where the screen puts ", ").
-QString kindWithNumber(const AccountantTexts& texts, const QJsonObject& entry, const QString& joint = QStringLiteral(", "));
-
-// A member of an entry as text: strings as they are, other values by their text form.
-QString registerText(const QJsonValue& value);
-// An amount of the answer as decimal text; none when absent.
-std::optional<QString> registerAmount(const QJsonValue& value);
+QString kindWithNumber(const AccountantTexts& texts, const AccountRegisterLine& entry,
+                       const QString& joint = QStringLiteral(", "));
 
 // One entry as painted, made once per load.
 struct RegisterLine {
@@ -143,17 +141,17 @@ public:
                           std::optional<QDate> to = std::nullopt, QWidget* parent = nullptr);
     ~AccountRegisterScreen() override;
 
-    const QJsonObject& account() const { return _account; }
+    const MoneyAccount& account() const { return _account; }
     QString _id() const;
     QString _name() const;
     const RegisterPeriod& period() const { return _period; }
     const QStringList& kinds() const { return _kinds; }
-    const std::optional<QJsonObject>& answer() const { return _answer; }
+    const std::optional<AccountRegister>& answer() const { return _answer; }
     const std::optional<QString>& loadError() const { return _error; }
     const QSet<QString>& selection() const { return _selection; }
     // Sides: none until loaded.
     const std::optional<QList<RegisterSide>>& sides() const { return _sides; }
-    const QList<QJsonObject>& sideAccounts() const { return _accounts; }
+    const QList<MoneyAccount>& sideAccounts() const { return _accounts; }
     const QList<QJsonObject>& sideCategories() const { return _categories; }
     bool loading() const { return calls().busy(kLoadKey); }
     bool wide() const { return _wide; }
@@ -176,17 +174,17 @@ public:
     void _statements();
 
     // Opening an entry (account_register_open.cpp); each completes when what it opened closed.
-    QCoro::Task<void> _open(QJsonObject entry);
-    QCoro::Task<void> _openRef(QJsonObject ref, QJsonObject entry);
-    QCoro::Task<void> _details(QJsonObject entry);
+    QCoro::Task<void> _open(AccountRegisterLine entry);
+    QCoro::Task<void> _openRef(RegisterRef ref, AccountRegisterLine entry);
+    QCoro::Task<void> _details(AccountRegisterLine entry);
     QCoro::Task<void> _push(QString name, std::function<QWidget*(QWidget* holder)> page);
     // Whether the entry's source opens a page or window of its own.
-    bool _opensSource(const QJsonObject& entry) const;
+    bool _opensSource(const AccountRegisterLine& entry) const;
     // The detail lines of an entry: caption and value.
-    QList<QPair<QString, QString>> detailLines(const QJsonObject& entry) const;
+    QList<QPair<QString, QString>> detailLines(const AccountRegisterLine& entry) const;
 
-    std::optional<RegisterSide> _sideOf(const QJsonObject& entry) const;
-    std::optional<QJsonObject> _sideRef(const QJsonObject& entry) const { return sideRefOf(entry); }
+    std::optional<RegisterSide> _sideOf(const AccountRegisterLine& entry) const;
+    std::optional<RegisterRef> _sideRef(const AccountRegisterLine& entry) const { return sideRefOf(entry); }
 
     // ---- The quick entry (register_quick_entry.cpp)
     // How much of the payment closes which open item, in the order the allocations were made.
@@ -222,23 +220,23 @@ public:
     // editMoney or deleteMoney: the changed transaction, or none when the user gave up.
     using Revise = std::function<QCoro::Task<std::optional<QJsonObject>>(QWidget* context, BusinessController& c,
                                                                          QJsonObject transaction)>;
-    bool _classifiable(const QJsonObject& entry) const;
-    bool _reversible(const QJsonObject& entry) const;
+    bool _classifiable(const AccountRegisterLine& entry) const;
+    bool _reversible(const AccountRegisterLine& entry) const;
     // The entries of the line's menu, in their order, with their actions.
-    std::vector<TabroMenuItem> _menuItems(const QJsonObject& entry);
-    void _menu(const QJsonObject& entry, const QPoint& globalPosition);
+    std::vector<TabroMenuItem> _menuItems(const AccountRegisterLine& entry);
+    void _menu(const AccountRegisterLine& entry, const QPoint& globalPosition);
     // The check box of a line: its transaction joins the selection or leaves it.
-    void _check(const QJsonObject& entry);
+    void _check(const AccountRegisterLine& entry);
     void _clearSelection();
     void _classifySelected();
-    void _classify(QList<QJsonObject> entries);
-    void _reverse(QJsonObject entry);
-    void _repeat(const QJsonObject& entry);
-    void _version(QJsonObject entry, Revise revise);
-    void _postings(QJsonObject entry);
+    void _classify(QList<AccountRegisterLine> entries);
+    void _reverse(AccountRegisterLine entry);
+    void _repeat(const AccountRegisterLine& entry);
+    void _version(AccountRegisterLine entry, Revise revise);
+    void _postings(AccountRegisterLine entry);
     QWidget* _selectionBar(const AccountantTexts& texts);
     // The loaded entry of that id; none when it is not listed.
-    std::optional<QJsonObject> entryById(const QString& entryId) const;
+    std::optional<AccountRegisterLine> entryById(const QString& entryId) const;
 
     static inline const QString kLoadKey = QStringLiteral("load");
 
@@ -260,7 +258,7 @@ private:
     void _quickTexts();
     void _layOutQuick(bool wide);
     void _rebuildInvoices();
-    void _fill(const QJsonObject& entry);
+    void _fill(const AccountRegisterLine& entry);
     void _newDraftKey();
     void _applySelection();
     void _onMenuAt(RegisterList* list, const QPoint& globalPosition);
@@ -270,13 +268,13 @@ private:
     void _applyTotals();
     bool _wideFor(int width) const;
 
-    QJsonObject _account;
+    MoneyAccount _account;
     RegisterPeriod _period;
     QStringList _kinds;
-    std::optional<QJsonObject> _answer;
+    std::optional<AccountRegister> _answer;
     std::optional<QString> _error;
     QSet<QString> _selection;
-    QList<QJsonObject> _accounts;
+    QList<MoneyAccount> _accounts;
     QList<QJsonObject> _categories;
     std::optional<QList<RegisterSide>> _sides;
     RegisterList::Lines _lines;

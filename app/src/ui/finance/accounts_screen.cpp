@@ -27,6 +27,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -46,13 +47,8 @@ const QString kCreate = u"create"_s;
 const QString kPetty = u"PETTY_CASH"_s;
 const QString kBank = u"BANK"_s;
 
-QString textOf(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
 // The network's accounts help the card only: a failure keeps the list the page had.
-QCoro::Task<std::optional<QList<QJsonObject>>> quietAccounts(BusinessController* c) {
+QCoro::Task<std::optional<QList<MoneyAccount>>> quietAccounts(BusinessController* c) {
     try {
         auto accountsCall = FinanceApi(*c).accounts(true);
         co_return co_await std::move(accountsCall);
@@ -62,14 +58,14 @@ QCoro::Task<std::optional<QList<QJsonObject>>> quietAccounts(BusinessController*
 }
 
 // Nobody to hold petty cash when the branch is unknown or its employees did not load.
-QCoro::Task<QList<QJsonObject>> quietHolders(BusinessController* c, std::optional<QString> branchId) {
+QCoro::Task<QList<PettyCashHolder>> quietHolders(BusinessController* c, std::optional<QString> branchId) {
     if (!branchId)
-        co_return QList<QJsonObject>();
+        co_return QList<PettyCashHolder>();
     try {
         auto holdersCall = FinanceApi(*c).pettyCashHolders(*branchId);
         co_return co_await std::move(holdersCall);
     } catch (...) {
-        co_return QList<QJsonObject>();
+        co_return QList<PettyCashHolder>();
     }
 }
 
@@ -110,25 +106,17 @@ QFont headingFont(const QFont& base) {
 } // namespace
 
 QString shownAccountName(const QJsonObject& account) {
-    const QString shown = textOf(account, u"displayName");
-    return shown.isEmpty() ? textOf(account, u"name") : shown;
+    return MoneyAccount::fromJson(account).title();
 }
 
 QString mapLabel(const TextMap& map, const QString& code) {
     return map.value(code).value_or(QString());
 }
 
-std::optional<QString> accountBalance(const QJsonObject& account) {
-    const QJsonValue balance = account.value(u"balance");
-    if (balance.isString() || balance.isDouble())
-        return jsonDecimalText(balance);
-    return std::nullopt;
-}
-
-QList<AccountGroup> accountGroups(const QList<QJsonObject>& accounts) {
+QList<AccountGroup> accountGroups(const QList<MoneyAccount>& accounts) {
     QList<AccountGroup> groups;
-    for (const QJsonObject& account : accounts) {
-        const QString type = textOf(account, u"type");
+    for (const MoneyAccount& account : accounts) {
+        const QString& type = account.type;
         auto group = std::find_if(groups.begin(), groups.end(), [&](const AccountGroup& g) { return g.type == type; });
         if (group == groups.end()) {
             groups.append(AccountGroup{.type = type, .total = {}, .accounts = {}});
@@ -138,8 +126,8 @@ QList<AccountGroup> accountGroups(const QList<QJsonObject>& accounts) {
     }
     for (AccountGroup& group : groups) {
         QStringList balances;
-        for (const QJsonObject& account : group.accounts)
-            balances << accountBalance(account).value_or(u"0"_s);
+        for (const MoneyAccount& account : group.accounts)
+            balances << account.balance.value_or(u"0"_s);
         group.total = addMoney(balances);
     }
     return groups;
@@ -291,13 +279,13 @@ QCoro::Task<void> AccountsScreen::_loading(TabroCallTicket& ticket, bool again) 
         Q_EMIT loaded();
         co_return;
     }
-    _dashboard = *dashboard;
+    _dashboard = MoneyDashboard::fromJson(*dashboard);
     _scopeLoaded = true;
     if (again)
         ++_generation;
     apply();
     auto accountsCall = quietAccounts(c);
-    const std::optional<QList<QJsonObject>> accounts = co_await ticket.step(accountsCall);
+    const std::optional<QList<MoneyAccount>> accounts = co_await ticket.step(accountsCall);
     if (accounts) {
         _networkAccounts = *accounts;
         apply();
@@ -305,23 +293,21 @@ QCoro::Task<void> AccountsScreen::_loading(TabroCallTicket& ticket, bool again) 
     Q_EMIT loaded();
 }
 
-QList<QJsonObject> AccountsScreen::_shown() const {
-    QList<QJsonObject> shown;
-    if (!_dashboard)
+QList<MoneyAccount> AccountsScreen::_shown() const {
+    QList<MoneyAccount> shown;
+    if (!_dashboard || !_dashboard->accounts)
         return shown;
-    for (const QJsonValue& value : _dashboard->value(u"accounts").toArray()) {
-        const QJsonObject account = value.toObject();
-        if (!_pettyCash || textOf(account, u"type") == kPetty)
+    for (const MoneyAccount& account : *_dashboard->accounts)
+        if (!_pettyCash || account.type == kPetty)
             shown.append(account);
-    }
     return shown;
 }
 
-QList<QJsonObject> AccountsScreen::_bankAccounts() const {
-    const QList<QJsonObject> from = _networkAccounts.isEmpty() ? _shown() : _networkAccounts;
-    QList<QJsonObject> banks;
-    for (const QJsonObject& account : from)
-        if (textOf(account, u"type") == kBank && textOf(account, u"status") == u"ACTIVE")
+QList<MoneyAccount> AccountsScreen::_bankAccounts() const {
+    const QList<MoneyAccount> from = _networkAccounts.isEmpty() ? _shown() : _networkAccounts;
+    QList<MoneyAccount> banks;
+    for (const MoneyAccount& account : from)
+        if (account.type == kBank && account.status == u"ACTIVE")
             banks.append(account);
     return banks;
 }
@@ -347,27 +333,28 @@ void AccountsScreen::_create() {
         BusinessController* c = &controller();
         const std::optional<Branch> branch = c->currentBranch();
         auto holdersCall = quietHolders(c, branch ? std::optional(branch->id) : std::nullopt);
-        const QList<QJsonObject> holders = co_await ticket.step(holdersCall);
+        const QList<PettyCashHolder> holders = co_await ticket.step(holdersCall);
         const FinanceTexts& f = Strings::of(this).finance();
         auto d = std::make_shared<AccountDraft>();
         d->type = _pettyCash ? kPetty : kBank;
         d->ofBranch = !_network;
-        QList<QJsonObject> options;
-        for (const QJsonObject& h : holders) {
-            QString label = textOf(h, u"fullName");
-            if (const QString position = textOf(h, u"position"); !position.isEmpty())
-                label += u", "_s + position;
-            options.append(QJsonObject{{u"id"_s, textOf(h, u"userId")},
-                                       {u"name"_s, label},
-                                       {u"fullName"_s, textOf(h, u"fullName")}});
+        // The picker's entries; a holder's name fills an empty account name.
+        QList<std::pair<QString, QString>> options;
+        QHash<QString, QString> fullNames;
+        for (const PettyCashHolder& h : holders) {
+            QString label = h.fullName;
+            if (!h.position.isEmpty())
+                label += u", "_s + h.position;
+            options.append({h.userId, label});
+            fullNames.insert(h.userId, h.fullName);
         }
         auto errors = std::make_shared<FormErrors>();
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
                 .actionKey = u"createAccount"_s,
-                .body = [c, d, options, branch, errors, &f](QWidget*,
-                                                            const FormEdit& edit) -> QList<QWidget*> {
+                .body = [c, d, options, fullNames, branch, errors,
+                         &f](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     std::vector<std::pair<QVariant, QString>> types;
                     for (const QString& code : {kBank, u"MONEY_IN_TRANSIT"_s, kPetty, u"AGGREGATOR_CLEARING"_s})
                         types.emplace_back(code, mapLabel(f.accountTypes(), code));
@@ -389,21 +376,20 @@ void AccountsScreen::_create() {
                     QWidget* bankField = captioned([](const Strings& s) { return s.finance().bank(); }, bank);
                     auto* holder = new PickField(
                         {.label = f.pettyHolder(),
-                         .items = options,
                          .onChanged =
-                             [d, edit, options, &f](const QString& id) {
+                             [d, edit, fullNames, &f](const QString& id) {
                                  edit([&] {
                                      d->holder = id;
                                      if (!d->name.trimmed().isEmpty() || !d->nameField)
                                          return;
-                                     for (const QJsonObject& o : options)
-                                         if (textOf(o, u"id") == id)
-                                             d->name = f.pettyNameOf(textOf(o, u"fullName"));
+                                     if (const auto holder = fullNames.constFind(id);
+                                         holder != fullNames.cend())
+                                         d->name = f.pettyNameOf(*holder);
                                      d->nameField->setText(d->name);
                                  });
                              },
-                         .itemLabel = [](const QJsonObject& o) { return textOf(o, u"name"); },
-                         .key = u"newAccountHolder"_s});
+                         .key = u"newAccountHolder"_s,
+                         .choices = options});
                     QWidget* holderField = captioned([](const Strings& s) { return s.finance().pettyHolder(); }, holder);
                     QLabel* holderNote = moneyNote(options.isEmpty() ? f.noPettyHolders() : f.pettyHolderNote());
                     holderNote->setObjectName(u"newAccountHolderNote"_s);
@@ -449,7 +435,7 @@ void AccountsScreen::_create() {
                     }
                     auto createCall = FinanceApi(*c).createAccount(std::move(account));
                     const QJsonObject created = co_await std::move(createCall);
-                    d->createdId = textOf(created, u"id");
+                    d->createdId = MoneyAccount::fromJson(created).id;
                 },
                 .texts =
                     [](const Strings& s) {
@@ -497,10 +483,10 @@ void AccountsScreen::_firstPick() {
     _firstPickDone = true;
     // After the frame, and only while still nothing is chosen.
     QTimer::singleShot(0, this, [this] {
-        const QList<QJsonObject> shown = _shown();
+        const QList<MoneyAccount> shown = _shown();
         if (_selected || shown.isEmpty())
             return;
-        _selected = textOf(shown.first(), u"id");
+        _selected = shown.first().id;
         apply();
     });
 }
@@ -512,11 +498,8 @@ void AccountsScreen::apply() {
     _note->setVisible(_pettyCash);
     for (QLabel* label : {_totalCaption, _total, _totalHint})
         label->setVisible(!_pettyCash && loaded);
-    if (loaded) {
-        const QJsonValue total = _dashboard->value(u"totalSystem");
-        _total->setText(money(total.isString() || total.isDouble() ? std::optional(jsonDecimalText(total))
-                                                                   : std::nullopt));
-    }
+    if (loaded)
+        _total->setText(money(_dashboard->totalSystem));
     _rebuildRows();
     _placeCard();
     _firstPick();
@@ -541,7 +524,7 @@ void AccountsScreen::_rebuildHead() {
 
 void AccountsScreen::_rebuildRows() {
     const FinanceTexts& f = Strings::of(this).finance();
-    const QList<QJsonObject> shown = _shown();
+    const QList<MoneyAccount> shown = _shown();
     _progress->setVisible(!_dashboard);
     _empty->setVisible(_dashboard && shown.isEmpty());
     QList<AccountRows::Row> rows;
@@ -550,13 +533,13 @@ void AccountsScreen::_rebuildRows() {
                      .title = mapLabel(f.accountTypes(), group.type),
                      .value = tenge(group.total),
                      .heading = true});
-        for (const QJsonObject& account : group.accounts) {
-            const QString id = textOf(account, u"id");
-            const QString holder = textOf(account, u"holderName");
-            const std::optional<QString> balance = accountBalance(account);
+        for (const MoneyAccount& account : group.accounts) {
+            const QString& id = account.id;
+            const QString& holder = account.holderName;
+            const std::optional<QString>& balance = account.balance;
             rows.append({.key = u"account-"_s + id,
                          .id = id,
-                         .title = shownAccountName(account),
+                         .title = account.title(),
                          .subtitle = holder.isEmpty() ? QString() : f.holderOf(holder),
                          .value = balance ? tenge(*balance) : f.none(),
                          .selected = _selected == id,
@@ -568,10 +551,10 @@ void AccountsScreen::_rebuildRows() {
 }
 
 void AccountsScreen::_placeCard() {
-    std::optional<QJsonObject> account;
+    std::optional<MoneyAccount> account;
     if (_selected)
-        for (const QJsonObject& each : _shown())
-            if (textOf(each, u"id") == *_selected)
+        for (const MoneyAccount& each : _shown())
+            if (each.id == *_selected)
                 account = each;
     if (!account) {
         if (_card) {
@@ -585,10 +568,10 @@ void AccountsScreen::_placeCard() {
     const QString key = u"account-"_s + *_selected + u'-' + QString::number(_generation);
     if (_card && key == _cardKey) {
         // The network's accounts may have come since the card was made.
-        const QList<QJsonObject> banks = _bankAccounts();
+        const QList<MoneyAccount> banks = _bankAccounts();
         if (banks != _cardBanks) {
             _cardBanks = banks;
-            _card->setBankAccounts(banks);
+            _card->setBankAccounts(rawAccounts(banks));
         }
         return;
     }
@@ -601,8 +584,9 @@ void AccountsScreen::_placeCard() {
         scope && !scope->data().title.isEmpty() ? scope->data().title + u" · "_s + title : title;
     AccountCard* old = _card;
     _cardBanks = _bankAccounts();
-    _card = new AccountCard(controller(), AccountCardParams{.account = *account,
-                                                            .bankAccounts = _cardBanks,
+    // The card hands the account and the banks on whole to the register, the payout and the arrivals.
+    _card = new AccountCard(controller(), AccountCardParams{.account = account->raw,
+                                                            .bankAccounts = rawAccounts(_cardBanks),
                                                             .onReload = std::move(reload)});
     _card->setObjectName(key);
     _cardKey = key;

@@ -4,6 +4,7 @@
 // all accounts, and the petty-cash page with only the petty-cash accounts. Users who create
 // transactions open new accounts here; a balance is never typed in, it comes from operations.
 
+#include "state/money_account_record.h"
 #include "ui/app_screen.h"
 #include "ui/finance/account_card.h"
 #include "widgets/painted_list.h"
@@ -30,17 +31,15 @@ class TabroSpinner;
 QString shownAccountName(const QJsonObject& account);
 // The label of a code in a code table; the empty text for a code outside it.
 QString mapLabel(const TextMap& map, const QString& code);
-// An account's "balance" as text; none when it has none.
-std::optional<QString> accountBalance(const QJsonObject& account);
 
 // The accounts of one type, in the order the type first occurs; the total is the exact sum of
 // the balances (a missing one counts as zero).
 struct AccountGroup {
     QString type;
     QString total;
-    QList<QJsonObject> accounts;
+    QList<MoneyAccount> accounts;
 };
-QList<AccountGroup> accountGroups(const QList<QJsonObject>& accounts);
+QList<AccountGroup> accountGroups(const QList<MoneyAccount>& accounts);
 
 // The grouped accounts as one painted list: a caption per type with its total, a row per
 // account. Rows are keyed "account-" and the id.
@@ -79,8 +78,8 @@ public:
 
     bool pettyCash() const { return _pettyCash; }
     bool network() const { return _network; }
-    const std::optional<QJsonObject>& dashboard() const { return _dashboard; }
-    const QList<QJsonObject>& networkAccounts() const { return _networkAccounts; }
+    const std::optional<MoneyDashboard>& dashboard() const { return _dashboard; }
+    const QList<MoneyAccount>& networkAccounts() const { return _networkAccounts; }
     const std::optional<QString>& selected() const { return _selected; }
     int generation() const { return _generation; }
     AccountCard* card() const { return _card; }
@@ -91,7 +90,7 @@ public:
     // The dashboard, then the network's accounts. A load with `again` gives a fresh card.
     QCoro::Task<void> _load(bool again = true);
     // The accounts the page lists.
-    QList<QJsonObject> _shown() const;
+    QList<MoneyAccount> _shown() const;
     void _create();
     // A row's tap; none clears the choice (the back control).
     void select(std::optional<QString> id);
@@ -113,12 +112,12 @@ private:
     void _rebuildRows();
     void _placeCard();
     void _firstPick();
-    QList<QJsonObject> _bankAccounts() const;
+    QList<MoneyAccount> _bankAccounts() const;
 
     const bool _pettyCash;
     bool _network = false;
-    std::optional<QJsonObject> _dashboard;
-    QList<QJsonObject> _networkAccounts;
+    std::optional<MoneyDashboard> _dashboard;
+    QList<MoneyAccount> _networkAccounts;
     std::optional<QString> _selected;
     bool _firstPickDone = false;
     // A dashboard of the scope now chosen has come: the first pick waits for it.
@@ -140,5 +139,5 @@ private:
     TabroMasterDetail* _body;
     QPointer<AccountCard> _card;
     QString _cardKey;
-    QList<QJsonObject> _cardBanks;
+    QList<MoneyAccount> _cardBanks;
 };

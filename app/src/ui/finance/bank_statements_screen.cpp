@@ -7,7 +7,6 @@
 #include "native/tabro_file_dialogs.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
-#include "state/loose_fields.h"
 #include "state/money.h"
 #include "state/rights_table.h"
 #include "state/statement_format_records.h"
@@ -157,7 +156,7 @@ struct UploadDraft {
 } // namespace
 
 QCoro::Task<std::optional<BankStatement>> uploadStatementDialog(QWidget* context, BusinessController& c,
-                                                                QJsonObject account) {
+                                                                MoneyAccount account) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* held = &c;
     std::optional<QJsonObject> formatsAnswer;
@@ -177,7 +176,7 @@ QCoro::Task<std::optional<BankStatement>> uploadStatementDialog(QWidget* context
     for (const StatementFormatRecord& format : StatementFormats::fromJson(*formatsAnswer).items)
         if (format.active)
             d->formats.append({format.id.value_or(QString()), format.name});
-    const QString accountId = looseText(account, u"id"_s);
+    const QString accountId = account.id;
     const Strings& s = Strings::of(caller);
     const AccountantTexts& a = s.accountant();
     auto errors = std::make_shared<FormErrors>();
@@ -305,7 +304,7 @@ void StatementHead::restyle() {
 
 // ---- The list of statements ---------------------------------------------------------------------
 
-StatementsScreen::StatementsScreen(BusinessController& controller, QJsonObject account, QWidget* parent)
+StatementsScreen::StatementsScreen(BusinessController& controller, MoneyAccount account, QWidget* parent)
     : AppScreen(controller, parent), _account(std::move(account)) {
     setObjectName(u"statementsScreen"_s);
     auto* root = new QVBoxLayout(this);
@@ -359,13 +358,12 @@ StatementsScreen::StatementsScreen(BusinessController& controller, QJsonObject a
 }
 
 QString StatementsScreen::_id() const {
-    return looseText(_account, u"id"_s);
+    return _account.id;
 }
 
 void StatementsScreen::retranslate() {
     const AccountantTexts& a = Strings::of(this).accountant();
-    const QString display = looseText(_account, u"displayName"_s);
-    _name->setText(display.isEmpty() ? looseText(_account, u"name"_s) : display);
+    _name->setText(_account.title());
     tabroStyleLabel(_name, 22, QFont::Bold, theme().neutrals.text);
     _uploadButton->setLabel(a.statementUpload());
     _formatsButton->setLabel(a.statementFormats());
@@ -440,7 +438,7 @@ void StatementsScreen::_upload() {
 QCoro::Task<void> StatementsScreen::_open(QString id, std::optional<BankStatement> statement) {
     return calls().runAwaited(kOpen, [this, id, statement](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QJsonObject account = _account;
+        const MoneyAccount account = _account;
         auto pageCall = openFullPage(this, u"statement"_s, [c, account, id, statement](QWidget* holder) -> QWidget* {
             return new StatementScreen(*c, account, id, statement, holder);
         });

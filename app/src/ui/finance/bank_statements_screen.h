@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "state/bank_statement_records.h"
+#include "state/money_account_record.h"
 #include "state/posting_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/windows/floating_windows.h"
@@ -46,7 +47,7 @@ QCoro::Task<std::optional<PickedStatementFile>> pickStatementFileFromDisk(QWidge
 // The upload form: the active formats (the built-in one as ""), the file, and the upload; the
 // created statement, or none when nothing was sent (formats failed to load, or cancelled).
 QCoro::Task<std::optional<BankStatement>> uploadStatementDialog(QWidget* context, BusinessController& c,
-                                                                QJsonObject account);
+                                                                MoneyAccount account);
 
 // A statement's period, line counts (a pill), format and file, and who uploaded it when.
 class StatementHead : public TabroControl {
@@ -73,7 +74,7 @@ private:
 class StatementsScreen : public AppScreen {
     Q_OBJECT
 public:
-    StatementsScreen(BusinessController& controller, QJsonObject account, QWidget* parent = nullptr);
+    StatementsScreen(BusinessController& controller, MoneyAccount account, QWidget* parent = nullptr);
 
     QCoro::Task<void> _load();
     void _upload();
@@ -90,7 +91,7 @@ protected:
 private:
     void _redraw();
 
-    QJsonObject _account;
+    MoneyAccount _account;
     std::optional<QList<BankStatement>> _statements;
     QVBoxLayout* _column;
     QLabel* _name;

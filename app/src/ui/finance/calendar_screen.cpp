@@ -87,7 +87,7 @@ QCoro::Task<CalendarAnswers> loadCalendar(BusinessController* c, CalendarAsk ask
     out.obligations = co_await std::move(obligationsCall);
     auto receiptsCall = answerRecords<ExpectedReceipt>(api.receipts(ask.network));
     out.receipts = co_await std::move(receiptsCall);
-    auto accountsCall = answerRecords<MoneyAccountSummary>(api.accounts(ask.network));
+    auto accountsCall = api.accounts(ask.network);
     out.accounts = co_await std::move(accountsCall);
     auto categoriesCall = answerRecords<MoneyCategory>(api.categories());
     out.categories = co_await std::move(categoriesCall);

@@ -95,7 +95,7 @@ QCoro::Task<void> saveType(BusinessController* c, CashTypeForm form) {
 QCoro::Task<QPair<QList<MoneyCategory>, QList<TillAccount>>> choicesOf(BusinessController* c) {
     auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
     const QList<MoneyCategory> categories = co_await std::move(categoriesCall);
-    auto accountsCall = answerRecords<TillAccount>(FinanceApi(*c).accounts(true));
+    auto accountsCall = FinanceApi(*c).accounts(true);
     const QList<TillAccount> accounts = co_await std::move(accountsCall);
     co_return qMakePair(categories, accounts);
 }

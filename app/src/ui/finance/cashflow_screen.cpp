@@ -64,7 +64,7 @@ QCoro::Task<CashflowAnswers> loadCashflow(BusinessController* c, CashflowQuery q
     auto reportCall = answerRecord<CashflowReport>(api.cashflow(query));
     const CashflowReport report = co_await std::move(reportCall);
     // The account list follows the scope alone: the chosen account plays no part in it.
-    auto accountsCall = answerRecords<TillAccount>(api.accounts(query.network));
+    auto accountsCall = api.accounts(query.network);
     const QList<TillAccount> accounts = co_await std::move(accountsCall);
     co_return CashflowAnswers{.report = report, .accounts = accounts};
 }

@@ -482,7 +482,7 @@ QCoro::Task<void> CustodyCard::load() {
         }
         if (RightsTable::allowsAction(*c, u"money/createOperation"_s) && _accounts.isEmpty()) {
             try {
-                auto accountsCall = answerRecords<TillAccount>(FinanceApi(*c).accounts(true));
+                auto accountsCall = FinanceApi(*c).accounts(true);
                 QList<TillAccount> accounts = co_await ticket.step(accountsCall);
                 _accounts = std::move(accounts);
             } catch (const TabroFlowEnded&) {

@@ -768,8 +768,7 @@ QCoro::Task<void> EmployeeDebtsScreen::_record() {
         auto employeesCall = _employees();
         const QList<DebtEmployee> employees = co_await ticket.step(employeesCall);
         BusinessController* c = &controller();
-        auto accountsCall =
-            guard(this, [c] { return answerRecords<TillAccount>(FinanceApi(*c).accounts()); });
+        auto accountsCall = guard(this, [c] { return FinanceApi(*c).accounts(); });
         const std::optional<QList<TillAccount>> accounts = co_await ticket.step(accountsCall);
         if (!accounts)
             co_return;
@@ -851,8 +850,7 @@ QCoro::Task<void> EmployeeDebtsScreen::_resolve(QString employeeId, std::optiona
                 branch = c->branches().first().id;
             if (!branch)
                 co_return;
-            auto accountsCall =
-                guard(this, [c] { return answerRecords<TillAccount>(FinanceApi(*c).accounts()); });
+            auto accountsCall = guard(this, [c] { return FinanceApi(*c).accounts(); });
             const std::optional<QList<TillAccount>> accounts = co_await ticket.step(accountsCall);
             if (!accounts)
                 co_return;

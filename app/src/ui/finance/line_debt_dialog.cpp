@@ -29,7 +29,7 @@ struct LineDebtDraft {
 } // namespace
 
 QCoro::Task<std::optional<QString>> lineDebtDialog(QWidget* context, BusinessController& controller,
-                                                   QString accountId, QJsonObject line) {
+                                                   QString accountId, StatementLine line) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     auto staffCall = guard(context, [c] { return StaffApi(*c).staffEmployees(); });
@@ -38,12 +38,12 @@ QCoro::Task<std::optional<QString>> lineDebtDialog(QWidget* context, BusinessCon
         co_return std::nullopt;
     const EmployeeDebtTexts& t = Strings::of(caller).employeeDebts();
     // Shown and sent as the statement has it, without its sign.
-    QString amount = jsonText(line, u"amount"_s).value_or(QString());
+    QString amount = line.amount.value_or(QString());
     if (amount.startsWith(u'-'))
         amount.remove(0, 1);
-    const std::optional<QString> lineId = jsonText(line, u"id"_s);
+    const std::optional<QString> lineId = line.id.isEmpty() ? std::nullopt : std::optional(line.id);
     auto d = std::make_shared<LineDebtDraft>();
-    const QString purpose = line.value(u"purpose").toString().trimmed();
+    const QString purpose = line.purpose.value_or(QString()).trimmed();
     auto errors = std::make_shared<FormErrors>();
     const QList<QJsonObject> staff = *employees;
     auto dialogCall = formDialog(

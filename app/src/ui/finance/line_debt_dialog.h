@@ -1,8 +1,9 @@
 #pragma once
 // A bank statement line whose money went to an employee, recorded as that employee's debt.
 
+#include "state/bank_statement_records.h"
+
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -12,4 +13,4 @@ class QWidget;
 
 // The new transaction's id; none when cancelled, the staff list failed or the page closed.
 QCoro::Task<std::optional<QString>> lineDebtDialog(QWidget* context, BusinessController& controller,
-                                                   QString accountId, QJsonObject line);
+                                                   QString accountId, StatementLine line);

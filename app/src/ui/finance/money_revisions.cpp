@@ -56,7 +56,7 @@ QCoro::Task<EditChoices> loadChoices(BusinessController* c) {
     auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
     EditChoices out;
     out.categories = co_await std::move(categoriesCall);
-    auto accountsCall = answerRecords<TillAccount>(FinanceApi(*c).accounts(true));
+    auto accountsCall = FinanceApi(*c).accounts(true);
     out.accounts = co_await std::move(accountsCall);
     co_return out;
 }

@@ -54,7 +54,7 @@ QString accountLabel(const QJsonObject& account) {
 QCoro::Task<QList<QJsonObject>> quietBankAccounts(BusinessController* c) {
     try {
         auto accountsCall = FinanceApi(*c).accounts(true);
-        const QList<QJsonObject> accounts = co_await std::move(accountsCall);
+        const QList<QJsonObject> accounts = rawAccounts(co_await std::move(accountsCall));
         QList<QJsonObject> banks;
         for (const QJsonObject& account : accounts)
             if (accountFits(QStringLiteral("ONLINE"), account))

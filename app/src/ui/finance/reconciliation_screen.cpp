@@ -95,7 +95,7 @@ QCoro::Task<std::optional<QList<MoneyAccountSummary>>> quietAccounts(BusinessCon
     try {
         auto dashboardCall = FinanceApi(*c).moneyDashboard(network);
         const QJsonObject dashboard = co_await std::move(dashboardCall);
-        co_return MoneyAccountSummary::ofDashboard(dashboard);
+        co_return dashboardAccounts(dashboard);
     } catch (...) {
         co_return std::nullopt;
     }

@@ -34,8 +34,8 @@ const QString kReverseKey = u"reverse"_s;
 const QString kVersionKey = u"version"_s;
 const QString kPostingsKey = u"postings"_s;
 
-QString transactionOf(const QJsonObject& entry) {
-    return registerText(entry.value(u"transactionId"));
+QString textOf(const QJsonValue& value) {
+    return str(value.toVariant());
 }
 
 // Each transaction in turn; a failure is noted and the next one goes on. When all failed the
@@ -59,37 +59,31 @@ QCoro::Task<void> classifyEach(BusinessController* c, QStringList ids, QString c
 
 } // namespace
 
-bool AccountRegisterScreen::_classifiable(const QJsonObject& entry) const {
-    return entry.value(u"classifiable").toBool() && registerText(entry.value(u"status")) == u"POSTED" &&
+bool AccountRegisterScreen::_classifiable(const AccountRegisterLine& entry) const {
+    return entry.classifiable && entry.status == u"POSTED" &&
            RightsTable::allowsAction(controller(), u"money/createOperation"_s);
 }
 
-bool AccountRegisterScreen::_reversible(const QJsonObject& entry) const {
-    return entry.value(u"reversible").toBool() && registerText(entry.value(u"status")) == u"POSTED" &&
+bool AccountRegisterScreen::_reversible(const AccountRegisterLine& entry) const {
+    return entry.reversible && entry.status == u"POSTED" &&
            RightsTable::allowsAction(controller(), u"money/adjust"_s);
 }
 
-std::optional<QJsonObject> AccountRegisterScreen::entryById(const QString& entryId) const {
-    if (!_answer)
-        return std::nullopt;
-    for (const QJsonValue& value : _answer->value(u"lines").toArray())
-        if (registerText(value.toObject().value(u"entryId")) == entryId)
-            return value.toObject();
-    return std::nullopt;
+std::optional<AccountRegisterLine> AccountRegisterScreen::entryById(const QString& entryId) const {
+    return _answer ? _answer->line(entryId) : std::nullopt;
 }
 
-std::vector<TabroMenuItem> AccountRegisterScreen::_menuItems(const QJsonObject& entry) {
+std::vector<TabroMenuItem> AccountRegisterScreen::_menuItems(const AccountRegisterLine& entry) {
     const Strings& s = Strings::of(this);
     const AccountantTexts& a = s.accountant();
     std::vector<TabroMenuItem> items;
     const bool opens = _opensSource(entry);
-    const bool transaction =
-        registerText(entry.value(u"source").toObject().value(u"entityType")) == u"FINANCIAL_TRANSACTION";
+    const bool transaction = entry.source && entry.source->entityType == u"FINANCIAL_TRANSACTION";
     items.push_back({.id = u"open"_s,
                      .label = !opens || transaction ? a.operation() : s.suppliers().openDocument(),
                      .glyph = TabroIcon::named(u"description"),
                      .action = [this, entry] { spawn(_open(entry), u"register entry"_s); }});
-    if (const std::optional<QJsonObject> ref = _sideRef(entry))
+    if (const std::optional<RegisterRef> ref = _sideRef(entry))
         items.push_back({.id = u"side"_s,
                          .label = a.openSide(),
                          .glyph = TabroIcon::named(u"call_split"),
@@ -99,10 +93,11 @@ std::vector<TabroMenuItem> AccountRegisterScreen::_menuItems(const QJsonObject& 
                          .label = a.changeCategory(),
                          .glyph = TabroIcon::named(u"label"),
                          .action = [this, entry] { _classify({entry}); }});
-        items.push_back({.id = u"select"_s,
-                         .label = _selection.contains(transactionOf(entry)) ? a.clearSelection() : s.stock().choose(),
-                         .glyph = TabroIcon::named(u"check_box"),
-                         .action = [this, entry] { _check(entry); }});
+        items.push_back(
+            {.id = u"select"_s,
+             .label = _selection.contains(entry.transactionId) ? a.clearSelection() : s.stock().choose(),
+             .glyph = TabroIcon::named(u"check_box"),
+             .action = [this, entry] { _check(entry); }});
     }
     items.push_back({.id = u"postings"_s,
                      .label = a.showPostings(),
@@ -141,10 +136,9 @@ std::vector<TabroMenuItem> AccountRegisterScreen::_menuItems(const QJsonObject& 
     return items;
 }
 
-void AccountRegisterScreen::_menu(const QJsonObject& entry, const QPoint& globalPosition) {
+void AccountRegisterScreen::_menu(const AccountRegisterLine& entry, const QPoint& globalPosition) {
     const Strings& s = Strings::of(this);
-    const QString title = kindLabel(s.accountant(), entry) + u", "_s +
-                          money(registerAmount(entry.value(u"amount")), &s.finance());
+    const QString title = kindLabel(s.accountant(), entry) + u", "_s + money(entry.amount, &s.finance());
     showTabroMenu(this, _menuItems(entry), globalPosition, title);
 }
 
@@ -153,15 +147,14 @@ void AccountRegisterScreen::_onMenuAt(RegisterList* list, const QPoint& globalPo
         return;
     const int row = list->rowAt(list->mapFromGlobal(globalPosition));
     const int line = list->cards() ? row : row - 1;
-    const QJsonArray entries = _answer->value(u"lines").toArray();
-    if (row >= 0 && line >= 0 && line < entries.size())
-        _menu(entries[line].toObject(), globalPosition);
+    if (row >= 0 && line >= 0 && line < _answer->lines.size())
+        _menu(_answer->lines[line], globalPosition);
 }
 
 // ---- Selection
 
-void AccountRegisterScreen::_check(const QJsonObject& entry) {
-    const QString id = transactionOf(entry);
+void AccountRegisterScreen::_check(const AccountRegisterLine& entry) {
+    const QString& id = entry.transactionId;
     if (id.isEmpty())
         return;
     if (!_selection.remove(id))
@@ -222,32 +215,30 @@ QWidget* AccountRegisterScreen::_selectionBar(const AccountantTexts& a) {
 void AccountRegisterScreen::_classifySelected() {
     if (!_answer)
         return;
-    QList<QJsonObject> entries;
-    for (const QJsonValue& value : _answer->value(u"lines").toArray()) {
-        const QJsonObject entry = value.toObject();
-        if (_selection.contains(transactionOf(entry)))
+    QList<AccountRegisterLine> entries;
+    for (const AccountRegisterLine& entry : _answer->lines)
+        if (_selection.contains(entry.transactionId))
             entries.append(entry);
-    }
     _classify(entries);
 }
 
 // ---- Category change
 
-void AccountRegisterScreen::_classify(QList<QJsonObject> entries) {
+void AccountRegisterScreen::_classify(QList<AccountRegisterLine> entries) {
     // Two lines of one transaction are one category change.
     QStringList ids;
     bool outgoing = false;
-    for (const QJsonObject& entry : entries) {
-        const QString id = transactionOf(entry);
+    for (const AccountRegisterLine& entry : entries) {
+        const QString& id = entry.transactionId;
         if (!id.isEmpty() && !ids.contains(id))
             ids.append(id);
-        outgoing = outgoing || registerAmount(entry.value(u"amount")).value_or(QString()).startsWith(u'-');
+        outgoing = outgoing || entry.outgoing();
     }
     if (ids.isEmpty())
         return;
     QList<QJsonObject> offered;
     for (const QJsonObject& category : _categories)
-        if (!outgoing || registerText(category.value(u"kind")) != u"REVENUE")
+        if (!outgoing || textOf(category.value(u"kind")) != u"REVENUE")
             offered.append(category);
     calls().run(kClassifyKey, [this, ids, offered](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const Strings& s = Strings::of(this);
@@ -269,7 +260,7 @@ void AccountRegisterScreen::_classify(QList<QJsonObject> entries) {
                         .items = offered,
                         .selected = {},
                         .onChanged = [picked, edit](const QString& id) { edit([&] { *picked = id; }); },
-                        .itemLabel = [](const QJsonObject& o) { return registerText(o.value(u"name")); },
+                        .itemLabel = [](const QJsonObject& o) { return textOf(o.value(u"name")); },
                         .key = u"classifyCategory"_s});
                     return {note, pick};
                 },
@@ -297,7 +288,7 @@ void AccountRegisterScreen::_classify(QList<QJsonObject> entries) {
 
 // ---- Reverse, repeat, edit and delete, postings
 
-void AccountRegisterScreen::_reverse(QJsonObject entry) {
+void AccountRegisterScreen::_reverse(AccountRegisterLine entry) {
     calls().run(kReverseKey, [this, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const Strings& s = Strings::of(this);
         const AccountantTexts& a = s.accountant();
@@ -307,7 +298,7 @@ void AccountRegisterScreen::_reverse(QJsonObject entry) {
         if (!reason)
             co_return;
         BusinessController* c = &controller();
-        const QString id = transactionOf(entry);
+        const QString id = entry.transactionId;
         auto reverseCall =
             guard(this, [c, id, why = *reason] { return FinanceApi(*c).reverseTransaction(id, why); });
         const std::optional<QJsonObject> reversed = co_await ticket.step(reverseCall);
@@ -320,7 +311,7 @@ void AccountRegisterScreen::_reverse(QJsonObject entry) {
     });
 }
 
-void AccountRegisterScreen::_repeat(const QJsonObject& entry) {
+void AccountRegisterScreen::_repeat(const AccountRegisterLine& entry) {
     _fill(entry);
     // The form's card in the middle of the view.
     QWidget* card = _q->card;
@@ -331,10 +322,10 @@ void AccountRegisterScreen::_repeat(const QJsonObject& entry) {
                              bar->maximum()));
 }
 
-void AccountRegisterScreen::_version(QJsonObject entry, Revise revise) {
+void AccountRegisterScreen::_version(AccountRegisterLine entry, Revise revise) {
     calls().run(kVersionKey, [this, entry, revise](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QString id = transactionOf(entry);
+        const QString id = entry.transactionId;
         auto loadCall = guard(this, [c, id] { return FinanceApi(*c).financialTransaction(id); });
         const std::optional<QJsonObject> transaction = co_await ticket.step(loadCall);
         if (!transaction)
@@ -348,11 +339,11 @@ void AccountRegisterScreen::_version(QJsonObject entry, Revise revise) {
     });
 }
 
-void AccountRegisterScreen::_postings(QJsonObject entry) {
+void AccountRegisterScreen::_postings(AccountRegisterLine entry) {
     calls().run(kPostingsKey, [this, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
         QList<QJsonObject> postings;
         try {
-            auto postingsCall = FinanceApi(controller()).postings(transactionOf(entry));
+            auto postingsCall = FinanceApi(controller()).postings(entry.transactionId);
             postings = co_await ticket.step(postingsCall);
         } catch (const TabroFlowEnded&) {
             throw;

@@ -41,6 +41,11 @@ const QString kQuickDateKey = u"quickDate"_s;
 const QString kQuickSideKey = u"quickSide"_s;
 constexpr int kCommentLimit = 500;
 
+// A member of an open item as text: strings as they are, other values by their text form.
+QString registerText(const QJsonValue& value) {
+    return value.isString() ? value.toString() : str(value.toVariant());
+}
+
 bool positive(const std::optional<Money>& amount) {
     return amount && amount->isPositive();
 }
@@ -126,7 +131,7 @@ void TapField::paintSurface(QPainter& p) {
 
 bool AccountRegisterScreen::quickAllowed() const {
     return RightsTable::allowsAction(controller(), u"money/createOperation"_s) &&
-           registerText(_account.value(u"status")) != u"ARCHIVED";
+           _account.status != u"ARCHIVED";
 }
 
 void AccountRegisterScreen::_newDraftKey() {
@@ -613,11 +618,11 @@ void AccountRegisterScreen::_post() {
     });
 }
 
-void AccountRegisterScreen::_fill(const QJsonObject& entry) {
+void AccountRegisterScreen::_fill(const AccountRegisterLine& entry) {
     _edit([&] {
         _side = _sideOf(entry);
-        _q->comment->setText(registerText(entry.value(u"comment")));
-        const QString amount = registerAmount(entry.value(u"amount")).value_or(QString());
+        _q->comment->setText(entry.comment.value_or(QString()));
+        const QString amount = entry.amount.value_or(QString());
         if (amount.startsWith(u'-')) {
             _q->in->clear();
             _q->out->setText(amountInputText(amount.mid(1)));

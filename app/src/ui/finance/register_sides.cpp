@@ -43,11 +43,6 @@ QString member(const QJsonObject& object, QStringView key) {
     return textOf(object.value(key));
 }
 
-QString firstOf(const QJsonObject& object, QStringView key, QStringView fallback) {
-    const QString first = member(object, key);
-    return first.isEmpty() ? member(object, fallback) : first;
-}
-
 // The sides posted last belong to one signed-in session: a sign-out or another user drops them.
 struct Recent {
     QStringList ids;
@@ -90,17 +85,19 @@ Recent& recentFor(BusinessController& c) {
 
 } // namespace
 
-QList<RegisterSide> registerSides(const QList<QJsonObject>& accounts, const QList<QJsonObject>& categories,
+QList<RegisterSide> registerSides(const QList<MoneyAccount>& accounts, const QList<QJsonObject>& categories,
                                   const QList<QJsonObject>& suppliers, const QString& ownAccountId) {
     QList<RegisterSide> sides;
-    for (const QJsonObject& account : accounts) {
-        const QString id = member(account, u"id");
-        if (id == ownAccountId || member(account, u"status") != u"ACTIVE")
+    for (const MoneyAccount& account : accounts) {
+        if (account.id == ownAccountId || account.status != u"ACTIVE")
             continue;
-        if (member(account, u"type") == u"PETTY_CASH")
-            sides.append({.type = kPetty, .id = id, .name = firstOf(account, u"holderName", u"name"), .kind = {}});
+        if (account.type == u"PETTY_CASH")
+            sides.append({.type = kPetty,
+                          .id = account.id,
+                          .name = account.holderName.isEmpty() ? account.name : account.holderName,
+                          .kind = {}});
         else
-            sides.append({.type = kAccount, .id = id, .name = firstOf(account, u"displayName", u"name"), .kind = {}});
+            sides.append({.type = kAccount, .id = account.id, .name = account.title(), .kind = {}});
     }
     for (const QJsonObject& category : categories) {
         const QJsonValue kind = category.value(u"kind");
@@ -155,13 +152,12 @@ void resetRecentRegisterSides() {
     r = Recent();
 }
 
-QString sideName(const QJsonObject& entry) {
-    const QJsonObject category = entry.value(u"category").toObject();
-    const QJsonObject counterAccount = entry.value(u"counterAccount").toObject();
-    const QJsonObject counterparty = entry.value(u"counterparty").toObject();
-    QStringList names{member(category, u"name"), member(counterAccount, u"name")};
-    if (!entry.value(u"category").isObject() || member(counterparty, u"entityType") == kSupplier)
-        names.append(member(counterparty, u"name"));
+QString sideName(const AccountRegisterLine& entry) {
+    const RegisterRef none;
+    const RegisterRef& counterparty = entry.counterparty.value_or(none);
+    QStringList names{entry.category.value_or(none).name, entry.counterAccount.value_or(none).name};
+    if (!entry.category || counterparty.entityType == kSupplier)
+        names.append(counterparty.name);
     QStringList kept;
     for (const QString& name : names)
         if (!name.isEmpty() && !kept.contains(name))
@@ -169,9 +165,10 @@ QString sideName(const QJsonObject& entry) {
     return kept.join(u", "_s);
 }
 
-std::optional<RegisterSide> sideOfEntry(const QList<RegisterSide>& sides, const QJsonObject& entry) {
-    for (const QStringView key : {u"counterAccount", u"category", u"counterparty"}) {
-        const QString id = member(entry.value(key).toObject(), u"entityId");
+std::optional<RegisterSide> sideOfEntry(const QList<RegisterSide>& sides, const AccountRegisterLine& entry) {
+    for (const std::optional<RegisterRef>* ref :
+         {&entry.counterAccount, &entry.category, &entry.counterparty}) {
+        const QString id = *ref ? (*ref)->entityId : QString();
         if (id.isEmpty())
             continue;
         for (const RegisterSide& side : sides)
@@ -181,13 +178,14 @@ std::optional<RegisterSide> sideOfEntry(const QList<RegisterSide>& sides, const 
     return std::nullopt;
 }
 
-std::optional<QJsonObject> sideRefOf(const QJsonObject& entry) {
-    const QJsonObject counterAccount = entry.value(u"counterAccount").toObject();
-    if (member(counterAccount, u"entityType") == u"FINANCIAL_ACCOUNT" && !member(counterAccount, u"entityId").isEmpty())
-        return counterAccount;
-    const QJsonObject counterparty = entry.value(u"counterparty").toObject();
-    if (member(counterparty, u"entityType") == kSupplier && !member(counterparty, u"entityId").isEmpty())
-        return counterparty;
+std::optional<RegisterRef> sideRefOf(const AccountRegisterLine& entry) {
+    const auto opens = [](const std::optional<RegisterRef>& ref, QStringView type) {
+        return ref && ref->entityType == type && !ref->entityId.isEmpty();
+    };
+    if (opens(entry.counterAccount, u"FINANCIAL_ACCOUNT"))
+        return entry.counterAccount;
+    if (opens(entry.counterparty, kSupplier))
+        return entry.counterparty;
     return std::nullopt;
 }
 

@@ -3,6 +3,8 @@
 // holders, the categories quick entry may use and the suppliers; the sides posted last; the
 // picker that chooses one; and the readers that take an entry apart by its second side.
 
+#include "state/account_register_records.h"
+#include "state/money_account_record.h"
 #include "widgets/kit_control.h"
 #include "widgets/painted_list.h"
 
@@ -34,7 +36,7 @@ struct RegisterSide {
 
 // Accounts (in the server's order, the register's own and inactive ones left out), then the
 // categories (the output of quickCategories), then the suppliers not merged into another.
-QList<RegisterSide> registerSides(const QList<QJsonObject>& accounts, const QList<QJsonObject>& categories,
+QList<RegisterSide> registerSides(const QList<MoneyAccount>& accounts, const QList<QJsonObject>& categories,
                                   const QList<QJsonObject>& suppliers, const QString& ownAccountId);
 // The categories quick entry and a category change may use: switched on, and of no kind that
 // only sales may carry.
@@ -51,12 +53,12 @@ void resetRecentRegisterSides();
 
 // The display name of an entry's second side: its category, its other account, and its other
 // party when it has no category or the party is a supplier; repeats once, joined by ", ".
-QString sideName(const QJsonObject& entry);
+QString sideName(const AccountRegisterLine& entry);
 // The loaded side an entry's second side is, by id (other account, category, then party).
-std::optional<RegisterSide> sideOfEntry(const QList<RegisterSide>& sides, const QJsonObject& entry);
+std::optional<RegisterSide> sideOfEntry(const QList<RegisterSide>& sides, const AccountRegisterLine& entry);
 // The entry's second side as a reference that can be opened: its other account, else its
 // supplier.
-std::optional<QJsonObject> sideRefOf(const QJsonObject& entry);
+std::optional<RegisterRef> sideRefOf(const AccountRegisterLine& entry);
 
 // The rows of the picker's list, painted at one height.
 struct SideRow {

@@ -41,7 +41,7 @@ struct Lists {
 QCoro::Task<Lists> loadLists(BusinessController* c) {
     Lists lists;
     auto accountsCall = FinanceApi(*c).accounts(true);
-    lists.accounts = co_await std::move(accountsCall);
+    lists.accounts = rawAccounts(co_await std::move(accountsCall));
     auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
     const QList<MoneyCategory> categories = co_await std::move(categoriesCall);
     for (const MoneyCategory& category : categories) {

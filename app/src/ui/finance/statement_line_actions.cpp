@@ -14,7 +14,6 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
-#include "state/loose_fields.h"
 #include "state/money.h"
 #include "state/purchase_api.h"
 #include "ui/common/amount_input_formatter.h"
@@ -50,15 +49,6 @@ const QString kAction = u"lineAction"_s;
 constexpr int kViewWidth = 460;
 
 // The debt step takes the line in the server's form: the members it reads.
-QJsonObject debtLineOf(const StatementLine& line) {
-    QJsonObject out{{u"id"_s, line.id}};
-    if (line.amount)
-        out.insert(u"amount"_s, *line.amount);
-    if (line.purpose)
-        out.insert(u"purpose"_s, *line.purpose);
-    return out;
-}
-
 QCoro::Task<void> nothing() {
     co_return;
 }
@@ -385,7 +375,7 @@ QCoro::Task<void> StatementScreen::_postIn(TabroCallTicket& ticket, StatementLin
         co_return;
     }
     auto accountsCall = _allAccounts(ticket);
-    const std::optional<QList<QJsonObject>> accounts = co_await ticket.step(accountsCall);
+    const std::optional<QList<MoneyAccount>> accounts = co_await ticket.step(accountsCall);
     if (!accounts)
         co_return;
     BusinessController* c = &controller();
@@ -406,18 +396,19 @@ QCoro::Task<void> StatementScreen::_postIn(TabroCallTicket& ticket, StatementLin
 QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, StatementLine line,
                                              std::optional<QString> clearingId) {
     auto accountsCall = _allAccounts(ticket);
-    const std::optional<QList<QJsonObject>> accounts = co_await ticket.step(accountsCall);
+    const std::optional<QList<MoneyAccount>> accounts = co_await ticket.step(accountsCall);
     if (!accounts)
         co_return;
     static const QStringList clearingTypes{u"ACQUIRING_CLEARING"_s, u"AGGREGATOR_CLEARING"_s, u"MONEY_IN_TRANSIT"_s};
-    QList<QJsonObject> clearing;
-    for (const QJsonObject& account : *accounts)
-        if (looseText(account, u"status"_s) == u"ACTIVE" && clearingTypes.contains(looseText(account, u"type"_s)))
-            clearing.append(account);
+    // The picker's entries: each active clearing account by its shown name.
+    QList<std::pair<QString, QString>> clearing;
+    for (const MoneyAccount& account : *accounts)
+        if (account.status == u"ACTIVE" && clearingTypes.contains(account.type))
+            clearing.append({account.id, account.title()});
     auto d = std::make_shared<SettleDraft>();
     d->clearingId = clearingId;
     if (!d->clearingId && !clearing.isEmpty())
-        d->clearingId = looseText(clearing.first(), u"id"_s);
+        d->clearingId = clearing.first().first;
     const AccountantTexts& a = Strings::of(this).accountant();
     const std::optional<QString> amount = line.amount;
     auto errors = std::make_shared<FormErrors>();
@@ -429,19 +420,15 @@ QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, StatementL
             .actionKey = u"settleSend"_s,
             .body = [d, errors, clearing, &a](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                 QList<QWidget*> parts;
-                parts << labeledPick({.labelOf = [](const Strings& s) { return s.accountant().clearingAccount(); },
-                                      .items = clearing,
-                                      .selected = d->clearingId,
-                                      .onChanged =
-                                          [d, edit](const QString& id) {
-                                              edit([&] { d->clearingId = id.isEmpty() ? std::nullopt : std::optional(id); });
-                                          },
-                                      .itemLabel =
-                                          [](const QJsonObject& account) {
-                                              const QString display = looseText(account, u"displayName"_s);
-                                              return display.isEmpty() ? looseText(account, u"name"_s) : display;
-                                          },
-                                      .key = u"settleClearing"_s});
+                parts << labeledPick(
+                    {.labelOf = [](const Strings& s) { return s.accountant().clearingAccount(); },
+                     .selected = d->clearingId,
+                     .onChanged =
+                         [d, edit](const QString& id) {
+                             edit([&] { d->clearingId = id.isEmpty() ? std::nullopt : std::optional(id); });
+                         },
+                     .key = u"settleClearing"_s,
+                     .choices = clearing});
                 QLineEdit* commission = moneyField(u"settleCommission"_s, {}, &d->commission, &edit, 32);
                 commission->setValidator(new AmountInputFormatter(commission));
                 commission->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -534,7 +521,7 @@ QCoro::Task<void> StatementScreen::_toEmployeeIn(TabroCallTicket& ticket, Statem
         // rather than record a second debt.
         debt = _debts.value(lineId);
     } else {
-        auto debtCall = lineToEmployeeDebtDialog(this, controller(), _accountId(), debtLineOf(line));
+        auto debtCall = lineToEmployeeDebtDialog(this, controller(), _accountId(), line);
         debt = co_await ticket.step(debtCall);
         if (!debt)
             co_return;

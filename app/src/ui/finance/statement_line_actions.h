@@ -25,5 +25,5 @@ QStringList statementLineButtons(const StatementLine& line, bool write, bool deb
 // Turns an outgoing line into an employee's debt; the new transaction's id, or none when
 // nothing was recorded. Replaceable as a whole.
 using LineToEmployeeDebt = std::function<QCoro::Task<std::optional<QString>>(
-    QWidget* context, BusinessController& c, QString accountId, QJsonObject line)>;
+    QWidget* context, BusinessController& c, QString accountId, StatementLine line)>;
 extern LineToEmployeeDebt lineToEmployeeDebtDialog;

@@ -5,7 +5,6 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
-#include "state/loose_fields.h"
 #include "state/money.h"
 #include "state/rights_table.h"
 #include "theme/tabro_pressable.h"
@@ -264,7 +263,7 @@ QString StatementLineCards::spokenRow(int index) const {
 
 // ---- The screen ---------------------------------------------------------------------------------
 
-StatementScreen::StatementScreen(BusinessController& controller, QJsonObject account, QString id,
+StatementScreen::StatementScreen(BusinessController& controller, MoneyAccount account, QString id,
                                  std::optional<BankStatement> statement, QWidget* parent)
     : AppScreen(controller, parent), _account(std::move(account)), _id(std::move(id)) {
     setObjectName(u"statementScreen"_s);
@@ -315,7 +314,7 @@ StatementScreen::StatementScreen(BusinessController& controller, QJsonObject acc
 }
 
 QString StatementScreen::_accountId() const {
-    return looseText(_account, u"id"_s);
+    return _account.id;
 }
 
 bool StatementScreen::_write() const {
@@ -338,12 +337,12 @@ QCoro::Task<void> StatementScreen::_load() {
     });
 }
 
-QCoro::Task<std::optional<QList<QJsonObject>>> StatementScreen::_allAccounts(TabroCallTicket& ticket) {
+QCoro::Task<std::optional<QList<MoneyAccount>>> StatementScreen::_allAccounts(TabroCallTicket& ticket) {
     if (_accounts)
         co_return _accounts;
     BusinessController* c = &controller();
     auto accountsCall = guard(this, [c] { return FinanceApi(*c).accounts(true); });
-    const std::optional<QList<QJsonObject>> accounts = co_await ticket.step(accountsCall);
+    const std::optional<QList<MoneyAccount>> accounts = co_await ticket.step(accountsCall);
     if (accounts && !_accounts)
         _accounts = accounts;
     co_return _accounts;

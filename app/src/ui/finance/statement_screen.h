@@ -6,6 +6,7 @@
 // it; every action answers with the whole statement, which replaces the one shown.
 
 #include "state/bank_statement_records.h"
+#include "state/money_account_record.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 
@@ -76,7 +77,7 @@ public:
     // Lines form a table from this width (times the text scale) of the body.
     static constexpr int kTableFrom = 900;
 
-    StatementScreen(BusinessController& controller, QJsonObject account, QString id,
+    StatementScreen(BusinessController& controller, MoneyAccount account, QString id,
                     std::optional<BankStatement> statement = std::nullopt, QWidget* parent = nullptr);
 
     QCoro::Task<void> _load();
@@ -110,7 +111,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QCoro::Task<std::optional<QList<QJsonObject>>> _allAccounts(TabroCallTicket& ticket);
+    QCoro::Task<std::optional<QList<MoneyAccount>>> _allAccounts(TabroCallTicket& ticket);
     QCoro::Task<bool> _actIn(TabroCallTicket& ticket, StatementLine line, StatementLineAction action);
     QCoro::Task<void> _matchIn(TabroCallTicket& ticket, StatementLine line, std::optional<QString> transactionId);
     QCoro::Task<void> _postIn(TabroCallTicket& ticket, StatementLine line, std::optional<QString> supplierId);
@@ -126,14 +127,14 @@ private:
     bool _wideFor(int width) const;
     QString _accountId() const;
 
-    QJsonObject _account;
+    MoneyAccount _account;
     QString _id;
     std::optional<BankStatement> _statement;
     std::vector<StatementLineRow> _rows;
     std::vector<int> _shown;
     bool _onlyOpen = false;
     bool _wide = false;
-    std::optional<QList<QJsonObject>> _accounts;
+    std::optional<QList<MoneyAccount>> _accounts;
     QHash<QString, QString> _debts;
 
     PageLoading* _loading;

@@ -513,7 +513,7 @@ QCoro::Task<void> TillReportsScreen::load() {
                 auto checksCall = answerRecords<AccountTillCheck>(FinanceApi(*c).tillChecks(
                     TillChecksQuery{.from = span.from, .to = span.to, .network = _network}));
                 QList<AccountTillCheck> checks = co_await ticket.step(checksCall);
-                auto accountsCall = answerRecords<TillAccount>(FinanceApi(*c).accounts(true));
+                auto accountsCall = FinanceApi(*c).accounts(true);
                 QList<TillAccount> accounts = co_await ticket.step(accountsCall);
                 _checks = std::move(checks);
                 _accounts = std::move(accounts);

@@ -28,8 +28,8 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kForm = u"form"_s;
 
-std::optional<QString> firstId(const QList<QJsonObject>& list) {
-    return list.isEmpty() ? std::nullopt : std::optional(list.first().value(u"id").toString());
+std::optional<QString> firstId(const QList<MoneyAccount>& list) {
+    return list.isEmpty() ? std::nullopt : std::optional(list.first().id);
 }
 bool chosen(const std::optional<QString>& id) {
     return id && !id->isEmpty();
@@ -124,11 +124,11 @@ void TransactionsScreen::_newOperation() {
 void TransactionsScreen::_expense() {
     calls().run(kForm, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QList<QJsonObject> accounts = _accounts;
+        const QList<QJsonObject> accounts = rawAccounts(_accounts);
         const QList<QJsonObject> categories = _expenseCategories();
         const std::optional<Branch>& branch = controller().currentBranch();
         const std::optional<QString> restaurantId = !_network && branch ? std::optional(branch->id) : std::nullopt;
-        auto d = std::make_shared<ExpenseDraft>(ExpenseDraft{.account = firstId(accounts)});
+        auto d = std::make_shared<ExpenseDraft>(ExpenseDraft{.account = firstId(_accounts)});
         auto errors = std::make_shared<FormErrors>();
         auto dialogCall = formDialog(
             this,
@@ -193,8 +193,8 @@ void TransactionsScreen::_expense() {
 void TransactionsScreen::_transfer() {
     calls().run(kForm, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QList<QJsonObject> accounts = _accounts;
-        auto d = std::make_shared<TransferDraft>(TransferDraft{.from = firstId(accounts)});
+        const QList<QJsonObject> accounts = rawAccounts(_accounts);
+        auto d = std::make_shared<TransferDraft>(TransferDraft{.from = firstId(_accounts)});
         auto errors = std::make_shared<FormErrors>();
         auto dialogCall = formDialog(
             this,
@@ -245,8 +245,8 @@ void TransactionsScreen::_transfer() {
 void TransactionsScreen::_adjust() {
     calls().run(kForm, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QList<QJsonObject> accounts = _accounts;
-        auto d = std::make_shared<AdjustmentDraft>(AdjustmentDraft{.account = firstId(accounts)});
+        const QList<QJsonObject> accounts = rawAccounts(_accounts);
+        auto d = std::make_shared<AdjustmentDraft>(AdjustmentDraft{.account = firstId(_accounts)});
         auto errors = std::make_shared<FormErrors>();
         auto dialogCall = formDialog(
             this,
@@ -298,13 +298,12 @@ void TransactionsScreen::_adjust() {
 }
 
 void TransactionsScreen::_settlement() {
-    QList<QJsonObject> clearing;
-    QList<QJsonObject> banks;
-    for (const QJsonObject& a : _accounts) {
-        const QString type = a.value(u"type").toString();
-        if (type == u"ACQUIRING_CLEARING" || type == u"AGGREGATOR_CLEARING")
+    QList<MoneyAccount> clearing;
+    QList<MoneyAccount> banks;
+    for (const MoneyAccount& a : _accounts) {
+        if (a.type == u"ACQUIRING_CLEARING" || a.type == u"AGGREGATOR_CLEARING")
             clearing.append(a);
-        else if (type == u"BANK")
+        else if (a.type == u"BANK")
             banks.append(a);
     }
     if (clearing.isEmpty() || banks.isEmpty()) {
@@ -326,24 +325,27 @@ void TransactionsScreen::_settlement() {
                 .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     return {labeledPick(PickFieldParams{
                                 .labelOf = [](const Strings& s) { return s.finance().inTransitAccount(); },
-                                .items = clearing,
+                                .items = rawAccounts(clearing),
                                 .selected = d->clearing,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->clearing = v; }); },
                                 .itemLabelOf = accountWithBalanceIn,
                                 .key = u"settlementClearing"_s}),
                             labeledPick(PickFieldParams{
                                 .labelOf = [](const Strings& s) { return s.finance().toBank(); },
-                                .items = banks,
+                                .items = rawAccounts(banks),
                                 .selected = d->bank,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->bank = v; }); },
                                 .itemLabel = accountName,
                                 .key = u"settlementBank"_s}),
-                            captioned([](const Strings& s) { return s.finance().settlementGross(); }, moneyField(u"settlementGross"_s, {}, &d->gross, &edit, 32)),
+                            captioned([](const Strings& s) { return s.finance().settlementGross(); },
+                                      moneyField(u"settlementGross"_s, {}, &d->gross, &edit, 32)),
                             new FormFieldError(errors, u"gross"_s),
                             captioned([](const Strings& s) { return s.finance().settlementCommission(); },
-                                      moneyField(u"settlementCommission"_s, d->commission, &d->commission, &edit, 32)),
+                                      moneyField(u"settlementCommission"_s, d->commission, &d->commission,
+                                                 &edit, 32)),
                             new FormFieldError(errors, u"commission"_s),
-                            captioned([](const Strings& s) { return s.finance().bankStatement(); }, moneyField(u"settlementDocument"_s, {}, &d->document)),
+                            captioned([](const Strings& s) { return s.finance().bankStatement(); },
+                                      moneyField(u"settlementDocument"_s, {}, &d->document)),
                             new FormFieldError(errors, u"documentRef"_s)};
                 },
                 .valid = [d] { return settlementValid(d->gross, d->commission); },

@@ -6,6 +6,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
@@ -34,18 +35,16 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kLoad = u"load"_s;
 
-const auto textOf = jsonText;
-
 // What one load brings: all three, or nothing.
 struct Loaded {
-    QList<QJsonObject> transactions;
-    QList<QJsonObject> accounts;
+    QList<MoneyTransaction> transactions;
+    QList<MoneyAccount> accounts;
     QList<QJsonObject> categories;
 };
 QCoro::Task<Loaded> loadAll(BusinessController* c, TransactionsQuery query) {
     // The three are asked at once: one after another, the short reads waited for the long one
     // and added two round trips to every load.
-    auto transactionsCall = FinanceApi(*c).transactions(query);
+    auto transactionsCall = answerRecords<MoneyTransaction>(FinanceApi(*c).transactions(query));
     auto accountsCall = FinanceApi(*c).accounts(query.network);
     auto categoriesCall = FinanceApi(*c).categories();
     Loaded out;
@@ -640,9 +639,9 @@ QList<QJsonObject> TransactionsScreen::_expenseCategories() const {
 }
 
 QString TransactionsScreen::_account(const QString& id) const {
-    for (const QJsonObject& a : _accounts)
-        if (!id.isEmpty() && a.value(u"id").toString() == id)
-            return a.value(u"name").toString();
+    for (const MoneyAccount& a : _accounts)
+        if (!id.isEmpty() && a.id == id)
+            return a.name;
     return {};
 }
 
@@ -660,11 +659,9 @@ struct TransactionsScreen::RowContext {
 
 TransactionsScreen::RowContext TransactionsScreen::_rowContext() const {
     RowContext context{.strings = &Strings::of(this), .clock = chosenBranchClock(), .accounts = {}};
-    for (const QJsonObject& a : _accounts) {
-        const QString id = a.value(u"id").toString();
-        if (!id.isEmpty() && !context.accounts.contains(id))
-            context.accounts.insert(id, a.value(u"name").toString());
-    }
+    for (const MoneyAccount& a : _accounts)
+        if (!a.id.isEmpty() && !context.accounts.contains(a.id))
+            context.accounts.insert(a.id, a.name);
     for (const QJsonObject& c : _categories)
         if (const QString id = c.value(u"id").toString(); !id.isEmpty())
             context.categories.insert(id, c.value(u"name").toString());
@@ -673,15 +670,14 @@ TransactionsScreen::RowContext TransactionsScreen::_rowContext() const {
     return context;
 }
 
-TransactionRowValues TransactionsScreen::rowOf(const QJsonObject& t) const {
+TransactionRowValues TransactionsScreen::rowOf(const MoneyTransaction& t) const {
     return _rowOf(t, _rowContext());
 }
 
-TransactionRowValues TransactionsScreen::_rowOf(const QJsonObject& t, const RowContext& context) const {
+TransactionRowValues TransactionsScreen::_rowOf(const MoneyTransaction& record,
+                                                const RowContext& context) const {
     const Strings& s = *context.strings;
     const FinanceTexts& f = s.finance();
-    // Each field is read once: the rules below ask many of them again.
-    const MoneyTransaction record = MoneyTransaction::fromJson(t);
     const MoneyRevisionFacts facts = moneyRevisionFacts(record, context.adjusts);
     const QString& id = facts.id;
     const QString& type = facts.type;
@@ -741,7 +737,7 @@ void TransactionsScreen::_refresh() {
     std::vector<TransactionRowValues> rows;
     rows.reserve(size_t(_transactions->size()));
     const RowContext context = _rowContext();
-    for (const QJsonObject& t : *_transactions)
+    for (const MoneyTransaction& t : *_transactions)
         rows.push_back(_rowOf(t, context));
     _list->setRows(std::move(rows),
                    {f.date(), f.type(), f.status(), f.amount(), f.from(), f.where(), f.category(),
@@ -751,12 +747,12 @@ void TransactionsScreen::_refresh() {
     _list->show();
 }
 
-QJsonObject transactionById(const QList<QJsonObject>& list, const QString& id);
-QJsonObject transactionById(const QList<QJsonObject>& list, const QString& id) {
-    for (const QJsonObject& t : list)
-        if (textOf(t, u"id"_s) == id)
+std::optional<MoneyTransaction> transactionById(const QList<MoneyTransaction>& list, const QString& id);
+std::optional<MoneyTransaction> transactionById(const QList<MoneyTransaction>& list, const QString& id) {
+    for (const MoneyTransaction& t : list)
+        if (t.id == id)
             return t;
-    return {};
+    return std::nullopt;
 }
 
 void TransactionsScreen::_press(const QString& key, const QRect& global) {
@@ -767,9 +763,10 @@ void TransactionsScreen::_press(const QString& key, const QRect& global) {
         return;
     const QString what = key.left(dash);
     const QString id = key.mid(dash + 1);
-    const QJsonObject t = transactionById(*_transactions, id);
-    if (t.isEmpty())
+    const std::optional<MoneyTransaction> found = transactionById(*_transactions, id);
+    if (!found)
         return;
+    const MoneyTransaction& t = *found;
     BusinessController* c = &controller();
     const FinanceTexts& f = Strings::of(this).finance();
     if (what == u"post")
@@ -785,13 +782,12 @@ void TransactionsScreen::_press(const QString& key, const QRect& global) {
         QPointer<TransactionsScreen> screen(this);
         const PageRefresh refresh = _refresher();
         _changed(key, [screen, c, t, refresh]() -> QCoro::Task<std::optional<QJsonObject>> {
-            return editMoney(screen, *c, MoneyTransaction::fromJson(t), refresh);
+            return editMoney(screen, *c, t, refresh);
         });
     } else if (what == u"more") {
         const TransactionRowValues row = rowOf(t);
         const PageRefresh refresh = _refresher();
-        const std::vector<TabroMenuItem> items =
-            moneyRevisionItems(this, *c, MoneyTransaction::fromJson(t), refresh);
+        const std::vector<TabroMenuItem> items = moneyRevisionItems(this, *c, t, refresh);
         openMoneyMenu(this, items, global.bottomRight(), row.cells[1] + u", "_s + row.cells[3]);
     }
 }
@@ -828,8 +824,8 @@ void TransactionsScreen::_changed(const QString& key, std::function<QCoro::Task<
     });
 }
 
-void TransactionsScreen::_classify(QJsonObject t) {
-    const QString id = textOf(t, u"id"_s).value_or(QString());
+void TransactionsScreen::_classify(MoneyTransaction t) {
+    const QString id = t.id;
     calls().run(u"classify-"_s + id, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto chosen = std::make_shared<std::optional<QString>>();

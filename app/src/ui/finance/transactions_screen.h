@@ -9,6 +9,8 @@
 // headings on wide pages and one card per row under 560 pixels. Each button painted in a row
 // has the key its control would have ("post-t1", "more-t2"), by which tests find it.
 
+#include "state/money_account_record.h"
+#include "state/money_transaction_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 #include "widgets/painted_list.h"
@@ -96,8 +98,8 @@ public:
     TransactionsScreen(BusinessController& controller, bool transfersOnly = false, QWidget* parent = nullptr);
 
     bool transfersOnly() const { return _transfersOnly; }
-    const std::optional<QList<QJsonObject>>& transactions() const { return _transactions; }
-    const QList<QJsonObject>& accounts() const { return _accounts; }
+    const std::optional<QList<MoneyTransaction>>& transactions() const { return _transactions; }
+    const QList<MoneyAccount>& accounts() const { return _accounts; }
     TransactionList* list() const { return _list; }
 
     // Filters, as the bar sets them; each starts a load.
@@ -113,7 +115,7 @@ public:
     QList<QJsonObject> _expenseCategories() const;
     QString _account(const QString& id) const;
     // A row's texts and actions.
-    TransactionRowValues rowOf(const QJsonObject& t) const;
+    TransactionRowValues rowOf(const MoneyTransaction& t) const;
     struct RowContext;
 
     void _newOperation();
@@ -121,7 +123,7 @@ public:
     void _transfer();
     void _adjust();
     void _settlement();
-    void _classify(QJsonObject t);
+    void _classify(MoneyTransaction t);
 
 Q_SIGNALS:
     // The three lists were replaced.
@@ -141,7 +143,7 @@ private:
     void _refresh();
     PageRefresh _refresher();
     RowContext _rowContext() const;
-    TransactionRowValues _rowOf(const QJsonObject& t, const RowContext& context) const;
+    TransactionRowValues _rowOf(const MoneyTransaction& record, const RowContext& context) const;
 
     bool _transfersOnly;
     bool _network = false;
@@ -150,8 +152,8 @@ private:
     std::optional<QString> _status;
     bool _unclassified = false;
     bool _showDeleted = false;
-    std::optional<QList<QJsonObject>> _transactions;
-    QList<QJsonObject> _accounts;
+    std::optional<QList<MoneyTransaction>> _transactions;
+    QList<MoneyAccount> _accounts;
     QList<QJsonObject> _categories;
 
     QVBoxLayout* _column;

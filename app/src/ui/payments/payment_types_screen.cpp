@@ -61,7 +61,7 @@ struct Lists {
 QCoro::Task<Lists> fetchLists(BusinessController& c) {
     auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(c).categories());
     QList<MoneyCategory> categories = co_await std::move(categoriesCall);
-    auto accountsCall = answerRecords<TillAccount>(FinanceApi(c).accounts(true));
+    auto accountsCall = FinanceApi(c).accounts(true);
     QList<TillAccount> accounts = co_await std::move(accountsCall);
     co_return Lists{.categories = std::move(categories), .accounts = std::move(accounts)};
 }

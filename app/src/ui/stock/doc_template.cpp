@@ -17,8 +17,8 @@ DocState stockDocState(const StockDocument& document) {
     return DocState::reversed;
 }
 
-DocState countState(const QJsonObject& count) {
-    return countStateOf(count.value(u"status").toString());
+DocState countState(const InventorySession& count) {
+    return countStateOf(count.status);
 }
 
 DocState countStateOf(const QString& status) {

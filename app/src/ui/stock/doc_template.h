@@ -2,6 +2,7 @@
 // What every document list and card shares: the display state of a document, its badge and
 // the row record of one document in a list.
 
+#include "state/inventory_session_records.h"
 #include "state/stock_document_record.h"
 #include "state/supplier_return_record.h"
 #include "widgets/components.h"
@@ -20,7 +21,7 @@ enum class DocState { draft, inWork, posted, reversed, waiting, refused, deleted
 // Stock documents (write-offs, processing, transfers, receipts, opening balances).
 DocState stockDocState(const StockDocument& document);
 // Inventory counts: an unlisted status is a count under way.
-DocState countState(const QJsonObject& count);
+DocState countState(const InventorySession& count);
 DocState countStateOf(const QString& status);
 // Supplier returns.
 DocState returnState(const QJsonObject& supplierReturn);

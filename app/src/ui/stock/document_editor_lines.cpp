@@ -202,10 +202,15 @@ void DocumentEditorScreen::_editLine(std::optional<int> position, std::optional<
                 co_return;
             if (*kind != u"ITEM") {
                 const bool dish = *kind == u"DISH";
-                const QList<QJsonObject> entries = dish ? _dishes : _addons;
-                std::optional<QJsonObject> entry;
+                const QList<Choice> entries = dish ? _dishes : _addons;
+                std::optional<Choice> entry;
                 if (edited) {
-                    entry = documentEntryById(entries, dish ? edited->productVariantId : edited->modifierId);
+                    const std::optional<QString>& id = dish ? edited->productVariantId : edited->modifierId;
+                    for (const Choice& choice : entries)
+                        if (id == choice.id) {
+                            entry = choice;
+                            break;
+                        }
                 } else {
                     auto pickCall = _pickFrom(ticket, entries);
                     entry = co_await ticket.step(pickCall);
@@ -340,7 +345,8 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
     const std::function<bool()> valid = [form, priced, expiry] {
         return qtyOrNull(form->qty) && (!priced || priceOrNull(form->price)) && (!expiry || form->expiry);
     };
-    auto dialogCall = lineFormDialog(this, item, body, valid);
+    const std::optional<QString> name = nameOf(item);
+    auto dialogCall = lineFormDialog(this, name.value_or(QString()), body, valid);
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;
@@ -358,12 +364,12 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
     // A comment taken over with the line stays: the dialog does not edit it.
     if (edited)
         line.comment = edited->comment;
-    line.name = nameOf(item);
+    line.name = name;
     _put(position, line);
 }
 
 QCoro::Task<void> DocumentEditorScreen::_editChosen(TabroCallTicket& ticket, std::optional<int> position,
-                                                    QJsonObject entry, QString kind) {
+                                                    Choice entry, QString kind) {
     const bool dish = kind == u"DISH";
     auto qty = std::make_shared<QString>();
     if (position && *position < _lines.size())
@@ -379,12 +385,14 @@ QCoro::Task<void> DocumentEditorScreen::_editChosen(TabroCallTicket& ticket, std
             return QList<QWidget*>{new LabeledField(label, field)};
         };
     const std::function<bool()> valid = [qty] { return qtyOrNull(*qty).has_value(); };
-    auto dialogCall = lineFormDialog(this, entry, body, valid);
+    auto dialogCall = lineFormDialog(this, entry.name, body, valid);
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;
-    StockDraftLine line{.qty = *qtyOrNull(*qty), .unit = u"pcs"_s, .name = nameOf(entry)};
-    (dish ? line.productVariantId : line.modifierId) = textAt(entry, u"id"_s);
+    StockDraftLine line{.qty = *qtyOrNull(*qty),
+                        .unit = u"pcs"_s,
+                        .name = entry.name.isEmpty() ? std::nullopt : std::optional(entry.name)};
+    (dish ? line.productVariantId : line.modifierId) = entry.id;
     if (_processing())
         line.role = processingInput;
     _put(position, line);
@@ -436,11 +444,11 @@ QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickItem(TabroCal
     co_return items.at(*picked);
 }
 
-QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickFrom(TabroCallTicket& ticket,
-                                                                        QList<QJsonObject> entries) {
+QCoro::Task<std::optional<DocumentEditorScreen::Choice>>
+DocumentEditorScreen::_pickFrom(TabroCallTicket& ticket, QList<Choice> entries) {
     QList<PickEntryRow> rows;
-    for (const QJsonObject& entry : entries)
-        rows.append({.id = textAt(entry, u"id"_s), .title = textAt(entry, u"name"_s)});
+    for (const Choice& entry : entries)
+        rows.append({.id = entry.id, .title = entry.name});
     auto pickCall = pickEntry(this, {.listKey = u"chosenPicker"_s, .rows = rows});
     const std::optional<int> picked = co_await ticket.step(pickCall);
     if (!picked || *picked >= entries.size())

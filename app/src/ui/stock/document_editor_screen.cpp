@@ -8,7 +8,9 @@
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
+#include "state/addon_record.h"
 #include "state/business_controller.h"
+#include "state/dish_record.h"
 #include "state/menu_api.h"
 #include "state/record_calls.h"
 #include "state/stock_api.h"
@@ -216,37 +218,34 @@ void DocumentEditorScreen::_load() {
         if (!lists)
             co_return;
 
-        QList<QJsonObject> dishes;
-        QList<QJsonObject> addons;
+        QList<Choice> dishes;
+        QList<Choice> addons;
         if (_chooses() && MenuApi::canSeeMenu(*c)) {
             try {
-                auto catalogCall = MenuApi(*c).catalog();
-                const QList<QJsonObject> products = co_await ticket.step(catalogCall);
-                for (const QJsonObject& product : products)
-                    for (const QJsonValue& variant : product.value(u"variants"_s).toArray()) {
-                        const QJsonObject size = variant.toObject();
-                        const QString name =
-                            QString(textAt(product, u"name"_s) + u' ' + textAt(size, u"name"_s)).trimmed();
-                        dishes.append(QJsonObject{{u"id"_s, size.value(u"id"_s)}, {u"name"_s, name}});
-                    }
-                auto modifiersCall = MenuApi(*c).menuModifiers();
-                const QList<QJsonObject> modifiers = co_await ticket.step(modifiersCall);
-                for (const QJsonObject& modifier : modifiers)
-                    if (modifier.value(u"kind"_s).toString() != u"EXCLUDE")
-                        addons.append(modifier);
+                auto catalogCall = answerRecords<Dish>(MenuApi(*c).catalog());
+                const QList<Dish> products = co_await ticket.step(catalogCall);
+                for (const Dish& product : products)
+                    for (const DishSize& size : product.sizes)
+                        dishes.append(
+                            {.id = size.id, .name = QString(product.name + u' ' + size.name).trimmed()});
+                auto modifiersCall = answerRecords<Addon>(MenuApi(*c).menuModifiers());
+                const QList<Addon> modifiers = co_await ticket.step(modifiersCall);
+                for (const Addon& modifier : modifiers)
+                    if (modifier.kind != u"EXCLUDE")
+                        addons.append({.id = modifier.id, .name = modifier.name});
             } catch (const TabroFlowEnded&) {
                 throw;
             } catch (...) {
                 // Dishes and add-ons only add to the choice; the editor works without them.
             }
         }
-        QList<QJsonObject> categories;
+        QList<MoneyCategory> categories;
         if (_categoryShown()) {
             try {
                 auto categoriesCall = StockApi(*c).writeOffCategories();
-                const QList<QJsonObject> all = co_await ticket.step(categoriesCall);
-                for (const QJsonObject& category : all)
-                    if (category.value(u"active"_s) != QJsonValue(false))
+                const QList<MoneyCategory> all = co_await ticket.step(categoriesCall);
+                for (const MoneyCategory& category : all)
+                    if (category.active)
                         categories.append(category);
             } catch (const TabroFlowEnded&) {
                 throw;
@@ -645,8 +644,8 @@ void DocumentEditorScreen::_categoryField() {
     TabroSelectParams params{.hint = g().expenseCategoryHint()};
     if (const std::optional<QString> shown = _categoryOverride ? _categoryOverride : _reasonCategory())
         params.value = *shown;
-    for (const QJsonObject& category : std::as_const(_categories))
-        params.options.emplace_back(category.value(u"id"_s).toString(), textAt(category, u"name"_s));
+    for (const MoneyCategory& category : std::as_const(_categories))
+        params.options.emplace_back(category.id, category.name);
     params.onChanged = [this](const QVariant& v) {
         const std::optional<QString> picked =
             v.isValid() && !v.toString().isEmpty() ? std::optional(v.toString()) : std::nullopt;

@@ -5,6 +5,7 @@
 // back through the stock calls. Its opener awaits the result: the saved document, a map whose
 // only key "kept" holds the id of the press kept offline, or none when the user left.
 
+#include "state/money_transaction_records.h"
 #include "state/stock_document_record.h"
 #include "state/write_off_reason_record.h"
 #include "ui/app_screen.h"
@@ -124,9 +125,14 @@ private:
     void _editLine(std::optional<int> position, std::optional<QString> role);
     // Parts of the line flow: they step with its ticket.
     QCoro::Task<std::optional<QString>> _pickKind(TabroCallTicket& ticket);
-    QCoro::Task<std::optional<QJsonObject>> _pickFrom(TabroCallTicket& ticket, QList<QJsonObject> entries);
+    // A dish's size or an add-on a line may count: its id and the name shown.
+    struct Choice {
+        QString id;
+        QString name;
+    };
+    QCoro::Task<std::optional<Choice>> _pickFrom(TabroCallTicket& ticket, QList<Choice> entries);
     QCoro::Task<std::optional<QJsonObject>> _pickItem(TabroCallTicket& ticket);
-    QCoro::Task<void> _editChosen(TabroCallTicket& ticket, std::optional<int> position, QJsonObject entry,
+    QCoro::Task<void> _editChosen(TabroCallTicket& ticket, std::optional<int> position, Choice entry,
                                   QString kind);
     QCoro::Task<void> _itemDialog(TabroCallTicket& ticket, std::optional<int> position, QJsonObject item,
                                   std::optional<QString> role, QList<QJsonObject> conversions);
@@ -167,9 +173,9 @@ private:
     QList<QJsonObject> _units;
     QList<QJsonObject> _otherWarehouses;
     QList<WriteOffReason> _reasons;
-    QList<QJsonObject> _categories;
-    QList<QJsonObject> _dishes;
-    QList<QJsonObject> _addons;
+    QList<MoneyCategory> _categories;
+    QList<Choice> _dishes;
+    QList<Choice> _addons;
 
     bool _saving = false;
     bool _dirty = false;

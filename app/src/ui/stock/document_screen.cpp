@@ -339,8 +339,8 @@ QCoro::Task<DocumentScreen::Loaded> DocumentScreen::_fetch(BusinessController& c
     if (document.type == u"WRITE_OFF" && document.expenseCategoryId) {
         try {
             auto categoriesCall = StockApi(c).writeOffCategories(true);
-            for (const QJsonObject& category : co_await std::move(categoriesCall))
-                loaded.categories.insert(textForm(category.value(u"id")), category.value(u"name").toString());
+            for (const MoneyCategory& category : co_await std::move(categoriesCall))
+                loaded.categories.insert(category.id, category.name);
         } catch (const ApiException&) {
             // Without the names the expense category is left out.
             loaded.categories.clear();

@@ -636,11 +636,11 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
     const std::function<bool()> valid = [form, expiry] {
         return qtyOrNull(form->qty) && openingPriceOrNull(form->price) && (!expiry || form->expiry);
     };
-    auto dialogCall = lineFormDialog(this, item, body, valid);
+    const QJsonValue name = item.value(u"name"_s);
+    auto dialogCall = lineFormDialog(this, name.toString(), body, valid);
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;
-    const QJsonValue name = item.value(u"name"_s);
     StockDraftLine line{.itemId = textAt(item, u"id"_s),
                         .qty = *qtyOrNull(form->qty),
                         .unit = form->unit,

@@ -68,13 +68,13 @@ ReceiptCard::ReceiptCard(BusinessController& controller, ReceiptCardParams param
             _search(_supplier->text().trimmed());
     });
     _build();
-    const std::optional<QJsonObject>& source = _p.fixOf ? _p.fixOf : _p.draft;
+    const std::optional<StockDocument>& source = _p.fixOf ? _p.fixOf : _p.draft;
     if (source) {
         _draft = _p.draft;
         _fill(*source);
         if (_fix() && !_invoiceDate)
             _invoiceDate = _clock.of(_when).date();
-        _savedBody = receiptBodyText(body());
+        _savedBody = body();
     }
     _rebuildRows();
     _refreshHead();
@@ -120,12 +120,12 @@ bool ReceiptCard::_hasWhole() const {
 bool ReceiptCard::_unsaved() const {
     if (!_draft)
         return _touched();
-    return receiptBodyText(body()) != _savedBody.value_or(QString()) || _incomplete();
+    return body() != _savedBody || _incomplete();
 }
 
 bool ReceiptCard::dirty() const {
     if (_fix())
-        return receiptBodyText(body()) != _savedBody.value_or(QString()) || !_reason->text().trimmed().isEmpty();
+        return body() != _savedBody || !_reason->text().trimmed().isEmpty();
     return _unsaved();
 }
 
@@ -451,7 +451,7 @@ void ReceiptCard::_createSupplier() {
 
 // ---- Saving -------------------------------------------------------------------------------------
 
-QJsonObject ReceiptCard::body() const {
+ReceiptBody ReceiptCard::body() const {
     return receiptBody({.supplierName = _supplier->text(),
                         .externalNo = _number->text(),
                         .invoiceDate = _invoiceDate,
@@ -465,7 +465,7 @@ void ReceiptCard::_queueSave() {
         return;
     if (!_draft && !_hasWhole())
         return;
-    if (_savedBody && receiptBodyText(body()) == *_savedBody)
+    if (_savedBody && body() == *_savedBody)
         return;
     if (saving()) {
         _resave = true;
@@ -482,8 +482,7 @@ QCoro::Task<void> ReceiptCard::_save(TabroCallTicket& ticket) {
         _resave = false;
         if (_followNow)
             _when = _clock.now();
-        const QJsonObject sent = body();
-        const QString sentJson = receiptBodyText(sent);
+        const ReceiptBody sent = body();
         _theirs.reset();
         _refreshDates();
         _refreshBar();
@@ -491,11 +490,11 @@ QCoro::Task<void> ReceiptCard::_save(TabroCallTicket& ticket) {
         try {
             if (!_draft) {
                 auto createCall = StockApi(*c).createReceiptDraft(_draftKey, receiptCreationBody(sent, _p.warehouse.value(u"id"_s)));
-                const QJsonObject answer = co_await ticket.step(createCall);
+                const StockDocument answer = StockDocument::fromJson(co_await ticket.step(createCall));
                 // Without an id the answer is no document: never taken as a posted receipt.
-                if (!answer.contains(u"id"_s))
+                if (answer.id.isEmpty())
                     throw FormatException(u"the created receipt has no id"_s);
-                if (answer.value(u"status"_s).toString() != u"DRAFT") {
+                if (answer.status != u"DRAFT") {
                     _saving = {};
                     if (_p.onPosted)
                         _p.onPosted(answer);
@@ -503,19 +502,19 @@ QCoro::Task<void> ReceiptCard::_save(TabroCallTicket& ticket) {
                 }
                 _draft = answer;
                 if (receiptSpelled(receiptBodyOf(answer)) == receiptSpelled(sent)) {
-                    _savedBody = sentJson;
+                    _savedBody = sent;
                 } else {
                     _savedBody.reset();
                     _resave = true;
                 }
                 if (_p.onSaved)
                     _p.onSaved(answer);
-            } else if (sent.value(u"lines"_s).toArray().isEmpty()) {
+            } else if (sent.lines.isEmpty()) {
                 if (!_lines.isEmpty()) {
                     // Lines remain but none is complete: leave the server's draft as it was.
                     continue;
                 }
-                const QString id = _draft->value(u"id"_s).toString();
+                const QString id = _draft->id;
                 auto cancelCall = StockApi(*c).cancelStockDocument(id, _t().rcDraftNoLines());
                 co_await ticket.step(cancelCall);
                 _draft.reset();
@@ -528,10 +527,10 @@ QCoro::Task<void> ReceiptCard::_save(TabroCallTicket& ticket) {
                 _sent.insert(receiptSpelled(sent));
                 bool conflict = false;
                 try {
-                    auto updateCall = StockApi(*c).updateStockDraft(*_draft, sent);
-                    const QJsonObject answer = co_await ticket.step(updateCall);
+                    auto updateCall = StockApi(*c).updateStockDraft(_draft->raw, sent.toJson());
+                    const StockDocument answer = StockDocument::fromJson(co_await ticket.step(updateCall));
                     _draft = answer;
-                    _savedBody = sentJson;
+                    _savedBody = sent;
                     _sent.clear();
                     if (_p.onSaved)
                         _p.onSaved(answer);
@@ -541,14 +540,13 @@ QCoro::Task<void> ReceiptCard::_save(TabroCallTicket& ticket) {
                     conflict = true;
                 }
                 if (conflict) {
-                    auto fetchCall = StockApi(*c).stockDocument(_draft->value(u"id"_s).toString());
-                    const StockDocument fetchedDocument = co_await ticket.step(fetchCall);
-                    const QJsonObject& fetched = fetchedDocument.raw;
+                    auto fetchCall = StockApi(*c).stockDocument(_draft->id);
+                    const StockDocument fetched = co_await ticket.step(fetchCall);
                     const QString theirs = receiptSpelled(receiptBodyOf(fetched));
                     std::optional<QString> mine;
                     if (_savedBody)
-                        mine = receiptSpelled(QJsonDocument::fromJson(_savedBody->toUtf8()).object());
-                    if (fetchedDocument.status != u"DRAFT" || (theirs != mine && !_sent.contains(theirs))) {
+                        mine = receiptSpelled(*_savedBody);
+                    if (fetched.status != u"DRAFT" || (theirs != mine && !_sent.contains(theirs))) {
                         _theirs = fetched;
                         _error = _t().rcDraftChanged();
                         break;
@@ -558,7 +556,7 @@ QCoro::Task<void> ReceiptCard::_save(TabroCallTicket& ticket) {
                     if (_p.onSaved)
                         _p.onSaved(fetched);
                     if (theirs == receiptSpelled(body())) {
-                        _savedBody = receiptBodyText(body());
+                        _savedBody = body();
                     } else {
                         _savedBody.reset();
                         _resave = true;
@@ -606,7 +604,7 @@ QCoro::Task<bool> ReceiptCard::_flush(TabroCallTicket& ticket) {
     }
     if (_error || !_draft)
         co_return false;
-    co_return _savedBody&& receiptBodyText(body()) == *_savedBody;
+    co_return _savedBody&& body() == *_savedBody;
 }
 
 void ReceiptCard::_saveReceipt() {
@@ -623,7 +621,7 @@ void ReceiptCard::_saveReceipt() {
         const bool flushed = co_await ticket.step(flushCall);
         if (flushed && _postNow && _mayPost()) {
             BusinessController* c = &controller();
-            const QString id = _draft->value(u"id"_s).toString();
+            const QString id = _draft->id;
             const BranchClock clock = _clock;
             std::optional<QJsonObject> posted;
             std::exception_ptr failure;
@@ -664,7 +662,7 @@ void ReceiptCard::_saveReceipt() {
             if (posted)
                 SupplyChanges::of(controller()).raiseForDocument(*posted, this);
             if (posted && _p.onPosted)
-                _p.onPosted(*posted);
+                _p.onPosted(StockDocument::fromJson(*posted));
             co_return;
         }
         _busy = false;
@@ -705,7 +703,7 @@ void ReceiptCard::_saveFix() {
         _busy = true;
         _refreshLines();
         BusinessController* c = &controller();
-        const QString id = _p.fixOf->value(u"id"_s).toString();
+        const QString id = _p.fixOf->id;
         const QJsonObject correction = receiptCorrectionBody(body(), _reason->text());
         auto correctCall = saveGuard(
             this, [c, id, correction] { return StockApi(*c).correctStockDocument(id, correction); },
@@ -714,7 +712,7 @@ void ReceiptCard::_saveFix() {
         _busy = false;
         _refreshLines();
         if (posted && _p.onPosted)
-            _p.onPosted(*posted);
+            _p.onPosted(StockDocument::fromJson(*posted));
     });
 }
 
@@ -733,7 +731,7 @@ void ReceiptCard::_remove() {
         if (!_draft)
             co_return;
         BusinessController* c = &controller();
-        const QString id = _draft->value(u"id"_s).toString();
+        const QString id = _draft->id;
         const QString reason = _t().rcDraftNotNeeded();
         _busy = true;
         _refreshLines();
@@ -751,8 +749,8 @@ void ReceiptCard::_remove() {
 void ReceiptCard::_takeTheirs() {
     if (!_theirs)
         return;
-    const QJsonObject theirs = *_theirs;
-    const QString status = theirs.value(u"status"_s).toString();
+    const StockDocument theirs = *_theirs;
+    const QString& status = theirs.status;
     if (status == u"DRAFT") {
         _theirs.reset();
         _error.reset();
@@ -760,7 +758,7 @@ void ReceiptCard::_takeTheirs() {
         _sent.clear();
         _fill(theirs);
         _draft = theirs;
-        _savedBody = receiptBodyText(body());
+        _savedBody = body();
         _rebuildRows();
         _refreshHead();
         _refreshDates();

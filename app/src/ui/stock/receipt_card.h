@@ -42,11 +42,11 @@ struct ReceiptCardParams {
     QList<QJsonObject> items;
     QList<QJsonObject> units;
     QStringList supplierNames;
-    std::optional<QJsonObject> draft{};
-    std::optional<QJsonObject> fixOf{};
+    std::optional<StockDocument> draft{};
+    std::optional<StockDocument> fixOf{};
     std::function<void(bool)> onDirty{};
-    std::function<void(const QJsonObject&)> onSaved{};
-    std::function<void(const QJsonObject&)> onPosted{};
+    std::function<void(const StockDocument&)> onSaved{};
+    std::function<void(const StockDocument&)> onPosted{};
     std::function<void()> onClose{};
     std::function<void(const QString&)> onRemoved{};
     std::function<void(const QJsonObject&)> onItemCreated{};
@@ -68,7 +68,7 @@ public:
     QCoro::Task<bool> flush();
 
     const QList<ReceiptLine>& lines() const { return _lines; }
-    const std::optional<QJsonObject>& draft() const { return _draft; }
+    const std::optional<StockDocument>& draft() const { return _draft; }
     const QString& draftKey() const { return _draftKey; }
     const QDateTime& when() const { return _when; }
     bool followsNow() const { return _followNow; }
@@ -82,7 +82,7 @@ public:
     void addLine(const QJsonObject& item);
     void setArrival(const QDateTime& when);
     void setInvoiceDay(const QDate& day);
-    QJsonObject body() const;
+    ReceiptBody body() const;
 
 protected:
     void retranslate() override;
@@ -106,7 +106,7 @@ private:
 
     // Building.
     void _build();
-    void _fill(const QJsonObject& document);
+    void _fill(const StockDocument& document);
     void _refreshHead();
     void _refreshDates();
     void _refreshLines();
@@ -156,12 +156,12 @@ private:
     QDateTime _when;
     bool _followNow = true;
     std::optional<QDate> _invoiceDate;
-    std::optional<QJsonObject> _draft;
+    std::optional<StockDocument> _draft;
     QString _draftKey;
     QString _supplierOperation; // the supplier creation of this card, exactly once
-    std::optional<QString> _savedBody;
+    std::optional<ReceiptBody> _savedBody;
     QSet<QString> _sent;
-    std::optional<QJsonObject> _theirs;
+    std::optional<StockDocument> _theirs;
     TabroSharedTask<void> _saving;
     bool _resave = false;
     bool _busy = false;

@@ -345,21 +345,19 @@ void ReceiptCard::_build() {
     }
 }
 
-void ReceiptCard::_fill(const QJsonObject& document) {
+void ReceiptCard::_fill(const StockDocument& document) {
     _lines.clear();
     _lineIds.clear();
-    _supplier->setText(document.value(u"supplierName"_s).toString());
-    _number->setText(document.value(u"externalNo"_s).toString());
-    _comment->setText(document.value(u"comment"_s).toString());
+    _supplier->setText(document.supplierName.value_or(QString()));
+    _number->setText(document.externalNo.value_or(QString()));
+    _comment->setText(document.comment.value_or(QString()));
     _followNow = false;
-    const QDateTime at = QDateTime::fromString(document.value(u"occurredAt"_s).toString(), Qt::ISODateWithMs);
-    if (at.isValid())
-        _when = _clock.of(at);
-    const QDate invoice =
-        QDate::fromString(document.value(u"invoiceDate"_s).toString().left(10), Qt::ISODate);
+    if (document.occurredAt && document.occurredAt->isValid())
+        _when = _clock.of(*document.occurredAt);
+    const QDate invoice = QDate::fromString(document.invoiceDate.value_or(QString()).left(10), Qt::ISODate);
     _invoiceDate = invoice.isValid() ? std::optional<QDate>(invoice) : std::nullopt;
-    for (const QJsonValue& v : document.value(u"lines"_s).toArray()) {
-        _lines << receiptLineOf(v.toObject(), _p.items);
+    for (const StockDocumentLine& line : document.lineList()) {
+        _lines << receiptLineOf(line, _p.items);
         _lineIds << _nextLineId++;
         _loadLine(_lineIds.last(), false);
     }
@@ -393,24 +391,22 @@ void ReceiptCard::_refreshHead() {
     QStringList parts{plainText(_p.warehouse.value(u"name"_s).toString())};
     if (_fix()) {
         _title->setText(t.fxTitle());
-        const QJsonObject& f = *_p.fixOf;
+        const StockDocument& f = *_p.fixOf;
         QStringList title;
-        if (f.value(u"supplierName"_s).isString())
-            title << plainText(f.value(u"supplierName"_s).toString());
-        if (f.value(u"externalNo"_s).isString())
-            title << t.invoice(f.value(u"externalNo"_s).toString());
+        if (f.supplierName)
+            title << plainText(*f.supplierName);
+        if (f.externalNo)
+            title << t.invoice(*f.externalNo);
         parts << (title.isEmpty() ? t.receiptNoSupplier() : title.join(u" · "_s));
     } else if (!_draft) {
         _title->setText(s.docs().newTitle(u"RECEIPT"_s).value_or(QString()));
         parts << t.rcNumberOnSave();
     } else {
-        const QJsonValue no = _draft->value(u"docNo"_s);
-        const std::optional<QString> number = receiptTextOf(no);
+        const std::optional<QString>& number = _draft->docNo;
         _title->setText(t.rcTitle(number ? s.goods().docNo(u"RECEIPT"_s, number) : QString()).trimmed());
-        if (_draft->value(u"supplierName"_s).isString())
-            parts << plainText(_draft->value(u"supplierName"_s).toString());
-        parts << (_draft->value(u"status"_s).toString() == u"DRAFT" ? s.docs().stUnposted()
-                                                                    : documentState(t, *_draft));
+        if (_draft->supplierName)
+            parts << plainText(*_draft->supplierName);
+        parts << (_draft->status == u"DRAFT" ? s.docs().stUnposted() : documentState(t, _draft->raw));
     }
     _subtitle->setText(parts.join(u" · "_s));
 }

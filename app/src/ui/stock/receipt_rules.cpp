@@ -1,5 +1,6 @@
 #include "ui/stock/receipt_rules.h"
 
+#include "state/loose_fields.h"
 #include "state/stock_decimal.h"
 #include "widgets/date_time_pickers.h"
 
@@ -12,26 +13,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonValue orNull(const QString& text) {
+std::optional<QString> filled(const QString& text) {
     const QString t = text.trimmed();
-    return t.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(t);
+    return t.isEmpty() ? std::nullopt : std::optional<QString>(t);
+}
+
+QJsonValue orNull(const std::optional<QString>& text) {
+    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonObject headOf(const ReceiptBody& b, const QJsonValue& occurredAt, const QJsonArray& lines) {
+    return QJsonObject{{u"supplierName"_s, orNull(b.supplierName)}, {u"externalNo"_s, orNull(b.externalNo)},
+                       {u"invoiceDate"_s, orNull(b.invoiceDate)},   {u"occurredAt"_s, occurredAt},
+                       {u"comment"_s, orNull(b.comment)},           {u"lines"_s, lines}};
 }
 
 } // namespace
 
-std::optional<QString> receiptTextOf(const QJsonValue& v) {
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return QString::number(v.toDouble(), 'g', 17);
-    return std::nullopt;
-}
-
-QString receiptFieldText(const QJsonValue& v) {
-    std::optional<QString> text = receiptTextOf(v);
-    if (!text)
+QString receiptFieldText(const std::optional<QString>& value) {
+    if (!value)
         return {};
-    QString t = text->trimmed();
+    QString t = value->trimmed();
     if (t.contains(u'.')) {
         while (t.endsWith(u'0'))
             t.chop(1);
@@ -73,16 +75,13 @@ bool ReceiptLine::whole() const {
     return q() && p() && (!needsExpiry() || expiry);
 }
 
-QJsonObject ReceiptLine::toJson() const {
-    QJsonObject o{{u"itemId"_s, item.value(u"id"_s)},
-                  {u"qty"_s, q().value_or(QString())},
-                  {u"unit"_s, unit},
-                  {u"unitPrice"_s, p().value_or(QString())}};
-    if (!lot.trimmed().isEmpty())
-        o.insert(u"lotNo"_s, lot.trimmed());
-    if (expiry)
-        o.insert(u"expiryDate"_s, *expiry);
-    return o;
+StockDraftLine ReceiptLine::body() const {
+    return {.itemId = looseKey(item.value(u"id"_s)),
+            .qty = q().value_or(QString()),
+            .unit = unit,
+            .unitPrice = p().value_or(QString()),
+            .lotNo = filled(lot),
+            .expiryDate = expiry};
 }
 
 QString receiptUnitOf(const QJsonObject& item) {
@@ -111,27 +110,26 @@ std::optional<QString> receiptTotal(const QList<ReceiptLine>& lines) {
     return total;
 }
 
-ReceiptLine receiptLineOf(const QJsonObject& l, const QList<QJsonObject>& items) {
+ReceiptLine receiptLineOf(const StockDocumentLine& l, const QList<QJsonObject>& items) {
     ReceiptLine line;
-    const QString id = l.value(u"itemId"_s).toString();
+    const QString id = l.itemId.value_or(QString());
     for (const QJsonObject& item : items) {
-        if (item.value(u"id"_s).toString() == id) {
+        if (looseKey(item.value(u"id"_s)) == id) {
             line.item = item;
             break;
         }
     }
     if (line.item.isEmpty()) {
-        const QString base = l.value(u"baseUnit"_s).toString();
+        const QString base = l.baseUnit.value_or(QString());
         line.item = QJsonObject{{u"id"_s, id},
-                                {u"name"_s, l.value(u"itemName"_s)},
-                                {u"baseUnit"_s, base.isEmpty() ? l.value(u"inputUnit"_s) : QJsonValue(base)}};
+                                {u"name"_s, orNull(l.itemName)},
+                                {u"baseUnit"_s, base.isEmpty() ? orNull(l.inputUnit) : QJsonValue(base)}};
     }
-    line.unit = l.value(u"inputUnit"_s).toString();
-    line.qty = receiptFieldText(l.value(u"inputQty"_s));
-    line.price = receiptFieldText(l.value(u"inputUnitPrice"_s));
-    line.lot = l.value(u"lotNo"_s).toString();
-    if (l.value(u"expiryDate"_s).isString())
-        line.expiry = l.value(u"expiryDate"_s).toString();
+    line.unit = l.inputUnit.value_or(QString());
+    line.qty = receiptFieldText(l.inputQty);
+    line.price = receiptFieldText(l.inputUnitPrice);
+    line.lot = l.lotNo.value_or(QString());
+    line.expiry = l.expiryDate;
     return line;
 }
 
@@ -149,84 +147,78 @@ DayBounds expiryDays(const QDate& today, const std::optional<QDate>& current) {
 
 // ---- Bodies -------------------------------------------------------------------------------------
 
-QJsonObject receiptBody(const ReceiptFields& f) {
-    QJsonArray lines;
+QJsonObject ReceiptBody::toJson() const {
+    return headOf(*this,
+                  occurredAt ? QJsonValue(occurredAt->toUTC().toString(Qt::ISODateWithMs))
+                             : QJsonValue(QJsonValue::Null),
+                  StockDraftLine::listToJson(lines));
+}
+
+ReceiptBody receiptBody(const ReceiptFields& f) {
+    ReceiptBody b{.supplierName = filled(f.supplierName),
+                  .externalNo = filled(f.externalNo),
+                  .invoiceDate =
+                      f.invoiceDate ? std::optional<QString>(receiptDay(*f.invoiceDate)) : std::nullopt,
+                  .occurredAt = f.occurredAt,
+                  .comment = filled(f.comment)};
     for (const ReceiptLine& l : f.lines) {
         if (l.whole())
-            lines.append(l.toJson());
+            b.lines.append(l.body());
     }
-    return QJsonObject{
-        {u"supplierName"_s, orNull(f.supplierName)},
-        {u"externalNo"_s, orNull(f.externalNo)},
-        {u"invoiceDate"_s, f.invoiceDate ? QJsonValue(receiptDay(*f.invoiceDate)) : QJsonValue(QJsonValue::Null)},
-        {u"occurredAt"_s, f.occurredAt.toUTC().toString(Qt::ISODateWithMs)},
-        {u"comment"_s, orNull(f.comment)},
-        {u"lines"_s, lines},
-    };
+    return b;
 }
 
-QString receiptBodyText(const QJsonObject& body) {
-    return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+QString receiptBodyText(const ReceiptBody& body) {
+    return QString::fromUtf8(QJsonDocument(body.toJson()).toJson(QJsonDocument::Compact));
 }
 
-QJsonObject receiptCreationBody(const QJsonObject& body, const QJsonValue& warehouseId) {
+QJsonObject receiptCreationBody(const ReceiptBody& body, const QJsonValue& warehouseId) {
     QJsonObject o{{u"type"_s, u"RECEIPT"_s}, {u"warehouseId"_s, warehouseId}};
-    for (auto it = body.begin(); it != body.end(); ++it) {
+    const QJsonObject all = body.toJson();
+    for (auto it = all.begin(); it != all.end(); ++it) {
         if (!it.value().isNull())
             o.insert(it.key(), it.value());
     }
     return o;
 }
 
-QJsonObject receiptCorrectionBody(const QJsonObject& b, const QString& typedReason) {
+QJsonObject receiptCorrectionBody(const ReceiptBody& b, const QString& typedReason) {
     QJsonObject o;
-    const QString reason = typedReason.trimmed();
-    if (!reason.isEmpty())
-        o.insert(u"reason"_s, reason);
-    for (const QString& key : {u"supplierName"_s, u"externalNo"_s, u"invoiceDate"_s, u"comment"_s}) {
-        if (!b.value(key).isNull())
-            o.insert(key, b.value(key));
-    }
-    o.insert(u"lines"_s, b.value(u"lines"_s));
+    const auto put = [&o](const QString& key, const std::optional<QString>& value) {
+        if (value)
+            o.insert(key, *value);
+    };
+    put(u"reason"_s, filled(typedReason));
+    put(u"supplierName"_s, b.supplierName);
+    put(u"externalNo"_s, b.externalNo);
+    put(u"invoiceDate"_s, b.invoiceDate);
+    put(u"comment"_s, b.comment);
+    o.insert(u"lines"_s, StockDraftLine::listToJson(b.lines));
     return o;
 }
 
-QJsonObject receiptBodyOf(const QJsonObject& d) {
-    QJsonArray lines;
-    for (const QJsonValue& v : d.value(u"lines"_s).toArray()) {
-        const QJsonObject l = v.toObject();
-        QJsonObject o{{u"itemId"_s, l.value(u"itemId"_s)},
-                      {u"qty"_s, l.value(u"inputQty"_s)},
-                      {u"unit"_s, l.value(u"inputUnit"_s)},
-                      {u"unitPrice"_s, l.value(u"inputUnitPrice"_s)}};
-        if (l.contains(u"lotNo"_s) && !l.value(u"lotNo"_s).isNull())
-            o.insert(u"lotNo"_s, l.value(u"lotNo"_s));
-        if (l.contains(u"expiryDate"_s) && !l.value(u"expiryDate"_s).isNull())
-            o.insert(u"expiryDate"_s, l.value(u"expiryDate"_s));
-        lines.append(o);
-    }
-    const auto field = [&](const QString& key) {
-        return d.contains(key) ? d.value(key) : QJsonValue(QJsonValue::Null);
-    };
-    return QJsonObject{
-        {u"supplierName"_s, field(u"supplierName"_s)}, {u"externalNo"_s, field(u"externalNo"_s)},
-        {u"invoiceDate"_s, field(u"invoiceDate"_s)},   {u"occurredAt"_s, field(u"occurredAt"_s)},
-        {u"comment"_s, field(u"comment"_s)},           {u"lines"_s, lines}};
+ReceiptBody receiptBodyOf(const StockDocument& d) {
+    ReceiptBody b{.supplierName = d.supplierName,
+                  .externalNo = d.externalNo,
+                  .invoiceDate = d.invoiceDate,
+                  .occurredAt = d.occurredAt,
+                  .comment = d.comment};
+    for (const StockDocumentLine& l : d.lineList())
+        b.lines.append(StockDraftLine::sentOf(l));
+    return b;
 }
 
-QString receiptSpelled(const QJsonObject& body) {
-    QJsonObject o = body;
-    const QDate invoice = QDate::fromString(body.value(u"invoiceDate"_s).toString().left(10), Qt::ISODate);
-    o.insert(u"invoiceDate"_s, invoice.isValid() ? QJsonValue(receiptDay(invoice)) : QJsonValue(QJsonValue::Null));
-    const QDateTime at = QDateTime::fromString(body.value(u"occurredAt"_s).toString(), Qt::ISODateWithMs);
-    o.insert(u"occurredAt"_s, at.isValid() ? QJsonValue(double(at.toMSecsSinceEpoch())) : QJsonValue());
-    QJsonArray lines;
-    for (const QJsonValue& v : body.value(u"lines"_s).toArray()) {
-        QJsonObject l = v.toObject();
-        l.insert(u"qty"_s, receiptFieldText(l.value(u"qty"_s)));
-        l.insert(u"unitPrice"_s, receiptFieldText(l.value(u"unitPrice"_s)));
-        lines.append(l);
+QString receiptSpelled(const ReceiptBody& body) {
+    ReceiptBody b = body;
+    const QDate invoice = QDate::fromString(body.invoiceDate.value_or(QString()).left(10), Qt::ISODate);
+    b.invoiceDate = invoice.isValid() ? std::optional<QString>(receiptDay(invoice)) : std::nullopt;
+    for (StockDraftLine& l : b.lines) {
+        l.qty = receiptFieldText(l.qty);
+        l.unitPrice = receiptFieldText(l.unitPrice);
     }
-    o.insert(u"lines"_s, lines);
-    return receiptBodyText(o);
+    const QJsonValue at = body.occurredAt && body.occurredAt->isValid()
+                              ? QJsonValue(double(body.occurredAt->toMSecsSinceEpoch()))
+                              : QJsonValue(QJsonValue::Null);
+    return QString::fromUtf8(
+        QJsonDocument(headOf(b, at, StockDraftLine::listToJson(b.lines))).toJson(QJsonDocument::Compact));
 }

@@ -3,6 +3,7 @@
 // and best-before day a new line starts with, the days the pickers offer, and the bodies the
 // card sends and compares. Quantities and prices are exact decimal texts throughout.
 
+#include "state/stock_document_record.h"
 #include "ui/common/branch_clock.h"
 
 #include <QDate>
@@ -31,7 +32,9 @@ struct ReceiptLine {
     std::optional<QString> sum() const;
     bool needsExpiry() const;
     bool whole() const;
-    QJsonObject toJson() const;
+    // The line as a save sends it.
+    StockDraftLine body() const;
+    QJsonObject toJson() const { return body().toJson(); }
 };
 
 // The unit a new line starts in: grams arrive per kilogram, millilitres per litre.
@@ -43,7 +46,7 @@ std::optional<QString> shelfLifeExpiry(const QJsonObject& item, const QDateTime&
 // The exact total of the lines that have a sum, or none.
 std::optional<QString> receiptTotal(const QList<ReceiptLine>& lines);
 // The line of a loaded document.
-ReceiptLine receiptLineOf(const QJsonObject& documentLine, const QList<QJsonObject>& items);
+ReceiptLine receiptLineOf(const StockDocumentLine& documentLine, const QList<QJsonObject>& items);
 // The first and last day a picker offers, and the day it opens on, moved inside them.
 struct DayBounds {
     QDate first;
@@ -64,23 +67,34 @@ struct ReceiptFields {
     QString comment;
     QList<ReceiptLine> lines;
 };
+// What a save sends, and what a saved document reads back as. The invoice day is kept as the
+// server spelled it; a blank text is none and goes as null.
+struct ReceiptBody {
+    std::optional<QString> supplierName;
+    std::optional<QString> externalNo;
+    std::optional<QString> invoiceDate;
+    std::optional<QDateTime> occurredAt;
+    std::optional<QString> comment;
+    QList<StockDraftLine> lines;
+
+    QJsonObject toJson() const;
+    bool operator==(const ReceiptBody&) const = default;
+};
 // The body of a save: only the whole lines.
-QJsonObject receiptBody(const ReceiptFields& fields);
+ReceiptBody receiptBody(const ReceiptFields& fields);
 // A draft's creation: the body without its nulls, as a receipt of the warehouse.
-QJsonObject receiptCreationBody(const QJsonObject& body, const QJsonValue& warehouseId);
+QJsonObject receiptCreationBody(const ReceiptBody& body, const QJsonValue& warehouseId);
 // A posted receipt's fix: the filled header fields, the lines, and the reason when one is typed.
-QJsonObject receiptCorrectionBody(const QJsonObject& body, const QString& reason);
+QJsonObject receiptCorrectionBody(const ReceiptBody& body, const QString& reason);
 // The body that would give the saved document, read back from it.
-QJsonObject receiptBodyOf(const QJsonObject& document);
+ReceiptBody receiptBodyOf(const StockDocument& document);
 // The body's text; QJsonObject sorts its keys, so equal bodies give equal texts.
-QString receiptBodyText(const QJsonObject& body);
+QString receiptBodyText(const ReceiptBody& body);
 // The body's text with what the server may spell otherwise made one: the invoice day, the moment
 // and the decimals. A sent body and the document it made give the same text.
-QString receiptSpelled(const QJsonObject& body);
+QString receiptSpelled(const ReceiptBody& body);
 
 // A day as the server takes it: yyyy-MM-dd.
 QString receiptDay(const QDate& day);
-// A server decimal as a field shows it: trailing zeros dropped, a comma for the point.
-QString receiptFieldText(const QJsonValue& value);
-// A server text or number as text; none for anything else.
-std::optional<QString> receiptTextOf(const QJsonValue& value);
+// A decimal as a field shows it: trailing zeros dropped, a comma for the point.
+QString receiptFieldText(const std::optional<QString>& value);

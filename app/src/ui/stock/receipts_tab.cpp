@@ -177,24 +177,23 @@ QList<DocRow> ReceiptsTab::_rows() const {
     QList<DocRow> rows;
     const BranchClock& clock = const_cast<ReceiptsTab*>(this)->_clock();
     const QString whName = _warehouse.value(u"name"_s).toString();
-    for (const QJsonObject& g : _goodsReceipts) {
+    for (const GoodsReceiptRecord& g : _goodsReceipts) {
         DocRow row;
-        row.id = docIdOf(g);
+        row.id = g.id();
         row.type = u"GOODS_RECEIPT"_s;
-        const QDateTime at = QDateTime::fromString(g.value(u"occurredAt"_s).toString(), Qt::ISODateWithMs);
+        const QDateTime at = QDateTime::fromString(g.occurredAt.value_or(QString()), Qt::ISODateWithMs);
         if (at.isValid()) {
             row.occurredAt = at;
             row.date = clock.format(at).section(u' ', 0, 0);
         }
-        const QJsonValue supplier = g.value(u"supplierName"_s);
-        const QString who =
-            plainText(supplier.isString() ? supplier.toString() : s.stock().receiptNoSupplier());
-        const QJsonValue number = _knownOrders.value(row.id).value(u"number"_s);
-        row.subtitle = who + u" · "_s +
-                       (number.isString() ? s.stock().rcByOrder(number.toString()) : s.menu().receiptHead());
+        const QString who = plainText(g.supplierName.value_or(s.stock().receiptNoSupplier()));
+        const auto number = _orderNumbers.constFind(row.id);
+        row.subtitle =
+            who + u" · "_s +
+            (number != _orderNumbers.cend() ? s.stock().rcByOrder(*number) : s.menu().receiptHead());
         row.warehouse = whName;
         row.state = DocState::inWork;
-        row.raw = g;
+        row.raw = g.receipt.json;
         rows << row;
     }
     const StockDocRowOf of{.warehouses = {{_whId, whName}}};
@@ -296,7 +295,7 @@ void ReceiptsTab::_refresh() {
 // ---- Selection --------------------------------------------------------------------------------
 
 QCoro::Task<void> ReceiptsTab::select(std::optional<Pick> pick, std::optional<QString> action,
-                                      std::optional<QJsonObject> fixOf) {
+                                      std::optional<StockDocument> fixOf) {
     if (pick == _selection && !fixOf && action == _action)
         return doneTask();
     return calls().runAwaited(
@@ -325,7 +324,7 @@ QCoro::Task<bool> ReceiptsTab::_mayLeave(TabroCallTicket& ticket) {
 }
 
 void ReceiptsTab::_apply(std::optional<Pick> pick, std::optional<QString> action,
-                         std::optional<QJsonObject> fixOf) {
+                         std::optional<StockDocument> fixOf) {
     _action = std::move(action);
     _selection = std::move(pick);
     _fixing = std::move(fixOf);
@@ -364,7 +363,7 @@ std::optional<StockDocument> ReceiptsTab::_listed(const QString& id) const {
     return std::nullopt;
 }
 
-ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<QJsonObject> fixOf,
+ReceiptCard* ReceiptsTab::_card(std::optional<StockDocument> draft, std::optional<StockDocument> fixOf,
                                 const QString& key) {
     const bool fix = fixOf.has_value();
     auto* card = new ReceiptCard(
@@ -376,8 +375,7 @@ ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<
                        .fixOf = std::move(fixOf),
                        .onDirty = [this](bool d) { _setDirty(d); },
                        .onSaved =
-                           [this, fix, key](const QJsonObject& d) {
-                               const StockDocument saved = StockDocument::fromJson(d);
+                           [this, fix, key](const StockDocument& saved) {
                                const QString id = saved.id;
                                _pages.drafts.removeIf([&](const StockDocument& o) { return o.id == id; });
                                _pages.drafts.prepend(saved);
@@ -391,9 +389,9 @@ ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<
                                _list->setParams(_listParams());
                            },
                        .onPosted =
-                           [this](const QJsonObject& d) {
+                           [this](const StockDocument& d) {
                                _setDirty(false);
-                               _selection = Pick{Kind::document, docIdOf(d)};
+                               _selection = Pick{Kind::document, d.id};
                                _fixing.reset();
                                _adoptedId.reset();
                                _freshKey.reset();
@@ -405,7 +403,7 @@ ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<
                            [this, fix] {
                                _setDirty(false);
                                _selection = fix && _fixing
-                                                ? std::optional<Pick>(Pick{Kind::document, docIdOf(*_fixing)})
+                                                ? std::optional<Pick>(Pick{Kind::document, _fixing->id})
                                                 : std::nullopt;
                                _fixing.reset();
                                _adoptedId.reset();
@@ -468,9 +466,9 @@ void ReceiptsTab::_showDetail() {
         const QString id = pick.id.value_or(QString());
         make = [this, id, key] {
             GoodsReceiptScreen::Order order{.warehouseName = _warehouse.value(u"name"_s).toString()};
-            for (const QJsonObject& g : _goodsReceipts)
-                if (docIdOf(g) == id && g.value(u"supplierName"_s).isString())
-                    order.supplierName = g.value(u"supplierName"_s).toString();
+            for (const GoodsReceiptRecord& g : _goodsReceipts)
+                if (g.id() == id && g.supplierName)
+                    order.supplierName = *g.supplierName;
             auto* screen = new GoodsReceiptScreen(
                 controller(), {.order = order,
                                .goodsReceiptId = id,
@@ -487,7 +485,7 @@ void ReceiptsTab::_showDetail() {
         } else if (!_action && listed && listed->status == u"DRAFT" && !listed->sourceType &&
                    StockApi(controller()).canDraftReceipt()) {
             key = u"card-draft-"_s + *pick.id;
-            make = [this, key, draft = listed->raw] { return _card(draft, std::nullopt, key); };
+            make = [this, key, draft = *listed] { return _card(draft, std::nullopt, key); };
         } else {
             key = u"card-doc-"_s + *pick.id + u"-"_s + _action.value_or(QString());
             const QString id = *pick.id;
@@ -497,7 +495,8 @@ void ReceiptsTab::_showDetail() {
                     .embedded = true,
                     .onFix =
                         [this](const QJsonObject& d) {
-                            spawn(select(Pick{Kind::fix, docIdOf(d)}, std::nullopt, d), u"receipt fix"_s);
+                            const StockDocument fixOf = StockDocument::fromJson(d);
+                            spawn(select(Pick{Kind::fix, fixOf.id}, std::nullopt, fixOf), u"receipt fix"_s);
                         },
                     .onChanged = [this] { spawn(load(), u"receipts reload"_s); },
                     .onOpen =

@@ -48,7 +48,7 @@ public:
     QCoro::Task<void> load();
     // As a row, the new button or a host asks.
     QCoro::Task<void> select(std::optional<Pick> pick, std::optional<QString> action = std::nullopt,
-                             std::optional<QJsonObject> fixOf = std::nullopt);
+                             std::optional<StockDocument> fixOf = std::nullopt);
 
 protected:
     void retranslate() override;
@@ -60,7 +60,7 @@ private:
         QList<QJsonObject> items;
         QList<QJsonObject> units;
         QStringList names;
-        QList<QJsonObject> goodsReceipts;
+        QList<GoodsReceiptRecord> goodsReceipts;
     };
     // The items and units are read only when the tab has none yet.
     static QCoro::Task<Loaded> _fetch(BusinessController* c, StockDocumentsQuery query,
@@ -70,14 +70,14 @@ private:
     QCoro::Task<void> _more();
     QCoro::Task<bool> _mayLeave(TabroCallTicket& ticket);
     void _setDirty(bool dirty);
-    void _apply(std::optional<Pick> pick, std::optional<QString> action, std::optional<QJsonObject> fixOf);
+    void _apply(std::optional<Pick> pick, std::optional<QString> action, std::optional<StockDocument> fixOf);
 
     QList<DocRow> _rows() const;
     DocListParams _listParams();
     void _refresh();
     void _showDetail();
     std::optional<StockDocument> _listed(const QString& id) const;
-    ReceiptCard* _card(std::optional<QJsonObject> draft, std::optional<QJsonObject> fixOf,
+    ReceiptCard* _card(std::optional<StockDocument> draft, std::optional<StockDocument> fixOf,
                        const QString& key);
     const BranchClock& _clock();
     const QString& _warehouseId() const { return _whId; }
@@ -89,13 +89,14 @@ private:
     std::optional<QString> _search;
     bool _showDeleted = false;
     std::optional<DocRange> _period;
-    QList<QJsonObject> _goodsReceipts;
-    QHash<QString, QJsonObject> _knownOrders;
+    QList<GoodsReceiptRecord> _goodsReceipts;
+    // The numbers of the purchase orders the page knows, by goods receipt id.
+    QHash<QString, QString> _orderNumbers;
     std::optional<QList<QJsonObject>> _items;
     QList<QJsonObject> _units;
     QStringList _supplierNames;
     std::optional<Pick> _selection;
-    std::optional<QJsonObject> _fixing;
+    std::optional<StockDocument> _fixing;
     std::optional<QString> _adoptedId;
     std::optional<QString> _adoptedKey;
     std::optional<QString> _freshKey;

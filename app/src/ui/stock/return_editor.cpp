@@ -37,9 +37,6 @@ namespace {
 
 const QStringList kReasonCodes{u"DEFECT"_s, u"EXPIRED"_s, u"WRONG_ITEM"_s, u"OVER_DELIVERY"_s, u"OTHER"_s};
 
-
-
-
 // Whether a decimal text holds a digit other than zero; false for what is no number.
 bool nonZero(const QString& value) {
     try {
@@ -89,7 +86,7 @@ QCoro::Task<void> ReturnEditorScreen::_load() {
         auto loadCall = guard(this, [c = &controller(), id = textForm(_warehouse.value(u"id"))] {
             return StockApi(*c).postedGoodsReceipts(id);
         });
-        const std::optional<QList<QJsonObject>> loaded = co_await ticket.step(loadCall);
+        const std::optional<QList<GoodsReceiptRecord>> loaded = co_await ticket.step(loadCall);
         if (!loaded)
             co_return;
         _receipts = *loaded;
@@ -99,30 +96,30 @@ QCoro::Task<void> ReturnEditorScreen::_load() {
 
 // ---- What the lines say ------------------------------------------------------------------------
 
-ReturnEditorScreen::Line ReturnEditorScreen::line(const QJsonObject& receiptLine) const {
+ReturnEditorScreen::Line ReturnEditorScreen::line(const GoodsReceiptLine& receiptLine) const {
     Line l{.source = receiptLine, .left = u"0"_s};
-    const QString unit = receiptLine.value(u"baseUnit").toString();
+    const QString& unit = receiptLine.baseUnit;
     try {
-        const QString returned = textForm(receiptLine.value(u"returnedQty"));
+        const QString returned = receiptLine.returnedQty.value_or(QString());
         const QString left =
-            decSub(textForm(receiptLine.value(u"baseQty")), returned.isEmpty() ? u"0"_s : returned);
+            decSub(receiptLine.baseQty.value_or(QString()), returned.isEmpty() ? u"0"_s : returned);
         l.left = decLess(left, u"0"_s) ? u"0"_s : left;
     } catch (const DecimalFormatError&) {
         // A received quantity that does not read leaves nothing to return.
         l.left = u"0"_s;
     }
-    if (const auto typed = qtyOrNull(_typed.value(textForm(receiptLine.value(u"id"))))) {
+    if (const auto typed = qtyOrNull(_typed.value(receiptLine.id))) {
         l.typed = kitchenToBase(*typed, unit);
         l.tooMuch = decLess(l.left, *l.typed);
     }
     return l;
 }
 
-QList<QJsonObject> ReturnEditorScreen::_chosenLines() const {
-    QList<QJsonObject> chosen;
+QList<GoodsReceiptLine> ReturnEditorScreen::_chosenLines() const {
+    QList<GoodsReceiptLine> chosen;
     if (!_chosen)
         return chosen;
-    for (const QJsonObject& l : documentLines(*_chosen))
+    for (const GoodsReceiptLine& l : _chosen->lines)
         if (line(l).typed)
             chosen << l;
     return chosen;
@@ -131,24 +128,24 @@ QList<QJsonObject> ReturnEditorScreen::_chosenLines() const {
 bool ReturnEditorScreen::valid() const {
     if (!reasonOk(controller(), _reason))
         return false;
-    const QList<QJsonObject> chosen = _chosenLines();
+    const QList<GoodsReceiptLine> chosen = _chosenLines();
     if (chosen.isEmpty())
         return false;
-    for (const QJsonObject& l : chosen)
-        if (line(l).tooMuch || !_codes.contains(textForm(l.value(u"id"))))
+    for (const GoodsReceiptLine& l : chosen)
+        if (line(l).tooMuch || !_codes.contains(l.id))
             return false;
     return true;
 }
 
 QJsonObject ReturnEditorScreen::body() const {
     QJsonArray lines;
-    for (const QJsonObject& l : _chosenLines()) {
-        const QString id = textForm(l.value(u"id"));
-        lines.append(QJsonObject{{u"receiptLineId"_s, id},
-                                 {u"qty"_s, *line(l).typed},
-                                 {u"reasonCode"_s, _codes.value(id)}});
+    for (const GoodsReceiptLine& l : _chosenLines()) {
+        const QString& id = l.id;
+        lines.append(QJsonObject{
+            {u"receiptLineId"_s, id}, {u"qty"_s, *line(l).typed}, {u"reasonCode"_s, _codes.value(id)}});
     }
-    QJsonObject b{{u"goodsReceiptId"_s, _chosen ? _chosen->value(u"id") : QJsonValue()}, {u"lines"_s, lines}};
+    QJsonObject b{{u"goodsReceiptId"_s, _chosen ? QJsonValue(_chosen->id()) : QJsonValue()},
+                  {u"lines"_s, lines}};
     if (const QString reason = _reason.trimmed(); !reason.isEmpty())
         b.insert(u"reason"_s, reason);
     return b;
@@ -156,7 +153,12 @@ QJsonObject ReturnEditorScreen::body() const {
 
 // ---- Steps ---------------------------------------------------------------------------------------
 
-void ReturnEditorScreen::choose(std::optional<QJsonObject> receipt) {
+QString ReturnEditorScreen::_supplierTitle(const GoodsReceiptRecord& receipt) const {
+    const std::optional<QString>& supplier = receipt.supplierName;
+    return supplier && !supplier->isEmpty() ? *supplier : Strings::of(this).stock().supplier();
+}
+
+void ReturnEditorScreen::choose(std::optional<GoodsReceiptRecord> receipt) {
     _chosen = std::move(receipt);
     _build();
 }
@@ -220,19 +222,17 @@ QWidget* ReturnEditorScreen::_pickReceipt() {
     rowsLayout->setSpacing(0);
     // The rows are the screen's: they never outlive it.
     for (qsizetype i = 0; i < _receipts->size(); ++i) {
-        const QJsonObject& receipt = _receipts->at(i);
+        const GoodsReceiptRecord& receipt = _receipts->at(i);
         QStringList names;
-        for (const QJsonObject& l : documentLines(receipt).mid(0, 3))
-            names << l.value(u"itemName").toString();
-        const QJsonValue supplier = receipt.value(u"supplierName");
+        for (const GoodsReceiptLine& l : receipt.lines.mid(0, 3))
+            names << l.itemName;
         auto* row = new TabroListRow(TabroListRowParams{
-            .title =
-                supplier.isString() && !supplier.toString().isEmpty() ? supplier.toString() : st.supplier(),
-            .subtitle = st.acceptedAt(_clock().format(receipt.value(u"occurredAt").toString())) + u'\n' +
+            .title = _supplierTitle(receipt),
+            .subtitle = st.acceptedAt(_clock().format(receipt.occurredAt.value_or(QString()))) + u'\n' +
                         names.join(u", "_s),
             .onTap = [this, receipt] { choose(receipt); },
             .last = i == _receipts->size() - 1});
-        row->setObjectName(u"pickReceipt-"_s + textForm(receipt.value(u"id")));
+        row->setObjectName(u"pickReceipt-"_s + receipt.id());
         rowsLayout->addWidget(row);
     }
     auto* card = new TabroPanel(TabroPanel::Params{.child = rows, .padding = QMargins(0, 4, 0, 4)});
@@ -245,7 +245,7 @@ QWidget* ReturnEditorScreen::_lines() {
     const Strings& s = Strings::of(this);
     const StockTexts& st = s.stock();
     const TabroTheme& t = theme();
-    const QJsonObject& receipt = *_chosen;
+    const GoodsReceiptRecord& receipt = *_chosen;
     auto* step = new QWidget;
     auto* col = new QVBoxLayout(step);
     col->setContentsMargins(0, 0, 0, 0);
@@ -257,12 +257,8 @@ QWidget* ReturnEditorScreen::_lines() {
                                    .compact = true,
                                    .key = u"otherReceipt"_s});
     retextOnLanguage(other, [this, other] { other->setLabel(Strings::of(this).stock().otherReceipt()); });
-    const QJsonValue supplier = receipt.value(u"supplierName");
-    const auto headTitle = [this, supplier] {
-        return supplier.isString() && !supplier.toString().isEmpty() ? supplier.toString()
-                                                                     : Strings::of(this).stock().supplier();
-    };
-    const QString at = _clock().format(receipt.value(u"occurredAt").toString());
+    const auto headTitle = [this, receipt] { return _supplierTitle(receipt); };
+    const QString at = _clock().format(receipt.occurredAt.value_or(QString()));
     auto* head = new TabroPanel(TabroPanel::Params{
         .title = headTitle(),
         .trailing = other,
@@ -276,15 +272,16 @@ QWidget* ReturnEditorScreen::_lines() {
     auto* reasonCol = new QVBoxLayout(reasonBox);
     reasonCol->setContentsMargins(0, 0, 0, 0);
     reasonCol->setSpacing(4);
-    reasonCol->addWidget(followingText(stockLabel({}, 12, 500, t.neutrals.text, u"returnReasonLabel"_s), [this] {
-        return reasonLabel(this, controller(), Strings::of(this).stock().returnReasonField());
-    }));
+    reasonCol->addWidget(
+        followingText(stockLabel({}, 12, 500, t.neutrals.text, u"returnReasonLabel"_s), [this] {
+            return reasonLabel(this, controller(), Strings::of(this).stock().returnReasonField());
+        }));
     auto* reason = new QLineEdit(_reason);
     reason->setObjectName(u"returnReason"_s);
     reason->setMaxLength(500);
     reason->setPlaceholderText(st.returnReasonHint());
-    retextOnLanguage(reason,
-                     [this, reason] { reason->setPlaceholderText(Strings::of(this).stock().returnReasonHint()); });
+    retextOnLanguage(
+        reason, [this, reason] { reason->setPlaceholderText(Strings::of(this).stock().returnReasonHint()); });
     connect(reason, &QLineEdit::textChanged, this, [this](const QString& text) {
         _reason = text;
         _follow();
@@ -296,22 +293,23 @@ QWidget* ReturnEditorScreen::_lines() {
                                  [this] { return Strings::of(this).stock().whatReturn(); }));
     col->addWidget(followingText(stockLabel({}, 13, 400, t.neutrals.muted),
                                  [this] { return Strings::of(this).stock().leaveEmptyIfNot(); }));
-    for (const QJsonObject& l : documentLines(receipt))
+    for (const GoodsReceiptLine& l : receipt.lines)
         col->addWidget(_line(l));
 
-    _saveButton = new TabroButton(
-        TabroButtonParams{.label = st.saveDraft(), .compact = true, .key = u"saveReturn"_s});
-    retextOnLanguage(_saveButton,
-                     [this, button = _saveButton] { button->setLabel(Strings::of(this).stock().saveDraft()); });
+    _saveButton =
+        new TabroButton(TabroButtonParams{.label = st.saveDraft(), .compact = true, .key = u"saveReturn"_s});
+    retextOnLanguage(_saveButton, [this, button = _saveButton] {
+        button->setLabel(Strings::of(this).stock().saveDraft());
+    });
     col->addWidget(_saveButton, 0, Qt::AlignRight);
     return step;
 }
 
-QWidget* ReturnEditorScreen::_line(const QJsonObject& receiptLine) {
+QWidget* ReturnEditorScreen::_line(const GoodsReceiptLine& receiptLine) {
     const TabroTheme& t = theme();
-    const QString id = textForm(receiptLine.value(u"id"));
-    const QString no = textForm(receiptLine.value(u"lineNo"));
-    const QString unit = receiptLine.value(u"baseUnit").toString();
+    const QString id = receiptLine.id;
+    const QString no = receiptLine.lineNo;
+    const QString unit = receiptLine.baseUnit;
     const Line derived = line(receiptLine);
 
     auto* content = new QWidget;
@@ -320,8 +318,8 @@ QWidget* ReturnEditorScreen::_line(const QJsonObject& receiptLine) {
     col->setSpacing(8);
     const auto info = [this, receiptLine, unit, left = derived.left] {
         const StockTexts& st = Strings::of(this).stock();
-        QStringList parts{st.acceptedAt(kitchenQtyText(st, textForm(receiptLine.value(u"baseQty")), unit))};
-        const QString returned = textForm(receiptLine.value(u"returnedQty"));
+        QStringList parts{st.acceptedAt(kitchenQtyText(st, receiptLine.baseQty.value_or(QString()), unit))};
+        const QString returned = receiptLine.returnedQty.value_or(QString());
         if (nonZero(returned))
             parts << st.alreadyReturned(kitchenQtyText(st, returned, unit));
         parts << st.canReturn(kitchenQtyText(st, left, unit));
@@ -337,10 +335,11 @@ QWidget* ReturnEditorScreen::_line(const QJsonObject& receiptLine) {
     auto* qtyCol = new QVBoxLayout(qtyBox);
     qtyCol->setContentsMargins(0, 0, 0, 0);
     qtyCol->setSpacing(4);
-    qtyCol->addWidget(followingText(stockLabel({}, 12, 500, t.neutrals.text, u"returnQtyLabel-"_s + no), [this, unit] {
-        const StockTexts& st = Strings::of(this).stock();
-        return st.returnIn(kitchenUnitWord(st, unit));
-    }));
+    qtyCol->addWidget(
+        followingText(stockLabel({}, 12, 500, t.neutrals.text, u"returnQtyLabel-"_s + no), [this, unit] {
+            const StockTexts& st = Strings::of(this).stock();
+            return st.returnIn(kitchenUnitWord(st, unit));
+        }));
     auto* qty = new QLineEdit(_typed.value(id));
     qty->setObjectName(u"returnQty-"_s + no);
     qty->setFixedSize(160, 40);
@@ -361,8 +360,8 @@ QWidget* ReturnEditorScreen::_line(const QJsonObject& receiptLine) {
     auto* whyCol = new QVBoxLayout(whyBox);
     whyCol->setContentsMargins(0, 0, 0, 0);
     whyCol->setSpacing(4);
-    whyCol->addWidget(
-        followingText(stockLabel({}, 12, 500, t.neutrals.text), [this] { return Strings::of(this).stock().why(); }));
+    whyCol->addWidget(followingText(stockLabel({}, 12, 500, t.neutrals.text),
+                                    [this] { return Strings::of(this).stock().why(); }));
     auto* why = new TabroSelect(TabroSelectParams{});
     why->setParams(_whyParams(id, why));
     retextOnLanguage(why, [this, id, why] { why->setParams(_whyParams(id, why)); });
@@ -373,7 +372,7 @@ QWidget* ReturnEditorScreen::_line(const QJsonObject& receiptLine) {
     row->addStretch(1);
     col->addWidget(fields);
 
-    auto* panel = new TabroPanel(TabroPanel::Params{.title = receiptLine.value(u"itemName").toString(), .child = content});
+    auto* panel = new TabroPanel(TabroPanel::Params{.title = receiptLine.itemName, .child = content});
     panel->setObjectName(u"returnLine-"_s + no);
     return panel;
 }
@@ -384,24 +383,24 @@ TabroSelectParams ReturnEditorScreen::_whyParams(const QString& lineId, QPointer
     std::vector<std::pair<QVariant, QString>> options;
     for (const QString& code : kReasonCodes)
         options.emplace_back(code, st.returnReason(code));
-    return TabroSelectParams{
-        .value = _codes.contains(lineId) ? std::optional<QVariant>(_codes.value(lineId)) : std::nullopt,
-        .options = options,
-        .onChanged =
-            [this, lineId, select](const QVariant& code) {
-                _codes.insert(lineId, code.toString());
-                if (select)
-                    select->setParams(_whyParams(lineId, select));
-                _follow();
-            },
-        .label = st.why()};
+    return TabroSelectParams{.value = _codes.contains(lineId) ? std::optional<QVariant>(_codes.value(lineId))
+                                                              : std::nullopt,
+                             .options = options,
+                             .onChanged =
+                                 [this, lineId, select](const QVariant& code) {
+                                     _codes.insert(lineId, code.toString());
+                                     if (select)
+                                         select->setParams(_whyParams(lineId, select));
+                                     _follow();
+                                 },
+                             .label = st.why()};
 }
 
 // The errors and the save button follow every change.
 void ReturnEditorScreen::_follow() {
     if (_chosen)
-        for (const QJsonObject& l : documentLines(*_chosen))
-            if (const QPointer<QLabel> error = _errors.value(textForm(l.value(u"id"))))
+        for (const GoodsReceiptLine& l : _chosen->lines)
+            if (const QPointer<QLabel> error = _errors.value(l.id))
                 error->setVisible(line(l).tooMuch);
     if (!_saveButton)
         return;
@@ -421,7 +420,7 @@ QCoro::Task<void> ReturnEditorScreen::save() {
         auto createCall = guard(this, [c = &controller(), op = _operationId, body = body()] {
             return StockApi(*c).createSupplierReturn(op, body);
         });
-        const std::optional<QJsonObject> saved = co_await ticket.step(createCall);
+        const std::optional<SupplierReturn> saved = co_await ticket.step(createCall);
         _busy = false;
         _follow();
         if (!saved)
@@ -430,9 +429,9 @@ QCoro::Task<void> ReturnEditorScreen::save() {
             const auto handOn = onSaved;
             handOn(*saved);
         }
-        // A page of its own ends with the created return as its result; the handler may have
-        // closed the screen already.
+        // A page of its own ends with the created return's id as its result; the handler may
+        // have closed the screen already.
         if (ticket.newest())
-            closeWindowOf(this, QVariant(*saved));
+            closeWindowOf(this, QVariant(saved->id));
     });
 }

@@ -4,6 +4,8 @@
 // of one editor carries the same operation, so a retry after a lost answer makes one draft.
 // Typed values are kept by receipt line, so going to another receipt and back keeps them.
 
+#include "state/goods_receipt_record.h"
+#include "state/supplier_return_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 
@@ -29,25 +31,25 @@ public:
     ReturnEditorScreen(BusinessController& controller, QJsonObject warehouse, QWidget* parent = nullptr);
 
     // Called with the created return, before the page closes with it as its result.
-    std::function<void(const QJsonObject& saved)> onSaved;
+    std::function<void(const SupplierReturn& saved)> onSaved;
 
-    const std::optional<QList<QJsonObject>>& receipts() const { return _receipts; }
-    const std::optional<QJsonObject>& chosen() const { return _chosen; }
+    const std::optional<QList<GoodsReceiptRecord>>& receipts() const { return _receipts; }
+    const std::optional<GoodsReceiptRecord>& chosen() const { return _chosen; }
     const QString& operationId() const { return _operationId; }
     bool busy() const { return _busy; }
 
     // A receipt line as the editor derives it.
     struct Line {
-        QJsonObject source;
+        GoodsReceiptLine source;
         QString left;                 // in the base unit, never below zero
         std::optional<QString> typed; // in the base unit; none when empty or not a quantity
         bool tooMuch = false;
     };
-    Line line(const QJsonObject& receiptLine) const;
+    Line line(const GoodsReceiptLine& receiptLine) const;
     bool valid() const;
     QJsonObject body() const;
 
-    void choose(std::optional<QJsonObject> receipt);
+    void choose(std::optional<GoodsReceiptRecord> receipt);
     QCoro::Task<void> save();
 
 protected:
@@ -58,15 +60,17 @@ private:
     void _build();
     QWidget* _pickReceipt();
     QWidget* _lines();
-    QWidget* _line(const QJsonObject& receiptLine);
+    QWidget* _line(const GoodsReceiptLine& receiptLine);
     void _follow();
     TabroSelectParams _whyParams(const QString& lineId, QPointer<TabroSelect> select);
-    QList<QJsonObject> _chosenLines() const;
+    QList<GoodsReceiptLine> _chosenLines() const;
+    // The receipt's supplier, or the word for one when it names none.
+    QString _supplierTitle(const GoodsReceiptRecord& receipt) const;
     const BranchClock& _clock() const;
 
     QJsonObject _warehouse;
-    std::optional<QList<QJsonObject>> _receipts;
-    std::optional<QJsonObject> _chosen;
+    std::optional<QList<GoodsReceiptRecord>> _receipts;
+    std::optional<GoodsReceiptRecord> _chosen;
     QString _reason;
     QHash<QString, QString> _typed;
     QHash<QString, QString> _codes;

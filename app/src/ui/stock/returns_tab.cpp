@@ -22,7 +22,8 @@ QString idOf(const QJsonObject& r) {
 }
 } // namespace
 
-ReturnsTab::ReturnsTab(BusinessController& controller, QJsonObject warehouse, QWidget* chooser, QWidget* parent)
+ReturnsTab::ReturnsTab(BusinessController& controller, QJsonObject warehouse, QWidget* chooser,
+                       QWidget* parent)
     : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _warehouseId(idOf(_warehouse)),
       _chooser(chooser) {
     setObjectName(u"returnsTab"_s);
@@ -30,7 +31,8 @@ ReturnsTab::ReturnsTab(BusinessController& controller, QJsonObject warehouse, QW
     layout->setContentsMargins(0, 0, 0, 0);
     _list = new DocList(controller, _listParams());
     const QString title = Strings::of(this).docs().kinds(u"SUPPLIER_RETURN"_s).value_or(QString());
-    _place = new DocPlace(_list, title, [this] { close(); }, this);
+    _place = new DocPlace(
+        _list, title, [this] { close(); }, this);
     layout->addWidget(_place);
     spawn(load(), u"returns load"_s);
 }
@@ -56,7 +58,7 @@ QCoro::Task<void> ReturnsTab::load() {
     return calls().runAwaited(u"returns"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto loadCall =
             guard(this, [c = &controller(), id = _warehouseId] { return StockApi(*c).supplierReturns(id); });
-        const std::optional<QList<QJsonObject>> loaded = co_await ticket.step(loadCall);
+        const std::optional<QList<SupplierReturn>> loaded = co_await ticket.step(loadCall);
         if (!loaded)
             co_return;
         _returns = *loaded;
@@ -78,8 +80,8 @@ DocListParams ReturnsTab::_listParams() {
     if (_returns) {
         QList<DocRow> rows;
         const ReturnRowOf of{.warehouse = _warehouse.value(u"name"_s).toString(), .sums = sums};
-        for (const QJsonObject& r : *_returns)
-            rows << returnRow(s, SupplierReturn::fromJson(r), _clock(), of);
+        for (const SupplierReturn& r : *_returns)
+            rows << returnRow(s, r, _clock(), of);
         p.rows = rows;
     }
     p.onOpen = [this](const DocRow& row) { open(row.id); };
@@ -132,9 +134,9 @@ void ReturnsTab::_showDetail() {
     _detailKey = key;
     const Strings& s = Strings::of(this);
     QString title = s.docs().kind(u"SUPPLIER_RETURN"_s).value_or(QString());
-    for (const QJsonObject& r : _returns.value_or(QList<QJsonObject>()))
-        if (idOf(r) == *_openId)
-            title = QString(title + u' ' + shortDocumentNo(r.value(u"number"_s).toVariant())).trimmed();
+    for (const SupplierReturn& r : _returns.value_or(QList<SupplierReturn>()))
+        if (r.id == *_openId)
+            title = QString(title + u' ' + shortDocumentNo(r.number.value_or(QString()))).trimmed();
     // The card lives in the place, a child of the tab: it never outlives it.
     auto* card =
         new ReturnScreen(controller(), *_openId, _openAction, [this](const QString& other) { open(other); });
@@ -152,9 +154,9 @@ QCoro::Task<void> ReturnsTab::create() {
         const std::optional<QVariant> result = co_await ticket.step(pageCall);
         if (!result || !result->isValid())
             co_return;
-        const QJsonObject saved = result->toJsonObject();
+        const QString saved = result->toString();
         if (saved.isEmpty())
             co_return;
-        open(idOf(saved));
+        open(saved);
     });
 }

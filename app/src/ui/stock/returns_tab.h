@@ -3,6 +3,7 @@
 // the return card of the open return, which runs the action it was opened with once loaded.
 // New returns are drafted in an editor page of their own.
 
+#include "state/supplier_return_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/doc_list.h"
@@ -26,7 +27,7 @@ public:
     DocList* list() const { return _list; }
     DocPlace* place() const { return _place; }
     ReturnScreen* card() const;
-    const std::optional<QList<QJsonObject>>& returns() const { return _returns; }
+    const std::optional<QList<SupplierReturn>>& returns() const { return _returns; }
 
     QCoro::Task<void> load();
     // Shows the return in the card; the action runs once it has loaded ("open" runs none).
@@ -48,7 +49,7 @@ private:
     QJsonObject _warehouse;
     QString _warehouseId;
     QWidget* _chooser;
-    std::optional<QList<QJsonObject>> _returns;
+    std::optional<QList<SupplierReturn>> _returns;
     std::optional<QString> _openId;
     std::optional<QString> _openAction;
     std::optional<BranchClock> _clockMade;

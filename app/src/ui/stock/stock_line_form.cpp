@@ -146,10 +146,9 @@ LineUnits lineUnits(const StockTexts& texts, const QJsonObject& item, const QLis
     return out;
 }
 
-QCoro::Task<bool> lineFormDialog(QWidget* context, const QJsonObject& entry,
+QCoro::Task<bool> lineFormDialog(QWidget* context, const QString& title,
                                  std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body,
                                  std::function<bool()> valid) {
-    const QString title = entry.value(u"name"_s).toString();
     return formDialog(context,
                       FormDialogParams{.actionKey = u"saveLine"_s,
                                        .body = std::move(body),

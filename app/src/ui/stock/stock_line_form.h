@@ -55,7 +55,7 @@ struct LineUnits {
 LineUnits lineUnits(const StockTexts& texts, const QJsonObject& item, const QList<QJsonObject>& units,
                     const QList<QJsonObject>& conversions, const std::optional<QString>& editedUnit);
 
-// The line's dialog: the entry's name as its title, "done" on its action.
-QCoro::Task<bool> lineFormDialog(QWidget* context, const QJsonObject& entry,
+// The line's dialog: the name of what the line counts as its title, "done" on its action.
+QCoro::Task<bool> lineFormDialog(QWidget* context, const QString& title,
                                  std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body,
                                  std::function<bool()> valid);

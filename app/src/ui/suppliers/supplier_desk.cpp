@@ -53,15 +53,15 @@ QStringList remainingOf(const QList<QJsonObject>& items) {
 }
 
 // The accounts a supplier may be paid from, each named by its display name when it has one.
-QList<QJsonObject> keptAccounts(const QList<QJsonObject>& accounts,
+QList<QJsonObject> keptAccounts(const QList<MoneyAccount>& accounts,
                                 const std::function<bool(const QString&)>& type) {
     QList<QJsonObject> kept;
-    for (QJsonObject account : accounts) {
-        if (textOf(account, u"status") != u"ACTIVE" || !type(textOf(account, u"type")))
+    for (const MoneyAccount& account : accounts) {
+        if (account.status != u"ACTIVE" || !type(account.type))
             continue;
-        if (const QString display = textOf(account, u"displayName"); !display.isEmpty())
-            account.insert(u"name"_s, display);
-        kept.append(account);
+        QJsonObject shown = account.raw;
+        shown.insert(u"name"_s, account.title());
+        kept.append(shown);
     }
     return kept;
 }
@@ -125,9 +125,10 @@ QPlainTextEdit* textArea(const QString& key, QString* into, const FormEdit& edit
 
 // Loads a list once before a dialog opens; none when it failed or the page closed.
 template <typename Make>
-QCoro::Task<std::optional<QList<QJsonObject>>> loadList(const TabroOwnerWatch<QWidget>& caller, Make make) {
+QCoro::Task<std::optional<page_frame_detail::Awaited<Make>>> loadList(const TabroOwnerWatch<QWidget>& caller,
+                                                                      Make make) {
     auto listCall = guard(caller, std::move(make));
-    std::optional<QList<QJsonObject>> list = co_await caller.step(listCall);
+    std::optional<page_frame_detail::Awaited<Make>> list = co_await caller.step(listCall);
     co_return list;
 }
 
@@ -189,7 +190,7 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     auto accountsCall = loadList(caller, [c] { return FinanceApi(*c).accounts(true); });
-    const std::optional<QList<QJsonObject>> accounts = co_await caller.step(accountsCall);
+    const std::optional<QList<MoneyAccount>> accounts = co_await caller.step(accountsCall);
     if (!accounts)
         co_return false;
     QList<QJsonObject> employees;
@@ -540,7 +541,7 @@ QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& contr
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     auto accountsCall = loadList(caller, [c] { return FinanceApi(*c).accounts(true); });
-    const std::optional<QList<QJsonObject>> accounts = co_await caller.step(accountsCall);
+    const std::optional<QList<MoneyAccount>> accounts = co_await caller.step(accountsCall);
     if (!accounts)
         co_return false;
     const QList<QJsonObject> offered =
