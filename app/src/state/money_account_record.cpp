@@ -35,12 +35,6 @@ QList<QJsonObject> rawAccounts(const QList<MoneyAccount>& accounts) {
     return out;
 }
 
-MoneyDashboard MoneyDashboard::fromJson(const QJsonObject& json) {
-    const QJsonValue accounts = json.value("accounts"_L1);
-    return {.accounts = accounts.isArray() ? std::optional(moneyAccounts(accounts)) : std::nullopt,
-            .totalSystem = looseMoney(json.value("totalSystem"_L1))};
-}
-
 PettyCashHolder PettyCashHolder::fromJson(const QJsonObject& json) {
     return {.userId = looseString(json, "userId"_L1),
             .fullName = looseString(json, "fullName"_L1),

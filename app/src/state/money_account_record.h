@@ -39,17 +39,6 @@ QList<MoneyAccount> moneyAccounts(const QJsonValue& list);
 // The objects the accounts came as.
 QList<QJsonObject> rawAccounts(const QList<MoneyAccount>& accounts);
 
-// The money dashboard as far as the accounts page reads it.
-struct MoneyDashboard {
-    // None when the answer has no list of accounts.
-    std::optional<QList<MoneyAccount>> accounts;
-    // The sum of the balances of the scope's accounts.
-    std::optional<QString> totalSystem;
-
-    static MoneyDashboard fromJson(const QJsonObject& json);
-    bool operator==(const MoneyDashboard&) const = default;
-};
-
 // A branch's till employee who signs in and so may hold a petty-cash account.
 struct PettyCashHolder {
     QString userId;

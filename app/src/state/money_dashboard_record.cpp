@@ -2,6 +2,7 @@
 
 #include "format/json_number.h"
 #include "state/loose_fields.h"
+#include "state/loose_money.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -17,7 +18,9 @@ int count(const QJsonValue& value) {
 } // namespace
 
 MoneyDashboard MoneyDashboard::fromJson(const QJsonObject& json) {
-    return {.totalSystem = looseOptText(json.value("totalSystem"_L1)),
+    const QJsonValue accounts = json.value("accounts"_L1);
+    return {.accounts = accounts.isArray() ? std::optional(moneyAccounts(accounts)) : std::nullopt,
+            .totalSystem = looseMoney(json.value("totalSystem"_L1)),
             .pending = clampedInt(json.value("pending"_L1).toArray().size()),
             .unclassified = count(json.value("unclassified"_L1)),
             .openIssues = count(json.value("openIssues"_L1)),

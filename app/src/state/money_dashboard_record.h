@@ -1,7 +1,10 @@
 #pragma once
-// The money position as GET /money-dashboard answers it, as far as the finance home shows it.
-// Read once; a member of another type reads as none, the total is the exact decimal text the
-// server sent (a number by its shortest digits), counts are whole numbers clamped to int.
+// The money position as GET /money-dashboard answers it, as far as the finance home and the
+// accounts page show it. Read once; a member of another type reads as none, the total is the
+// exact decimal the server sent (none when it is no amount), counts are whole numbers clamped
+// to int.
+
+#include "state/money_account_record.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -18,6 +21,9 @@ struct MoneyInTransit {
 };
 
 struct MoneyDashboard {
+    // None when the answer has no list of accounts.
+    std::optional<QList<MoneyAccount>> accounts;
+    // The sum of the balances of the scope's accounts.
     std::optional<QString> totalSystem;
     // How many entries "pending" lists; its entries are not read.
     int pending = 0;

@@ -1,6 +1,7 @@
 #include "state/reconciliation_records.h"
 
 #include "state/loose_fields.h"
+#include "state/money_dashboard_record.h"
 
 #include <QJsonArray>
 #include <QSet>

@@ -5,6 +5,7 @@
 // transactions open new accounts here; a balance is never typed in, it comes from operations.
 
 #include "state/money_account_record.h"
+#include "state/money_dashboard_record.h"
 #include "ui/app_screen.h"
 #include "ui/finance/account_card.h"
 #include "widgets/painted_list.h"
