@@ -30,7 +30,8 @@ std::optional<QDateTime> instantOf(const QJsonValue& value) {
 Recipe Recipe::fromJson(const QJsonObject& json) {
     return {.id = looseString(json, "id"_L1),
             .productVariantId = looseKey(json.value("productVariantId"_L1)),
-            .outputItemId = looseKey(json.value("outputItemId"_L1))};
+            .outputItemId = looseKey(json.value("outputItemId"_L1)),
+            .hasActiveVersion = looseTrue(json.value("hasActiveVersion"_L1))};
 }
 
 RecipeVersionLine RecipeVersionLine::fromJson(const QJsonObject& json) {
@@ -143,7 +144,18 @@ RecipeApproval RecipeApproval::fromJson(const QJsonObject& json) {
 }
 
 RecipeReviewFlag RecipeReviewFlag::fromJson(const QJsonObject& json) {
+    const QJsonValue target = json.value("targetName"_L1);
+    QString targetName = u"null"_s;
+    if (target.isString())
+        targetName = target.toString();
+    else if (target.isBool())
+        targetName = target.toBool() ? u"true"_s : u"false"_s;
+    else if (target.isDouble())
+        targetName = QString::number(target.toDouble(), 'g', 17);
     return {.id = looseString(json, "id"_L1),
+            .productVariantId = looseKey(json.value("productVariantId"_L1)),
+            .outputItemId = looseKey(json.value("outputItemId"_L1)),
+            .targetName = targetName,
             .message = looseShown(json.value("message"_L1)).value_or(QString()),
             .lineSequence = looseShown(json.value("lineSequence"_L1)),
             .recipeVersionId = looseKey(json.value("recipeVersionId"_L1))};

@@ -17,6 +17,8 @@ struct Recipe {
     QString id;
     std::optional<QString> productVariantId;
     std::optional<QString> outputItemId;
+    // A version of it is in force: only a JSON true.
+    bool hasActiveVersion = false;
 
     static Recipe fromJson(const QJsonObject& json);
 };
@@ -129,9 +131,13 @@ struct RecipeApproval {
     static RecipeApproval fromJson(const QJsonObject& json);
 };
 
-// A chef's check on a recipe, made by an import.
+// A chef's check on a recipe, made by an import: on a dish size or on a made stock item.
 struct RecipeReviewFlag {
     QString id;
+    std::optional<QString> productVariantId;
+    std::optional<QString> outputItemId;
+    // What it was made for, in its text form; "null" for none.
+    QString targetName;
     // The text as shown: a number by its digits, a truth value as "true" or "false".
     QString message;
     // The row of the imported file; none when it names none.

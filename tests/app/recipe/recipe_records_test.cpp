@@ -232,17 +232,27 @@ private Q_SLOTS:
                                    << Obj{{"id", "f1"},
                                           {"message", "Проверьте выход"},
                                           {"lineSequence", 3},
-                                          {"recipeVersionId", "v2"}}
-                                   << "f1|Проверьте выход|3|v2";
-        QTest::newRow("flag of the whole recipe")
-            << "flag" << Obj{{"id", "f2"}, {"message", 42}} << "f2|42|-|-";
-        QTest::newRow("flag of odd types")
-            << "flag"
-            << Obj{{"id", 7}, {"message", true}, {"lineSequence", QJsonValue()}, {"recipeVersionId", 9}}
-            << "|true|-|9";
+                                          {"recipeVersionId", "v2"},
+                                          {"productVariantId", "pv1"},
+                                          {"targetName", "Плов 300 г"}}
+                                   << "f1|Проверьте выход|3|v2|pv1|-|Плов 300 г";
+        QTest::newRow("flag of the whole recipe of an item")
+            << "flag" << Obj{{"id", "f2"}, {"message", 42}, {"outputItemId", "i1"}} << "f2|42|-|-|-|i1|null";
+        QTest::newRow("flag of odd types") << "flag"
+                                           << Obj{{"id", 7},
+                                                  {"message", true},
+                                                  {"lineSequence", QJsonValue()},
+                                                  {"recipeVersionId", 9},
+                                                  {"productVariantId", true},
+                                                  {"outputItemId", QJsonValue()},
+                                                  {"targetName", 2.5}}
+                                           << "|true|-|9|-|-|2.5";
         QTest::newRow("recipe of a size")
-            << "recipe" << Obj{{"id", "rc1"}, {"productVariantId", "pv1"}} << "rc1|pv1|-";
-        QTest::newRow("recipe of odd types") << "recipe" << Obj{{"id", 3}, {"outputItemId", Obj{}}} << "|-|-";
+            << "recipe" << Obj{{"id", "rc1"}, {"productVariantId", "pv1"}, {"hasActiveVersion", true}}
+            << "rc1|pv1|-|true";
+        QTest::newRow("recipe of a made item, odd types")
+            << "recipe" << Obj{{"id", 3}, {"outputItemId", 12}, {"hasActiveVersion", "true"}}
+            << "|-|12|false";
     }
     void answers() {
         QFETCH(QString, kind);
@@ -255,10 +265,12 @@ private Q_SLOTS:
             read << opt(RecipeApproval::fromJson(json).recalcSales);
         } else if (kind == "flag") {
             const RecipeReviewFlag f = RecipeReviewFlag::fromJson(json);
-            read << f.id << f.message << opt(f.lineSequence) << opt(f.recipeVersionId);
+            read << f.id << f.message << opt(f.lineSequence) << opt(f.recipeVersionId)
+                 << opt(f.productVariantId) << opt(f.outputItemId) << f.targetName;
         } else {
             const Recipe r = Recipe::fromJson(json);
-            read << r.id << opt(r.productVariantId) << opt(r.outputItemId);
+            read << r.id << opt(r.productVariantId) << opt(r.outputItemId)
+                 << opt(std::optional(r.hasActiveVersion));
         }
         QTEST(read.join(u'|'), "read");
     }

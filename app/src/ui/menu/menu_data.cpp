@@ -1,6 +1,10 @@
 #include "ui/menu/menu_data.h"
 
 #include "i18n/menu.h"
+#include "state/addon_record.h"
+#include "state/inventory_item_record.h"
+#include "state/menu_stop_record.h"
+#include "state/recipe_records.h"
 #include "ui/menu/menu_rows.h"
 
 #include <QJsonArray>
@@ -40,17 +44,6 @@ std::optional<QJsonObject> lookUp(const QList<QJsonObject>& records, const QHash
     return records[*found];
 }
 
-// A flag's target name as text; none becomes "null".
-QString targetNameOf(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 17);
-    return QStringLiteral("null");
-}
-
 } // namespace
 
 struct MenuData::State {
@@ -62,54 +55,64 @@ struct MenuData::State {
     QHash<QString, QList<qsizetype>> stopsAt;
     QSet<QString> stoppedModifiers;
     QHash<QString, QList<qsizetype>> flagsByVariant, flagsByItem;
+    // The chef flags read, in f.flags order.
+    QList<RecipeReviewFlag> flagRecords;
     QHash<QString, QList<qsizetype>> modifiersByGroup, everyByGroup;
     // Every add-on as loaded; f.modifiers keeps those of kind "ADD".
     QList<QJsonObject> everyModifier;
+    // Positions of the semi-finished items in f.items.
+    QList<qsizetype> semiAt;
 
-    explicit State(Fields fields) : f(std::move(fields)), everyModifier(f.modifiers) {
-        f.modifiers.erase(
-            std::remove_if(f.modifiers.begin(), f.modifiers.end(),
-                           [](const QJsonObject& m) { return m.value(u"kind").toString() != u"ADD"; }),
-            f.modifiers.end());
+    explicit State(Fields fields) : f(std::move(fields)) {
+        QList<QJsonObject> adds;
+        for (const QJsonObject& json : std::as_const(f.modifiers)) {
+            const Addon addon = Addon::fromJson(json);
+            everyByGroup[addon.groupId.value_or(QString())].append(everyModifier.size());
+            everyModifier.append(json);
+            if (addon.kind != u"ADD")
+                continue;
+            modifiersByGroup[addon.groupId.value_or(QString())].append(adds.size());
+            adds.append(json);
+        }
+        f.modifiers = std::move(adds);
         categoryAt = indexById(f.categories);
         productAt = indexById(f.products);
         groupAt = indexById(f.groups);
         modifierAt = indexById(everyModifier);
         itemAt = indexById(f.items);
+        for (qsizetype i = 0; i < f.items.size(); ++i)
+            if (InventoryItem::fromJson(f.items[i]).type == u"SEMI_FINISHED")
+                semiAt.append(i);
         if (f.recipes) {
-            for (const QJsonObject& recipe : std::as_const(*f.recipes)) {
-                if (!isTrue(recipe.value(u"hasActiveVersion")))
+            for (const QJsonObject& json : std::as_const(*f.recipes)) {
+                const Recipe recipe = Recipe::fromJson(json);
+                if (!recipe.hasActiveVersion)
                     continue;
-                const QJsonValue variant = recipe.value(u"productVariantId");
-                const QJsonValue output = recipe.value(u"outputItemId");
-                if (variant.isString())
-                    recipeVariants.insert(variant.toString());
-                if (output.isString())
-                    recipeItems.insert(output.toString());
+                if (recipe.productVariantId)
+                    recipeVariants.insert(*recipe.productVariantId);
+                if (recipe.outputItemId)
+                    recipeItems.insert(*recipe.outputItemId);
             }
         }
         for (qsizetype i = 0; i < f.variantStops.size(); ++i) {
-            const QJsonObject& stop = f.variantStops[i];
-            if (stop.value(u"status").toString() == u"STOP_LIST")
-                stopsAt[stop.value(u"productVariantId").toString()].append(i);
+            const MenuStop stop = MenuStop::fromJson(f.variantStops[i]);
+            if (stop.manual())
+                stopsAt[stop.productVariantId.value_or(QString())].append(i);
         }
-        for (const QJsonObject& stop : std::as_const(f.modifierStops)) {
-            if (stop.value(u"status").toString() == u"STOP_LIST")
-                stoppedModifiers.insert(stop.value(u"modifierId").toString());
+        for (const QJsonObject& json : std::as_const(f.modifierStops)) {
+            const MenuStop stop = MenuStop::fromJson(json);
+            if (stop.manual())
+                stoppedModifiers.insert(stop.modifierId.value_or(QString()));
         }
+        flagRecords.reserve(f.flags.size());
         for (qsizetype i = 0; i < f.flags.size(); ++i) {
-            const QJsonObject& flag = f.flags[i];
-            const QJsonValue variant = flag.value(u"productVariantId");
-            const QJsonValue output = flag.value(u"outputItemId");
-            if (variant.isString())
-                flagsByVariant[variant.toString()].append(i);
-            if (output.isString())
-                flagsByItem[output.toString()].append(i);
+            const RecipeReviewFlag flag = RecipeReviewFlag::fromJson(f.flags[i]);
+            if (flag.productVariantId)
+                flagsByVariant[*flag.productVariantId].append(i);
+            if (flag.outputItemId)
+                flagsByItem[*flag.outputItemId].append(i);
+            flagRecords.append(flag);
         }
-        for (qsizetype i = 0; i < f.modifiers.size(); ++i)
-            modifiersByGroup[f.modifiers[i].value(u"groupId").toString()].append(i);
-        for (qsizetype i = 0; i < everyModifier.size(); ++i)
-            everyByGroup[everyModifier[i].value(u"groupId").toString()].append(i);
     }
 
     bool hasRecipe(const QString& sizeId) const {
@@ -263,17 +266,16 @@ QList<QPair<QString, QList<QJsonObject>>> MenuData::orphanFlags() const {
         for (const QJsonObject& size : variantsOf(product))
             sizeIds.insert(idOf(size));
     QHash<QString, qsizetype> groupAt;
-    for (const QJsonObject& flag : _s->f.flags) {
-        const bool onDish = !flag.contains(u"outputItemId") || absent(flag.value(u"outputItemId"));
-        if (onDish && sizeIds.contains(flag.value(u"productVariantId").toString()))
+    for (qsizetype i = 0; i < _s->f.flags.size(); ++i) {
+        const RecipeReviewFlag& flag = _s->flagRecords[i];
+        if (!flag.outputItemId && sizeIds.contains(flag.productVariantId.value_or(QString())))
             continue;
-        const QString name = targetNameOf(flag.value(u"targetName"));
-        auto found = groupAt.constFind(name);
+        auto found = groupAt.constFind(flag.targetName);
         if (found == groupAt.constEnd()) {
-            found = groupAt.insert(name, groups.size());
-            groups.append({name, {}});
+            found = groupAt.insert(flag.targetName, groups.size());
+            groups.append({flag.targetName, {}});
         }
-        groups[*found].second.append(flag);
+        groups[*found].second.append(_s->f.flags[i]);
     }
     return groups;
 }
@@ -283,11 +285,7 @@ std::optional<QJsonObject> MenuData::item(const QString& id) const {
 }
 
 QList<QJsonObject> MenuData::semis() const {
-    QList<QJsonObject> out;
-    for (const QJsonObject& item : _s->f.items)
-        if (item.value(u"type").toString() == u"SEMI_FINISHED")
-            out.append(item);
-    return out;
+    return _s->pick(_s->f.items, _s->semiAt);
 }
 
 std::optional<QJsonObject> MenuData::category(const QString& id) const {
