@@ -304,7 +304,29 @@ QCoro::Task<RecipeApproval> submitThenApprove(BusinessController& c, RecipeVersi
     co_return RecipeApproval::fromJson(approved);
 }
 
+QCoro::Task<QStringList> openVersionsOf(BusinessController& c, QStringList recipeIds) {
+    QStringList ids;
+    for (const QString& recipeId : recipeIds) {
+        auto versionsCall = RecipeApi(c).recipeVersions(recipeId);
+        const QList<QJsonObject> versions = co_await std::move(versionsCall);
+        for (const QJsonObject& json : versions) {
+            const RecipeVersion version = RecipeVersion::fromJson(json);
+            if (version.status == u"DRAFT" || version.status == u"ON_REVIEW")
+                ids.append(version.id);
+        }
+    }
+    co_return ids;
+}
+
 } // namespace
+
+QCoro::Task<RecipeVersion> RecipeApi::versionRecord(QString versionId) const {
+    return recordOf<RecipeVersion>(recipeVersion(std::move(versionId)));
+}
+
+QCoro::Task<QStringList> RecipeApi::openVersionIds(QStringList recipeIds) const {
+    return openVersionsOf(_c, std::move(recipeIds));
+}
 
 QCoro::Task<RecipeLoad> RecipeApi::recipeOf(QString subjectId) const {
     return recipeOfSubject(_c, std::move(subjectId));

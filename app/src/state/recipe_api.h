@@ -94,8 +94,12 @@ public:
     QCoro::Task<QJsonObject> returnRecipeVersion(QString versionId, QString reason) const;
     QCoro::Task<QJsonObject> archiveRecipeVersion(QString versionId, QString reason) const;
 
-    // The same read into records, for the recipe block.
+    // The same read into records, for the recipe block and the menu.
     QCoro::Task<RecipeLoad> recipeOf(QString subjectId) const;
+    QCoro::Task<RecipeVersion> versionRecord(QString versionId) const;
+    // The versions still to approve (drafts and those on review) of the recipes, asked one
+    // recipe after another.
+    QCoro::Task<QStringList> openVersionIds(QStringList recipeIds) const;
     // The versions are those of the recipe as loaded: a draft's source is found among them.
     QCoro::Task<RecipeVersionLoad> versionWithCost(QString versionId, QList<RecipeVersion> versions) const;
     QCoro::Task<RecipeComparison> comparison(QString versionId, QString otherVersionId) const;

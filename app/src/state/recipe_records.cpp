@@ -31,7 +31,8 @@ Recipe Recipe::fromJson(const QJsonObject& json) {
     return {.id = looseString(json, "id"_L1),
             .productVariantId = looseKey(json.value("productVariantId"_L1)),
             .outputItemId = looseKey(json.value("outputItemId"_L1)),
-            .hasActiveVersion = looseTrue(json.value("hasActiveVersion"_L1))};
+            .hasActiveVersion = looseTrue(json.value("hasActiveVersion"_L1)),
+            .name = looseOptString(json, "name"_L1)};
 }
 
 RecipeVersionLine RecipeVersionLine::fromJson(const QJsonObject& json) {
@@ -83,6 +84,7 @@ QJsonObject RecipeVersionLine::input() const {
 
 RecipeVersion RecipeVersion::fromJson(const QJsonObject& json) {
     return {.id = looseString(json, "id"_L1),
+            .recipeId = looseKey(json.value("recipeId"_L1)),
             .versionNo = looseWhole(json.value("versionNo"_L1)),
             .version = looseWhole(json.value("version"_L1)),
             .status = looseString(json, "status"_L1),

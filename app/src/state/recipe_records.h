@@ -19,6 +19,7 @@ struct Recipe {
     std::optional<QString> outputItemId;
     // A version of it is in force: only a JSON true.
     bool hasActiveVersion = false;
+    std::optional<QString> name;
 
     static Recipe fromJson(const QJsonObject& json);
 };
@@ -57,6 +58,8 @@ struct RecipeVersionLine {
 
 struct RecipeVersion {
     QString id;
+    // The recipe, in the answer of one version.
+    std::optional<QString> recipeId;
     // The number within the recipe; none for anything but a whole number.
     std::optional<qint64> versionNo;
     // The record version, sent as the precondition of a change of the lines.

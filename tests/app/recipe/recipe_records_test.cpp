@@ -33,30 +33,32 @@ class RecipeRecordsTest : public QObject {
 private Q_SLOTS:
     void version_data() {
         QTest::addColumn<Obj>("json");
-        // id|no|version|status|scope|city|branch|source|from|to|author|approver|approvedAt|reason|output
+        // id|recipe|no|version|status|scope|city|branch|source|from|to|author|approver|approvedAt|reason|output
         QTest::addColumn<QString>("read");
         QTest::addColumn<int>("lines");
-        QTest::newRow("full") << Obj{{"id", "v2"},
-                                     {"versionNo", 2},
-                                     {"version", 7},
-                                     {"status", "ACTIVE"},
-                                     {"scopeType", "RESTAURANT"},
-                                     {"cityId", QJsonValue()},
-                                     {"restaurantId", "r1"},
-                                     {"sourceVersionId", "v1"},
-                                     {"effectiveFrom", "2024-03-14T19:00:00.000Z"},
-                                     {"effectiveTo", "2024-04-01T10:00:00+05:00"},
-                                     {"authorName", "Айгуль"},
-                                     {"approverName", "Ерлан"},
-                                     {"approvedAt", "2024-03-14T18:00:00Z"},
-                                     {"changeReason", "Новая закладка"},
-                                     {"outputQty", 0.35},
-                                     {"outputUnit", "kg"},
-                                     {"lines", Arr{Obj{{"itemId", "i1"}}, "odd", Obj{{"itemId", "i2"}}}}}
-                              << "v2|2|7|ACTIVE|RESTAURANT|-|r1|v1|2024-03-14T19:00:00Z|2024-04-01T05:00:00Z|"
-                                 "Айгуль|Ерлан|2024-03-14T18:00:00Z|Новая закладка|0.35 kg"
-                              << 2;
-        QTest::newRow("missing") << Obj{} << "|-|-|||-|-|-|-|-|-|-|-|-| " << 0;
+        QTest::newRow("full")
+            << Obj{{"id", "v2"},
+                   {"recipeId", "rc1"},
+                   {"versionNo", 2},
+                   {"version", 7},
+                   {"status", "ACTIVE"},
+                   {"scopeType", "RESTAURANT"},
+                   {"cityId", QJsonValue()},
+                   {"restaurantId", "r1"},
+                   {"sourceVersionId", "v1"},
+                   {"effectiveFrom", "2024-03-14T19:00:00.000Z"},
+                   {"effectiveTo", "2024-04-01T10:00:00+05:00"},
+                   {"authorName", "Айгуль"},
+                   {"approverName", "Ерлан"},
+                   {"approvedAt", "2024-03-14T18:00:00Z"},
+                   {"changeReason", "Новая закладка"},
+                   {"outputQty", 0.35},
+                   {"outputUnit", "kg"},
+                   {"lines", Arr{Obj{{"itemId", "i1"}}, "odd", Obj{{"itemId", "i2"}}}}}
+            << "v2|rc1|2|7|ACTIVE|RESTAURANT|-|r1|v1|2024-03-14T19:00:00Z|2024-04-01T05:00:00Z|"
+               "Айгуль|Ерлан|2024-03-14T18:00:00Z|Новая закладка|0.35 kg"
+            << 2;
+        QTest::newRow("missing") << Obj{} << "|-|-|-|||-|-|-|-|-|-|-|-|-| " << 0;
         QTest::newRow("wrong types") << Obj{{"id", 5},
                                             {"versionNo", "2"},
                                             {"version", 1.5},
@@ -68,20 +70,20 @@ private Q_SLOTS:
                                             {"changeReason", Arr{}},
                                             {"outputQty", true},
                                             {"lines", Obj{{"itemId", "i1"}}}}
-                                     << "|-|-|||-|-|-|-|-|-|-|-|-| " << 0;
+                                     << "|-|-|-|||-|-|-|-|-|-|-|-|-| " << 0;
         QTest::newRow("numbers out of range and unknown codes")
             << Obj{{"id", "v9"},
                    {"versionNo", 1e20},
                    {"version", -1e19},
                    {"status", "FROZEN"},
                    {"scopeType", "REGION"}}
-            << "v9|-|-|FROZEN|REGION|-|-|-|-|-|-|-|-|-| " << 0;
+            << "v9|-|-|-|FROZEN|REGION|-|-|-|-|-|-|-|-|-| " << 0;
     }
     void version() {
         QFETCH(Obj, json);
         const RecipeVersion v = RecipeVersion::fromJson(json);
-        QTEST(QStringList({v.id, opt(v.versionNo), opt(v.version), v.status, v.scopeType, opt(v.cityId),
-                           opt(v.restaurantId), opt(v.sourceVersionId), opt(v.effectiveFrom),
+        QTEST(QStringList({v.id, opt(v.recipeId), opt(v.versionNo), opt(v.version), v.status, v.scopeType,
+                           opt(v.cityId), opt(v.restaurantId), opt(v.sourceVersionId), opt(v.effectiveFrom),
                            opt(v.effectiveTo), opt(v.authorName), opt(v.approverName), opt(v.approvedAt),
                            opt(v.changeReason), v.outputQty + u' ' + v.outputUnit})
                   .join(u'|'),
@@ -248,11 +250,12 @@ private Q_SLOTS:
                                                   {"targetName", 2.5}}
                                            << "|true|-|9|-|-|2.5";
         QTest::newRow("recipe of a size")
-            << "recipe" << Obj{{"id", "rc1"}, {"productVariantId", "pv1"}, {"hasActiveVersion", true}}
-            << "rc1|pv1|-|true";
+            << "recipe"
+            << Obj{{"id", "rc1"}, {"productVariantId", "pv1"}, {"hasActiveVersion", true}, {"name", "Плов"}}
+            << "rc1|pv1|-|true|Плов";
         QTest::newRow("recipe of a made item, odd types")
-            << "recipe" << Obj{{"id", 3}, {"outputItemId", 12}, {"hasActiveVersion", "true"}}
-            << "|-|12|false";
+            << "recipe" << Obj{{"id", 3}, {"outputItemId", 12}, {"hasActiveVersion", "true"}, {"name", 5}}
+            << "|-|12|false|-";
     }
     void answers() {
         QFETCH(QString, kind);
@@ -270,7 +273,7 @@ private Q_SLOTS:
         } else {
             const Recipe r = Recipe::fromJson(json);
             read << r.id << opt(r.productVariantId) << opt(r.outputItemId)
-                 << opt(std::optional(r.hasActiveVersion));
+                 << opt(std::optional(r.hasActiveVersion)) << opt(r.name);
         }
         QTEST(read.join(u'|'), "read");
     }
