@@ -7,6 +7,22 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+bool absent(const QJsonValue& value) {
+    return value.isNull() || value.isUndefined();
+}
+
+} // namespace
+
+bool Dish::untranslatedIn(const QJsonObject& json) {
+    if (absent(json.value("nameKk"_L1)))
+        return true;
+    const QJsonValue description = json.value("description"_L1);
+    return description.isString() && !description.toString().isEmpty() &&
+           absent(json.value("descriptionKk"_L1));
+}
+
 DishSize DishSize::fromJson(const QJsonObject& json) {
     const QJsonValue cooked = json.value("productionRequired"_L1);
     return {.id = looseText(json, u"id"_s),
@@ -38,6 +54,7 @@ Dish Dish::fromJson(const QJsonObject& json) {
             .imageThumbUrl = looseText(json, u"imageThumbUrl"_s),
             // A size that is not an object still takes its place in the list, as an empty one.
             .sizes = looseList(json, "variants"_L1, DishSize::fromJson),
+            .untranslated = untranslatedIn(json),
             .raw = json};
 }
 

@@ -52,9 +52,14 @@ struct Dish {
     QString imageUrl;
     QString imageThumbUrl;
     QList<DishSize> sizes;
+    // It lacks its Kazakh texts: the Kazakh name is missing, or a description is given without its
+    // Kazakh one. An empty Kazakh name counts as given.
+    bool untranslated = false;
     QJsonObject raw;
 
     static Dish fromJson(const QJsonObject& json);
+    // Whether a dish, or another record with the same texts, lacks its Kazakh texts as above.
+    static bool untranslatedIn(const QJsonObject& json);
     // The production place of the sizes: none when a size lacks one, the empty text for assembly
     // without a kitchen, else the station of the first cooked size (or of the first size).
     std::optional<QString> place() const;
