@@ -13,12 +13,14 @@
 
 #include "api/core_api.h"
 #include "state/business_controller.h"
+#include "state/inventory_folder_records.h"
 #include "state/inventory_session_records.h"
 #include "state/item_usage_records.h"
 #include "state/rights.h"
 #include "state/stock_balance_records.h"
 #include "state/stock_document_record.h"
 #include "state/stock_movement_records.h"
+#include "state/stock_negatives_records.h"
 #include "state/stock_report_records.h"
 #include "state/supplier_return_record.h"
 #include "state/warehouse_settings_record.h"
@@ -184,12 +186,13 @@ public:
     // Items, folders, units and replacement.
     QCoro::Task<QList<QJsonObject>> inventoryItems();
     QCoro::Task<QList<QJsonObject>> allInventoryItems();
-    QCoro::Task<QList<QJsonObject>> inventoryFolders();
-    QCoro::Task<QJsonObject> createFolder(QString name, std::optional<QString> parentId,
-                                          std::optional<QString> nameKk = std::nullopt);
-    QCoro::Task<QJsonObject> updateFolder(QJsonObject folder, QJsonObject changes);
-    QCoro::Task<QJsonObject> deleteFolder(QString id, std::optional<QString> moveTo);
-    QCoro::Task<QList<QJsonObject>> moveItems(QStringList itemIds, QString folderId);
+    QCoro::Task<QList<InventoryFolder>> inventoryFolders();
+    QCoro::Task<InventoryFolder> createFolder(QString name, std::optional<QString> parentId,
+                                              std::optional<QString> nameKk = std::nullopt);
+    // FormatException when the folder has no id or no version.
+    QCoro::Task<InventoryFolder> updateFolder(InventoryFolder folder, FolderChange change);
+    QCoro::Task<FolderDeletion> deleteFolder(QString id, std::optional<QString> moveTo);
+    QCoro::Task<QList<ItemMove>> moveItems(QStringList itemIds, QString folderId);
     QCoro::Task<QList<QJsonObject>> itemConversions(QString itemId);
     QCoro::Task<QList<QJsonObject>> units();
     // The same units read once.
@@ -220,7 +223,7 @@ public:
     QCoro::Task<StockTurnover> stockTurnover(StockReportScope scope,
                                              std::optional<QString> itemType = std::nullopt);
     QCoro::Task<ItemCardReport> itemCard(QString itemId, StockReportScope scope);
-    QCoro::Task<QJsonObject> stockNegatives(QDateTime from, QString branchId, QDateTime to);
+    QCoro::Task<StockNegatives> stockNegatives(QDateTime from, QString branchId, QDateTime to);
     QCoro::Task<QList<QJsonObject>> unusedItems();
 
     // Inventory counts. A counted line is kept offline.

@@ -70,6 +70,18 @@ private Q_SLOTS:
                    {"recipeOutputQty", ""},   {"recipeCost", QJsonArray{1}},
                    {"recipeUnitCost", Obj{}}, {"stocks", QJsonArray{7, Obj{{"warehouseName", 3}}}}}
             << InventoryItem{.stocks = {{}, {}}};
+        // The nomenclature's price members and folder: a text or a number; null, an empty text
+        // or another type read as none.
+        QTest::newRow("register: prices and folder")
+            << Obj{{"accountingUnitCost", 0.45}, {"lastPurchasePrice", "0.6"}, {"folderId", "f-dry"}}
+            << InventoryItem{
+                   .accountingUnitCost = u"0.45"_s, .lastPurchasePrice = u"0.6"_s, .folderId = u"f-dry"_s};
+        QTest::newRow("register: no prices, root folder")
+            << Obj{{"accountingUnitCost", QJsonValue()}, {"lastPurchasePrice", ""}, {"folderId", ""}}
+            << InventoryItem{};
+        QTest::newRow("register: prices and folder of other types")
+            << Obj{{"accountingUnitCost", true}, {"lastPurchasePrice", Obj{}}, {"folderId", 12}}
+            << InventoryItem{};
         QTest::newRow("register: stocks not a list")
             << Obj{{"stocks", Obj{{"warehouseName", "Кухня"}}}, {"active", 1}} << InventoryItem{};
         // The card's members; a barcode the server wrote as a number keeps its digits.
