@@ -730,10 +730,10 @@ QCoro::Task<QJsonObject> StockApi::modifierCost(QString modifierId) {
 
 // ---- Minimum levels and lots --------------------------------------------------------------
 
-QCoro::Task<QList<QJsonObject>> StockApi::minLevels(QString warehouseId) {
-    return _items([=, &c = _c]() {
+QCoro::Task<QList<StockMinLevel>> StockApi::minLevels(QString warehouseId) {
+    return answerRecords<StockMinLevel>(_items([=, &c = _c]() {
         return c.api().get(apiPath({u"warehouses"_s, warehouseId, u"min-levels"_s}));
-    });
+    }));
 }
 
 QCoro::Task<QJsonObject> StockApi::setMinLevel(QString warehouseId, QString itemId,

@@ -207,7 +207,7 @@ public:
     QCoro::Task<QJsonObject> modifierCost(QString modifierId);
 
     // Minimum levels and lots. No quantity clears the level.
-    QCoro::Task<QList<QJsonObject>> minLevels(QString warehouseId);
+    QCoro::Task<QList<StockMinLevel>> minLevels(QString warehouseId);
     QCoro::Task<QJsonObject> setMinLevel(QString warehouseId, QString itemId, std::optional<QString> minQty,
                                          std::optional<qint64> version);
     QCoro::Task<QList<StockLot>> itemLots(QString warehouseId, QString itemId);

@@ -11,6 +11,7 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(InventoryItem)
 Q_DECLARE_METATYPE(ItemConversion)
+Q_DECLARE_METATYPE(ItemLastReceipt)
 
 class InventoryItemRecordTest : public QObject {
     Q_OBJECT
@@ -125,6 +126,28 @@ private Q_SLOTS:
         QFETCH(QJsonObject, json);
         QFETCH(ItemConversion, read);
         QCOMPARE(ItemConversion::fromJson(json), read);
+    }
+
+    void lastReceipts_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<ItemLastReceipt>("read");
+        QTest::newRow("full") << QJsonObject{{"inputUnit", "box"},
+                                             {"inputUnitPrice", "5400.00"},
+                                             {"baseUnitCost", 0.45}}
+                              << ItemLastReceipt{.inputUnit = u"box"_s,
+                                                 .inputUnitPrice = u"5400.00"_s,
+                                                 .baseUnitCost = u"0.45"_s};
+        QTest::newRow("no price in the unit")
+            << QJsonObject{{"inputUnit", "kg"}, {"inputUnitPrice", QJsonValue()}, {"baseUnitCost", ""}}
+            << ItemLastReceipt{.inputUnit = u"kg"_s};
+        QTest::newRow("of other types")
+            << QJsonObject{{"inputUnit", 3}, {"inputUnitPrice", true}, {"baseUnitCost", QJsonArray{}}}
+            << ItemLastReceipt{};
+    }
+    void lastReceipts() {
+        QFETCH(QJsonObject, json);
+        QFETCH(ItemLastReceipt, read);
+        QCOMPARE(ItemLastReceipt::fromJson(json), read);
     }
 
     void activation() {

@@ -56,7 +56,7 @@ using namespace nomenparts;
 
 // ---- The page --------------------------------------------------------------------------------
 
-NomenclaturePage::NomenclaturePage(BusinessController& controller, QJsonObject warehouse, QWidget* chooser,
+NomenclaturePage::NomenclaturePage(BusinessController& controller, Warehouse warehouse, QWidget* chooser,
                                    QWidget* parent)
     : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _chooser(chooser) {
     setObjectName(QStringLiteral("nomenclaturePage"));
@@ -616,7 +616,7 @@ QCoro::Task<void> NomenclaturePage::openCards(std::optional<QString> itemId) {
         controller().focusRequest = QPair<QString, QString>(QStringLiteral("inventory_item"), *itemId);
     return calls().runAwaited(QStringLiteral("cards"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QJsonObject warehouse = _warehouse;
+        const Warehouse warehouse = _warehouse;
         const std::optional<QString> folderId = _view.selected;
         auto pageCall = openFullPage(this, Strings::of(this).goods().secItems(), [c, warehouse, folderId](QWidget*) {
             return static_cast<QWidget*>(new ItemsTab(*c, ItemsTabParams{.warehouse = warehouse, .folderId = folderId}));

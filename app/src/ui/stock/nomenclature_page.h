@@ -5,6 +5,7 @@
 // and drop; narrow, folder tiles and one folder's list at a time. Search, scope and filters work
 // in memory over the loaded items.
 
+#include "state/warehouse_record.h"
 #include "ui/app_screen.h"
 #include "ui/stock/folder_tree.h"
 #include "ui/stock/nomenclature_rules.h"
@@ -34,7 +35,7 @@ struct TabroTableRow;
 class NomenclaturePage : public AppScreen {
     Q_OBJECT
 public:
-    NomenclaturePage(BusinessController& controller, QJsonObject warehouse, QWidget* chooser = nullptr,
+    NomenclaturePage(BusinessController& controller, Warehouse warehouse, QWidget* chooser = nullptr,
                      QWidget* parent = nullptr);
     ~NomenclaturePage() override;
 
@@ -99,7 +100,7 @@ private:
     void _runDrag(const NomenclatureDrag& payload);
     bool _allows(const QString& action) const;
 
-    QJsonObject _warehouse;
+    Warehouse _warehouse;
     QPointer<QWidget> _chooser;
     std::optional<QList<InventoryItem>> _items;
     std::optional<FolderTree> _tree;
