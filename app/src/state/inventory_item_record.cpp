@@ -32,6 +32,10 @@ InventoryItem InventoryItem::fromJson(const QJsonObject& json) {
             .stocks = looseList(json, "stocks"_L1, InventoryItemStock::fromJson)};
 }
 
+StockCategory StockCategory::fromJson(const QJsonObject& json) {
+    return {.code = looseString(json, "code"_L1), .name = looseString(json, "name"_L1)};
+}
+
 ItemConversion ItemConversion::fromJson(const QJsonObject& json) {
     return {.fromUnit = looseString(json, "fromUnit"_L1),
             .factorToBase = looseFilled(looseOptText(json.value("factorToBase"_L1))),

@@ -55,6 +55,16 @@ struct InventoryItem {
     bool operator==(const InventoryItem&) const = default;
 };
 
+// A category items are grouped in (the item categories of the menu calls): its code and name.
+struct StockCategory {
+    // Text only.
+    QString code;
+    QString name;
+
+    static StockCategory fromJson(const QJsonObject& json);
+    bool operator==(const StockCategory&) const = default;
+};
+
 // A package of an item (GET /inventory-items/{id}/conversions): how many base units one of it holds.
 struct ItemConversion {
     QString fromUnit;

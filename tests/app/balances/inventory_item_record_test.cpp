@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(InventoryItem)
 Q_DECLARE_METATYPE(ItemConversion)
 Q_DECLARE_METATYPE(ItemLastReceipt)
+Q_DECLARE_METATYPE(StockCategory)
 
 class InventoryItemRecordTest : public QObject {
     Q_OBJECT
@@ -148,6 +149,21 @@ private Q_SLOTS:
         QFETCH(QJsonObject, json);
         QFETCH(ItemLastReceipt, read);
         QCOMPARE(ItemLastReceipt::fromJson(json), read);
+    }
+
+    void categories_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<StockCategory>("read");
+        QTest::newRow("full") << QJsonObject{{"code", "DAIRY"}, {"name", "Молочка"}}
+                              << StockCategory{.code = u"DAIRY"_s, .name = u"Молочка"_s};
+        QTest::newRow("no name") << QJsonObject{{"code", "SEMI"}} << StockCategory{.code = u"SEMI"_s};
+        QTest::newRow("of other types")
+            << QJsonObject{{"code", 4}, {"name", QJsonArray{}}} << StockCategory{};
+    }
+    void categories() {
+        QFETCH(QJsonObject, json);
+        QFETCH(StockCategory, read);
+        QCOMPARE(StockCategory::fromJson(json), read);
     }
 
     void activation() {

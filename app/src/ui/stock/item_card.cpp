@@ -656,8 +656,8 @@ QCoro::Task<void> ItemCard::_loadGroups() {
     _groupsLang = lang;
     return calls().runAwaited(QStringLiteral("groups"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
-            auto groupsCall = MenuApi(controller()).itemCategories();
-            QList<QJsonObject> groups = co_await ticket.step(groupsCall);
+            auto groupsCall = answerRecords<StockCategory>(MenuApi(controller()).itemCategories());
+            QList<StockCategory> groups = co_await ticket.step(groupsCall);
             _serverGroups = std::move(groups);
             apply();
         } catch (const TabroFlowEnded&) {
@@ -674,8 +674,8 @@ void ItemCard::_applyGroups() {
         if (!code.isEmpty() && !codes.contains(code))
             codes.append(code);
     };
-    for (const QJsonObject& group : _serverGroups)
-        add(group.value(u"code").toString());
+    for (const StockCategory& group : _serverGroups)
+        add(group.code);
     QStringList held(_params.groups.begin(), _params.groups.end());
     held.sort();
     for (const QString& code : held)

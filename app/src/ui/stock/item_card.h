@@ -123,7 +123,7 @@ private:
     // The given item and the created one, read once as they arrive.
     std::optional<InventoryItem> _given;
     std::optional<InventoryItem> _createdRecord;
-    QList<QJsonObject> _serverGroups;
+    QList<StockCategory> _serverGroups;
     QString _groupsLang;
 
     CardHeader* _header;
