@@ -206,7 +206,7 @@ void cardPass(bool wide, Passes& f) {
     static BenchController made;
     auto& c = made.c;
     const QJsonObject answer = itemCard();
-    ItemCardScreen card(*c, QJsonObject{{"id", "w1"}, {"name", "Кухня"}}, QStringLiteral("i1"),
+    ItemCardScreen card(*c, Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}}), QStringLiteral("i1"),
                         QStringLiteral("Мука"));
     card.resize(wide ? 1280 : 600, 800);
     card.show();

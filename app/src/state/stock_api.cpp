@@ -849,10 +849,10 @@ QCoro::Task<QList<QJsonObject>> StockApi::unusedItems() {
 
 // ---- Inventory counts ---------------------------------------------------------------------
 
-QCoro::Task<QList<QJsonObject>> StockApi::inventorySessions(QString warehouseId) {
-    return _items([=, &c = _c]() {
+QCoro::Task<QList<InventorySession>> StockApi::inventorySessions(QString warehouseId) {
+    return answerRecords<InventorySession>(_items([=, &c = _c]() {
         return c.api().get(u"/inventory-sessions"_s, ApiQuery{{u"warehouseId"_s, warehouseId}});
-    });
+    }));
 }
 
 QCoro::Task<InventorySession> StockApi::inventorySession(QString id) {

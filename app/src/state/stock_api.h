@@ -227,7 +227,7 @@ public:
     QCoro::Task<QList<QJsonObject>> unusedItems();
 
     // Inventory counts. A counted line is kept offline.
-    QCoro::Task<QList<QJsonObject>> inventorySessions(QString warehouseId);
+    QCoro::Task<QList<InventorySession>> inventorySessions(QString warehouseId);
     QCoro::Task<InventorySession> inventorySession(QString id);
     QCoro::Task<InventorySession> createInventorySession(QString operationId, QJsonObject body);
     QCoro::Task<InventorySession> inventoryStep(QString id, QString step);

@@ -121,10 +121,10 @@ QCoro::Task<OneWarehouse> loadOne(BusinessController* c, QString id, std::option
     StockBalances balances = co_await std::move(balancesCall);
     OneWarehouse one{.balances = std::move(balances)};
     auto countsCall = StockApi(*c).inventorySessions(id);
-    const QList<QJsonObject> counts = co_await std::move(countsCall);
-    for (const QJsonObject& json : counts)
-        if (InventorySession count = InventorySession::fromJson(json); kOpenStatuses.contains(count.status))
-            one.counts.append(std::move(count));
+    const QList<InventorySession> counts = co_await std::move(countsCall);
+    for (const InventorySession& count : counts)
+        if (kOpenStatuses.contains(count.status))
+            one.counts.append(count);
     co_return one;
 }
 

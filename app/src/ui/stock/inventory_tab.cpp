@@ -87,9 +87,8 @@ QCoro::Task<void> InventoryTab::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QString warehouseId = _warehouse.id;
-        auto countsCall = guard(this, [c, warehouseId] {
-            return answerRecords<InventorySession>(StockApi(*c).inventorySessions(warehouseId));
-        });
+        auto countsCall =
+            guard(this, [c, warehouseId] { return StockApi(*c).inventorySessions(warehouseId); });
         const std::optional<QList<InventorySession>> counts = co_await ticket.step(countsCall);
         if (!counts)
             co_return;
