@@ -20,7 +20,19 @@ std::optional<QString> decimalOf(const QJsonObject& json, QLatin1StringView key)
 AddonSizeRow AddonSizeRow::fromJson(const QJsonObject& json) {
     return {.productVariantId = looseText(json, u"productVariantId"_s),
             .priceDelta = decimalOf(json, "priceDelta"_L1),
-            .isDefault = json.value("isDefault"_L1) == QJsonValue(true)};
+            .isDefault = json.value("isDefault"_L1) == QJsonValue(true),
+            .raw = json};
+}
+
+AddonSizeRow AddonSizeRow::offering(const QString& sizeId) {
+    return fromJson(QJsonObject{{"productVariantId", sizeId}});
+}
+
+AddonSizeRow AddonSizeRow::withPrice(const std::optional<QString>& price) const {
+    AddonSizeRow row = *this;
+    row.priceDelta = price;
+    row.raw.insert(u"priceDelta", price ? QJsonValue(*price) : QJsonValue(QJsonValue::Null));
+    return row;
 }
 
 QJsonObject AddonSizeRow::toJson() const {
@@ -56,6 +68,7 @@ Addon Addon::fromJson(const QJsonObject& json) {
             .article = looseText(json, u"article"_s),
             .priceDelta = decimalOf(json, "priceDelta"_L1),
             .groupId = looseOptString(json, "groupId"_L1),
+            .version = looseWhole(json.value("version"_L1)),
             .kind = looseText(json, u"kind"_s),
             .active = looseTrue(json.value("active"_L1)),
             .variants = looseObjects(json.value("variants"_L1), AddonSizeRow::fromJson),

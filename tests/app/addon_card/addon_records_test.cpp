@@ -1,11 +1,14 @@
 // The stored add-on read from the server's object: the full object, members missing or of another
 // type (read as none), numbers kept to their exact digits, unknown codes kept; and the size rows
 // a save sends.
+#include "state/addon_group_record.h"
 #include "state/addon_record.h"
 #include "test_main.h"
 
 #include <QJsonArray>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -41,7 +44,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("groupId");
         QTest::addColumn<QString>("sizes");
         QTest::addColumn<QString>("stock");
-        // The kind and whether it is shown.
+        // The kind, whether it is shown, and the version.
         QTest::addColumn<QString>("marks");
         QTest::newRow("full")
             << QJsonObject{{"id", "m1"},
@@ -52,6 +55,7 @@ private Q_SLOTS:
                            {"groupId", "g1"},
                            {"kind", "SOMETHING_NEW"},
                            {"active", true},
+                           {"version", 7},
                            {"variants", QJsonArray{QJsonObject{{"productVariantId", "s1"},
                                                                {"priceDelta", "150.50"},
                                                                {"isDefault", true}},
@@ -72,7 +76,7 @@ private Q_SLOTS:
             << "g1"
             << "s1=150.50* s2=-"
             << "i1@-:0.05/0.04/INCLUDED i2@s1:0.2/0.2/SOMETHING_NEW"
-            << "SOMETHING_NEW|shown";
+            << "SOMETHING_NEW|shown|7";
         QTest::newRow("missing") << QJsonObject{{"variants", QJsonArray{QJsonObject{}}},
                                                 {"deltas", QJsonArray{QJsonObject{}}}}
                                  << ""
@@ -80,7 +84,7 @@ private Q_SLOTS:
                                  << "-"
                                  << "=-"
                                  << "@-:-/-/-"
-                                 << "|hidden";
+                                 << "|hidden|-";
         QTest::newRow("wrong types")
             << QJsonObject{{"id", true},
                            {"name", QJsonArray{"Сыр"}},
@@ -89,6 +93,7 @@ private Q_SLOTS:
                            {"groupId", 7},
                            {"kind", QJsonArray{"ADD"}},
                            {"active", "true"},
+                           {"version", "3"},
                            {"variants", QJsonArray{"s1", QJsonObject{{"productVariantId", QJsonArray{}},
                                                                      {"priceDelta", true},
                                                                      {"isDefault", "yes"}}}},
@@ -98,13 +103,14 @@ private Q_SLOTS:
             << "-"
             << "=-"
             << ""
-            << "|hidden";
+            << "|hidden|-";
         // Numbers keep the digits the server wrote; ids sent as numbers read by their digits.
         QTest::newRow("numbers")
             << QJsonObject{{"id", 12},
                            {"article", 1001},
                            {"priceDelta", 12.5},
                            {"active", 1},
+                           {"version", 2.5},
                            {"variants",
                             QJsonArray{QJsonObject{{"productVariantId", 5}, {"priceDelta", 150}},
                                        QJsonObject{{"productVariantId", "s2"}, {"priceDelta", 0.1}}}},
@@ -118,7 +124,7 @@ private Q_SLOTS:
             << "-"
             << "5=150 s2=0.1"
             << "3@9:0.05/100000000000000000000/-"
-            << "|hidden";
+            << "|hidden|-";
     }
     void read() {
         QFETCH(QJsonObject, json);
@@ -128,7 +134,9 @@ private Q_SLOTS:
         QTEST(opt(a.groupId), "groupId");
         QTEST(sizesOf(a), "sizes");
         QTEST(stockOf(a), "stock");
-        QTEST(QString(a.kind + (a.active ? u"|shown" : u"|hidden")), "marks");
+        QTEST(QString(a.kind + (a.active ? u"|shown|" : u"|hidden|") +
+                      (a.version ? QString::number(*a.version) : u"-"_s)),
+              "marks");
     }
 
     // A size row goes back with a null price for the general one and its default mark.
@@ -138,6 +146,61 @@ private Q_SLOTS:
         QCOMPARE(
             (AddonSizeRow{.productVariantId = "s2"}.toJson()),
             (QJsonObject{{"productVariantId", "s2"}, {"priceDelta", QJsonValue()}, {"isDefault", false}}));
+    }
+
+    // A row sent back by the dish's add-on section keeps the members it does not know; only its
+    // own price changes, and a new row holds only its size.
+    void sizeRowSentBack_data() {
+        QTest::addColumn<QJsonObject>("row");
+        QTest::addColumn<QJsonValue>("price");
+        QTest::addColumn<QJsonObject>("sent");
+        const QJsonObject stored{{"productVariantId", "s1"}, {"priceDelta", "250.00"}, {"note", "kept"}};
+        QTest::newRow("own price") << stored << QJsonValue("12.5")
+                                   << QJsonObject{{"productVariantId", "s1"},
+                                                  {"priceDelta", "12.5"},
+                                                  {"note", "kept"}};
+        QTest::newRow("general price again")
+            << stored << QJsonValue()
+            << QJsonObject{{"productVariantId", "s1"}, {"priceDelta", QJsonValue::Null}, {"note", "kept"}};
+        QTest::newRow("row without a price")
+            << QJsonObject{{"productVariantId", "s2"}, {"isDefault", true}} << QJsonValue("0")
+            << QJsonObject{{"productVariantId", "s2"}, {"isDefault", true}, {"priceDelta", "0"}};
+    }
+    void sizeRowSentBack() {
+        QFETCH(QJsonObject, row);
+        QFETCH(QJsonValue, price);
+        QFETCH(QJsonObject, sent);
+        const AddonSizeRow read = AddonSizeRow::fromJson(row);
+        QCOMPARE(read.raw, row);
+        const AddonSizeRow priced =
+            read.withPrice(price.isString() ? std::optional(price.toString()) : std::nullopt);
+        QCOMPARE(priced.raw, sent);
+        QCOMPARE(priced.priceDelta.has_value(), price.isString());
+        QCOMPARE(AddonSizeRow::offering("s3").raw, (QJsonObject{{"productVariantId", "s3"}}));
+    }
+
+    // A dish's link to a group; a position that is no whole number reads as none.
+    void linkRead_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("full") << QJsonObject{{"productId", "p1"}, {"groupId", "g1"}, {"position", 2}}
+                              << "p1|g1|2";
+        QTest::newRow("missing") << QJsonObject{} << "||-";
+        QTest::newRow("ids as numbers, position a fraction")
+            << QJsonObject{{"productId", 12}, {"groupId", 7}, {"position", 1.5}} << "12|7|-";
+        QTest::newRow("wrong types") << QJsonObject{{"productId", true},
+                                                    {"groupId", QJsonArray{"g1"}},
+                                                    {"position", "3"}}
+                                     << "||-";
+        QTest::newRow("position beyond 64 bits") << QJsonObject{{"position", 1e30}} << "||-";
+    }
+    void linkRead() {
+        QFETCH(QJsonObject, json);
+        const AddonGroupLink link = AddonGroupLink::fromJson(json);
+        QTEST(QStringList(
+                  {link.productId, link.groupId, link.position ? QString::number(*link.position) : u"-"_s})
+                  .join(u'|'),
+              "read");
     }
 };
 

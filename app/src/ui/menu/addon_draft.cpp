@@ -1,6 +1,7 @@
 #include "ui/menu/addon_draft.h"
 
 #include "format/display_forms.h"
+#include "state/inventory_item_record.h"
 #include "state/money.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/value_texts.h"
@@ -18,16 +19,17 @@ bool sameQty(const AddonStockRow& row) {
     return row.netQtyDelta.value_or(QString()) == row.grossQtyDelta.value_or(QString());
 }
 
+// None (null) when the item is unknown or names no unit.
 QJsonValue baseUnit(const MenuData& data, const QString& itemId) {
     const std::optional<QJsonObject> item = data.item(itemId);
-    return item && item->value(u"baseUnit").isString() ? item->value(u"baseUnit")
-                                                       : QJsonValue(QJsonValue::Null);
+    const QString unit = item ? InventoryItem::fromJson(*item).baseUnit : QString();
+    return unit.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(unit);
 }
 
 } // namespace
 
 QString AddonDraft::priceShown(const std::optional<QString>& price) {
-    return price ? addonPriceText(QJsonValue(*price)) : QString();
+    return addonPriceText(price);
 }
 
 void AddonDraft::take(const Addon& addon) {
@@ -60,7 +62,7 @@ QString AddonDraft::variantsKey(const QList<AddonSizeRow>& rows) {
             QString text = *row.priceDelta;
             if (!text.contains(u'.'))
                 text += QStringLiteral(".00");
-            shown = addonPriceText(QJsonValue(text));
+            shown = addonPriceText(text);
         }
         parts << row.productVariantId + u'=' + shown;
     }

@@ -150,7 +150,7 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
         run(_loadDetails(), QStringLiteral("dish details"));
         run(_loadAggregators(), QStringLiteral("dish aggregators"));
         _addons = new DishAddons(controller, {.data = _data,
-                                              .product = *_record,
+                                              .product = *_dish,
                                               .onReload =
                                                   [card] {
                                                       if (card && card->_calls.onReload)
