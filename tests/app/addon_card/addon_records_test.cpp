@@ -179,6 +179,47 @@ private Q_SLOTS:
         QCOMPARE(AddonSizeRow::offering("s3").raw, (QJsonObject{{"productVariantId", "s3"}}));
     }
 
+    // A stock item as the card names and offers it: only a false takes it off the choices, and a
+    // unit that is no text is none.
+    void stockItemRead_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("full") << QJsonObject{{"id", "i1"},
+                                             {"name", "Сливки"},
+                                             {"baseUnit", "l"},
+                                             {"active", true}}
+                              << "i1|Сливки|l|offered";
+        QTest::newRow("missing") << QJsonObject{} << "||-|offered";
+        QTest::newRow("off") << QJsonObject{{"id", 5}, {"baseUnit", ""}, {"active", false}}
+                             << "5||(empty)|off";
+        QTest::newRow("wrong types") << QJsonObject{{"id", true},
+                                                    {"name", QJsonArray{}},
+                                                    {"baseUnit", 3},
+                                                    {"active", "false"}}
+                                     << "||-|offered";
+    }
+    void stockItemRead() {
+        QFETCH(QJsonObject, json);
+        const AddonStockItem item = AddonStockItem::fromJson(json);
+        const QString unit =
+            item.baseUnit ? (item.baseUnit->isEmpty() ? u"(empty)"_s : *item.baseUnit) : u"-"_s;
+        QTEST(QStringList({item.id, item.name, unit, item.offered ? u"offered"_s : u"off"_s}).join(u'|'),
+              "read");
+    }
+
+    void costRead_data() {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("cost");
+        QTest::newRow("text") << QJsonObject{{"cost", "35.40"}} << "35.40";
+        QTest::newRow("number keeps its digits") << QJsonObject{{"cost", 0.1}} << "0.1";
+        QTest::newRow("missing") << QJsonObject{} << "-";
+        QTest::newRow("wrong type") << QJsonObject{{"cost", true}} << "-";
+    }
+    void costRead() {
+        QFETCH(QJsonObject, answer);
+        QTEST(opt(Addon::costOf(answer)), "cost");
+    }
+
     // A dish's link to a group; a position that is no whole number reads as none.
     void linkRead_data() {
         QTest::addColumn<QJsonObject>("json");

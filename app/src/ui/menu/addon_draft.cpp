@@ -1,7 +1,6 @@
 #include "ui/menu/addon_draft.h"
 
 #include "format/display_forms.h"
-#include "state/inventory_item_record.h"
 #include "state/money.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/value_texts.h"
@@ -22,8 +21,8 @@ bool sameQty(const AddonStockRow& row) {
 // None (null) when the item is unknown or names no unit.
 QJsonValue baseUnit(const MenuData& data, const QString& itemId) {
     const std::optional<QJsonObject> item = data.item(itemId);
-    const QString unit = item ? InventoryItem::fromJson(*item).baseUnit : QString();
-    return unit.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(unit);
+    const std::optional<QString> unit = item ? AddonStockItem::fromJson(*item).baseUnit : std::nullopt;
+    return unit ? QJsonValue(*unit) : QJsonValue(QJsonValue::Null);
 }
 
 } // namespace

@@ -410,11 +410,15 @@ QCoro::Task<void> DishCard::_loadStops() {
 
 // ---- stops -------------------------------------------------------------------------------------
 
-QList<QJsonObject> DishCard::_stopsHere() const {
+QList<MenuStop> DishCard::_stopsHere() const {
     const std::optional<Branch>& here = controller().currentBranch();
     if (here && _stops.contains(here->id))
         return _stops.value(here->id);
-    return _record ? _data.manualStops(*_record) : QList<QJsonObject>();
+    QList<MenuStop> known;
+    if (_record)
+        for (const QJsonObject& r : _data.manualStops(*_record))
+            known << MenuStop::fromJson(r);
+    return known;
 }
 
 bool DishCard::stoppedHere() const {
@@ -423,9 +427,9 @@ bool DishCard::stoppedHere() const {
         return false;
     QSet<QString> stopped;
     // Only stops set by hand can be given back; a branch that does not sell the size is no stop.
-    for (const QJsonObject& r : _stopsHere())
-        if (textOf(r.value(u"status")) == u"STOP_LIST")
-            stopped.insert(textOf(r.value(u"productVariantId")));
+    for (const MenuStop& r : _stopsHere())
+        if (r.byHand())
+            stopped.insert(r.productVariantId);
     return std::all_of(active.begin(), active.end(),
                        [&](const DishSize& s) { return stopped.contains(s.id); });
 }
@@ -456,7 +460,7 @@ QStringList DishCard::whereBranches() const {
     return ids;
 }
 
-QCoro::Task<void> DishCard::_lift(QString restaurantId, QList<QJsonObject> records) {
+QCoro::Task<void> DishCard::_lift(QString restaurantId, QList<MenuStop> records) {
     // Lifts in several branches may overlap: a key for each.
     return calls().runAwaited(
         QStringLiteral("lift-") + restaurantId,
@@ -464,12 +468,9 @@ QCoro::Task<void> DishCard::_lift(QString restaurantId, QList<QJsonObject> recor
             BusinessController* c = &controller();
             const QString name = _dish ? _dish->name : QString();
             auto liftCall = guard(this, [c, restaurantId, records]() -> QCoro::Task<void> {
-                for (const QJsonObject& r : records) {
-                    const QString channel = textOf(r.value(u"channel"));
-                    auto setCall = MenuApi(*c).setStopList(
-                        textOf(r.value(u"productVariantId")),
-                        channel == u"*" || channel.isEmpty() ? std::nullopt : std::optional(channel),
-                        restaurantId, false);
+                for (const MenuStop& r : records) {
+                    auto setCall =
+                        MenuApi(*c).setStopList(r.productVariantId, r.onlyChannel(), restaurantId, false);
                     co_await std::move(setCall);
                 }
             });

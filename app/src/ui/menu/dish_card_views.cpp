@@ -378,7 +378,7 @@ QWidget* DishCard::makeHeader() {
         rowLayout->addStretch(1);
         actions->layout()->addWidget(row);
         int stoppedIn = 0;
-        for (const QList<QJsonObject>& list : _stops)
+        for (const QList<MenuStop>& list : _stops)
             stoppedIn += list.isEmpty() ? 0 : 1;
         if (showStop && stoppedIn > 0)
             actions->layout()->addWidget(label(actions, m.stoppedInBranches(stoppedIn), 12, QFont::DemiBold,
@@ -412,8 +412,8 @@ QWidget* DishCard::makeHeader() {
     // Sizes that the branch does not sell by itself (out of stock, out of schedule).
     if (p) {
         QSet<QString> manual;
-        for (const QJsonObject& r : _stopsHere())
-            manual.insert(menuText(r.value(u"productVariantId")));
+        for (const MenuStop& r : _stopsHere())
+            manual.insert(r.productVariantId);
         QStringList lines;
         std::optional<QJsonObject> firstRow;
         for (const DishSize& s : _activeVariants()) {
@@ -580,17 +580,16 @@ QWidget* DishCard::makeStops() {
     QHash<QString, QString> titles;
     for (const DishSize& s : sizes())
         titles.insert(s.id, sizeTitle(s));
-    const StoppedRow stopped = [&](const Branch& b, const QList<QJsonObject>& list, QWidget* parent) {
-        const QJsonObject& first = list.first();
-        const bool inactive = menuText(first.value(u"status")) == u"INACTIVE";
+    const StoppedRow stopped = [&](const Branch& b, const QList<MenuStop>& list, QWidget* parent) {
+        const MenuStop& first = list.first();
+        const bool inactive = first.status == u"INACTIVE";
         auto* chip = new TabroChip(inactive ? m.notSelling() : m.markStop(),
                                    inactive ? TabroStatus::attention : TabroStatus::problem);
-        const QString channel = menuText(first.value(u"channel"));
-        const QString where =
-            channel == u"*" || channel.isEmpty() ? m.everywhereLower() : m.onlyIn(m.channel(channel));
+        const std::optional<QString> channel = first.onlyChannel();
+        const QString where = channel ? m.onlyIn(m.channel(*channel)) : m.everywhereLower();
         QStringList seen;
-        for (const QJsonObject& r : list) {
-            const QString title = titles.value(menuText(r.value(u"productVariantId")));
+        for (const MenuStop& r : list) {
+            const QString title = titles.value(r.productVariantId);
             if (!title.isEmpty() && !seen.contains(title))
                 seen << title;
         }
@@ -598,16 +597,14 @@ QWidget* DishCard::makeStops() {
         if (!seen.isEmpty())
             parts << seen.join(QStringLiteral(", "));
         // Each branch's time in its own zone.
-        parts << (inactive
-                      ? m.notSoldHere(where)
-                      : m.manualSince(where,
-                                      BranchClock(b.timezone).format(first.value(u"updatedAt").toVariant())));
-        const QString reason = menuText(first.value(u"reason")).trimmed();
+        parts << (inactive ? m.notSoldHere(where)
+                           : m.manualSince(where, BranchClock(b.timezone).format(stopMoment(first))));
+        const QString reason = first.reason.trimmed();
         parts << m.reasonOf(reason.isEmpty() ? m.reasonNotGiven() : reason);
         // Only hand stops go back to sale; a branch that does not sell the dish has no button.
-        QList<QJsonObject> handStops;
-        for (const QJsonObject& r : list)
-            if (menuText(r.value(u"status")) == u"STOP_LIST")
+        QList<MenuStop> handStops;
+        for (const MenuStop& r : list)
+            if (r.byHand())
                 handStops << r;
         TabroButton* lift = nullptr;
         if (canStop && !handStops.isEmpty())
@@ -1185,7 +1182,7 @@ void DishCard::redraw() {
     rebuildNewMark();
     dish_block::replaceContent(_photoHolder, existing ? makePhotoRow() : nullptr);
     bool anyStop = false;
-    for (const QList<QJsonObject>& list : _stops)
+    for (const QList<MenuStop>& list : _stops)
         anyStop = anyStop || !list.isEmpty();
     dish_block::replaceContent(_stopsHolder, existing && anyStop ? makeStops() : nullptr);
     const bool recipeShown = existing && _recipeSizeId && RecipeApi::canSeeRecipes(controller());
