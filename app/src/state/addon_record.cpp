@@ -1,25 +1,12 @@
 #include "state/addon_record.h"
 
 #include "state/loose_fields.h"
-#include "state/money.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// An amount or quantity: a text as it came, a number by its exact digits; none for anything else.
-std::optional<QString> decimalOf(const QJsonObject& json, QLatin1StringView key) {
-    const QJsonValue value = json.value(key);
-    if (!value.isString() && !value.isDouble())
-        return std::nullopt;
-    return jsonDecimalText(value);
-}
-
-} // namespace
-
 AddonSizeRow AddonSizeRow::fromJson(const QJsonObject& json) {
     return {.productVariantId = looseText(json, u"productVariantId"_s),
-            .priceDelta = decimalOf(json, "priceDelta"_L1),
+            .priceDelta = looseDecimal(json, "priceDelta"_L1),
             .isDefault = json.value("isDefault"_L1) == QJsonValue(true),
             .raw = json};
 }
@@ -44,8 +31,8 @@ QJsonObject AddonSizeRow::toJson() const {
 AddonStockRow AddonStockRow::fromJson(const QJsonObject& json) {
     return {.itemId = looseText(json, u"itemId"_s),
             .productVariantId = looseOptText(json, u"productVariantId"_s),
-            .grossQtyDelta = decimalOf(json, "grossQtyDelta"_L1),
-            .netQtyDelta = decimalOf(json, "netQtyDelta"_L1),
+            .grossQtyDelta = looseDecimal(json, "grossQtyDelta"_L1),
+            .netQtyDelta = looseDecimal(json, "netQtyDelta"_L1),
             .costInclusion = looseOptString(json, "costInclusion"_L1),
             .raw = json};
 }
@@ -62,7 +49,7 @@ QJsonObject AddonStockRow::sentBack(const QJsonValue& unit) const {
 }
 
 std::optional<QString> Addon::costOf(const QJsonObject& answer) {
-    return decimalOf(answer, "cost"_L1);
+    return looseDecimal(answer, "cost"_L1);
 }
 
 AddonStockItem AddonStockItem::fromJson(const QJsonObject& json) {
@@ -77,7 +64,7 @@ Addon Addon::fromJson(const QJsonObject& json) {
             .name = looseText(json, u"name"_s),
             .nameKk = looseText(json, u"nameKk"_s),
             .article = looseText(json, u"article"_s),
-            .priceDelta = decimalOf(json, "priceDelta"_L1),
+            .priceDelta = looseDecimal(json, "priceDelta"_L1),
             .groupId = looseOptString(json, "groupId"_L1),
             .version = looseWhole(json.value("version"_L1)),
             .kind = looseText(json, u"kind"_s),

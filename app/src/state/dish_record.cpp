@@ -24,6 +24,10 @@ DishSize DishSize::fromJson(const QJsonObject& json) {
             .raw = json};
 }
 
+std::optional<QString> DishSize::unitCostOf(const QJsonObject& answer) {
+    return looseDecimal(answer, "unitCost"_L1);
+}
+
 Dish Dish::fromJson(const QJsonObject& json) {
     return {.id = looseText(json, u"id"_s),
             .name = looseText(json, u"name"_s),
@@ -72,4 +76,9 @@ DishPrice DishPrice::fromJson(const QJsonObject& json) {
             .validTo = looseInstant(json.value("validTo"_L1)),
             .reason = looseFilled(looseOptText(json, u"reason"_s)),
             .raw = json};
+}
+
+MenuCostChecks MenuCostChecks::fromJson(const QJsonObject& json) {
+    return {.costMinPercent = looseDecimal(json, "costMinPercent"_L1),
+            .costMaxPercent = looseDecimal(json, "costMaxPercent"_L1)};
 }

@@ -32,6 +32,9 @@ struct DishSize {
     QJsonObject raw;
 
     static DishSize fromJson(const QJsonObject& json);
+    // The unit cost of a size's cost answer (GET /product-variants/{id}/cost) as exact decimal
+    // text; none when it names none.
+    static std::optional<QString> unitCostOf(const QJsonObject& answer);
     bool cooked() const { return productionRequired.value_or(false); }
     // The version in the keys of the blocks made for it: a new version keeps none made for the old.
     QString versionKey() const { return version ? QString::number(*version) : QString(); }
@@ -82,4 +85,13 @@ struct DishPrice {
 
     static DishPrice fromJson(const QJsonObject& json);
     bool operator==(const DishPrice& other) const { return raw == other.raw; }
+};
+
+// The network's menu checks: the share of a price that the cost should stay within, in percent.
+struct MenuCostChecks {
+    // Exact decimal texts; none when the answer names none.
+    std::optional<QString> costMinPercent;
+    std::optional<QString> costMaxPercent;
+
+    static MenuCostChecks fromJson(const QJsonObject& json);
 };

@@ -468,8 +468,9 @@ QCoro::Task<QJsonObject> MenuApi::putPackaging(QString variantId, QJsonArray ite
     return objectOf(_c, std::move(r));
 }
 
-QCoro::Task<QList<QJsonObject>> MenuApi::aggregatorVisibility(QString productId) const {
-    return itemsOf(_c, get({QStringLiteral("products"), productId, QStringLiteral("aggregator-visibility")}));
+QCoro::Task<QList<AggregatorVisibility>> MenuApi::aggregatorVisibility(QString productId) const {
+    return answerRecords<AggregatorVisibility>(
+        itemsOf(_c, get({QStringLiteral("products"), productId, QStringLiteral("aggregator-visibility")})));
 }
 
 QCoro::Task<QJsonObject> MenuApi::setAggregatorVisibility(QString productId, QString aggregator,
@@ -490,8 +491,8 @@ QCoro::Task<void> MenuApi::resetAggregatorVisibility(QString productId, QString 
                             _level(scopeType, scopeId, aggregator)));
 }
 
-QCoro::Task<QList<QJsonObject>> MenuApi::networkAggregators() const {
-    return itemsOf(_c, get({QStringLiteral("aggregators")}));
+QCoro::Task<QList<NetworkAggregator>> MenuApi::networkAggregators() const {
+    return answerRecords<NetworkAggregator>(itemsOf(_c, get({QStringLiteral("aggregators")})));
 }
 
 QCoro::Task<QList<QJsonObject>> MenuApi::importAggregators() const {

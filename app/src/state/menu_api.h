@@ -9,6 +9,7 @@
 
 #include "state/addon_group_record.h"
 #include "state/addon_record.h"
+#include "state/aggregator_records.h"
 #include "state/business_controller.h"
 #include "state/dish_record.h"
 #include "state/rights.h"
@@ -136,12 +137,12 @@ public:
     QCoro::Task<QJsonObject> putComposition(QString variantId, QJsonArray slots, qint64 version) const;
     QCoro::Task<QJsonObject> packaging(QString variantId) const;
     QCoro::Task<QJsonObject> putPackaging(QString variantId, QJsonArray items, qint64 version) const;
-    QCoro::Task<QList<QJsonObject>> aggregatorVisibility(QString productId) const;
+    QCoro::Task<QList<AggregatorVisibility>> aggregatorVisibility(QString productId) const;
     QCoro::Task<QJsonObject> setAggregatorVisibility(QString productId, QString aggregator, QString scopeType,
                                                      std::optional<QString> scopeId, bool visible) const;
     QCoro::Task<void> resetAggregatorVisibility(QString productId, QString aggregator, QString scopeType,
                                                 std::optional<QString> scopeId) const;
-    QCoro::Task<QList<QJsonObject>> networkAggregators() const;
+    QCoro::Task<QList<NetworkAggregator>> networkAggregators() const;
     QCoro::Task<QList<QJsonObject>> importAggregators() const;
     QCoro::Task<QJsonObject> menuChecks() const;
 

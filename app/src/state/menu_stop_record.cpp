@@ -18,3 +18,11 @@ std::optional<QString> MenuStop::onlyChannel() const {
         return std::nullopt;
     return channel;
 }
+
+SizeAvailability SizeAvailability::fromJson(const QJsonObject& json) {
+    return {.id = looseText(json, u"id"_s),
+            .price = looseFilled(looseDecimal(json, "price"_L1)),
+            .availability = looseText(json, u"availability"_s),
+            .stopReason = looseText(json, u"stopReason"_s),
+            .stoppedByModifiers = looseTrue(json.value("stoppedByModifiers"_L1))};
+}

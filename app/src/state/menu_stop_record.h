@@ -1,7 +1,7 @@
 #pragma once
 // A branch's availability row of a dish size or an add-on: whether it is stopped by hand, not
-// sold there or on sale, on which channel, why and since when. Read once; a member of another
-// type reads as none, codes stay as they came.
+// sold there or on sale, on which channel, why and since when; and a size's state in the
+// branch's menu. Read once; a member of another type reads as none, codes stay as they came.
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -24,4 +24,20 @@ struct MenuStop {
     bool byHand() const { return status == u"STOP_LIST"; }
     // The one channel it holds for; none for every channel.
     std::optional<QString> onlyChannel() const;
+};
+
+// A size as the branch's menu sells it now.
+struct SizeAvailability {
+    QString id;
+    // What the guest pays there, exact decimal text; none when it has no price.
+    std::optional<QString> price;
+    // "ACTIVE" when it sells, another state as it came; "" for none.
+    QString availability;
+    // Why it does not sell by itself (out of stock); "" for none (out of its schedule).
+    QString stopReason;
+    // It comes back on sale with an add-on, not by itself. Only a JSON true.
+    bool stoppedByModifiers = false;
+
+    static SizeAvailability fromJson(const QJsonObject& json);
+    bool sells() const { return availability == u"ACTIVE"; }
 };

@@ -54,6 +54,38 @@ private Q_SLOTS:
         QTEST(stop.onlyChannel().value_or(u"-"_s), "onlyChannel");
         QTEST(stop.byHand(), "byHand");
     }
+
+    // A size in the branch's menu: only "ACTIVE" sells, other states stay as they came.
+    void availabilityRead_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("sells") << QJsonObject{{"id", "s1"}, {"price", "1200.50"}, {"availability", "ACTIVE"}}
+                               << "s1|1200.50|ACTIVE||by itself|sells";
+        QTest::newRow("price a number, id a number")
+            << QJsonObject{{"id", 4}, {"price", 990}, {"availability", "ACTIVE"}}
+            << "4|990|ACTIVE||by itself|sells";
+        QTest::newRow("out of stock, back with an add-on")
+            << QJsonObject{{"availability", "OUT_OF_STOCK"},
+                           {"stopReason", "Нет молока"},
+                           {"stoppedByModifiers", true}}
+            << "|-|OUT_OF_STOCK|Нет молока|with an add-on|does not sell";
+        QTest::newRow("missing") << QJsonObject{} << "|-|||by itself|does not sell";
+        QTest::newRow("wrong types") << QJsonObject{{"availability", true},
+                                                    {"stopReason", QJsonObject{}},
+                                                    {"stoppedByModifiers", "true"},
+                                                    {"price", true}}
+                                     << "|-|||by itself|does not sell";
+        QTest::newRow("empty price is none") << QJsonObject{{"price", ""}} << "|-|||by itself|does not sell";
+    }
+    void availabilityRead() {
+        QFETCH(QJsonObject, json);
+        const SizeAvailability a = SizeAvailability::fromJson(json);
+        QTEST(QStringList({a.id, a.price.value_or(u"-"_s), a.availability, a.stopReason,
+                           a.stoppedByModifiers ? u"with an add-on"_s : u"by itself"_s,
+                           a.sells() ? u"sells"_s : u"does not sell"_s})
+                  .join(u'|'),
+              "read");
+    }
 };
 
 TABRO_TEST(MenuStopRecordTest)

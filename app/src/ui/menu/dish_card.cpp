@@ -10,6 +10,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/menu_api.h"
+#include "state/menu_category_record.h"
 #include "state/menu_save.h"
 #include "state/models.h"
 #include "state/money.h"
@@ -51,10 +52,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString textOf(const QJsonValue& value) {
-    return menuText(value);
-}
 
 using dish_block::column;
 
@@ -182,7 +179,7 @@ QString DishCard::sizeTitle(const DishSize& size) {
 QCoro::Task<void> DishCard::_loadAggregators() {
     return calls().runAwaited(
         QStringLiteral("aggregators"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            QList<QJsonObject> aggregators;
+            QList<NetworkAggregator> aggregators;
             try {
                 auto aggregatorsCall = MenuApi(controller()).networkAggregators();
                 aggregators = co_await ticket.step(aggregatorsCall);
@@ -238,7 +235,7 @@ DishDraft::Source DishCard::source() const {
     DishDraft::Source given{
         .categoryId = _options.categoryId, .prices = _prices, .now = BranchClock::menuNow()()};
     if (!_data.categories().isEmpty())
-        given.firstCategoryId = textOf(_data.categories().first().value(u"id"));
+        given.firstCategoryId = MenuCategory::fromJson(_data.categories().first()).id;
     for (const DishSizeRow& row : _draft.rows)
         if (row.open && row.variant)
             given.open.insert(row.id());
@@ -351,10 +348,7 @@ QCoro::Task<void> detailsOf(BusinessController* c, QList<DishSize> sized, bool s
             std::optional<QString> cost;
             try {
                 auto costCall = MenuApi(*c).variantCost(id);
-                const QJsonObject answer = co_await std::move(costCall);
-                const QJsonValue unitCost = answer.value(u"unitCost");
-                if (unitCost.isString() || unitCost.isDouble())
-                    cost = textOf(unitCost);
+                cost = DishSize::unitCostOf(co_await std::move(costCall));
             } catch (...) {
             }
             into->costs.insert(id, cost);
@@ -375,10 +369,10 @@ QCoro::Task<void> DishCard::_loadDetails() {
             auto loadCall = guard(this, [c, sized = sizes(), seeCosts = RecipeApi::canSeeRecipes(*c),
                                          details] { return detailsOf(c, sized, seeCosts, details); });
             co_await ticket.step(loadCall);
-            std::optional<QJsonObject> checks;
+            std::optional<MenuCostChecks> checks;
             try {
                 auto checksCall = MenuApi(*c).menuChecks();
-                checks = co_await ticket.step(checksCall);
+                checks = MenuCostChecks::fromJson(co_await ticket.step(checksCall));
             } catch (const TabroFlowEnded&) {
                 throw;
             } catch (...) {

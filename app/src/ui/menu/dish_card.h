@@ -139,7 +139,7 @@ private:
     DishDraft _draft;
     QHash<QString, QList<DishPrice>> _prices;
     QHash<QString, std::optional<QString>> _costs;
-    std::optional<QJsonObject> _checks;
+    std::optional<MenuCostChecks> _checks;
     BranchStops _stops;
     std::optional<QString> _recipeSizeId;
     std::optional<QString> _nameError;
