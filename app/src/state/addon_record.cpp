@@ -52,13 +52,6 @@ std::optional<QString> Addon::costOf(const QJsonObject& answer) {
     return looseDecimal(answer, "cost"_L1);
 }
 
-AddonStockItem AddonStockItem::fromJson(const QJsonObject& json) {
-    return {.id = looseText(json, u"id"_s),
-            .name = looseText(json, u"name"_s),
-            .baseUnit = looseOptString(json, "baseUnit"_L1),
-            .offered = json.value("active"_L1) != QJsonValue(false)};
-}
-
 Addon Addon::fromJson(const QJsonObject& json) {
     return {.id = looseText(json, u"id"_s),
             .name = looseText(json, u"name"_s),

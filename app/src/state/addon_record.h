@@ -44,19 +44,6 @@ struct AddonStockRow {
     QJsonObject sentBack(const QJsonValue& unit) const;
 };
 
-// A stock item as the add-on card names it and offers it as what a new add-on replaces.
-struct AddonStockItem {
-    // Texts in their text form: a number by its digits, "" for none.
-    QString id;
-    QString name;
-    // A text only; none for anything else (the stock rows then send a null unit).
-    std::optional<QString> baseUnit;
-    // Offered unless the server says false.
-    bool offered = true;
-
-    static AddonStockItem fromJson(const QJsonObject& json);
-};
-
 struct Addon {
     QString id;
     // Texts in their text form: a number by its digits, "" for none.

@@ -82,3 +82,14 @@ MenuCostChecks MenuCostChecks::fromJson(const QJsonObject& json) {
     return {.costMinPercent = looseDecimal(json, "costMinPercent"_L1),
             .costMaxPercent = looseDecimal(json, "costMaxPercent"_L1)};
 }
+
+SizePackagingLine SizePackagingLine::fromJson(const QJsonObject& json) {
+    return {.orderType = looseText(json, u"orderType"_s),
+            .itemId = looseFilled(looseOptText(json, u"itemId"_s)),
+            .qty = looseText(json, u"qty"_s)};
+}
+
+SizePackagingRecord SizePackagingRecord::fromJson(const QJsonObject& json) {
+    return {.version = looseWhole(json.value("version"_L1)),
+            .items = looseList(json, "items"_L1, SizePackagingLine::fromJson)};
+}

@@ -95,3 +95,24 @@ struct MenuCostChecks {
 
     static MenuCostChecks fromJson(const QJsonObject& json);
 };
+
+// One line of a size's packaging: for an order type, a stock item and how many go with the dish.
+struct SizePackagingLine {
+    // Texts in their text form: a number by its digits, "" for none.
+    QString orderType;
+    // None when the line names no item.
+    std::optional<QString> itemId;
+    QString qty;
+
+    static SizePackagingLine fromJson(const QJsonObject& json);
+};
+
+// A size's packaging (GET /product-variants/{id}/packaging) with the version its save sends.
+struct SizePackagingRecord {
+    // A whole number only.
+    std::optional<qint64> version;
+    // A line that is not an object stays in its place, as an empty one.
+    QList<SizePackagingLine> items;
+
+    static SizePackagingRecord fromJson(const QJsonObject& json);
+};

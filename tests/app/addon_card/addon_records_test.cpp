@@ -3,6 +3,7 @@
 // a save sends.
 #include "state/addon_group_record.h"
 #include "state/addon_record.h"
+#include "state/menu_stock_item_record.h"
 #include "test_main.h"
 
 #include <QJsonArray>
@@ -186,24 +187,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("read");
         QTest::newRow("full") << QJsonObject{{"id", "i1"},
                                              {"name", "Сливки"},
+                                             {"type", "SOMETHING_NEW"},
                                              {"baseUnit", "l"},
                                              {"active", true}}
-                              << "i1|Сливки|l|offered";
-        QTest::newRow("missing") << QJsonObject{} << "||-|offered";
+                              << "i1|Сливки|SOMETHING_NEW|l|offered";
+        QTest::newRow("missing") << QJsonObject{} << "|||-|offered";
         QTest::newRow("off") << QJsonObject{{"id", 5}, {"baseUnit", ""}, {"active", false}}
-                             << "5||(empty)|off";
+                             << "5|||(empty)|off";
         QTest::newRow("wrong types") << QJsonObject{{"id", true},
                                                     {"name", QJsonArray{}},
                                                     {"baseUnit", 3},
+                                                    {"type", 7},
                                                     {"active", "false"}}
-                                     << "||-|offered";
+                                     << "||7|-|offered";
     }
     void stockItemRead() {
         QFETCH(QJsonObject, json);
-        const AddonStockItem item = AddonStockItem::fromJson(json);
+        const MenuStockItem item = MenuStockItem::fromJson(json);
         const QString unit =
             item.baseUnit ? (item.baseUnit->isEmpty() ? u"(empty)"_s : *item.baseUnit) : u"-"_s;
-        QTEST(QStringList({item.id, item.name, unit, item.offered ? u"offered"_s : u"off"_s}).join(u'|'),
+        QTEST(QStringList({item.id, item.name, item.type, unit, item.offered ? u"offered"_s : u"off"_s})
+                  .join(u'|'),
               "read");
     }
 

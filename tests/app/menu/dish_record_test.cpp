@@ -263,6 +263,37 @@ private Q_SLOTS:
                   .join(u'|'),
               "read");
     }
+
+    // A size's packaging: lines in their places (a line that is no object reads empty), an item
+    // only when named, the version a whole number only.
+    void packaging_data() {
+        QTest::addColumn<QJsonObject>("json");
+        // The version, then each line as "order type/item/qty".
+        QTest::addColumn<QString>("read");
+        QTest::newRow("full")
+            << QJsonObject{{"version", 4},
+                           {"items",
+                            QJsonArray{
+                                QJsonObject{{"orderType", "DELIVERY"}, {"itemId", "i1"}, {"qty", "0.5"}},
+                                QJsonObject{{"orderType", "SOMETHING_NEW"}, {"itemId", ""}, {"qty", 2}}}}}
+            << "4 DELIVERY/i1/0.5 SOMETHING_NEW/-/2";
+        QTest::newRow("missing") << QJsonObject{} << "-";
+        QTest::newRow("wrong types")
+            << QJsonObject{{"version", 2.5},
+                           {"items", QJsonArray{"i1", QJsonObject{{"orderType", true},
+                                                                  {"itemId", QJsonArray{}},
+                                                                  {"qty", QJsonValue::Null}}}}}
+            << "- /-/ /-/";
+        QTest::newRow("items not a list") << QJsonObject{{"version", "3"}, {"items", QJsonObject{}}} << "-";
+    }
+    void packaging() {
+        QFETCH(QJsonObject, json);
+        const SizePackagingRecord p = SizePackagingRecord::fromJson(json);
+        QStringList parts{p.version ? QString::number(*p.version) : u"-"_s};
+        for (const SizePackagingLine& line : p.items)
+            parts << line.orderType + u'/' + line.itemId.value_or(u"-"_s) + u'/' + line.qty;
+        QTEST(parts.join(u' '), "read");
+    }
 };
 
 TABRO_TEST(DishRecordTest)

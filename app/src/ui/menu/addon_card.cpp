@@ -118,7 +118,7 @@ AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optiona
                                       if (!card)
                                           return;
                                       card->_draft.deltaRows.append(
-                                          {AddonStockItem::fromJson(item).id, {}, {}});
+                                          {MenuStockItem::fromJson(item).id, {}, {}});
                                       card->changed();
                                   },
                               .canCreate = true,
@@ -275,12 +275,12 @@ const QList<Dish>& AddonCard::candidates() const {
 
 QString AddonCard::nameOf(const QString& itemId) const {
     const std::optional<QJsonObject> item = _data.item(itemId);
-    return plainText(item ? AddonStockItem::fromJson(*item).name : Strings::of(this).menu().unknownItem());
+    return plainText(item ? MenuStockItem::fromJson(*item).name : Strings::of(this).menu().unknownItem());
 }
 
 QString AddonCard::unitOf(const QString& itemId) const {
     const std::optional<QJsonObject> item = _data.item(itemId);
-    return Strings::of(this).common().unit(item ? AddonStockItem::fromJson(*item).baseUnit.value_or(QString())
+    return Strings::of(this).common().unit(item ? MenuStockItem::fromJson(*item).baseUnit.value_or(QString())
                                                 : QString());
 }
 

@@ -219,7 +219,7 @@ void AddonCard::redrawChoices() {
     if (_draft.kind == u"REPLACE") {
         std::vector<std::pair<QVariant, QString>> items;
         for (const QJsonObject& json : _data.items())
-            if (const AddonStockItem item = AddonStockItem::fromJson(json); item.offered)
+            if (const MenuStockItem item = MenuStockItem::fromJson(json); item.offered)
                 items.emplace_back(item.id, plainText(item.name));
         _replacesSelect = new TabroSelect(
             {.value = _draft.replacesItemId ? std::optional<QVariant>(*_draft.replacesItemId) : std::nullopt,

@@ -21,7 +21,7 @@ bool sameQty(const AddonStockRow& row) {
 // None (null) when the item is unknown or names no unit.
 QJsonValue baseUnit(const MenuData& data, const QString& itemId) {
     const std::optional<QJsonObject> item = data.item(itemId);
-    const std::optional<QString> unit = item ? AddonStockItem::fromJson(*item).baseUnit : std::nullopt;
+    const std::optional<QString> unit = item ? MenuStockItem::fromJson(*item).baseUnit : std::nullopt;
     return unit ? QJsonValue(*unit) : QJsonValue(QJsonValue::Null);
 }
 
