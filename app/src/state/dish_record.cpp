@@ -40,6 +40,10 @@ DishSize DishSize::fromJson(const QJsonObject& json) {
             .raw = json};
 }
 
+std::optional<QString> DishSize::unitCostOf(const QJsonObject& answer) {
+    return looseDecimal(answer, "unitCost"_L1);
+}
+
 Dish Dish::fromJson(const QJsonObject& json) {
     return {.id = looseText(json, u"id"_s),
             .name = looseText(json, u"name"_s),
@@ -89,4 +93,20 @@ DishPrice DishPrice::fromJson(const QJsonObject& json) {
             .validTo = looseInstant(json.value("validTo"_L1)),
             .reason = looseFilled(looseOptText(json, u"reason"_s)),
             .raw = json};
+}
+
+MenuCostChecks MenuCostChecks::fromJson(const QJsonObject& json) {
+    return {.costMinPercent = looseDecimal(json, "costMinPercent"_L1),
+            .costMaxPercent = looseDecimal(json, "costMaxPercent"_L1)};
+}
+
+SizePackagingLine SizePackagingLine::fromJson(const QJsonObject& json) {
+    return {.orderType = looseText(json, u"orderType"_s),
+            .itemId = looseFilled(looseOptText(json, u"itemId"_s)),
+            .qty = looseText(json, u"qty"_s)};
+}
+
+SizePackagingRecord SizePackagingRecord::fromJson(const QJsonObject& json) {
+    return {.version = looseWhole(json.value("version"_L1)),
+            .items = looseList(json, "items"_L1, SizePackagingLine::fromJson)};
 }

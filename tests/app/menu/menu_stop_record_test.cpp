@@ -30,11 +30,9 @@ private Q_SLOTS:
     void read() {
         QFETCH(QJsonObject, json);
         const MenuStop stop = MenuStop::fromJson(json);
-        const auto opt = [](const std::optional<QString>& text) {
-            return text.value_or(QStringLiteral("-"));
-        };
+        const auto opt = [](const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; };
         QTEST(QStringList({opt(stop.productVariantId), opt(stop.modifierId), opt(stop.channel), stop.status,
-                           stop.manual() ? QStringLiteral("true") : QStringLiteral("false")})
+                           stop.byHand() ? QStringLiteral("true") : QStringLiteral("false")})
                   .join(u'|'),
               "read");
     }

@@ -97,13 +97,13 @@ struct MenuData::State {
         }
         for (qsizetype i = 0; i < f.variantStops.size(); ++i) {
             const MenuStop stop = MenuStop::fromJson(f.variantStops[i]);
-            if (stop.manual())
-                stopsAt[stop.productVariantId.value_or(QString())].append(i);
+            if (stop.byHand())
+                stopsAt[stop.productVariantId].append(i);
         }
         for (const QJsonObject& json : std::as_const(f.modifierStops)) {
             const MenuStop stop = MenuStop::fromJson(json);
-            if (stop.manual())
-                stoppedModifiers.insert(stop.modifierId.value_or(QString()));
+            if (stop.byHand())
+                stoppedModifiers.insert(stop.modifierId);
         }
         flagRecords.reserve(f.flags.size());
         for (qsizetype i = 0; i < f.flags.size(); ++i) {
