@@ -80,7 +80,7 @@ struct Passes {
 };
 
 void tabPass(Passes& f) {
-    const QJsonObject warehouse{{"id", "w1"}, {"name", "Склад"}};
+    const Warehouse warehouse = Warehouse::fromJson({{"id", "w1"}, {"name", "Склад"}});
     QWidget window;
     window.resize(kSize);
     const auto start = std::chrono::steady_clock::now();

@@ -82,8 +82,8 @@ struct ShownTab {
     QScrollArea* list;
     ShownTab() {
         window.resize(kSize);
-        tab = new ItemsTab(signedIn().controller(), {.warehouse = QJsonObject{{"id", "w1"}, {"name", "Склад"}}},
-                           &window);
+        tab = new ItemsTab(signedIn().controller(),
+                           {.warehouse = Warehouse::fromJson({{"id", "w1"}, {"name", "Склад"}})}, &window);
         tab->resize(kSize);
         window.show();
         while (!tab->loaded())

@@ -53,17 +53,18 @@ QList<QJsonObject> bigItems() {
 }
 
 // What one keystroke does on the page: both scopes, the counters, the rows and a painted frame.
-double ourKeystroke(TabroTable& table, const QList<QJsonObject>& items, const FolderTree& tree, const QString& search) {
+double ourKeystroke(TabroTable& table, const QList<InventoryItem>& items, const FolderTree& tree,
+                    const QString& search) {
     const auto start = std::chrono::steady_clock::now();
     const NomenclatureView view{.search = search, .costRight = true};
-    const QList<QJsonObject> all = nomenclatureShown(items, tree, view, false);
+    const QList<InventoryItem> all = nomenclatureShown(items, tree, view, false);
     int noPrice = 0, negative = 0;
-    for (const QJsonObject& item : all) {
+    for (const InventoryItem& item : all) {
         noPrice += nomenclaturePrice(item) ? 0 : 1;
         negative += nomenclatureNegative(item) ? 1 : 0;
     }
-    QList<QJsonObject> shown;
-    for (const QJsonObject& item : all)
+    QList<InventoryItem> shown;
+    for (const InventoryItem& item : all)
         if (nomenclatureFiltered(item, view))
             shown.append(item);
     const NomenclatureRows rows = nomenclatureRows(appStrings(), shown, tree, true, true);
@@ -92,8 +93,15 @@ int main(int argc, char** argv) {
     TabroMotion::setReduced(true);
     setAppStrings(stringsFor(QStringLiteral("ru")));
 
-    const QList<QJsonObject> items = bigItems();
-    const FolderTree tree(bigFolders());
+    // The page reads each answer once, on load; a keystroke works on the records.
+    const QList<QJsonObject> itemMaps = bigItems();
+    QList<InventoryItem> items;
+    for (const QJsonObject& item : itemMaps)
+        items << InventoryItem::fromJson(item);
+    QList<InventoryFolder> folders;
+    for (const QJsonObject& folder : bigFolders())
+        folders << InventoryFolder::fromJson(folder);
+    const FolderTree tree(folders);
     TabroTable table({.columns = nomenclatureColumns(appStrings(), true)});
     table.resize(kSize);
     table.show();
@@ -101,7 +109,7 @@ int main(int argc, char** argv) {
 
     QStandardItemModel model(kItems, 4);
     for (int i = 0; i < kItems; ++i) {
-        const QJsonObject& item = items[i];
+        const QJsonObject& item = itemMaps[i];
         model.setItem(i, 0, new QStandardItem(item.value(u"name").toString()));
         model.setItem(i, 1, new QStandardItem(item.value(u"type").toString()));
         model.setItem(i, 2, new QStandardItem(item.value(u"onHand").toString()));

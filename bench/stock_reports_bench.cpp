@@ -141,7 +141,7 @@ void turnoverPass(bool wide, Passes& f) {
     static BenchController made;
     auto& c = made.c;
     const QJsonObject answer = turnover();
-    const QList<QJsonObject> warehouses{{{"id", "w1"}, {"name", "Кухня"}}};
+    const QList<Warehouse> warehouses{Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}})};
     TurnoverTab tab(*c, warehouses[0], warehouses);
     tab.resize(wide ? 1280 : 600, 800);
     tab.show();
@@ -206,7 +206,7 @@ void cardPass(bool wide, Passes& f) {
     static BenchController made;
     auto& c = made.c;
     const QJsonObject answer = itemCard();
-    ItemCardScreen card(*c, QJsonObject{{"id", "w1"}, {"name", "Кухня"}}, QStringLiteral("i1"),
+    ItemCardScreen card(*c, Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}}), QStringLiteral("i1"),
                         QStringLiteral("Мука"));
     card.resize(wide ? 1280 : 600, 800);
     card.show();

@@ -27,3 +27,9 @@ QJsonObject AddonGroup::changes(const QString& typedName, const QString& typedNa
         changes.insert(u"maxSelect", most ? QJsonValue(*most) : QJsonValue(QJsonValue::Null));
     return changes;
 }
+
+AddonGroupLink AddonGroupLink::fromJson(const QJsonObject& json) {
+    return {.productId = looseText(json, u"productId"_s),
+            .groupId = looseText(json, u"groupId"_s),
+            .position = jsonInteger(json.value("position"_L1))};
+}

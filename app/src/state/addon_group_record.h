@@ -1,6 +1,7 @@
 #pragma once
 // An add-on group as its card reads it: names, the rule of how many add-ons a guest takes, and
-// whether it is shown. Read once; a member of another type reads as none.
+// whether it is shown; and a dish's link to a group. Read once; a member of another type reads as
+// none.
 
 #include <QJsonObject>
 #include <QString>
@@ -24,4 +25,14 @@ struct AddonGroup {
     // most sends a null, which removes the upper bound.
     QJsonObject changes(const QString& name, const QString& nameKk, qint64 least,
                         std::optional<qint64> most) const;
+};
+
+// A dish's link to an add-on group.
+struct AddonGroupLink {
+    QString productId;
+    QString groupId;
+    // A whole number; none sorts as 0.
+    std::optional<qint64> position;
+
+    static AddonGroupLink fromJson(const QJsonObject& json);
 };

@@ -1,26 +1,25 @@
 #include "state/addon_record.h"
 
 #include "state/loose_fields.h"
-#include "state/money.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// An amount or quantity: a text as it came, a number by its exact digits; none for anything else.
-std::optional<QString> decimalOf(const QJsonObject& json, QLatin1StringView key) {
-    const QJsonValue value = json.value(key);
-    if (!value.isString() && !value.isDouble())
-        return std::nullopt;
-    return jsonDecimalText(value);
-}
-
-} // namespace
-
 AddonSizeRow AddonSizeRow::fromJson(const QJsonObject& json) {
     return {.productVariantId = looseText(json, u"productVariantId"_s),
-            .priceDelta = decimalOf(json, "priceDelta"_L1),
-            .isDefault = json.value("isDefault"_L1) == QJsonValue(true)};
+            .priceDelta = looseDecimal(json, "priceDelta"_L1),
+            .isDefault = json.value("isDefault"_L1) == QJsonValue(true),
+            .raw = json};
+}
+
+AddonSizeRow AddonSizeRow::offering(const QString& sizeId) {
+    return fromJson(QJsonObject{{"productVariantId", sizeId}});
+}
+
+AddonSizeRow AddonSizeRow::withPrice(const std::optional<QString>& price) const {
+    AddonSizeRow row = *this;
+    row.priceDelta = price;
+    row.raw.insert(u"priceDelta", price ? QJsonValue(*price) : QJsonValue(QJsonValue::Null));
+    return row;
 }
 
 QJsonObject AddonSizeRow::toJson() const {
@@ -32,8 +31,8 @@ QJsonObject AddonSizeRow::toJson() const {
 AddonStockRow AddonStockRow::fromJson(const QJsonObject& json) {
     return {.itemId = looseText(json, u"itemId"_s),
             .productVariantId = looseOptText(json, u"productVariantId"_s),
-            .grossQtyDelta = decimalOf(json, "grossQtyDelta"_L1),
-            .netQtyDelta = decimalOf(json, "netQtyDelta"_L1),
+            .grossQtyDelta = looseDecimal(json, "grossQtyDelta"_L1),
+            .netQtyDelta = looseDecimal(json, "netQtyDelta"_L1),
             .costInclusion = looseOptString(json, "costInclusion"_L1),
             .raw = json};
 }
@@ -49,13 +48,18 @@ QJsonObject AddonStockRow::sentBack(const QJsonValue& unit) const {
     return sent;
 }
 
+std::optional<QString> Addon::costOf(const QJsonObject& answer) {
+    return looseDecimal(answer, "cost"_L1);
+}
+
 Addon Addon::fromJson(const QJsonObject& json) {
     return {.id = looseText(json, u"id"_s),
             .name = looseText(json, u"name"_s),
             .nameKk = looseText(json, u"nameKk"_s),
             .article = looseText(json, u"article"_s),
-            .priceDelta = decimalOf(json, "priceDelta"_L1),
+            .priceDelta = looseDecimal(json, "priceDelta"_L1),
             .groupId = looseOptString(json, "groupId"_L1),
+            .version = looseWhole(json.value("version"_L1)),
             .kind = looseText(json, u"kind"_s),
             .active = looseTrue(json.value("active"_L1)),
             .variants = looseObjects(json.value("variants"_L1), AddonSizeRow::fromJson),

@@ -15,10 +15,16 @@ struct AddonSizeRow {
     // Decimal text; none is the add-on's general price.
     std::optional<QString> priceDelta;
     bool isDefault = false;
+    // The row as received: members this program does not know travel back unchanged.
+    QJsonObject raw;
 
     static AddonSizeRow fromJson(const QJsonObject& json);
-    // The row as it is sent: a null price for the general one.
+    // A new row that offers the add-on on a size, at the add-on's general price.
+    static AddonSizeRow offering(const QString& sizeId);
+    // The row as the card's save sends it: a null price for the general one.
     QJsonObject toJson() const;
+    // The row with its own price replaced (none: the general price applies), all else as it came.
+    AddonSizeRow withPrice(const std::optional<QString>& price) const;
 };
 
 // A stock item written off per add-on sold.
@@ -47,6 +53,8 @@ struct Addon {
     // Decimal text: what the add-on adds to a dish's price.
     std::optional<QString> priceDelta;
     std::optional<QString> groupId;
+    // What a save sends in If-Match; none refuses the save.
+    std::optional<qint64> version;
     // "ADD" or another kind as it came; "" for none.
     QString kind;
     // Shown only when the server says true.
@@ -55,4 +63,7 @@ struct Addon {
     QList<AddonStockRow> deltas;
 
     static Addon fromJson(const QJsonObject& json);
+    // The amount of an add-on's cost answer (GET /stock/modifier-cost/{id}) as exact decimal
+    // text; none when it names none.
+    static std::optional<QString> costOf(const QJsonObject& answer);
 };

@@ -2,23 +2,12 @@
 
 #include "state/menu_api.h"
 
-#include <QLocale>
-
 namespace {
 
-// As the cards read ids: a number as its digits.
-QString textOf(const QJsonValue& value) {
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return value.isString() ? value.toString() : QString();
-}
-
-bool wanted(const BranchStopsWanted& w, const QJsonObject& record) {
+bool wanted(const BranchStopsWanted& w, const MenuStop& record) {
     if (w.modifierId)
-        return textOf(record.value(u"modifierId")) == *w.modifierId &&
-               textOf(record.value(u"status")) == u"STOP_LIST";
-    return w.sizeIds.contains(textOf(record.value(u"productVariantId"))) &&
-           textOf(record.value(u"status")) != u"ACTIVE";
+        return record.modifierId == *w.modifierId && record.byHand();
+    return w.sizeIds.contains(record.productVariantId) && record.status != u"ACTIVE";
 }
 
 QCoro::Task<BranchStops> readBranches(BusinessController* c, QList<Branch> branches, BranchStopsWanted w) {
@@ -28,9 +17,9 @@ QCoro::Task<BranchStops> readBranches(BusinessController* c, QList<Branch> branc
             auto availabilityCall = w.modifierId ? MenuApi(*c).branchModifierAvailability(b.id)
                                                  : MenuApi(*c).branchAvailability(b.id);
             const QList<QJsonObject> records = co_await std::move(availabilityCall);
-            QList<QJsonObject> list;
-            for (const QJsonObject& r : records)
-                if (wanted(w, r))
+            QList<MenuStop> list;
+            for (const QJsonObject& json : records)
+                if (const MenuStop r = MenuStop::fromJson(json); wanted(w, r))
                     list << r;
             found.insert(b.id, list);
         } catch (...) {

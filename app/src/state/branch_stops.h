@@ -3,10 +3,10 @@
 // stop sections of the dish card and the add-on card show one row per branch that answered.
 
 #include "state/business_controller.h"
+#include "state/menu_stop_record.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -22,5 +22,5 @@ struct BranchStopsWanted {
 
 // The wanted records by branch id, in no order; a branch whose read failed is left out, so its
 // row stays away instead of reading "on sale".
-using BranchStops = QHash<QString, QList<QJsonObject>>;
+using BranchStops = QHash<QString, QList<MenuStop>>;
 QCoro::Task<BranchStops> stopsAcrossBranches(BusinessController& c, BranchStopsWanted wanted);

@@ -7,6 +7,22 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+bool absent(const QJsonValue& value) {
+    return value.isNull() || value.isUndefined();
+}
+
+} // namespace
+
+bool Dish::untranslatedIn(const QJsonObject& json) {
+    if (absent(json.value("nameKk"_L1)))
+        return true;
+    const QJsonValue description = json.value("description"_L1);
+    return description.isString() && !description.toString().isEmpty() &&
+           absent(json.value("descriptionKk"_L1));
+}
+
 DishSize DishSize::fromJson(const QJsonObject& json) {
     const QJsonValue cooked = json.value("productionRequired"_L1);
     return {.id = looseText(json, u"id"_s),
@@ -24,6 +40,10 @@ DishSize DishSize::fromJson(const QJsonObject& json) {
             .raw = json};
 }
 
+std::optional<QString> DishSize::unitCostOf(const QJsonObject& answer) {
+    return looseDecimal(answer, "unitCost"_L1);
+}
+
 Dish Dish::fromJson(const QJsonObject& json) {
     return {.id = looseText(json, u"id"_s),
             .name = looseText(json, u"name"_s),
@@ -38,6 +58,7 @@ Dish Dish::fromJson(const QJsonObject& json) {
             .imageThumbUrl = looseText(json, u"imageThumbUrl"_s),
             // A size that is not an object still takes its place in the list, as an empty one.
             .sizes = looseList(json, "variants"_L1, DishSize::fromJson),
+            .untranslated = untranslatedIn(json),
             .raw = json};
 }
 
@@ -72,4 +93,20 @@ DishPrice DishPrice::fromJson(const QJsonObject& json) {
             .validTo = looseInstant(json.value("validTo"_L1)),
             .reason = looseFilled(looseOptText(json, u"reason"_s)),
             .raw = json};
+}
+
+MenuCostChecks MenuCostChecks::fromJson(const QJsonObject& json) {
+    return {.costMinPercent = looseDecimal(json, "costMinPercent"_L1),
+            .costMaxPercent = looseDecimal(json, "costMaxPercent"_L1)};
+}
+
+SizePackagingLine SizePackagingLine::fromJson(const QJsonObject& json) {
+    return {.orderType = looseText(json, u"orderType"_s),
+            .itemId = looseFilled(looseOptText(json, u"itemId"_s)),
+            .qty = looseText(json, u"qty"_s)};
+}
+
+SizePackagingRecord SizePackagingRecord::fromJson(const QJsonObject& json) {
+    return {.version = looseWhole(json.value("version"_L1)),
+            .items = looseList(json, "items"_L1, SizePackagingLine::fromJson)};
 }

@@ -32,6 +32,9 @@ struct DishSize {
     QJsonObject raw;
 
     static DishSize fromJson(const QJsonObject& json);
+    // The unit cost of a size's cost answer (GET /product-variants/{id}/cost) as exact decimal
+    // text; none when it names none.
+    static std::optional<QString> unitCostOf(const QJsonObject& answer);
     bool cooked() const { return productionRequired.value_or(false); }
     // The version in the keys of the blocks made for it: a new version keeps none made for the old.
     QString versionKey() const { return version ? QString::number(*version) : QString(); }
@@ -52,9 +55,14 @@ struct Dish {
     QString imageUrl;
     QString imageThumbUrl;
     QList<DishSize> sizes;
+    // It lacks its Kazakh texts: the Kazakh name is missing, or a description is given without its
+    // Kazakh one. An empty Kazakh name counts as given.
+    bool untranslated = false;
     QJsonObject raw;
 
     static Dish fromJson(const QJsonObject& json);
+    // Whether a dish, or another record with the same texts, lacks its Kazakh texts as above.
+    static bool untranslatedIn(const QJsonObject& json);
     // The production place of the sizes: none when a size lacks one, the empty text for assembly
     // without a kitchen, else the station of the first cooked size (or of the first size).
     std::optional<QString> place() const;
@@ -82,4 +90,34 @@ struct DishPrice {
 
     static DishPrice fromJson(const QJsonObject& json);
     bool operator==(const DishPrice& other) const { return raw == other.raw; }
+};
+
+// The network's menu checks: the share of a price that the cost should stay within, in percent.
+struct MenuCostChecks {
+    // Exact decimal texts; none when the answer names none.
+    std::optional<QString> costMinPercent;
+    std::optional<QString> costMaxPercent;
+
+    static MenuCostChecks fromJson(const QJsonObject& json);
+};
+
+// One line of a size's packaging: for an order type, a stock item and how many go with the dish.
+struct SizePackagingLine {
+    // Texts in their text form: a number by its digits, "" for none.
+    QString orderType;
+    // None when the line names no item.
+    std::optional<QString> itemId;
+    QString qty;
+
+    static SizePackagingLine fromJson(const QJsonObject& json);
+};
+
+// A size's packaging (GET /product-variants/{id}/packaging) with the version its save sends.
+struct SizePackagingRecord {
+    // A whole number only.
+    std::optional<qint64> version;
+    // A line that is not an object stays in its place, as an empty one.
+    QList<SizePackagingLine> items;
+
+    static SizePackagingRecord fromJson(const QJsonObject& json);
 };

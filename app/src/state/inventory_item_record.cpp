@@ -26,13 +26,26 @@ InventoryItem InventoryItem::fromJson(const QJsonObject& json) {
             .recipeOutputQty = looseFilled(looseOptText(json.value("recipeOutputQty"_L1))),
             .recipeCost = looseFilled(looseOptText(json.value("recipeCost"_L1))),
             .recipeUnitCost = looseFilled(looseOptText(json.value("recipeUnitCost"_L1))),
+            .accountingUnitCost = looseFilled(looseOptText(json.value("accountingUnitCost"_L1))),
+            .lastPurchasePrice = looseFilled(looseOptText(json.value("lastPurchasePrice"_L1))),
+            .folderId = looseFilled(looseOptString(json, "folderId"_L1)),
             .stocks = looseList(json, "stocks"_L1, InventoryItemStock::fromJson)};
+}
+
+StockCategory StockCategory::fromJson(const QJsonObject& json) {
+    return {.code = looseString(json, "code"_L1), .name = looseString(json, "name"_L1)};
 }
 
 ItemConversion ItemConversion::fromJson(const QJsonObject& json) {
     return {.fromUnit = looseString(json, "fromUnit"_L1),
             .factorToBase = looseFilled(looseOptText(json.value("factorToBase"_L1))),
             .validTo = looseOptString(json, "validTo"_L1)};
+}
+
+ItemLastReceipt ItemLastReceipt::fromJson(const QJsonObject& json) {
+    return {.inputUnit = looseOptString(json, "inputUnit"_L1),
+            .inputUnitPrice = looseFilled(looseOptText(json.value("inputUnitPrice"_L1))),
+            .baseUnitCost = looseFilled(looseOptText(json.value("baseUnitCost"_L1)))};
 }
 
 ItemActivation ItemActivation::fromJson(const QJsonObject& json) {

@@ -44,11 +44,25 @@ struct InventoryItem {
     std::optional<QString> recipeOutputQty;
     std::optional<QString> recipeCost;
     std::optional<QString> recipeUnitCost;
+    std::optional<QString> accountingUnitCost;
+    std::optional<QString> lastPurchasePrice;
+    // The folder it is filed in: a text; none for the root (null or empty).
+    std::optional<QString> folderId;
     // The warehouses holding it; a row that is no object counts with no name.
     QList<InventoryItemStock> stocks;
 
     static InventoryItem fromJson(const QJsonObject& json);
     bool operator==(const InventoryItem&) const = default;
+};
+
+// A category items are grouped in (the item categories of the menu calls): its code and name.
+struct StockCategory {
+    // Text only.
+    QString code;
+    QString name;
+
+    static StockCategory fromJson(const QJsonObject& json);
+    bool operator==(const StockCategory&) const = default;
 };
 
 // A package of an item (GET /inventory-items/{id}/conversions): how many base units one of it holds.
@@ -61,6 +75,19 @@ struct ItemConversion {
 
     static ItemConversion fromJson(const QJsonObject& json);
     bool operator==(const ItemConversion&) const = default;
+};
+
+// An item's last receipt (the "receipt" of GET /inventory-items/{id}/last-receipt), as far as a
+// line's price reads it.
+struct ItemLastReceipt {
+    // Text only.
+    std::optional<QString> inputUnit;
+    // Exact decimal texts (a number by its digits); an empty text reads as none.
+    std::optional<QString> inputUnitPrice;
+    std::optional<QString> baseUnitCost;
+
+    static ItemLastReceipt fromJson(const QJsonObject& json);
+    bool operator==(const ItemLastReceipt&) const = default;
 };
 
 // The answer of taking an item out of use or back.

@@ -50,6 +50,13 @@ QString looseText(const QJsonObject& json, const QString& key) {
     return looseOptText(json, key).value_or(QString());
 }
 
+std::optional<QString> looseDecimal(const QJsonObject& json, QLatin1StringView key) {
+    const QJsonValue value = json.value(key);
+    if (!value.isString() && !value.isDouble())
+        return std::nullopt;
+    return jsonDecimalText(value);
+}
+
 bool looseTrue(const QJsonValue& value) {
     return value.isBool() && value.toBool();
 }

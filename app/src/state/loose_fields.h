@@ -27,6 +27,8 @@ std::optional<qint64> looseWhole(const QJsonValue& value);
 // A text member only (a number is none here); "" for none in the second form.
 std::optional<QString> looseOptString(const QJsonObject& json, QLatin1StringView key);
 QString looseString(const QJsonObject& json, QLatin1StringView key);
+// An amount or a quantity: a text as it came, a number by its exact digits; none for anything else.
+std::optional<QString> looseDecimal(const QJsonObject& json, QLatin1StringView key);
 // A count or a number of days as shown: a number's whole part, a text as it came; none else.
 std::optional<QString> looseCount(const QJsonValue& value);
 // Each object of a list member read by `read`; anything but an object reads as an empty one.

@@ -4,6 +4,7 @@
 #include "api/uuid.h"
 #include "format/json_number.h"
 #include "state/answers.h"
+#include "state/record_calls.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -99,16 +100,20 @@ MenuRequest write(QByteArray method, QStringList segments, QJsonValue body = QJs
 }
 
 // A change of a record the server gave earlier: its id in the path, its version in If-Match.
-MenuRequest versioned(QByteArray method, const QString& collection, const QJsonObject& record,
-                      QStringList tail, QJsonValue body) {
-    MenuRequest r = write(std::move(method), QStringList{collection, record.value(u"id").toString()} + tail,
-                          std::move(body));
-    const std::optional<qint64> version = jsonInteger(record.value(u"version"));
+MenuRequest versioned(QByteArray method, const QString& collection, const QString& id,
+                      std::optional<qint64> version, QStringList tail, QJsonValue body) {
+    MenuRequest r = write(std::move(method), QStringList{collection, id} + tail, std::move(body));
     if (version)
         r.version = ApiVersion(*version);
     else
         r.refusal = std::make_exception_ptr(FormatException(QStringLiteral("the record has no version")));
     return r;
+}
+
+MenuRequest versioned(QByteArray method, const QString& collection, const QJsonObject& record,
+                      QStringList tail, QJsonValue body) {
+    return versioned(std::move(method), collection, record.value(u"id").toString(),
+                     jsonInteger(record.value(u"version")), std::move(tail), std::move(body));
 }
 
 std::exception_ptr noBranch() {
@@ -258,8 +263,8 @@ QCoro::Task<QList<QJsonObject>> MenuApi::menuModifierGroups() const {
 QCoro::Task<QList<QJsonObject>> MenuApi::menuModifiers() const {
     return itemsOf(_c, get({QStringLiteral("modifiers")}));
 }
-QCoro::Task<QList<QJsonObject>> MenuApi::productModifierGroups() const {
-    return itemsOf(_c, get({QStringLiteral("product-modifier-groups")}));
+QCoro::Task<QList<AddonGroupLink>> MenuApi::productModifierGroups() const {
+    return answerRecords<AddonGroupLink>(itemsOf(_c, get({QStringLiteral("product-modifier-groups")})));
 }
 QCoro::Task<QList<QJsonObject>> MenuApi::menuHintAnswers() const {
     return itemsOf(_c, get({QStringLiteral("menu"), QStringLiteral("hint-answers")}));
@@ -431,14 +436,8 @@ QCoro::Task<QJsonObject> MenuApi::variantCost(QString variantId) const {
 }
 
 QCoro::Task<QList<DishPrice>> MenuApi::prices(QString variantId) const {
-    auto pricesCall =
-        itemsOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("prices")}));
-    const QList<QJsonObject> rows = co_await std::move(pricesCall);
-    QList<DishPrice> prices;
-    prices.reserve(rows.size());
-    for (const QJsonObject& row : rows)
-        prices << DishPrice::fromJson(row);
-    co_return prices;
+    return answerRecords<DishPrice>(
+        itemsOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("prices")})));
 }
 
 QCoro::Task<QJsonObject> MenuApi::endPrice(QString variantId, QString priceId) const {
@@ -469,8 +468,9 @@ QCoro::Task<QJsonObject> MenuApi::putPackaging(QString variantId, QJsonArray ite
     return objectOf(_c, std::move(r));
 }
 
-QCoro::Task<QList<QJsonObject>> MenuApi::aggregatorVisibility(QString productId) const {
-    return itemsOf(_c, get({QStringLiteral("products"), productId, QStringLiteral("aggregator-visibility")}));
+QCoro::Task<QList<AggregatorVisibility>> MenuApi::aggregatorVisibility(QString productId) const {
+    return answerRecords<AggregatorVisibility>(
+        itemsOf(_c, get({QStringLiteral("products"), productId, QStringLiteral("aggregator-visibility")})));
 }
 
 QCoro::Task<QJsonObject> MenuApi::setAggregatorVisibility(QString productId, QString aggregator,
@@ -491,8 +491,8 @@ QCoro::Task<void> MenuApi::resetAggregatorVisibility(QString productId, QString 
                             _level(scopeType, scopeId, aggregator)));
 }
 
-QCoro::Task<QList<QJsonObject>> MenuApi::networkAggregators() const {
-    return itemsOf(_c, get({QStringLiteral("aggregators")}));
+QCoro::Task<QList<NetworkAggregator>> MenuApi::networkAggregators() const {
+    return answerRecords<NetworkAggregator>(itemsOf(_c, get({QStringLiteral("aggregators")})));
 }
 
 QCoro::Task<QList<QJsonObject>> MenuApi::importAggregators() const {
@@ -585,6 +585,15 @@ QCoro::Task<QJsonObject> MenuApi::updateModifier(QJsonObject modifier, QJsonObje
 QCoro::Task<QJsonObject> MenuApi::replaceModifierVariants(QJsonObject modifier, QJsonArray items) const {
     return objectOf(_c, versioned("PUT", QStringLiteral("modifiers"), modifier, {QStringLiteral("variants")},
                                   QJsonObject{{QStringLiteral("items"), items}}));
+}
+
+QCoro::Task<QJsonObject> MenuApi::replaceModifierVariants(Addon modifier, QList<AddonSizeRow> rows) const {
+    QJsonArray items;
+    for (const AddonSizeRow& row : rows)
+        items.append(row.raw);
+    return objectOf(_c,
+                    versioned("PUT", QStringLiteral("modifiers"), modifier.id, modifier.version,
+                              {QStringLiteral("variants")}, QJsonObject{{QStringLiteral("items"), items}}));
 }
 
 QCoro::Task<QJsonObject> MenuApi::replaceModifierDeltas(QJsonObject modifier, QJsonArray items) const {

@@ -7,6 +7,9 @@
 // never looks at the group. A failure found before sending (no branch, no version, an id that
 // cannot be a path segment) reaches the caller through the task, like a server error.
 
+#include "state/addon_group_record.h"
+#include "state/addon_record.h"
+#include "state/aggregator_records.h"
 #include "state/business_controller.h"
 #include "state/dish_record.h"
 #include "state/rights.h"
@@ -89,7 +92,7 @@ public:
     QCoro::Task<QList<QJsonObject>> productionStations() const;
     QCoro::Task<QList<QJsonObject>> menuModifierGroups() const;
     QCoro::Task<QList<QJsonObject>> menuModifiers() const;
-    QCoro::Task<QList<QJsonObject>> productModifierGroups() const;
+    QCoro::Task<QList<AddonGroupLink>> productModifierGroups() const;
     QCoro::Task<QList<QJsonObject>> menuHintAnswers() const;
     QCoro::Task<QList<QJsonObject>>
     branchAvailability(std::optional<QString> restaurantId = std::nullopt) const;
@@ -134,12 +137,12 @@ public:
     QCoro::Task<QJsonObject> putComposition(QString variantId, QJsonArray slots, qint64 version) const;
     QCoro::Task<QJsonObject> packaging(QString variantId) const;
     QCoro::Task<QJsonObject> putPackaging(QString variantId, QJsonArray items, qint64 version) const;
-    QCoro::Task<QList<QJsonObject>> aggregatorVisibility(QString productId) const;
+    QCoro::Task<QList<AggregatorVisibility>> aggregatorVisibility(QString productId) const;
     QCoro::Task<QJsonObject> setAggregatorVisibility(QString productId, QString aggregator, QString scopeType,
                                                      std::optional<QString> scopeId, bool visible) const;
     QCoro::Task<void> resetAggregatorVisibility(QString productId, QString aggregator, QString scopeType,
                                                 std::optional<QString> scopeId) const;
-    QCoro::Task<QList<QJsonObject>> networkAggregators() const;
+    QCoro::Task<QList<NetworkAggregator>> networkAggregators() const;
     QCoro::Task<QList<QJsonObject>> importAggregators() const;
     QCoro::Task<QJsonObject> menuChecks() const;
 
@@ -164,6 +167,8 @@ public:
                                             std::optional<QString> excludeItemId = std::nullopt) const;
     QCoro::Task<QJsonObject> updateModifier(QJsonObject modifier, QJsonObject changes) const;
     QCoro::Task<QJsonObject> replaceModifierVariants(QJsonObject modifier, QJsonArray items) const;
+    // The rows go as they came, members this program does not know included.
+    QCoro::Task<QJsonObject> replaceModifierVariants(Addon modifier, QList<AddonSizeRow> rows) const;
     QCoro::Task<QJsonObject> replaceModifierDeltas(QJsonObject modifier, QJsonArray items) const;
     QCoro::Task<QJsonObject> setModifierStop(QString modifierId, std::optional<QString> channel,
                                              QString restaurantId, bool stopped,

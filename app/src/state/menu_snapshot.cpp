@@ -77,10 +77,10 @@ QCoro::Task<MenuSnapshot> loadSnapshot(BusinessController& c) {
     f.modifiers = co_await std::move(modifiersCall);
     try {
         auto linksCall = MenuApi(c).productModifierGroups();
-        const QList<QJsonObject> links = co_await std::move(linksCall);
+        const QList<AddonGroupLink> links = co_await std::move(linksCall);
         QSet<QString> withAddons;
-        for (const QJsonObject& link : links)
-            withAddons.insert(menuValueText(link.value(u"productId")));
+        for (const AddonGroupLink& link : links)
+            withAddons.insert(link.productId);
         snapshot.withAddons = std::move(withAddons);
     } catch (...) {
     }

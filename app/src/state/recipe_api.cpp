@@ -5,6 +5,7 @@
 #include "api/core_api.h"
 #include "format/json_number.h"
 #include "state/answers.h"
+#include "state/loose_fields.h"
 
 #include <functional>
 
@@ -221,4 +222,146 @@ QCoro::Task<QJsonObject> RecipeApi::archiveRecipeVersion(QString versionId, QStr
     return objectOf([&c = _c, versionId, reason] {
         return c.api().post(apiPath({u"recipe-versions"_s, versionId, u"archive"_s}), reasonBody(reason));
     });
+}
+
+// The records of the recipe block.
+
+namespace {
+
+QCoro::Task<RecipeLoad> recipeOfSubject(BusinessController& c, QString subjectId) {
+    const bool item = subjectId.startsWith(u"item:");
+    auto recipesCall = item ? RecipeApi(c).recipes({.outputItemId = subjectId.mid(5)})
+                            : RecipeApi(c).recipes({.productVariantId = subjectId});
+    const QList<QJsonObject> found = co_await std::move(recipesCall);
+    if (found.isEmpty())
+        co_return RecipeLoad{};
+    Recipe recipe = Recipe::fromJson(found.first());
+    auto versionsCall = RecipeApi(c).recipeVersions(recipe.id);
+    const QList<QJsonObject> versions = co_await std::move(versionsCall);
+    RecipeLoad load{.recipe = std::move(recipe)};
+    load.versions.reserve(versions.size());
+    for (const QJsonObject& version : versions)
+        load.versions.append(RecipeVersion::fromJson(version));
+    co_return load;
+}
+
+QCoro::Task<std::optional<RecipeCost>> costOrNone(BusinessController& c, QString versionId) {
+    try {
+        auto costCall = RecipeApi(c).recipeCost(versionId);
+        const QJsonObject cost = co_await std::move(costCall);
+        co_return RecipeCost::fromJson(cost);
+    } catch (const std::exception&) {
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<RecipeVersionLoad> versionAndCost(BusinessController& c, QString versionId,
+                                              QList<RecipeVersion> versions) {
+    auto versionCall = RecipeApi(c).recipeVersion(versionId);
+    const QJsonObject version = co_await std::move(versionCall);
+    RecipeVersionLoad load{.version = RecipeVersion::fromJson(version)};
+    auto costCall = costOrNone(c, versionId);
+    load.cost = co_await std::move(costCall);
+    if (load.version.status == u"DRAFT" && load.version.sourceVersionId) {
+        const QString sourceId = *load.version.sourceVersionId;
+        for (const RecipeVersion& v : versions)
+            if (v.id == sourceId) {
+                load.source = v;
+                break;
+            }
+        if (load.source) {
+            auto sourceCostCall = costOrNone(c, sourceId);
+            load.sourceCost = co_await std::move(sourceCostCall);
+        }
+    }
+    co_return load;
+}
+
+// An answer read into its record once it came.
+template <class Record> QCoro::Task<Record> recordOf(QCoro::Task<QJsonObject> call) {
+    const QJsonObject answer = co_await std::move(call);
+    co_return Record::fromJson(answer);
+}
+
+QCoro::Task<RecipeVersion> cloneThenLines(BusinessController& c, QString recipeId, RecipeVersion source,
+                                          QJsonArray lines, std::shared_ptr<std::optional<QString>> cloned) {
+    auto cloneCall = RecipeApi(c).cloneRecipeVersion(recipeId, source.raw);
+    const QJsonObject draft = co_await std::move(cloneCall);
+    *cloned = recordId(draft, "recipe version");
+    auto linesCall = RecipeApi(c).replaceRecipeLines(draft, lines);
+    const QJsonObject saved = co_await std::move(linesCall);
+    co_return RecipeVersion::fromJson(saved);
+}
+
+QCoro::Task<RecipeApproval> submitThenApprove(BusinessController& c, RecipeVersion version, QString reason,
+                                              std::optional<QDateTime> from, std::optional<bool> recalcPast) {
+    if (version.status == u"DRAFT") {
+        auto submitCall = RecipeApi(c).submitRecipeVersion(version.id);
+        co_await std::move(submitCall);
+    }
+    auto approveCall = RecipeApi(c).approveRecipeVersion(version.id, reason, from, recalcPast);
+    const QJsonObject approved = co_await std::move(approveCall);
+    co_return RecipeApproval::fromJson(approved);
+}
+
+QCoro::Task<QStringList> openVersionsOf(BusinessController& c, QStringList recipeIds) {
+    QStringList ids;
+    for (const QString& recipeId : recipeIds) {
+        auto versionsCall = RecipeApi(c).recipeVersions(recipeId);
+        const QList<QJsonObject> versions = co_await std::move(versionsCall);
+        for (const QJsonObject& json : versions) {
+            const RecipeVersion version = RecipeVersion::fromJson(json);
+            if (version.status == u"DRAFT" || version.status == u"ON_REVIEW")
+                ids.append(version.id);
+        }
+    }
+    co_return ids;
+}
+
+} // namespace
+
+QCoro::Task<RecipeVersion> RecipeApi::versionRecord(QString versionId) const {
+    return recordOf<RecipeVersion>(recipeVersion(std::move(versionId)));
+}
+
+QCoro::Task<QStringList> RecipeApi::openVersionIds(QStringList recipeIds) const {
+    return openVersionsOf(_c, std::move(recipeIds));
+}
+
+QCoro::Task<RecipeLoad> RecipeApi::recipeOf(QString subjectId) const {
+    return recipeOfSubject(_c, std::move(subjectId));
+}
+
+QCoro::Task<RecipeVersionLoad> RecipeApi::versionWithCost(QString versionId, QList<RecipeVersion> versions) const {
+    return versionAndCost(_c, std::move(versionId), std::move(versions));
+}
+
+QCoro::Task<RecipeComparison> RecipeApi::comparison(QString versionId, QString otherVersionId) const {
+    return recordOf<RecipeComparison>(compareRecipeVersions(std::move(versionId), std::move(otherVersionId)));
+}
+
+QCoro::Task<RecipeRecalcPreview> RecipeApi::recalcPreview(QString versionId, QDateTime from) const {
+    return recordOf<RecipeRecalcPreview>(recipeRecalcPreview(std::move(versionId), std::move(from)));
+}
+
+QCoro::Task<RecipeVersion> RecipeApi::draftOf(QString subjectId) const {
+    return recordOf<RecipeVersion>(createRecipeWithDraft(std::move(subjectId)));
+}
+
+QCoro::Task<RecipeVersion> RecipeApi::saveLines(RecipeVersion version, QJsonArray lines) const {
+    return recordOf<RecipeVersion>(replaceRecipeLines(version.raw, std::move(lines)));
+}
+
+QCoro::Task<RecipeVersion> RecipeApi::draftFrom(QString recipeId, RecipeVersion source) const {
+    return recordOf<RecipeVersion>(cloneRecipeVersion(std::move(recipeId), source.raw));
+}
+
+QCoro::Task<RecipeVersion> RecipeApi::draftWithLines(QString recipeId, RecipeVersion source, QJsonArray lines,
+                                                     std::shared_ptr<std::optional<QString>> cloned) const {
+    return cloneThenLines(_c, std::move(recipeId), std::move(source), std::move(lines), std::move(cloned));
+}
+
+QCoro::Task<RecipeApproval> RecipeApi::approve(RecipeVersion version, QString reason, std::optional<QDateTime> from,
+                                               std::optional<bool> recalcPast) const {
+    return submitThenApprove(_c, std::move(version), std::move(reason), from, recalcPast);
 }

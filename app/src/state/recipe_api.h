@@ -6,6 +6,8 @@
 // here never uses `this` after a suspension.
 
 #include "state/business_controller.h"
+#include "state/recipe_compare_record.h"
+#include "state/recipe_records.h"
 #include "state/rights.h"
 
 #include <QDateTime>
@@ -17,7 +19,24 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
 #include <optional>
+
+// The recipe of a subject ("item:<id>" for a made item, else a dish size) with its versions;
+// none of either when it has no recipe.
+struct RecipeLoad {
+    std::optional<Recipe> recipe;
+    QList<RecipeVersion> versions;
+};
+
+// A version with its cost and, for a draft, the version it was cloned from and that one's cost.
+// A cost is not needed to show a version: its failure gives none.
+struct RecipeVersionLoad {
+    RecipeVersion version;
+    std::optional<RecipeCost> cost;
+    std::optional<RecipeVersion> source;
+    std::optional<RecipeCost> sourceCost;
+};
 
 // Which recipes: of a dish size, of a made item, found by text; all when none is given.
 struct RecipeQuery {
@@ -74,6 +93,27 @@ public:
                                                        ApproveMany which) const;
     QCoro::Task<QJsonObject> returnRecipeVersion(QString versionId, QString reason) const;
     QCoro::Task<QJsonObject> archiveRecipeVersion(QString versionId, QString reason) const;
+
+    // The same read into records, for the recipe block and the menu.
+    QCoro::Task<RecipeLoad> recipeOf(QString subjectId) const;
+    QCoro::Task<RecipeVersion> versionRecord(QString versionId) const;
+    // The versions still to approve (drafts and those on review) of the recipes, asked one
+    // recipe after another.
+    QCoro::Task<QStringList> openVersionIds(QStringList recipeIds) const;
+    // The versions are those of the recipe as loaded: a draft's source is found among them.
+    QCoro::Task<RecipeVersionLoad> versionWithCost(QString versionId, QList<RecipeVersion> versions) const;
+    QCoro::Task<RecipeComparison> comparison(QString versionId, QString otherVersionId) const;
+    QCoro::Task<RecipeRecalcPreview> recalcPreview(QString versionId, QDateTime from) const;
+    QCoro::Task<RecipeVersion> draftOf(QString subjectId) const;
+    QCoro::Task<RecipeVersion> saveLines(RecipeVersion version, QJsonArray lines) const;
+    QCoro::Task<RecipeVersion> draftFrom(QString recipeId, RecipeVersion source) const;
+    // A draft cloned from the version, then given the lines. Once the draft exists its id is
+    // noted, so that a failure of the lines still lets the caller open it.
+    QCoro::Task<RecipeVersion> draftWithLines(QString recipeId, RecipeVersion source, QJsonArray lines,
+                                              std::shared_ptr<std::optional<QString>> cloned) const;
+    // A draft is submitted first: an approver approves it in one go.
+    QCoro::Task<RecipeApproval> approve(RecipeVersion version, QString reason, std::optional<QDateTime> from,
+                                        std::optional<bool> recalcPast) const;
 
     // A moment as the recipe calls send it: UTC, ISO 8601 with milliseconds and "Z".
     static QString utcMoment(const QDateTime& moment);

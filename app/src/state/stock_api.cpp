@@ -608,44 +608,48 @@ QCoro::Task<QList<QJsonObject>> StockApi::allInventoryItems() {
     return _items([=, &c = _c]() { return c.api().get(u"/inventory-items"_s); });
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::inventoryFolders() {
-    return _items([=, &c = _c]() { return c.api().get(u"/inventory-folders"_s, branchQueryOf(c)); });
+QCoro::Task<QList<InventoryFolder>> StockApi::inventoryFolders() {
+    return answerRecords<InventoryFolder>(
+        _items([=, &c = _c]() { return c.api().get(u"/inventory-folders"_s, branchQueryOf(c)); }));
 }
 
-QCoro::Task<QJsonObject> StockApi::createFolder(QString name, std::optional<QString> parentId,
-                                                std::optional<QString> nameKk) {
-    return _object([=, &c = _c]() {
+QCoro::Task<InventoryFolder> StockApi::createFolder(QString name, std::optional<QString> parentId,
+                                                    std::optional<QString> nameKk) {
+    return answerRecord<InventoryFolder>(_object([=, &c = _c]() {
         QJsonObject body{{u"name"_s, std::move(name)}};
         if (nameKk)
             body.insert(u"nameKk"_s, *nameKk);
         if (parentId)
             body.insert(u"parentId"_s, *parentId);
         return c.api().postDraft(u"/inventory-folders"_s, body, uuidV7());
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::updateFolder(QJsonObject folder, QJsonObject changes) {
-    return _object([=, &c = _c]() {
-        return c.api().patch(apiPath({u"inventory-folders"_s, idOf(folder)}), std::move(changes),
-                             versionOf(folder));
-    });
+QCoro::Task<InventoryFolder> StockApi::updateFolder(InventoryFolder folder, FolderChange change) {
+    return answerRecord<InventoryFolder>(_object([=, &c = _c]() {
+        if (folder.id.isEmpty())
+            throw FormatException(u"the record has no id"_s);
+        if (!folder.version)
+            throw FormatException(u"the record has no whole version"_s);
+        return c.api().patch(apiPath({u"inventory-folders"_s, folder.id}), change.toJson(), *folder.version);
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::deleteFolder(QString id, std::optional<QString> moveTo) {
-    return _object([=, &c = _c]() {
+QCoro::Task<FolderDeletion> StockApi::deleteFolder(QString id, std::optional<QString> moveTo) {
+    return answerRecord<FolderDeletion>(_object([=, &c = _c]() {
         std::optional<ApiQuery> query;
         if (moveTo)
             query = ApiQuery{{u"moveTo"_s, *moveTo}};
         return c.api().del(apiPath({u"inventory-folders"_s, id}), QJsonObject(), std::move(query));
-    });
+    }));
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::moveItems(QStringList itemIds, QString folderId) {
-    return _items([=, &c = _c]() {
+QCoro::Task<QList<ItemMove>> StockApi::moveItems(QStringList itemIds, QString folderId) {
+    return answerRecords<ItemMove>(_items([=, &c = _c]() {
         const QJsonObject body{{u"itemIds"_s, QJsonArray::fromStringList(itemIds)},
                                {u"folderId"_s, folderId}};
         return c.api().postDraft(u"/inventory-items/move"_s, body, uuidV7());
-    });
+    }));
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::itemConversions(QString itemId) {
@@ -727,10 +731,10 @@ QCoro::Task<QJsonObject> StockApi::modifierCost(QString modifierId) {
 
 // ---- Minimum levels and lots --------------------------------------------------------------
 
-QCoro::Task<QList<QJsonObject>> StockApi::minLevels(QString warehouseId) {
-    return _items([=, &c = _c]() {
+QCoro::Task<QList<StockMinLevel>> StockApi::minLevels(QString warehouseId) {
+    return answerRecords<StockMinLevel>(_items([=, &c = _c]() {
         return c.api().get(apiPath({u"warehouses"_s, warehouseId, u"min-levels"_s}));
-    });
+    }));
 }
 
 QCoro::Task<QJsonObject> StockApi::setMinLevel(QString warehouseId, QString itemId,
@@ -832,12 +836,12 @@ QCoro::Task<ItemCardReport> StockApi::itemCard(QString itemId, StockReportScope 
     }));
 }
 
-QCoro::Task<QJsonObject> StockApi::stockNegatives(QDateTime from, QString branchId, QDateTime to) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockNegatives> StockApi::stockNegatives(QDateTime from, QString branchId, QDateTime to) {
+    return answerRecord<StockNegatives>(_object([=, &c = _c]() {
         const ApiQuery query{
             {u"restaurantId"_s, branchId}, {u"from"_s, utcText(from)}, {u"to"_s, utcText(to)}};
         return c.api().get(u"/stock/reports/negatives"_s, query);
-    });
+    }));
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::unusedItems() {
@@ -846,10 +850,10 @@ QCoro::Task<QList<QJsonObject>> StockApi::unusedItems() {
 
 // ---- Inventory counts ---------------------------------------------------------------------
 
-QCoro::Task<QList<QJsonObject>> StockApi::inventorySessions(QString warehouseId) {
-    return _items([=, &c = _c]() {
+QCoro::Task<QList<InventorySession>> StockApi::inventorySessions(QString warehouseId) {
+    return answerRecords<InventorySession>(_items([=, &c = _c]() {
         return c.api().get(u"/inventory-sessions"_s, ApiQuery{{u"warehouseId"_s, warehouseId}});
-    });
+    }));
 }
 
 QCoro::Task<InventorySession> StockApi::inventorySession(QString id) {

@@ -14,6 +14,7 @@
 #include "api/core_api.h"
 #include "state/business_controller.h"
 #include "state/goods_receipt_record.h"
+#include "state/inventory_folder_records.h"
 #include "state/inventory_session_records.h"
 #include "state/item_usage_records.h"
 #include "state/money_transaction_records.h"
@@ -21,6 +22,7 @@
 #include "state/stock_balance_records.h"
 #include "state/stock_document_record.h"
 #include "state/stock_movement_records.h"
+#include "state/stock_negatives_records.h"
 #include "state/stock_report_records.h"
 #include "state/supplier_return_record.h"
 #include "state/warehouse_settings_record.h"
@@ -186,12 +188,13 @@ public:
     // Items, folders, units and replacement.
     QCoro::Task<QList<QJsonObject>> inventoryItems();
     QCoro::Task<QList<QJsonObject>> allInventoryItems();
-    QCoro::Task<QList<QJsonObject>> inventoryFolders();
-    QCoro::Task<QJsonObject> createFolder(QString name, std::optional<QString> parentId,
-                                          std::optional<QString> nameKk = std::nullopt);
-    QCoro::Task<QJsonObject> updateFolder(QJsonObject folder, QJsonObject changes);
-    QCoro::Task<QJsonObject> deleteFolder(QString id, std::optional<QString> moveTo);
-    QCoro::Task<QList<QJsonObject>> moveItems(QStringList itemIds, QString folderId);
+    QCoro::Task<QList<InventoryFolder>> inventoryFolders();
+    QCoro::Task<InventoryFolder> createFolder(QString name, std::optional<QString> parentId,
+                                              std::optional<QString> nameKk = std::nullopt);
+    // FormatException when the folder has no id or no version.
+    QCoro::Task<InventoryFolder> updateFolder(InventoryFolder folder, FolderChange change);
+    QCoro::Task<FolderDeletion> deleteFolder(QString id, std::optional<QString> moveTo);
+    QCoro::Task<QList<ItemMove>> moveItems(QStringList itemIds, QString folderId);
     QCoro::Task<QList<QJsonObject>> itemConversions(QString itemId);
     QCoro::Task<QList<QJsonObject>> units();
     // The same units read once.
@@ -206,7 +209,7 @@ public:
     QCoro::Task<QJsonObject> modifierCost(QString modifierId);
 
     // Minimum levels and lots. No quantity clears the level.
-    QCoro::Task<QList<QJsonObject>> minLevels(QString warehouseId);
+    QCoro::Task<QList<StockMinLevel>> minLevels(QString warehouseId);
     QCoro::Task<QJsonObject> setMinLevel(QString warehouseId, QString itemId, std::optional<QString> minQty,
                                          std::optional<qint64> version);
     QCoro::Task<QList<StockLot>> itemLots(QString warehouseId, QString itemId);
@@ -222,11 +225,11 @@ public:
     QCoro::Task<StockTurnover> stockTurnover(StockReportScope scope,
                                              std::optional<QString> itemType = std::nullopt);
     QCoro::Task<ItemCardReport> itemCard(QString itemId, StockReportScope scope);
-    QCoro::Task<QJsonObject> stockNegatives(QDateTime from, QString branchId, QDateTime to);
+    QCoro::Task<StockNegatives> stockNegatives(QDateTime from, QString branchId, QDateTime to);
     QCoro::Task<QList<QJsonObject>> unusedItems();
 
     // Inventory counts. A counted line is kept offline.
-    QCoro::Task<QList<QJsonObject>> inventorySessions(QString warehouseId);
+    QCoro::Task<QList<InventorySession>> inventorySessions(QString warehouseId);
     QCoro::Task<InventorySession> inventorySession(QString id);
     QCoro::Task<InventorySession> createInventorySession(QString operationId, QJsonObject body);
     QCoro::Task<InventorySession> inventoryStep(QString id, QString step);

@@ -1,5 +1,6 @@
 #include "state/stock_balance_records.h"
 
+#include "format/json_number.h"
 #include "state/answers.h"
 #include "state/loose_fields.h"
 
@@ -54,4 +55,10 @@ StockBalances StockBalances::fromJson(const QJsonObject& json) {
         balances.items << StockBalance::fromJson(row);
     balances.hidden = looseObjects(json.value("hidden"_L1), StockBalance::fromJson);
     return balances;
+}
+
+StockMinLevel StockMinLevel::fromJson(const QJsonObject& json) {
+    return {.itemId = looseKey(json.value("itemId"_L1)).value_or(QString()),
+            .minQty = looseOptText(json.value("minQty"_L1)),
+            .version = jsonInteger(json.value("version"_L1))};
 }

@@ -48,3 +48,16 @@ struct StockBalances {
     // FormatException when "items" is no list of objects.
     static StockBalances fromJson(const QJsonObject& json);
 };
+
+// An item's minimum level in a warehouse (GET /warehouses/{id}/min-levels).
+struct StockMinLevel {
+    // A text or a whole number's digits; "" for none.
+    QString itemId;
+    // Exact decimal text in the item's base unit (a number by its digits); none else.
+    std::optional<QString> minQty;
+    // A whole number only; sent back with a change.
+    std::optional<qint64> version;
+
+    static StockMinLevel fromJson(const QJsonObject& json);
+    bool operator==(const StockMinLevel&) const = default;
+};

@@ -132,7 +132,10 @@ struct Bal {
     }
     BalancesTab* open(QList<QJsonObject> warehouses = {kA}, BalancesActions actions = {}, int width = 1000) {
         window->resize(width, 900);
-        tab = new BalancesTab(c(), warehouses.first(), warehouses, std::move(actions));
+        QList<Warehouse> read;
+        for (const QJsonObject& w : warehouses)
+            read << Warehouse::fromJson(w);
+        tab = new BalancesTab(c(), read.first(), read, std::move(actions));
         window->layout()->addWidget(tab);
         window->show();
         (void)QTest::qWaitForWindowExposed(window.get());
@@ -515,8 +518,8 @@ private Q_SLOTS:
         StockBalance merged = StockBalance::fromJson(row("a", "3"));
         merged.qty.insert("B", "3");
         const QString summary =
-            balancesPrintHtml("14.03.2025", s.goods(), false, std::nullopt, s.goods().allWarehouses(), {merged},
-                              s.stock(), {kA, kB});
+            balancesPrintHtml("14.03.2025", s.goods(), false, std::nullopt, s.goods().allWarehouses(),
+                              {merged}, s.stock(), {Warehouse::fromJson(kA), Warehouse::fromJson(kB)});
         QVERIFY(summary.contains(u"<th>Позиция</th><th class=\"n\">Кухня</th><th class=\"n\">Бар</th><th "
                                  u"class=\"n\">Всего</th></tr>"_s));
         QVERIFY(summary.contains(u"<td class=\"n\">0\u00A0г</td><td class=\"n\">3\u00A0г</td><td class=\"n\">3\u00A0г</td>"_s));

@@ -11,6 +11,8 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(InventoryItem)
 Q_DECLARE_METATYPE(ItemConversion)
+Q_DECLARE_METATYPE(ItemLastReceipt)
+Q_DECLARE_METATYPE(StockCategory)
 
 class InventoryItemRecordTest : public QObject {
     Q_OBJECT
@@ -70,6 +72,18 @@ private Q_SLOTS:
                    {"recipeOutputQty", ""},   {"recipeCost", QJsonArray{1}},
                    {"recipeUnitCost", Obj{}}, {"stocks", QJsonArray{7, Obj{{"warehouseName", 3}}}}}
             << InventoryItem{.stocks = {{}, {}}};
+        // The nomenclature's price members and folder: a text or a number; null, an empty text
+        // or another type read as none.
+        QTest::newRow("register: prices and folder")
+            << Obj{{"accountingUnitCost", 0.45}, {"lastPurchasePrice", "0.6"}, {"folderId", "f-dry"}}
+            << InventoryItem{
+                   .accountingUnitCost = u"0.45"_s, .lastPurchasePrice = u"0.6"_s, .folderId = u"f-dry"_s};
+        QTest::newRow("register: no prices, root folder")
+            << Obj{{"accountingUnitCost", QJsonValue()}, {"lastPurchasePrice", ""}, {"folderId", ""}}
+            << InventoryItem{};
+        QTest::newRow("register: prices and folder of other types")
+            << Obj{{"accountingUnitCost", true}, {"lastPurchasePrice", Obj{}}, {"folderId", 12}}
+            << InventoryItem{};
         QTest::newRow("register: stocks not a list")
             << Obj{{"stocks", Obj{{"warehouseName", "Кухня"}}}, {"active", 1}} << InventoryItem{};
         // The card's members; a barcode the server wrote as a number keeps its digits.
@@ -113,6 +127,43 @@ private Q_SLOTS:
         QFETCH(QJsonObject, json);
         QFETCH(ItemConversion, read);
         QCOMPARE(ItemConversion::fromJson(json), read);
+    }
+
+    void lastReceipts_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<ItemLastReceipt>("read");
+        QTest::newRow("full") << QJsonObject{{"inputUnit", "box"},
+                                             {"inputUnitPrice", "5400.00"},
+                                             {"baseUnitCost", 0.45}}
+                              << ItemLastReceipt{.inputUnit = u"box"_s,
+                                                 .inputUnitPrice = u"5400.00"_s,
+                                                 .baseUnitCost = u"0.45"_s};
+        QTest::newRow("no price in the unit")
+            << QJsonObject{{"inputUnit", "kg"}, {"inputUnitPrice", QJsonValue()}, {"baseUnitCost", ""}}
+            << ItemLastReceipt{.inputUnit = u"kg"_s};
+        QTest::newRow("of other types")
+            << QJsonObject{{"inputUnit", 3}, {"inputUnitPrice", true}, {"baseUnitCost", QJsonArray{}}}
+            << ItemLastReceipt{};
+    }
+    void lastReceipts() {
+        QFETCH(QJsonObject, json);
+        QFETCH(ItemLastReceipt, read);
+        QCOMPARE(ItemLastReceipt::fromJson(json), read);
+    }
+
+    void categories_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<StockCategory>("read");
+        QTest::newRow("full") << QJsonObject{{"code", "DAIRY"}, {"name", "Молочка"}}
+                              << StockCategory{.code = u"DAIRY"_s, .name = u"Молочка"_s};
+        QTest::newRow("no name") << QJsonObject{{"code", "SEMI"}} << StockCategory{.code = u"SEMI"_s};
+        QTest::newRow("of other types")
+            << QJsonObject{{"code", 4}, {"name", QJsonArray{}}} << StockCategory{};
+    }
+    void categories() {
+        QFETCH(QJsonObject, json);
+        QFETCH(StockCategory, read);
+        QCOMPARE(StockCategory::fromJson(json), read);
     }
 
     void activation() {

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(StockMinLevel)
+
 namespace {
 using Obj = QJsonObject;
 using Arr = QJsonArray;
@@ -105,6 +107,27 @@ private Q_SLOTS:
         // Absent figures stay absent: the movements page shows them as unknown.
         const Obj bare = StockBalance::fromJson(Obj{{"itemId", "i1"}}).toJson();
         QCOMPARE(bare, (Obj{{"itemId", "i1"}, {"itemName", ""}, {"itemType", ""}, {"baseUnit", ""}}));
+    }
+
+    // A warehouse's minimum levels: the quantity by its exact digits, the version whole only.
+    void minLevels_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<StockMinLevel>("read");
+        QTest::newRow("full") << Obj{{"itemId", "i1"}, {"minQty", "1500.500"}, {"version", 3}}
+                              << StockMinLevel{.itemId = u"i1"_s, .minQty = u"1500.500"_s, .version = 3};
+        QTest::newRow("numbers") << Obj{{"itemId", 7}, {"minQty", 0.1}}
+                                 << StockMinLevel{.itemId = u"7"_s, .minQty = u"0.1"_s};
+        QTest::newRow("cleared") << Obj{{"itemId", "i1"}, {"minQty", QJsonValue()}, {"version", 4}}
+                                 << StockMinLevel{.itemId = u"i1"_s, .version = 4};
+        QTest::newRow("of other types")
+            << Obj{{"itemId", Arr{}}, {"minQty", true}, {"version", "3"}} << StockMinLevel{};
+        QTest::newRow("a version that is no whole number") << Obj{{"version", 2.5}} << StockMinLevel{};
+        QTest::newRow("a version past the 64-bit range") << Obj{{"version", 1e20}} << StockMinLevel{};
+    }
+    void minLevels() {
+        QFETCH(QJsonObject, json);
+        QFETCH(StockMinLevel, read);
+        QCOMPARE(StockMinLevel::fromJson(json), read);
     }
 };
 

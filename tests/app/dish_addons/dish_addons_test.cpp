@@ -79,7 +79,7 @@ struct Section {
         : m(fixture) {
         serveLinks(m, links);
         addons = h.show(new DishAddons(m.c(), {.data = data,
-                                               .product = dish(),
+                                               .product = Dish::fromJson(dish()),
                                                .onReload = [this] { ++h.reloads; },
                                                .onOpen = [this](const MenuPick& p) { h.selected << p; }}));
     }
@@ -143,6 +143,13 @@ QString errorShown(const CardHost& h) {
     return labelText(h, "errorText");
 }
 
+QJsonArray sent(const QList<AddonSizeRow>& rows) {
+    QJsonArray items;
+    for (const AddonSizeRow& row : rows)
+        items.append(row.raw);
+    return items;
+}
+
 } // namespace
 
 class DishAddonsTest : public QObject {
@@ -163,7 +170,7 @@ private Q_SLOTS:
     void rules() {
         QFETCH(QJsonObject, group);
         QFETCH(QString, rule);
-        QCOMPARE(DishAddons::_rule(group, Strings::of().menu()), rule);
+        QCOMPARE(DishAddons::_rule(AddonGroup::fromJson(group), Strings::of().menu()), rule);
     }
 
     void groupsNote_data() {
@@ -298,13 +305,14 @@ private Q_SLOTS:
         QJsonArray rows = m1.value("variants").toArray();
         rows.append(QJsonObject{{"productVariantId", "combo"}});
         withBundle.insert("variants", rows);
-        const QList<QJsonObject> sizes = DishAddons::_variants(dish());
-        QCOMPARE(DishAddons::_offerRows(withBundle, sizes, true),
-                 (QJsonArray{QJsonObject{{"productVariantId", "other"}, {"priceDelta", "90"}},
-                             QJsonObject{{"productVariantId", "combo"}},
-                             QJsonObject{{"productVariantId", "s1"}, {"priceDelta", "250.00"}, {"note", "kept"}},
-                             QJsonObject{{"productVariantId", "s2"}}}));
-        QCOMPARE(DishAddons::_offerRows(withBundle, sizes, false),
+        const QList<DishSize> sizes = DishAddons::_variants(Dish::fromJson(dish()));
+        QCOMPARE(
+            sent(DishAddons::_offerRows(Addon::fromJson(withBundle), sizes, true)),
+            (QJsonArray{QJsonObject{{"productVariantId", "other"}, {"priceDelta", "90"}},
+                        QJsonObject{{"productVariantId", "combo"}},
+                        QJsonObject{{"productVariantId", "s1"}, {"priceDelta", "250.00"}, {"note", "kept"}},
+                        QJsonObject{{"productVariantId", "s2"}}}));
+        QCOMPARE(sent(DishAddons::_offerRows(Addon::fromJson(withBundle), sizes, false)),
                  (QJsonArray{QJsonObject{{"productVariantId", "other"}, {"priceDelta", "90"}},
                              QJsonObject{{"productVariantId", "combo"}}}));
     }

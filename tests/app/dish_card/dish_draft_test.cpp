@@ -262,10 +262,12 @@ private Q_SLOTS:
         QCOMPARE(sizes.size(), branches.size() - 1);
         QVERIFY(!sizes.contains(failing));
         QCOMPARE(sizes.value(branches[0].id).size(), 2);
-        QCOMPARE(sizes.value(branches[0].id)[1].value("productVariantId").toString(), QStringLiteral("v2"));
+        QCOMPARE(sizes.value(branches[0].id)[1].productVariantId, QStringLiteral("v2"));
         const BranchStops addon = awaitTask(stopsAcrossBranches(m.c(), {.modifierId = "m1"}));
         QVERIFY(!addon.contains(failing));
-        QCOMPARE(addon.value(branches[2].id), (QList<QJsonObject>{records[4].toObject()}));
+        const QList<MenuStop> stopped = addon.value(branches[2].id);
+        QCOMPARE(stopped.size(), 1);
+        QCOMPARE(stopped[0].modifierId + u'|' + stopped[0].status, QStringLiteral("m1|STOP_LIST"));
         int reads = 0;
         for (const FakeRequest& r : m.server().requests())
             reads += r.path.endsWith(u"availability") ? 1 : 0;

@@ -67,7 +67,7 @@ private Q_SLOTS:
                                       {"startedAt", QStringLiteral("2025-03-0%1T04:00:00Z").arg(i + 1)}});
         x.server().on("GET", kBase + "/inventory-sessions",
                       FakeResponse::json(QJsonObject{{"items", counts}}));
-        auto* tab = x.show(new InventoryTab(x.c(), QJsonObject{{"id", "w1"}, {"name", "Кухня"}}));
+        auto* tab = x.show(new InventoryTab(x.c(), Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}})));
         QTRY_VERIFY(tab->counts().has_value());
         QVERIFY(gallery.shoot(x.window.get(), u"inventory_list"_s));
     }

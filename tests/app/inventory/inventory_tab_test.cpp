@@ -14,7 +14,7 @@
 namespace {
 
 const QStringList kRuns{"stock.view", "inventory.post"};
-const QJsonObject kWarehouse{{"id", "w1"}, {"name", "Кухня"}};
+const Warehouse kWarehouse = Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}});
 
 QJsonObject listed(const QString& id, const QString& status, QJsonObject extra = {}) {
     QJsonObject count{{"id", id},

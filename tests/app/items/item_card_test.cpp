@@ -27,7 +27,7 @@
 
 namespace {
 
-const QJsonObject kWarehouse{{"id", "wh-abay-main"}, {"name", "Основной склад"}};
+const Warehouse kWarehouse = Warehouse::fromJson({{"id", "wh-abay-main"}, {"name", "Основной склад"}});
 
 QStringList allRights() {
     return menuRights() + QStringList{"stock.view", "inventory.post"};

@@ -33,7 +33,7 @@ struct TestClock {
     }
 };
 
-const QJsonObject kWarehouse{{"id", "wh-abay-main"}, {"name", "Основной склад"}};
+const Warehouse kWarehouse = Warehouse::fromJson({{"id", "wh-abay-main"}, {"name", "Основной склад"}});
 
 struct Tab {
     QWidget window;
@@ -97,8 +97,9 @@ struct Tab {
     }
 };
 
-QJsonObject item(const QString& id, bool active = true, const QString& type = QStringLiteral("RAW")) {
-    return {{"id", id}, {"name", id}, {"type", type}, {"baseUnit", "g"}, {"active", active}};
+InventoryItem item(const QString& id, bool active = true, const QString& type = QStringLiteral("RAW")) {
+    return InventoryItem::fromJson(
+        {{"id", id}, {"name", id}, {"type", type}, {"baseUnit", "g"}, {"active", active}});
 }
 
 } // namespace
@@ -180,8 +181,8 @@ private Q_SLOTS:
         data.minQty.insert("low", "11");
         data.counting.insert("counting");
         QStringList ids;
-        for (const QJsonObject& each : shownItems(data, {.kind = kind, .low = low, .out = out}, "ru"))
-            ids << each.value("id").toString();
+        for (const InventoryItem& each : shownItems(data, {.kind = kind, .low = low, .out = out}, "ru"))
+            ids << each.id;
         QCOMPARE(ids, shown);
     }
 
@@ -189,14 +190,16 @@ private Q_SLOTS:
     // order follows the shown names.
     void searchAndOrder() {
         ItemsData data;
-        data.items = {QJsonObject{{"id", "a"}, {"name", "Яблоко"}, {"nameKk", "Алма"}, {"active", true}},
-                      QJsonObject{{"id", "b"}, {"name", "апельсин"}, {"barcode", 4870001}, {"active", true}},
-                      QJsonObject{{"id", "c"}, {"name", "Банан"}, {"active", true}}};
+        data.items = {
+            InventoryItem::fromJson({{"id", "a"}, {"name", "Яблоко"}, {"nameKk", "Алма"}, {"active", true}}),
+            InventoryItem::fromJson(
+                {{"id", "b"}, {"name", "апельсин"}, {"barcode", 4870001}, {"active", true}}),
+            InventoryItem::fromJson({{"id", "c"}, {"name", "Банан"}, {"active", true}})};
         data.balances.insert("a", StockBalance{.onHand = QStringLiteral("1")});
         const auto ids = [&](const QString& query, const QString& lang) {
             QStringList found;
-            for (const QJsonObject& each : shownItems(data, {.query = query}, lang))
-                found << each.value("id").toString();
+            for (const InventoryItem& each : shownItems(data, {.query = query}, lang))
+                found << each.id;
             return found;
         };
         QCOMPARE(ids("алм", "ru"), QStringList{"a"});

@@ -234,6 +234,66 @@ private Q_SLOTS:
         QTEST(p.reason, "reason");
         QCOMPARE(p.raw, json);
     }
+
+    // The size's unit cost and the network's cost checks: exact decimal texts, none for anything
+    // but a text or a number.
+    void costFigures_data() {
+        QTest::addColumn<QJsonObject>("json");
+        // Unit cost, lower and upper check; "-" for none.
+        QTest::addColumn<QString>("read");
+        QTest::newRow("texts") << QJsonObject{{"unitCost", "412.50"},
+                                              {"costMinPercent", "20"},
+                                              {"costMaxPercent", "35.5"}}
+                               << "412.50|20|35.5";
+        QTest::newRow("numbers keep their digits")
+            << QJsonObject{{"unitCost", 0.1}, {"costMinPercent", 20}, {"costMaxPercent", 1e20}}
+            << "0.1|20|100000000000000000000";
+        QTest::newRow("missing") << QJsonObject{} << "-|-|-";
+        QTest::newRow("wrong types") << QJsonObject{{"unitCost", true},
+                                                    {"costMinPercent", QJsonValue::Null},
+                                                    {"costMaxPercent", QJsonArray{}}}
+                                     << "-|-|-";
+    }
+    void costFigures() {
+        QFETCH(QJsonObject, json);
+        const auto shown = [](const std::optional<QString>& t) { return t.value_or(u"-"_s); };
+        const MenuCostChecks checks = MenuCostChecks::fromJson(json);
+        QTEST(QStringList({shown(DishSize::unitCostOf(json)), shown(checks.costMinPercent),
+                           shown(checks.costMaxPercent)})
+                  .join(u'|'),
+              "read");
+    }
+
+    // A size's packaging: lines in their places (a line that is no object reads empty), an item
+    // only when named, the version a whole number only.
+    void packaging_data() {
+        QTest::addColumn<QJsonObject>("json");
+        // The version, then each line as "order type/item/qty".
+        QTest::addColumn<QString>("read");
+        QTest::newRow("full")
+            << QJsonObject{{"version", 4},
+                           {"items",
+                            QJsonArray{
+                                QJsonObject{{"orderType", "DELIVERY"}, {"itemId", "i1"}, {"qty", "0.5"}},
+                                QJsonObject{{"orderType", "SOMETHING_NEW"}, {"itemId", ""}, {"qty", 2}}}}}
+            << "4 DELIVERY/i1/0.5 SOMETHING_NEW/-/2";
+        QTest::newRow("missing") << QJsonObject{} << "-";
+        QTest::newRow("wrong types")
+            << QJsonObject{{"version", 2.5},
+                           {"items", QJsonArray{"i1", QJsonObject{{"orderType", true},
+                                                                  {"itemId", QJsonArray{}},
+                                                                  {"qty", QJsonValue::Null}}}}}
+            << "- /-/ /-/";
+        QTest::newRow("items not a list") << QJsonObject{{"version", "3"}, {"items", QJsonObject{}}} << "-";
+    }
+    void packaging() {
+        QFETCH(QJsonObject, json);
+        const SizePackagingRecord p = SizePackagingRecord::fromJson(json);
+        QStringList parts{p.version ? QString::number(*p.version) : u"-"_s};
+        for (const SizePackagingLine& line : p.items)
+            parts << line.orderType + u'/' + line.itemId.value_or(u"-"_s) + u'/' + line.qty;
+        QTEST(parts.join(u' '), "read");
+    }
 };
 
 TABRO_TEST(DishRecordTest)

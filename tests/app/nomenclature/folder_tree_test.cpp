@@ -9,20 +9,21 @@
 
 namespace {
 
-QJsonObject folder(const QString& id, const QJsonValue& parent, const QString& name, int sortOrder = 0,
-                   const QJsonValue& nameKk = QJsonValue::Null) {
-    return {{"id", id}, {"parentId", parent}, {"name", name}, {"sortOrder", sortOrder}, {"nameKk", nameKk}};
+InventoryFolder folder(const QString& id, const QJsonValue& parent, const QString& name, int sortOrder = 0,
+                       const QJsonValue& nameKk = QJsonValue::Null) {
+    return InventoryFolder::fromJson(
+        {{"id", id}, {"parentId", parent}, {"name", name}, {"sortOrder", sortOrder}, {"nameKk", nameKk}});
 }
 
-QStringList ids(const QList<QJsonObject>& folders) {
+QStringList ids(const QList<InventoryFolder>& folders) {
     QStringList out;
-    for (const QJsonObject& f : folders)
-        out << f.value("id").toString();
+    for (const InventoryFolder& f : folders)
+        out << f.id;
     return out;
 }
 
 // a (b (b1, b2), c (c1)), d; "x" under a missing parent.
-QList<QJsonObject> sample() {
+QList<InventoryFolder> sample() {
     return {folder("c1", "c", "Ц1"),       folder("a", QJsonValue::Null, "А", 1),
             folder("b", "a", "Б", 0),      folder("c", "a", "В", 1, "Ви"),
             folder("b2", "b", "Б2", 2),    folder("b1", "b", "Б1", 1),
@@ -35,7 +36,7 @@ class FolderTreeTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void empty() {
-        const FolderTree tree(QList<QJsonObject>{});
+        const FolderTree tree(QList<InventoryFolder>{});
         QVERIFY(tree.children(std::nullopt).isEmpty());
         QVERIFY(tree.path(QStringLiteral("a")).isEmpty());
         QVERIFY(tree.targetsFor(std::nullopt).isEmpty());

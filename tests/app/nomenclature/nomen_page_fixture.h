@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QTest>
 
-inline const QJsonObject kWarehouse{{"id", "wh-1"}, {"name", "Основной склад"}};
+inline const Warehouse kWarehouse = Warehouse::fromJson({{"id", "wh-1"}, {"name", "Основной склад"}});
 
 inline QJsonObject folder(const QString& id, const QJsonValue& parent, const QString& name, int order,
                           int items, const QStringList& path, int noPrice = 0, int version = 1) {

@@ -28,11 +28,18 @@
 
 namespace {
 
-QStringList idsOf(const QList<QJsonObject>& list) {
+QStringList idsOf(const QList<InventoryItem>& list) {
     QStringList ids;
-    for (const QJsonObject& o : list)
-        ids << o.value("id").toString();
+    for (const InventoryItem& o : list)
+        ids << o.id;
     return ids;
+}
+
+QList<InventoryFolder> folderList() {
+    QList<InventoryFolder> list;
+    for (const QJsonValue& v : folders())
+        list << InventoryFolder::fromJson(v.toObject());
+    return list;
 }
 
 } // namespace
@@ -57,7 +64,7 @@ private Q_SLOTS:
     void price() {
         QFETCH(QJsonObject, item);
         QFETCH(QString, price);
-        const std::optional<QString> got = nomenclaturePrice(item);
+        const std::optional<QString> got = nomenclaturePrice(InventoryItem::fromJson(item));
         QCOMPARE(got.value_or(QStringLiteral("-")), price);
     }
 
@@ -74,7 +81,7 @@ private Q_SLOTS:
     void negative() {
         QFETCH(QJsonValue, onHand);
         QFETCH(bool, negative);
-        QCOMPARE(nomenclatureNegative(QJsonObject{{"onHand", onHand}}), negative);
+        QCOMPARE(nomenclatureNegative(InventoryItem::fromJson(QJsonObject{{"onHand", onHand}})), negative);
     }
 
     void shown_data() {
@@ -103,13 +110,10 @@ private Q_SLOTS:
         QFETCH(bool, here);
         QFETCH(QString, filter);
         QFETCH(QStringList, ids);
-        QList<QJsonObject> list;
+        QList<InventoryItem> list;
         for (const QJsonValue& v : items())
-            list << v.toObject();
-        QList<QJsonObject> folderList;
-        for (const QJsonValue& v : folders())
-            folderList << v.toObject();
-        const FolderTree tree(folderList);
+            list << InventoryItem::fromJson(v.toObject());
+        const FolderTree tree(folderList());
         NomenclatureView view{.selected = selected.isEmpty() ? std::nullopt : std::optional<QString>(selected),
                               .search = search.trimmed().toLower(),
                               .searchHere = here,
@@ -149,16 +153,14 @@ private Q_SLOTS:
         QFETCH(bool, pathLine);
         QFETCH(QJsonObject, item);
         QFETCH(bool, twoLines);
-        QList<QJsonObject> folderList;
-        for (const QJsonValue& v : folders())
-            folderList << v.toObject();
-        const FolderTree tree(folderList);
+        const FolderTree tree(folderList());
         // The row that tells stands after plain ones.
         QJsonObject first = item;
         first.insert("baseUnit", "pcs");
         first.insert("onHand", "1");
         first.insert("accountingUnitCost", "1");
-        const QList<QJsonObject> shown{first, first, item};
+        const QList<InventoryItem> shown{InventoryItem::fromJson(first), InventoryItem::fromJson(first),
+                                         InventoryItem::fromJson(item)};
         const NomenclatureRows rows = nomenclatureRows(appStrings(), shown, tree, pathLine, true);
         QCOMPARE(rows.count, 3);
         QCOMPARE(rows.twoLines, twoLines);
@@ -288,7 +290,7 @@ private Q_SLOTS:
         anywhere<QLineEdit>("folderName")->setText(QStringLiteral("  Молочное "));
         press(QStringLiteral("folderNameSave"));
         QTRY_VERIFY(!anywhere<QLineEdit>("folderName"));
-        const QJsonObject grain = p.page->tree()->folder(QStringLiteral("f-grain")).value();
+        const InventoryFolder grain = p.page->tree()->folder(QStringLiteral("f-grain")).value();
         spawn(p.page->moveFolder(grain, QStringLiteral("f-dry")));
         p.page->drop({.folderId = QStringLiteral("f-grain"), .name = "Крупы"}, QStringLiteral("f-dry"));
         QVERIFY(f.m.answered());
@@ -499,7 +501,7 @@ private Q_SLOTS:
         Fixture f;
         f.server().on("POST", MenuFixture::path("/inventory-items/move"), FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
         Page p(f.m.c(), 1200);
-        p.page->itemMenu(QJsonObject{{"id", "i-flour"}}, QPoint(10, 10));
+        p.page->itemMenu(InventoryItem{.id = QStringLiteral("i-flour")}, QPoint(10, 10));
         QTRY_VERIFY(anywhere("itemMove"));
         press(QStringLiteral("itemMove"));
         QTRY_VERIFY(anywhere<TabroButton>("pickFolder-f-rice"));
@@ -519,7 +521,7 @@ private Q_SLOTS:
     void rightClickWithoutEditOpensNothing() {
         Fixture f({"stock.view"});
         Page p(f.m.c(), 1200);
-        p.page->itemMenu(QJsonObject{{"id", "i-flour"}}, QPoint(10, 10)); // a menu opens at once or never
+        p.page->itemMenu(InventoryItem{.id = QStringLiteral("i-flour")}, QPoint(10, 10)); // a menu opens at once or never
         QVERIFY(!anywhere("itemMove"));
         QVERIFY(!p.find("folderNew"));
         QVERIFY(!p.find("treeHint"));
@@ -594,7 +596,7 @@ private Q_SLOTS:
             p.click("folder-f-dry");
             QTRY_COMPARE(p.rows().size(), 3);
             QVERIFY(g.shoot(&p.window, QStringLiteral("nomenclature_wide")));
-            p.page->itemMenu(QJsonObject{{"id", "i-flour"}}, QPoint(10, 10));
+            p.page->itemMenu(InventoryItem{.id = QStringLiteral("i-flour")}, QPoint(10, 10));
             QTRY_VERIFY(anywhere("itemMove"));
             press(QStringLiteral("itemMove"));
             QTRY_VERIFY(anywhere("pickFolderDialog"));

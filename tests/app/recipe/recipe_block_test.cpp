@@ -82,9 +82,9 @@ private Q_SLOTS:
         QFETCH(QString, requested);
         QFETCH(QString, chosen);
         QFETCH(int, visible);
-        QList<Obj> versions;
+        QList<RecipeVersion> versions;
         for (qsizetype i = 0; i < statuses.size(); ++i)
-            versions.append(Obj{{"id", QString("v" + QString::number(i + 1))}, {"status", statuses[i]}});
+            versions.append(RecipeVersion::fromJson(Obj{{"id", QString("v" + QString::number(i + 1))}, {"status", statuses[i]}}));
         const auto request = requested.isEmpty() ? std::nullopt : std::optional<QString>(requested);
         const std::optional<QString> got = RecipeVersions::chosen(versions, request);
         QCOMPARE(got.value_or(QString()), chosen);
@@ -119,8 +119,9 @@ private Q_SLOTS:
     void quantitiesOfUntouchedLines() {
         QFETCH(Obj, line);
         QFETCH(Obj, sent);
-        QCOMPARE(RecipeLines::qtyOf(line), sent);
-        const Obj input = RecipeLines::inputOf(line);
+        const RecipeVersionLine read = RecipeVersionLine::fromJson(line);
+        QCOMPARE(read.qty(), sent);
+        const Obj input = read.input();
         QCOMPARE(input.value("lossType").toString(), QString("NONE"));
         QCOMPARE(input.value("costInclusion").toString(), QString("FOOD"));
         QCOMPARE(input.value("massGainModel"), QJsonValue(false));

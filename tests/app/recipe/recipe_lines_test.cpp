@@ -12,8 +12,8 @@ namespace {
 
 RecipeLines twoLines() {
     RecipeLines lines;
-    lines.take({lineOf("same", "g", "100", "100"), lineOf("own", "g", "100", "90"),
-                lineOf("egg", "pcs", "2", "2")});
+    lines.take(linesOf({lineOf("same", "g", "100", "100"), lineOf("own", "g", "100", "90"),
+                        lineOf("egg", "pcs", "2", "2")}));
     return lines;
 }
 
@@ -24,13 +24,13 @@ class RecipeLinesTest : public QObject {
 private Q_SLOTS:
     void typedTextsStartFromTheLines() {
         RecipeLines lines;
-        lines.take({lineOf("a", "g", "0.25", "0.2")});
+        lines.take(linesOf({lineOf("a", "g", "0.25", "0.2")}));
         QCOMPARE(lines.typed("a").gross, QString("0,25"));
         QCOMPARE(lines.typed("a").net, QString("0,2"));
         lines.type("a", true, "7");
         const quint64 before = lines.generation();
         // A new load drops what was typed into the old one's fields.
-        lines.take({lineOf("a", "g", "0.25", "0.2")});
+        lines.take(linesOf({lineOf("a", "g", "0.25", "0.2")}));
         QVERIFY(lines.generation() != before);
         QCOMPARE(lines.typed("a").gross, QString("0,25"));
     }
@@ -100,7 +100,7 @@ private Q_SLOTS:
     void anAddedLine() {
         RecipeLines lines = twoLines();
         QVERIFY(!lines.added()); // nothing picked
-        lines.pick(Obj{{"id", "flour"}, {"name", "Мука"}, {"baseUnit", "g"}});
+        lines.pick(InventoryItem::fromJson(Obj{{"id", "flour"}, {"name", "Мука"}, {"baseUnit", "g"}}));
         // Refused without a gross; only a typed gross takes the mark away.
         QVERIFY(!lines.added());
         QVERIFY(lines.pendingTyped().error);
@@ -114,7 +114,7 @@ private Q_SLOTS:
                  (Obj{{"itemId", "flour"}, {"qty", "200"}, {"unit", "g"}, {"netQty", "180"}}));
         QVERIFY(!lines.pending());
         // A net as the gross is not sent; a picked item starts with empty fields.
-        lines.pick(Obj{{"id", "salt"}, {"baseUnit", "g"}});
+        lines.pick(InventoryItem::fromJson(Obj{{"id", "salt"}, {"baseUnit", "g"}}));
         QCOMPARE(lines.pendingTyped().gross, QString());
         lines.typePending(true, "5");
         lines.typePending(false, "5");

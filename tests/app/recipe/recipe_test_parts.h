@@ -27,6 +27,13 @@ inline Obj lineOf(const QString& item, const QString& unit, const QString& gross
                {"baseUnit", unit}, {"grossQtyNorm", gross}, {"netQtyNorm", net}};
 }
 
+inline QList<RecipeVersionLine> linesOf(std::initializer_list<Obj> lines) {
+    QList<RecipeVersionLine> read;
+    for (const Obj& line : lines)
+        read.append(RecipeVersionLine::fromJson(line));
+    return read;
+}
+
 inline Obj versionOf(const QString& id, int no, const QString& status, const Arr& lines = {},
                      const Obj& more = {}) {
     Obj v{{"id", id},         {"versionNo", no},        {"version", 1},

@@ -30,7 +30,7 @@ QJsonObject cardJson(bool truncated = false) {
             {"rows", rows}};
 }
 
-const QJsonObject kScope{{"id", "w1"}, {"name", "Кухня"}};
+const Warehouse kScope = Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}});
 
 // The text of a cell by its reference ("B2"); empty cells are not written.
 QString cellText(const Sheet& sheet, const QString& ref) {
@@ -216,7 +216,7 @@ private Q_SLOTS:
             QJsonObject{{"id", "k3"}, {"documentId", "d3"}, {"documentType", "RECEIPT"},
                         {"occurredAt", "2025-03-07T09:07:00Z"}, {"quantity", "0"}, {"amount", "-12.50"}}};
         x.server().on("GET", kBase + "/stock/movements", FakeResponse::json(QJsonObject{{"items", items}}));
-        const QJsonObject branch{{"id", "*branch"}, {"name", "Весь филиал"}};
+        const Warehouse branch = Warehouse::fromJson({{"id", "*branch"}, {"name", "Весь филиал"}});
         auto* page = x.show(new KindMovementsScreen(x.c(), branch, line(), u"WRITE_OFF"_s, march()));
         QTRY_VERIFY(page->movements());
         const FakeRequest r = x.requestsTo("/stock/movements").last();

@@ -18,7 +18,8 @@ QJsonObject sample(const QString& name) {
 }
 
 const QJsonObject kWarehouse{{"id", "wh-abay-main"}, {"name", "Основной склад"}};
-const QList<QJsonObject> kWarehouses{kWarehouse, {{"id", "wh-abay-bar"}, {"name", "Бар"}}};
+const Warehouse kMain = Warehouse::fromJson(kWarehouse);
+const QList<Warehouse> kWarehouses{kMain, Warehouse::fromJson({{"id", "wh-abay-bar"}, {"name", "Бар"}})};
 
 void serveSamples(ReportsFixture& x) {
     x.server().on("GET", kBase + "/stock/reports/turnover", FakeResponse::json(sample("reports/turnover.json")));
@@ -49,7 +50,7 @@ private Q_SLOTS:
     void turnover() {
         for (const int width : {1280, 600})
             shootAt(
-                width, [](ReportsFixture& x) { return new TurnoverTab(x.c(), kWarehouse, kWarehouses); },
+                width, [](ReportsFixture& x) { return new TurnoverTab(x.c(), kMain, kWarehouses); },
                 [](QWidget* w) { return static_cast<TurnoverTab*>(w)->report().has_value(); },
                 width > 900 ? u"stock_reports_turnover_wide"_s : u"stock_reports_turnover_narrow"_s);
     }
@@ -59,7 +60,7 @@ private Q_SLOTS:
             shootAt(
                 width,
                 [](ReportsFixture& x) {
-                    return new ItemCardScreen(x.c(), kWarehouse, u"itm-flour"_s, u"Мука пшеничная"_s);
+                    return new ItemCardScreen(x.c(), kMain, u"itm-flour"_s, u"Мука пшеничная"_s);
                 },
                 [](QWidget* w) { return static_cast<ItemCardScreen*>(w)->card().has_value(); },
                 width > 900 ? u"stock_reports_item_card_wide"_s : u"stock_reports_item_card_narrow"_s);
@@ -90,7 +91,7 @@ private Q_SLOTS:
                             receipts.append(v);
                     x.server().on("GET", kBase + "/stock/movements",
                                   FakeResponse::json(QJsonObject{{"items", receipts}}));
-                    return new KindMovementsScreen(x.c(), kWarehouse, line, u"RECEIPT"_s,
+                    return new KindMovementsScreen(x.c(), kMain, line, u"RECEIPT"_s,
                                                    StockPeriod::of(u"month"_s, reportClock(x.c())));
                 },
                 [](QWidget* w) { return static_cast<KindMovementsScreen*>(w)->movements().has_value(); },

@@ -114,7 +114,7 @@ private Q_SLOTS:
         QTRY_VERIFY(report->answer());
         olderAnswer.release();
         QVERIFY(x.answered());
-        QCOMPARE(report->answer()->value("total").toInt(), 3);
+        QCOMPARE(report->answer()->total, 3);
     }
 
     void closedMidLoad() {

@@ -47,7 +47,8 @@ QJsonObject turnoverJson() {
             {"rows", rows}};
 }
 
-const QList<QJsonObject> kWarehouses{{{"id", "w1"}, {"name", "Кухня"}}, {{"id", "w2"}, {"name", "Бар"}}};
+const QList<Warehouse> kWarehouses{Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}}),
+                                   Warehouse::fromJson({{"id", "w2"}, {"name", "Бар"}})};
 
 // The viewport point of a table cell.
 QPoint cellPoint(TabroTable* table, int row, int column) {
@@ -81,7 +82,7 @@ private Q_SLOTS:
         QVERIFY(!whole.query.hasQueryItem("warehouseId"));
         QCOMPARE(whole.query.queryItemValue("restaurantId", QUrl::FullyDecoded), u"r2"_s);
         QTRY_VERIFY(tab->report());
-        QCOMPARE(tab->scope().value("name").toString(), u"Весь филиал"_s);
+        QCOMPARE(tab->scope().name, u"Весь филиал"_s);
         // The item type goes with the next load.
         auto* type = x.find<TabroSelect>("turnoverType");
         type->combo()->setCurrentIndex(1);

@@ -6,6 +6,7 @@
 #include "state/branch_stops.h"
 #include "state/business_controller.h"
 #include "state/menu_api.h"
+#include "state/menu_category_record.h"
 #include "state/models.h"
 #include "state/money.h"
 #include "state/stock_api.h"
@@ -58,12 +59,9 @@ QCoro::Task<bool> stopIn(BusinessController* c, QString modifierId, StopChoice c
 }
 
 QCoro::Task<bool> liftIn(BusinessController* c, QString modifierId, QString branchId,
-                         QList<QJsonObject> records) {
-    for (const QJsonObject& r : records) {
-        const QString channel = menuText(r.value(u"channel"));
-        auto liftCall = MenuApi(*c).setModifierStop(
-            modifierId, channel == u"*" || channel.isEmpty() ? std::nullopt : std::optional(channel),
-            branchId, false);
+                         QList<MenuStop> records) {
+    for (const MenuStop& r : records) {
+        auto liftCall = MenuApi(*c).setModifierStop(modifierId, r.onlyChannel(), branchId, false);
         co_await std::move(liftCall);
     }
     co_return true;
@@ -119,7 +117,8 @@ AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optiona
                                   [card](const QJsonObject& item) {
                                       if (!card)
                                           return;
-                                      card->_draft.deltaRows.append({menuText(item.value(u"id")), {}, {}});
+                                      card->_draft.deltaRows.append(
+                                          {MenuStockItem::fromJson(item).id, {}, {}});
                                       card->changed();
                                   },
                               .canCreate = true,
@@ -238,55 +237,68 @@ bool AddonCard::fieldsDiffer() const {
            _deltasKey() != _savedDeltasKey;
 }
 
-QList<QJsonObject> AddonCard::sizesOf(const QJsonObject& dish) {
-    QList<QJsonObject> sizes;
-    for (const QJsonObject& size : MenuData::variantsOf(dish))
-        if (menuText(size.value(u"kind")) != u"COMPOSITE")
+QList<DishSize> AddonCard::sizesOf(const Dish& dish) {
+    QList<DishSize> sizes;
+    for (const DishSize& size : dish.sizes)
+        if (size.kind != u"COMPOSITE")
             sizes << size;
     return sizes;
 }
 
-QList<QJsonObject> AddonCard::candidates() const {
-    QList<QJsonObject> found;
-    for (const QJsonObject& category : _data.categories()) {
-        const QString categoryId = menuText(category.value(u"id"));
-        for (const QJsonObject& dish : _data.products())
-            if (menuText(dish.value(u"categoryId")) == categoryId && dish.value(u"active").toBool(false) &&
-                !sizesOf(dish).isEmpty())
-                found << dish;
+const AddonCard::DishesRead& AddonCard::dishesRead() const {
+    if (_dishesRead && _dishesRead->from.sameAs(_data))
+        return *_dishesRead;
+    DishesRead read{.from = _data};
+    QList<Dish> dishes;
+    dishes.reserve(_data.products().size());
+    for (const QJsonObject& json : _data.products()) {
+        dishes << Dish::fromJson(json);
+        // The first dish's size of an id names it.
+        for (const DishSize& size : dishes.last().sizes)
+            if (!read.sizeNames.contains(size.id))
+                read.sizeNames.insert(size.id, size.name);
     }
-    return found;
+    for (const QJsonObject& json : _data.categories()) {
+        const MenuCategory category = MenuCategory::fromJson(json);
+        read.categoryNames.insert(category.id, category.name);
+        for (const Dish& dish : dishes)
+            if (dish.categoryId.value_or(QString()) == category.id && dish.active && !sizesOf(dish).isEmpty())
+                read.candidates << dish;
+    }
+    _dishesRead = std::move(read);
+    return *_dishesRead;
+}
+
+const QList<Dish>& AddonCard::candidates() const {
+    return dishesRead().candidates;
 }
 
 QString AddonCard::nameOf(const QString& itemId) const {
     const std::optional<QJsonObject> item = _data.item(itemId);
-    return plainText(item ? menuText(item->value(u"name")) : Strings::of(this).menu().unknownItem());
+    return plainText(item ? MenuStockItem::fromJson(*item).name : Strings::of(this).menu().unknownItem());
 }
 
 QString AddonCard::unitOf(const QString& itemId) const {
     const std::optional<QJsonObject> item = _data.item(itemId);
-    return Strings::of(this).common().unit(item ? menuText(item->value(u"baseUnit")) : QString());
+    return Strings::of(this).common().unit(item ? MenuStockItem::fromJson(*item).baseUnit.value_or(QString())
+                                                : QString());
 }
 
 QString AddonCard::_sizeName(const QString& sizeId) const {
-    for (const QJsonObject& dish : _data.products())
-        for (const QJsonObject& size : MenuData::variantsOf(dish))
-            if (menuText(size.value(u"id")) == sizeId)
-                return menuText(size.value(u"name"));
-    return {};
+    return dishesRead().sizeNames.value(sizeId);
 }
 
-QList<QJsonObject> AddonCard::_stopsHere() const {
+QList<MenuStop> AddonCard::_stopsHere() const {
     const std::optional<Branch>& here = controller().currentBranch();
     if (!here)
         return {};
     if (_stops.contains(here->id))
         return _stops.value(here->id);
     // That branch did not load: the snapshot still knows whether the add-on is stopped there.
-    QList<QJsonObject> known;
+    QList<MenuStop> known;
     const QString mine = id();
-    for (const QJsonObject& r : _data.modifierStops())
-        if (menuText(r.value(u"modifierId")) == mine && menuText(r.value(u"status")) == u"STOP_LIST")
+    for (const QJsonObject& json : _data.modifierStops())
+        if (const MenuStop r = MenuStop::fromJson(json); r.modifierId == mine && r.byHand())
             known << r;
     return known;
 }
@@ -417,9 +429,7 @@ QCoro::Task<void> AddonCard::_loadCost() {
             try {
                 auto costCall = StockApi(controller()).modifierCost(id());
                 const QJsonObject answer = co_await ticket.step(costCall);
-                const QJsonValue cost = answer.value(u"cost");
-                _cost =
-                    cost.isString() || cost.isDouble() ? std::optional(jsonDecimalText(cost)) : std::nullopt;
+                _cost = Addon::costOf(answer);
                 redraw();
             } catch (const TabroFlowEnded&) {
                 throw;
@@ -471,7 +481,7 @@ QCoro::Task<void> AddonCard::_stop() {
         });
 }
 
-QCoro::Task<void> AddonCard::_lift(QString branchId, QList<QJsonObject> records) {
+QCoro::Task<void> AddonCard::_lift(QString branchId, QList<MenuStop> records) {
     if (!_record)
         return doneTask();
     // Lifts in several branches may overlap: a key for each.

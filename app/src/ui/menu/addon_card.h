@@ -5,6 +5,7 @@
 // One save sends the create, the PATCH, the sizes and the stock rows in that order, each with
 // the map the step before returned.
 
+#include "state/dish_record.h"
 #include "ui/menu/addon_draft.h"
 #include "ui/menu/menu_card_parts.h"
 
@@ -35,10 +36,10 @@ public:
     QList<QJsonObject> _variantItems() const;
     bool _deltasEditable() const;
     // The dishes that may carry an add-on, by category order.
-    QList<QJsonObject> candidates() const;
-    const QHash<QString, QList<QJsonObject>>& stops() const { return _stops; }
+    const QList<Dish>& candidates() const;
+    const BranchStops& stops() const { return _stops; }
     // The current branch's stop records; the snapshot's when that branch did not load.
-    QList<QJsonObject> _stopsHere() const;
+    QList<MenuStop> _stopsHere() const;
 
 protected:
     std::optional<QJsonObject> recordIn(const MenuData& data, const QString& id) const override;
@@ -58,7 +59,15 @@ private:
     QString nameOf(const QString& itemId) const;
     QString unitOf(const QString& itemId) const;
     QString _sizeName(const QString& sizeId) const;
-    static QList<QJsonObject> sizesOf(const QJsonObject& dish);
+    static QList<DishSize> sizesOf(const Dish& dish);
+    // What the card reads of the snapshot's dishes and categories, once per snapshot.
+    struct DishesRead {
+        MenuData from;
+        QList<Dish> candidates;
+        QHash<QString, QString> categoryNames;
+        QHash<QString, QString> sizeNames;
+    };
+    const DishesRead& dishesRead() const;
     bool wide() const;
 
     void redrawChoices();
@@ -66,24 +75,25 @@ private:
     void redrawDeltas(bool edit);
     void redrawDishes(bool edit);
     void redrawStops();
-    void tick(const QJsonObject& dish);
+    void tick(const Dish& dish);
 
     QCoro::Task<void> _save();
     QCoro::Task<void> _loadStops();
     QCoro::Task<void> _loadCost();
     QCoro::Task<void> _stop();
-    QCoro::Task<void> _lift(QString branchId, QList<QJsonObject> records);
+    QCoro::Task<void> _lift(QString branchId, QList<MenuStop> records);
     QCoro::Task<void> afterStops(TabroCallTicket& ticket, bool done, QString said);
 
     AddonDraft _draft;
     std::optional<QString> _cost{};
     QString _dishQuery;
-    QHash<QString, QList<QJsonObject>> _stops;
+    BranchStops _stops;
     QString _savedDeltasKey;
     std::optional<QString> _nameError{};
     std::optional<QString> _priceError{};
     std::optional<QString> _replacesError{};
     QString _badSize;
+    mutable std::optional<DishesRead> _dishesRead;
 
     CardHeader* _header;
     QWidget* _switchHolder;

@@ -36,11 +36,6 @@ namespace {
 
 using dish_block::column;
 
-bool notFalse(const QJsonObject& record) {
-    const QJsonValue active = record.value(u"active");
-    return !(active.isBool() && !active.toBool());
-}
-
 // A choice with its label over it, its help under it and an error under that.
 QWidget* choiceField(const QString& label, TabroSelect* select, const std::optional<QString>& help,
                      const std::optional<QString>& error, const QString& key, const TabroTheme& t) {
@@ -115,7 +110,7 @@ void AddonCard::redraw() {
     redrawStops();
 
     bool anyStops = false;
-    for (const QList<QJsonObject>& list : std::as_const(_stops))
+    for (const QList<MenuStop>& list : std::as_const(_stops))
         anyStops = anyStops || !list.isEmpty();
     std::optional<BarShape> bar;
     if (edit && (!existing || _dirty))
@@ -223,9 +218,9 @@ void AddonCard::redrawChoices() {
         choiceField(s.goods().modifierKind(), _kindSelect, std::nullopt, std::nullopt, "addonKind", t)};
     if (_draft.kind == u"REPLACE") {
         std::vector<std::pair<QVariant, QString>> items;
-        for (const QJsonObject& item : _data.items())
-            if (notFalse(item))
-                items.emplace_back(menuText(item.value(u"id")), plainText(menuText(item.value(u"name"))));
+        for (const QJsonObject& json : _data.items())
+            if (const MenuStockItem item = MenuStockItem::fromJson(json); item.offered)
+                items.emplace_back(item.id, plainText(item.name));
         _replacesSelect = new TabroSelect(
             {.value = _draft.replacesItemId ? std::optional<QVariant>(*_draft.replacesItemId) : std::nullopt,
              .options = items,
@@ -395,13 +390,13 @@ void AddonCard::redrawDeltas(bool edit) {
     box->show();
 }
 
-void AddonCard::tick(const QJsonObject& dish) {
-    const QList<QJsonObject> sizes = sizesOf(dish);
-    const bool ticked = std::any_of(sizes.begin(), sizes.end(), [&](const QJsonObject& size) {
-        return _draft.chosenSizes.contains(menuText(size.value(u"id")));
+void AddonCard::tick(const Dish& dish) {
+    const QList<DishSize> sizes = sizesOf(dish);
+    const bool ticked = std::any_of(sizes.begin(), sizes.end(), [&](const DishSize& size) {
+        return _draft.chosenSizes.contains(size.id);
     });
-    for (const QJsonObject& size : sizes) {
-        const QString sizeId = menuText(size.value(u"id"));
+    for (const DishSize& size : sizes) {
+        const QString& sizeId = size.id;
         if (ticked)
             _draft.chosenSizes.removeAll(sizeId);
         else if (!_draft.chosenSizes.contains(sizeId))
@@ -411,7 +406,7 @@ void AddonCard::tick(const QJsonObject& dish) {
 }
 
 void AddonCard::redrawDishes(bool edit) {
-    const QList<QJsonObject> all = candidates();
+    const QList<Dish>& all = candidates();
     _dishSearch->setVisible(all.size() > 8);
     const QString general = _priceInput->text().trimmed();
     const QString shape = _draft.chosenSizes.join(u',') + u'|' + _dishQuery + u'|' + (edit ? u'e' : u'r') +
@@ -424,9 +419,9 @@ void AddonCard::redrawDishes(bool edit) {
     const QPointer<AddonCard> card(this);
 
     int ticked = 0;
-    for (const QJsonObject& dish : all)
-        for (const QJsonObject& size : sizesOf(dish))
-            if (_draft.chosenSizes.contains(menuText(size.value(u"id")))) {
+    for (const Dish& dish : all)
+        for (const DishSize& size : sizesOf(dish))
+            if (_draft.chosenSizes.contains(size.id)) {
                 ++ticked;
                 break;
             }
@@ -440,20 +435,18 @@ void AddonCard::redrawDishes(bool edit) {
     auto* list = column(nullptr, 8);
     _dishList = list;
     _dishesBody->addWidget(list);
-    QHash<QString, QString> categoryNames;
-    for (const QJsonObject& category : _data.categories())
-        categoryNames.insert(menuText(category.value(u"id")), menuText(category.value(u"name")));
+    const QHash<QString, QString>& categoryNames = dishesRead().categoryNames;
     int shown = 0;
-    for (const QJsonObject& dish : all) {
-        const QString name = menuText(dish.value(u"name"));
+    for (const Dish& dish : all) {
+        const QString& name = dish.name;
         if (!name.toLower().contains(_dishQuery))
             continue;
         ++shown;
-        const QString dishId = menuText(dish.value(u"id"));
-        const QList<QJsonObject> sizes = sizesOf(dish);
-        QList<QJsonObject> chosen;
-        for (const QJsonObject& size : sizes)
-            if (_draft.chosenSizes.contains(menuText(size.value(u"id"))))
+        const QString& dishId = dish.id;
+        const QList<DishSize> sizes = sizesOf(dish);
+        QList<DishSize> chosen;
+        for (const DishSize& size : sizes)
+            if (_draft.chosenSizes.contains(size.id))
                 chosen << size;
         auto* block = column(list, 6);
         block->setObjectName(QStringLiteral("addonDish-") + dishId);
@@ -471,7 +464,7 @@ void AddonCard::redrawDishes(bool edit) {
         auto* texts = column(face, 2);
         texts->layout()->addWidget(dish_block::label(texts, name, 14, QFont::Medium, t.neutrals.text));
         texts->layout()->addWidget(dish_block::label(texts,
-                                                     categoryNames.value(menuText(dish.value(u"categoryId"))),
+                                                     categoryNames.value(dish.categoryId.value_or(QString())),
                                                      12, QFont::Normal, t.neutrals.muted));
         faceRow->addWidget(texts, 1);
         std::function<void()> onTap;
@@ -488,11 +481,9 @@ void AddonCard::redrawDishes(bool edit) {
             auto* wrap = new QHBoxLayout(prices);
             wrap->setContentsMargins(34, 0, 0, 0);
             wrap->setSpacing(14);
-            for (const QJsonObject& size : chosen) {
-                const QString sizeId = menuText(size.value(u"id"));
-                QString label = menuText(size.value(u"sizeLabel"));
-                if (label.isEmpty())
-                    label = menuText(size.value(u"name"));
+            for (const DishSize& size : chosen) {
+                const QString sizeId = size.id;
+                const QString label = size.sizeLabel.isEmpty() ? size.name : size.sizeLabel;
                 auto* field = new NumField({.text = _draft.sizePrices.value(sizeId),
                                             .unit = QStringLiteral("₸"),
                                             .onChange =
@@ -540,15 +531,14 @@ void AddonCard::redrawStops() {
     const MenuTexts& m = Strings::of(this).menu();
     const QPointer<AddonCard> card(this);
     const bool canStop = allows(QStringLiteral("stopList/manage"));
-    const StoppedRow stopped = [&](const Branch& b, const QList<QJsonObject>& list, QWidget* parent) {
+    const StoppedRow stopped = [&](const Branch& b, const QList<MenuStop>& list, QWidget* parent) {
         // The first record speaks for the branch; a return gives back all of them.
-        const QJsonObject& first = list.first();
-        const QString channel = menuText(first.value(u"channel"));
-        const QString where =
-            channel == u"*" || channel.isEmpty() ? m.everywhereLower() : m.onlyIn(m.channel(channel));
-        const QString reason = menuText(first.value(u"reason")).trimmed();
+        const MenuStop& first = list.first();
+        const std::optional<QString> channel = first.onlyChannel();
+        const QString where = channel ? m.onlyIn(m.channel(*channel)) : m.everywhereLower();
+        const QString reason = first.reason.trimmed();
         // Each branch's moment in that branch's own zone.
-        const QString when = BranchClock(b.timezone).format(first.value(u"updatedAt").toVariant());
+        const QString when = BranchClock(b.timezone).format(stopMoment(first));
         TabroButton* lift = nullptr;
         if (canStop)
             lift =

@@ -18,16 +18,17 @@ bool sameQty(const AddonStockRow& row) {
     return row.netQtyDelta.value_or(QString()) == row.grossQtyDelta.value_or(QString());
 }
 
+// None (null) when the item is unknown or names no unit.
 QJsonValue baseUnit(const MenuData& data, const QString& itemId) {
     const std::optional<QJsonObject> item = data.item(itemId);
-    return item && item->value(u"baseUnit").isString() ? item->value(u"baseUnit")
-                                                       : QJsonValue(QJsonValue::Null);
+    const std::optional<QString> unit = item ? MenuStockItem::fromJson(*item).baseUnit : std::nullopt;
+    return unit ? QJsonValue(*unit) : QJsonValue(QJsonValue::Null);
 }
 
 } // namespace
 
 QString AddonDraft::priceShown(const std::optional<QString>& price) {
-    return price ? addonPriceText(QJsonValue(*price)) : QString();
+    return addonPriceText(price);
 }
 
 void AddonDraft::take(const Addon& addon) {
@@ -60,7 +61,7 @@ QString AddonDraft::variantsKey(const QList<AddonSizeRow>& rows) {
             QString text = *row.priceDelta;
             if (!text.contains(u'.'))
                 text += QStringLiteral(".00");
-            shown = addonPriceText(QJsonValue(text));
+            shown = addonPriceText(text);
         }
         parts << row.productVariantId + u'=' + shown;
     }

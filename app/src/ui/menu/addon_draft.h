@@ -4,6 +4,7 @@
 // sends of them and what refuses it. The names, article and price are the card's text fields.
 
 #include "state/addon_record.h"
+#include "state/menu_stock_item_record.h"
 #include "ui/menu/menu_data.h"
 
 #include <QHash>

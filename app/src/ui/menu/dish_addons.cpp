@@ -38,14 +38,10 @@
 
 using namespace dish_block;
 
-QString addonPriceText(const QJsonValue& value) {
-    QString raw;
-    if (value.isString())
-        raw = value.toString();
-    else if (value.isDouble())
-        raw = QString::number(value.toDouble(), 'f', 2);
-    else
+QString addonPriceText(const std::optional<QString>& price) {
+    if (!price)
         return {};
+    const QString& raw = *price;
     const qsizetype point = raw.indexOf(u'.');
     if (point < 0)
         return raw;
@@ -57,18 +53,9 @@ QString addonPriceText(const QJsonValue& value) {
 
 namespace {
 
-QString sizeTitle(const QJsonObject& size) {
-    const QString label = text(size.value(u"sizeLabel")).trimmed();
-    return label.isEmpty() ? text(size.value(u"name")) : label;
-}
-
-std::optional<int> wholeOf(const QJsonValue& value) {
-    const std::optional<qint64> n = jsonInteger(value);
-    return n ? std::optional<int>(clampedInt(*n)) : std::nullopt;
-}
-
-QString variantOf(const QJsonValue& row) {
-    return text(row.toObject().value(u"productVariantId"));
+QString sizeTitle(const DishSize& size) {
+    const QString label = size.sizeLabel.trimmed();
+    return label.isEmpty() ? size.name : label;
 }
 
 template <typename T> QCoro::Task<void> done(QCoro::Task<T> task) {
@@ -80,15 +67,15 @@ QCoro::Task<void> createAndAttach(BusinessController& c, QString name, QString k
                                   std::shared_ptr<std::optional<QString>> created) {
     auto createCall = MenuApi(c).createModifierGroup(name, key, maxSelect, minSelect);
     const QJsonObject group = co_await std::move(createCall);
-    *created = text(group.value(u"id"));
+    *created = AddonGroup::fromJson(group).id;
     auto attachCall = MenuApi(c).attachGroup(**created, QStringList{productId});
     co_await std::move(attachCall);
 }
 
 QCoro::Task<void> createAndOffer(BusinessController& c, QString groupId, QString name, QString price,
-                                 QString key, QList<QJsonObject> sizes) {
+                                 QString key, QList<DishSize> sizes) {
     auto createCall = MenuApi(c).createModifier(groupId, name, price, key);
-    const QJsonObject addon = co_await std::move(createCall);
+    const Addon addon = Addon::fromJson(co_await std::move(createCall));
     auto offerCall = MenuApi(c).replaceModifierVariants(addon, DishAddons::_offerRows(addon, sizes, true));
     co_await std::move(offerCall);
 }
@@ -119,6 +106,7 @@ QToolButton* toolButton(const QString& key, const QString& tip) {
 DishAddons::DishAddons(BusinessController& controller, Params params, QWidget* parent)
     : DishBlock(controller, QStringLiteral("dishAddonsBlock"), parent), _params(std::move(params)),
       _groupKey(uuidV7()), _addonKey(uuidV7()) {
+    _read();
     start(_loadLinks(), QStringLiteral("dish add-on links"));
 }
 
@@ -131,13 +119,31 @@ void DishAddons::start(QCoro::Task<void>&& task, const QString& what) {
 void DishAddons::takeInputs(const MenuData& data) {
     _params.data = data;
     if (const std::optional<QJsonObject> product = data.product(_productId()))
-        _params.product = *product;
+        _params.product = Dish::fromJson(*product);
+    _read();
     if (loaded())
         rebuild();
 }
 
 QString DishAddons::_productId() const {
-    return text(_params.product.value(u"id"));
+    return _params.product.id;
+}
+
+void DishAddons::_read() {
+    _groups.clear();
+    _groupAt.clear();
+    _activeAddons.clear();
+    for (const QJsonObject& json : _params.data.groups()) {
+        const AddonGroup group = AddonGroup::fromJson(json);
+        QList<Addon> active;
+        for (const QJsonObject& addon : _params.data.modifiersOf(group.id))
+            if (Addon a = Addon::fromJson(addon); a.active)
+                active << std::move(a);
+        _activeAddons.insert(group.id, active);
+        // A later group of the same id wins, as in the snapshot's look-up.
+        _groupAt.insert(group.id, _groups.size());
+        _groups << group;
+    }
 }
 
 bool DishAddons::canEdit() const {
@@ -146,9 +152,10 @@ bool DishAddons::canEdit() const {
 
 // ---- rules -------------------------------------------------------------------------------------
 
-QString DishAddons::_rule(const QJsonObject& group, const MenuTexts& m) {
-    const int min = wholeOf(group.value(u"minSelect")).value_or(0);
-    const std::optional<int> max = wholeOf(group.value(u"maxSelect"));
+QString DishAddons::_rule(const AddonGroup& group, const MenuTexts& m) {
+    const int min = clampedInt(group.minSelect.value_or(0));
+    const std::optional<int> max =
+        group.maxSelect ? std::optional<int>(clampedInt(*group.maxSelect)) : std::nullopt;
     if (min == 1 && max == 1)
         return m.ruleOne();
     if (min != 0 || max)
@@ -156,50 +163,38 @@ QString DishAddons::_rule(const QJsonObject& group, const MenuTexts& m) {
     return m.ruleOptional();
 }
 
-QList<QJsonObject> DishAddons::_variants(const QJsonObject& product) {
-    QList<QJsonObject> sizes;
-    for (const QJsonObject& size : MenuData::variantsOf(product))
-        if (text(size.value(u"kind")) != u"COMPOSITE")
+QList<DishSize> DishAddons::_variants(const Dish& product) {
+    QList<DishSize> sizes;
+    for (const DishSize& size : product.sizes)
+        if (size.kind != u"COMPOSITE")
             sizes << size;
     return sizes;
 }
 
-QList<QJsonObject> DishAddons::_rows(const QJsonObject& addon) {
-    QList<QJsonObject> rows;
-    for (const QJsonValue& v : addon.value(u"variants").toArray())
-        rows << v.toObject();
-    return rows;
-}
-
-QJsonArray DishAddons::_offerRows(const QJsonObject& addon, const QList<QJsonObject>& sizes, bool on) {
+QList<AddonSizeRow> DishAddons::_offerRows(const Addon& addon, const QList<DishSize>& sizes, bool on) {
     QSet<QString> ids;
-    for (const QJsonObject& size : sizes)
-        ids.insert(text(size.value(u"id")));
-    const QJsonArray rows = addon.value(u"variants").toArray();
-    QJsonArray items;
-    for (const QJsonValue& row : rows)
-        if (!ids.contains(variantOf(row)))
-            items.append(row);
+    for (const DishSize& size : sizes)
+        ids.insert(size.id);
+    const QList<AddonSizeRow>& rows = addon.variants;
+    QList<AddonSizeRow> items;
+    for (const AddonSizeRow& row : rows)
+        if (!ids.contains(row.productVariantId))
+            items << row;
     if (!on)
         return items;
-    for (const QJsonObject& size : sizes) {
-        const QString id = text(size.value(u"id"));
-        const auto own =
-            std::find_if(rows.begin(), rows.end(), [&](const QJsonValue& r) { return variantOf(r) == id; });
-        items.append(own != rows.end() ? *own
-                                       : QJsonValue(QJsonObject{{QStringLiteral("productVariantId"), id}}));
+    for (const DishSize& size : sizes) {
+        const auto own = std::find_if(rows.begin(), rows.end(),
+                                      [&](const AddonSizeRow& r) { return r.productVariantId == size.id; });
+        items << (own != rows.end() ? *own : AddonSizeRow::offering(size.id));
     }
     return items;
 }
 
-QJsonArray DishAddons::_priceRows(const QJsonObject& addon, const QString& sizeId, const QJsonValue& price) {
-    QJsonArray items;
-    for (const QJsonValue& v : addon.value(u"variants").toArray()) {
-        QJsonObject row = v.toObject();
-        if (variantOf(row) == sizeId)
-            row.insert(u"priceDelta", price);
-        items.append(row);
-    }
+QList<AddonSizeRow> DishAddons::_priceRows(const Addon& addon, const QString& sizeId,
+                                           const std::optional<QString>& price) {
+    QList<AddonSizeRow> items;
+    for (const AddonSizeRow& row : addon.variants)
+        items << (row.productVariantId == sizeId ? row.withPrice(price) : row);
     return items;
 }
 
@@ -222,41 +217,35 @@ bool DishAddons::_inLine(int count, int width, double textScale) {
     return width - 36 - count * _priceWidth(textScale) >= 110 * textScale;
 }
 
-QList<QJsonObject> DishAddons::attachedGroups() const {
-    QList<QJsonObject> groups;
-    for (const QJsonObject& link : _links.value_or(QList<QJsonObject>()))
-        if (const std::optional<QJsonObject> group = _params.data.group(text(link.value(u"groupId"))))
-            groups << *group;
+QList<AddonGroup> DishAddons::attachedGroups() const {
+    QList<AddonGroup> groups;
+    for (const AddonGroupLink& link : _links.value_or(QList<AddonGroupLink>()))
+        if (const auto at = _groupAt.constFind(link.groupId); at != _groupAt.constEnd())
+            groups << _groups[*at];
     return groups;
 }
 
-QList<QJsonObject> DishAddons::attachableGroups() const {
+QList<AddonGroup> DishAddons::attachableGroups() const {
     QSet<QString> attached;
-    for (const QJsonObject& g : attachedGroups())
-        attached.insert(text(g.value(u"id")));
-    QList<QJsonObject> groups;
-    for (const QJsonObject& g : _params.data.groups())
-        if (g.value(u"active").toBool(true) && !attached.contains(text(g.value(u"id"))))
+    for (const AddonGroup& g : attachedGroups())
+        attached.insert(g.id);
+    QList<AddonGroup> groups;
+    for (const AddonGroup& g : _groups)
+        if (g.active && !attached.contains(g.id))
             groups << g;
     return groups;
 }
 
-QList<QJsonObject> DishAddons::_active(const QString& groupId) const {
-    QList<QJsonObject> active;
-    for (const QJsonObject& addon : _params.data.modifiersOf(groupId))
-        if (addon.value(u"active").toBool(false))
-            active << addon;
-    return active;
+QList<Addon> DishAddons::_active(const QString& groupId) const {
+    return _activeAddons.value(groupId);
 }
 
-bool DishAddons::_offered(const QJsonObject& addon) const {
+bool DishAddons::_offered(const Addon& addon) const {
     QSet<QString> ids;
-    for (const QJsonObject& size : _variants(_params.product))
-        ids.insert(text(size.value(u"id")));
-    const QList<QJsonObject> rows = _rows(addon);
-    return std::any_of(rows.begin(), rows.end(), [&](const QJsonObject& r) {
-        return ids.contains(text(r.value(u"productVariantId")));
-    });
+    for (const DishSize& size : _variants(_params.product))
+        ids.insert(size.id);
+    return std::any_of(addon.variants.begin(), addon.variants.end(),
+                       [&](const AddonSizeRow& r) { return ids.contains(r.productVariantId); });
 }
 
 // ---- loading and actions -----------------------------------------------------------------------
@@ -266,16 +255,16 @@ QCoro::Task<void> DishAddons::_loadLinks() {
         const QString productId = _productId();
         // The first load shows its failure with a retry; a later one keeps the links shown.
         auto linksCall = guard(this, [c = &controller()] { return MenuApi(*c).productModifierGroups(); });
-        const std::optional<QList<QJsonObject>> all = co_await ticket.step(linksCall);
+        const std::optional<QList<AddonGroupLink>> all = co_await ticket.step(linksCall);
         if (all) {
-            QList<QJsonObject> links;
-            for (const QJsonObject& link : *all)
-                if (text(link.value(u"productId")) == productId)
+            QList<AddonGroupLink> links;
+            for (const AddonGroupLink& link : *all)
+                if (link.productId == productId)
                     links << link;
-            std::stable_sort(links.begin(), links.end(), [](const QJsonObject& a, const QJsonObject& b) {
-                return jsonInteger(a.value(u"position")).value_or(0) <
-                       jsonInteger(b.value(u"position")).value_or(0);
-            });
+            std::stable_sort(links.begin(), links.end(),
+                             [](const AddonGroupLink& a, const AddonGroupLink& b) {
+                                 return a.position.value_or(0) < b.position.value_or(0);
+                             });
             _links = links;
         }
         if (_links)
@@ -318,22 +307,20 @@ QCoro::Task<void> DishAddons::_attach(QString groupId) {
     });
 }
 
-QCoro::Task<void> DishAddons::_detach(QJsonObject group) {
+QCoro::Task<void> DishAddons::_detach(AddonGroup group) {
     if (_busy)
         return doneTask();
     return calls().runAwaited(
         QStringLiteral("change"), [this, group](TabroCallTicket& ticket) -> QCoro::Task<void> {
             const MenuTexts& m = Strings::of(this).menu();
-            auto confirmCall =
-                confirmAction(this, m.detachGroup(), QStringLiteral("confirmDetachGroup"),
-                              m.detachGroupText(), m.detachGroupTitle(text(group.value(u"name"))));
+            auto confirmCall = confirmAction(this, m.detachGroup(), QStringLiteral("confirmDetachGroup"),
+                                             m.detachGroupText(), m.detachGroupTitle(group.name));
             const bool confirmed = co_await ticket.step(confirmCall);
             if (!confirmed || _busy)
                 co_return;
-            auto runCall = _run(
-                ticket, [c = &controller(), productId = _productId(), groupId = text(group.value(u"id"))] {
-                    return done(MenuApi(*c).detachDishGroup(productId, groupId));
-                });
+            auto runCall = _run(ticket, [c = &controller(), productId = _productId(), groupId = group.id] {
+                return done(MenuApi(*c).detachDishGroup(productId, groupId));
+            });
             co_await ticket.step(runCall);
         });
 }
@@ -342,10 +329,10 @@ QCoro::Task<void> DishAddons::_reorder(QStringList ids, int from, int to) {
     if (_busy || from < 0 || from >= ids.size() || to < 0 || to >= ids.size())
         return doneTask();
     ids.move(from, to);
-    QList<QJsonObject> shown;
+    QList<AddonGroupLink> shown;
     for (const QString& id : ids)
-        for (const QJsonObject& link : _links.value_or(QList<QJsonObject>()))
-            if (text(link.value(u"groupId")) == id) {
+        for (const AddonGroupLink& link : _links.value_or(QList<AddonGroupLink>()))
+            if (link.groupId == id) {
                 shown << link;
                 break;
             }
@@ -408,7 +395,7 @@ QCoro::Task<void> DishAddons::_createAddon(QString groupId) {
         });
 }
 
-QCoro::Task<void> DishAddons::_offer(QJsonObject addon, bool on) {
+QCoro::Task<void> DishAddons::_offer(Addon addon, bool on) {
     if (_busy)
         return doneTask();
     return _change([c = &controller(), addon, items = _offerRows(addon, _variants(_params.product), on)] {
@@ -416,7 +403,7 @@ QCoro::Task<void> DishAddons::_offer(QJsonObject addon, bool on) {
     });
 }
 
-QCoro::Task<void> DishAddons::_setPrice(QJsonObject addon, QString sizeId, QString typed) {
+QCoro::Task<void> DishAddons::_setPrice(Addon addon, QString sizeId, QString typed) {
     if (_busy)
         return doneTask();
     const std::optional<QJsonValue> price = _sizePrice(typed);
@@ -425,7 +412,8 @@ QCoro::Task<void> DishAddons::_setPrice(QJsonObject addon, QString sizeId, QStri
                   std::make_exception_ptr(UserTextException(Strings::of(this).menu().addonPriceInvalid())));
         return doneTask();
     }
-    return _change([c = &controller(), addon, items = _priceRows(addon, sizeId, *price)] {
+    const std::optional<QString> own = price->isString() ? std::optional(price->toString()) : std::nullopt;
+    return _change([c = &controller(), addon, items = _priceRows(addon, sizeId, own)] {
         return done(MenuApi(*c).replaceModifierVariants(addon, items));
     });
 }
@@ -467,10 +455,9 @@ void DishAddons::_toggleMenu(QWidget* anchor) {
     const QPointer<DishAddons> addons(this);
     _menu = new QMenu(this);
     _menu->setObjectName(QStringLiteral("addAddonMenu"));
-    for (const QJsonObject& group : attachableGroups()) {
-        const QString id = text(group.value(u"id"));
-        QAction* item =
-            _menu->addAction(text(group.value(u"name")) + QStringLiteral(" · ") + _rule(group, m));
+    for (const AddonGroup& group : attachableGroups()) {
+        const QString id = group.id;
+        QAction* item = _menu->addAction(group.name + QStringLiteral(" · ") + _rule(group, m));
         item->setObjectName(QStringLiteral("attachGroup-") + id);
         connect(item, &QAction::triggered, this, [addons, id] {
             if (addons)
@@ -497,8 +484,8 @@ void DishAddons::_moveMenu(QWidget* anchor, int index, int count) {
     const MenuTexts& m = Strings::of(this).menu();
     const QPointer<DishAddons> addons(this);
     QStringList ids;
-    for (const QJsonObject& g : attachedGroups())
-        ids << text(g.value(u"id"));
+    for (const AddonGroup& g : attachedGroups())
+        ids << g.id;
     _menu = new QMenu(this);
     _menu->setObjectName(QStringLiteral("moveGroupMenu"));
     const auto item = [&](const QString& label, const QString& key, int to) {
@@ -522,7 +509,7 @@ QWidget* DishAddons::build() {
     const bool can = canEdit();
     const QPointer<DishAddons> addons(this);
     _shape = shapeAt(width());
-    const QList<QJsonObject> attached = attachedGroups();
+    const QList<AddonGroup> attached = attachedGroups();
 
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("dishAddons"));
@@ -567,14 +554,14 @@ QWidget* DishAddons::build() {
     return box;
 }
 
-QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count, bool inLine) {
+QWidget* DishAddons::_groupPanel(const AddonGroup& group, int index, int count, bool inLine) {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
     const bool can = canEdit();
     const QPointer<DishAddons> addons(this);
-    const QString id = text(group.value(u"id"));
-    const QList<QJsonObject> active = _active(id);
-    const QList<QJsonObject> sizes = _variants(_params.product);
+    const QString id = group.id;
+    const QList<Addon> active = _active(id);
+    const QList<DishSize> sizes = _variants(_params.product);
     const int priceWidth = _priceWidth(tabroTextScale(this));
 
     auto* panel = new QWidget;
@@ -605,7 +592,7 @@ QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count,
     QWidget* name = wide ? row(head, 0) : column(head, 0);
     name->setObjectName(QStringLiteral("dishGroup-") + id);
     auto* nameLayout = static_cast<QBoxLayout*>(name->layout());
-    nameLayout->addWidget(label(name, text(group.value(u"name")), 14, QFont::Bold, t.neutrals.text));
+    nameLayout->addWidget(label(name, group.name, 14, QFont::Bold, t.neutrals.text));
     QLabel* rule = label(name, (wide ? QStringLiteral("  ") : QString()) + _rule(group, m), 12, QFont::Normal,
                          t.neutrals.muted, QStringLiteral("dishGroupRule-") + id);
     if (wide) {
@@ -650,7 +637,7 @@ QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count,
         auto* columnsLayout = static_cast<QHBoxLayout*>(columns->layout());
         columnsLayout->addSpacing(26);
         columnsLayout->addWidget(label(columns, m.addon(), 12, QFont::Medium, t.neutrals.muted), 1);
-        for (const QJsonObject& size : sizes) {
+        for (const DishSize& size : sizes) {
             QLabel* title = label(columns, sizeTitle(size), 12, QFont::Medium, t.neutrals.muted);
             title->setAlignment(Qt::AlignCenter);
             title->setFixedWidth(priceWidth);
@@ -658,7 +645,7 @@ QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count,
         }
         layout->addWidget(columns);
     }
-    for (const QJsonObject& addon : active)
+    for (const Addon& addon : active)
         layout->addWidget(_addonRow(addon, inLine));
     if (can) {
         if (_addonFormGroup == id)
@@ -684,14 +671,14 @@ QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count,
     return panel;
 }
 
-QWidget* DishAddons::_addonRow(const QJsonObject& addon, bool inLine) {
+QWidget* DishAddons::_addonRow(const Addon& addon, bool inLine) {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
     const bool can = canEdit();
     const QPointer<DishAddons> addons(this);
-    const QString id = text(addon.value(u"id"));
+    const QString id = addon.id;
     const bool offered = _offered(addon);
-    const QList<QJsonObject> sizes = _variants(_params.product);
+    const QList<DishSize> sizes = _variants(_params.product);
     const int priceWidth = _priceWidth(tabroTextScale(this));
 
     auto* box = column(nullptr, 4);
@@ -702,7 +689,7 @@ QWidget* DishAddons::_addonRow(const QJsonObject& addon, bool inLine) {
     check->setObjectName(QStringLiteral("dishAddonOn-") + id);
     check->setChecked(offered);
     check->setEnabled(can && !_busy);
-    check->setAccessibleName(text(addon.value(u"name")));
+    check->setAccessibleName(addon.name);
     connect(check, &QCheckBox::clicked, this, [addons, addon](bool on) {
         if (addons)
             addons->start(addons->_offer(addon, on), QStringLiteral("offer add-on"));
@@ -710,7 +697,7 @@ QWidget* DishAddons::_addonRow(const QJsonObject& addon, bool inLine) {
     lineLayout->addWidget(check, 0, Qt::AlignVCenter);
 
     auto* nameBlock = column(line, 2);
-    QPushButton* name = textButton(text(addon.value(u"name")), QStringLiteral("openAddon-") + id,
+    QPushButton* name = textButton(addon.name, QStringLiteral("openAddon-") + id,
                                    offered ? t.neutrals.text : t.neutrals.muted, QFont::DemiBold);
     connect(name, &QPushButton::clicked, this, [addons, id] {
         if (addons && addons->_params.onOpen)
@@ -738,14 +725,14 @@ QWidget* DishAddons::_addonRow(const QJsonObject& addon, bool inLine) {
         nameBlock->layout()->addWidget(name);
     lineLayout->addWidget(nameBlock, 1);
 
-    const auto cell = [&](const QJsonObject& size) {
-        const QString sizeId = text(size.value(u"id"));
+    const auto cell = [&](const DishSize& size) {
+        const QString sizeId = size.id;
         const QString key = id + u'|' + sizeId;
         if (!_priceTexts.contains(key)) {
             QString shown;
-            for (const QJsonObject& r : _rows(addon))
-                if (text(r.value(u"productVariantId")) == sizeId) {
-                    shown = addonPriceText(r.value(u"priceDelta"));
+            for (const AddonSizeRow& r : addon.variants)
+                if (r.productVariantId == sizeId) {
+                    shown = addonPriceText(r.priceDelta);
                     break;
                 }
             _priceTexts.insert(key, shown);
@@ -765,13 +752,13 @@ QWidget* DishAddons::_addonRow(const QJsonObject& addon, bool inLine) {
                                         },
                                     .enabled = can && !_busy,
                                     .width = priceWidth - 6,
-                                    .hint = QStringLiteral("+") + addonPriceText(addon.value(u"priceDelta")),
+                                    .hint = QStringLiteral("+") + addonPriceText(addon.priceDelta),
                                     .label = m.addonPriceForSize(sizeTitle(size))});
         field->setObjectName(QStringLiteral("addonPrice-") + id + u'-' + sizeId);
         return field;
     };
     if (inLine) {
-        for (const QJsonObject& size : sizes) {
+        for (const DishSize& size : sizes) {
             auto* holder = new QWidget(line);
             holder->setFixedWidth(priceWidth);
             auto* holderLayout = new QHBoxLayout(holder);
@@ -788,7 +775,7 @@ QWidget* DishAddons::_addonRow(const QJsonObject& addon, bool inLine) {
         auto* cells = new QWidget(box);
         auto* wrap = new WrapLayout(cells, 10, true);
         wrap->setContentsMargins(check->sizeHint().width() + 6, 0, 0, 0);
-        for (const QJsonObject& size : sizes) {
+        for (const DishSize& size : sizes) {
             auto* pair = row(cells, 6);
             pair->layout()->addWidget(label(pair, sizeTitle(size), 12, QFont::Medium, t.neutrals.muted));
             pair->layout()->addWidget(cell(size));

@@ -6,15 +6,17 @@
 // once; afterwards the menu and the dish's group links are loaded again, so what it shows is
 // what the server holds.
 
+#include "state/addon_group_record.h"
+#include "state/addon_record.h"
+#include "state/dish_record.h"
 #include "ui/menu/dish_block.h"
 #include "ui/menu/menu_data.h"
 #include "ui/menu/menu_pick.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -25,14 +27,14 @@ class MenuTexts;
 class QMenu;
 
 // An add-on price as the editors show it: none gives "", 150.00 gives "150", 150.50 "150,50".
-QString addonPriceText(const QJsonValue& value);
+QString addonPriceText(const std::optional<QString>& price);
 
 class DishAddons : public DishBlock {
     Q_OBJECT
 public:
     struct Params {
         MenuData data;
-        QJsonObject product;
+        Dish product;
         // The menu screen's full reload of the snapshot; the new one arrives through takeInputs.
         std::function<void()> onReload{};
         std::function<void(const MenuPick&)> onOpen{};
@@ -44,13 +46,14 @@ public:
     void takeInputs(const MenuData& data);
 
     // The pure rules, open to tests.
-    static QString _rule(const QJsonObject& group, const MenuTexts& texts);
+    static QString _rule(const AddonGroup& group, const MenuTexts& texts);
     // The dish's sizes that take add-ons: all but bundles.
-    static QList<QJsonObject> _variants(const QJsonObject& product);
+    static QList<DishSize> _variants(const Dish& product);
     // The add-on's complete size rows after offering it on the sizes (on) or withdrawing it.
-    static QJsonArray _offerRows(const QJsonObject& addon, const QList<QJsonObject>& sizes, bool on);
-    // The add-on's size rows with the size's own price replaced (null: the add-on's price applies).
-    static QJsonArray _priceRows(const QJsonObject& addon, const QString& sizeId, const QJsonValue& price);
+    static QList<AddonSizeRow> _offerRows(const Addon& addon, const QList<DishSize>& sizes, bool on);
+    // The add-on's size rows with the size's own price replaced (none: the add-on's price applies).
+    static QList<AddonSizeRow> _priceRows(const Addon& addon, const QString& sizeId,
+                                          const std::optional<QString>& price);
     // A new add-on's price as sent: "0" for an empty text or "0"; none when it is no price.
     static std::optional<QString> _newAddonPrice(const QString& typed);
     // A size price as sent: null for an empty text, "0", or the decimal; none when it is no price.
@@ -59,9 +62,9 @@ public:
     static bool _inLine(int count, int width, double textScale);
 
     bool busy() const { return _busy; }
-    const std::optional<QList<QJsonObject>>& links() const { return _links; }
-    QList<QJsonObject> attachedGroups() const;
-    QList<QJsonObject> attachableGroups() const;
+    const std::optional<QList<AddonGroupLink>>& links() const { return _links; }
+    QList<AddonGroup> attachedGroups() const;
+    QList<AddonGroup> attachableGroups() const;
 
 protected:
     QWidget* build() override;
@@ -71,14 +74,15 @@ protected:
 private:
     QString _productId() const;
     bool canEdit() const;
-    QList<QJsonObject> _active(const QString& groupId) const;
-    static QList<QJsonObject> _rows(const QJsonObject& addon);
-    bool _offered(const QJsonObject& addon) const;
+    // The snapshot's groups and their active add-ons, read once per snapshot.
+    void _read();
+    QList<Addon> _active(const QString& groupId) const;
+    bool _offered(const Addon& addon) const;
     // What the width decides: the price columns in line, the add-on form in one row.
     std::pair<bool, bool> shapeAt(int width) const;
 
-    QWidget* _groupPanel(const QJsonObject& group, int index, int count, bool inLine);
-    QWidget* _addonRow(const QJsonObject& addon, bool inLine);
+    QWidget* _groupPanel(const AddonGroup& group, int index, int count, bool inLine);
+    QWidget* _addonRow(const Addon& addon, bool inLine);
     QWidget* _groupForm();
     QWidget* _addonForm(const QString& groupId, bool oneRow);
     void _toggleMenu(QWidget* anchor);
@@ -92,15 +96,18 @@ private:
     QCoro::Task<void> _change(std::function<QCoro::Task<void>()> action);
     void start(QCoro::Task<void>&& task, const QString& what);
     QCoro::Task<void> _attach(QString groupId);
-    QCoro::Task<void> _detach(QJsonObject group);
+    QCoro::Task<void> _detach(AddonGroup group);
     QCoro::Task<void> _reorder(QStringList ids, int from, int to);
     QCoro::Task<void> _createGroup();
     QCoro::Task<void> _createAddon(QString groupId);
-    QCoro::Task<void> _offer(QJsonObject addon, bool on);
-    QCoro::Task<void> _setPrice(QJsonObject addon, QString sizeId, QString typed);
+    QCoro::Task<void> _offer(Addon addon, bool on);
+    QCoro::Task<void> _setPrice(Addon addon, QString sizeId, QString typed);
 
     Params _params;
-    std::optional<QList<QJsonObject>> _links;
+    QList<AddonGroup> _groups;
+    QHash<QString, qsizetype> _groupAt;
+    QHash<QString, QList<Addon>> _activeAddons;
+    std::optional<QList<AddonGroupLink>> _links;
     bool _busy = false;
     bool _groupFormOpen = false;
     QString _groupName;

@@ -32,8 +32,8 @@ QCoro::Task<void> DishAggregators::_load() {
     return calls().runAwaited(QStringLiteral("_load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QString productId = _productId;
-        QList<QJsonObject> aggregators;
-        QList<QJsonObject> rows;
+        QList<NetworkAggregator> aggregators;
+        QList<AggregatorVisibility> rows;
         try {
             auto aggregatorsCall = MenuApi(*c).networkAggregators();
             aggregators = co_await ticket.step(aggregatorsCall);
@@ -54,7 +54,9 @@ QCoro::Task<void> DishAggregators::_load() {
         try {
             auto citiesCall = c->cities();
             const QList<QJsonObject> cities = co_await ticket.step(citiesCall);
-            _cityList = cities;
+            _cityList.clear();
+            for (const QJsonObject& city : cities)
+                _cityList << NetworkCity::fromJson(city);
             rebuild();
         } catch (const TabroFlowEnded&) {
             throw;
@@ -68,7 +70,7 @@ QCoro::Task<void> DishAggregators::_reload() {
         QStringLiteral("_reload"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
             auto rowsCall = guard(
                 this, [c = &controller(), id = _productId] { return MenuApi(*c).aggregatorVisibility(id); });
-            const std::optional<QList<QJsonObject>> rows = co_await ticket.step(rowsCall);
+            const std::optional<QList<AggregatorVisibility>> rows = co_await ticket.step(rowsCall);
             if (rows)
                 _visibleRows = *rows;
             _saving = false;
@@ -109,14 +111,14 @@ QCoro::Task<void> DishAggregators::_reset(QString code) {
         });
 }
 
-std::optional<QJsonObject> DishAggregators::_row(const QList<QJsonObject>& rows, const AggregatorLevel& level,
-                                                 const QString& code) {
-    for (const QJsonObject& r : rows) {
-        if (text(r.value(u"aggregator")) != code || text(r.value(u"scopeType")) != level.type)
+std::optional<AggregatorVisibility> DishAggregators::_row(const QList<AggregatorVisibility>& rows,
+                                                          const AggregatorLevel& level, const QString& code) {
+    for (const AggregatorVisibility& r : rows) {
+        if (r.aggregator != code || r.scopeType != level.type)
             continue;
-        if (level.type == u"CITY" && text(r.value(u"cityId")) != level.id.value_or(QString()))
+        if (level.type == u"CITY" && r.cityId != level.id.value_or(QString()))
             continue;
-        if (level.type == u"RESTAURANT" && text(r.value(u"restaurantId")) != level.id.value_or(QString()))
+        if (level.type == u"RESTAURANT" && r.restaurantId != level.id.value_or(QString()))
             continue;
         return r;
     }
@@ -144,18 +146,18 @@ QList<AggregatorLevel> DishAggregators::_above(const AggregatorLevel& level) con
 }
 
 QString DishAggregators::_cityName(const QString& cityId) const {
-    for (const QJsonObject& city : _cityList)
-        if (text(city.value(u"id")) == cityId)
-            return text(city.value(u"name"));
+    for (const NetworkCity& city : _cityList)
+        if (city.id == cityId)
+            return city.name;
     return Strings::of(this).menu().cityOfBranch();
 }
 
 QString DishAggregators::_levelName(const AggregatorLevel& level) const {
     const MenuTexts& m = Strings::of(this).menu();
     if (level.type == u"CITY") {
-        for (const QJsonObject& city : _cityList)
-            if (text(city.value(u"id")) == level.id.value_or(QString()))
-                return m.cityNamed(text(city.value(u"name")));
+        for (const NetworkCity& city : _cityList)
+            if (city.id == level.id.value_or(QString()))
+                return m.cityNamed(city.name);
         return m.cityOfBranch();
     }
     if (level.type == u"RESTAURANT") {
@@ -167,21 +169,21 @@ QString DishAggregators::_levelName(const AggregatorLevel& level) const {
     return m.wholeNetwork();
 }
 
-QWidget* DishAggregators::_line(const QJsonObject& aggregator) {
+QWidget* DishAggregators::_line(const NetworkAggregator& aggregator) {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
-    const QString code = text(aggregator.value(u"code"));
-    const QString title = text(aggregator.value(u"title"));
-    const std::optional<QJsonObject> own = _row(_visibleRows, _levelChoice, code);
-    std::optional<std::pair<AggregatorLevel, QJsonObject>> inherited;
+    const QString code = aggregator.code;
+    const QString title = aggregator.title;
+    const std::optional<AggregatorVisibility> own = _row(_visibleRows, _levelChoice, code);
+    std::optional<std::pair<AggregatorLevel, AggregatorVisibility>> inherited;
     if (!own)
         for (const AggregatorLevel& level : _above(_levelChoice))
-            if (const std::optional<QJsonObject> r = _row(_visibleRows, level, code)) {
+            if (const std::optional<AggregatorVisibility> r = _row(_visibleRows, level, code)) {
                 inherited = std::pair{level, *r};
                 break;
             }
-    const QJsonObject* rule = own ? &*own : inherited ? &inherited->second : nullptr;
-    const bool shown = !rule || rule->value(u"visible").toBool(true);
+    const AggregatorVisibility* rule = own ? &*own : inherited ? &inherited->second : nullptr;
+    const bool shown = !rule || rule->visible;
     const std::optional<AggregatorLevel> from =
         inherited ? std::optional(inherited->first) : std::nullopt;
     const bool isOwn = own.has_value();
@@ -253,8 +255,8 @@ QWidget* DishAggregators::build() {
         current && current->cityId && !current->cityId->isEmpty() ? current->cityId : std::nullopt;
     if (currentCity)
         levels << AggregatorLevel{.type = QStringLiteral("CITY"), .id = currentCity};
-    for (const QJsonObject& city : _cityList) {
-        const QString id = text(city.value(u"id"));
+    for (const NetworkCity& city : _cityList) {
+        const QString& id = city.id;
         if (id != currentCity.value_or(QString()))
             levels << AggregatorLevel{.type = QStringLiteral("CITY"), .id = id};
     }
@@ -283,7 +285,7 @@ QWidget* DishAggregators::build() {
         help->setText(words.aggregatorsLevelHelp());
     });
     body->layout()->addWidget(levelBox);
-    for (const QJsonObject& aggregator : _aggregatorList)
+    for (const NetworkAggregator& aggregator : _aggregatorList)
         body->layout()->addWidget(_line(aggregator));
     const auto note = [this] {
         const MenuTexts& words = Strings::of(this).menu();

@@ -3,6 +3,7 @@
 // network, a city or a branch): a branch's own setting beats its city's, a city's the network's,
 // and with none anywhere the dish shows.
 
+#include "state/aggregator_records.h"
 #include "ui/menu/dish_block.h"
 
 #include <QCoro/QCoroTask>
@@ -23,8 +24,8 @@ public:
     DishAggregators(BusinessController& controller, QString productId, QWidget* parent = nullptr);
 
     // The level's own row of an aggregator, or none.
-    static std::optional<QJsonObject> _row(const QList<QJsonObject>& rows, const AggregatorLevel& level,
-                                           const QString& code);
+    static std::optional<AggregatorVisibility> _row(const QList<AggregatorVisibility>& rows,
+                                                    const AggregatorLevel& level, const QString& code);
     // The levels above, nearest first.
     QList<AggregatorLevel> _above(const AggregatorLevel& level) const;
     std::optional<QString> _cityOf(const QString& branchId) const;
@@ -42,13 +43,13 @@ private:
     QCoro::Task<void> _reload();
     QCoro::Task<void> _set(QString code, bool visible);
     QCoro::Task<void> _reset(QString code);
-    QWidget* _line(const QJsonObject& aggregator);
+    QWidget* _line(const NetworkAggregator& aggregator);
     bool canManage() const;
 
     QString _productId;
-    QList<QJsonObject> _aggregatorList;
-    QList<QJsonObject> _visibleRows;
-    QList<QJsonObject> _cityList;
+    QList<NetworkAggregator> _aggregatorList;
+    QList<AggregatorVisibility> _visibleRows;
+    QList<NetworkCity> _cityList;
     bool _saving = false;
     AggregatorLevel _levelChoice;
 };

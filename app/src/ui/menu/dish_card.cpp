@@ -10,6 +10,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/menu_api.h"
+#include "state/menu_category_record.h"
 #include "state/menu_save.h"
 #include "state/models.h"
 #include "state/money.h"
@@ -51,10 +52,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString textOf(const QJsonValue& value) {
-    return menuText(value);
-}
 
 using dish_block::column;
 
@@ -150,7 +147,7 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
         run(_loadDetails(), QStringLiteral("dish details"));
         run(_loadAggregators(), QStringLiteral("dish aggregators"));
         _addons = new DishAddons(controller, {.data = _data,
-                                              .product = *_record,
+                                              .product = *_dish,
                                               .onReload =
                                                   [card] {
                                                       if (card && card->_calls.onReload)
@@ -182,7 +179,7 @@ QString DishCard::sizeTitle(const DishSize& size) {
 QCoro::Task<void> DishCard::_loadAggregators() {
     return calls().runAwaited(
         QStringLiteral("aggregators"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            QList<QJsonObject> aggregators;
+            QList<NetworkAggregator> aggregators;
             try {
                 auto aggregatorsCall = MenuApi(controller()).networkAggregators();
                 aggregators = co_await ticket.step(aggregatorsCall);
@@ -238,7 +235,7 @@ DishDraft::Source DishCard::source() const {
     DishDraft::Source given{
         .categoryId = _options.categoryId, .prices = _prices, .now = BranchClock::menuNow()()};
     if (!_data.categories().isEmpty())
-        given.firstCategoryId = textOf(_data.categories().first().value(u"id"));
+        given.firstCategoryId = MenuCategory::fromJson(_data.categories().first()).id;
     for (const DishSizeRow& row : _draft.rows)
         if (row.open && row.variant)
             given.open.insert(row.id());
@@ -351,10 +348,7 @@ QCoro::Task<void> detailsOf(BusinessController* c, QList<DishSize> sized, bool s
             std::optional<QString> cost;
             try {
                 auto costCall = MenuApi(*c).variantCost(id);
-                const QJsonObject answer = co_await std::move(costCall);
-                const QJsonValue unitCost = answer.value(u"unitCost");
-                if (unitCost.isString() || unitCost.isDouble())
-                    cost = textOf(unitCost);
+                cost = DishSize::unitCostOf(co_await std::move(costCall));
             } catch (...) {
             }
             into->costs.insert(id, cost);
@@ -375,10 +369,10 @@ QCoro::Task<void> DishCard::_loadDetails() {
             auto loadCall = guard(this, [c, sized = sizes(), seeCosts = RecipeApi::canSeeRecipes(*c),
                                          details] { return detailsOf(c, sized, seeCosts, details); });
             co_await ticket.step(loadCall);
-            std::optional<QJsonObject> checks;
+            std::optional<MenuCostChecks> checks;
             try {
                 auto checksCall = MenuApi(*c).menuChecks();
-                checks = co_await ticket.step(checksCall);
+                checks = MenuCostChecks::fromJson(co_await ticket.step(checksCall));
             } catch (const TabroFlowEnded&) {
                 throw;
             } catch (...) {
@@ -410,11 +404,15 @@ QCoro::Task<void> DishCard::_loadStops() {
 
 // ---- stops -------------------------------------------------------------------------------------
 
-QList<QJsonObject> DishCard::_stopsHere() const {
+QList<MenuStop> DishCard::_stopsHere() const {
     const std::optional<Branch>& here = controller().currentBranch();
     if (here && _stops.contains(here->id))
         return _stops.value(here->id);
-    return _record ? _data.manualStops(*_record) : QList<QJsonObject>();
+    QList<MenuStop> known;
+    if (_record)
+        for (const QJsonObject& r : _data.manualStops(*_record))
+            known << MenuStop::fromJson(r);
+    return known;
 }
 
 bool DishCard::stoppedHere() const {
@@ -423,9 +421,9 @@ bool DishCard::stoppedHere() const {
         return false;
     QSet<QString> stopped;
     // Only stops set by hand can be given back; a branch that does not sell the size is no stop.
-    for (const QJsonObject& r : _stopsHere())
-        if (textOf(r.value(u"status")) == u"STOP_LIST")
-            stopped.insert(textOf(r.value(u"productVariantId")));
+    for (const MenuStop& r : _stopsHere())
+        if (r.byHand())
+            stopped.insert(r.productVariantId);
     return std::all_of(active.begin(), active.end(),
                        [&](const DishSize& s) { return stopped.contains(s.id); });
 }
@@ -456,7 +454,7 @@ QStringList DishCard::whereBranches() const {
     return ids;
 }
 
-QCoro::Task<void> DishCard::_lift(QString restaurantId, QList<QJsonObject> records) {
+QCoro::Task<void> DishCard::_lift(QString restaurantId, QList<MenuStop> records) {
     // Lifts in several branches may overlap: a key for each.
     return calls().runAwaited(
         QStringLiteral("lift-") + restaurantId,
@@ -464,12 +462,9 @@ QCoro::Task<void> DishCard::_lift(QString restaurantId, QList<QJsonObject> recor
             BusinessController* c = &controller();
             const QString name = _dish ? _dish->name : QString();
             auto liftCall = guard(this, [c, restaurantId, records]() -> QCoro::Task<void> {
-                for (const QJsonObject& r : records) {
-                    const QString channel = textOf(r.value(u"channel"));
-                    auto setCall = MenuApi(*c).setStopList(
-                        textOf(r.value(u"productVariantId")),
-                        channel == u"*" || channel.isEmpty() ? std::nullopt : std::optional(channel),
-                        restaurantId, false);
+                for (const MenuStop& r : records) {
+                    auto setCall =
+                        MenuApi(*c).setStopList(r.productVariantId, r.onlyChannel(), restaurantId, false);
                     co_await std::move(setCall);
                 }
             });

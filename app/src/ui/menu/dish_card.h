@@ -55,7 +55,7 @@ public:
     const MenuCardCalls& cardCalls() const { return _calls; }
 
     const QList<DishSizeRow>& rows() const { return _draft.rows; }
-    const QHash<QString, QList<QJsonObject>>& stops() const { return _stops; }
+    const BranchStops& stops() const { return _stops; }
     bool stoppedHere() const;
     QStringList whereBranches() const;
 
@@ -81,7 +81,7 @@ private:
     void takeDish();
     QList<DishSize> sizes() const;
     QList<DishSize> _activeVariants() const;
-    QList<QJsonObject> _stopsHere() const;
+    QList<MenuStop> _stopsHere() const;
     QString _stopWhere() const;
     std::optional<QString> costOf(const DishSizeRow& row) const;
     // The size's label, else its name.
@@ -111,7 +111,7 @@ private:
     QCoro::Task<void> _loadAggregators();
     // A size's block kept across rebuilds of the sizes section while its key stays the same.
     QWidget* keptBlock(const QString& key, const std::function<QWidget*()>& make);
-    QCoro::Task<void> _lift(QString restaurantId, QList<QJsonObject> records);
+    QCoro::Task<void> _lift(QString restaurantId, QList<MenuStop> records);
     QCoro::Task<void> _stop();
     // The success message when given, then the menu and the stops loaded again: a part of the
     // stop or lift flow.
@@ -139,8 +139,8 @@ private:
     DishDraft _draft;
     QHash<QString, QList<DishPrice>> _prices;
     QHash<QString, std::optional<QString>> _costs;
-    std::optional<QJsonObject> _checks;
-    QHash<QString, QList<QJsonObject>> _stops;
+    std::optional<MenuCostChecks> _checks;
+    BranchStops _stops;
     std::optional<QString> _recipeSizeId;
     std::optional<QString> _nameError;
     bool _stationMissingError = false;

@@ -6,7 +6,9 @@
 #include "async/awaiters.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/kitchen_records.h"
 #include "state/menu_api.h"
+#include "state/menu_category_record.h"
 #include "state/models.h"
 #include "state/money.h"
 #include "state/recipe_api.h"
@@ -38,10 +40,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-bool isTrue(const QJsonObject& map, QStringView key) {
-    return map.value(key).toBool(false);
-}
 
 using dish_block::column;
 using dish_block::label;
@@ -181,11 +179,11 @@ void DishCard::fillChoices() {
         const QSignalBlocker block(_category);
         _category->clear();
         int chosen = -1;
-        for (const QJsonObject& cat : _data.categories()) {
-            const QString id = menuText(cat.value(u"id"));
-            if (_draft.categoryId == id)
+        for (const QJsonObject& json : _data.categories()) {
+            const MenuCategory cat = MenuCategory::fromJson(json);
+            if (_draft.categoryId == cat.id)
                 chosen = _category->count();
-            _category->addItem(menuText(cat.value(u"name")), id);
+            _category->addItem(cat.name, cat.id);
         }
         _category->setCurrentIndex(chosen);
         _categoryHelp->setText(_data.categories().isEmpty()
@@ -197,13 +195,13 @@ void DishCard::fillChoices() {
         _station->clear();
         _station->addItem(m.noKitchenShort(), QString());
         int chosen = _draft.stationId && _draft.stationId->isEmpty() ? 0 : -1;
-        for (const QJsonObject& s : _data.stations()) {
-            const QString id = menuText(s.value(u"id"));
-            if (!isTrue(s, u"active") && _draft.stationId != id)
+        for (const QJsonObject& json : _data.stations()) {
+            const KitchenStation s = KitchenStation::fromJson(json);
+            if (!s.active && _draft.stationId != s.id)
                 continue;
-            if (_draft.stationId == id)
+            if (_draft.stationId == s.id)
                 chosen = _station->count();
-            _station->addItem(menuText(s.value(u"name")), id);
+            _station->addItem(s.name, s.id);
         }
         _station->setCurrentIndex(chosen);
         _station->parentWidget()
@@ -289,12 +287,13 @@ QWidget* DishCard::makeHeader() {
     QStringList parts;
     if (_draft.categoryId)
         if (const auto cat = _data.category(*_draft.categoryId))
-            parts << menuText(cat->value(u"name"));
+            parts << MenuCategory::fromJson(*cat).name;
     if (!_nameKk->text().trimmed().isEmpty())
         parts << m.inKazakh(_nameKk->text().trimmed());
-    for (const QJsonObject& s : _data.stations())
-        if (_draft.stationId && !_draft.stationId->isEmpty() && menuText(s.value(u"id")) == *_draft.stationId)
-            parts << m.stationOf(menuText(s.value(u"name")));
+    if (_draft.stationId && !_draft.stationId->isEmpty())
+        for (const QJsonObject& json : _data.stations())
+            if (const KitchenStation s = KitchenStation::fromJson(json); s.id == *_draft.stationId)
+                parts << m.stationOf(s.name);
     if (!parts.isEmpty())
         texts->layout()->addWidget(label(texts, parts.join(QStringLiteral(" · ")), 14, QFont::Normal,
                                          t.neutrals.muted, QStringLiteral("dishSubtitle")));
@@ -378,7 +377,7 @@ QWidget* DishCard::makeHeader() {
         rowLayout->addStretch(1);
         actions->layout()->addWidget(row);
         int stoppedIn = 0;
-        for (const QList<QJsonObject>& list : _stops)
+        for (const QList<MenuStop>& list : _stops)
             stoppedIn += list.isEmpty() ? 0 : 1;
         if (showStop && stoppedIn > 0)
             actions->layout()->addWidget(label(actions, m.stoppedInBranches(stoppedIn), 12, QFont::DemiBold,
@@ -412,22 +411,24 @@ QWidget* DishCard::makeHeader() {
     // Sizes that the branch does not sell by itself (out of stock, out of schedule).
     if (p) {
         QSet<QString> manual;
-        for (const QJsonObject& r : _stopsHere())
-            manual.insert(menuText(r.value(u"productVariantId")));
+        for (const MenuStop& r : _stopsHere())
+            manual.insert(r.productVariantId);
         QStringList lines;
         std::optional<QJsonObject> firstRow;
         for (const DishSize& s : _activeVariants()) {
             const QString& id = s.id;
             const auto it = _data.availability().find(id);
-            if (it == _data.availability().end() || menuText(it->value(u"availability")) == u"ACTIVE" ||
-                manual.contains(id))
+            if (it == _data.availability().end() || manual.contains(id))
                 continue;
-            const QString reason = menuText(it->value(u"stopReason"));
+            const SizeAvailability here = SizeAvailability::fromJson(*it);
+            if (here.sells())
+                continue;
+            const QString& reason = here.stopReason;
             QString line =
                 sizeTitle(s) + QStringLiteral(": ") + (reason.isEmpty() ? m.outOfSchedule() : reason);
             if (!reason.isEmpty())
-                line += QStringLiteral(". ") +
-                        (it->value(u"stoppedByModifiers").toBool() ? m.backWithAddon() : m.backByItself());
+                line +=
+                    QStringLiteral(". ") + (here.stoppedByModifiers ? m.backWithAddon() : m.backByItself());
             lines << line;
             if (!firstRow)
                 firstRow = *it;
@@ -496,8 +497,8 @@ QWidget* DishCard::makeChecks() {
         return nullptr;
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
-    const QString min = jsonDecimalText(_checks->value(u"costMinPercent"));
-    const QString max = jsonDecimalText(_checks->value(u"costMaxPercent"));
+    const QString min = _checks->costMinPercent.value_or(QString());
+    const QString max = _checks->costMaxPercent.value_or(QString());
     int saved = 0;
     for (const DishSizeRow& row : _draft.rows)
         saved += row.variant ? 1 : 0;
@@ -580,17 +581,16 @@ QWidget* DishCard::makeStops() {
     QHash<QString, QString> titles;
     for (const DishSize& s : sizes())
         titles.insert(s.id, sizeTitle(s));
-    const StoppedRow stopped = [&](const Branch& b, const QList<QJsonObject>& list, QWidget* parent) {
-        const QJsonObject& first = list.first();
-        const bool inactive = menuText(first.value(u"status")) == u"INACTIVE";
+    const StoppedRow stopped = [&](const Branch& b, const QList<MenuStop>& list, QWidget* parent) {
+        const MenuStop& first = list.first();
+        const bool inactive = first.status == u"INACTIVE";
         auto* chip = new TabroChip(inactive ? m.notSelling() : m.markStop(),
                                    inactive ? TabroStatus::attention : TabroStatus::problem);
-        const QString channel = menuText(first.value(u"channel"));
-        const QString where =
-            channel == u"*" || channel.isEmpty() ? m.everywhereLower() : m.onlyIn(m.channel(channel));
+        const std::optional<QString> channel = first.onlyChannel();
+        const QString where = channel ? m.onlyIn(m.channel(*channel)) : m.everywhereLower();
         QStringList seen;
-        for (const QJsonObject& r : list) {
-            const QString title = titles.value(menuText(r.value(u"productVariantId")));
+        for (const MenuStop& r : list) {
+            const QString title = titles.value(r.productVariantId);
             if (!title.isEmpty() && !seen.contains(title))
                 seen << title;
         }
@@ -598,16 +598,14 @@ QWidget* DishCard::makeStops() {
         if (!seen.isEmpty())
             parts << seen.join(QStringLiteral(", "));
         // Each branch's time in its own zone.
-        parts << (inactive
-                      ? m.notSoldHere(where)
-                      : m.manualSince(where,
-                                      BranchClock(b.timezone).format(first.value(u"updatedAt").toVariant())));
-        const QString reason = menuText(first.value(u"reason")).trimmed();
+        parts << (inactive ? m.notSoldHere(where)
+                           : m.manualSince(where, BranchClock(b.timezone).format(stopMoment(first))));
+        const QString reason = first.reason.trimmed();
         parts << m.reasonOf(reason.isEmpty() ? m.reasonNotGiven() : reason);
         // Only hand stops go back to sale; a branch that does not sell the dish has no button.
-        QList<QJsonObject> handStops;
-        for (const QJsonObject& r : list)
-            if (menuText(r.value(u"status")) == u"STOP_LIST")
+        QList<MenuStop> handStops;
+        for (const MenuStop& r : list)
+            if (r.byHand())
                 handStops << r;
         TabroButton* lift = nullptr;
         if (canStop && !handStops.isEmpty())
@@ -1185,7 +1183,7 @@ void DishCard::redraw() {
     rebuildNewMark();
     dish_block::replaceContent(_photoHolder, existing ? makePhotoRow() : nullptr);
     bool anyStop = false;
-    for (const QList<QJsonObject>& list : _stops)
+    for (const QList<MenuStop>& list : _stops)
         anyStop = anyStop || !list.isEmpty();
     dish_block::replaceContent(_stopsHolder, existing && anyStop ? makeStops() : nullptr);
     const bool recipeShown = existing && _recipeSizeId && RecipeApi::canSeeRecipes(controller());

@@ -5,8 +5,10 @@
 #include "i18n/control_texts.h"
 #include "i18n/menu.h"
 #include "i18n/strings.h"
+#include "state/addon_group_record.h"
 #include "state/business_controller.h"
 #include "state/menu_api.h"
+#include "state/menu_category_record.h"
 #include "state/recipe_api.h"
 #include "state/rights_table.h"
 #include "theme/tabro_theme.h"
@@ -40,21 +42,6 @@ const QString kPicked = QStringLiteral("p:");
 
 const MenuTexts& menuTexts(const QWidget* w) {
     return Strings::of(w).menu();
-}
-
-// The versions still to approve of the recipes, asked one recipe after another.
-QCoro::Task<QStringList> draftVersions(BusinessController& c, QStringList recipeIds) {
-    QStringList ids;
-    for (const QString& recipeId : recipeIds) {
-        auto versionsCall = RecipeApi(c).recipeVersions(recipeId);
-        const QList<QJsonObject> versions = co_await std::move(versionsCall);
-        for (const QJsonObject& version : versions) {
-            const QString status = version.value(u"status").toString();
-            if (status == QLatin1String("DRAFT") || status == QLatin1String("ON_REVIEW"))
-                ids.append(menuIdOf(version));
-        }
-    }
-    co_return ids;
 }
 
 } // namespace
@@ -233,7 +220,7 @@ QWidget* MenuBulk::actions(QWidget* band, const QColor& ink) {
             for (const QJsonObject& group : _host.menu()->groups()) {
                 if (menuGroupInactive(group))
                     continue;
-                const QString name = menuValueText(group.value(u"name"));
+                const QString name = AddonGroup::fromJson(group).name;
                 for (const bool attach : {true, false})
                     items.push_back(entry(
                         attach ? t.attachGroupItem(name) : t.detachGroupItem(name),
@@ -245,7 +232,7 @@ QWidget* MenuBulk::actions(QWidget* band, const QColor& ink) {
         listButton(m.category(), QStringLiteral("bulkCategory"), BulkIcon::folder, [this, entry] {
             std::vector<TabroMenuItem> items;
             for (const QJsonObject& category : _host.menu()->categories())
-                items.push_back(entry(menuValueText(category.value(u"name")),
+                items.push_back(entry(MenuCategory::fromJson(category).name,
                                       QStringLiteral("bulkMove-") + menuIdOf(category),
                                       [this, category] { move(selectedDishes(), category); }));
             return items;
@@ -366,7 +353,7 @@ void MenuBulk::group(QList<QJsonObject> dishes, QJsonObject group, bool attach) 
     const int count = int(dishes.size());
     const QStringList ids = menuIdsOf(dishes);
     const QString groupId = menuIdOf(group);
-    const QString name = menuValueText(group.value(u"name"));
+    const QString name = AddonGroup::fromJson(group).name;
     send(
         [c, ids, groupId, attach] {
             return attach ? MenuApi(*c).attachGroup(groupId, ids)
@@ -383,7 +370,7 @@ void MenuBulk::move(QList<QJsonObject> dishes, QJsonObject category) {
     const int count = int(dishes.size());
     const QStringList ids = menuIdsOf(dishes);
     const QString categoryId = menuIdOf(category);
-    const QString name = menuValueText(category.value(u"name"));
+    const QString name = MenuCategory::fromJson(category).name;
     send([c, ids, categoryId] { return MenuApi(*c).menuBulk(QStringLiteral("MOVE"), ids, categoryId); },
          [page, count, name] { return menuTexts(page).movedMany(count, name); });
 }
@@ -401,10 +388,12 @@ QCoro::Task<void> MenuBulk::approve(bool allDrafts) {
                     for (const QJsonObject& size : MenuData::variantsOf(dish))
                         sizes.insert(menuIdOf(size));
             QStringList recipeIds;
-            for (const QJsonObject& recipe : data.recipes().value_or(QList<QJsonObject>()))
-                if (sizes.contains(menuValueText(recipe.value(u"productVariantId"))))
-                    recipeIds.append(menuIdOf(recipe));
-            auto draftsCall = guard(page, [c, recipeIds] { return draftVersions(*c, recipeIds); });
+            for (const QJsonObject& json : data.recipes().value_or(QList<QJsonObject>())) {
+                const Recipe recipe = Recipe::fromJson(json);
+                if (recipe.productVariantId && sizes.contains(*recipe.productVariantId))
+                    recipeIds.append(recipe.id);
+            }
+            auto draftsCall = guard(page, [c, recipeIds] { return RecipeApi(*c).openVersionIds(recipeIds); });
             const std::optional<QStringList> drafts = co_await ticket.step(draftsCall);
             if (!drafts || drafts->isEmpty()) {
                 if (drafts)

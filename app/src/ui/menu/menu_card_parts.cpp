@@ -124,8 +124,8 @@ QWidget* stopBranchRow(const QString& branchId, const QString& name, QWidget* ch
     return row;
 }
 
-QWidget* stopRows(const QList<Branch>& branches, const QHash<QString, QList<QJsonObject>>& stops,
-                  const QString& onSale, const StoppedRow& stopped) {
+QWidget* stopRows(const QList<Branch>& branches, const BranchStops& stops, const QString& onSale,
+                  const StoppedRow& stopped) {
     auto* body = new QWidget;
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -133,13 +133,17 @@ QWidget* stopRows(const QList<Branch>& branches, const QHash<QString, QList<QJso
     for (const Branch& b : branches) {
         if (!stops.contains(b.id))
             continue;
-        const QList<QJsonObject> list = stops.value(b.id);
+        const QList<MenuStop> list = stops.value(b.id);
         rows->addWidget(list.isEmpty()
                             ? stopBranchRow(b.id, b.name, new TabroChip(onSale, TabroStatus::success),
                                             std::nullopt, nullptr, body)
                             : stopped(b, list, body));
     }
     return body;
+}
+
+QVariant stopMoment(const MenuStop& stop) {
+    return stop.updatedAt ? QVariant(*stop.updatedAt) : QVariant();
 }
 
 // ---- hiddenNotice -----------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 // takeInputs. The card then edits the reloaded record (its new version); a clean card fills
 // its fields again, a dirty one keeps what was typed.
 
+#include "state/branch_stops.h"
 #include "state/menu_save.h"
 #include "state/models.h"
 #include "ui/app_screen.h"
@@ -74,9 +75,11 @@ QWidget* stopBranchRow(const QString& branchId, const QString& name, QWidget* ch
 // The rows of a stops section: one per branch that loaded, in the branch list's order; a branch
 // without stops reads onSale, the row of one with stops is made by the card.
 using StoppedRow =
-    std::function<QWidget*(const Branch& branch, const QList<QJsonObject>& stops, QWidget* parent)>;
-QWidget* stopRows(const QList<Branch>& branches, const QHash<QString, QList<QJsonObject>>& stops,
-                  const QString& onSale, const StoppedRow& stopped);
+    std::function<QWidget*(const Branch& branch, const QList<MenuStop>& stops, QWidget* parent)>;
+QWidget* stopRows(const QList<Branch>& branches, const BranchStops& stops, const QString& onSale,
+                  const StoppedRow& stopped);
+// When a stop was set, as the branch clock formats it: an invalid value when the server did not say.
+QVariant stopMoment(const MenuStop& stop);
 
 // The neutral notice that a record is hidden, with a button that returns it when given.
 TabroNotice* hiddenNotice(const QString& text, const QString& actionLabel, std::function<void()> onAction,

@@ -1,6 +1,10 @@
 #include "ui/menu/menu_data.h"
 
 #include "i18n/menu.h"
+#include "state/addon_record.h"
+#include "state/inventory_item_record.h"
+#include "state/menu_stop_record.h"
+#include "state/recipe_records.h"
 #include "ui/menu/menu_rows.h"
 
 #include <QJsonArray>
@@ -14,14 +18,6 @@ const QString kItemPrefix = QStringLiteral("item:");
 
 QString idOf(const QJsonObject& record) {
     return record.value(u"id").toString();
-}
-
-bool isTrue(const QJsonValue& value) {
-    return value.isBool() && value.toBool();
-}
-
-bool absent(const QJsonValue& value) {
-    return value.isNull() || value.isUndefined();
 }
 
 QHash<QString, qsizetype> indexById(const QList<QJsonObject>& records) {
@@ -40,17 +36,6 @@ std::optional<QJsonObject> lookUp(const QList<QJsonObject>& records, const QHash
     return records[*found];
 }
 
-// A flag's target name as text; none becomes "null".
-QString targetNameOf(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 17);
-    return QStringLiteral("null");
-}
-
 } // namespace
 
 struct MenuData::State {
@@ -62,54 +47,111 @@ struct MenuData::State {
     QHash<QString, QList<qsizetype>> stopsAt;
     QSet<QString> stoppedModifiers;
     QHash<QString, QList<qsizetype>> flagsByVariant, flagsByItem;
+    // The chef flags read, in f.flags order.
+    QList<RecipeReviewFlag> flagRecords;
     QHash<QString, QList<qsizetype>> modifiersByGroup, everyByGroup;
     // Every add-on as loaded; f.modifiers keeps those of kind "ADD".
     QList<QJsonObject> everyModifier;
+    // Positions of the semi-finished items in f.items.
+    QList<qsizetype> semiAt;
+    // The dishes read, in f.products order, and the branch's rows read.
+    QList<Dish> dishes;
+    QHash<QString, MenuAvailability> rows;
 
-    explicit State(Fields fields) : f(std::move(fields)), everyModifier(f.modifiers) {
-        f.modifiers.erase(
-            std::remove_if(f.modifiers.begin(), f.modifiers.end(),
-                           [](const QJsonObject& m) { return m.value(u"kind").toString() != u"ADD"; }),
-            f.modifiers.end());
+    explicit State(Fields fields) : f(std::move(fields)) {
+        QList<QJsonObject> adds;
+        for (const QJsonObject& json : std::as_const(f.modifiers)) {
+            const Addon addon = Addon::fromJson(json);
+            everyByGroup[addon.groupId.value_or(QString())].append(everyModifier.size());
+            everyModifier.append(json);
+            if (addon.kind != u"ADD")
+                continue;
+            modifiersByGroup[addon.groupId.value_or(QString())].append(adds.size());
+            adds.append(json);
+        }
+        f.modifiers = std::move(adds);
         categoryAt = indexById(f.categories);
         productAt = indexById(f.products);
         groupAt = indexById(f.groups);
         modifierAt = indexById(everyModifier);
         itemAt = indexById(f.items);
+        dishes.reserve(f.products.size());
+        for (const QJsonObject& product : std::as_const(f.products))
+            dishes.append(Dish::fromJson(product));
+        rows.reserve(f.availability.size());
+        for (auto it = f.availability.constBegin(); it != f.availability.constEnd(); ++it)
+            rows.insert(it.key(), MenuAvailability::fromJson(it.value()));
+        for (qsizetype i = 0; i < f.items.size(); ++i)
+            if (InventoryItem::fromJson(f.items[i]).type == u"SEMI_FINISHED")
+                semiAt.append(i);
         if (f.recipes) {
-            for (const QJsonObject& recipe : std::as_const(*f.recipes)) {
-                if (!isTrue(recipe.value(u"hasActiveVersion")))
+            for (const QJsonObject& json : std::as_const(*f.recipes)) {
+                const Recipe recipe = Recipe::fromJson(json);
+                if (!recipe.hasActiveVersion)
                     continue;
-                const QJsonValue variant = recipe.value(u"productVariantId");
-                const QJsonValue output = recipe.value(u"outputItemId");
-                if (variant.isString())
-                    recipeVariants.insert(variant.toString());
-                if (output.isString())
-                    recipeItems.insert(output.toString());
+                if (recipe.productVariantId)
+                    recipeVariants.insert(*recipe.productVariantId);
+                if (recipe.outputItemId)
+                    recipeItems.insert(*recipe.outputItemId);
             }
         }
         for (qsizetype i = 0; i < f.variantStops.size(); ++i) {
-            const QJsonObject& stop = f.variantStops[i];
-            if (stop.value(u"status").toString() == u"STOP_LIST")
-                stopsAt[stop.value(u"productVariantId").toString()].append(i);
+            const MenuStop stop = MenuStop::fromJson(f.variantStops[i]);
+            if (stop.byHand())
+                stopsAt[stop.productVariantId].append(i);
         }
-        for (const QJsonObject& stop : std::as_const(f.modifierStops)) {
-            if (stop.value(u"status").toString() == u"STOP_LIST")
-                stoppedModifiers.insert(stop.value(u"modifierId").toString());
+        for (const QJsonObject& json : std::as_const(f.modifierStops)) {
+            const MenuStop stop = MenuStop::fromJson(json);
+            if (stop.byHand())
+                stoppedModifiers.insert(stop.modifierId);
         }
+        flagRecords.reserve(f.flags.size());
         for (qsizetype i = 0; i < f.flags.size(); ++i) {
-            const QJsonObject& flag = f.flags[i];
-            const QJsonValue variant = flag.value(u"productVariantId");
-            const QJsonValue output = flag.value(u"outputItemId");
-            if (variant.isString())
-                flagsByVariant[variant.toString()].append(i);
-            if (output.isString())
-                flagsByItem[output.toString()].append(i);
+            const RecipeReviewFlag flag = RecipeReviewFlag::fromJson(f.flags[i]);
+            if (flag.productVariantId)
+                flagsByVariant[*flag.productVariantId].append(i);
+            if (flag.outputItemId)
+                flagsByItem[*flag.outputItemId].append(i);
+            flagRecords.append(flag);
         }
-        for (qsizetype i = 0; i < f.modifiers.size(); ++i)
-            modifiersByGroup[f.modifiers[i].value(u"groupId").toString()].append(i);
-        for (qsizetype i = 0; i < everyModifier.size(); ++i)
-            everyByGroup[everyModifier[i].value(u"groupId").toString()].append(i);
+    }
+
+    Dish dishOf(const QJsonObject& product) const {
+        // The snapshot's own object is the same shared data: the comparison ends at once.
+        const auto at = productAt.constFind(idOf(product));
+        if (at != productAt.constEnd() && f.products[*at] == product)
+            return dishes[*at];
+        return Dish::fromJson(product);
+    }
+
+    QList<DishSize> withoutRecipe(const Dish& dish) const {
+        QList<DishSize> gaps;
+        if (!f.recipes)
+            return gaps;
+        for (const DishSize& size : dish.sizes) {
+            if (!size.cooked())
+                continue;
+            const auto row = rows.constFind(size.id);
+            if (row != rows.constEnd() && row->availability == u"INACTIVE")
+                continue;
+            if (!hasRecipe(size.id))
+                gaps.append(size);
+        }
+        return gaps;
+    }
+
+    const MenuAvailability* autoStop(const Dish& dish) const {
+        for (const DishSize& size : dish.sizes) {
+            const auto row = rows.constFind(size.id);
+            if (row != rows.constEnd() && !row->sells())
+                return &*row;
+        }
+        return nullptr;
+    }
+
+    bool stoppedByHand(const Dish& dish) const {
+        return std::any_of(dish.sizes.begin(), dish.sizes.end(),
+                           [this](const DishSize& size) { return stopsAt.contains(size.id); });
     }
 
     bool hasRecipe(const QString& sizeId) const {
@@ -182,53 +224,41 @@ QList<QJsonObject> MenuData::flagsOf(const QString& target) const {
     return _s->pick(_s->f.flags, _s->flagsByVariant.value(target));
 }
 
+Dish MenuData::dishOf(const QJsonObject& product) const {
+    return _s->dishOf(product);
+}
+
 bool MenuData::dishFlagged(const QJsonObject& product) const {
-    const QList<QJsonObject> sizes = variantsOf(product);
-    return std::any_of(sizes.begin(), sizes.end(),
-                       [this](const QJsonObject& size) { return _s->flagsByVariant.contains(idOf(size)); });
+    const Dish dish = dishOf(product);
+    return std::any_of(dish.sizes.begin(), dish.sizes.end(),
+                       [this](const DishSize& size) { return _s->flagsByVariant.contains(size.id); });
 }
 
 bool MenuData::untranslated(const QJsonObject& record) {
-    if (absent(record.value(u"nameKk")))
-        return true;
-    const QJsonValue description = record.value(u"description");
-    return description.isString() && !description.toString().isEmpty() &&
-           absent(record.value(u"descriptionKk"));
+    return Dish::untranslatedIn(record);
 }
 
 QList<QJsonObject> MenuData::sizesWithoutRecipe(const QJsonObject& product) const {
     QList<QJsonObject> gaps;
-    if (!_s->f.recipes)
-        return gaps;
-    for (const QJsonObject& size : variantsOf(product)) {
-        if (!isTrue(size.value(u"productionRequired")))
-            continue;
-        const auto row = _s->f.availability.constFind(idOf(size));
-        if (row != _s->f.availability.constEnd() && row->value(u"availability").toString() == u"INACTIVE")
-            continue;
-        if (!_s->hasRecipe(idOf(size)))
-            gaps.append(size);
-    }
+    for (const DishSize& size : _s->withoutRecipe(dishOf(product)))
+        gaps.append(size.raw);
     return gaps;
 }
 
 bool MenuData::lacksRecipe(const QJsonObject& product) const {
-    return !sizesWithoutRecipe(product).isEmpty();
+    return !_s->withoutRecipe(dishOf(product)).isEmpty();
 }
 
 std::optional<QJsonObject> MenuData::autoStopped(const QJsonObject& product) const {
-    for (const QJsonObject& size : variantsOf(product)) {
-        const auto row = _s->f.availability.constFind(idOf(size));
-        if (row != _s->f.availability.constEnd() && row->value(u"availability").toString() != u"ACTIVE")
-            return *row;
-    }
+    if (const MenuAvailability* row = _s->autoStop(dishOf(product)))
+        return row->raw;
     return std::nullopt;
 }
 
 QList<QJsonObject> MenuData::manualStops(const QJsonObject& product) const {
     QList<qsizetype> at;
-    for (const QJsonObject& size : variantsOf(product))
-        at += _s->stopsAt.value(idOf(size));
+    for (const DishSize& size : dishOf(product).sizes)
+        at += _s->stopsAt.value(size.id);
     // In the order of the stop records, each once even when a size is listed twice.
     std::sort(at.begin(), at.end());
     at.erase(std::unique(at.begin(), at.end()), at.end());
@@ -236,9 +266,7 @@ QList<QJsonObject> MenuData::manualStops(const QJsonObject& product) const {
 }
 
 bool MenuData::stoppedByHand(const QJsonObject& product) const {
-    const QList<QJsonObject> sizes = variantsOf(product);
-    return std::any_of(sizes.begin(), sizes.end(),
-                       [this](const QJsonObject& size) { return _s->stopsAt.contains(idOf(size)); });
+    return _s->stoppedByHand(dishOf(product));
 }
 
 bool MenuData::modifierStopped(const QString& modifierId) const {
@@ -263,17 +291,16 @@ QList<QPair<QString, QList<QJsonObject>>> MenuData::orphanFlags() const {
         for (const QJsonObject& size : variantsOf(product))
             sizeIds.insert(idOf(size));
     QHash<QString, qsizetype> groupAt;
-    for (const QJsonObject& flag : _s->f.flags) {
-        const bool onDish = !flag.contains(u"outputItemId") || absent(flag.value(u"outputItemId"));
-        if (onDish && sizeIds.contains(flag.value(u"productVariantId").toString()))
+    for (qsizetype i = 0; i < _s->f.flags.size(); ++i) {
+        const RecipeReviewFlag& flag = _s->flagRecords[i];
+        if (!flag.outputItemId && sizeIds.contains(flag.productVariantId.value_or(QString())))
             continue;
-        const QString name = targetNameOf(flag.value(u"targetName"));
-        auto found = groupAt.constFind(name);
+        auto found = groupAt.constFind(flag.targetName);
         if (found == groupAt.constEnd()) {
-            found = groupAt.insert(name, groups.size());
-            groups.append({name, {}});
+            found = groupAt.insert(flag.targetName, groups.size());
+            groups.append({flag.targetName, {}});
         }
-        groups[*found].second.append(flag);
+        groups[*found].second.append(_s->f.flags[i]);
     }
     return groups;
 }
@@ -283,11 +310,7 @@ std::optional<QJsonObject> MenuData::item(const QString& id) const {
 }
 
 QList<QJsonObject> MenuData::semis() const {
-    QList<QJsonObject> out;
-    for (const QJsonObject& item : _s->f.items)
-        if (item.value(u"type").toString() == u"SEMI_FINISHED")
-            out.append(item);
-    return out;
+    return _s->pick(_s->f.items, _s->semiAt);
 }
 
 std::optional<QJsonObject> MenuData::category(const QString& id) const {
@@ -303,6 +326,26 @@ std::optional<QJsonObject> MenuData::modifier(const QString& id) const {
     return lookUp(_s->everyModifier, _s->modifierAt, id);
 }
 
+DishMark MenuData::markOf(const Dish& dish) const {
+    if (!dish.active)
+        return DishMark::hidden;
+    if (dish.sizes.isEmpty())
+        return DishMark::noSizes;
+    if (_s->stoppedByHand(dish))
+        return DishMark::stop;
+    if (!_s->withoutRecipe(dish).isEmpty())
+        return DishMark::noRecipe;
+    if (std::none_of(dish.sizes.begin(), dish.sizes.end(), [](const DishSize& s) { return s.active; }))
+        return DishMark::notSelling;
+    if (_s->autoStop(dish))
+        return DishMark::autoStop;
+    if (std::any_of(dish.sizes.begin(), dish.sizes.end(), [](const DishSize& s) { return s.stationMissing; }))
+        return DishMark::noStation;
+    if (dish.untranslated)
+        return DishMark::untranslated;
+    return DishMark::onSale;
+}
+
 MenuData MenuData::withItem(const QJsonObject& item) const {
     Fields fields = _s->f;
     fields.modifiers = _s->everyModifier;
@@ -311,26 +354,7 @@ MenuData MenuData::withItem(const QJsonObject& item) const {
 }
 
 DishMark dishMark(const MenuData& data, const QJsonObject& product) {
-    if (!isTrue(product.value(u"active")))
-        return DishMark::hidden;
-    const QList<QJsonObject> sizes = MenuData::variantsOf(product);
-    if (sizes.isEmpty())
-        return DishMark::noSizes;
-    if (data.stoppedByHand(product))
-        return DishMark::stop;
-    if (data.lacksRecipe(product))
-        return DishMark::noRecipe;
-    if (std::none_of(sizes.begin(), sizes.end(),
-                     [](const QJsonObject& s) { return isTrue(s.value(u"active")); }))
-        return DishMark::notSelling;
-    if (data.autoStopped(product))
-        return DishMark::autoStop;
-    if (std::any_of(sizes.begin(), sizes.end(),
-                    [](const QJsonObject& s) { return isTrue(s.value(u"stationMissing")); }))
-        return DishMark::noStation;
-    if (MenuData::untranslated(product))
-        return DishMark::untranslated;
-    return DishMark::onSale;
+    return data.markOf(data.dishOf(product));
 }
 
 QString dishMarkText(DishMark mark, const MenuTexts& texts, const MenuData& data,
@@ -340,11 +364,9 @@ QString dishMarkText(DishMark mark, const MenuTexts& texts, const MenuData& data
         return texts.statusHidden();
     case DishMark::stop:
         return texts.markStop();
-    case DishMark::autoStop: {
-        const QJsonObject row = data.autoStopped(product).value_or(QJsonObject());
-        return autoStopLabel(
-            QJsonObject{{QStringLiteral("availableFrom"), row.value(u"productAvailableFrom")}}, row, texts);
-    }
+    case DishMark::autoStop:
+        return autoStopLabel(MenuAvailability::fromJson(data.autoStopped(product).value_or(QJsonObject())),
+                             texts);
     case DishMark::noRecipe:
         return texts.markNoRecipe();
     case DishMark::noSizes:
@@ -364,11 +386,9 @@ QString dishMarkText(DishMark mark, const MenuTexts& texts, const MenuData& data
 std::optional<QString> recipeGapNote(const MenuData& data, const QJsonObject& product,
                                      const MenuTexts& texts) {
     QStringList labels;
-    for (const QJsonObject& size : data.sizesWithoutRecipe(product)) {
-        const QJsonValue label = size.value(u"sizeLabel");
-        if (label.isString())
-            labels.append(label.toString().replace(u' ', QChar(0x00A0)));
-    }
+    for (const QJsonObject& size : data.sizesWithoutRecipe(product))
+        if (QString label = DishSize::fromJson(size).sizeLabel; !label.isEmpty())
+            labels.append(label.replace(u' ', QChar(0x00A0)));
     if (labels.isEmpty())
         return std::nullopt;
     return texts.withoutRecipe(labels);
@@ -376,10 +396,13 @@ std::optional<QString> recipeGapNote(const MenuData& data, const QJsonObject& pr
 
 QString autoStopLabel(const QJsonObject& productAvailability, const QJsonObject& row,
                       const MenuTexts& texts) {
-    const bool byModifiers = isTrue(row.value(u"stoppedByModifiers"));
-    if (!byModifiers && !absent(row.value(u"stopReason")))
+    return autoStopLabel(MenuAvailability::of(productAvailability, row), texts);
+}
+
+QString autoStopLabel(const MenuAvailability& row, const MenuTexts& texts) {
+    if (!row.stoppedByModifiers && row.stopReason)
         return texts.noProduct();
-    if (!byModifiers && !absent(productAvailability.value(u"availableFrom")))
+    if (!row.stoppedByModifiers && row.availableFrom)
         return texts.outOfSchedule();
     return texts.notSelling();
 }

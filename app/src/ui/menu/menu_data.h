@@ -3,6 +3,8 @@
 // classify a dish or an add-on from it. Records stay the server's JSON objects; what the rules
 // look up by id is indexed once when the snapshot is made, so no rule walks whole lists.
 
+#include "state/dish_record.h"
+#include "state/menu_availability_record.h"
 #include "state/menu_snapshot.h"
 
 #include <QHash>
@@ -55,6 +57,10 @@ public:
     const QList<QJsonObject>& flags() const;
 
     static QList<QJsonObject> variantsOf(const QJsonObject& product);
+    // The dish record of a product: the snapshot's own, read when it was made, when the product
+    // is one of the snapshot's.
+    Dish dishOf(const QJsonObject& product) const;
+    DishMark markOf(const Dish& dish) const;
     // A size id, or "item:" and a stock item id for that item's recipe.
     QList<QJsonObject> flagsOf(const QString& target) const;
     bool dishFlagged(const QJsonObject& product) const;
@@ -96,3 +102,4 @@ std::optional<QString> recipeGapNote(const MenuData& data, const QJsonObject& pr
                                      const MenuTexts& texts);
 // Why a size does not sell in the branch: the dish's "availableFrom" is read from the first map.
 QString autoStopLabel(const QJsonObject& productAvailability, const QJsonObject& row, const MenuTexts& texts);
+QString autoStopLabel(const MenuAvailability& row, const MenuTexts& texts);

@@ -2,6 +2,7 @@
 
 #include "i18n/menu.h"
 #include "i18n/strings.h"
+#include "state/menu_category_record.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/menu/menu_bulk.h"
@@ -129,7 +130,7 @@ void MenuListHead::show(const MenuHeadState& state) {
             }
         options.emplace_back(QVariant(QString()), m.allCategories(all));
         for (const QJsonObject& category : data->categories())
-            options.emplace_back(QVariant(menuIdOf(category)), menuValueText(category.value(u"name")) + u' ' +
+            options.emplace_back(QVariant(menuIdOf(category)), MenuCategory::fromJson(category).name + u' ' +
                                                                    QString::number(active.value(menuIdOf(category))));
         const QString current = state.view.category.value_or(QString());
         _categorySelect->setParams({.value = QVariant(current),

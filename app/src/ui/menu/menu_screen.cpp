@@ -6,6 +6,7 @@
 #include "async/spawn.h"
 #include "i18n/menu.h"
 #include "i18n/strings.h"
+#include "state/dish_record.h"
 #include "state/menu_api.h"
 #include "state/models.h"
 #include "state/production_api.h"
@@ -572,23 +573,20 @@ void MenuScreen::openFocusedVersion(QString versionId) {
     calls().run(kFocus, [this, versionId](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController& c = controller();
         try {
-            auto versionCall = RecipeApi(c).recipeVersion(versionId);
-            const QJsonObject version = co_await ticket.step(versionCall);
-            if (!_data || !_data->recipes())
+            auto versionCall = RecipeApi(c).versionRecord(versionId);
+            const RecipeVersion version = co_await ticket.step(versionCall);
+            if (!_data || !_data->recipes() || !version.recipeId)
                 co_return;
-            const QString recipeId = menuValueText(version.value(u"recipeId"));
-            std::optional<QJsonObject> recipe;
+            std::optional<Recipe> recipe;
             for (const QJsonObject& r : *_data->recipes())
-                if (menuIdOf(r) == recipeId) {
-                    recipe = r;
+                if (menuIdOf(r) == *version.recipeId) {
+                    recipe = Recipe::fromJson(r);
                     break;
                 }
             if (!recipe)
                 co_return;
-            const QJsonValue variant = recipe->value(u"productVariantId");
-            const QJsonValue output = recipe->value(u"outputItemId");
-            if (!variant.isNull() && !variant.isUndefined()) {
-                const QString sizeId = menuValueText(variant);
+            if (recipe->productVariantId) {
+                const QString sizeId = *recipe->productVariantId;
                 for (const QJsonObject& dish : _data->products())
                     for (const QJsonObject& size : MenuData::variantsOf(dish))
                         if (menuIdOf(size) == sizeId) {
@@ -599,12 +597,10 @@ void MenuScreen::openFocusedVersion(QString versionId) {
                             co_await ticket.step(selectCall);
                             co_return;
                         }
-            } else if (!output.isNull() && !output.isUndefined()) {
-                const QString itemId = menuValueText(output);
+            } else if (recipe->outputItemId) {
+                const QString itemId = *recipe->outputItemId;
                 QJsonObject item = _data->item(itemId).value_or(QJsonObject{
-                    {QStringLiteral("id"), itemId},
-                    {QStringLiteral("name"),
-                     recipe->value(u"name").isString() ? recipe->value(u"name").toString() : QString()}});
+                    {QStringLiteral("id"), itemId}, {QStringLiteral("name"), recipe->name.value_or(QString())}});
                 spawn(openSemiRecipe(this, c, item, versionId), QStringLiteral("semi recipe"));
             }
         } catch (const TabroFlowEnded&) {
@@ -676,7 +672,7 @@ void MenuScreen::newDish() {
     else if (_pick && _pick->kind == MenuKind::dish) {
         if (_pick->id) {
             if (const auto dish = _data->product(*_pick->id))
-                category = menuValueText(dish->value(u"categoryId"));
+                category = Dish::fromJson(*dish).categoryId;
         } else
             category = _pick->parentId;
     }

@@ -39,14 +39,19 @@ const QString kChecks = u"checks"_s;
 // What the user changes: the block is busy meanwhile.
 const QString kWork = u"work"_s;
 
-QString idOf(const QJsonObject& object) {
-    return recipeText(object.value(u"id"));
+QList<RecipeReviewFlag> flagsOf(const QList<QJsonObject>& flags) {
+    QList<RecipeReviewFlag> read;
+    read.reserve(flags.size());
+    for (const QJsonObject& flag : flags)
+        read.append(RecipeReviewFlag::fromJson(flag));
+    return read;
 }
 
 } // namespace
 
 RecipeBlock::RecipeBlock(Params params, QWidget* parent)
-    : TabroControl(parent), _params(std::move(params)), _column(new QVBoxLayout(this)) {
+    : TabroControl(parent), _params(std::move(params)), _column(new QVBoxLayout(this)),
+      _flags(flagsOf(_params.flags)) {
     setObjectName(u"recipe-"_s + _params.id);
     _column->setContentsMargins(0, 0, 0, 0);
     // Drawn again when the work starts or ends, so what it may not be pressed twice is shown so.
@@ -68,6 +73,7 @@ RecipeBlock::~RecipeBlock() {
 void RecipeBlock::setParams(Params params) {
     const bool another = params.id != _params.id;
     _params = std::move(params);
+    _flags = flagsOf(_params.flags);
     setObjectName(u"recipe-"_s + _params.id);
     // Before the first show there is nothing loaded yet: the show opens the new subject.
     if (!another || !_started) {
@@ -109,12 +115,12 @@ bool RecipeBlock::busy() const {
     return _calls.busy(kWork);
 }
 
-QString RecipeBlock::_levelText(const QJsonObject& version) const {
+QString RecipeBlock::_levelText(const RecipeVersion& version) const {
     const MenuTexts& m = Strings::of(this).menu();
-    const QString scope = recipeText(version.value(u"scopeType"));
+    const QString& scope = version.scopeType;
     if (scope == u"RESTAURANT") {
         QString name;
-        const QString branchId = recipeText(version.value(u"restaurantId"));
+        const QString branchId = version.restaurantId.value_or(QString());
         if (_params.controller)
             for (const Branch& b : _params.controller->branches())
                 if (b.id == branchId)
@@ -154,7 +160,7 @@ QCoro::Task<void> RecipeBlock::_open(std::optional<QString> versionId) {
     if (!c)
         return doneTask();
     return _calls.runAwaited(kLoad, [this, c, versionId](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto loadCall = guard(this, [c, subject = _params.id] { return loadRecipe(c, subject); });
+        auto loadCall = guard(this, [c, subject = _params.id] { return RecipeApi(*c).recipeOf(subject); });
         const std::optional<RecipeLoad> loaded = co_await ticket.step(loadCall);
         if (!loaded) {
             _state.loading = false;
@@ -186,9 +192,9 @@ QCoro::Task<void> RecipeBlock::_versionIn(TabroCallTicket& ticket) {
     }
     const QString chosen = *_state.versionId;
     auto versionCall = guard(this, [c = _params.controller, chosen, versions = _state.versions] {
-        return loadRecipeVersion(c, chosen, versions);
+        return RecipeApi(*c).versionWithCost(chosen, versions);
     });
-    const std::optional<VersionLoad> loaded = co_await ticket.step(versionCall);
+    const std::optional<RecipeVersionLoad> loaded = co_await ticket.step(versionCall);
     _state.loading = false;
     if (loaded && _state.versionId == chosen) {
         _state.version = loaded->version;
@@ -213,23 +219,23 @@ void RecipeBlock::_choose(const QString& versionId) {
 }
 
 // From the history: the version, then what changed since the one before it.
-void RecipeBlock::_openVersion(QJsonObject version) {
-    _select(idOf(version));
+void RecipeBlock::_openVersion(RecipeVersion version) {
+    _select(version.id);
     _calls.run(kLoad, [this, version](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto versionCall = _versionIn(ticket);
         co_await ticket.step(versionCall);
-        const std::optional<QJsonObject> previous = previousRecipeVersion(_state.versions, version);
+        const std::optional<RecipeVersion> previous = previousRecipeVersion(_state.versions, version);
         if (!previous)
             co_return;
-        const QString chosen = idOf(version);
-        auto compareCall = guard(this, [c = _params.controller, chosen, previousId = idOf(*previous)] {
-            return RecipeApi(*c).compareRecipeVersions(chosen, previousId);
+        const QString chosen = version.id;
+        auto compareCall = guard(this, [c = _params.controller, chosen, previousId = previous->id] {
+            return RecipeApi(*c).comparison(chosen, previousId);
         });
-        const std::optional<QJsonObject> compared = co_await ticket.step(compareCall);
+        std::optional<RecipeComparison> compared = co_await ticket.step(compareCall);
         if (!compared || _state.versionId != chosen)
             co_return;
-        _state.compare = RecipeComparison::fromJson(*compared);
-        _state.compareVersionNo = jsonInteger(previous->value(u"versionNo"));
+        _state.compare = std::move(compared);
+        _state.compareVersionNo = previous->versionNo;
         redraw();
     });
 }
@@ -241,12 +247,12 @@ void RecipeBlock::_compareWithActive() {
     _calls.run(kCompare, [this, chosen = *_state.versionId, other = *active](TabroCallTicket& ticket)
                              -> QCoro::Task<void> {
         auto compareCall = guard(this, [c = _params.controller, chosen, other] {
-            return RecipeApi(*c).compareRecipeVersions(chosen, other);
+            return RecipeApi(*c).comparison(chosen, other);
         });
-        const std::optional<QJsonObject> compared = co_await ticket.step(compareCall);
+        std::optional<RecipeComparison> compared = co_await ticket.step(compareCall);
         if (!compared || _state.versionId != chosen)
             co_return;
-        _state.compare = RecipeComparison::fromJson(*compared);
+        _state.compare = std::move(compared);
         _state.compareVersionNo.reset();
         redraw();
     });
@@ -265,12 +271,12 @@ QCoro::Task<void> RecipeBlock::_reload(TabroCallTicket& ticket) {
 void RecipeBlock::_create() {
     _calls.run(kWork, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto createCall = guard(this, [c = _params.controller, subject = _params.id] {
-            return RecipeApi(*c).createRecipeWithDraft(subject);
+            return RecipeApi(*c).draftOf(subject);
         });
-        const std::optional<QJsonObject> draft = co_await ticket.step(createCall);
+        const std::optional<RecipeVersion> draft = co_await ticket.step(createCall);
         if (!draft)
             co_return;
-        _state.versionId = idOf(*draft);
+        _state.versionId = draft->id;
         auto reloadCall = _reload(ticket);
         co_await ticket.step(reloadCall);
     });
@@ -284,14 +290,14 @@ void RecipeBlock::_step(RecipeStep step) {
     if (!_state.version || !_state.recipe)
         return;
     _calls.run(kWork, [this, &rule](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        RecipeStepCall call{.recipeId = idOf(*_state.recipe), .version = *_state.version};
+        RecipeStepCall call{.recipeId = _state.recipe->id, .version = *_state.version};
         auto askCall = _ask(rule, ticket);
         const std::optional<RecipeStepAnswer> answer = co_await ticket.step(askCall);
         if (!answer)
             co_return;
         call.answer = *answer;
         auto sendCall = guard(this, [c = _params.controller, send = rule.send, call] { return send(*c, call); });
-        const std::optional<QJsonObject> sent = co_await ticket.step(sendCall);
+        const std::optional<RecipeStepResult> sent = co_await ticket.step(sendCall);
         if (!sent && !rule.reloadAfterFailure)
             co_return;
         if (sent) {
@@ -306,10 +312,11 @@ void RecipeBlock::_step(RecipeStep step) {
                 break;
             case RecipeStepRule::Then::source:
                 if (_state.source)
-                    _state.versionId = idOf(*_state.source);
+                    _state.versionId = _state.source->id;
                 break;
             case RecipeStepRule::Then::made:
-                _state.versionId = idOf(*sent);
+                if (sent->made)
+                    _state.versionId = sent->made->id;
                 break;
             }
             // After the message, so that a failure to put the dish on sale stays on show.
@@ -344,18 +351,19 @@ QCoro::Task<std::optional<RecipeStepAnswer>> RecipeBlock::_ask(const RecipeStepR
 // The approval's day and reason; from a past day, whether the sales since then are recalculated.
 QCoro::Task<std::optional<RecipeStepAnswer>> RecipeBlock::_askApproval(TabroCallTicket& ticket) {
     BusinessController* c = _params.controller;
-    const QJsonObject version = *_state.version;
-    const QString versionId = idOf(version);
+    const RecipeVersion version = *_state.version;
+    const QString versionId = version.id;
     const QString changes =
         _state.source ? recipeChanges(Strings::of(this), _lines.lines(), _state.sourceLines()).join(u"; "_s) : QString();
-    ApproveAsk ask{.versionNo = RecipeVersions::number(version),
+    ApproveAsk ask{.versionNo = version.number(),
                    .reason = changes,
                    .today = documentToday(),
                    .canSell = bool(_params.putOnSale),
                    .required = c->stockReasonRequired()};
-    if (const std::optional<QJsonObject> active = RecipeVersions::activeAt(_state.versions, version))
-        if (const std::optional<QDateTime> from = branchTime(active->value(u"effectiveFrom").toVariant()))
-            ask.activeStart = from->date();
+    if (const std::optional<RecipeVersion> active = RecipeVersions::activeAt(_state.versions, version))
+        if (active->effectiveFrom)
+            if (const std::optional<QDateTime> from = branchTime(*active->effectiveFrom))
+                ask.activeStart = from->date();
     auto askCall = askApproval(this, ask);
     const std::optional<RecipeApprovalAnswer> approval = co_await ticket.step(askCall);
     if (!approval)
@@ -369,12 +377,12 @@ QCoro::Task<std::optional<RecipeStepAnswer>> RecipeBlock::_askApproval(TabroCall
     if (day >= ask.today)
         co_return answer;
     auto previewCall = guard(this, [c, versionId, from = *answer.from] {
-        return RecipeApi(*c).recipeRecalcPreview(versionId, from);
+        return RecipeApi(*c).recalcPreview(versionId, from);
     });
-    const std::optional<QJsonObject> preview = co_await ticket.step(previewCall);
+    const std::optional<RecipeRecalcPreview> preview = co_await ticket.step(previewCall);
     if (!preview)
         co_return std::nullopt;
-    if (jsonWhole(preview->value(u"sales")).value_or(0) > 0) {
+    if (preview->sales.value_or(0) > 0) {
         auto recalcCall = askRecalc(this, *preview, dmyDate(day));
         const std::optional<bool> recalc = co_await ticket.step(recalcCall);
         if (!recalc)
@@ -385,7 +393,7 @@ QCoro::Task<std::optional<RecipeStepAnswer>> RecipeBlock::_askApproval(TabroCall
 }
 
 void RecipeBlock::_pick(const QJsonObject& item) {
-    _lines.pick(item);
+    _lines.pick(InventoryItem::fromJson(item));
     redraw();
     QTimer::singleShot(0, this, [this] {
         if (_pendingFocus)
@@ -424,9 +432,9 @@ void RecipeBlock::_saveLines(QJsonArray inputs) {
         return;
     _calls.run(kWork, [this, inputs, version = *_state.version](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto saveCall = guard(this, [c = _params.controller, version, inputs] {
-            return RecipeApi(*c).replaceRecipeLines(version, inputs);
+            return RecipeApi(*c).saveLines(version, inputs);
         });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const std::optional<RecipeVersion> saved = co_await ticket.step(saveCall);
         auto loadCall = _loadVersion();
         co_await ticket.step(loadCall);
         if (saved && _params.onChanged)
@@ -438,15 +446,15 @@ void RecipeBlock::_saveLines(QJsonArray inputs) {
 void RecipeBlock::_editInPlace(QJsonArray inputs) {
     if (!_state.recipe || !_state.version)
         return;
-    _calls.run(kWork, [this, inputs, recipeId = idOf(*_state.recipe), source = *_state.version](
+    _calls.run(kWork, [this, inputs, recipeId = _state.recipe->id, source = *_state.version](
                           TabroCallTicket& ticket) -> QCoro::Task<void> {
         const auto cloned = std::make_shared<std::optional<QString>>();
         auto editCall = guard(this, [c = _params.controller, recipeId, source, inputs, cloned] {
-            return cloneWithLines(c, recipeId, source, inputs, cloned);
+            return RecipeApi(*c).draftWithLines(recipeId, source, inputs, cloned);
         });
-        const std::optional<QJsonObject> draft = co_await ticket.step(editCall);
+        const std::optional<RecipeVersion> draft = co_await ticket.step(editCall);
         if (draft)
-            showInfo(this, Strings::of(this).menu().draftCreated(RecipeVersions::number(*draft)));
+            showInfo(this, Strings::of(this).menu().draftCreated(draft->number()));
         // A draft that was made before its lines failed is what the user works on now.
         if (*cloned)
             _state.versionId = *cloned;
@@ -456,8 +464,8 @@ void RecipeBlock::_editInPlace(QJsonArray inputs) {
 }
 
 // Each flag is resolved on its own.
-void RecipeBlock::_resolveFlag(QJsonObject flag) {
-    const QString id = idOf(flag);
+void RecipeBlock::_resolveFlag(RecipeReviewFlag flag) {
+    const QString id = flag.id;
     _calls.run(u"flag-"_s + id, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const MenuTexts& m = Strings::of(this).menu();
         auto askCall = askReason(
@@ -498,7 +506,7 @@ void RecipeBlock::redraw() {
     _drawnBusy = busy();
     const RecipeViewCalls calls{
         .choose = [this](const QString& versionId) { _choose(versionId); },
-        .openVersion = [this](const QJsonObject& version) { _openVersion(version); },
+        .openVersion = [this](const RecipeVersion& version) { _openVersion(version); },
         .step = [this](RecipeStep step) { _step(step); },
         .create = [this] { _create(); },
         .compare = [this] { _compareWithActive(); },
@@ -512,7 +520,7 @@ void RecipeBlock::redraw() {
                 _showAllChanges = !_showAllChanges;
                 redraw();
             },
-        .resolveFlag = [this](const QJsonObject& flag) { _resolveFlag(flag); },
+        .resolveFlag = [this](const RecipeReviewFlag& flag) { _resolveFlag(flag); },
         .removeLine = [this](const QString& itemId) { _saveLines(_lines.without(itemId)); },
         .typeLine =
             [this](const QString& itemId, bool gross, const QString& text) {
@@ -547,7 +555,7 @@ void RecipeBlock::redraw() {
                                                           .lines = _lines,
                                                           .subjectId = _params.id,
                                                           .title = _params.title,
-                                                          .flags = _params.flags,
+                                                          .flags = _flags,
                                                           .sizeSwitch = _params.sizeSwitch,
                                                           .mainActions = _params.mainActions,
                                                           .canEdit = allows(u"recipe/edit"_s),
@@ -557,7 +565,7 @@ void RecipeBlock::redraw() {
                                                           .showVersions = _showVersions,
                                                           .showAllChanges = _showAllChanges,
                                                           .levelText =
-                                                              [this](const QJsonObject& version) {
+                                                              [this](const RecipeVersion& version) {
                                                                   return _levelText(version);
                                                               }},
                                          calls);

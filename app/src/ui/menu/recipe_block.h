@@ -62,7 +62,7 @@ private:
     QCoro::Task<void> _open(std::optional<QString> versionId = std::nullopt);
     QCoro::Task<void> _loadVersion();
     QCoro::Task<void> _versionIn(TabroCallTicket& ticket);
-    void _openVersion(QJsonObject version);
+    void _openVersion(RecipeVersion version);
     QCoro::Task<void> _reload(TabroCallTicket& ticket);
     void _loadChecks();
     // The version chosen, without the added line and the comparison of the one before.
@@ -79,7 +79,7 @@ private:
     void _commitLine(const QString& itemId);
     void _saveLines(QJsonArray inputs);
     void _editInPlace(QJsonArray inputs);
-    void _resolveFlag(QJsonObject flag);
+    void _resolveFlag(RecipeReviewFlag flag);
     void _compareWithActive();
     // The fields of the current section by name, to mark or unmark without a redraw.
     void _mark(std::initializer_list<QString> names, bool error);
@@ -87,7 +87,7 @@ private:
     // Drawing: the section is made again from the state; the typed texts live in the lines.
     void redraw();
     QWidget* _picker();
-    QString _levelText(const QJsonObject& version) const;
+    QString _levelText(const RecipeVersion& version) const;
     bool allows(const QString& action) const;
     bool busy() const;
 
@@ -101,6 +101,8 @@ private:
     bool _drawnBusy = false;
     bool _redrawQueued = false;
 
+    // The host's chef checks, read once per params.
+    QList<RecipeReviewFlag> _flags;
     RecipeState _state;
     RecipeLines _lines;
     bool _showVersions = false;

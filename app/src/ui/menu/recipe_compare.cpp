@@ -1,7 +1,6 @@
 #include "ui/menu/recipe_compare.h"
 
 #include "format/display_forms.h"
-#include "format/json_number.h"
 #include "i18n/menu.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
@@ -15,69 +14,56 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString itemOf(const QJsonObject& line) {
-    return recipeText(line.value(u"itemId"));
-}
-
-QString nameOf(const QJsonObject& line) {
-    return plainText(recipeText(line.value(u"itemName")));
-}
-
 QString unitName(const Strings& s, const QString& code) {
     return code.isEmpty() ? QString() : s.common().unit(code);
 }
 
 // A quantity of the line with the unit of its item.
-QString qtyWithUnit(const Strings& s, const QJsonObject& line, const char16_t* key) {
-    return decimalText(recipeQty(line.value(QStringView(key)))) + u' ' +
-           unitName(s, recipeText(line.value(u"baseUnit")));
+QString qtyWithUnit(const Strings& s, const RecipeVersionLine& line, const QString& qty) {
+    return decimalText(qty) + u' ' + unitName(s, line.baseUnit);
 }
 
 } // namespace
 
-QStringList recipeChanges(const Strings& s, const QList<QJsonObject>& lines, const QList<QJsonObject>& source) {
+QStringList recipeChanges(const Strings& s, const QList<RecipeVersionLine>& lines, const QList<RecipeVersionLine>& source) {
     const MenuTexts& m = s.menu();
-    QHash<QString, QJsonObject> before;
-    for (const QJsonObject& line : source)
-        before.insert(itemOf(line), line);
+    QHash<QString, RecipeVersionLine> before;
+    for (const RecipeVersionLine& line : source)
+        before.insert(line.itemId, line);
     QSet<QString> present;
     const QString netWord = m.net().toLower();
     QStringList changes;
-    for (const QJsonObject& line : lines) {
-        const QString itemId = itemOf(line);
-        present.insert(itemId);
-        const QString name = nameOf(line);
-        const auto was = before.constFind(itemId);
+    for (const RecipeVersionLine& line : lines) {
+        present.insert(line.itemId);
+        const QString name = plainText(line.itemName);
+        const auto was = before.constFind(line.itemId);
         if (was == before.constEnd()) {
-            changes << m.compareAdded(name, qtyWithUnit(s, line, u"grossQtyNorm"));
+            changes << m.compareAdded(name, qtyWithUnit(s, line, line.grossQtyNorm));
             continue;
         }
-        if (recipeQty(was->value(u"grossQtyNorm")) != recipeQty(line.value(u"grossQtyNorm")))
-            changes << m.compareChanged(name, qtyWithUnit(s, *was, u"grossQtyNorm"),
-                                        qtyWithUnit(s, line, u"grossQtyNorm"));
-        else if (recipeQty(was->value(u"netQtyNorm")) != recipeQty(line.value(u"netQtyNorm")))
-            changes << m.compareChanged(name + u", "_s + netWord, qtyWithUnit(s, *was, u"netQtyNorm"),
-                                        qtyWithUnit(s, line, u"netQtyNorm"));
+        if (was->grossQtyNorm != line.grossQtyNorm)
+            changes << m.compareChanged(name, qtyWithUnit(s, *was, was->grossQtyNorm),
+                                        qtyWithUnit(s, line, line.grossQtyNorm));
+        else if (was->netQtyNorm != line.netQtyNorm)
+            changes << m.compareChanged(name + u", "_s + netWord, qtyWithUnit(s, *was, was->netQtyNorm),
+                                        qtyWithUnit(s, line, line.netQtyNorm));
     }
-    for (const QJsonObject& line : source)
-        if (!present.contains(itemOf(line)))
-            changes << m.compareRemoved(nameOf(line));
+    for (const RecipeVersionLine& line : source)
+        if (!present.contains(line.itemId))
+            changes << m.compareRemoved(plainText(line.itemName));
     return changes;
 }
 
-std::optional<QString> recipeWasOf(const Strings& s, const QJsonObject& line, const QList<QJsonObject>& source) {
-    const QString itemId = itemOf(line);
-    for (const QJsonObject& was : source) {
-        if (itemOf(was) != itemId)
+std::optional<QString> recipeWasOf(const Strings& s, const RecipeVersionLine& line, const QList<RecipeVersionLine>& source) {
+    for (const RecipeVersionLine& was : source) {
+        if (was.itemId != line.itemId)
             continue;
         const MenuTexts& m = s.menu();
-        const QString unit = unitName(s, recipeText(line.value(u"baseUnit")));
-        const QString gross = recipeQty(was.value(u"grossQtyNorm"));
-        const QString net = recipeQty(was.value(u"netQtyNorm"));
-        if (gross != recipeQty(line.value(u"grossQtyNorm")))
-            return m.wasOf(decimalText(gross) + u' ' + unit);
-        if (net != recipeQty(line.value(u"netQtyNorm")))
-            return m.wasOf(m.net().toLower() + u' ' + decimalText(net) + u' ' + unit);
+        const QString unit = unitName(s, line.baseUnit);
+        if (was.grossQtyNorm != line.grossQtyNorm)
+            return m.wasOf(decimalText(was.grossQtyNorm) + u' ' + unit);
+        if (was.netQtyNorm != line.netQtyNorm)
+            return m.wasOf(m.net().toLower() + u' ' + decimalText(was.netQtyNorm) + u' ' + unit);
         return std::nullopt;
     }
     return std::nullopt;
@@ -116,22 +102,19 @@ RecipeCompareText recipeCompareText(const Strings& s, const RecipeComparison& co
     return text;
 }
 
-std::optional<QJsonObject> previousRecipeVersion(const QList<QJsonObject>& versions, const QJsonObject& version) {
-    const std::optional<qint64> number = jsonInteger(version.value(u"versionNo"));
-    std::optional<QJsonObject> previous;
-    for (const QJsonObject& v : versions) {
-        const std::optional<qint64> no = jsonInteger(v.value(u"versionNo"));
-        if (number && no && *no < *number && !RecipeVersions::open(RecipeVersions::status(v)) &&
-            RecipeVersions::sameLevel(v, version))
+std::optional<RecipeVersion> previousRecipeVersion(const QList<RecipeVersion>& versions, const RecipeVersion& version) {
+    std::optional<RecipeVersion> previous;
+    for (const RecipeVersion& v : versions)
+        if (version.versionNo && v.versionNo && *v.versionNo < *version.versionNo &&
+            !RecipeVersions::open(v.status) && v.sameLevel(version))
             previous = v;
-    }
     return previous;
 }
 
-std::optional<QString> activeRecipeVersion(const QList<QJsonObject>& versions) {
+std::optional<QString> activeRecipeVersion(const QList<RecipeVersion>& versions) {
     std::optional<QString> active;
-    for (const QJsonObject& v : versions)
-        if (RecipeVersions::status(v) == u"ACTIVE")
-            active = recipeText(v.value(u"id"));
+    for (const RecipeVersion& v : versions)
+        if (v.status == u"ACTIVE")
+            active = v.id;
     return active;
 }

@@ -4,9 +4,9 @@
 // versions. Which version each is compared with is decided here too.
 
 #include "state/recipe_compare_record.h"
+#include "state/recipe_records.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,9 +17,9 @@ class Strings;
 
 // A line each change of the draft's lines against the source's: changed quantities (the gross,
 // else the net), added lines, then removed ones.
-QStringList recipeChanges(const Strings& s, const QList<QJsonObject>& lines, const QList<QJsonObject>& source);
+QStringList recipeChanges(const Strings& s, const QList<RecipeVersionLine>& lines, const QList<RecipeVersionLine>& source);
 // What the line's quantity was in the source, when it differs ("было 350 г").
-std::optional<QString> recipeWasOf(const Strings& s, const QJsonObject& line, const QList<QJsonObject>& source);
+std::optional<QString> recipeWasOf(const Strings& s, const RecipeVersionLine& line, const QList<RecipeVersionLine>& source);
 
 // The server's comparison: its title (with the number of the version compared with, when
 // given) and a text line each line that changed. Units are by item, from the lines shown.
@@ -33,6 +33,6 @@ RecipeCompareText recipeCompareText(const Strings& s, const RecipeComparison& co
 
 // The version a chosen one is compared with from the history: the last one numbered before
 // it that is closed (neither a draft nor on review), at the same level.
-std::optional<QJsonObject> previousRecipeVersion(const QList<QJsonObject>& versions, const QJsonObject& version);
+std::optional<RecipeVersion> previousRecipeVersion(const QList<RecipeVersion>& versions, const RecipeVersion& version);
 // The version "compare with the active one" takes: the last active one of any level.
-std::optional<QString> activeRecipeVersion(const QList<QJsonObject>& versions);
+std::optional<QString> activeRecipeVersion(const QList<RecipeVersion>& versions);

@@ -1,8 +1,6 @@
 #include "ui/menu/recipe_lines.h"
 
 #include "format/display_forms.h"
-#include "format/json_number.h"
-#include "state/models.h"
 #include "state/money.h"
 #include "ui/common/card_parts.h"
 
@@ -10,27 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString recipeText(const QJsonValue& value) {
-    return value.isString() ? value.toString() : QString();
-}
-
-std::optional<QString> recipeOptText(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return jsonDecimalText(value);
-    return std::nullopt;
-}
-
-QString recipeQty(const QJsonValue& value) {
-    return value.isNull() || value.isUndefined() ? QString() : jsonDecimalText(value);
-}
-
 namespace {
-
-QString itemOf(const QJsonObject& line) {
-    return recipeText(line.value(u"itemId"));
-}
 
 // A gross and a net as typed: the gross must be a positive quantity, the net too when given.
 struct Checked {
@@ -49,19 +27,18 @@ Checked checked(const RecipeLines::Typed& typed) {
 
 } // namespace
 
-void RecipeLines::take(QList<QJsonObject> lines) {
+void RecipeLines::take(QList<RecipeVersionLine> lines) {
     _lines = std::move(lines);
     ++_generation;
     _typed.clear();
-    for (const QJsonObject& line : _lines)
-        _typed.insert(itemOf(line), Typed{.gross = plain(recipeQty(line.value(u"grossQtyNorm"))),
-                                          .net = plain(recipeQty(line.value(u"netQtyNorm")))});
+    for (const RecipeVersionLine& line : _lines)
+        _typed.insert(line.itemId, Typed{.gross = plain(line.grossQtyNorm), .net = plain(line.netQtyNorm)});
 }
 
 QSet<QString> RecipeLines::itemIds() const {
     QSet<QString> ids;
-    for (const QJsonObject& line : _lines)
-        ids.insert(itemOf(line));
+    for (const RecipeVersionLine& line : _lines)
+        ids.insert(line.itemId);
     return ids;
 }
 
@@ -82,12 +59,12 @@ std::optional<QJsonArray> RecipeLines::committed(const QString& itemId) {
     }
     QJsonArray inputs = this->inputs();
     for (qsizetype i = 0; i < _lines.size(); ++i) {
-        const QJsonObject& line = _lines[i];
-        if (itemOf(line) != itemId)
+        const RecipeVersionLine& line = _lines[i];
+        if (line.itemId != itemId)
             continue;
-        const QString storedGross = recipeQty(line.value(u"grossQtyNorm"));
-        const QString storedNet = recipeQty(line.value(u"netQtyNorm"));
-        const QString unit = recipeText(line.value(u"baseUnit"));
+        const QString& storedGross = line.grossQtyNorm;
+        const QString& storedNet = line.netQtyNorm;
+        const QString& unit = line.baseUnit;
         // A net that followed the gross and was not touched keeps following it.
         const bool dropNet = !c.net || (storedNet == storedGross && c.netText == plain(storedNet)) ||
                              *c.net == *c.gross || unit == u"pcs";
@@ -105,20 +82,20 @@ std::optional<QJsonArray> RecipeLines::committed(const QString& itemId) {
 
 QJsonArray RecipeLines::without(const QString& itemId) const {
     QJsonArray inputs;
-    for (const QJsonObject& line : _lines)
-        if (itemOf(line) != itemId)
-            inputs.append(inputOf(line));
+    for (const RecipeVersionLine& line : _lines)
+        if (line.itemId != itemId)
+            inputs.append(line.input());
     return inputs;
 }
 
 QJsonArray RecipeLines::inputs() const {
     QJsonArray inputs;
-    for (const QJsonObject& line : _lines)
-        inputs.append(inputOf(line));
+    for (const RecipeVersionLine& line : _lines)
+        inputs.append(line.input());
     return inputs;
 }
 
-void RecipeLines::pick(QJsonObject item) {
+void RecipeLines::pick(InventoryItem item) {
     _pending = std::move(item);
     _pendingTyped = Typed{};
 }
@@ -141,52 +118,12 @@ std::optional<QJsonArray> RecipeLines::added() {
         return std::nullopt;
     }
     QJsonArray inputs = this->inputs();
-    QJsonObject entry{{u"itemId"_s, _pending->value(u"id")},
-                      {u"qty"_s, *c.gross},
-                      {u"unit"_s, recipeText(_pending->value(u"baseUnit"))}};
+    QJsonObject entry{{u"itemId"_s, _pending->id}, {u"qty"_s, *c.gross}, {u"unit"_s, _pending->baseUnit}};
     if (c.net && *c.net != *c.gross)
         entry.insert(u"netQty", *c.net);
     inputs.append(entry);
     _pending.reset();
     return inputs;
-}
-
-QJsonObject RecipeLines::qtyOf(const QJsonObject& line) {
-    const QString gross = recipeQty(line.value(u"grossQtyNorm"));
-    const QString net = recipeQty(line.value(u"netQtyNorm"));
-    const bool sameNet = net == gross;
-    const std::optional<QString> inputQty = recipeOptText(line.value(u"inputQty"));
-    const std::optional<QString> inputUnit = recipeOptText(line.value(u"inputUnit"));
-    if (inputQty && inputUnit) {
-        if (sameNet)
-            return QJsonObject{{u"qty"_s, *inputQty}, {u"unit"_s, *inputUnit}};
-        if (const std::optional<QString> factor = recipeOptText(line.value(u"conversionFactor")))
-            if (const std::optional<QString> quotient = exactQuotient(net, *factor))
-                return QJsonObject{{u"qty"_s, *inputQty}, {u"unit"_s, *inputUnit}, {u"netQty"_s, *quotient}};
-    }
-    QJsonObject qty{{u"qty"_s, gross}, {u"unit"_s, recipeText(line.value(u"baseUnit"))}};
-    if (!sameNet)
-        qty.insert(u"netQty", net);
-    return qty;
-}
-
-QJsonObject RecipeLines::inputOf(const QJsonObject& line) {
-    QJsonObject input{{u"itemId"_s, line.value(u"itemId")}};
-    const QJsonObject qty = qtyOf(line);
-    for (auto it = qty.begin(); it != qty.end(); ++it)
-        input.insert(it.key(), it.value());
-    const auto passed = [&line](const char16_t* key, const QJsonValue& fallback) {
-        const QJsonValue value = line.value(QStringView(key));
-        return value.isNull() || value.isUndefined() ? fallback : value;
-    };
-    input.insert(u"massGainModel", passed(u"massGainModel", false));
-    input.insert(u"lossType", passed(u"lossType", u"NONE"_s));
-    input.insert(u"excludable", passed(u"excludable", false));
-    input.insert(u"costInclusion", passed(u"costInclusion", u"FOOD"_s));
-    for (const char16_t* key : {u"stationId", u"note"})
-        if (const QJsonValue value = line.value(QStringView(key)); !value.isNull() && !value.isUndefined())
-            input.insert(QStringView(key), value);
-    return input;
 }
 
 bool RecipeLines::less(const std::optional<QString>& a, const QString& b) {

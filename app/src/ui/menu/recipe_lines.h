@@ -4,22 +4,16 @@
 // recipe block draws from it and sends what it gives. Every change is sent at once as the
 // whole list, so a new load of the version starts the typed texts over.
 
+#include "state/inventory_item_record.h"
+#include "state/recipe_records.h"
+
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QSet>
 #include <QString>
 
 #include <optional>
-
-// A text member of an answer; empty for anything else.
-QString recipeText(const QJsonValue& value);
-// A text or a number of an answer as text (numbers in their shortest digits); none otherwise.
-std::optional<QString> recipeOptText(const QJsonValue& value);
-// A quantity as the server wrote it; empty for none.
-QString recipeQty(const QJsonValue& value);
 
 class RecipeLines {
 public:
@@ -31,8 +25,8 @@ public:
     };
 
     // The version's lines; the typed texts start again from them.
-    void take(QList<QJsonObject> lines);
-    const QList<QJsonObject>& lines() const { return _lines; }
+    void take(QList<RecipeVersionLine> lines);
+    const QList<RecipeVersionLine>& lines() const { return _lines; }
     QSet<QString> itemIds() const;
     // Raised at every take: a commit from a field made before it is dropped.
     quint64 generation() const { return _generation; }
@@ -49,9 +43,9 @@ public:
     QJsonArray inputs() const;
 
     // The item picked to be added, and what its fields hold.
-    const std::optional<QJsonObject>& pending() const { return _pending; }
+    const std::optional<InventoryItem>& pending() const { return _pending; }
     const Typed& pendingTyped() const { return _pendingTyped; }
-    void pick(QJsonObject item);
+    void pick(InventoryItem item);
     void dropPending() { _pending.reset(); }
     // The user typed into the added line's gross (true) or net field; true when a typed gross
     // took the mark away.
@@ -60,10 +54,6 @@ public:
     // the added line marked, when its quantities are refused.
     std::optional<QJsonArray> added();
 
-    // The quantities of a line that was not touched: its kitchen unit kept when it can be.
-    static QJsonObject qtyOf(const QJsonObject& line);
-    // The line as it is sent back: item, quantities and the pass-through members.
-    static QJsonObject inputOf(const QJsonObject& line);
     // Exactly whether a is less than b, at six decimals; an absent a is never less.
     static bool less(const std::optional<QString>& a, const QString& b);
     // An amount as money text; empty for none.
@@ -74,9 +64,9 @@ public:
     static bool rounded(const std::optional<QString>& amount);
 
 private:
-    QList<QJsonObject> _lines;
+    QList<RecipeVersionLine> _lines;
     QHash<QString, Typed> _typed;
     quint64 _generation = 0;
-    std::optional<QJsonObject> _pending;
+    std::optional<InventoryItem> _pending;
     Typed _pendingTyped;
 };

@@ -4,7 +4,6 @@
 #include "format/json_number.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/answers.h"
 #include "state/money.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_style.h"
@@ -196,7 +195,7 @@ private:
     QWidget* draftBanner();
     QWidget* flagsNotice();
     QWidget* headRow();
-    QWidget* lineRow(const QJsonObject& line, const std::optional<QJsonObject>& cost, bool editable);
+    QWidget* lineRow(const RecipeVersionLine& line, const RecipeCostLine* cost, bool editable);
     QWidget* pendingRow();
     QWidget* totals(const std::optional<QDateTime>& at);
     QWidget* compareNotice(const RecipeComparison& compare);
@@ -252,15 +251,15 @@ QWidget* Drawer::actions() {
 
 std::vector<QWidget*> Drawer::chips() {
     std::vector<QWidget*> chips;
-    const QList<QJsonObject> visible = RecipeVersions::visible(_state.versions, _state.versionId);
+    const QList<RecipeVersion> visible = RecipeVersions::visible(_state.versions, _state.versionId);
     if (visible.isEmpty() || !_state.recipe)
         return chips;
     const bool several = visible.size() >= 2;
-    for (const QJsonObject& v : visible) {
-        const QString status = RecipeVersions::status(v);
+    for (const RecipeVersion& v : visible) {
+        const QString& status = v.status;
         const QString word = _m.recipeStatus(status);
-        const QString no = RecipeVersions::number(v);
-        const QString id = recipeText(v.value(u"id"));
+        const QString no = v.number();
+        const QString& id = v.id;
         const bool chosen = _state.versionId && id == *_state.versionId;
         std::function<void()> tap;
         if (several && !chosen)
@@ -291,27 +290,22 @@ QWidget* Drawer::body() {
         column->addWidget(draftBanner());
     if (_p.wide)
         column->addWidget(headRow());
-    QHash<QString, QJsonObject> costs;
+    QHash<QString, const RecipeCostLine*> costs;
     if (_state.cost)
-        for (const QJsonObject& cost : objectsIn(_state.cost->value(u"lines")))
-            if (recipeText(cost.value(u"source")) == u"RECIPE")
-                costs.insert(recipeText(cost.value(u"itemId")), cost);
-    const QList<QJsonObject>& lines = _p.lines.lines();
-    for (const QJsonObject& line : lines) {
-        const QString itemId = recipeText(line.value(u"itemId"));
-        const std::optional<QJsonObject> cost =
-            costs.contains(itemId) ? std::optional<QJsonObject>(costs.value(itemId)) : std::nullopt;
-        column->addWidget(lineRow(line, cost, qtyEditable));
-    }
+        for (const RecipeCostLine& cost : _state.cost->lines)
+            if (cost.source == u"RECIPE")
+                costs.insert(cost.itemId, &cost);
+    const QList<RecipeVersionLine>& lines = _p.lines.lines();
+    for (const RecipeVersionLine& line : lines)
+        column->addWidget(lineRow(line, costs.value(line.itemId), qtyEditable));
     if (lines.isEmpty() && !_p.lines.pending())
         column->addWidget(tabroPlainLabel(canEdit ? _m.emptyDraftHint() : _m.noComposition(), 14, QFont::Normal,
                                  _t.neutrals.muted, u"noLines"_s));
     if (canEdit)
         column->addWidget(_p.lines.pending() ? pendingRow() : _calls.picker());
     std::optional<QDateTime> at;
-    if (_state.cost)
-        if (const QJsonValue stamp = _state.cost->value(u"at"); stamp.isString())
-            at = branchTime(stamp.toVariant());
+    if (_state.cost && _state.cost->at)
+        at = branchTime(*_state.cost->at);
     column->addWidget(totals(at));
     if (_state.compare)
         column->addWidget(compareNotice(*_state.compare));
@@ -373,8 +367,8 @@ QWidget* Drawer::draftBanner() {
         lines << changes;
     else
         lines << _m.changedLines(int(changes.size()));
-    const auto unitCost = [](const std::optional<QJsonObject>& cost) {
-        return cost ? recipeOptText(cost->value(u"unitCost")) : std::nullopt;
+    const auto unitCost = [](const std::optional<RecipeCost>& cost) {
+        return cost ? cost->unitCost : std::nullopt;
     };
     const std::optional<QString> before = unitCost(_state.sourceCost);
     const std::optional<QString> after = unitCost(_state.cost);
@@ -389,7 +383,7 @@ QWidget* Drawer::draftBanner() {
     }
     return new TabroNotice(TabroNoticeParams{
         .tone = TabroStatus::attention,
-        .title = _m.draftOfVersion(RecipeVersions::number(*_state.version), RecipeVersions::number(*_state.source)),
+        .title = _m.draftOfVersion(_state.version->number(), _state.source->number()),
         .text = lines.join(u'\n'),
         .icon = TabroIcon::named(u"info"),
         .trailing = toggle,
@@ -397,12 +391,10 @@ QWidget* Drawer::draftBanner() {
 }
 
 QWidget* Drawer::flagsNotice() {
-    QList<QJsonObject> kept;
-    for (const QJsonObject& flag : _p.flags) {
-        const QJsonValue owner = flag.value(u"recipeVersionId");
-        if (owner.isNull() || owner.isUndefined() || !_state.versionId || recipeText(owner) == *_state.versionId)
+    QList<RecipeReviewFlag> kept;
+    for (const RecipeReviewFlag& flag : _p.flags)
+        if (!flag.recipeVersionId || !_state.versionId || *flag.recipeVersionId == *_state.versionId)
             kept.append(flag);
-    }
     if (kept.isEmpty())
         return nullptr;
     const StatusColors tone = _t.status(TabroStatus::attention);
@@ -413,15 +405,11 @@ QWidget* Drawer::flagsNotice() {
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(8);
     column->addWidget(tabroPlainLabel(_m.chefChecksOnCard(int(kept.size())), 15, QFont::DemiBold, tone.foreground));
-    for (const QJsonObject& flag : kept) {
-        const QString id = recipeText(flag.value(u"id"));
-        const QJsonValue message = flag.value(u"message");
-        QString text = message.isString() ? message.toString() : jsonDecimalText(message);
-        if (message.isBool())
-            text = message.toBool() ? u"true"_s : u"false"_s;
-        const QJsonValue sequence = flag.value(u"lineSequence");
-        if (!sequence.isNull() && !sequence.isUndefined())
-            text = _m.rowOf(jsonDecimalText(sequence)) + u": "_s + text;
+    for (const RecipeReviewFlag& flag : kept) {
+        const QString& id = flag.id;
+        QString text = flag.message;
+        if (flag.lineSequence)
+            text = _m.rowOf(*flag.lineSequence) + u": "_s + text;
         auto* row = new QWidget;
         row->setObjectName(u"chefFlag-"_s + id);
         auto* layout = new QHBoxLayout(row);
@@ -459,21 +447,21 @@ QWidget* Drawer::headRow() {
     return head;
 }
 
-QWidget* Drawer::lineRow(const QJsonObject& line, const std::optional<QJsonObject>& cost, bool editable) {
+QWidget* Drawer::lineRow(const RecipeVersionLine& line, const RecipeCostLine* cost, bool editable) {
     const bool removable = _state.isDraft() && _p.canEdit;
-    const QString itemId = recipeText(line.value(u"itemId"));
-    const QString baseUnit = recipeText(line.value(u"baseUnit"));
+    const QString& itemId = line.itemId;
+    const QString& baseUnit = line.baseUnit;
     const bool pieces = baseUnit == u"pcs";
     const QString unitText = unit(baseUnit);
-    const QString gross = recipeQty(line.value(u"grossQtyNorm"));
-    const QString net = recipeQty(line.value(u"netQtyNorm"));
+    const QString& gross = line.grossQtyNorm;
+    const QString& net = line.netQtyNorm;
 
     auto* name = new QWidget;
     auto* nameColumn = new QVBoxLayout(name);
     nameColumn->setContentsMargins(0, 0, 0, 0);
     nameColumn->setSpacing(2);
     nameColumn->addWidget(
-        tabroPlainLabel(plainText(recipeText(line.value(u"itemName"))), 15, QFont::Medium, _t.neutrals.text));
+        tabroPlainLabel(plainText(line.itemName), 15, QFont::Medium, _t.neutrals.text));
     if (_state.minBaseQty && (baseUnit == u"g" || baseUnit == u"ml") && RecipeLines::less(gross, *_state.minBaseQty))
         nameColumn->addWidget(tabroPlainLabel(u"⚠ "_s + _m.checkSmallQty(decimalText(*_state.minBaseQty), unitText), 13,
                                      QFont::Normal, _t.attention.foreground, u"smallQty-"_s + itemId));
@@ -486,15 +474,14 @@ QWidget* Drawer::lineRow(const QJsonObject& line, const std::optional<QJsonObjec
             nameColumn->addWidget(mark);
         }
     QStringList info;
-    if (const QString kind = _m.itemKind(recipeText(line.value(u"itemType"))); !kind.isEmpty())
+    if (const QString kind = _m.itemKind(line.itemType); !kind.isEmpty())
         info << kind.toLower();
-    if (cost)
-        if (const std::optional<QString> unitCost = recipeOptText(cost->value(u"unitCost")))
-            info << decimalText(moneyOfTiyn(tiynOf(*unitCost))) + u" ₸/"_s + unit(recipeText(cost->value(u"baseUnit")));
+    if (cost && cost->unitCost)
+        info << decimalText(moneyOfTiyn(tiynOf(*cost->unitCost))) + u" ₸/"_s + unit(cost->baseUnit);
     if (!info.isEmpty())
         nameColumn->addWidget(tabroPlainLabel(info.join(u" · "_s), 13, QFont::Normal, _t.neutrals.muted));
 
-    QLabel* amount = inCell(tabroPlainLabel(RecipeLines::amountText(cost ? recipeOptText(cost->value(u"amount")) : std::nullopt),
+    QLabel* amount = inCell(tabroPlainLabel(RecipeLines::amountText(cost ? cost->amount : std::nullopt),
                                    14, QFont::DemiBold, _t.neutrals.text, u"lineAmount-"_s + itemId));
     QWidget* remove = nullptr;
     if (!removable) {
@@ -569,14 +556,14 @@ QWidget* Drawer::lineRow(const QJsonObject& line, const std::optional<QJsonObjec
 }
 
 QWidget* Drawer::pendingRow() {
-    const QJsonObject& pending = *_p.lines.pending();
+    const InventoryItem& pending = *_p.lines.pending();
     const RecipeLines::Typed& typed = _p.lines.pendingTyped();
-    const QString unitText = unit(recipeText(pending.value(u"baseUnit")));
+    const QString unitText = unit(pending.baseUnit);
     auto* name = new QWidget;
     auto* nameColumn = new QVBoxLayout(name);
     nameColumn->setContentsMargins(0, 0, 0, 0);
     nameColumn->setSpacing(2);
-    nameColumn->addWidget(tabroPlainLabel(plainText(recipeText(pending.value(u"name"))), 15, QFont::Medium, _t.neutrals.text));
+    nameColumn->addWidget(tabroPlainLabel(plainText(pending.name), 15, QFont::Medium, _t.neutrals.text));
     nameColumn->addWidget(tabroPlainLabel(_m.pendingLineHint(unitText), 13, QFont::Normal, _t.neutrals.muted));
     const auto field = [&](bool grossKind) {
         auto* made = new NumField(NumField::Params{
@@ -628,7 +615,7 @@ QWidget* Drawer::pendingRow() {
 }
 
 QWidget* Drawer::totals(const std::optional<QDateTime>& at) {
-    const QJsonObject& version = *_state.version;
+    const RecipeVersion& version = *_state.version;
     auto* box = new QWidget;
     box->setObjectName(u"recipeCost"_s);
     auto* column = new QVBoxLayout(box);
@@ -638,26 +625,23 @@ QWidget* Drawer::totals(const std::optional<QDateTime>& at) {
         column->addWidget(tabroPlainLabel(_m.noStockPrice(), 13, QFont::Normal, _t.neutrals.muted, u"recipeNoPrice"_s));
         return box;
     }
-    const QJsonObject& cost = *_state.cost;
+    const RecipeCost& cost = *_state.cost;
     bool rounded = false;
-    for (const char16_t* key : {u"foodCost", u"packagingCost", u"unitCost"})
-        rounded = rounded || RecipeLines::rounded(recipeOptText(cost.value(QStringView(key))));
-    for (const QJsonObject& line : objectsIn(cost.value(u"lines")))
-        rounded = rounded || RecipeLines::rounded(recipeOptText(line.value(u"amount")));
-    const auto amount = [&cost](const char16_t* key) -> QString {
-        return RecipeLines::amountText(recipeOptText(cost.value(QStringView(key))));
-    };
-    const QString output = recipeQty(version.value(u"outputQty"));
+    for (const std::optional<QString>& figure : {cost.foodCost, cost.packagingCost, cost.unitCost})
+        rounded = rounded || RecipeLines::rounded(figure);
+    for (const RecipeCostLine& line : cost.lines)
+        rounded = rounded || RecipeLines::rounded(line.amount);
+    const QString& output = version.outputQty;
     const QString parts =
-        QStringList{_m.products() + u": "_s + amount(u"foodCost"),
-                    _m.packagingCost() + u": "_s + amount(u"packagingCost"),
+        QStringList{_m.products() + u": "_s + RecipeLines::amountText(cost.foodCost),
+                    _m.packagingCost() + u": "_s + RecipeLines::amountText(cost.packagingCost),
                     _m.output() + u": "_s + (output.isEmpty() ? QString() : decimalText(output)) + u' ' +
-                        unit(recipeText(version.value(u"outputUnit")))}
+                        unit(version.outputUnit)}
             .join(u" · "_s);
     auto* top = new QWidget;
     auto* wrap = new WrapLayout(top, 12, true);
     wrap->addWidget(tabroPlainLabel(parts, 13, QFont::Normal, _t.neutrals.muted, u"recipeCostParts"_s));
-    QLabel* total = tabroPlainLabel(_m.totalPerPortion() + u": "_s + amount(u"unitCost"), 17, QFont::Bold, _t.neutrals.text,
+    QLabel* total = tabroPlainLabel(_m.totalPerPortion() + u": "_s + RecipeLines::amountText(cost.unitCost), 17, QFont::Bold, _t.neutrals.text,
                            u"recipeCostTotal"_s);
     total->setWordWrap(false);
     wrap->addWidget(total);
@@ -667,7 +651,7 @@ QWidget* Drawer::totals(const std::optional<QDateTime>& at) {
            : _m.costByAverage();
     column->addWidget(tabroPlainLabel(basis + u" · "_s + _p.levelText(version), 13, QFont::Normal, _t.neutrals.muted,
                              u"recipeCostBasis"_s));
-    if (cost.value(u"complete") == QJsonValue(false))
+    if (cost.complete == false)
         column->addWidget(
             tabroPlainLabel(_m.incompleteCost(), 13, QFont::Normal, _t.attention.foreground, u"recipeCostIncomplete"_s));
     if (rounded)
@@ -677,9 +661,9 @@ QWidget* Drawer::totals(const std::optional<QDateTime>& at) {
 
 QWidget* Drawer::compareNotice(const RecipeComparison& compare) {
     QHash<QString, QString> units;
-    for (const QList<QJsonObject>& lines : {_state.sourceLines(), _p.lines.lines()})
-        for (const QJsonObject& line : lines)
-            units.insert(recipeText(line.value(u"itemId")), recipeText(line.value(u"baseUnit")));
+    for (const QList<RecipeVersionLine>& lines : {_state.sourceLines(), _p.lines.lines()})
+        for (const RecipeVersionLine& line : lines)
+            units.insert(line.itemId, line.baseUnit);
     const RecipeCompareText text = recipeCompareText(_s, compare, _state.compareVersionNo, units);
     return new TabroNotice(TabroNoticeParams{
         .tone = TabroStatus::info, .title = text.title, .text = text.lines.join(u'\n'), .key = u"recipeCompare"_s});
@@ -692,9 +676,9 @@ QWidget* Drawer::versionList() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     for (auto it = _state.versions.crbegin(); it != _state.versions.crend(); ++it) {
-        const QJsonObject v = *it;
-        const QString no = RecipeVersions::number(v);
-        const QString status = RecipeVersions::status(v);
+        const RecipeVersion& v = *it;
+        const QString no = v.number();
+        const QString& status = v.status;
         auto* content = new QWidget;
         auto* lines = new QVBoxLayout(content);
         lines->setContentsMargins(0, 0, 0, 0);
@@ -705,8 +689,8 @@ QWidget* Drawer::versionList() {
         title->setWordWrap(false);
         firstRow->addWidget(title);
         firstRow->addWidget(new TabroChip(_m.recipeStatus(status), toneOf(status)));
-        if (const std::optional<QString> from = recipeOptText(v.value(u"effectiveFrom"))) {
-            const std::optional<QString> to = recipeOptText(v.value(u"effectiveTo"));
+        if (const std::optional<QDateTime>& from = v.effectiveFrom) {
+            const std::optional<QDateTime>& to = v.effectiveTo;
             QLabel* when = tabroPlainLabel(to ? _m.versionFromTo(dmy(*from), dmy(*to)) : _m.since(dmy(*from)), 13,
                                   QFont::Normal, _t.neutrals.text);
             when->setWordWrap(false);
@@ -714,14 +698,14 @@ QWidget* Drawer::versionList() {
         }
         lines->addWidget(first);
         QStringList parts{_p.levelText(v)};
-        if (const std::optional<QString> author = recipeOptText(v.value(u"authorName")))
-            parts << _m.madeBy(plainText(*author));
-        if (const std::optional<QString> approver = recipeOptText(v.value(u"approverName")))
-            parts << _m.approvedBy(plainText(*approver), dmy(v.value(u"approvedAt").toVariant()));
-        if (const std::optional<QString> reason = recipeOptText(v.value(u"changeReason")))
-            parts << plainText(*reason);
+        if (v.authorName)
+            parts << _m.madeBy(plainText(*v.authorName));
+        if (v.approverName)
+            parts << _m.approvedBy(plainText(*v.approverName), v.approvedAt ? dmy(*v.approvedAt) : QString());
+        if (v.changeReason)
+            parts << plainText(*v.changeReason);
         lines->addWidget(tabroPlainLabel(parts.join(u" · "_s), 13, QFont::Normal, _t.neutrals.muted));
-        const bool chosen = _state.versionId && recipeText(v.value(u"id")) == *_state.versionId;
+        const bool chosen = _state.versionId && v.id == *_state.versionId;
         auto* row = new HistoryRow(content, chosen, [openVersion = _calls.openVersion, v] { openVersion(v); });
         row->setObjectName(u"versionRow-"_s + no);
         column->addWidget(row);
@@ -869,10 +853,10 @@ QCoro::Task<std::optional<RecipeApprovalAnswer>> askApproval(QWidget* context, A
     co_return approval;
 }
 
-QCoro::Task<std::optional<bool>> askRecalc(QWidget* context, QJsonObject preview, QString day) {
+QCoro::Task<std::optional<bool>> askRecalc(QWidget* context, RecipeRecalcPreview preview, QString day) {
     const TabroOwnerWatch<QWidget> page(context);
-    const qint64 sales = jsonWhole(preview.value(u"sales")).value_or(0);
-    const qint64 without = jsonWhole(preview.value(u"withoutRecipe")).value_or(0);
+    const qint64 sales = preview.sales.value_or(0);
+    const qint64 without = preview.withoutRecipe.value_or(0);
     const QString back = TabroStrings::of(context).back();
     TabroRoute* route = showTabroDialog(
         context,
@@ -881,10 +865,9 @@ QCoro::Task<std::optional<bool>> askRecalc(QWidget* context, QJsonObject preview
             const MenuTexts& m = Strings::of(r).menu();
             auto* content = new QWidget;
             QVBoxLayout* column = dialogColumn(content, u"recalcDialog"_s);
-            const auto money = [&preview](const char16_t* key) {
-                return RecipeLines::amountText(recipeOptText(preview.value(QStringView(key))));
-            };
-            column->addWidget(tabroPlainLabel(m.recalcCost(money(u"costBefore"), money(u"costAfter")), 14,
+            column->addWidget(tabroPlainLabel(m.recalcCost(RecipeLines::amountText(preview.costBefore),
+                                                           RecipeLines::amountText(preview.costAfter)),
+                                              14,
                                      QFont::DemiBold, t.neutrals.text, u"recalcCost"_s));
             if (without > 0)
                 column->addWidget(tabroPlainLabel(m.recalcWithoutRecipe(clampedInt(without)), 14, QFont::Normal,

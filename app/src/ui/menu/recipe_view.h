@@ -7,7 +7,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QDate>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -28,7 +27,7 @@ struct RecipeViewParams {
     const RecipeLines& lines;
     QString subjectId;
     QString title;
-    QList<QJsonObject> flags;
+    QList<RecipeReviewFlag> flags;
     QWidget* sizeSwitch = nullptr;
     bool mainActions = true;
     bool canEdit = false;
@@ -38,19 +37,19 @@ struct RecipeViewParams {
     bool showVersions = false;
     bool showAllChanges = false;
     // "Acts in the network", in the city or in the branch named.
-    std::function<QString(const QJsonObject&)> levelText;
+    std::function<QString(const RecipeVersion&)> levelText;
 };
 
 // Where the presses of a draw go.
 struct RecipeViewCalls {
     std::function<void(const QString& versionId)> choose;
-    std::function<void(const QJsonObject& version)> openVersion;
+    std::function<void(const RecipeVersion& version)> openVersion;
     std::function<void(RecipeStep)> step;
     std::function<void()> create;
     std::function<void()> compare;
     std::function<void()> toggleVersions;
     std::function<void()> toggleChanges;
-    std::function<void(const QJsonObject& flag)> resolveFlag;
+    std::function<void(const RecipeReviewFlag& flag)> resolveFlag;
     std::function<void(const QString& itemId)> removeLine;
     std::function<void(const QString& itemId, bool gross, const QString& text)> typeLine;
     // A line's field was committed; the generation of the lines it was made for.
@@ -88,4 +87,4 @@ struct RecipeApprovalAnswer {
 QCoro::Task<std::optional<RecipeApprovalAnswer>> askApproval(QWidget* context, ApproveAsk ask);
 // Asks whether an approval from a past day recalculates the sales since then: true, false, or
 // none when the user went back.
-QCoro::Task<std::optional<bool>> askRecalc(QWidget* context, QJsonObject preview, QString day);
+QCoro::Task<std::optional<bool>> askRecalc(QWidget* context, RecipeRecalcPreview preview, QString day);

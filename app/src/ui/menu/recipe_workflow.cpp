@@ -2,9 +2,7 @@
 
 #include "format/json_number.h"
 #include "i18n/menu.h"
-#include "state/answers.h"
 #include "state/recipe_api.h"
-#include "ui/menu/recipe_lines.h"
 
 #include <functional>
 
@@ -12,49 +10,30 @@ using namespace Qt::StringLiterals;
 
 // Versions.
 
-QString RecipeVersions::status(const QJsonObject& version) {
-    return recipeText(version.value(u"status"));
-}
-
-QString RecipeVersions::number(const QJsonObject& version) {
-    return jsonDecimalText(version.value(u"versionNo"));
-}
-
 bool RecipeVersions::open(const QString& status) {
     return status == u"DRAFT" || status == u"ON_REVIEW";
 }
 
-bool RecipeVersions::sameLevel(const QJsonObject& a, const QJsonObject& b) {
-    for (const char16_t* key : {u"scopeType", u"cityId", u"restaurantId"}) {
-        const QJsonValue x = a.value(QStringView(key));
-        const QJsonValue y = b.value(QStringView(key));
-        const bool xNone = x.isNull() || x.isUndefined();
-        const bool yNone = y.isNull() || y.isUndefined();
-        if (xNone != yNone || (!xNone && x != y))
-            return false;
-    }
-    return true;
-}
-
-QList<QJsonObject> RecipeVersions::visible(const QList<QJsonObject>& versions, const std::optional<QString>& chosen) {
-    QList<QJsonObject> shown;
-    for (const QJsonObject& v : versions)
-        if (status(v) != u"ARCHIVED" || (chosen && recipeText(v.value(u"id")) == *chosen))
+QList<RecipeVersion> RecipeVersions::visible(const QList<RecipeVersion>& versions,
+                                             const std::optional<QString>& chosen) {
+    QList<RecipeVersion> shown;
+    for (const RecipeVersion& v : versions)
+        if (v.status != u"ARCHIVED" || (chosen && v.id == *chosen))
             shown.append(v);
     return shown;
 }
 
-std::optional<QString> RecipeVersions::chosen(const QList<QJsonObject>& versions,
+std::optional<QString> RecipeVersions::chosen(const QList<RecipeVersion>& versions,
                                               const std::optional<QString>& requested) {
-    const QList<QJsonObject> shown = visible(versions, requested);
+    const QList<RecipeVersion> shown = visible(versions, requested);
     if (requested)
-        for (const QJsonObject& v : shown)
-            if (recipeText(v.value(u"id")) == *requested)
+        for (const RecipeVersion& v : shown)
+            if (v.id == *requested)
                 return requested;
     const auto last = [&shown](const std::function<bool(const QString&)>& wanted) -> std::optional<QString> {
         for (auto it = shown.crbegin(); it != shown.crend(); ++it)
-            if (wanted(status(*it)))
-                return recipeText(it->value(u"id"));
+            if (wanted(it->status))
+                return it->id;
         return std::nullopt;
     };
     if (const auto draft = last(open))
@@ -64,12 +43,13 @@ std::optional<QString> RecipeVersions::chosen(const QList<QJsonObject>& versions
     return last([](const QString&) { return true; });
 }
 
-std::optional<QJsonObject> RecipeVersions::activeAt(const QList<QJsonObject>& versions, const QJsonObject& version) {
-    std::optional<QJsonObject> active;
-    for (const QJsonObject& v : versions)
-        if (status(v) == u"ACTIVE" && sameLevel(v, version))
+std::optional<RecipeVersion> RecipeVersions::activeAt(const QList<RecipeVersion>& versions,
+                                                      const RecipeVersion& version) {
+    std::optional<RecipeVersion> active;
+    for (const RecipeVersion& v : versions)
+        if (v.status == u"ACTIVE" && v.sameLevel(version))
             active = v;
-    if (active && recipeText(active->value(u"id")) == recipeText(version.value(u"id")))
+    if (active && active->id == version.id)
         return std::nullopt;
     return active;
 }
@@ -81,7 +61,7 @@ QDate RecipeVersions::firstApproveDay(const QDate& today) {
 // What is loaded.
 
 QString RecipeState::status() const {
-    return version ? RecipeVersions::status(*version) : QString();
+    return version ? version->status : QString();
 }
 
 bool RecipeState::isDraft() const {
@@ -91,71 +71,75 @@ bool RecipeState::isDraft() const {
 bool RecipeState::activeEditable(bool canEdit) const {
     if (status() != u"ACTIVE" || !canEdit)
         return false;
-    for (const QJsonObject& v : versions)
-        if (RecipeVersions::open(RecipeVersions::status(v)))
+    for (const RecipeVersion& v : versions)
+        if (RecipeVersions::open(v.status))
             return false;
     return true;
 }
 
-QList<QJsonObject> RecipeState::lines() const {
-    return version ? objectsIn(version->value(u"lines")) : QList<QJsonObject>();
+QList<RecipeVersionLine> RecipeState::lines() const {
+    return version ? version->lines : QList<RecipeVersionLine>();
 }
 
-QList<QJsonObject> RecipeState::sourceLines() const {
-    return source ? objectsIn(source->value(u"lines")) : QList<QJsonObject>();
+QList<RecipeVersionLine> RecipeState::sourceLines() const {
+    return source ? source->lines : QList<RecipeVersionLine>();
 }
 
 // The steps.
 
 namespace {
 
-QString versionIdOf(const RecipeStepCall& call) {
-    return recipeText(call.version.value(u"id"));
+// A step's call done: what it answered is not needed.
+template <class T> QCoro::Task<RecipeStepResult> done(QCoro::Task<T> call) {
+    co_await std::move(call);
+    co_return RecipeStepResult{};
 }
 
-QCoro::Task<QJsonObject> submitVersion(BusinessController& c, RecipeStepCall call) {
-    return RecipeApi(c).submitRecipeVersion(versionIdOf(call));
+QCoro::Task<RecipeStepResult> madeBy(QCoro::Task<RecipeVersion> call) {
+    RecipeVersion made = co_await std::move(call);
+    co_return RecipeStepResult{.made = std::move(made)};
 }
 
-// A draft is submitted first: an approver approves it in one go.
-QCoro::Task<QJsonObject> approveVersion(BusinessController& c, RecipeStepCall call) {
-    const QString versionId = versionIdOf(call);
-    if (RecipeVersions::status(call.version) == u"DRAFT") {
-        auto submitCall = RecipeApi(c).submitRecipeVersion(versionId);
-        co_await std::move(submitCall);
-    }
-    auto approveCall =
-        RecipeApi(c).approveRecipeVersion(versionId, call.answer.reason, call.answer.from, call.answer.recalc);
-    co_return co_await std::move(approveCall);
+QCoro::Task<RecipeStepResult> approvedBy(QCoro::Task<RecipeApproval> call) {
+    const RecipeApproval approval = co_await std::move(call);
+    co_return RecipeStepResult{.recalcSales = approval.recalcSales};
 }
 
-QCoro::Task<QJsonObject> giveBackVersion(BusinessController& c, RecipeStepCall call) {
-    return RecipeApi(c).returnRecipeVersion(versionIdOf(call), call.answer.reason);
+QCoro::Task<RecipeStepResult> submitVersion(BusinessController& c, RecipeStepCall call) {
+    return done(RecipeApi(c).submitRecipeVersion(call.version.id));
 }
 
-QCoro::Task<QJsonObject> archiveVersion(BusinessController& c, RecipeStepCall call) {
-    return RecipeApi(c).archiveRecipeVersion(versionIdOf(call), call.answer.reason);
+QCoro::Task<RecipeStepResult> approveVersion(BusinessController& c, RecipeStepCall call) {
+    return approvedBy(
+        RecipeApi(c).approve(call.version, call.answer.reason, call.answer.from, call.answer.recalc));
 }
 
-QCoro::Task<QJsonObject> cloneVersion(BusinessController& c, RecipeStepCall call) {
-    return RecipeApi(c).cloneRecipeVersion(call.recipeId, call.version);
+QCoro::Task<RecipeStepResult> giveBackVersion(BusinessController& c, RecipeStepCall call) {
+    return done(RecipeApi(c).returnRecipeVersion(call.version.id, call.answer.reason));
 }
 
-std::optional<QString> submitted(const MenuTexts& m, const QJsonObject&) {
+QCoro::Task<RecipeStepResult> archiveVersion(BusinessController& c, RecipeStepCall call) {
+    return done(RecipeApi(c).archiveRecipeVersion(call.version.id, call.answer.reason));
+}
+
+QCoro::Task<RecipeStepResult> cloneVersion(BusinessController& c, RecipeStepCall call) {
+    return madeBy(RecipeApi(c).draftFrom(call.recipeId, call.version));
+}
+
+std::optional<QString> submitted(const MenuTexts& m, const RecipeStepResult&) {
     return m.draftSubmitted();
 }
 
-std::optional<QString> approved(const MenuTexts& m, const QJsonObject& answer) {
-    const std::optional<qint64> sales = jsonWhole(answer.value(u"recalc").toObject().value(u"sales"));
-    return sales ? m.recalcDone(clampedInt(*sales)) : m.versionApproved();
+std::optional<QString> approved(const MenuTexts& m, const RecipeStepResult& result) {
+    return result.recalcSales ? m.recalcDone(clampedInt(*result.recalcSales)) : m.versionApproved();
 }
 
-std::optional<QString> cancelled(const MenuTexts& m, const QJsonObject&) {
+std::optional<QString> cancelled(const MenuTexts& m, const RecipeStepResult&) {
     return m.changesCancelled();
 }
 
-std::optional<QString> draftMade(const MenuTexts& m, const QJsonObject& draft) {
-    return m.draftCreated(RecipeVersions::number(draft));
+std::optional<QString> draftMade(const MenuTexts& m, const RecipeStepResult& result) {
+    return m.draftCreated(result.made ? result.made->number() : QString());
 }
 
 using Rule = RecipeStepRule;
@@ -228,60 +212,4 @@ QList<RecipeAction> recipeActions(const RecipeState& state, const MenuTexts& m, 
         actions << RecipeAction{.step = RecipeStep::edit, .label = m.edit(), .glyph = TabroIcon::named(u"flag")};
     }
     return actions;
-}
-
-// Loading.
-
-QCoro::Task<RecipeLoad> loadRecipe(BusinessController* c, QString subjectId) {
-    const bool item = subjectId.startsWith(u"item:");
-    auto recipesCall = item ? RecipeApi(*c).recipes({.outputItemId = subjectId.mid(5)})
-                            : RecipeApi(*c).recipes({.productVariantId = subjectId});
-    const QList<QJsonObject> found = co_await std::move(recipesCall);
-    if (found.isEmpty())
-        co_return RecipeLoad{};
-    auto versionsCall = RecipeApi(*c).recipeVersions(recipeText(found.first().value(u"id")));
-    QList<QJsonObject> versions = co_await std::move(versionsCall);
-    co_return RecipeLoad{.recipe = found.first(), .versions = std::move(versions)};
-}
-
-namespace {
-QCoro::Task<std::optional<QJsonObject>> costOrNone(BusinessController* c, QString versionId) {
-    try {
-        auto costCall = RecipeApi(*c).recipeCost(versionId);
-        QJsonObject cost = co_await std::move(costCall);
-        co_return cost;
-    } catch (const std::exception&) {
-    }
-    co_return std::nullopt;
-}
-} // namespace
-
-QCoro::Task<VersionLoad> loadRecipeVersion(BusinessController* c, QString versionId, QList<QJsonObject> versions) {
-    auto versionCall = RecipeApi(*c).recipeVersion(versionId);
-    QJsonObject version = co_await std::move(versionCall);
-    VersionLoad load{.version = std::move(version)};
-    auto costCall = costOrNone(c, versionId);
-    load.cost = co_await std::move(costCall);
-    if (RecipeVersions::status(load.version) == u"DRAFT") {
-        const QString sourceId = recipeText(load.version.value(u"sourceVersionId"));
-        for (const QJsonObject& v : versions)
-            if (!sourceId.isEmpty() && recipeText(v.value(u"id")) == sourceId) {
-                load.source = v;
-                break;
-            }
-        if (load.source) {
-            auto sourceCostCall = costOrNone(c, sourceId);
-            load.sourceCost = co_await std::move(sourceCostCall);
-        }
-    }
-    co_return load;
-}
-
-QCoro::Task<QJsonObject> cloneWithLines(BusinessController* c, QString recipeId, QJsonObject source,
-                                        QJsonArray inputs, std::shared_ptr<std::optional<QString>> cloned) {
-    auto cloneCall = RecipeApi(*c).cloneRecipeVersion(recipeId, source);
-    const QJsonObject draft = co_await std::move(cloneCall);
-    *cloned = recipeText(draft.value(u"id"));
-    auto linesCall = RecipeApi(*c).replaceRecipeLines(draft, inputs);
-    co_return co_await std::move(linesCall);
 }

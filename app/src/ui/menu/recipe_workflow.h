@@ -3,20 +3,18 @@
 // loaded, which actions a version offers, and the steps that move it on. Every step (submit,
 // approve, give back, discard, cancel the changes, edit) is a row of one table: what is asked
 // first, the call, what is said after it and which version opens then. The recipe block runs
-// every row through one flow (RecipeBlock::_step).
+// every row through one flow (RecipeBlock::_step). The loads are RecipeApi's.
 
 #include "state/recipe_compare_record.h"
+#include "state/recipe_records.h"
 #include "theme/tabro_icon.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 class BusinessController;
@@ -24,20 +22,16 @@ class MenuTexts;
 
 // The rules of a recipe's versions.
 struct RecipeVersions {
-    static QString status(const QJsonObject& version);
-    static QString number(const QJsonObject& version);
     // A draft or a version on review.
     static bool open(const QString& status);
-    // Both act at the same level (network, city or branch).
-    static bool sameLevel(const QJsonObject& a, const QJsonObject& b);
     // The versions the chips show: all but the archived ones, except the chosen one.
-    static QList<QJsonObject> visible(const QList<QJsonObject>& versions, const std::optional<QString>& chosen);
+    static QList<RecipeVersion> visible(const QList<RecipeVersion>& versions, const std::optional<QString>& chosen);
     // The version to open first: the requested one, else the last open one (draft or on
     // review), else the last active one, else the last visible one.
-    static std::optional<QString> chosen(const QList<QJsonObject>& versions, const std::optional<QString>& requested);
+    static std::optional<QString> chosen(const QList<RecipeVersion>& versions, const std::optional<QString>& requested);
     // The last active version at the version's level; none when there is none or it is the
     // version itself.
-    static std::optional<QJsonObject> activeAt(const QList<QJsonObject>& versions, const QJsonObject& version);
+    static std::optional<RecipeVersion> activeAt(const QList<RecipeVersion>& versions, const RecipeVersion& version);
     // The first day an approval may start on: today's month and day two years back (28
     // February for 29 February).
     static QDate firstApproveDay(const QDate& today);
@@ -45,14 +39,14 @@ struct RecipeVersions {
 
 // What the block has loaded of its subject's recipe.
 struct RecipeState {
-    std::optional<QJsonObject> recipe;
-    QList<QJsonObject> versions;
+    std::optional<Recipe> recipe;
+    QList<RecipeVersion> versions;
     std::optional<QString> versionId;
-    std::optional<QJsonObject> version;
-    std::optional<QJsonObject> cost;
+    std::optional<RecipeVersion> version;
+    std::optional<RecipeCost> cost;
     // The version a draft was cloned from, and its cost.
-    std::optional<QJsonObject> source;
-    std::optional<QJsonObject> sourceCost;
+    std::optional<RecipeVersion> source;
+    std::optional<RecipeCost> sourceCost;
     std::optional<RecipeComparison> compare;
     // The number of the version compared with from the history.
     std::optional<qint64> compareVersionNo;
@@ -64,8 +58,8 @@ struct RecipeState {
     bool isDraft() const;
     // An active version whose quantities are edited into a new draft: no version is open beside it.
     bool activeEditable(bool canEdit) const;
-    QList<QJsonObject> lines() const;
-    QList<QJsonObject> sourceLines() const;
+    QList<RecipeVersionLine> lines() const;
+    QList<RecipeVersionLine> sourceLines() const;
 };
 
 enum class RecipeStep { submit, approve, giveBack, discard, cancelChanges, edit };
@@ -81,8 +75,14 @@ struct RecipeStepAnswer {
 // What a step's call is made with.
 struct RecipeStepCall {
     QString recipeId;
-    QJsonObject version;
+    RecipeVersion version;
     RecipeStepAnswer answer;
+};
+
+// What a step's call brought: the version it made, the past sales an approval recalculated.
+struct RecipeStepResult {
+    std::optional<RecipeVersion> made{};
+    std::optional<qint64> recalcSales{};
 };
 
 struct RecipeStepRule {
@@ -100,9 +100,9 @@ struct RecipeStepRule {
     QString (MenuTexts::*note)() const = nullptr;
     // The reason sent without asking.
     QString (MenuTexts::*given)() const = nullptr;
-    QCoro::Task<QJsonObject> (*send)(BusinessController& c, RecipeStepCall call) = nullptr;
+    QCoro::Task<RecipeStepResult> (*send)(BusinessController& c, RecipeStepCall call) = nullptr;
     // What is said once the call succeeded; none for nothing.
-    std::optional<QString> (*said)(const MenuTexts& m, const QJsonObject& answer) = nullptr;
+    std::optional<QString> (*said)(const MenuTexts& m, const RecipeStepResult& result) = nullptr;
     Then then = Then::same;
     // The version is loaded again even after a failure: a part of the call may have been done.
     bool reloadAfterFailure = false;
@@ -121,26 +121,3 @@ struct RecipeAction {
     TabroIcon glyph{};
 };
 QList<RecipeAction> recipeActions(const RecipeState& state, const MenuTexts& m, bool canEdit, bool canApprove);
-
-// The recipe of the subject ("item:<id>" for a made item, else a dish size) with its versions;
-// none of either when it has no recipe.
-struct RecipeLoad {
-    std::optional<QJsonObject> recipe;
-    QList<QJsonObject> versions;
-};
-QCoro::Task<RecipeLoad> loadRecipe(BusinessController* c, QString subjectId);
-
-// A version with its cost and, for a draft, the version it was cloned from and that one's cost.
-// A cost is not needed to show a version: its failure gives none.
-struct VersionLoad {
-    QJsonObject version;
-    std::optional<QJsonObject> cost;
-    std::optional<QJsonObject> source;
-    std::optional<QJsonObject> sourceCost;
-};
-QCoro::Task<VersionLoad> loadRecipeVersion(BusinessController* c, QString versionId, QList<QJsonObject> versions);
-
-// A draft cloned from the version, then given the lines. Once the draft exists its id is noted,
-// so that a failure of the lines still opens it.
-QCoro::Task<QJsonObject> cloneWithLines(BusinessController* c, QString recipeId, QJsonObject source,
-                                        QJsonArray inputs, std::shared_ptr<std::optional<QString>> cloned);

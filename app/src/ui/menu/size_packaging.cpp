@@ -36,12 +36,12 @@ std::optional<QString> SizePackaging::quantityOf(const QString& typed) {
     return positiveDecimal(typed.trimmed(), 3);
 }
 
-QList<QJsonObject> SizePackaging::_items() const {
-    QList<QJsonObject> items;
-    for (const QJsonObject& item : _params.data.items()) {
-        const QString type = text(item.value(u"type"));
-        if ((type == u"PACKAGING" || type == u"CONSUMABLE") && item.value(u"active").toBool(true))
-            items << item;
+QList<MenuStockItem> SizePackaging::_items() const {
+    QList<MenuStockItem> items;
+    for (const QJsonObject& json : _params.data.items()) {
+        MenuStockItem item = MenuStockItem::fromJson(json);
+        if ((item.type == u"PACKAGING" || item.type == u"CONSUMABLE") && item.offered)
+            items << std::move(item);
     }
     return items;
 }
@@ -62,17 +62,12 @@ QCoro::Task<void> SizePackaging::_load() {
         const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
         if (!answer)
             co_return;
-        const QJsonValue version = answer->value(u"version");
-        _version = version.isDouble() ? std::optional<qint64>(version.toInteger()) : std::nullopt;
+        const SizePackagingRecord packaging = SizePackagingRecord::fromJson(*answer);
+        _version = packaging.version;
         _dirty = false;
         QList<PackLine> lines;
-        for (const QJsonValue& v : answer->value(u"items").toArray()) {
-            const QJsonObject line = v.toObject();
-            const QString item = text(line.value(u"itemId"));
-            lines << PackLine{.orderType = text(line.value(u"orderType")),
-                              .itemId = item.isEmpty() ? std::nullopt : std::optional(item),
-                              .quantity = text(line.value(u"qty"))};
-        }
+        for (const SizePackagingLine& line : packaging.items)
+            lines << PackLine{.orderType = line.orderType, .itemId = line.itemId, .quantity = line.qty};
         _lines = lines;
         rebuild();
     });
@@ -127,7 +122,7 @@ QWidget* SizePackaging::build() {
     if (lines.isEmpty())
         box->layout()->addWidget(label(box, m.packagingNone(), 13, QFont::Normal, t.neutrals.muted,
                                        QStringLiteral("packagingNone-") + id));
-    const QList<QJsonObject> items = _items();
+    const QList<MenuStockItem> items = _items();
     for (int i = 0; i < lines.size(); ++i) {
         const QString part = id + u'-' + QString::number(i);
         auto* line = row(box, 8);
@@ -164,10 +159,10 @@ QWidget* SizePackaging::build() {
         item->setObjectName(QStringLiteral("packItem-") + part);
         item->setMinimumWidth(180);
         int shown = -1;
-        for (const QJsonObject& it : items) {
-            if (lines[i].itemId && text(it.value(u"id")) == *lines[i].itemId)
+        for (const MenuStockItem& it : items) {
+            if (lines[i].itemId && it.id == *lines[i].itemId)
                 shown = item->count();
-            item->addItem(text(it.value(u"name")), text(it.value(u"id")));
+            item->addItem(it.name, it.id);
         }
         item->setCurrentIndex(shown);
         item->setEnabled(canEdit && !items.isEmpty());

@@ -3,6 +3,7 @@
 // many. Loaded from the server, edited here and saved as a whole list with the loaded version.
 
 #include "state/dish_record.h"
+#include "state/menu_stock_item_record.h"
 #include "ui/menu/dish_block.h"
 #include "ui/menu/menu_data.h"
 
@@ -30,7 +31,7 @@ public:
     // The quantity as sent ("0,5" -> "0.5"): a plain decimal above zero, or none.
     static std::optional<QString> quantityOf(const QString& typed);
     // The stock items a line may take: packaging and consumables not switched off.
-    QList<QJsonObject> _items() const;
+    QList<MenuStockItem> _items() const;
     const std::optional<QList<PackLine>>& lines() const { return _lines; }
     bool dirty() const { return _dirty; }
     // A newer map of the size (its version for a save without a packaging version).

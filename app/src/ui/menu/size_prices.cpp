@@ -35,11 +35,6 @@ namespace {
 const QString kAggregator = QStringLiteral("AGGREGATOR");
 const QString kPaysNowCall = QStringLiteral("paysNow");
 
-std::optional<QString> optionalText(const QJsonValue& value) {
-    const QString t = text(value);
-    return t.isEmpty() ? std::nullopt : std::optional<QString>(t);
-}
-
 // Label and value side by side: the label column as wide as its widest text but at most 55 %
 // of the width, the value column the rest.
 class PaysTable : public WidthLaidOut {
@@ -83,17 +78,17 @@ QWidget* labelled(QWidget* field, const QString& help, const TabroTheme& t) {
     return box;
 }
 
-using PaysNow = std::optional<QHash<QString, std::optional<QJsonObject>>>;
+using PaysNow = std::optional<QHash<QString, std::optional<SizeAvailability>>>;
 
 // What the guest pays for the size on every channel and aggregator: the branch's menus all
 // asked at once, every one awaited, also after a failure, so none outlives the wait; none when
 // one failed.
-QCoro::Task<PaysNow> paysNowOf(BusinessController* c, QString sizeId, QList<QJsonObject> aggregators) {
+QCoro::Task<PaysNow> paysNowOf(BusinessController* c, QString sizeId, QList<NetworkAggregator> aggregators) {
     QList<std::pair<QString, std::optional<QString>>> pairs;
     for (const QString& channel : stopChannels())
         pairs.append({channel, std::nullopt});
-    for (const QJsonObject& a : aggregators)
-        pairs.append({kAggregator, text(a.value(u"code"))});
+    for (const NetworkAggregator& a : aggregators)
+        pairs.append({kAggregator, a.code});
     std::vector<QCoro::Task<QJsonObject>> menus;
     for (const auto& [channel, aggregator] : pairs)
         menus.push_back(MenuApi(*c).branchMenu(channel, aggregator));
@@ -102,10 +97,10 @@ QCoro::Task<PaysNow> paysNowOf(BusinessController* c, QString sizeId, QList<QJso
     for (size_t i = 0; i < menus.size(); ++i) {
         try {
             const QJsonObject answer = co_await std::move(menus[i]);
-            std::optional<QJsonObject> found;
+            std::optional<SizeAvailability> found;
             for (const MenuRow& r : menuRows(answer))
-                if (text(r.size.value(u"id")) == sizeId) {
-                    found = r.size;
+                if (SizeAvailability size = SizeAvailability::fromJson(r.size); size.id == sizeId) {
+                    found = std::move(size);
                     break;
                 }
             const auto& [channel, aggregator] = pairs[qsizetype(i)];
@@ -173,7 +168,9 @@ QCoro::Task<void> SizePrices::_loadCities() {
         try {
             auto citiesCall = controller().cities();
             const QList<QJsonObject> cities = co_await ticket.step(citiesCall);
-            _cityList = cities;
+            _cityList.clear();
+            for (const QJsonObject& city : cities)
+                _cityList << NetworkCity::fromJson(city);
             rebuild();
         } catch (const TabroFlowEnded&) {
             throw;
@@ -183,12 +180,12 @@ QCoro::Task<void> SizePrices::_loadCities() {
     });
 }
 
-TabroSharedTask<QList<QJsonObject>> SizePrices::_aggregatorsLoad() {
+TabroSharedTask<QList<NetworkAggregator>> SizePrices::_aggregatorsLoad() {
     // Shared by the rows' titles, the form and what the guest pays; it holds no block itself,
     // each waits for it as a step of its own flow.
-    return TabroSharedTask<QList<QJsonObject>>::start(
-        [c = &controller()]() -> QCoro::Task<QList<QJsonObject>> {
-            QList<QJsonObject> aggregators;
+    return TabroSharedTask<QList<NetworkAggregator>>::start(
+        [c = &controller()]() -> QCoro::Task<QList<NetworkAggregator>> {
+            QList<NetworkAggregator> aggregators;
             try {
                 auto aggregatorsCall = MenuApi(*c).networkAggregators();
                 aggregators = co_await std::move(aggregatorsCall);
@@ -203,7 +200,7 @@ QCoro::Task<void> SizePrices::_showAggregators() {
     return calls().runAwaited(
         QStringLiteral("aggregators"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
             auto aggregatorsCall = _aggregatorsLoaded.wait();
-            const QList<QJsonObject> aggregators = co_await ticket.step(aggregatorsCall);
+            const QList<NetworkAggregator> aggregators = co_await ticket.step(aggregatorsCall);
             if (aggregators.isEmpty())
                 co_return;
             _aggregatorList = aggregators;
@@ -217,7 +214,7 @@ QCoro::Task<void> SizePrices::_loadNow() {
     // A load started later wins over this one, whichever ends first.
     return calls().runAwaited(kPaysNowCall, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto aggregatorsCall = _aggregatorsLoaded.wait();
-        const QList<QJsonObject> aggregators = co_await ticket.step(aggregatorsCall);
+        const QList<NetworkAggregator> aggregators = co_await ticket.step(aggregatorsCall);
         auto paysCall = paysNowOf(&controller(), _id(), aggregators);
         const PaysNow result = co_await ticket.step(paysCall);
         _paysNow = result;
@@ -247,9 +244,9 @@ SizePrices::RowState SizePrices::_state(const DishPrice& row) const {
 }
 
 QString SizePrices::_cityName(const QString& cityId) const {
-    for (const QJsonObject& city : _cityList)
-        if (text(city.value(u"id")) == cityId)
-            return text(city.value(u"name"));
+    for (const NetworkCity& city : _cityList)
+        if (city.id == cityId)
+            return city.name;
     return QString();
 }
 
@@ -274,9 +271,9 @@ QString SizePrices::_where(const DishPrice& row) const {
 }
 
 QString SizePrices::_aggregatorName(const QString& code) const {
-    for (const QJsonObject& a : _aggregatorList)
-        if (text(a.value(u"code")) == code)
-            return text(a.value(u"title"));
+    for (const NetworkAggregator& a : _aggregatorList)
+        if (a.code == code)
+            return a.title;
     return code;
 }
 
@@ -407,13 +404,13 @@ QCoro::Task<void> SizePrices::_pickTime() {
 // ---- what the guest pays -----------------------------------------------------------------------
 
 std::pair<QLabel*, QLabel*> SizePrices::_paysRow(const QString& id, const QString& label,
-                                                 const std::optional<QJsonObject>& entry) {
+                                                 const std::optional<SizeAvailability>& entry) {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
     // Only a single aggregator's row can be hidden; the general "aggregators" row never is.
-    const bool hidden = id.startsWith(QStringLiteral("AGGREGATOR-")) && entry &&
-                        text(entry->value(u"availability")) == u"INACTIVE";
-    const std::optional<QString> price = entry ? optionalText(entry->value(u"price")) : std::nullopt;
+    const bool hidden =
+        id.startsWith(QStringLiteral("AGGREGATOR-")) && entry && entry->availability == u"INACTIVE";
+    const std::optional<QString> price = entry ? entry->price : std::nullopt;
     const bool missing = hidden || !price;
     const QString value = hidden ? m.notShownAt() : missing ? m.noPrice() : exactTenge(price);
     return {dish_block::label(nullptr, label, 14, QFont::Normal, t.neutrals.muted),
@@ -471,11 +468,9 @@ QWidget* SizePrices::_guestPays() {
     for (const QString& code : stopChannels()) {
         add(code, m.channel(code), code);
         if (code == kAggregator)
-            for (const QJsonObject& a : _aggregatorList) {
-                const QString agg = text(a.value(u"code"));
-                add(kAggregator + u'-' + agg, QStringLiteral("   ") + text(a.value(u"title")),
-                    kAggregator + u':' + agg);
-            }
+            for (const NetworkAggregator& a : _aggregatorList)
+                add(kAggregator + u'-' + a.code, QStringLiteral("   ") + a.title,
+                    kAggregator + u':' + a.code);
     }
     box->layout()->addWidget(table);
     return box;
@@ -610,9 +605,9 @@ QWidget* SizePrices::_form() {
     };
     if (ownCity)
         addCity(*ownCity);
-    for (const QJsonObject& city : _cityList)
-        if (text(city.value(u"id")) != ownCity.value_or(QString()))
-            addCity(text(city.value(u"id")));
+    for (const NetworkCity& city : _cityList)
+        if (city.id != ownCity.value_or(QString()))
+            addCity(city.id);
     for (const Branch& b : controller().branches()) {
         scopes << AggregatorLevel{.type = QStringLiteral("RESTAURANT"), .id = b.id};
         scopeLabels << m.onlyBranch(b.name);
@@ -659,8 +654,8 @@ QWidget* SizePrices::_form() {
         TabroSelectParams aggregatorParams{.value = QVariant(_aggregatorPick.value_or(QString())),
                                            .label = m.aggregator()};
         aggregatorParams.options.emplace_back(QVariant(QString()), m.allAggregators());
-        for (const QJsonObject& a : _aggregatorList)
-            aggregatorParams.options.emplace_back(QVariant(text(a.value(u"code"))), text(a.value(u"title")));
+        for (const NetworkAggregator& a : _aggregatorList)
+            aggregatorParams.options.emplace_back(QVariant(a.code), a.title);
         aggregatorParams.onChanged = [block](const QVariant& v) {
             if (!block)
                 return;

@@ -7,6 +7,7 @@
 
 #include "async/shared_task.h"
 #include "state/dish_record.h"
+#include "state/menu_stop_record.h"
 #include "ui/common/branch_clock.h"
 #include "ui/menu/dish_aggregators.h"
 #include "ui/menu/dish_block.h"
@@ -52,7 +53,7 @@ public:
     const QDateTime& from() const { return _from; }
     // What the guest pays, by channel key ("POS", "AGGREGATOR:wolt"); none until loaded and
     // after a failed load.
-    const std::optional<QHash<QString, std::optional<QJsonObject>>>& paysNow() const { return _paysNow; }
+    const std::optional<QHash<QString, std::optional<SizeAvailability>>>& paysNow() const { return _paysNow; }
 
 protected:
     QWidget* build() override;
@@ -63,7 +64,7 @@ private:
     QString _cityName(const QString& cityId) const;
     QString _aggregatorName(const QString& code) const;
     QCoro::Task<void> _loadCities();
-    TabroSharedTask<QList<QJsonObject>> _aggregatorsLoad();
+    TabroSharedTask<QList<NetworkAggregator>> _aggregatorsLoad();
     QCoro::Task<void> _showAggregators();
     QCoro::Task<void> _loadNow();
     QCoro::Task<void> _end(QString priceId);
@@ -75,7 +76,7 @@ private:
     QWidget* _guestPays();
     // The label and the value of one channel's line.
     std::pair<QLabel*, QLabel*> _paysRow(const QString& id, const QString& label,
-                                         const std::optional<QJsonObject>& entry);
+                                         const std::optional<SizeAvailability>& entry);
     QWidget* _priceLine(const DishPrice& row);
     QWidget* _form();
     // Only the part that changed, so typing in the form is not interrupted.
@@ -94,11 +95,11 @@ private:
     bool _startLater = false;
     QDateTime _from;
     std::optional<QString> _priceError;
-    QList<QJsonObject> _cityList;
-    QList<QJsonObject> _aggregatorList;
-    std::optional<QHash<QString, std::optional<QJsonObject>>> _paysNow;
+    QList<NetworkCity> _cityList;
+    QList<NetworkAggregator> _aggregatorList;
+    std::optional<QHash<QString, std::optional<SizeAvailability>>> _paysNow;
     bool _paysNowFailed = false;
-    TabroSharedTask<QList<QJsonObject>> _aggregatorsLoaded;
+    TabroSharedTask<QList<NetworkAggregator>> _aggregatorsLoaded;
 
     QPointer<QWidget> _paysHolder;
     QPointer<QWidget> _formHolder;

@@ -24,13 +24,13 @@ QString qtyCell(const StockTexts& t, const std::optional<QString>& qty, const QS
 QString balancesPrintHtml(const QString& dateText, const GoodsTexts& goods, bool withCost,
                           const std::optional<QString>& networkName, const QString& place,
                           const QList<StockBalance>& rows, const StockTexts& stock,
-                          const QList<QJsonObject>& warehouses) {
+                          const QList<Warehouse>& warehouses) {
     QStringList captions{stock.colItem()};
     if (warehouses.isEmpty()) {
         captions << stock.colBalance() << stock.colReserved() << stock.colFree();
     } else {
-        for (const QJsonObject& w : warehouses)
-            captions << w.value(u"name"_s).toString();
+        for (const Warehouse& w : warehouses)
+            captions << w.name;
         captions << goods.total();
     }
     if (withCost)
@@ -70,8 +70,8 @@ QString balancesPrintHtml(const QString& dateText, const GoodsTexts& goods, bool
             cells << qtyCell(stock, row.onHand, unit) << qtyCell(stock, row.reserved, unit)
                   << qtyCell(stock, row.available, unit);
         } else {
-            for (const QJsonObject& w : warehouses)
-                cells << qtyCell(stock, row.qty.value(w.value(u"id"_s).toString(), u"0"_s), unit);
+            for (const Warehouse& w : warehouses)
+                cells << qtyCell(stock, row.qty.value(w.id, u"0"_s), unit);
             cells << qtyCell(stock, row.onHand, unit);
         }
         if (withCost) {

@@ -2,8 +2,8 @@
 // The printed balance sheet: one A4 page of HTML made from what the balances page shows.
 
 #include "state/stock_balance_records.h"
+#include "state/warehouse_record.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -16,4 +16,4 @@ class StockTexts;
 QString balancesPrintHtml(const QString& dateText, const GoodsTexts& goods, bool withCost,
                           const std::optional<QString>& networkName, const QString& place,
                           const QList<StockBalance>& rows, const StockTexts& stock,
-                          const QList<QJsonObject>& warehouses);
+                          const QList<Warehouse>& warehouses);

@@ -121,19 +121,19 @@ QCoro::Task<OneWarehouse> loadOne(BusinessController* c, QString id, std::option
     StockBalances balances = co_await std::move(balancesCall);
     OneWarehouse one{.balances = std::move(balances)};
     auto countsCall = StockApi(*c).inventorySessions(id);
-    const QList<QJsonObject> counts = co_await std::move(countsCall);
-    for (const QJsonObject& json : counts)
-        if (InventorySession count = InventorySession::fromJson(json); kOpenStatuses.contains(count.status))
-            one.counts.append(std::move(count));
+    const QList<InventorySession> counts = co_await std::move(countsCall);
+    for (const InventorySession& count : counts)
+        if (kOpenStatuses.contains(count.status))
+            one.counts.append(count);
     co_return one;
 }
 
 // Strictly one warehouse after another; any failure fails the whole summary.
-QCoro::Task<QList<StockBalance>> loadSummary(BusinessController* c, QList<QJsonObject> warehouses,
+QCoro::Task<QList<StockBalance>> loadSummary(BusinessController* c, QList<Warehouse> warehouses,
                                              std::optional<QDateTime> asOf, bool includeEmpty) {
     QList<QPair<QString, QList<StockBalance>>> answers;
-    for (const QJsonObject& w : warehouses) {
-        const QString id = w.value(u"id"_s).toString();
+    for (const Warehouse& w : warehouses) {
+        const QString id = w.id;
         auto balancesCall = StockApi(*c).balancesOf(asOf, includeEmpty, id);
         StockBalances balances = co_await std::move(balancesCall);
         answers.append({id, std::move(balances.items)});
@@ -372,7 +372,7 @@ QList<StockBalance> mergeBalances(const QList<QPair<QString, QList<StockBalance>
 
 // ---- The tab -------------------------------------------------------------------------------
 
-BalancesTab::BalancesTab(BusinessController& controller, QJsonObject warehouse, QList<QJsonObject> warehouses,
+BalancesTab::BalancesTab(BusinessController& controller, Warehouse warehouse, QList<Warehouse> warehouses,
                          BalancesActions actions, QWidget* parent)
     : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _warehouses(std::move(warehouses)),
       _actions(std::move(actions)) {
@@ -433,7 +433,7 @@ QCoro::Task<void> BalancesTab::_load() {
         const std::optional<QDateTime> asOf = _asOf();
         const bool includeEmpty = _includeEmpty;
         if (_summary) {
-            const QList<QJsonObject> warehouses = _warehouses;
+            const QList<Warehouse> warehouses = _warehouses;
             auto summaryCall = guard(this, [c, warehouses, asOf, includeEmpty] {
                 return loadSummary(c, warehouses, asOf, includeEmpty);
             });
@@ -442,7 +442,7 @@ QCoro::Task<void> BalancesTab::_load() {
                 co_return;
             _summaryRows = *merged;
         } else {
-            const QString id = _warehouse.value(u"id"_s).toString();
+            const QString id = _warehouse.id;
             auto loadCall =
                 guard(this, [c, id, asOf, includeEmpty] { return loadOne(c, id, asOf, includeEmpty); });
             std::optional<OneWarehouse> answer = co_await ticket.step(loadCall);
@@ -1167,8 +1167,8 @@ QWidget* BalancesTab::_pivotTable(const QList<StockBalance>& rows, QWidget* reus
     const StockTexts& t = s.stock();
     const bool cost = _withCost();
     std::vector<TabroTableColumn> columns{{.caption = t.colItem(), .share = 2.4}};
-    for (const QJsonObject& w : _warehouses)
-        columns.push_back({.caption = w.value(u"name"_s).toString(), .share = 1.2, .numeric = true});
+    for (const Warehouse& w : _warehouses)
+        columns.push_back({.caption = w.name, .share = 1.2, .numeric = true});
     columns.push_back({.caption = s.goods().total(), .share = 1.2, .numeric = true});
     if (cost) {
         columns.push_back({.caption = t.colAvgPrice(), .share = 1.2, .numeric = true});
@@ -1182,8 +1182,8 @@ QWidget* BalancesTab::_pivotTable(const QList<StockBalance>& rows, QWidget* reus
         line.cells << row.itemName;
         line.styles.push_back({.weight = QFont::DemiBold, .detail = t.itemType(row.itemType)});
         QString text;
-        for (const QJsonObject& w : _warehouses) {
-            const auto qty = row.qty.constFind(w.value(u"id"_s).toString());
+        for (const Warehouse& w : _warehouses) {
+            const auto qty = row.qty.constFind(w.id);
             const bool missing = qty == row.qty.cend();
             line.styles.push_back(qtyStyle(this, t, missing ? u"0"_s : *qty, unit, false, missing, &text));
             line.cells << text;
@@ -1253,7 +1253,7 @@ QWidget* BalancesTab::_movementsPanel(const QList<StockBalance>& rows, int) {
         if (r.itemId == *selected)
             row = r;
     row.itemId = *selected;
-    auto* movements = new MovementsScreen(controller(), _warehouse, row.toJson(), true);
+    auto* movements = new MovementsScreen(controller(), _warehouse.json, row.toJson(), true);
     auto* card = new TabroCard({.child = movements, .padding = QMargins(0, 0, 0, 0)});
     card->setObjectName(u"movements-"_s + *selected);
     return card;
@@ -1262,7 +1262,8 @@ QWidget* BalancesTab::_movementsPanel(const QList<StockBalance>& rows, int) {
 QCoro::Task<void> BalancesTab::_openMovements(StockBalance row) {
     return calls().runAwaited(u"movements"_s, [this, row](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QJsonObject warehouse = _warehouse;
+        // The movements page still takes maps.
+        const QJsonObject warehouse = _warehouse.json;
         const QJsonObject shown = row.toJson();
         auto pageCall = openFullPage(this, row.itemName, [c, warehouse, shown](QWidget*) {
             return static_cast<QWidget*>(new MovementsScreen(*c, warehouse, shown, false));
@@ -1277,15 +1278,15 @@ QCoro::Task<void> BalancesTab::_excel(QList<StockBalance> rows) {
     const GoodsTexts& g = s.goods();
     const StockTexts& t = s.stock();
     const bool cost = _withCost();
-    const QList<QJsonObject> perWarehouse = _summary ? _warehouses : QList<QJsonObject>();
+    const QList<Warehouse> perWarehouse = _summary ? _warehouses : QList<Warehouse>();
     const auto& branch = controller().currentBranch();
-    QString title = g.balancesFile() + u' ' +
-                    (_summary ? (branch ? branch->name : QString()) : _warehouse.value(u"name"_s).toString());
+    QString title =
+        g.balancesFile() + u' ' + (_summary ? (branch ? branch->name : QString()) : _warehouse.name);
     if (_day)
         title += u' ' + _dayText();
     QStringList header{g.colName(), g.colArticle(), g.colFolder(), g.colUnit()};
-    for (const QJsonObject& w : perWarehouse)
-        header << w.value(u"name"_s).toString();
+    for (const Warehouse& w : perWarehouse)
+        header << w.name;
     header << (_summary ? g.total() : g.colBalance());
     if (cost)
         header << g.colCost() << t.colValue();
@@ -1293,8 +1294,8 @@ QCoro::Task<void> BalancesTab::_excel(QList<StockBalance> rows) {
     for (const StockBalance& row : rows) {
         QVariantList line{row.itemName, row.itemArticle.value_or(QString()),
                           row.itemCategory.value_or(QString()), t.unit(row.baseUnit)};
-        for (const QJsonObject& w : perWarehouse)
-            line << excelNumber(std::optional(row.qty.value(w.value(u"id"_s).toString(), u"0"_s)));
+        for (const Warehouse& w : perWarehouse)
+            line << excelNumber(std::optional(row.qty.value(w.id, u"0"_s)));
         line << excelNumber(row.onHand);
         if (cost)
             line << excelNumber(row.avgUnitCost) << excelNumber(row.value);
@@ -1321,9 +1322,9 @@ QCoro::Task<void> BalancesTab::_print(QList<StockBalance> rows) {
         const auto& branch = c->currentBranch();
         const BranchClock clock(branch ? branch->timezone : std::nullopt);
         const QString date = _day ? _dayText() : clock.format(clock.now());
-        const QString place = _summary ? s.goods().allWarehouses() : _warehouse.value(u"name"_s).toString();
+        const QString place = _summary ? s.goods().allWarehouses() : _warehouse.name;
         const QString html = balancesPrintHtml(date, s.goods(), _withCost(), network, place, rows, s.stock(),
-                                               _summary ? _warehouses : QList<QJsonObject>());
+                                               _summary ? _warehouses : QList<Warehouse>());
         auto printCall = printHtmlPage(this, *c, s.goods().balancesPrintTitle(), html);
         co_await ticket.step(printCall);
     });

@@ -7,6 +7,7 @@
 
 #include "state/inventory_session_records.h"
 #include "state/stock_balance_records.h"
+#include "state/warehouse_record.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 #include "widgets/table.h"
@@ -75,11 +76,11 @@ QList<StockBalance> mergeBalances(const QList<QPair<QString, QList<StockBalance>
 class BalancesTab : public AppScreen {
     Q_OBJECT
 public:
-    BalancesTab(BusinessController& controller, QJsonObject warehouse, QList<QJsonObject> warehouses,
+    BalancesTab(BusinessController& controller, Warehouse warehouse, QList<Warehouse> warehouses,
                 BalancesActions actions = {}, QWidget* parent = nullptr);
     ~BalancesTab() override;
 
-    const QJsonObject& warehouse() const { return _warehouse; }
+    const Warehouse& warehouse() const { return _warehouse; }
     // What the section handed this page.
     const BalancesActions& actions() const { return _actions; }
 
@@ -147,8 +148,8 @@ private:
     // The index of the rows the mode shows, made again when they were loaded again.
     const BalanceIndex* _index() const;
 
-    QJsonObject _warehouse;
-    QList<QJsonObject> _warehouses;
+    Warehouse _warehouse;
+    QList<Warehouse> _warehouses;
     BalancesActions _actions;
     std::optional<QList<StockBalance>> _rows;
     std::optional<QList<StockBalance>> _summaryRows;

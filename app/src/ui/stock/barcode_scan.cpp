@@ -29,22 +29,33 @@ bool ScanWatch::scanned(const QString& text) const {
     return _start->msecsTo(now()) <= kMsPerChar * code.size() + kMsSlack;
 }
 
-QString itemBarcode(const QJsonObject& item) {
-    const QJsonValue barcode = item.value(u"barcode");
-    if (barcode.isString())
-        return barcode.toString();
-    if (barcode.isDouble())
-        return QString::number(barcode.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return {};
+QString itemBarcode(const InventoryItem& item) {
+    return item.barcode.value_or(QString());
 }
 
-std::optional<QJsonObject> itemByBarcode(const QList<QJsonObject>& items, const QString& text) {
+QString itemBarcode(const QJsonObject& item) {
+    return itemBarcode(InventoryItem::fromJson(item));
+}
+
+namespace {
+
+template <typename Item> std::optional<Item> firstByBarcode(const QList<Item>& items, const QString& text) {
     const QString code = text.trimmed().toLower();
     if (code.isEmpty())
         return std::nullopt;
-    for (const QJsonObject& item : items) {
+    for (const Item& item : items) {
         if (itemBarcode(item).trimmed().toLower() == code)
             return item;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<InventoryItem> itemByBarcode(const QList<InventoryItem>& items, const QString& text) {
+    return firstByBarcode(items, text);
+}
+
+std::optional<QJsonObject> itemByBarcode(const QList<QJsonObject>& items, const QString& text) {
+    return firstByBarcode(items, text);
 }

@@ -2,6 +2,8 @@
 // Barcodes from a keyboard-wedge scanner: it types a whole code within a few milliseconds and
 // ends it with Enter, so a burst that fast is a scan and slower typing is a person.
 
+#include "state/inventory_item_record.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -32,6 +34,8 @@ private:
 
 // The first item whose barcode, trimmed and lower-cased, equals the text so treated; none for
 // an empty text.
+std::optional<InventoryItem> itemByBarcode(const QList<InventoryItem>& items, const QString& text);
 std::optional<QJsonObject> itemByBarcode(const QList<QJsonObject>& items, const QString& text);
 // An item's barcode as text; empty when it has none.
+QString itemBarcode(const InventoryItem& item);
 QString itemBarcode(const QJsonObject& item);

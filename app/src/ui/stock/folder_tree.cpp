@@ -4,41 +4,30 @@
 
 namespace {
 
-bool siblingBefore(const QJsonObject& a, const QJsonObject& b) {
-    const qint64 sa = a.value(u"sortOrder").toInteger();
-    const qint64 sb = b.value(u"sortOrder").toInteger();
-    if (sa != sb)
-        return sa < sb;
+bool siblingBefore(const InventoryFolder& a, const InventoryFolder& b) {
+    if (a.sortOrder != b.sortOrder)
+        return a.sortOrder < b.sortOrder;
     // Plain code-unit order of the Russian name, whatever the shown language.
-    return a.value(u"name").toString() < b.value(u"name").toString();
+    return a.name < b.name;
 }
-
-QString idOf(const QJsonObject& folder) { return folder.value(u"id").toString(); }
 
 } // namespace
 
-std::optional<QString> folderParent(const QJsonObject& folder) {
-    const QJsonValue parent = folder.value(u"parentId");
-    if (!parent.isString())
-        return std::nullopt;
-    return parent.toString();
-}
-
-FolderTree::FolderTree(const QList<QJsonObject>& folders) {
-    for (const QJsonObject& folder : folders)
-        _byId.insert(idOf(folder), folder);
-    for (const QJsonObject& folder : folders) {
-        if (const std::optional<QString> parent = folderParent(folder))
+FolderTree::FolderTree(const QList<InventoryFolder>& folders) {
+    for (const InventoryFolder& folder : folders)
+        _byId.insert(folder.id, folder);
+    for (const InventoryFolder& folder : folders) {
+        if (const std::optional<QString> parent = folder.parentId)
             _children[*parent].append(folder);
         else
             _top.append(folder);
     }
     std::stable_sort(_top.begin(), _top.end(), siblingBefore);
-    for (QList<QJsonObject>& list : _children)
+    for (QList<InventoryFolder>& list : _children)
         std::stable_sort(list.begin(), list.end(), siblingBefore);
 }
 
-QList<QJsonObject> FolderTree::children(const std::optional<QString>& parentId) const {
+QList<InventoryFolder> FolderTree::children(const std::optional<QString>& parentId) const {
     if (!parentId)
         return _top;
     return _children.value(*parentId);
@@ -46,14 +35,13 @@ QList<QJsonObject> FolderTree::children(const std::optional<QString>& parentId) 
 
 bool FolderTree::hasChildren(const QString& id) const { return !_children.value(id).isEmpty(); }
 
-QString FolderTree::label(const QJsonObject& folder) const {
-    const QJsonValue kkName = folder.value(u"nameKk");
-    if (kk && kkName.isString())
-        return kkName.toString();
-    return folder.value(u"name").toString();
+QString FolderTree::label(const InventoryFolder& folder) const {
+    if (kk && folder.nameKk)
+        return *folder.nameKk;
+    return folder.name;
 }
 
-std::optional<QJsonObject> FolderTree::folder(const std::optional<QString>& id) const {
+std::optional<InventoryFolder> FolderTree::folder(const std::optional<QString>& id) const {
     if (!id)
         return std::nullopt;
     const auto found = _byId.constFind(*id);
@@ -63,19 +51,19 @@ std::optional<QJsonObject> FolderTree::folder(const std::optional<QString>& id) 
 }
 
 QString FolderTree::name(const std::optional<QString>& id) const {
-    const std::optional<QJsonObject> found = folder(id);
+    const std::optional<InventoryFolder> found = folder(id);
     return found ? label(*found) : QString();
 }
 
 QStringList FolderTree::path(const std::optional<QString>& id) const {
     QStringList names;
     QSet<QString> seen;
-    std::optional<QJsonObject> at = folder(id);
+    std::optional<InventoryFolder> at = folder(id);
     // A cyclic list ends where a folder comes round again.
-    while (at && !seen.contains(idOf(*at))) {
-        seen.insert(idOf(*at));
+    while (at && !seen.contains(at->id)) {
+        seen.insert(at->id);
         names.prepend(label(*at));
-        at = folder(folderParent(*at));
+        at = folder(at->parentId);
     }
     return names;
 }
@@ -85,8 +73,8 @@ QSet<QString> FolderTree::branch(const QString& id) const {
     QList<QString> open{id};
     while (!open.isEmpty()) {
         const QString at = open.takeLast();
-        for (const QJsonObject& child : _children.value(at)) {
-            const QString childId = idOf(child);
+        for (const InventoryFolder& child : _children.value(at)) {
+            const QString childId = child.id;
             if (!ids.contains(childId)) {
                 ids.insert(childId);
                 open.append(childId);
@@ -97,9 +85,9 @@ QSet<QString> FolderTree::branch(const QString& id) const {
 }
 
 void FolderTree::_walk(const QString& parent, const QSet<QString>& excluded, QSet<QString>& seen,
-                       QList<QJsonObject>& into) const {
-    for (const QJsonObject& child : _children.value(parent)) {
-        const QString id = idOf(child);
+                       QList<InventoryFolder>& into) const {
+    for (const InventoryFolder& child : _children.value(parent)) {
+        const QString id = child.id;
         if (excluded.contains(id) || seen.contains(id))
             continue;
         seen.insert(id);
@@ -108,12 +96,12 @@ void FolderTree::_walk(const QString& parent, const QSet<QString>& excluded, QSe
     }
 }
 
-QList<QJsonObject> FolderTree::targetsFor(const std::optional<QString>& movingId) const {
+QList<InventoryFolder> FolderTree::targetsFor(const std::optional<QString>& movingId) const {
     const QSet<QString> excluded = movingId ? branch(*movingId) : QSet<QString>();
-    QList<QJsonObject> targets;
+    QList<InventoryFolder> targets;
     QSet<QString> seen;
-    for (const QJsonObject& top : _top) {
-        const QString id = idOf(top);
+    for (const InventoryFolder& top : _top) {
+        const QString id = top.id;
         if (excluded.contains(id) || seen.contains(id))
             continue;
         seen.insert(id);

@@ -44,7 +44,7 @@ QLabel* plainLabel(const QString& text) {
 const QString kLoad = u"load"_s;
 } // namespace
 
-InventoryTab::InventoryTab(BusinessController& controller, QJsonObject warehouse, QWidget* picker,
+InventoryTab::InventoryTab(BusinessController& controller, Warehouse warehouse, QWidget* picker,
                            QWidget* parent)
     : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _picker(picker) {
     setObjectName(u"inventoryTab"_s);
@@ -86,10 +86,9 @@ const BranchClock& InventoryTab::_clockNow() {
 QCoro::Task<void> InventoryTab::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QString warehouseId = _warehouse.value(u"id"_s).toString();
-        auto countsCall = guard(this, [c, warehouseId] {
-            return answerRecords<InventorySession>(StockApi(*c).inventorySessions(warehouseId));
-        });
+        const QString warehouseId = _warehouse.id;
+        auto countsCall =
+            guard(this, [c, warehouseId] { return StockApi(*c).inventorySessions(warehouseId); });
         const std::optional<QList<InventorySession>> counts = co_await ticket.step(countsCall);
         if (!counts)
             co_return;
@@ -112,7 +111,7 @@ DocRow InventoryTab::_row(const InventorySession& count) {
                   .occurredAt = count.startedAt ? count.startedAt : count.createdAt,
                   .date = date,
                   .subtitle = count.kind == u"CYCLE"_s ? t.cycleCount() : t.fullCount(),
-                  .warehouse = _warehouse.value(u"name"_s).toString(),
+                  .warehouse = _warehouse.name,
                   .author = count.createdByName.value_or(QString()),
                   .state = countStateOf(count.status)};
 }
@@ -230,8 +229,8 @@ QCoro::Task<void> InventoryTab::_newCount(TabroCallTicket& ticket) {
     draft->operationId = uuidV7();
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
-    const QString warehouseId = _warehouse.value(u"id"_s).toString();
-    const QString warehouseName = _warehouse.value(u"name"_s).toString();
+    const QString warehouseId = _warehouse.id;
+    const QString warehouseName = _warehouse.name;
     const StockTexts* texts = &t;
     auto dialogCall = formDialog(
         this,

@@ -4,6 +4,7 @@
 
 #include "state/inventory_item_record.h"
 #include "state/inventory_session_records.h"
+#include "state/warehouse_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/doc_template.h"
@@ -36,7 +37,7 @@ struct NewCountDraft {
 class InventoryTab : public AppScreen {
     Q_OBJECT
 public:
-    InventoryTab(BusinessController& controller, QJsonObject warehouse, QWidget* picker = nullptr,
+    InventoryTab(BusinessController& controller, Warehouse warehouse, QWidget* picker = nullptr,
                  QWidget* parent = nullptr);
     ~InventoryTab() override;
 
@@ -65,7 +66,7 @@ private:
     static QCoro::Task<void> _startCount(BusinessController* c, QString warehouseId,
                                          std::shared_ptr<NewCountDraft> draft, QString noItemsText);
 
-    QJsonObject _warehouse;
+    Warehouse _warehouse;
     QPointer<QWidget> _picker;
     std::optional<QList<InventorySession>> _counts;
     std::optional<BranchClock> _clock;

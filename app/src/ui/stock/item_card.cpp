@@ -401,7 +401,7 @@ bool ItemCard::_mayMin() const {
 }
 
 QString ItemCard::_warehouseId() const {
-    return _params.warehouse.value(u"id").toString();
+    return _params.warehouse.id;
 }
 
 std::optional<QJsonObject> ItemCard::_item() const {
@@ -656,8 +656,8 @@ QCoro::Task<void> ItemCard::_loadGroups() {
     _groupsLang = lang;
     return calls().runAwaited(QStringLiteral("groups"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
-            auto groupsCall = MenuApi(controller()).itemCategories();
-            QList<QJsonObject> groups = co_await ticket.step(groupsCall);
+            auto groupsCall = answerRecords<StockCategory>(MenuApi(controller()).itemCategories());
+            QList<StockCategory> groups = co_await ticket.step(groupsCall);
             _serverGroups = std::move(groups);
             apply();
         } catch (const TabroFlowEnded&) {
@@ -674,8 +674,8 @@ void ItemCard::_applyGroups() {
         if (!code.isEmpty() && !codes.contains(code))
             codes.append(code);
     };
-    for (const QJsonObject& group : _serverGroups)
-        add(group.value(u"code").toString());
+    for (const StockCategory& group : _serverGroups)
+        add(group.code);
     QStringList held(_params.groups.begin(), _params.groups.end());
     held.sort();
     for (const QString& code : held)
@@ -720,7 +720,7 @@ void ItemCard::retranslate() {
     _shelf.label->setText(t.shelfLife());
     _shelf.help->setText(t.shelfLifeHelp());
     _min.label->setText(t.minLevel(kitchenUnitWord(s.stock(), _unit)));
-    _min.help->setText(t.minLevelHelp(plainText(_params.warehouse.value(u"name").toString())));
+    _min.help->setText(t.minLevelHelp(plainText(_params.warehouse.name)));
     _expiry->setParams({.title = t.trackExpiry(),
                         .note = t.trackExpiryHelp(),
                         .value = _trackExpiry,
@@ -902,8 +902,8 @@ void ItemCard::_buildDetails() {
     };
 
     // Stock.
-    QVBoxLayout* stock = section(QStringLiteral("itemStock"),
-                                 t.stockTitle(plainText(_params.warehouse.value(u"name").toString())));
+    QVBoxLayout* stock =
+        section(QStringLiteral("itemStock"), t.stockTitle(plainText(_params.warehouse.name)));
     if (_params.counting) {
         auto* note = smallLabel(_details, false);
         note->setText(t.countingNote());
@@ -1113,7 +1113,7 @@ QCoro::Task<void> ItemCard::_openMovements() {
     return calls().runAwaited(
         QStringLiteral("movements"), [this, item](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = &controller();
-            const QJsonObject warehouse = _params.warehouse;
+            const QJsonObject warehouse = _params.warehouse.json;
             const QJsonObject shown = *item;
             // The movements page takes the row in the server's shape.
             const std::optional<QJsonObject> balance =

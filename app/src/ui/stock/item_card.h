@@ -8,6 +8,7 @@
 #include "state/item_usage_records.h"
 #include "state/stock_balance_records.h"
 #include "state/stock_movement_records.h"
+#include "state/warehouse_record.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>
@@ -32,7 +33,7 @@ class TabroSwitchRow;
 class RemoveButton;
 
 struct ItemCardParams {
-    QJsonObject warehouse{};
+    Warehouse warehouse{};
     // None: a new item.
     std::optional<QJsonObject> item{};
     // Prefilled into a new item (a scanned code no item had).
@@ -122,7 +123,7 @@ private:
     // The given item and the created one, read once as they arrive.
     std::optional<InventoryItem> _given;
     std::optional<InventoryItem> _createdRecord;
-    QList<QJsonObject> _serverGroups;
+    QList<StockCategory> _serverGroups;
     QString _groupsLang;
 
     CardHeader* _header;

@@ -3,7 +3,9 @@
 
 #include "api/uuid.h"
 #include "i18n/strings.h"
+#include "state/inventory_item_record.h"
 #include "state/menu_api.h"
+#include "state/record_calls.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/stock/item_picker.h"
@@ -184,10 +186,9 @@ void ItemCreateForm::choosePackage(const QString& package) {
 
 QStringList ItemCreateForm::groupOptions() const {
     QStringList options;
-    for (const QJsonObject& group : _groupList) {
-        const QString code = group.value(u"code").toString();
-        if (!options.contains(code))
-            options << code;
+    for (const StockCategory& group : _groupList) {
+        if (!options.contains(group.code))
+            options << group.code;
     }
     for (const QString& code : _params.groups) {
         if (!code.isEmpty() && !options.contains(code))
@@ -205,8 +206,9 @@ void ItemCreateForm::loadGroups() {
     _groupsLang = lang;
     // A failed load keeps the list there was; the form works without one.
     calls().start(
-        QStringLiteral("groups"), [c = &controller()] { return MenuApi(*c).itemCategories(); },
-        [this](QList<QJsonObject> groups) {
+        QStringLiteral("groups"),
+        [c = &controller()] { return answerRecords<StockCategory>(MenuApi(*c).itemCategories()); },
+        [this](QList<StockCategory> groups) {
             _groupList = std::move(groups);
             apply();
         });
@@ -396,10 +398,11 @@ QCoro::Task<std::optional<QJsonObject>> ItemCreateForm::_run(TabroCallTicket& ti
         if (!ticket.newest())
             co_return std::nullopt;
         _made = created;
-        if (created.value(u"type").toString() != kind || created.value(u"baseUnit").toString() != unit) {
+        const InventoryItem made = InventoryItem::fromJson(created);
+        if (made.type != kind || made.baseUnit != unit) {
             // The key already made an item, with another kind or unit: show it as it is.
-            _type = created.value(u"type").toString();
-            _unit = created.value(u"baseUnit").toString();
+            _type = made.type;
+            _unit = made.baseUnit;
             _madeNote = true;
             apply();
             co_return std::nullopt;
@@ -407,12 +410,14 @@ QCoro::Task<std::optional<QJsonObject>> ItemCreateForm::_run(TabroCallTicket& ti
         item = created;
         apply();
     }
+    // The map goes back with the change: it carries the version.
+    const InventoryItem read = InventoryItem::fromJson(*item);
     QJsonObject changes;
-    if (name != item->value(u"name").toString())
+    if (name != read.name)
         changes.insert(u"name", name);
-    if (group != item->value(u"category").toString())
+    if (group != read.category.value_or(QString()))
         changes.insert(u"category", group);
-    if (barcode && *barcode != itemBarcode(*item))
+    if (barcode && *barcode != itemBarcode(read))
         changes.insert(u"barcode", *barcode);
     if (!changes.isEmpty()) {
         auto updateCall = MenuApi(c).updateInventoryItem(*item, changes);
@@ -423,7 +428,7 @@ QCoro::Task<std::optional<QJsonObject>> ItemCreateForm::_run(TabroCallTicket& ti
         _made = updated;
     }
     if (!package.isEmpty() && size) {
-        auto conversionCall = MenuApi(c).addItemConversion(item->value(u"id").toString(), *size, package);
+        auto conversionCall = MenuApi(c).addItemConversion(InventoryItem::fromJson(*item).id, *size, package);
         co_await ticket.through(conversionCall);
         if (!ticket.newest())
             co_return std::nullopt;

@@ -4,6 +4,7 @@
 // key lives as long as the form, so a press repeated after a lost answer reaches the item made
 // the first time; once made, the item is never made again, only corrected.
 
+#include "state/inventory_item_record.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>
@@ -79,7 +80,7 @@ private:
     std::optional<QString> _sizeError{};
     std::optional<QJsonObject> _made{};
     bool _madeNote = false;
-    QList<QJsonObject> _groupList{};
+    QList<StockCategory> _groupList{};
     const QString _key;
     std::optional<QString> _groupsLang{};
 

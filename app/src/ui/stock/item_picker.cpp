@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QString itemName(const QJsonObject& item) {
     const QJsonValue name = item.value(u"name");
     if (name.isString())
@@ -24,12 +26,18 @@ QString itemName(const QJsonObject& item) {
 }
 
 QString itemGroupName(const QList<QJsonObject>& groups, const QString& code) {
-    for (const QJsonObject& group : groups) {
-        if (group.value(u"code").toString() != code)
+    QList<StockCategory> read;
+    for (const QJsonObject& group : groups)
+        read << StockCategory::fromJson(group);
+    return itemGroupName(read, code);
+}
+
+QString itemGroupName(const QList<StockCategory>& groups, const QString& code) {
+    for (const StockCategory& group : groups) {
+        if (group.code != code)
             continue;
-        const QString name = group.value(u"name").toString();
-        if (!name.isEmpty())
-            return name;
+        if (!group.name.isEmpty())
+            return group.name;
         break;
     }
     QString words = code;
@@ -43,6 +51,7 @@ QString itemGroupName(const QList<QJsonObject>& groups, const QString& code) {
 
 ItemPicker::ItemPicker(BusinessController& controller, ItemPickerParams params, QWidget* parent)
     : AppScreen(controller, parent), _params(std::move(params)), _scan(_params.clock) {
+    readItems();
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(8);
@@ -101,34 +110,48 @@ ItemPicker::ItemPicker(BusinessController& controller, ItemPickerParams params, 
 void ItemPicker::setItems(QList<QJsonObject> items, QSet<QString> exclude) {
     _params.items = std::move(items);
     _params.exclude = std::move(exclude);
+    readItems();
     rebuildBox();
+}
+
+void ItemPicker::readItems() {
+    _records.clear();
+    _names.clear();
+    for (const QJsonObject& item : _params.items) {
+        _records << InventoryItem::fromJson(item);
+        _names << itemName(item);
+    }
 }
 
 QString ItemPicker::query() const {
     return _field->text().trimmed().toLower();
 }
 
-QList<QJsonObject> ItemPicker::matches() const {
+QList<qsizetype> ItemPicker::matching() const {
     const QString q = query();
-    QList<QJsonObject> found;
+    QList<qsizetype> found;
     if (q.isEmpty())
         return found;
-    for (const QJsonObject& item : _params.items) {
-        if (_params.exclude.contains(item.value(u"id").toString()))
+    for (qsizetype i = 0; i < _records.size(); ++i) {
+        if (_params.exclude.contains(_records[i].id))
             continue;
-        if (itemName(item).toLower().contains(q) || itemBarcode(item).trimmed().toLower() == q)
-            found << item;
+        if (_names[i].toLower().contains(q) || itemBarcode(_records[i]).trimmed().toLower() == q)
+            found << i;
     }
+    return found;
+}
+
+QList<QJsonObject> ItemPicker::matches() const {
+    QList<QJsonObject> found;
+    for (const qsizetype i : matching())
+        found << _params.items[i];
     return found;
 }
 
 bool ItemPicker::exactName() const {
     const QString q = query();
-    for (const QJsonObject& item : _params.items) {
-        if (itemName(item).toLower() == q)
-            return true;
-    }
-    return false;
+    return std::any_of(_names.begin(), _names.end(),
+                       [&q](const QString& name) { return name.toLower() == q; });
 }
 
 void ItemPicker::edited(const QString& text) {
@@ -140,19 +163,21 @@ void ItemPicker::edited(const QString& text) {
 void ItemPicker::submitted() {
     if (_formOpen)
         return;
-    QList<QJsonObject> candidates;
-    for (const QJsonObject& item : _params.items) {
-        if (!_params.exclude.contains(item.value(u"id").toString()))
-            candidates << item;
-    }
     const QString text = _field->text();
-    if (const std::optional<QJsonObject> hit = itemByBarcode(candidates, text)) {
-        pick(*hit);
-        return;
+    const QString code = text.trimmed().toLower();
+    for (qsizetype i = 0; !code.isEmpty() && i < _records.size(); ++i) {
+        if (!_params.exclude.contains(_records[i].id) &&
+            itemBarcode(_records[i]).trimmed().toLower() == code) {
+            // A copy: the host's answer may hand the picker new items.
+            const QJsonObject hit = _params.items[i];
+            pick(hit);
+            return;
+        }
     }
-    const QList<QJsonObject> found = matches();
+    const QList<qsizetype> found = matching();
     if (found.size() == 1) {
-        pick(found.front());
+        const QJsonObject only = _params.items[found.front()];
+        pick(only);
         return;
     }
     if (found.isEmpty() && _scan.scanned(text)) {
@@ -180,9 +205,8 @@ void ItemPicker::openForm(bool open) {
     _formOpen = open;
     if (open) {
         QStringList groups;
-        for (const QJsonObject& item : _params.items) {
-            const QJsonValue category = item.value(u"category");
-            const QString code = category.isString() ? category.toString() : QString();
+        for (const InventoryItem& item : _records) {
+            const QString code = item.category.value_or(QString());
             if (!groups.contains(code))
                 groups << code;
         }
@@ -224,14 +248,16 @@ void ItemPicker::openForm(bool open) {
         _params.onCreateForm(open);
 }
 
-QWidget* ItemPicker::suggestionRow(const QJsonObject& item, bool last) {
+QWidget* ItemPicker::suggestionRow(qsizetype index, bool last) {
     const Strings& s = Strings::of(this);
-    const QString id = item.value(u"id").toString();
-    const QString subtitle = s.menu().itemKind(item.value(u"type").toString()).toLower() +
-                             QStringLiteral(" · ") + s.common().unit(item.value(u"baseUnit").toString());
+    const InventoryItem& read = _records[index];
+    const QJsonObject item = _params.items[index];
+    const QString id = read.id;
+    const QString subtitle =
+        s.menu().itemKind(read.type).toLower() + QStringLiteral(" · ") + s.common().unit(read.baseUnit);
     // The suggestions are dropped later, detached, and can outlive the picker.
     const QPointer<ItemPicker> picker(this);
-    auto* row = new TabroListRow({.title = plainText(itemName(item)),
+    auto* row = new TabroListRow({.title = plainText(_names[index]),
                                   .subtitle = subtitle,
                                   .onTap =
                                       [picker, item] {
@@ -255,7 +281,7 @@ void ItemPicker::rebuildBox() {
     if (_formOpen || _notFound || q.isEmpty())
         return;
 
-    const QList<QJsonObject> found = matches();
+    const QList<qsizetype> found = matching();
     const bool offerCreate = _params.canCreate && !exactName();
     auto* inner = new QWidget;
     auto* list = new QVBoxLayout(inner);

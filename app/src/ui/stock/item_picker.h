@@ -4,6 +4,7 @@
 // when the item is missing, the form that creates it in place. The picker itself never calls
 // the server; only its create form does.
 
+#include "state/inventory_item_record.h"
 #include "ui/app_screen.h"
 #include "ui/stock/barcode_scan.h"
 
@@ -58,15 +59,21 @@ protected:
 
 private:
     QString query() const;
+    // The places of the query's matches in the items.
+    QList<qsizetype> matching() const;
+    void readItems();
     bool exactName() const;
     void edited(const QString& text);
     void submitted();
     void pick(const QJsonObject& item);
     void openForm(bool open);
     void rebuildBox();
-    QWidget* suggestionRow(const QJsonObject& item, bool last);
+    QWidget* suggestionRow(qsizetype index, bool last);
 
     ItemPickerParams _params;
+    // The items read once, beside the maps the host is handed back; the shown names apart.
+    QList<InventoryItem> _records;
+    QStringList _names;
     ScanWatch _scan;
     bool _formOpen = false;
     std::optional<QString> _notFound{};
@@ -88,4 +95,5 @@ private:
 QString itemName(const QJsonObject& item);
 // The display name of an item group: its listed name, else the code as words with one capital
 // (RAW_MEAT as "Raw meat").
+QString itemGroupName(const QList<StockCategory>& groups, const QString& code);
 QString itemGroupName(const QList<QJsonObject>& groups, const QString& code);

@@ -8,6 +8,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "state/xlsx.h"
@@ -299,19 +300,19 @@ QCoro::Task<void> ItemUsageScreen::replace() {
 
 QCoro::Task<void> ItemUsageScreen::_replacing(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
-    auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
-    const std::optional<QList<QJsonObject>> items = co_await ticket.step(itemsCall);
+    auto itemsCall = guard(this, [c] { return answerRecords<InventoryItem>(StockApi(*c).inventoryItems()); });
+    const std::optional<QList<InventoryItem>> items = co_await ticket.step(itemsCall);
     if (!items || !_usage)
         co_return;
     const QString unit = _usage->baseUnit;
-    QList<QJsonObject> candidates;
-    for (const QJsonObject& item : *items) {
-        if (item.value(u"id").toString() != _itemId && item.value(u"baseUnit").toString() == unit &&
-            item.value(u"active") != QJsonValue(false))
+    // The call lists active items only.
+    QList<InventoryItem> candidates;
+    for (const InventoryItem& item : *items) {
+        if (item.id != _itemId && item.baseUnit == unit)
             candidates.append(item);
     }
     auto pickCall = _pick(ticket, candidates);
-    const std::optional<QJsonObject> chosen = co_await ticket.step(pickCall);
+    const std::optional<QString> chosen = co_await ticket.step(pickCall);
     if (!chosen)
         co_return;
     auto whenCall = _when(ticket);
@@ -319,7 +320,7 @@ QCoro::Task<void> ItemUsageScreen::_replacing(TabroCallTicket& ticket) {
     if (!when)
         co_return;
     const QString itemId = _itemId;
-    const QString replacementId = chosen->value(u"id").toString();
+    const QString replacementId = *chosen;
     const std::optional<QDateTime> from = *when;
     auto previewCall = guard(this, [c, itemId, replacementId, from] {
         return StockApi(*c).replacePreview(itemId, replacementId, from);
@@ -348,8 +349,8 @@ QCoro::Task<void> ItemUsageScreen::_replacing(TabroCallTicket& ticket) {
     co_await ticket.step(reloadCall);
 }
 
-QCoro::Task<std::optional<QJsonObject>> ItemUsageScreen::_pick(TabroCallTicket& ticket,
-                                                               QList<QJsonObject> candidates) {
+QCoro::Task<std::optional<QString>> ItemUsageScreen::_pick(TabroCallTicket& ticket,
+                                                           QList<InventoryItem> candidates) {
     const Strings& s = Strings::of(this);
     const QString title = s.stock().replaceWith(_itemName);
     TabroRoute* route = showTabroDialog(
@@ -368,15 +369,15 @@ QCoro::Task<std::optional<QJsonObject>> ItemUsageScreen::_pick(TabroCallTicket& 
                 auto* rows = new QWidget;
                 auto* box = new QVBoxLayout(rows);
                 int kept = 0;
-                for (const QJsonObject& item : candidates) {
-                    const QString name = item.value(u"name").toString();
+                for (const InventoryItem& item : candidates) {
+                    const QString& name = item.name;
                     if (!query.isEmpty() && !name.toLower().contains(query))
                         continue;
                     ++kept;
-                    auto* row = new QPushButton(
-                        name + u'\n' + s.stock().itemType(item.value(u"type").toString()), rows);
-                    row->setObjectName(QStringLiteral("replacement-") + item.value(u"id").toString());
-                    QObject::connect(row, &QPushButton::clicked, r, [r, item] { r->pop(QVariant(item)); });
+                    auto* row = new QPushButton(name + u'\n' + s.stock().itemType(item.type), rows);
+                    row->setObjectName(QStringLiteral("replacement-") + item.id);
+                    const QString id = item.id;
+                    QObject::connect(row, &QPushButton::clicked, r, [r, id] { r->pop(QVariant(id)); });
                     box->addWidget(row);
                 }
                 if (kept == 0) {
@@ -406,7 +407,7 @@ QCoro::Task<std::optional<QJsonObject>> ItemUsageScreen::_pick(TabroCallTicket& 
     const std::optional<QVariant> picked = co_await ticket.step(resultCall);
     if (!picked || !picked->isValid())
         co_return std::nullopt;
-    co_return picked->toJsonObject();
+    co_return picked->toString();
 }
 
 QCoro::Task<std::optional<std::optional<QDateTime>>> ItemUsageScreen::_when(TabroCallTicket& ticket) {

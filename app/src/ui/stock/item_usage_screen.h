@@ -3,6 +3,7 @@
 // recipe in the menu section, and replacing the item by another one of the same unit in every
 // recipe, confirmed on the preview of what changes.
 
+#include "state/inventory_item_record.h"
 #include "state/item_usage_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
@@ -47,7 +48,8 @@ protected:
 
 private:
     QCoro::Task<void> _replacing(TabroCallTicket& ticket);
-    QCoro::Task<std::optional<QJsonObject>> _pick(TabroCallTicket& ticket, QList<QJsonObject> candidates);
+    // The chosen item's id.
+    QCoro::Task<std::optional<QString>> _pick(TabroCallTicket& ticket, QList<InventoryItem> candidates);
     // None: the flow ends; an empty moment: "now".
     QCoro::Task<std::optional<std::optional<QDateTime>>> _when(TabroCallTicket& ticket);
     QCoro::Task<void> _openRecipe(QString versionId);

@@ -389,7 +389,8 @@ QCoro::Task<void> ItemsRegisterPage::openCards(std::optional<QString> itemId) {
         BusinessController* c = &controller();
         const QJsonObject warehouse = _warehouse;
         auto pageCall = openFullPage(this, Strings::of(this).goods().secSemis(), [c, warehouse](QWidget*) {
-            return static_cast<QWidget*>(new ItemsTab(*c, ItemsTabParams{.warehouse = warehouse}));
+            return static_cast<QWidget*>(
+                new ItemsTab(*c, ItemsTabParams{.warehouse = Warehouse::fromJson(warehouse)}));
         });
         co_await ticket.step(pageCall);
         auto reloadCall = load();

@@ -7,6 +7,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "ui/common/card_parts.h"
@@ -41,19 +42,6 @@ namespace {
 
 const QString kUnused = QStringLiteral("UNUSED");
 
-// A decimal the server may send as a text or a number.
-std::optional<QString> decimalOf(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return std::nullopt;
-}
-
-QString idOf(const QJsonObject& item) {
-    return item.value(u"id").toString();
-}
-
 struct Lists {
     QList<QJsonObject> items;
     StockBalances balances;
@@ -68,12 +56,12 @@ QCoro::Task<Lists> loadLists(BusinessController* c, QString warehouseId) {
 }
 
 // Minimum levels are a help, not the list: without them nothing is marked running low.
-QCoro::Task<QList<QJsonObject>> quietMinLevels(BusinessController* c, QString warehouseId) {
+QCoro::Task<QList<StockMinLevel>> quietMinLevels(BusinessController* c, QString warehouseId) {
     try {
         auto levelsCall = StockApi(*c).minLevels(warehouseId);
         co_return co_await std::move(levelsCall);
     } catch (...) {
-        co_return QList<QJsonObject>{};
+        co_return QList<StockMinLevel>{};
     }
 }
 
@@ -88,10 +76,10 @@ QLabel* mutedLine(const QString& text, const QString& key, QWidget* parent) {
 
 } // namespace
 
-ItemMark itemMark(const ItemsData& data, const QJsonObject& item) {
-    if (item.value(u"active") != QJsonValue(true))
+ItemMark itemMark(const ItemsData& data, const InventoryItem& item) {
+    if (!item.active)
         return ItemMark::unused;
-    const QString id = idOf(item);
+    const QString& id = item.id;
     if (data.counting.contains(id))
         return ItemMark::counting;
     QString onHand = QStringLiteral("0");
@@ -108,10 +96,9 @@ ItemMark itemMark(const ItemsData& data, const QJsonObject& item) {
     return ItemMark::fine;
 }
 
-bool itemShown(const ItemsData& data, const ItemsView& view, const QJsonObject& item) {
+bool itemShown(const ItemsData& data, const ItemsView& view, const InventoryItem& item) {
     if (!view.query.isEmpty()) {
-        const QString joined = item.value(u"name").toString() + u' ' + item.value(u"nameKk").toString() +
-                               u' ' + itemBarcode(item);
+        const QString joined = item.name + u' ' + item.nameKk.value_or(QString()) + u' ' + itemBarcode(item);
         if (!joined.toLower().contains(view.query))
             return false;
     }
@@ -120,27 +107,27 @@ bool itemShown(const ItemsData& data, const ItemsView& view, const QJsonObject& 
         return mark == ItemMark::unused;
     if (mark == ItemMark::unused)
         return false;
-    if (!view.kind.isEmpty() && item.value(u"type").toString() != view.kind)
+    if (!view.kind.isEmpty() && item.type != view.kind)
         return false;
     if (!view.low && !view.out)
         return true;
     return (view.low && mark == ItemMark::low) || (view.out && mark == ItemMark::out);
 }
 
-QString itemDisplayName(const QJsonObject& item, const QString& langCode) {
-    const QString kk = item.value(u"nameKk").toString();
-    return plainText(langCode == u"kk" && !kk.isEmpty() ? kk : item.value(u"name").toString());
+QString itemDisplayName(const InventoryItem& item, const QString& langCode) {
+    const QString kk = item.nameKk.value_or(QString());
+    return plainText(langCode == u"kk" && !kk.isEmpty() ? kk : item.name);
 }
 
-QList<QJsonObject> shownItems(const ItemsData& data, const ItemsView& view, const QString& langCode) {
-    QList<std::pair<QString, QJsonObject>> keyed;
-    for (const QJsonObject& item : data.items) {
+QList<InventoryItem> shownItems(const ItemsData& data, const ItemsView& view, const QString& langCode) {
+    QList<std::pair<QString, InventoryItem>> keyed;
+    for (const InventoryItem& item : data.items) {
         if (itemShown(data, view, item))
             keyed.append({itemDisplayName(item, langCode).toLower(), item});
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<QJsonObject> shown;
+    QList<InventoryItem> shown;
     shown.reserve(keyed.size());
     for (auto& [name, item] : keyed)
         shown.append(std::move(item));
@@ -262,37 +249,40 @@ QCoro::Task<void> ItemsTab::_load() {
 
 QCoro::Task<void> ItemsTab::_loading(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
-    const QString warehouseId = _params.warehouse.value(u"id").toString();
+    const QString warehouseId = _params.warehouse.id;
     auto listsCall = guard(this, [c, warehouseId] { return loadLists(c, warehouseId); });
     const std::optional<Lists> lists = co_await ticket.step(listsCall);
     if (!lists)
         co_return;
     auto levelsCall = quietMinLevels(c, warehouseId);
-    const QList<QJsonObject> levels = co_await ticket.step(levelsCall);
+    const QList<StockMinLevel> levels = co_await ticket.step(levelsCall);
 
     ItemsData data;
-    data.items = lists->items;
+    QHash<QString, QJsonObject> maps;
+    for (const QJsonObject& map : lists->items) {
+        data.items << InventoryItem::fromJson(map);
+        maps.insert(data.items.last().id, map);
+    }
     for (const StockBalance& balance : std::as_const(lists->balances.items))
         data.balances.insert(balance.itemId, balance);
     for (const StockBalance& balance : std::as_const(lists->balances.hidden))
         data.counting.insert(balance.itemId);
-    for (const QJsonObject& level : levels) {
-        const QString id = level.value(u"itemId").toString();
-        if (const auto min = decimalOf(level.value(u"minQty")))
-            data.minQty.insert(id, *min);
-        data.minVersion.insert(id, level.value(u"version").toInteger());
+    for (const StockMinLevel& level : levels) {
+        if (level.minQty)
+            data.minQty.insert(level.itemId, *level.minQty);
+        data.minVersion.insert(level.itemId, level.version.value_or(0));
     }
     _data = std::move(data);
+    _maps = std::move(maps);
     _loaded = true;
     apply();
 }
 
 std::optional<QJsonObject> ItemsTab::_loadedItem(const QString& id) const {
-    for (const QJsonObject& item : _data.items) {
-        if (idOf(item) == id)
-            return item;
-    }
-    return std::nullopt;
+    const auto found = _maps.constFind(id);
+    if (found == _maps.cend())
+        return std::nullopt;
+    return *found;
 }
 
 ItemsView ItemsTab::_view() const {
@@ -324,12 +314,12 @@ void ItemsTab::_clearSearch() {
 
 void ItemsTab::_submitted() {
     const QString text = _search->text();
-    const std::optional<QJsonObject> found =
-        _loaded ? itemByBarcode(_data.items, text) : std::optional<QJsonObject>{};
+    const std::optional<InventoryItem> found =
+        _loaded ? itemByBarcode(_data.items, text) : std::optional<InventoryItem>{};
     if (found) {
         _clearSearch();
         apply();
-        spawn(_select(idOf(*found)), QStringLiteral("scanned item"));
+        spawn(_select(found->id), QStringLiteral("scanned item"));
         return;
     }
     if (_scan.scanned(text)) {
@@ -438,10 +428,10 @@ void ItemsTab::_autoPick() {
     if (_picked || !_loaded || _selected || _creating || !TabroMasterDetail::sideBySide(this, width()))
         return;
     _picked = true;
-    const QList<QJsonObject> shown = shownItems(_data, _view(), Strings::of(this).langCode());
+    const QList<InventoryItem> shown = shownItems(_data, _view(), Strings::of(this).langCode());
     if (shown.isEmpty())
         return;
-    const QString first = idOf(shown.first());
+    const QString first = shown.first().id;
     QTimer::singleShot(0, this, [this, first] {
         if (_selected || _creating)
             return;
@@ -491,8 +481,8 @@ void ItemsTab::apply() {
     // Filters.
     _filters->setVisible(_loaded);
     int unusedCount = 0, lowCount = 0, outCount = 0;
-    for (const QJsonObject& item : _data.items) {
-        if (item.value(u"active") != QJsonValue(true))
+    for (const InventoryItem& item : _data.items) {
+        if (!item.active)
             ++unusedCount;
         const ItemMark mark = itemMark(_data, item);
         lowCount += mark == ItemMark::low;
@@ -559,18 +549,18 @@ void ItemsTab::_rebuildRows() {
             row->setObjectName(QStringLiteral("item-new"));
             extra(row, 0);
         }
-        const QList<QJsonObject> shown = shownItems(_data, _view(), s.langCode());
+        const QList<InventoryItem> shown = shownItems(_data, _view(), s.langCode());
         rows.reserve(shown.size());
-        for (const QJsonObject& item : shown) {
-            ItemRows::Row row{.id = idOf(item), .title = itemDisplayName(item, s.langCode())};
+        for (const InventoryItem& item : shown) {
+            ItemRows::Row row{.id = item.id, .title = itemDisplayName(item, s.langCode())};
             const ItemMark mark = itemMark(_data, item);
-            row.subtitle = t.kind(item.value(u"type").toString());
+            row.subtitle = t.kind(item.type);
             if (mark == ItemMark::fine || mark == ItemMark::low) {
                 const auto balance = _data.balances.constFind(row.id);
                 if (balance != _data.balances.cend()) {
                     if (const std::optional<QString>& onHand = balance->onHand)
-                        row.subtitle += QStringLiteral(" · ") +
-                                        kitchenQtyText(s.stock(), onHand, item.value(u"baseUnit").toString());
+                        row.subtitle +=
+                            QStringLiteral(" · ") + kitchenQtyText(s.stock(), onHand, item.baseUnit);
                 }
             }
             switch (mark) {
@@ -685,8 +675,8 @@ void ItemsTab::_placeCard() {
             params.minQty = *min;
         params.minVersion = _data.minVersion.value(id, 0);
     }
-    for (const QJsonObject& each : _data.items)
-        params.groups.insert(each.value(u"category").toString());
+    for (const InventoryItem& each : _data.items)
+        params.groups.insert(each.category.value_or(QString()));
     // A replaced card lives on, detached, until it is deleted: its callbacks look for the tab.
     const QPointer<ItemsTab> tab(this);
     params.onDirty = [tab](bool dirty) {
@@ -731,17 +721,15 @@ QCoro::Task<void> ItemsPage::_load() {
 
 QCoro::Task<void> ItemsPage::_loading(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
-    auto warehousesCall = guard(this, [c] { return StockApi(*c).allWarehouses(); });
-    const std::optional<QList<QJsonObject>> warehouses = co_await ticket.step(warehousesCall);
+    auto warehousesCall = guard(this, [c] { return answerRecords<Warehouse>(StockApi(*c).allWarehouses()); });
+    const std::optional<QList<Warehouse>> warehouses = co_await ticket.step(warehousesCall);
     if (!warehouses)
         co_return;
     const std::optional<QString> branch = c->place().restaurantId;
-    std::optional<QJsonObject> chosen;
-    for (const QJsonObject& warehouse : *warehouses) {
-        if (warehouse.value(u"active") == QJsonValue(false))
-            continue;
-        if (!chosen || (branch && warehouse.value(u"restaurantId").toString() == *branch &&
-                        chosen->value(u"restaurantId").toString() != *branch))
+    std::optional<Warehouse> chosen;
+    // The call lists active warehouses only; the branch's own comes first.
+    for (const Warehouse& warehouse : *warehouses) {
+        if (!chosen || (branch && warehouse.restaurantId == *branch && chosen->restaurantId != *branch))
             chosen = warehouse;
     }
     if (!chosen)

@@ -32,8 +32,8 @@ class TabroMasterDetail;
 class TabroSelect;
 
 struct ItemsTabParams {
-    // Its "id" addresses every call; the whole map goes to the card.
-    QJsonObject warehouse{};
+    // Its id addresses every call; it goes on to the card.
+    Warehouse warehouse{};
     // Where a new item is made.
     std::optional<QString> folderId{};
     ScanWatch::Clock clock{};
@@ -41,7 +41,7 @@ struct ItemsTabParams {
 
 // What the list knows of the warehouse, as one value so the rules below stay pure.
 struct ItemsData {
-    QList<QJsonObject> items;
+    QList<InventoryItem> items;
     QHash<QString, StockBalance> balances;
     QSet<QString> counting;
     QHash<QString, QString> minQty;
@@ -59,11 +59,11 @@ struct ItemsView {
     bool out = false;
 };
 
-ItemMark itemMark(const ItemsData& data, const QJsonObject& item);
-bool itemShown(const ItemsData& data, const ItemsView& view, const QJsonObject& item);
+ItemMark itemMark(const ItemsData& data, const InventoryItem& item);
+bool itemShown(const ItemsData& data, const ItemsView& view, const InventoryItem& item);
 // The shown items ordered by their lower-cased display names.
-QList<QJsonObject> shownItems(const ItemsData& data, const ItemsView& view, const QString& langCode);
-QString itemDisplayName(const QJsonObject& item, const QString& langCode);
+QList<InventoryItem> shownItems(const ItemsData& data, const ItemsView& view, const QString& langCode);
+QString itemDisplayName(const InventoryItem& item, const QString& langCode);
 
 // The listed items as one painted widget in the look of the kit's master rows: a list of ten
 // thousand items is one widget, and only the rows in view are laid out and drawn. A click, or
@@ -144,6 +144,8 @@ private:
 
     ItemsTabParams _params;
     ItemsData _data;
+    // The items' maps as loaded, by id: the card takes and sends back the map.
+    QHash<QString, QJsonObject> _maps;
     bool _loaded = false;
     std::optional<QString> _selected;
     bool _creating = false;

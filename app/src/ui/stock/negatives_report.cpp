@@ -10,7 +10,6 @@
 #include "ui/stock/stock_common.h"
 #include "widgets/charts.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -59,7 +58,7 @@ QCoro::Task<void> NegativesReport::_load() {
         const QDateTime to = _period.end(_clock);
         auto loadCall =
             guard(this, [c, from, branchId, to] { return StockApi(*c).stockNegatives(from, branchId, to); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        const std::optional<StockNegatives> answer = co_await ticket.step(loadCall);
         if (!answer)
             co_return;
         _answer = answer;
@@ -71,30 +70,30 @@ void NegativesReport::_document(const QString& documentId) {
     openStockDocument(this, controller(), documentId);
 }
 
-void NegativesReport::_item(std::vector<StockListRow>& rows, const QJsonObject& item, bool last) {
+void NegativesReport::_item(std::vector<StockListRow>& rows, const NegativeItem& item, bool last) {
     const StockTexts& texts = Strings::of(this).stock();
-    const QString id = item.value(u"itemId").toString();
+    const QString id = item.itemId;
     const bool open = _expanded.contains(id);
-    const QJsonArray moves = item.value(u"movements").toArray();
+    const QList<NegativeMovement>& moves = item.movements;
     rows.push_back({.key = u"negative-"_s + id,
-                    .title = item.value(u"itemName").toString(),
-                    .subtitle = {texts.negativeLast(reportMoment(_clock, item.value(u"lastAt")))},
-                    .trailing = texts.negativeCases(int(item.value(u"cases").toDouble())),
+                    .title = item.itemName,
+                    .subtitle = {texts.negativeLast(reportMoment(_clock, item.lastAt))},
+                    .trailing = texts.negativeCases(item.cases),
                     .onTap = [this, id] { toggle(id); },
                     .divider = !last || (open && !moves.isEmpty())});
     if (!open)
         return;
-    const QString unit = item.value(u"baseUnit").toString();
+    const QString& unit = item.baseUnit;
     for (int i = 0; i < moves.size(); ++i) {
-        const QJsonObject m = moves[i].toObject();
-        QStringList sub{texts.movementType(m.value(u"movementType").toString()), reportMoment(_clock, m.value(u"occurredAt"))};
-        if (m.value(u"offline").toBool())
+        const NegativeMovement& m = moves[i];
+        QStringList sub{texts.movementType(m.movementType), reportMoment(_clock, m.occurredAt)};
+        if (m.offline)
             sub << texts.offline();
-        const QString documentId = m.value(u"documentId").toString();
-        rows.push_back({.key = u"negativeMove-"_s + m.value(u"movementId").toString(),
-                        .title = texts.documentType(m.value(u"documentType").toString()),
+        const QString documentId = m.documentId;
+        rows.push_back({.key = u"negativeMove-"_s + m.movementId,
+                        .title = texts.documentType(m.documentType),
                         .subtitle = {sub.join(u" · "_s)},
-                        .trailing = qtyParts(texts, reportText(m.value(u"quantity")), unit, true).main,
+                        .trailing = qtyParts(texts, m.quantity, unit, true).main,
                         .onTap = [this, documentId] { _document(documentId); },
                         .indent = 1,
                         .divider = i + 1 < moves.size() || !last});
@@ -123,7 +122,7 @@ void NegativesReport::_rebuild() {
         column->addStretch(1);
         return;
     }
-    const QJsonArray items = _answer->value(u"items").toArray();
+    const QList<NegativeItem>& items = _answer->items;
     if (items.isEmpty()) {
         auto* text = tabroMakeLabel(nullptr, texts.noNegatives());
         tabroStyleLabel(text, 14, 400, theme().neutrals.muted);
@@ -133,11 +132,11 @@ void NegativesReport::_rebuild() {
         column->addStretch(1);
         return;
     }
-    auto* total = tabroMakeLabel(nullptr, texts.negativesTotal(int(_answer->value(u"total").toDouble())));
+    auto* total = tabroMakeLabel(nullptr, texts.negativesTotal(_answer->total));
     tabroStyleLabel(total, 15, 600, theme().neutrals.text);
     total->setObjectName(u"negativesTotal"_s);
     column->addWidget(total);
-    if (_answer->value(u"truncated").toBool()) {
+    if (_answer->truncated) {
         auto* cut = tabroMakeLabel(nullptr, texts.negativesTruncated());
         tabroStyleLabel(cut, 13, 500, theme().attention.foreground);
         cut->setObjectName(u"negativesTruncated"_s);
@@ -147,7 +146,7 @@ void NegativesReport::_rebuild() {
     column->addSpacing(10);
     std::vector<StockListRow> rows;
     for (int i = 0; i < items.size(); ++i)
-        _item(rows, items[i].toObject(), i + 1 == items.size());
+        _item(rows, items[i], i + 1 == items.size());
     auto* list = new StockRowList(std::move(rows));
     list->setObjectName(u"negativesRows"_s);
     auto* card = new TabroPanel({.child = list, .padding = QMargins(0, 4, 0, 4)});

@@ -2,11 +2,11 @@
 // The items whose balance went below zero in any warehouse of the current branch over a
 // period: how often and when last, and on demand the movements that took each below zero.
 
+#include "state/stock_negatives_records.h"
 #include "ui/app_screen.h"
 #include "ui/stock/stock_reports.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QSet>
 
 #include <optional>
@@ -23,7 +23,7 @@ public:
     // A tap on an item: shows or hides its movements.
     void toggle(const QString& itemId);
 
-    const std::optional<QJsonObject>& answer() const { return _answer; }
+    const std::optional<StockNegatives>& answer() const { return _answer; }
     const StockPeriod& period() const { return _period; }
     const QSet<QString>& expanded() const { return _expanded; }
 
@@ -32,12 +32,12 @@ protected:
 
 private:
     void _rebuild();
-    void _item(std::vector<StockListRow>& rows, const QJsonObject& item, bool last);
+    void _item(std::vector<StockListRow>& rows, const NegativeItem& item, bool last);
     void _document(const QString& documentId);
 
     BranchClock _clock;
     StockPeriod _period;
-    std::optional<QJsonObject> _answer;
+    std::optional<StockNegatives> _answer;
     QSet<QString> _expanded;
     StockReportScroll* _scroll;
     StockPeriodBar* _bar;

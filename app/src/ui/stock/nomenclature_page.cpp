@@ -7,6 +7,7 @@
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "state/xlsx.h"
@@ -17,7 +18,6 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/reports/report_export.h"
-#include "ui/stock/document_values.h"
 #include "ui/stock/first_show.h"
 #include "ui/stock/items_tab.h"
 #include "ui/stock/name_dialog.h"
@@ -50,14 +50,13 @@
 
 namespace {
 
-using docvalues::decimalOf;
 using namespace nomenparts;
 
 } // namespace
 
 // ---- The page --------------------------------------------------------------------------------
 
-NomenclaturePage::NomenclaturePage(BusinessController& controller, QJsonObject warehouse, QWidget* chooser,
+NomenclaturePage::NomenclaturePage(BusinessController& controller, Warehouse warehouse, QWidget* chooser,
                                    QWidget* parent)
     : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _chooser(chooser) {
     setObjectName(QStringLiteral("nomenclaturePage"));
@@ -133,7 +132,7 @@ NomenclatureView NomenclaturePage::view() const {
     return v;
 }
 
-QList<QJsonObject> NomenclaturePage::shown(bool filters) const {
+QList<InventoryItem> NomenclaturePage::shown(bool filters) const {
     if (!_items || !_tree)
         return {};
     return nomenclatureShown(*_items, *_tree, view(), filters);
@@ -157,12 +156,13 @@ QCoro::Task<void> NomenclaturePage::load() {
     return calls().runAwaited(QStringLiteral("load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         // The pair counts as one action: a failure of either leaves the page as it was.
-        auto pairCall = guard(this, [c]() -> QCoro::Task<QPair<QList<QJsonObject>, QList<QJsonObject>>> {
-            auto itemsCall = StockApi(*c).itemsRegister(true);
-            QList<QJsonObject> items = co_await std::move(itemsCall);
+        using Loaded = QPair<QList<InventoryItem>, QList<InventoryFolder>>;
+        auto pairCall = guard(this, [c]() -> QCoro::Task<Loaded> {
+            auto itemsCall = answerRecords<InventoryItem>(StockApi(*c).itemsRegister(true));
+            QList<InventoryItem> items = co_await std::move(itemsCall);
             auto foldersCall = StockApi(*c).inventoryFolders();
-            QList<QJsonObject> folders = co_await std::move(foldersCall);
-            co_return QPair<QList<QJsonObject>, QList<QJsonObject>>(std::move(items), std::move(folders));
+            QList<InventoryFolder> folders = co_await std::move(foldersCall);
+            co_return Loaded(std::move(items), std::move(folders));
         });
         const auto pair = co_await ticket.step(pairCall);
         if (!pair)
@@ -172,8 +172,8 @@ QCoro::Task<void> NomenclaturePage::load() {
         if (_view.selected && !_tree->byId().contains(*_view.selected))
             _view.selected.reset();
         if (_expanded.isEmpty())
-            for (const QJsonObject& top : _tree->children(std::nullopt))
-                _expanded.insert(idOf(top));
+            for (const InventoryFolder& top : _tree->children(std::nullopt))
+                _expanded.insert(top.id);
         if (_loading) {
             _loading->hide();
             _loading->deleteLater();
@@ -206,8 +206,8 @@ void NomenclaturePage::_toggle(const QString& id) {
 }
 
 void NomenclaturePage::_back() {
-    const std::optional<QJsonObject> shownFolder = _tree ? _tree->folder(_view.selected) : std::nullopt;
-    const std::optional<QString> parent = shownFolder ? folderParent(*shownFolder) : std::nullopt;
+    const std::optional<InventoryFolder> shownFolder = _tree ? _tree->folder(_view.selected) : std::nullopt;
+    const std::optional<QString> parent = shownFolder ? shownFolder->parentId : std::nullopt;
     if (parent) {
         _view.selected = parent;
     } else {
@@ -219,14 +219,14 @@ void NomenclaturePage::_back() {
 
 // ---- Menus and dialogs -----------------------------------------------------------------------
 
-void NomenclaturePage::folderMenu(const QJsonObject& folder, const QPoint& globalPosition) {
+void NomenclaturePage::folderMenu(const InventoryFolder& folder, const QPoint& globalPosition) {
     const GoodsTexts& g = Strings::of(this).goods();
     // The menu is the window's: its actions may come after the page is gone.
     const QPointer<NomenclaturePage> page(this);
     const auto entry = [&](const QString& text, const QString& key, std::function<QCoro::Task<void>()> run) {
         return TabroMenuItem{.label = text, .action = [page, run] { if (page) spawn(run(), QStringLiteral("folder menu")); }, .key = key};
     };
-    const QString id = idOf(folder);
+    const QString id = folder.id;
     showTabroMenu(this,
                   {entry(g.rename(), QStringLiteral("folderRename"), [page, folder] { return page->renameFolder(folder); }),
                    entry(g.newSubfolder(), QStringLiteral("folderNewSub"), [page, id] { return page->newFolder(id); }),
@@ -235,9 +235,9 @@ void NomenclaturePage::folderMenu(const QJsonObject& folder, const QPoint& globa
                   globalPosition);
 }
 
-QCoro::Task<void> NomenclaturePage::_moveFolderTo(QJsonObject folder) {
+QCoro::Task<void> NomenclaturePage::_moveFolderTo(InventoryFolder folder) {
     return calls().runAwaited(QStringLiteral("moveFolderTo"), [this, folder](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto pickCall = _pickFolder(ticket, Strings::of(this).goods().moveToFolder(), idOf(folder));
+        auto pickCall = _pickFolder(ticket, Strings::of(this).goods().moveToFolder(), folder.id);
         const auto target = co_await ticket.step(pickCall);
         if (!target)
             co_return;
@@ -246,12 +246,12 @@ QCoro::Task<void> NomenclaturePage::_moveFolderTo(QJsonObject folder) {
     });
 }
 
-void NomenclaturePage::itemMenu(const QJsonObject& item, const QPoint& globalPosition) {
+void NomenclaturePage::itemMenu(const InventoryItem& item, const QPoint& globalPosition) {
     if (!_allows(QStringLiteral("recipe/edit")))
         return;
     // The menu is the window's: its action may come after the page is gone.
     const QPointer<NomenclaturePage> page(this);
-    const QString id = idOf(item);
+    const QString id = item.id;
     showTabroMenu(this,
                   {TabroMenuItem{.label = Strings::of(this).goods().moveToFolder(),
                                  .action =
@@ -297,10 +297,10 @@ QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_pickFolder
             };
             if (movingId)
                 option(g.toRoot(), QStringLiteral("pickFolder-root"), 0, QString());
-            for (const QJsonObject& folder : tree.targetsFor(movingId)) {
-                const int depth = int(folder.value(u"path").toArray().size()) - 1;
-                option(tree.label(folder), QStringLiteral("pickFolder-") + idOf(folder), std::max(0, depth) * 16,
-                       idOf(folder));
+            for (const InventoryFolder& folder : tree.targetsFor(movingId)) {
+                const int depth = int(folder.path.size()) - 1;
+                option(tree.label(folder), QStringLiteral("pickFolder-") + folder.id, std::max(0, depth) * 16,
+                       folder.id);
             }
             column->addStretch(1);
             auto* frame = new TabroDialogFrame({.title = title, .content = content, .onClose = [r] { r->dismiss(); }});
@@ -363,21 +363,21 @@ QCoro::Task<void> NomenclaturePage::newFolder(std::optional<QString> parentId) {
         BusinessController* c = &controller();
         const QString folderName = *name;
         auto createCall = guard(this, [c, folderName, parentId] { return StockApi(*c).createFolder(folderName, parentId); });
-        const std::optional<QJsonObject> created = co_await ticket.step(createCall);
+        const std::optional<InventoryFolder> created = co_await ticket.step(createCall);
         if (!created)
             co_return;
         if (parentId)
             _expanded.insert(*parentId);
-        _view.selected = idOf(*created);
+        _view.selected = created->id;
         auto reloadCall = load();
         co_await ticket.step(reloadCall);
     });
 }
 
-QCoro::Task<void> NomenclaturePage::renameFolder(QJsonObject folder) {
+QCoro::Task<void> NomenclaturePage::renameFolder(InventoryFolder folder) {
     return calls().runAwaited(QStringLiteral("renameFolder"), [this, folder](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const GoodsTexts& g = Strings::of(this).goods();
-        const QString current = folder.value(u"name").toString();
+        const QString current = folder.name;
         auto nameCall = askName(this, NameAsk{.title = g.rename(),
                                               .label = g.folderName(),
                                               .initial = current,
@@ -390,9 +390,9 @@ QCoro::Task<void> NomenclaturePage::renameFolder(QJsonObject folder) {
         if (!name || *name == current)
             co_return;
         BusinessController* c = &controller();
-        const QJsonObject change{{QStringLiteral("name"), *name}};
+        const FolderChange change{.name = *name};
         auto updateCall = guard(this, [c, folder, change] { return StockApi(*c).updateFolder(folder, change); });
-        const std::optional<QJsonObject> updated = co_await ticket.step(updateCall);
+        const std::optional<InventoryFolder> updated = co_await ticket.step(updateCall);
         if (!updated)
             co_return;
         auto reloadCall = load();
@@ -400,17 +400,16 @@ QCoro::Task<void> NomenclaturePage::renameFolder(QJsonObject folder) {
     });
 }
 
-QCoro::Task<void> NomenclaturePage::moveFolder(QJsonObject folder, std::optional<QString> target) {
-    const std::optional<QString> previous = folderParent(folder);
+QCoro::Task<void> NomenclaturePage::moveFolder(InventoryFolder folder, std::optional<QString> target) {
+    const std::optional<QString> previous = folder.parentId;
     if (previous == target)
         return doneTask();
     return calls().runAwaited(QStringLiteral("moveFolder"), [this, folder, target, previous](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QJsonValue targetValue = target ? QJsonValue(*target) : QJsonValue(QJsonValue::Null);
-        auto updateCall = guard(this, [c, folder, targetValue] {
-            return StockApi(*c).updateFolder(folder, QJsonObject{{QStringLiteral("parentId"), targetValue}});
+        auto updateCall = guard(this, [c, folder, target] {
+            return StockApi(*c).updateFolder(folder, FolderChange{.parentId = target});
         });
-        const std::optional<QJsonObject> moved = co_await ticket.step(updateCall);
+        const std::optional<InventoryFolder> moved = co_await ticket.step(updateCall);
         if (!moved)
             co_return;
         auto reloadCall = load();
@@ -420,31 +419,31 @@ QCoro::Task<void> NomenclaturePage::moveFolder(QJsonObject folder, std::optional
         const GoodsTexts& g = Strings::of(this).goods();
         const QString where = target ? _tree->name(target) : g.root();
         // The undo sends the version the move gave the folder.
-        const QJsonObject answered = *moved;
-        const QJsonValue back = previous ? QJsonValue(*previous) : QJsonValue(QJsonValue::Null);
+        const InventoryFolder answered = *moved;
+        const std::optional<QString> back = previous;
         _undoable(g.folderMovedTo(_tree->label(folder), where), [c, answered, back] {
-            return [](BusinessController* c, QJsonObject answered, QJsonValue back) -> QCoro::Task<void> {
-                auto undoCall = StockApi(*c).updateFolder(answered, QJsonObject{{QStringLiteral("parentId"), back}});
+            return [](BusinessController* c, InventoryFolder answered, std::optional<QString> back) -> QCoro::Task<void> {
+                auto undoCall = StockApi(*c).updateFolder(answered, FolderChange{.parentId = back});
                 co_await std::move(undoCall);
             }(c, answered, back);
         });
     });
 }
 
-QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_askDelete(TabroCallTicket& ticket, QJsonObject folder) {
+QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_askDelete(TabroCallTicket& ticket, InventoryFolder folder) {
     const FolderTree tree = *_tree;
-    const QString id = idOf(folder);
+    const QString id = folder.id;
     const int subfolders = int(tree.branch(id).size()) - 1;
-    const int itemCount = int(folder.value(u"itemCount").toInteger());
+    const int itemCount = int(folder.itemCount);
     bool holdsItems = false;
-    for (const QJsonObject& item : *_items)
+    for (const InventoryItem& item : *_items)
         if (nomenclatureFolderOf(item) == id)
             holdsItems = true;
     const bool empty = subfolders == 0 && itemCount == 0 && !holdsItems;
-    const QList<QJsonObject> targets = tree.targetsFor(id);
-    std::optional<QString> moveTo = folderParent(folder);
+    const QList<InventoryFolder> targets = tree.targetsFor(id);
+    std::optional<QString> moveTo = folder.parentId;
     if (!moveTo && !targets.isEmpty())
-        moveTo = idOf(targets.first());
+        moveTo = targets.first().id;
     const QString title = Strings::of(this).goods().deleteTitle(tree.label(folder));
     TabroRoute* route = showTabroDialog(
         this,
@@ -486,12 +485,8 @@ QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_askDelete(
                 column->addSpacing(6);
                 column->addWidget(label(content, g.moveContentsTo(), 13, QFont::Medium, t.neutrals.text));
                 std::vector<std::pair<QVariant, QString>> options;
-                for (const QJsonObject& target : targets) {
-                    QStringList path;
-                    for (const QJsonValue& part : target.value(u"path").toArray())
-                        path << part.toString();
-                    options.emplace_back(QVariant(idOf(target)), path.join(QStringLiteral(" › ")));
-                }
+                for (const InventoryFolder& target : targets)
+                    options.emplace_back(QVariant(target.id), target.path.join(QStringLiteral(" › ")));
                 auto* select = new TabroSelect({.value = moveTo ? std::optional<QVariant>(QVariant(*moveTo)) : std::nullopt,
                                                 .options = options,
                                                 .onChanged =
@@ -532,7 +527,7 @@ QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_askDelete(
     co_return std::optional<std::optional<QString>>(empty || target.isEmpty() ? std::nullopt : std::optional<QString>(target));
 }
 
-QCoro::Task<void> NomenclaturePage::deleteFolder(QJsonObject folder) {
+QCoro::Task<void> NomenclaturePage::deleteFolder(InventoryFolder folder) {
     if (!_tree || !_items)
         return doneTask();
     return calls().runAwaited(QStringLiteral("deleteFolder"), [this, folder](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -540,45 +535,39 @@ QCoro::Task<void> NomenclaturePage::deleteFolder(QJsonObject folder) {
         const std::optional<std::optional<QString>> asked = co_await ticket.step(askCall);
         if (!asked)
             co_return;
-        const QString id = idOf(folder);
+        const QString id = folder.id;
         const QSet<QString> branch = _tree->branch(id);
         const QString shownName = _tree->label(folder);
         BusinessController* c = &controller();
         const std::optional<QString> moveTo = *asked;
         auto deleteCall = guard(this, [c, id, moveTo] { return StockApi(*c).deleteFolder(id, moveTo); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(deleteCall);
+        const std::optional<FolderDeletion> answer = co_await ticket.step(deleteCall);
         if (!answer)
             co_return;
         if (_view.selected && branch.contains(*_view.selected)) {
-            const QJsonValue movedTo = answer->value(u"movedTo");
-            _view.selected = movedTo.isString() ? std::optional<QString>(movedTo.toString()) : std::nullopt;
+            _view.selected = answer->movedTo;
         }
         auto reloadCall = load();
         co_await ticket.step(reloadCall);
-        const QJsonObject deleted = folder;
-        const QJsonObject moved = *answer;
+        const InventoryFolder deleted = folder;
+        const FolderDeletion moved = *answer;
         _undoable(Strings::of(this).goods().folderDeleted(shownName), [c, deleted, moved] {
             // Made again as a new folder; its contents go back in, subfolders with their fresh versions.
-            return [](BusinessController* c, QJsonObject deleted, QJsonObject moved) -> QCoro::Task<void> {
-                const QJsonValue kk = deleted.value(u"nameKk");
-                auto createCall = StockApi(*c).createFolder(deleted.value(u"name").toString(), folderParent(deleted),
-                                                            kk.isString() ? std::optional<QString>(kk.toString()) : std::nullopt);
-                const QJsonObject made = co_await std::move(createCall);
-                const QString madeId = idOf(made);
-                QStringList items;
-                for (const QJsonValue& v : moved.value(u"movedItemIds").toArray())
-                    items << v.toString();
-                if (!items.isEmpty()) {
-                    auto moveCall = StockApi(*c).moveItems(items, madeId);
+            return [](BusinessController* c, InventoryFolder deleted, FolderDeletion moved) -> QCoro::Task<void> {
+                auto createCall = StockApi(*c).createFolder(deleted.name, deleted.parentId, deleted.nameKk);
+                const InventoryFolder made = co_await std::move(createCall);
+                const QString madeId = made.id;
+                if (!moved.movedItemIds.isEmpty()) {
+                    auto moveCall = StockApi(*c).moveItems(moved.movedItemIds, madeId);
                     co_await std::move(moveCall);
                 }
                 auto foldersCall = StockApi(*c).inventoryFolders();
                 const FolderTree fresh(co_await std::move(foldersCall));
-                for (const QJsonValue& v : moved.value(u"movedFolderIds").toArray()) {
-                    const std::optional<QJsonObject> sub = fresh.folder(v.toString());
+                for (const QString& subId : moved.movedFolderIds) {
+                    const std::optional<InventoryFolder> sub = fresh.folder(subId);
                     if (!sub)
                         continue;
-                    auto parentCall = StockApi(*c).updateFolder(*sub, QJsonObject{{QStringLiteral("parentId"), madeId}});
+                    auto parentCall = StockApi(*c).updateFolder(*sub, FolderChange{.parentId = madeId});
                     co_await std::move(parentCall);
                 }
             }(c, deleted, moved);
@@ -590,7 +579,7 @@ QCoro::Task<void> NomenclaturePage::moveItems(QStringList itemIds, QString folde
     return calls().runAwaited(QStringLiteral("moveItems"), [this, itemIds, folderId](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto moveCall = guard(this, [c, itemIds, folderId] { return StockApi(*c).moveItems(itemIds, folderId); });
-        const std::optional<QList<QJsonObject>> entries = co_await ticket.step(moveCall);
+        const std::optional<QList<ItemMove>> entries = co_await ticket.step(moveCall);
         if (!entries)
             co_return;
         auto reloadCall = load();
@@ -599,17 +588,16 @@ QCoro::Task<void> NomenclaturePage::moveItems(QStringList itemIds, QString folde
             co_return;
         // Grouped by the folder each item left, groups in order of first appearance.
         QList<QPair<QString, QStringList>> groups;
-        for (const QJsonObject& entry : *entries) {
-            const QJsonValue from = entry.value(u"fromFolderId");
+        for (const ItemMove& entry : *entries) {
             // An item the server names no source for stays where it went.
-            if (!from.isString())
+            if (!entry.fromFolderId)
                 continue;
-            const QString fromId = from.toString();
+            const QString fromId = *entry.fromFolderId;
             auto at = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == fromId; });
             if (at == groups.end())
-                groups.append({fromId, {entry.value(u"itemId").toString()}});
+                groups.append({fromId, {entry.itemId}});
             else
-                at->second << entry.value(u"itemId").toString();
+                at->second << entry.itemId;
         }
         const QString message = Strings::of(this).goods().movedTo(int(itemIds.size()), _tree->name(folderId));
         _undoable(message, [c, groups] {
@@ -628,7 +616,7 @@ QCoro::Task<void> NomenclaturePage::openCards(std::optional<QString> itemId) {
         controller().focusRequest = QPair<QString, QString>(QStringLiteral("inventory_item"), *itemId);
     return calls().runAwaited(QStringLiteral("cards"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QJsonObject warehouse = _warehouse;
+        const Warehouse warehouse = _warehouse;
         const std::optional<QString> folderId = _view.selected;
         auto pageCall = openFullPage(this, Strings::of(this).goods().secItems(), [c, warehouse, folderId](QWidget*) {
             return static_cast<QWidget*>(new ItemsTab(*c, ItemsTabParams{.warehouse = warehouse, .folderId = folderId}));
@@ -649,12 +637,12 @@ QCoro::Task<void> NomenclaturePage::excel() {
     if (cost)
         header << g.colUnitCost();
     QList<QVariantList> rows;
-    for (const QJsonObject& item : shown(true)) {
-        const std::optional<QString> onHand = decimalOf(item.value(u"onHand"));
-        QVariantList row{item.value(u"name").toString(), item.value(u"article").toString(),
-                         s.items().kind(item.value(u"type").toString()),
+    for (const InventoryItem& item : shown(true)) {
+        const std::optional<QString>& onHand = item.onHand;
+        QVariantList row{item.name, item.article.value_or(QString()),
+                         s.items().kind(item.type),
                          _tree->path(nomenclatureFolderOf(item)).join(QStringLiteral(" › ")),
-                         s.stock().unit(item.value(u"baseUnit").toString()),
+                         s.stock().unit(item.baseUnit),
                          onHand ? QVariant::fromValue(XlsxNumber{*onHand}) : QVariant()};
         if (cost) {
             const std::optional<QString> price = nomenclaturePrice(item);

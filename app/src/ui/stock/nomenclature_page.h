@@ -5,6 +5,7 @@
 // and drop; narrow, folder tiles and one folder's list at a time. Search, scope and filters work
 // in memory over the loaded items.
 
+#include "state/warehouse_record.h"
 #include "ui/app_screen.h"
 #include "ui/stock/folder_tree.h"
 #include "ui/stock/nomenclature_rules.h"
@@ -34,20 +35,20 @@ struct TabroTableRow;
 class NomenclaturePage : public AppScreen {
     Q_OBJECT
 public:
-    NomenclaturePage(BusinessController& controller, QJsonObject warehouse, QWidget* chooser = nullptr,
+    NomenclaturePage(BusinessController& controller, Warehouse warehouse, QWidget* chooser = nullptr,
                      QWidget* parent = nullptr);
     ~NomenclaturePage() override;
 
     QCoro::Task<void> load();
     QCoro::Task<void> newFolder(std::optional<QString> parentId);
-    QCoro::Task<void> renameFolder(QJsonObject folder);
-    QCoro::Task<void> moveFolder(QJsonObject folder, std::optional<QString> target);
-    QCoro::Task<void> deleteFolder(QJsonObject folder);
+    QCoro::Task<void> renameFolder(InventoryFolder folder);
+    QCoro::Task<void> moveFolder(InventoryFolder folder, std::optional<QString> target);
+    QCoro::Task<void> deleteFolder(InventoryFolder folder);
     QCoro::Task<void> moveItems(QStringList itemIds, QString folderId);
     QCoro::Task<void> excel();
     QCoro::Task<void> openCards(std::optional<QString> itemId = std::nullopt);
-    void folderMenu(const QJsonObject& folder, const QPoint& globalPosition);
-    void itemMenu(const QJsonObject& item, const QPoint& globalPosition);
+    void folderMenu(const InventoryFolder& folder, const QPoint& globalPosition);
+    void itemMenu(const InventoryItem& item, const QPoint& globalPosition);
 
     // Drops on a folder row.
     bool acceptsDrop(const NomenclatureDrag& drag, const QString& folderId) const;
@@ -61,7 +62,7 @@ public:
     bool inside() const { return _inside; }
     bool wide() const;
     NomenclatureView view() const;
-    QList<QJsonObject> shown(bool filters = true) const;
+    QList<InventoryItem> shown(bool filters = true) const;
     TabroTable* table() const { return _table; }
     QLineEdit* search() const { return _search; }
 
@@ -73,13 +74,13 @@ private:
     friend class NomenclatureFolderRow;
     void _undoable(QString message, std::function<QCoro::Task<void>()> undo);
     void _undo(std::function<QCoro::Task<void>()> undo);
-    QCoro::Task<void> _moveFolderTo(QJsonObject folder);
+    QCoro::Task<void> _moveFolderTo(InventoryFolder folder);
     void _moveItemTo(QString id);
     // Parts of a flow: they step with its ticket.
     QCoro::Task<std::optional<std::optional<QString>>> _pickFolder(TabroCallTicket& ticket, QString title,
                                                                    std::optional<QString> movingId);
     QCoro::Task<std::optional<std::optional<QString>>> _askDelete(TabroCallTicket& ticket,
-                                                                  QJsonObject folder);
+                                                                  InventoryFolder folder);
     void _select(std::optional<QString> id, bool inside);
     void _toggle(const QString& id);
     void _back();
@@ -99,14 +100,14 @@ private:
     void _runDrag(const NomenclatureDrag& payload);
     bool _allows(const QString& action) const;
 
-    QJsonObject _warehouse;
+    Warehouse _warehouse;
     QPointer<QWidget> _chooser;
-    std::optional<QList<QJsonObject>> _items;
+    std::optional<QList<InventoryItem>> _items;
     std::optional<FolderTree> _tree;
     NomenclatureView _view;
     QSet<QString> _expanded;
     bool _inside = false;
-    QList<QJsonObject> _tableItems;
+    QList<InventoryItem> _tableItems;
     int _builtWide = -1;
 
     PageLoading* _loading = nullptr;

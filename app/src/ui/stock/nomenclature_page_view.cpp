@@ -18,7 +18,6 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/reports/report_export.h"
-#include "ui/stock/document_values.h"
 #include "ui/stock/items_tab.h"
 #include "ui/stock/name_dialog.h"
 #include "ui/stock/nomenclature_parts.h"
@@ -52,7 +51,6 @@
 
 namespace {
 
-using docvalues::decimalOf;
 
 using namespace nomenparts;
 
@@ -99,8 +97,6 @@ QPixmap dragChip(const QWidget* context, const QString& text) {
 
 namespace nomenparts {
 
-QString idOf(const QJsonObject& record) { return record.value(u"id").toString(); }
-
 QLabel* label(QWidget* parent, const QString& text, double size, int weight, const QColor& color, bool wrap) {
     QLabel* l = tabroMakeLabel(parent, text, wrap);
     tabroStyleLabel(l, size, weight, color);
@@ -115,7 +111,7 @@ QLabel* label(QWidget* parent, const QString& text, double size, int weight, con
 // source and a drop target with a highlight while an acceptable drag hovers.
 class NomenclatureFolderRow : public QFrame {
 public:
-    NomenclatureFolderRow(NomenclaturePage* page, std::optional<QJsonObject> folder, QWidget* parent)
+    NomenclatureFolderRow(NomenclaturePage* page, std::optional<InventoryFolder> folder, QWidget* parent)
         : QFrame(parent), _page(page), _folder(std::move(folder)) {
         setAcceptDrops(bool(_folder));
         setMinimumHeight(44);
@@ -165,7 +161,7 @@ protected:
         auto* fade = new QGraphicsOpacityEffect(this);
         fade->setOpacity(0.45);
         setGraphicsEffect(fade);
-        _page->_runDrag({.folderId = idOf(*_folder), .name = _page->_tree->label(*_folder)});
+        _page->_runDrag({.folderId = _folder->id, .name = _page->_tree->label(*_folder)});
         if (row)
             setGraphicsEffect(nullptr);
     }
@@ -198,14 +194,14 @@ protected:
         _highlight = false;
         update();
         const std::optional<NomenclatureDrag> drag = payload(event->mimeData());
-        if (!drag || !_page || !_page->acceptsDrop(*drag, idOf(*_folder))) {
+        if (!drag || !_page || !_page->acceptsDrop(*drag, _folder->id)) {
             event->ignore();
             return;
         }
         event->acceptProposedAction();
         // After the drag's own loop has ended.
         const QPointer<NomenclaturePage> page(_page);
-        const QString target = idOf(*_folder);
+        const QString target = _folder->id;
         const NomenclatureDrag dropped = *drag;
         QTimer::singleShot(0, page, [page, dropped, target] {
             if (page)
@@ -221,11 +217,11 @@ private:
     }
     bool accepts(const QMimeData* mime) const {
         const std::optional<NomenclatureDrag> drag = payload(mime);
-        return drag && _folder && _page && _page->acceptsDrop(*drag, idOf(*_folder));
+        return drag && _folder && _page && _page->acceptsDrop(*drag, _folder->id);
     }
 
     QPointer<NomenclaturePage> _page;
-    std::optional<QJsonObject> _folder;
+    std::optional<InventoryFolder> _folder;
     std::optional<QPoint> _pressAt;
     bool _highlight = false;
 };
@@ -354,7 +350,7 @@ QWidget* NomenclaturePage::_treePanel() {
 
     const auto makeRow = [&](const QString& key, const QString& text, qint64 count, int depth, bool selected,
                              std::optional<bool> expanded, qint64 noPrice, qint64 noRecipe,
-                             std::optional<QJsonObject> folder, std::function<void()> onTap) {
+                             std::optional<InventoryFolder> folder, std::function<void()> onTap) {
         auto* row = new NomenclatureFolderRow(this, folder, inner);
         row->setObjectName(key);
         row->selected = selected;
@@ -370,12 +366,12 @@ QWidget* NomenclaturePage::_treePanel() {
             toggle->setObjectName(key + QStringLiteral("-toggle"));
             toggle->setAutoRaise(true);
             toggle->setFixedSize(28, 28);
-            const QString id = idOf(*folder);
+            const QString id = folder->id;
             connect(toggle, &QToolButton::clicked, this, [this, id] { _toggle(id); });
         }
         line->addWidget(slot);
         auto* icon = new QLabel(row);
-        const TabroIcon mark = folder ? (selected || (_view.selected && _tree->branch(idOf(*folder)).contains(*_view.selected)) ? TabroIcon::named(u"folder_open") : TabroIcon::named(u"folder")) : TabroIcon::named(u"inventory_2");
+        const TabroIcon mark = folder ? (selected || (_view.selected && _tree->branch(folder->id).contains(*_view.selected)) ? TabroIcon::named(u"folder_open") : TabroIcon::named(u"folder")) : TabroIcon::named(u"inventory_2");
         icon->setPixmap(mark.toIcon(selected ? t.palette.color : t.neutrals.icon).pixmap(20, 20));
         line->addWidget(icon);
         auto* texts = new QVBoxLayout;
@@ -395,14 +391,14 @@ QWidget* NomenclaturePage::_treePanel() {
     makeRow(QStringLiteral("folderAll"), g.allNomenclature(), _items->size(), 0, !_view.selected, std::nullopt, 0, 0,
             std::nullopt, [this] { _view.selected.reset(); _rebuild(); });
     const std::function<void(const std::optional<QString>&, int)> walk = [&](const std::optional<QString>& parent, int depth) {
-        for (const QJsonObject& folder : _tree->children(parent)) {
-            const QString id = idOf(folder);
+        for (const InventoryFolder& folder : _tree->children(parent)) {
+            const QString id = folder.id;
             const bool hasSubs = _tree->hasChildren(id);
             const bool open = _expanded.contains(id);
             NomenclatureFolderRow* row = makeRow(
-                QStringLiteral("folder-") + id, _tree->label(folder), folder.value(u"itemCount").toInteger(), depth,
+                QStringLiteral("folder-") + id, _tree->label(folder), folder.itemCount, depth,
                 _view.selected == id, hasSubs ? std::optional<bool>(open) : std::nullopt,
-                folder.value(u"noPriceCount").toInteger(), folder.value(u"noRecipeCount").toInteger(), folder,
+                folder.noPriceCount, folder.noRecipeCount, folder,
                 [this, id] { _select(id, false); });
             row->draggable = manage;
             if (manage)
@@ -431,22 +427,22 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
     const GoodsTexts& g = s.goods();
     const TabroTheme& t = TabroTheme::of(this);
     const NomenclatureView v = view();
-    const QList<QJsonObject> all = shown(false);
-    QList<QJsonObject> list;
-    for (const QJsonObject& item : all)
+    const QList<InventoryItem> all = shown(false);
+    QList<InventoryItem> list;
+    for (const InventoryItem& item : all)
         if (nomenclatureFiltered(item, v))
             list.append(item);
     const bool searching = !v.search.isEmpty();
-    const std::optional<QJsonObject> folder = _tree->folder(v.selected);
+    const std::optional<InventoryFolder> folder = _tree->folder(v.selected);
     int noPrice = 0;
     int negative = 0;
     QStringList kinds;
-    for (const QJsonObject& item : all) {
+    for (const InventoryItem& item : all) {
         if (v.costRight && !nomenclaturePrice(item))
             ++noPrice;
         if (nomenclatureNegative(item))
             ++negative;
-        const QString kind = item.value(u"type").toString();
+        const QString kind = item.type;
         if (!kinds.contains(kind))
             kinds << kind;
     }
@@ -506,7 +502,7 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
         count->setObjectName(QStringLiteral("folderCount"));
         scope->addWidget(count);
         if (folder)
-            scope->addWidget(_problems(folder->value(u"noPriceCount").toInteger(), folder->value(u"noRecipeCount").toInteger(), panel));
+            scope->addWidget(_problems(folder->noPriceCount, folder->noRecipeCount, panel));
     }
     scope->addStretch(1);
     column->addLayout(scope);
@@ -562,8 +558,8 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
         const bool edit = _allows(QStringLiteral("recipe/edit"));
         const auto make = [this, rows, list, edit](int i) {
             TabroTableRow row = rows.make(i);
-            const QJsonObject item = list[i];
-            const QString id = idOf(item);
+            const InventoryItem item = list[i];
+            const QString id = item.id;
             row.onTap = [this, id] { spawn(openCards(id), QStringLiteral("nomenclature cards")); };
             if (edit)
                 row.onMenu = [this, item](QPoint at) { itemMenu(item, at); };
@@ -591,23 +587,23 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
     rowsBox->setContentsMargins(0, 0, 0, 0);
     rowsBox->setSpacing(0);
     for (qsizetype i = 0; i < list.size(); ++i) {
-        const QJsonObject& item = list[i];
-        const QString id = idOf(item);
-        const QString unit = item.value(u"baseUnit").toString();
+        const InventoryItem& item = list[i];
+        const QString id = item.id;
+        const QString unit = item.baseUnit;
         QStringList lines;
         lines << _tree->path(nomenclatureFolderOf(item)).join(QStringLiteral(" › "));
         QStringList second;
-        const QString kind = s.items().kind(item.value(u"type").toString());
+        const QString kind = s.items().kind(item.type);
         if (!kind.isEmpty())
             second << kind;
-        second << g.onHandLine(qtyText(s.stock(), decimalOf(item.value(u"onHand")), unit), QString());
+        second << g.onHandLine(qtyText(s.stock(), item.onHand, unit), QString());
         lines << second.join(QStringLiteral(" · "));
         if (v.costRight) {
             const std::optional<QString> price = nomenclaturePrice(item);
             lines << (price ? unitCostText(s.stock(), price, unit) : g.noPrice());
         }
         lines.removeAll(QString());
-        auto* row = new TabroListRow({.title = item.value(u"name").toString(),
+        auto* row = new TabroListRow({.title = item.name,
                                       .subtitle = lines.join(u'\n'),
                                       .onTap = [this, id] { spawn(openCards(id), QStringLiteral("nomenclature cards")); },
                                       .last = i == list.size() - 1},
@@ -687,10 +683,10 @@ QWidget* NomenclaturePage::_phoneStart() {
     column->addSpacing(2);
     column->addWidget(_tile(QStringLiteral("folderAll"), g.allNomenclature(), _items->size(), 0, 0,
                             [this] { _view.selected.reset(); _inside = true; _rebuild(); }, true));
-    for (const QJsonObject& folder : _tree->children(std::nullopt)) {
-        const QString id = idOf(folder);
-        column->addWidget(_tile(QStringLiteral("folder-") + id, _tree->label(folder), folder.value(u"itemCount").toInteger(),
-                                folder.value(u"noPriceCount").toInteger(), folder.value(u"noRecipeCount").toInteger(),
+    for (const InventoryFolder& folder : _tree->children(std::nullopt)) {
+        const QString id = folder.id;
+        column->addWidget(_tile(QStringLiteral("folder-") + id, _tree->label(folder), folder.itemCount,
+                                folder.noPriceCount, folder.noRecipeCount,
                                 [this, id] { _select(id, true); }, false));
     }
     if (_allows(QStringLiteral("folder/manage"))) {
@@ -709,7 +705,7 @@ QWidget* NomenclaturePage::_phoneList() {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    const std::optional<QJsonObject> folder = _tree->folder(_view.selected);
+    const std::optional<InventoryFolder> folder = _tree->folder(_view.selected);
     if (_view.search.isEmpty()) {
         auto* header = new QWidget(page);
         auto* row = new QHBoxLayout(header);
@@ -725,7 +721,7 @@ QWidget* NomenclaturePage::_phoneList() {
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(title, 1);
         if (folder && _allows(QStringLiteral("folder/manage"))) {
-            const QJsonObject shownFolder = *folder;
+            const InventoryFolder shownFolder = *folder;
             auto* more = new TabroRoundButton(
                 TabroIcon::named(u"more_vert").toIcon(TabroTheme::of(this).neutrals.icon), g.folderActions(),
                 [this, shownFolder] { folderMenu(shownFolder, mapToGlobal(QPoint(width(), 48))); }, false,
@@ -735,16 +731,16 @@ QWidget* NomenclaturePage::_phoneList() {
         }
         column->addWidget(header);
         if (folder) {
-            const QList<QJsonObject> subs = _tree->children(_view.selected);
+            const QList<InventoryFolder> subs = _tree->children(_view.selected);
             if (!subs.isEmpty()) {
                 auto* tiles = new QWidget(page);
                 auto* box = new QVBoxLayout(tiles);
                 box->setContentsMargins(16, 8, 16, 0);
                 box->setSpacing(10);
-                for (const QJsonObject& sub : subs) {
-                    const QString id = idOf(sub);
-                    box->addWidget(_tile(QStringLiteral("folder-") + id, _tree->label(sub), sub.value(u"itemCount").toInteger(),
-                                         sub.value(u"noPriceCount").toInteger(), sub.value(u"noRecipeCount").toInteger(),
+                for (const InventoryFolder& sub : subs) {
+                    const QString id = sub.id;
+                    box->addWidget(_tile(QStringLiteral("folder-") + id, _tree->label(sub), sub.itemCount,
+                                         sub.noPriceCount, sub.noRecipeCount,
                                          [this, id] { _select(id, true); }, false));
                 }
                 column->addWidget(tiles);
@@ -760,8 +756,8 @@ QWidget* NomenclaturePage::_phoneList() {
 void NomenclaturePage::_startItemDrag(int row) {
     if (!_allows(QStringLiteral("recipe/edit")) || row < 0 || row >= _tableItems.size())
         return;
-    const QJsonObject item = _tableItems[row];
-    _runDrag({.itemId = idOf(item), .name = item.value(u"name").toString()});
+    const InventoryItem item = _tableItems[row];
+    _runDrag({.itemId = item.id, .name = item.name});
 }
 
 // The drag belongs to the page, not to its source row: a reload that rebuilds the tree takes
@@ -796,7 +792,7 @@ void NomenclaturePage::drop(const NomenclatureDrag& drag, const QString& folderI
         spawn(moveItems({*drag.itemId}, folderId), QStringLiteral("drop item"));
         return;
     }
-    if (const std::optional<QJsonObject> folder = _tree->folder(drag.folderId))
+    if (const std::optional<InventoryFolder> folder = _tree->folder(drag.folderId))
         spawn(moveFolder(*folder, folderId), QStringLiteral("drop folder"));
 }
 

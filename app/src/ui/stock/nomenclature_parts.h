@@ -1,7 +1,6 @@
 #pragma once
 // What the items page's files share.
 
-#include <QJsonObject>
 #include <QString>
 
 class QColor;
@@ -10,7 +9,6 @@ class QWidget;
 
 namespace nomenparts {
 
-QString idOf(const QJsonObject& record);
 // A label of plain text in the kit's font.
 QLabel* label(QWidget* parent, const QString& text, double size, int weight, const QColor& color, bool wrap = true);
 

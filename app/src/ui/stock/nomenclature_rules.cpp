@@ -4,25 +4,13 @@
 #include "i18n/items.h"
 #include "i18n/stock.h"
 #include "i18n/strings.h"
-#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/table.h"
 
 #include <QJsonDocument>
 
-namespace {
-
-using docvalues::decimalOf;
-
-QString idOf(const QJsonObject& record) { return record.value(u"id").toString(); }
-
-} // namespace
-
-std::optional<QString> nomenclatureFolderOf(const QJsonObject& item) {
-    const QJsonValue id = item.value(u"folderId");
-    if (!id.isString() || id.toString().isEmpty())
-        return std::nullopt;
-    return id.toString();
+std::optional<QString> nomenclatureFolderOf(const InventoryItem& item) {
+    return item.folderId;
 }
 
 // ---- Drag payload ----------------------------------------------------------------------------
@@ -46,7 +34,8 @@ std::optional<NomenclatureDrag> NomenclatureDrag::decode(const QByteArray& bytes
         const QJsonValue v = o.value(QStringView(key));
         return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
     };
-    NomenclatureDrag drag{.folderId = text(u"folderId"), .itemId = text(u"itemId"), .name = o.value(u"name").toString()};
+    NomenclatureDrag drag{
+        .folderId = text(u"folderId"), .itemId = text(u"itemId"), .name = text(u"name").value_or(QString())};
     if (bool(drag.folderId) == bool(drag.itemId))
         return std::nullopt;
     return drag;
@@ -54,17 +43,15 @@ std::optional<NomenclatureDrag> NomenclatureDrag::decode(const QByteArray& bytes
 
 // ---- Rules -----------------------------------------------------------------------------------
 
-std::optional<QString> nomenclaturePrice(const QJsonObject& item) {
-    const bool semi = item.value(u"type").toString() == QStringLiteral("SEMI_FINISHED");
-    const std::optional<QString> first = decimalOf(item.value(semi ? u"recipeUnitCost" : u"accountingUnitCost"));
-    if (first)
-        return first;
-    return decimalOf(item.value(semi ? u"accountingUnitCost" : u"lastPurchasePrice"));
+std::optional<QString> nomenclaturePrice(const InventoryItem& item) {
+    if (item.type == QStringLiteral("SEMI_FINISHED"))
+        return item.recipeUnitCost ? item.recipeUnitCost : item.accountingUnitCost;
+    return item.accountingUnitCost ? item.accountingUnitCost : item.lastPurchasePrice;
 }
 
-bool nomenclatureNegative(const QJsonObject& item) {
+bool nomenclatureNegative(const InventoryItem& item) {
     // A plain scan rather than a pattern: the counters test every item on each keystroke.
-    const QString text = jsonDecimalText(item.value(u"onHand")).trimmed();
+    const QString text = item.onHand.value_or(QString()).trimmed();
     if (!text.startsWith(u'-'))
         return false;
     bool point = false;
@@ -84,20 +71,20 @@ bool nomenclatureNegative(const QJsonObject& item) {
     return digits && nonZero;
 }
 
-bool nomenclatureMatches(const QJsonObject& item, const QString& search) {
+bool nomenclatureMatches(const InventoryItem& item, const QString& search) {
     if (search.isEmpty())
         return true;
     // The search comes lowered; compared without a lowered copy of every field of every item.
-    for (const char16_t* key : {u"name", u"article", u"barcode", u"code"}) {
-        const QJsonValue v = item.value(QStringView(key));
-        if (v.isString() && v.toString().contains(search, Qt::CaseInsensitive))
+    if (item.name.contains(search, Qt::CaseInsensitive))
+        return true;
+    for (const std::optional<QString>* field : {&item.article, &item.barcode, &item.code})
+        if (*field && (*field)->contains(search, Qt::CaseInsensitive))
             return true;
-    }
     return false;
 }
 
-bool nomenclatureFiltered(const QJsonObject& item, const NomenclatureView& view) {
-    if (view.kind && item.value(u"type").toString() != *view.kind)
+bool nomenclatureFiltered(const InventoryItem& item, const NomenclatureView& view) {
+    if (view.kind && item.type != *view.kind)
         return false;
     if (view.noPrice && (!view.costRight || nomenclaturePrice(item)))
         return false;
@@ -106,13 +93,13 @@ bool nomenclatureFiltered(const QJsonObject& item, const NomenclatureView& view)
     return true;
 }
 
-QList<QJsonObject> nomenclatureShown(const QList<QJsonObject>& items, const FolderTree& tree,
-                                     const NomenclatureView& view, bool filters) {
+QList<InventoryItem> nomenclatureShown(const QList<InventoryItem>& items, const FolderTree& tree,
+                                       const NomenclatureView& view, bool filters) {
     std::optional<QSet<QString>> branch;
     if (view.selected && (view.search.isEmpty() || view.searchHere))
         branch = tree.branch(*view.selected);
-    QList<QJsonObject> shown;
-    for (const QJsonObject& item : items) {
+    QList<InventoryItem> shown;
+    for (const InventoryItem& item : items) {
         if (branch) {
             const std::optional<QString> folder = nomenclatureFolderOf(item);
             if (!folder || !branch->contains(*folder))
@@ -139,16 +126,16 @@ std::vector<TabroTableColumn> nomenclatureColumns(const Strings& s, bool costRig
 
 namespace {
 
-TabroTableRow nomenclatureRow(const Strings& s, const QJsonObject& item, const QString& path, bool pathLine,
+TabroTableRow nomenclatureRow(const Strings& s, const InventoryItem& item, const QString& path, bool pathLine,
                               bool costRight) {
     const GoodsTexts& g = s.goods();
     const StockTexts& t = s.stock();
     const TabroTheme& theme = TabroTheme::of();
-    const QString type = item.value(u"type").toString();
-    const QString unit = item.value(u"baseUnit").toString();
+    const QString& type = item.type;
+    const QString& unit = item.baseUnit;
     const bool semi = type == QStringLiteral("SEMI_FINISHED");
     TabroTableRow row;
-    row.key = QStringLiteral("register-") + idOf(item);
+    row.key = QStringLiteral("register-") + item.id;
     TabroTableCellStyle name{.weight = 600};
     if (pathLine)
         name.detail = path;
@@ -156,11 +143,11 @@ TabroTableRow nomenclatureRow(const Strings& s, const QJsonObject& item, const Q
     TabroTableCellStyle kindStyle;
     if (!kind.isEmpty())
         kindStyle.badge = semi ? TabroStatus::info : TabroStatus::neutral;
-    const QtyParts qty = qtyParts(t, decimalOf(item.value(u"onHand")), unit);
+    const QtyParts qty = qtyParts(t, item.onHand, unit);
     TabroTableCellStyle qtyStyle{.weight = 600, .detail = qty.second.value_or(QString())};
     if (nomenclatureNegative(item))
         qtyStyle.color = theme.problem.foreground;
-    row.cells = QStringList{item.value(u"name").toString(), kind, qty.main};
+    row.cells = QStringList{item.name, kind, qty.main};
     row.styles = {name, kindStyle, qtyStyle};
     if (costRight) {
         const std::optional<QString> price = nomenclaturePrice(item);
@@ -169,7 +156,7 @@ TabroTableRow nomenclatureRow(const Strings& s, const QJsonObject& item, const Q
             row.styles.push_back({});
         } else {
             TabroTableCellStyle none{.weight = 700, .color = theme.attention.foreground};
-            if (!semi && !decimalOf(item.value(u"lastPurchasePrice")))
+            if (!semi && !item.lastPurchasePrice)
                 none.detail = g.noReceipts();
             row.cells << g.noPrice();
             row.styles.push_back(none);
@@ -184,14 +171,14 @@ bool hasDetail(const TabroTableRow& row) {
 
 } // namespace
 
-NomenclatureRows nomenclatureRows(const Strings& s, const QList<QJsonObject>& shown, const FolderTree& tree,
+NomenclatureRows nomenclatureRows(const Strings& s, const QList<InventoryItem>& shown, const FolderTree& tree,
                                   bool pathLine, bool costRight) {
     // Many items share a folder: each path is joined once per refresh.
     auto paths = std::make_shared<std::vector<QString>>();
     if (pathLine) {
         QHash<QString, QString> joined;
         paths->reserve(size_t(shown.size()));
-        for (const QJsonObject& item : shown) {
+        for (const InventoryItem& item : shown) {
             const std::optional<QString> folder = nomenclatureFolderOf(item);
             if (!folder) {
                 paths->push_back(QString());

@@ -2,10 +2,10 @@
 // The rules of the items page without its widgets: the drag payload, the view state that decides
 // which items show, the price and sign of an item, and the table's rows made once per load.
 
+#include "state/inventory_item_record.h"
 #include "ui/stock/folder_tree.h"
 
 #include <QByteArray>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -42,15 +42,15 @@ struct NomenclatureView {
 
 // The unit price: a semi-finished item's recipe cost, else its accounting cost; any other
 // item's accounting cost, else its last purchase price. None: no price.
-std::optional<QString> nomenclaturePrice(const QJsonObject& item);
+std::optional<QString> nomenclaturePrice(const InventoryItem& item);
 // Below zero by the sign of the exact decimal text; null or unreadable counts as zero.
-bool nomenclatureNegative(const QJsonObject& item);
-bool nomenclatureMatches(const QJsonObject& item, const QString& search);
+bool nomenclatureNegative(const InventoryItem& item);
+bool nomenclatureMatches(const InventoryItem& item, const QString& search);
 // Whether an item of the scope passes the kind, no-price and negative filters.
-bool nomenclatureFiltered(const QJsonObject& item, const NomenclatureView& view);
+bool nomenclatureFiltered(const InventoryItem& item, const NomenclatureView& view);
 // The items of the scope in server order, after the filters when asked.
-QList<QJsonObject> nomenclatureShown(const QList<QJsonObject>& items, const FolderTree& tree,
-                                     const NomenclatureView& view, bool filters = true);
+QList<InventoryItem> nomenclatureShown(const QList<InventoryItem>& items, const FolderTree& tree,
+                                       const NomenclatureView& view, bool filters = true);
 // The table's columns and one row per shown item (the actions are left to the page).
 std::vector<TabroTableColumn> nomenclatureColumns(const Strings& s, bool costRight);
 // The rows are made as the table first paints them: a keystroke over thousands of items words
@@ -60,8 +60,8 @@ struct NomenclatureRows {
     bool twoLines = false; // whether any row carries a second line
     std::function<TabroTableRow(int row)> make;
 };
-NomenclatureRows nomenclatureRows(const Strings& s, const QList<QJsonObject>& shown, const FolderTree& tree,
+NomenclatureRows nomenclatureRows(const Strings& s, const QList<InventoryItem>& shown, const FolderTree& tree,
                                   bool pathLine, bool costRight);
 
 // The folder an item is filed in; none for the root.
-std::optional<QString> nomenclatureFolderOf(const QJsonObject& item);
+std::optional<QString> nomenclatureFolderOf(const InventoryItem& item);

@@ -5,6 +5,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/import_api.h"
+#include "state/inventory_item_record.h"
 #include "state/stock_api.h"
 #include "ui/common/guard.h"
 #include "ui/common/windows/floating_windows.h"
@@ -58,7 +59,7 @@ QCoro::Task<void> SemiRecipeWindow::load() {
 }
 
 void SemiRecipeWindow::_showCard() {
-    const QString id = _item.value(u"id").toString();
+    const QString id = InventoryItem::fromJson(_item).id;
     QJsonObject item = _data->item(id).value_or(_item);
     if (_waiting) {
         _waiting->hide();

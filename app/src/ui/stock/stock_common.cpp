@@ -57,19 +57,6 @@ ExactDec inKitchenUnits(const ExactDec& value, const QString& unit) {
     return kitchenUnit(unit) ? value.shift(-3).round(3) : value;
 }
 
-std::optional<QString> textOf(const QJsonValue& value) {
-    const QString text = jsonDecimalText(value);
-    if (text.isNull())
-        return std::nullopt;
-    return text;
-}
-
-std::optional<QString> stringOf(const QJsonValue& value) {
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
-}
-
 } // namespace
 
 // ---- Display -------------------------------------------------------------------------------
@@ -162,59 +149,88 @@ QString fieldNumber(const std::optional<QString>& value) {
 
 // ---- Units and prices ----------------------------------------------------------------------
 
-std::optional<QString> factorToBase(const QJsonObject& item, const QString& unit,
-                                    const QList<QJsonObject>& units, const QList<QJsonObject>& conversions) {
-    const QString base = item.value(u"baseUnit").toString();
-    if (unit == base)
+std::optional<QString> factorToBase(const QString& baseUnit, const QString& unit,
+                                    const QList<MeasureUnit>& units,
+                                    const QList<ItemConversion>& conversions) {
+    if (unit == baseUnit)
         return QStringLiteral("1");
-    for (const QJsonObject& entry : units)
-        if (entry.value(u"code").toString() == unit && entry.value(u"baseCode").toString() == base)
-            return textOf(entry.value(u"factorToBase"));
-    for (const QJsonObject& conversion : conversions)
-        if (conversion.value(u"fromUnit").toString() == unit &&
-            textOf(conversion.value(u"validTo")) == std::nullopt)
-            return textOf(conversion.value(u"factorToBase"));
+    for (const MeasureUnit& entry : units)
+        if (entry.code == unit && entry.baseCode == baseUnit)
+            return entry.factorToBase;
+    for (const ItemConversion& conversion : conversions)
+        if (conversion.fromUnit == unit && !conversion.validTo)
+            return conversion.factorToBase;
     return std::nullopt;
 }
 
-QList<UnitChoice> unitChoices(const StockTexts& texts, const QJsonObject& item,
-                              const QList<QJsonObject>& units, const QList<QJsonObject>& conversions) {
-    const QString base = item.value(u"baseUnit").toString();
+namespace {
+
+QList<MeasureUnit> unitsOf(const QList<QJsonObject>& units) {
+    QList<MeasureUnit> read;
+    for (const QJsonObject& unit : units)
+        read << MeasureUnit::fromJson(unit);
+    return read;
+}
+
+QList<ItemConversion> conversionsOf(const QList<QJsonObject>& conversions) {
+    QList<ItemConversion> read;
+    for (const QJsonObject& conversion : conversions)
+        read << ItemConversion::fromJson(conversion);
+    return read;
+}
+
+} // namespace
+
+std::optional<QString> factorToBase(const QJsonObject& item, const QString& unit,
+                                    const QList<QJsonObject>& units, const QList<QJsonObject>& conversions) {
+    return factorToBase(InventoryItem::fromJson(item).baseUnit, unit, unitsOf(units),
+                        conversionsOf(conversions));
+}
+
+QList<UnitChoice> unitChoices(const StockTexts& texts, const QString& baseUnit,
+                              const QList<MeasureUnit>& units, const QList<ItemConversion>& conversions) {
     QList<UnitChoice> choices;
     QStringList offered;
-    for (const QJsonObject& entry : units) {
-        if (entry.value(u"baseCode").toString() != base)
+    for (const MeasureUnit& entry : units) {
+        if (entry.baseCode != baseUnit)
             continue;
-        const QString code = entry.value(u"code").toString();
-        offered << code;
-        choices.append({.code = code, .label = texts.unit(code)});
+        offered << entry.code;
+        choices.append({.code = entry.code, .label = texts.unit(entry.code)});
     }
-    for (const QJsonObject& conversion : conversions) {
-        const QString from = conversion.value(u"fromUnit").toString();
-        if (textOf(conversion.value(u"validTo")) || offered.contains(from))
+    for (const ItemConversion& conversion : conversions) {
+        if (conversion.validTo || offered.contains(conversion.fromUnit))
             continue;
-        const std::optional<QString> factor = textOf(conversion.value(u"factorToBase"));
         QString factorText = texts.noValue();
-        if (factor) {
-            const QtyParts parts = qtyParts(texts, factor, base);
+        if (conversion.factorToBase) {
+            const QtyParts parts = qtyParts(texts, conversion.factorToBase, baseUnit);
             factorText =
                 parts.main + (parts.second ? QStringLiteral(" (") + *parts.second + u')' : QString());
         }
-        choices.append({.code = from, .label = texts.unit(from) + QStringLiteral(" (") + factorText + u')'});
+        choices.append({.code = conversion.fromUnit,
+                        .label = texts.unit(conversion.fromUnit) + QStringLiteral(" (") + factorText + u')'});
     }
     return choices;
 }
 
-std::optional<QString> lastPriceIn(const QJsonObject& lastReceipt, const QString& unit,
+QList<UnitChoice> unitChoices(const StockTexts& texts, const QJsonObject& item,
+                              const QList<QJsonObject>& units, const QList<QJsonObject>& conversions) {
+    return unitChoices(texts, InventoryItem::fromJson(item).baseUnit, unitsOf(units),
+                       conversionsOf(conversions));
+}
+
+std::optional<QString> lastPriceIn(const ItemLastReceipt& lastReceipt, const QString& unit,
                                    const std::optional<QString>& factor) {
-    const std::optional<QString> inputPrice = textOf(lastReceipt.value(u"inputUnitPrice"));
-    if (stringOf(lastReceipt.value(u"inputUnit")) == unit && inputPrice)
-        return inputPrice;
-    const std::optional<QString> baseCost = textOf(lastReceipt.value(u"baseUnitCost"));
-    if (!factor || !baseCost)
+    if (lastReceipt.inputUnit == unit && lastReceipt.inputUnitPrice)
+        return lastReceipt.inputUnitPrice;
+    if (!factor || !lastReceipt.baseUnitCost)
         return std::nullopt;
     // Money rounding: half up at the third decimal, on the magnitude.
-    return moneyOfTiyn(tiynOf(decMul(*baseCost, *factor)));
+    return moneyOfTiyn(tiynOf(decMul(*lastReceipt.baseUnitCost, *factor)));
+}
+
+std::optional<QString> lastPriceIn(const QJsonObject& lastReceipt, const QString& unit,
+                                   const std::optional<QString>& factor) {
+    return lastPriceIn(ItemLastReceipt::fromJson(lastReceipt), unit, factor);
 }
 
 UnitCostParts unitCostParts(const StockTexts& texts, const QString& costPerBase, const QString& baseUnit) {
@@ -287,11 +303,14 @@ QString movementWord(const Strings& strings, const QString& type, bool recost) {
     return strings.stock().movementType(type);
 }
 
-QString documentState(const StockTexts& texts, const QJsonObject& document) {
-    const QJsonValue reversedBy = document.value(u"reversedByDocumentId");
-    if (!reversedBy.isNull() && !reversedBy.isUndefined())
+QString documentState(const StockTexts& texts, const StockDocument& document) {
+    if (document.reversed())
         return texts.reversedState();
-    return texts.documentStatus(document.value(u"status").toString()).value_or(texts.documentFallback());
+    return texts.documentStatus(document.status).value_or(texts.documentFallback());
+}
+
+QString documentState(const StockTexts& texts, const QJsonObject& document) {
+    return documentState(texts, StockDocument::fromJson(document));
 }
 
 // ---- Controls ------------------------------------------------------------------------------

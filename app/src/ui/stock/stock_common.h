@@ -4,7 +4,10 @@
 //
 // The display functions never raise: a value they cannot read is shown as the server wrote it.
 
+#include "state/inventory_item_record.h"
 #include "state/stock_decimal.h"
+#include "state/stock_document_record.h"
+#include "state/supplier_catalogue.h"
 #include "widgets/kit_control.h"
 
 #include <QJsonObject>
@@ -48,7 +51,11 @@ QString fieldNumber(const std::optional<QString>& value);
 
 // ---- Units and prices of an item -----------------------------------------------------------
 
-// How many base units of the item one unit holds, or none when it is not known.
+// How many base units of an item of the base unit one unit holds, or none when it is not known.
+std::optional<QString> factorToBase(const QString& baseUnit, const QString& unit,
+                                    const QList<MeasureUnit>& units,
+                                    const QList<ItemConversion>& conversions);
+// The same over the maps of screens that still hold them.
 std::optional<QString> factorToBase(const QJsonObject& item, const QString& unit,
                                     const QList<QJsonObject>& units, const QList<QJsonObject>& conversions);
 
@@ -56,10 +63,14 @@ struct UnitChoice {
     QString code;
     QString label;
 };
+QList<UnitChoice> unitChoices(const StockTexts& texts, const QString& baseUnit,
+                              const QList<MeasureUnit>& units, const QList<ItemConversion>& conversions);
 QList<UnitChoice> unitChoices(const StockTexts& texts, const QJsonObject& item,
                               const QList<QJsonObject>& units, const QList<QJsonObject>& conversions);
 
 // The price of the last receipt in the unit, or none when it cannot be told.
+std::optional<QString> lastPriceIn(const ItemLastReceipt& lastReceipt, const QString& unit,
+                                   const std::optional<QString>& factor);
 std::optional<QString> lastPriceIn(const QJsonObject& lastReceipt, const QString& unit,
                                    const std::optional<QString>& factor);
 
@@ -84,6 +95,7 @@ QString signedMoney(const QString& money);
 // A movement's word: its type's label, or the cost recalculation of a revaluation that recosts
 // another movement.
 QString movementWord(const Strings& strings, const QString& type, bool recost);
+QString documentState(const StockTexts& texts, const StockDocument& document);
 QString documentState(const StockTexts& texts, const QJsonObject& document);
 
 // ---- Controls ------------------------------------------------------------------------------

@@ -270,9 +270,9 @@ void QtyMoneyCell::restyle() {
     tabroStyleLabel(_money, 12, 400, th.neutrals.muted);
 }
 
-std::pair<std::optional<QString>, std::optional<QString>> scopeOf(const QJsonObject& scope,
+std::pair<std::optional<QString>, std::optional<QString>> scopeOf(const Warehouse& scope,
                                                                   const BusinessController& c) {
-    const QString id = scope.value(u"id").toString();
+    const QString& id = scope.id;
     if (id == u"*branch")
         return {std::nullopt, c.currentBranch() ? std::optional<QString>(c.currentBranch()->id) : std::nullopt};
     return {id, std::nullopt};
@@ -518,7 +518,7 @@ const QStringList& TurnoverTab::outgoingKinds() {
     return kinds;
 }
 
-TurnoverTab::TurnoverTab(BusinessController& controller, QJsonObject warehouse, QList<QJsonObject> warehouses,
+TurnoverTab::TurnoverTab(BusinessController& controller, Warehouse warehouse, QList<Warehouse> warehouses,
                          QWidget* parent)
     : AppScreen(controller, parent), _scope(std::move(warehouse)), _warehouses(std::move(warehouses)),
       _clock(reportClock(controller)), _period(StockPeriod::of(u"month"_s, _clock)) {
@@ -666,21 +666,22 @@ void TurnoverTab::_rebuild() {
         std::vector<QWidget*> filters;
         if (_warehouses.size() > 1) {
             std::vector<std::pair<QVariant, QString>> options;
-            for (const QJsonObject& w : _warehouses)
-                options.emplace_back(w.value(u"id").toString(), w.value(u"name").toString());
+            for (const Warehouse& w : _warehouses)
+                options.emplace_back(w.id, w.name);
             options.emplace_back(u"*branch"_s, texts.wholeBranch());
-            _scopeParams = {.value = _scope.value(u"id").toString(),
+            _scopeParams = {.value = _scope.id,
                             .options = options,
                             .onChanged =
                                 [this](const QVariant& v) {
                                     const QString id = v.toString();
-                                    if (id == _scope.value(u"id").toString())
+                                    if (id == _scope.id)
                                         return;
                                     if (id == u"*branch") {
-                                        _scope = {{u"id"_s, id}, {u"name"_s, Strings::of(this).stock().wholeBranch()}};
+                                        _scope = Warehouse{.id = id,
+                                                           .name = Strings::of(this).stock().wholeBranch()};
                                     } else {
-                                        for (const QJsonObject& w : _warehouses)
-                                            if (w.value(u"id").toString() == id)
+                                        for (const Warehouse& w : _warehouses)
+                                            if (w.id == id)
                                                 _scope = w;
                                     }
                                     spawn(_load(), u"turnover"_s);
@@ -735,7 +736,7 @@ void TurnoverTab::_rebuild() {
     _bar->setExcelShown(_report && !_shownIndexes.empty());
     // The choices show the state's values.
     if (_scopeSelect) {
-        _scopeParams.value = _scope.value(u"id").toString();
+        _scopeParams.value = _scope.id;
         _scopeSelect->setParams(_scopeParams);
     }
     _typeParams.value = _type.value_or(QString());
@@ -991,7 +992,7 @@ std::vector<StockRowShape> TurnoverTab::_cardShapes(const TurnoverRow& row) {
 
 void TurnoverTab::_card(const TurnoverRow& row) {
     BusinessController* c = &controller();
-    const QJsonObject scope = _scope;
+    const Warehouse scope = _scope;
     const StockPeriod period = _period;
     const QString id = row.itemId;
     const QString name = row.itemName;
@@ -1003,7 +1004,7 @@ void TurnoverTab::_card(const TurnoverRow& row) {
 
 void TurnoverTab::_drill(const TurnoverRow& row, const QString& kind) {
     BusinessController* c = &controller();
-    const QJsonObject scope = _scope;
+    const Warehouse scope = _scope;
     const StockPeriod period = _period;
     pushReportPage(this, row.itemName, [c, scope, row, kind, period](QWidget* window) -> QWidget* {
         return new KindMovementsScreen(*c, scope, row, kind, period, window);
@@ -1042,14 +1043,13 @@ QCoro::Task<void> TurnoverTab::_excel() {
              << excelNumber(row.closing.amount);
         cells.append(line);
     }
-    return exportExcel(this, controller(), texts.turnoverFile(_scope.value(u"name").toString()), header,
-                       cells);
+    return exportExcel(this, controller(), texts.turnoverFile(_scope.name), header, cells);
 }
 
 // ---- Item card ------------------------------------------------------------------------------
 
-ItemCardScreen::ItemCardScreen(BusinessController& controller, QJsonObject scope, QString itemId, QString itemName,
-                               std::optional<StockPeriod> period, QWidget* parent)
+ItemCardScreen::ItemCardScreen(BusinessController& controller, Warehouse scope, QString itemId,
+                               QString itemName, std::optional<StockPeriod> period, QWidget* parent)
     : AppScreen(controller, parent), _scope(std::move(scope)), _itemId(std::move(itemId)),
       _itemName(std::move(itemName)), _clock(reportClock(controller)),
       _period(period.value_or(StockPeriod::of(u"month"_s, _clock))) {
@@ -1135,7 +1135,7 @@ void ItemCardScreen::_rebuild() {
         bar->title()->setText(texts.itemReportOf(_itemName));
     _bar->setPeriod(_period);
     _bar->setExcelShown(_card.has_value());
-    _note->setText(texts.itemReportNote(_period.text(), _scope.value(u"name").toString()));
+    _note->setText(texts.itemReportNote(_period.text(), _scope.name));
     QVBoxLayout* column = _scroll->column();
     clearFrom(column, 3);
     _builtWide = int(reportWide(this));
@@ -1335,11 +1335,14 @@ QCoro::Task<void> ItemCardScreen::_excel() {
     return exportExcel(this, controller(), texts.itemReportFile(_itemName), header, cells);
 }
 
-QCoro::Task<void> openItemCard(QWidget* context, BusinessController& c, QJsonObject scope, QJsonObject item) {
+QCoro::Task<void> openItemCard(QWidget* context, BusinessController& c, QJsonObject scopeMap,
+                               QJsonObject item) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* controller = &c;
-    const QString id = item.value(u"itemId").toString();
-    const QString name = item.value(u"itemName").toString();
+    const Warehouse scope = Warehouse::fromJson(scopeMap);
+    const StockBalance row = StockBalance::fromJson(item);
+    const QString id = row.itemId;
+    const QString name = row.itemName;
     auto pageCall = openFullPage(context, Strings::of(context).stock().itemReportOf(name),
                                  [controller, scope, id, name](QWidget* window) -> QWidget* {
                                      return new ItemCardScreen(*controller, scope, id, name, std::nullopt, window);
@@ -1349,7 +1352,7 @@ QCoro::Task<void> openItemCard(QWidget* context, BusinessController& c, QJsonObj
 
 // ---- Movements of one kind ------------------------------------------------------------------
 
-KindMovementsScreen::KindMovementsScreen(BusinessController& controller, QJsonObject scope, TurnoverRow line,
+KindMovementsScreen::KindMovementsScreen(BusinessController& controller, Warehouse scope, TurnoverRow line,
                                          QString kind, StockPeriod period, QWidget* parent)
     : AppScreen(controller, parent), _scope(std::move(scope)), _line(std::move(line)), _kind(std::move(kind)),
       _period(std::move(period)), _clock(reportClock(controller)) {
@@ -1406,8 +1409,7 @@ void KindMovementsScreen::_rebuild() {
     _root->addWidget(scroll, 1);
     QVBoxLayout* column = scroll->column();
     const TabroTheme& th = theme();
-    auto* note = label(scroll->widget(), _period.text() + u" · "_s + _scope.value(u"name").toString(), 13, 400,
-                       th.neutrals.muted);
+    auto* note = label(scroll->widget(), _period.text() + u" · "_s + _scope.name, 13, 400, th.neutrals.muted);
     note->setObjectName(u"kindMovementsNote"_s);
     column->addWidget(note);
     column->addSpacing(12);

@@ -8,6 +8,7 @@
 
 #include "state/stock_movement_records.h"
 #include "state/stock_report_records.h"
+#include "state/warehouse_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "widgets/controls.h"
@@ -134,7 +135,7 @@ bool _nonZero(const QJsonValue& value);
 bool _nonZero(const std::optional<QString>& text);
 
 // (warehouse id, restaurant id) of a scope: "*branch" is the whole current branch.
-std::pair<std::optional<QString>, std::optional<QString>> scopeOf(const QJsonObject& scope,
+std::pair<std::optional<QString>, std::optional<QString>> scopeOf(const Warehouse& scope,
                                                                   const BusinessController& c);
 
 // ---- Narrow lists ---------------------------------------------------------------------------
@@ -213,7 +214,7 @@ private:
 class TurnoverTab : public AppScreen {
     Q_OBJECT
 public:
-    TurnoverTab(BusinessController& controller, QJsonObject warehouse, QList<QJsonObject> warehouses,
+    TurnoverTab(BusinessController& controller, Warehouse warehouse, QList<Warehouse> warehouses,
                 QWidget* parent = nullptr);
 
     QCoro::Task<void> _load();
@@ -229,7 +230,7 @@ public:
 
     const std::optional<StockTurnover>& report() const { return _report; }
     const StockPeriod& period() const { return _period; }
-    const QJsonObject& scope() const { return _scope; }
+    const Warehouse& scope() const { return _scope; }
     void setPeriod(const StockPeriod& period);
     static const QStringList& incomingKinds();
     static const QStringList& outgoingKinds();
@@ -256,8 +257,8 @@ private:
     std::pair<QStringList, QStringList> _shownKinds() const;
     void _dropLines();
 
-    QJsonObject _scope;
-    QList<QJsonObject> _warehouses;
+    Warehouse _scope;
+    QList<Warehouse> _warehouses;
     BranchClock _clock;
     StockPeriod _period;
     std::optional<QString> _type;
@@ -294,7 +295,7 @@ private:
 class ItemCardScreen : public AppScreen {
     Q_OBJECT
 public:
-    ItemCardScreen(BusinessController& controller, QJsonObject scope, QString itemId, QString itemName,
+    ItemCardScreen(BusinessController& controller, Warehouse scope, QString itemId, QString itemName,
                    std::optional<StockPeriod> period = std::nullopt, QWidget* parent = nullptr);
 
     QCoro::Task<void> _load();
@@ -317,7 +318,7 @@ private:
     QWidget* _body();
     QWidget* _narrow();
 
-    QJsonObject _scope;
+    Warehouse _scope;
     QString _itemId;
     QString _itemName;
     BranchClock _clock;
@@ -341,7 +342,7 @@ class KindMovementsScreen : public AppScreen {
     Q_OBJECT
 public:
     // Of the item's line it reads the id, the name and the base unit.
-    KindMovementsScreen(BusinessController& controller, QJsonObject scope, TurnoverRow line, QString kind,
+    KindMovementsScreen(BusinessController& controller, Warehouse scope, TurnoverRow line, QString kind,
                         StockPeriod period, QWidget* parent = nullptr);
 
     QCoro::Task<void> _load();
@@ -354,7 +355,7 @@ protected:
 private:
     void _rebuild();
 
-    QJsonObject _scope;
+    Warehouse _scope;
     TurnoverRow _line;
     QString _kind;
     StockPeriod _period;

@@ -8,6 +8,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/recent_places.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "theme/tabro_icon.h"
@@ -136,21 +137,22 @@ QCoro::Task<void> StockScreen::_loadWarehouses() {
     // Of overlapping loads the newest sets the list.
     return calls().runAwaited(u"warehouses"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto loadCall = guard(this, [c] { return StockApi(*c).branchWarehouses(); });
-        const std::optional<QList<QJsonObject>> loaded = co_await ticket.step(loadCall);
+        auto loadCall =
+            guard(this, [c] { return answerRecords<Warehouse>(StockApi(*c).branchWarehouses()); });
+        const std::optional<QList<Warehouse>> loaded = co_await ticket.step(loadCall);
         if (!loaded)
             co_return;
         QStringList ids;
-        for (const QJsonObject& w : *loaded)
-            ids << docIdOf(w);
+        for (const Warehouse& w : *loaded)
+            ids << w.id;
         if (const auto& request = c->receiptRequest; request && ids.contains(request->warehouseId))
             _chosen = request->warehouseId;
         _warehouses = *loaded;
         if (!_chosen || !ids.contains(*_chosen)) {
             _chosen.reset();
-            for (const QJsonObject& w : *loaded)
-                if (w.value(u"kind"_s).toString() == u"BRANCH") {
-                    _chosen = docIdOf(w);
+            for (const Warehouse& w : *loaded)
+                if (w.kind == u"BRANCH") {
+                    _chosen = w.id;
                     break;
                 }
             if (!_chosen && !ids.isEmpty())
@@ -182,9 +184,9 @@ std::optional<QString> StockScreen::_firstPage() {
     return requested;
 }
 
-QJsonObject StockScreen::_warehouse() const {
-    for (const QJsonObject& w : _warehouses.value_or(QList<QJsonObject>()))
-        if (docIdOf(w) == _chosen)
+Warehouse StockScreen::_warehouse() const {
+    for (const Warehouse& w : _warehouses.value_or(QList<Warehouse>()))
+        if (w.id == _chosen)
             return w;
     return {};
 }
@@ -199,8 +201,8 @@ QWidget* StockScreen::_chooser() {
     if (!_warehouses || _warehouses->size() < 2)
         return nullptr;
     std::vector<std::pair<QVariant, QString>> options;
-    for (const QJsonObject& w : *_warehouses)
-        options.push_back({docIdOf(w), w.value(u"name"_s).toString()});
+    for (const Warehouse& w : *_warehouses)
+        options.push_back({w.id, w.name});
     auto* select = new TabroSelect(
         TabroSelectParams{.value = _chosen.value_or(QString()),
                           .options = options,
@@ -217,8 +219,8 @@ QWidget* StockScreen::_chooser() {
 
 QWidget* StockScreen::_page(const QString& id) {
     BusinessController& c = controller();
-    const QJsonObject warehouse = _warehouse();
-    const QList<QJsonObject> warehouses = _warehouses.value_or(QList<QJsonObject>());
+    const Warehouse warehouse = _warehouse();
+    const QList<Warehouse> warehouses = _warehouses.value_or(QList<Warehouse>());
     QWidget* page = nullptr;
     if (id == u"items" || id == u"semis") {
         page = new QWidget;
@@ -229,18 +231,18 @@ QWidget* StockScreen::_page(const QString& id) {
             column->addWidget(chooser, 0, Qt::AlignLeft);
         }
         QWidget* inner = id == u"items" ? static_cast<QWidget*>(new NomenclaturePage(c, warehouse))
-                                        : static_cast<QWidget*>(new ItemsRegisterPage(c, warehouse));
+                                        : static_cast<QWidget*>(new ItemsRegisterPage(c, warehouse.json));
         column->addWidget(inner, 1);
     } else if (id == u"recipes") {
         page = new RecipesPage(c);
     } else if (id == u"receipts") {
-        page = new ReceiptsTab(c, warehouse, _chooser());
+        page = new ReceiptsTab(c, warehouse.json, _chooser());
     } else if (id == u"writeOffs" || id == u"processing" || id == u"transfers") {
-        page = new DocumentsTab(c, warehouse, stockPageKinds().value(id), _chooser());
+        page = new DocumentsTab(c, warehouse.json, stockPageKinds().value(id), _chooser());
     } else if (id == u"cooking") {
         page = new ProductionTab(c);
     } else if (id == u"returns") {
-        page = new ReturnsTab(c, warehouse, _chooser());
+        page = new ReturnsTab(c, warehouse.json, _chooser());
     } else if (id == u"inventory") {
         page = new InventoryTab(c, warehouse, _chooser());
     } else if (id == u"balances") {
@@ -344,11 +346,11 @@ void StockScreen::_build() {
 
 // ---- The balances page's flows ----------------------------------------------------------------
 
-QCoro::Task<void> StockScreen::_newWriteOff(QJsonObject warehouse) {
+QCoro::Task<void> StockScreen::_newWriteOff(Warehouse warehouse) {
     return calls().runAwaited(u"writeOff"_s, [this, warehouse](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto editorCall = DocumentEditorScreen::open(
-            this, *c, DocumentEditorInputs{.type = u"WRITE_OFF"_s, .warehouseId = docIdOf(warehouse)});
+            this, *c, DocumentEditorInputs{.type = u"WRITE_OFF"_s, .warehouseId = warehouse.id});
         const std::optional<QJsonObject> result = co_await ticket.step(editorCall);
         if (!result)
             co_return;
@@ -366,12 +368,12 @@ QCoro::Task<void> StockScreen::_newWriteOff(QJsonObject warehouse) {
     });
 }
 
-QCoro::Task<void> StockScreen::_openingBalances(QJsonObject warehouse) {
+QCoro::Task<void> StockScreen::_openingBalances(Warehouse warehouse) {
     return calls().runAwaited(u"openings"_s, [this, warehouse](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto pageCall =
             openFullPage(this, u"openingBalancePage"_s, [c, warehouse](QWidget* window) -> QWidget* {
-                return new OpeningBalancePage(*c, warehouse, window);
+                return new OpeningBalancePage(*c, warehouse.json, window);
             });
         co_await ticket.step(pageCall);
         ++_generation;

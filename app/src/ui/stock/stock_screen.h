@@ -3,6 +3,7 @@
 // shows the stock pages in groups, each built for the chosen warehouse; the balances page starts
 // a new write-off, the opening balances and the branch warehouses from here.
 
+#include "state/warehouse_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/contents.h"
 
@@ -32,7 +33,7 @@ class StockScreen : public AppScreen {
 public:
     explicit StockScreen(BusinessController& controller, QWidget* parent = nullptr);
 
-    const std::optional<QList<QJsonObject>>& warehouses() const { return _warehouses; }
+    const std::optional<QList<Warehouse>>& warehouses() const { return _warehouses; }
     const std::optional<QString>& chosen() const { return _chosen; }
     int generation() const { return _generation; }
     SectionContents* contents() const { return _contents; }
@@ -40,8 +41,8 @@ public:
     QCoro::Task<void> _loadWarehouses();
     void _choose(const QString& warehouseId);
     // The balances page's flows.
-    QCoro::Task<void> _newWriteOff(QJsonObject warehouse);
-    QCoro::Task<void> _openingBalances(QJsonObject warehouse);
+    QCoro::Task<void> _newWriteOff(Warehouse warehouse);
+    QCoro::Task<void> _openingBalances(Warehouse warehouse);
     QCoro::Task<void> _branchWarehouses();
 
 protected:
@@ -51,13 +52,13 @@ protected:
 private:
     std::optional<QString> _requestedPage();
     std::optional<QString> _firstPage();
-    QJsonObject _warehouse() const;
+    Warehouse _warehouse() const;
     QWidget* _chooser();
     QWidget* _page(const QString& id);
     bool _wide() const;
     void _build();
 
-    std::optional<QList<QJsonObject>> _warehouses;
+    std::optional<QList<Warehouse>> _warehouses;
     std::optional<std::optional<QString>> _requested;
     std::optional<QString> _chosen;
     int _generation = 0;

@@ -1,0 +1,24 @@
+#pragma once
+// A warehouse as GET /warehouses lists it, read once. A member of another type reads as none;
+// the kind stays as it came.
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+struct Warehouse {
+    // Text, or a whole number's digits.
+    QString id;
+    QString name;
+    // "BRANCH" for a branch's own warehouse, or as it came.
+    QString kind;
+    std::optional<QString> restaurantId;
+    // Only a JSON true.
+    bool active = false;
+    // The map as it came, for the pages that still take maps.
+    QJsonObject json;
+
+    static Warehouse fromJson(const QJsonObject& json);
+    bool operator==(const Warehouse&) const = default;
+};
