@@ -244,9 +244,9 @@ void SupplierInvoicesScreen::_settle(SettleDialog dialog, bool reload) {
     const std::optional<SupplierRef> supplier = _oneSupplier();
     if (!supplier)
         return;
-    QList<QJsonObject> items;
+    QList<SupplierOpenItem> items;
     for (const SupplierInvoice& row : chosen())
-        items << row.json;
+        items << row.openItem();
     calls().run(kOpen, [this, dialog, reload, supplier, items](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto dialogCall = dialog(this, controller(), items, supplier->id, supplier->name);
         if (!co_await ticket.step(dialogCall))

@@ -298,7 +298,7 @@ void TillSuppliersScreen::complete(const TillSupplier& sup) {
                 .valid = [d] { return taxIdAccepted(d->taxId); },
                 .submit = [c, d, sup]() -> QCoro::Task<void> {
                     const QJsonObject changes = completionChanges(sup, *d);
-                    QJsonObject record = sup.json;
+                    SupplierRecord record{.id = sup.id, .name = sup.name};
                     // The version comes from the record as it is now, only when something is saved.
                     if (!changes.isEmpty()) {
                         auto recordCall = SupplierDebtsApi(*c).supplier(sup.id);
