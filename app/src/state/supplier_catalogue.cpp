@@ -33,6 +33,7 @@ SupplierRecord SupplierRecord::fromJson(const QJsonObject& json) {
                           .minOrderAmount = decimalOf(json, QStringLiteral("minOrderAmount")),
                           .paymentDelayDays = looseWhole(json.value(QStringLiteral("paymentDelayDays"))),
                           .version = jsonInteger(json.value(QStringLiteral("version"))),
+                          .mergedIntoId = looseShown(json.value(QStringLiteral("mergedIntoId"))),
                           .taxId = looseOptText(json, QStringLiteral("taxId")),
                           .iban = looseOptText(json, QStringLiteral("iban")),
                           .bankBic = looseOptText(json, QStringLiteral("bankBic")),

@@ -21,6 +21,8 @@ struct SupplierRecord {
     std::optional<qint64> paymentDelayDays;
     // A whole number only: a change made against it is conditional.
     std::optional<qint64> version;
+    // Present (whatever it holds) once the supplier was merged into another.
+    std::optional<QString> mergedIntoId;
     // The bank details a payment order needs; none where the supplier has none.
     std::optional<QString> taxId;
     std::optional<QString> iban;

@@ -142,10 +142,9 @@ void SupplierInvoicesScreen::_showBar() {
 void SupplierInvoicesScreen::chooseSupplier() {
     calls().run(kPick, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pickCall = pickSupplier(this, controller());
-        const std::optional<QJsonObject> picked = co_await ticket.step(pickCall);
+        const std::optional<SupplierRecord> picked = co_await ticket.step(pickCall);
         // A closed picker answers none: all suppliers.
-        _supplier = picked ? std::optional<SupplierRef>(SupplierRef{.id = picked->value(u"id").toString(),
-                                                                    .name = picked->value(u"name").toString()})
+        _supplier = picked ? std::optional<SupplierRef>(SupplierRef{.id = picked->id, .name = picked->name})
                            : std::nullopt;
         _selection.clear();
         showAnew();
