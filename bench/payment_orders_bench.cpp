@@ -77,7 +77,7 @@ struct Plain {
     QSortFilterProxyModel proxy;
     QTableView view;
     Plain() {
-        const QList<PaymentOrder> rows = run(SupplierDebtsApi(signedIn().controller()).paymentOrders());
+        const LazyRecords<PaymentOrder> rows = run(SupplierDebtsApi(signedIn().controller()).paymentOrders());
         model.setColumnCount(7);
         for (int c = 0; c < 7; ++c)
             model.setHorizontalHeaderItem(c, new QStandardItem(QString::fromUtf8(kHeads[c])));

@@ -268,15 +268,21 @@ QCoro::Task<PaymentCheck> SupplierDebtsApi::_check(BusinessController& c, QDate 
     co_return PaymentCheck::fromJson(co_await std::move(call));
 }
 
-QCoro::Task<QList<PaymentOrder>> SupplierDebtsApi::paymentOrders(std::optional<QString> status,
-                                                                 std::optional<QString> supplierId) const {
+QCoro::Task<LazyRecords<PaymentOrder>>
+SupplierDebtsApi::paymentOrders(std::optional<QString> status, std::optional<QString> supplierId) const {
     ApiQuery query;
     if (status)
         query << qMakePair(u"status"_s, *status);
     if (supplierId)
         query << qMakePair(u"supplierId"_s, *supplierId);
-    return answerRecords<PaymentOrder>(
-        _readItems(_c, {u"payment-orders"_s}, query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query)));
+    return _orders(_c, {u"payment-orders"_s},
+                   query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query));
+}
+
+QCoro::Task<LazyRecords<PaymentOrder>> SupplierDebtsApi::_orders(BusinessController& c, QStringList segments,
+                                                                 std::optional<ApiQuery> query) {
+    auto call = _readItems(c, std::move(segments), std::move(query));
+    co_return LazyRecords<PaymentOrder>(co_await std::move(call), &PaymentOrder::fromJson);
 }
 
 QCoro::Task<SupplierRecord> SupplierDebtsApi::supplier(QString supplierId) const {

@@ -5,6 +5,7 @@
 // `this` after a suspension; public members hand the controller to a static coroutine.
 
 #include "api/api_paths.h"
+#include "state/lazy_records.h"
 #include "state/supplier_catalogue.h"
 #include "state/supplier_payment_records.h"
 
@@ -184,8 +185,10 @@ public:
     QCoro::Task<SupplierInvoices>
     supplierDebtInvoices(bool showPaid, std::optional<QString> supplierId = std::nullopt) const;
     QCoro::Task<PaymentCheck> supplierPaymentCheck(QDate from, QDate to) const;
-    QCoro::Task<QList<PaymentOrder>> paymentOrders(std::optional<QString> status = std::nullopt,
-                                                   std::optional<QString> supplierId = std::nullopt) const;
+    // Each order read when first asked for: a list of thousands paints its first rows at once.
+    QCoro::Task<LazyRecords<PaymentOrder>>
+    paymentOrders(std::optional<QString> status = std::nullopt,
+                  std::optional<QString> supplierId = std::nullopt) const;
     QCoro::Task<SupplierRecord> supplier(QString supplierId) const;
     QCoro::Task<QList<TillSupplier>> tillSuppliers() const;
     QCoro::Task<QList<QJsonObject>> openingDebts(bool deleted = false) const;
@@ -228,6 +231,8 @@ public:
     QCoro::Task<QJsonObject> cancelOpeningDebt(QString id, QString reason) const;
 
 private:
+    static QCoro::Task<LazyRecords<PaymentOrder>> _orders(BusinessController& c, QStringList segments,
+                                                          std::optional<ApiQuery> query);
     static QCoro::Task<QList<QJsonObject>> _similarFinanceNames(BusinessController& c, QString name);
     static QCoro::Task<QList<QJsonObject>> _findSuppliers(BusinessController& c, QString q);
     static QCoro::Task<QJsonObject> _supplierOpenItems(BusinessController& c, QString supplierId);

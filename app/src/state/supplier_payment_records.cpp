@@ -72,8 +72,12 @@ PaymentOrderParty PaymentOrderParty::fromJson(const QJsonObject& json) {
             .bankBic = looseText(json, u"bankBic"_s)};
 }
 
+QString PaymentOrder::idOf(const QJsonObject& json) {
+    return looseText(json, u"id"_s);
+}
+
 PaymentOrder PaymentOrder::fromJson(const QJsonObject& json) {
-    return {.id = looseText(json, u"id"_s),
+    return {.id = idOf(json),
             .number = looseText(json, u"number"_s),
             .date = looseOptString(json, "date"_L1),
             .amount = looseOptText(json, u"amount"_s),

@@ -97,6 +97,8 @@ struct PaymentOrder {
     // Only a draft or one sent to the bank is still open.
     bool open() const { return status == QLatin1String("DRAFT") || status == QLatin1String("SENT"); }
     static PaymentOrder fromJson(const QJsonObject& json);
+    // The id alone, as fromJson reads it: a list finds its rows without reading every order.
+    static QString idOf(const QJsonObject& json);
     bool operator==(const PaymentOrder&) const = default;
 };
 

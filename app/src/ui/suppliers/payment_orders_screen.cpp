@@ -131,17 +131,17 @@ QCoro::Task<void> PaymentOrdersScreen::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto ordersCall = guard(this, [c] { return SupplierDebtsApi(*c).paymentOrders(); });
-        const std::optional<QList<PaymentOrder>> orders = co_await ticket.step(ordersCall);
+        const std::optional<LazyRecords<PaymentOrder>> orders = co_await ticket.step(ordersCall);
         if (orders) {
             _orders = *orders;
             _rowOf.clear();
             for (int i = 0; i < orders->size(); ++i)
-                _rowOf.insert(orders->at(i).id, i);
-            // Only open orders still listed stay ticked.
+                _rowOf.insert(PaymentOrder::idOf(orders->object(i)), i);
+            // Only open orders still listed stay ticked; only theirs are read here.
             QStringList kept;
             for (const QString& id : std::as_const(_selection))
-                for (const PaymentOrder& order : *orders)
-                    if (order.id == id && order.open()) {
+                for (int i = 0; i < orders->size(); ++i)
+                    if (PaymentOrder::idOf(orders->object(i)) == id && orders->at(i).open()) {
                         kept << id;
                         break;
                     }
@@ -363,9 +363,9 @@ QCoro::Task<void> PaymentOrdersScreen::_export() {
             co_return;
         // In the order of the list, not of the ticking.
         QStringList ids;
-        for (const PaymentOrder& order : std::as_const(*_orders))
-            if (_selection.contains(order.id))
-                ids << order.id;
+        for (int i = 0; i < _orders->size(); ++i)
+            if (const QString id = PaymentOrder::idOf(_orders->object(i)); _selection.contains(id))
+                ids << id;
         if (ids.isEmpty())
             co_return;
         BusinessController* c = &controller();

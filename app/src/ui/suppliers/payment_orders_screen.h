@@ -2,6 +2,7 @@
 // The payment orders to suppliers: every order as the server lists it, printed on a tap; open
 // orders are ticked for the bank client's file, recorded as paid or cancelled from their menu.
 
+#include "state/lazy_records.h"
 #include "state/supplier_payment_records.h"
 #include "ui/app_screen.h"
 
@@ -32,7 +33,7 @@ class PaymentOrdersScreen : public AppScreen {
 public:
     explicit PaymentOrdersScreen(BusinessController& controller, QWidget* parent = nullptr);
 
-    const std::optional<QList<PaymentOrder>>& orders() const { return _orders; }
+    const std::optional<LazyRecords<PaymentOrder>>& orders() const { return _orders; }
     // The ticked open orders, in the order they were ticked.
     const QStringList& selection() const { return _selection; }
     bool wide() const { return _wide; }
@@ -72,7 +73,7 @@ private:
     QWidget* _table();
     QWidget* _cards();
 
-    std::optional<QList<PaymentOrder>> _orders;
+    std::optional<LazyRecords<PaymentOrder>> _orders;
     QStringList _selection;
     bool _wide = false;
     bool _started = false;
