@@ -364,6 +364,11 @@ QCoro::Task<QJsonObject> SupplierDebtsApi::_patch(BusinessController& c, QString
 
 QCoro::Task<QJsonObject> SupplierDebtsApi::_patchVersioned(BusinessController& c, SupplierRecord supplier,
                                                            QJsonObject changes) {
+    // A version the server sent that is no whole number refuses the change: sent without one, it
+    // would go through unconditionally over whatever the supplier holds now.
+    const QJsonValue sent = supplier.json.value(u"version");
+    if (!supplier.version && !sent.isUndefined() && !sent.isNull())
+        throw FormatException(u"the supplier's version is not a whole number"_s);
     std::optional<ApiVersion> version;
     if (supplier.version)
         version = ApiVersion(*supplier.version);

@@ -184,6 +184,22 @@ private Q_SLOTS:
         QCOMPARE(sent[1].json(), QJsonValue(Obj{}));
     }
 
+    // A version that is no whole number refuses the change before any request: sent without it,
+    // the change would go through unconditionally.
+    void anUnreadableVersionSendsNoChange() {
+        auto f = purchaseFixture();
+        answerEverything(f->server);
+        const int before = int(f->server.requests().size());
+        for (const QJsonValue& version : {QJsonValue("4"), QJsonValue(2.5), QJsonValue(true)}) {
+            const SupplierRecord supplier = SupplierRecord::fromJson(Obj{{"id", "s9"}, {"version", version}});
+            QVERIFY_THROWS_EXCEPTION(FormatException,
+                                     awaitTask(api(*f->controller).setSupplierBankDetails(supplier, Obj{{"iban", "KZ1"}})));
+            QVERIFY_THROWS_EXCEPTION(FormatException,
+                                     awaitTask(api(*f->controller).completeTillSupplier(supplier, Obj{{"name", "Алма"}})));
+        }
+        QCOMPARE(int(f->server.requests().size()), before);
+    }
+
     // After no answer, a 5xx or a 429 the same payment goes again under its key; after success
     // or a definite refusal the name is free and the next payment under it is a new operation.
     void aNamedPaymentKeepsItsKeyUntilSettled_data() {
