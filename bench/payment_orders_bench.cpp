@@ -77,23 +77,23 @@ struct Plain {
     QSortFilterProxyModel proxy;
     QTableView view;
     Plain() {
-        const QList<QJsonObject> rows = run(SupplierDebtsApi(signedIn().controller()).paymentOrders());
+        const LazyRecords<PaymentOrder> rows = run(SupplierDebtsApi(signedIn().controller()).paymentOrders());
         model.setColumnCount(7);
         for (int c = 0; c < 7; ++c)
             model.setHorizontalHeaderItem(c, new QStandardItem(QString::fromUtf8(kHeads[c])));
         model.setRowCount(int(rows.size()));
         for (int r = 0; r < rows.size(); ++r) {
-            const QJsonObject& o = rows[r];
-            const QString status = o.value(u"status").toString();
+            const PaymentOrder& o = rows[r];
+            const QString& status = o.status;
             auto* tick = new QStandardItem;
             tick->setCheckable(status == u"DRAFT" || status == u"SENT");
             model.setItem(r, 0, tick);
-            const QStringList cells{QString::number(o.value(u"number").toInt()),
-                                    QDate::fromString(o.value(u"date").toString(), Qt::ISODate)
+            const QStringList cells{o.number,
+                                    QDate::fromString(o.date.value_or(QString()), Qt::ISODate)
                                         .toString(QStringLiteral("dd.MM.yyyy")),
-                                    o.value(u"supplierName").toString(),
-                                    o.value(u"purpose").toString(),
-                                    o.value(u"amount").toString() + QStringLiteral(" ₸"),
+                                    o.supplierName,
+                                    o.purpose,
+                                    o.amount.value_or(QString()) + QStringLiteral(" ₸"),
                                     status};
             for (int c = 0; c < cells.size(); ++c)
                 model.setItem(r, c + 1, new QStandardItem(cells[c]));

@@ -90,6 +90,8 @@ JournalEntry JournalEntry::fromJson(const QJsonObject& o) {
             e.date = text(v);
         } else if (key == "time"_L1) {
             e.time = text(v);
+        } else if (key == "occurredAt"_L1) {
+            e.occurredAt = optText(v);
         } else if (key == "actor"_L1) {
             e.actor = JournalActor::fromJson(v);
         } else if (key == "roles"_L1) {

@@ -68,6 +68,8 @@ struct JournalEntry {
     // Display texts of the moment in the branch's zone, as the server prepared them.
     QString date;
     QString time;
+    // The moment as the server wrote it, for those that place it in a zone themselves; texts only.
+    std::optional<QString> occurredAt;
     JournalActor actor;
     QStringList roles;
     // None: the event concerns the whole network.

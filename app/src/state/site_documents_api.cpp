@@ -61,16 +61,17 @@ SiteContacts SiteContacts::fromJson(const QJsonObject& json) {
             continue;
         const QJsonObject r = entry.toObject();
         const QJsonObject seller = r.value(QLatin1StringView("seller")).toObject();
-        contacts.restaurants << SiteBranchContacts{
-            .restaurantId = text(r, "restaurantId"),
-            .name = text(r, "name"),
-            .cityName = text(r, "cityName"),
-            .address = text(r, "address"),
-            .pickupHint = text(r, "pickupHint"),
-            .pickupHintKk = text(r, "pickupHintKk"),
-            .seller = {.legalName = text(seller, "legalName"),
-                       .taxId = text(seller, "taxId"),
-                       .address = text(seller, "address")}};
+        contacts.restaurants << SiteBranchContacts{.restaurantId = text(r, "restaurantId"),
+                                                   .name = text(r, "name"),
+                                                   .cityName = text(r, "cityName"),
+                                                   .address = text(r, "address"),
+                                                   .pickupHint = text(r, "pickupHint"),
+                                                   .pickupHintKk = text(r, "pickupHintKk"),
+                                                   .seller = {.legalName = text(seller, "legalName"),
+                                                              .taxId = text(seller, "taxId"),
+                                                              .address = text(seller, "address")},
+                                                   .opensAt = text(r, "opensAt"),
+                                                   .closesAt = text(r, "closesAt")};
     }
     return contacts;
 }

@@ -65,6 +65,9 @@ struct SiteBranchContacts {
     QString pickupHint;
     QString pickupHintKk;
     SiteSeller seller;
+    // The working hours guests read, "HH:mm".
+    QString opensAt;
+    QString closesAt;
 
     bool operator==(const SiteBranchContacts&) const = default;
 };

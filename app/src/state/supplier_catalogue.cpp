@@ -1,5 +1,6 @@
 #include "state/supplier_catalogue.h"
 
+#include "format/json_number.h"
 #include "state/loose_fields.h"
 #include "state/money.h"
 
@@ -31,6 +32,13 @@ SupplierRecord SupplierRecord::fromJson(const QJsonObject& json) {
                           .leadTimeDays = looseWhole(json.value(QStringLiteral("leadTimeDays"))),
                           .minOrderAmount = decimalOf(json, QStringLiteral("minOrderAmount")),
                           .paymentDelayDays = looseWhole(json.value(QStringLiteral("paymentDelayDays"))),
+                          .version = jsonInteger(json.value(QStringLiteral("version"))),
+                          .mergedIntoId = looseShown(json.value(QStringLiteral("mergedIntoId"))),
+                          .taxId = looseOptText(json, QStringLiteral("taxId")),
+                          .iban = looseOptText(json, QStringLiteral("iban")),
+                          .bankBic = looseOptText(json, QStringLiteral("bankBic")),
+                          .bankName = looseOptText(json, QStringLiteral("bankName")),
+                          .beneficiaryCode = looseOptText(json, QStringLiteral("beneficiaryCode")),
                           .json = json};
 }
 

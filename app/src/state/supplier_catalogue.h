@@ -19,6 +19,16 @@ struct SupplierRecord {
     std::optional<qint64> leadTimeDays;
     std::optional<QString> minOrderAmount; // decimal text
     std::optional<qint64> paymentDelayDays;
+    // A whole number only: a change made against it is conditional.
+    std::optional<qint64> version;
+    // Present (whatever it holds) once the supplier was merged into another.
+    std::optional<QString> mergedIntoId;
+    // The bank details a payment order needs; none where the supplier has none.
+    std::optional<QString> taxId;
+    std::optional<QString> iban;
+    std::optional<QString> bankBic;
+    std::optional<QString> bankName;
+    std::optional<QString> beneficiaryCode;
     // The server's object: the payment delay is saved against it (its version).
     QJsonObject json;
     bool operator==(const SupplierRecord&) const = default;

@@ -5,7 +5,9 @@
 #include "format/display_forms.h"
 #include "state/answers.h"
 #include "state/business_controller.h"
+#include "state/loose_fields.h"
 #include "state/model_reader.h"
+#include "state/record_calls.h"
 #include "state/rights.h"
 
 using namespace Qt::StringLiterals;
@@ -121,8 +123,11 @@ SupplierInvoice SupplierInvoice::fromJson(const QJsonObject& json) {
             .amount = f.optDecimal(u"amount"_s),
             .paid = f.optDecimal(u"paid"_s),
             .remaining = f.optDecimal(u"remaining"_s),
-            .status = textOr(f, u"status"_s),
-            .json = json};
+            .status = textOr(f, u"status"_s)};
+}
+
+SupplierOpenItem SupplierInvoice::openItem() const {
+    return {.id = id, .kind = kind, .title = title, .externalNo = looseFilled(externalNo), .remaining = remaining};
 }
 
 SupplierInvoices SupplierInvoices::fromJson(const QJsonObject& json) {
@@ -150,8 +155,7 @@ TillSupplier TillSupplier::fromJson(const QJsonObject& json) {
                                         return Similar{.id = g.text(u"id"_s),
                                                        .name = textOr(g, u"name"_s),
                                                        .why = textOr(g, u"why"_s)};
-                                    }),
-            .json = json};
+                                    })};
 }
 
 // ---- Rights -------------------------------------------------------------------------------
@@ -264,19 +268,25 @@ QCoro::Task<PaymentCheck> SupplierDebtsApi::_check(BusinessController& c, QDate 
     co_return PaymentCheck::fromJson(co_await std::move(call));
 }
 
-QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::paymentOrders(std::optional<QString> status,
-                                                                std::optional<QString> supplierId) const {
+QCoro::Task<LazyRecords<PaymentOrder>>
+SupplierDebtsApi::paymentOrders(std::optional<QString> status, std::optional<QString> supplierId) const {
     ApiQuery query;
     if (status)
         query << qMakePair(u"status"_s, *status);
     if (supplierId)
         query << qMakePair(u"supplierId"_s, *supplierId);
-    return _readItems(_c, {u"payment-orders"_s},
-                      query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query));
+    return _orders(_c, {u"payment-orders"_s},
+                   query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::supplier(QString supplierId) const {
-    return _readMap(_c, {u"suppliers"_s, std::move(supplierId)}, std::nullopt);
+QCoro::Task<LazyRecords<PaymentOrder>> SupplierDebtsApi::_orders(BusinessController& c, QStringList segments,
+                                                                 std::optional<ApiQuery> query) {
+    auto call = _readItems(c, std::move(segments), std::move(query));
+    co_return LazyRecords<PaymentOrder>(co_await std::move(call), &PaymentOrder::fromJson);
+}
+
+QCoro::Task<SupplierRecord> SupplierDebtsApi::supplier(QString supplierId) const {
+    return answerRecord<SupplierRecord>(_readMap(_c, {u"suppliers"_s, std::move(supplierId)}, std::nullopt));
 }
 
 QCoro::Task<QList<TillSupplier>> SupplierDebtsApi::tillSuppliers() const {
@@ -352,13 +362,17 @@ QCoro::Task<QJsonObject> SupplierDebtsApi::_patch(BusinessController& c, QString
     co_return answerObject(co_await std::move(call));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::_patchVersioned(BusinessController& c, QJsonObject record,
+QCoro::Task<QJsonObject> SupplierDebtsApi::_patchVersioned(BusinessController& c, SupplierRecord supplier,
                                                            QJsonObject changes) {
+    // A version the server sent that is no whole number refuses the change: sent without one, it
+    // would go through unconditionally over whatever the supplier holds now.
+    const QJsonValue sent = supplier.json.value(u"version");
+    if (!supplier.version && !sent.isUndefined() && !sent.isNull())
+        throw FormatException(u"the supplier's version is not a whole number"_s);
     std::optional<ApiVersion> version;
-    if (const std::optional<qint64> v = JsonFields(record).optInteger(u"version"_s))
-        version = ApiVersion(*v);
-    auto call =
-        c.api().patch(pathOf({u"suppliers"_s, record.value(u"id").toString()}), changes, std::move(version));
+    if (supplier.version)
+        version = ApiVersion(*supplier.version);
+    auto call = c.api().patch(pathOf({u"suppliers"_s, supplier.id}), changes, std::move(version));
     co_return answerObject(co_await std::move(call));
 }
 
@@ -370,8 +384,8 @@ QCoro::Task<QJsonObject> SupplierDebtsApi::closeAdvance(QJsonObject body, QStrin
     return _once(_c, {u"supplier-advance-closures"_s}, std::move(body), std::move(operation));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::createPaymentOrder(QJsonObject body, QString operation) const {
-    return _once(_c, {u"payment-orders"_s}, std::move(body), std::move(operation));
+QCoro::Task<PaymentOrder> SupplierDebtsApi::createPaymentOrder(QJsonObject body, QString operation) const {
+    return answerRecord<PaymentOrder>(_once(_c, {u"payment-orders"_s}, std::move(body), std::move(operation)));
 }
 
 QCoro::Task<QJsonObject> SupplierDebtsApi::payPaymentOrder(QString orderId, QDate day) const {
@@ -385,12 +399,12 @@ QCoro::Task<QJsonObject> SupplierDebtsApi::cancelPaymentOrder(QString orderId, Q
                  QJsonObject{{u"reason"_s, reason}});
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::exportPaymentOrders(QStringList ids) const {
-    return _post(_c, {u"payment-orders"_s, u"export"_s},
-                 QJsonObject{{u"ids"_s, QJsonArray::fromStringList(ids)}});
+QCoro::Task<PaymentOrderBankFile> SupplierDebtsApi::exportPaymentOrders(QStringList ids) const {
+    return answerRecord<PaymentOrderBankFile>(
+        _post(_c, {u"payment-orders"_s, u"export"_s}, QJsonObject{{u"ids"_s, QJsonArray::fromStringList(ids)}}));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::setSupplierBankDetails(QJsonObject supplier,
+QCoro::Task<QJsonObject> SupplierDebtsApi::setSupplierBankDetails(SupplierRecord supplier,
                                                                   QJsonObject changes) const {
     return _patchVersioned(_c, std::move(supplier), std::move(changes));
 }
@@ -411,18 +425,18 @@ QCoro::Task<QJsonObject> SupplierDebtsApi::mergeSupplier(QString supplierId, QSt
     return _once(_c, {u"suppliers"_s, std::move(supplierId), u"merge"_s}, std::move(body), operation);
 }
 
-QCoro::Task<void> SupplierDebtsApi::completeTillSupplier(QJsonObject supplier, QJsonObject changes) const {
+QCoro::Task<void> SupplierDebtsApi::completeTillSupplier(SupplierRecord supplier, QJsonObject changes) const {
     return _complete(_c, std::move(supplier), std::move(changes));
 }
 
-QCoro::Task<void> SupplierDebtsApi::_complete(BusinessController& c, QJsonObject supplier,
+QCoro::Task<void> SupplierDebtsApi::_complete(BusinessController& c, SupplierRecord supplier,
                                               QJsonObject changes) {
     if (!changes.isEmpty()) {
         auto patchCall = _patchVersioned(c, supplier, changes);
         co_await std::move(patchCall);
     }
     auto reviewCall =
-        _post(c, {u"suppliers"_s, supplier.value(u"id").toString(), u"review"_s}, QJsonObject());
+        _post(c, {u"suppliers"_s, supplier.id, u"review"_s}, QJsonObject());
     co_await std::move(reviewCall);
 }
 

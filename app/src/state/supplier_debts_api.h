@@ -5,6 +5,9 @@
 // `this` after a suspension; public members hand the controller to a static coroutine.
 
 #include "api/api_paths.h"
+#include "state/lazy_records.h"
+#include "state/supplier_catalogue.h"
+#include "state/supplier_payment_records.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -18,9 +21,6 @@
 #include <optional>
 
 class BusinessController;
-
-// Money values are the server's decimal texts; none where the server sent nothing.
-using SupplierMoney = std::optional<QString>;
 
 // One line of a supplier's operations or of the reconciliation act.
 struct SupplierLedgerEntry {
@@ -105,8 +105,7 @@ struct PaymentCheck {
     static PaymentCheck fromJson(const QJsonObject& json);
 };
 
-// A document, an opening-debt line or an advance of the invoices to pay; `json` is the open item
-// as the payment dialog takes it.
+// A document, an opening-debt line or an advance of the invoices to pay.
 struct SupplierInvoice {
     QString id;
     QString kind; // "ADVANCE", "OPENING", else a supplier document
@@ -122,8 +121,9 @@ struct SupplierInvoice {
     SupplierMoney paid;
     SupplierMoney remaining;
     QString status;
-    QJsonObject json;
 
+    // The row as the payment dialogs take it.
+    SupplierOpenItem openItem() const;
     bool operator==(const SupplierInvoice&) const = default;
     static SupplierInvoice fromJson(const QJsonObject& json);
 };
@@ -139,7 +139,7 @@ struct SupplierInvoices {
     static SupplierInvoices fromJson(const QJsonObject& json);
 };
 
-// A supplier a till added; `json` is the record the completion and merge are sent with.
+// A supplier a till added.
 struct TillSupplier {
     struct Similar {
         QString id;
@@ -156,7 +156,6 @@ struct TillSupplier {
     QString addedByName;
     SupplierMoney balance;
     QList<Similar> similar;
-    QJsonObject json;
 
     bool operator==(const TillSupplier&) const = default;
     static TillSupplier fromJson(const QJsonObject& json);
@@ -186,9 +185,11 @@ public:
     QCoro::Task<SupplierInvoices>
     supplierDebtInvoices(bool showPaid, std::optional<QString> supplierId = std::nullopt) const;
     QCoro::Task<PaymentCheck> supplierPaymentCheck(QDate from, QDate to) const;
-    QCoro::Task<QList<QJsonObject>> paymentOrders(std::optional<QString> status = std::nullopt,
-                                                  std::optional<QString> supplierId = std::nullopt) const;
-    QCoro::Task<QJsonObject> supplier(QString supplierId) const;
+    // Each order read when first asked for: a list of thousands paints its first rows at once.
+    QCoro::Task<LazyRecords<PaymentOrder>>
+    paymentOrders(std::optional<QString> status = std::nullopt,
+                  std::optional<QString> supplierId = std::nullopt) const;
+    QCoro::Task<SupplierRecord> supplier(QString supplierId) const;
     QCoro::Task<QList<TillSupplier>> tillSuppliers() const;
     QCoro::Task<QList<QJsonObject>> openingDebts(bool deleted = false) const;
     QCoro::Task<QJsonObject> openingDebt(QString id) const;
@@ -206,17 +207,17 @@ public:
     // Named once under the caller's operation name ("supplier-pay:" + a UUID v7 of the dialog).
     QCoro::Task<QJsonObject> paySupplier(QJsonObject body, QString operation) const;
     QCoro::Task<QJsonObject> closeAdvance(QJsonObject body, QString operation) const;
-    QCoro::Task<QJsonObject> createPaymentOrder(QJsonObject body, QString operation) const;
+    QCoro::Task<PaymentOrder> createPaymentOrder(QJsonObject body, QString operation) const;
     QCoro::Task<QJsonObject> payPaymentOrder(QString orderId, QDate day) const;
     QCoro::Task<QJsonObject> cancelPaymentOrder(QString orderId, QString reason) const;
-    QCoro::Task<QJsonObject> exportPaymentOrders(QStringList ids) const;
+    QCoro::Task<PaymentOrderBankFile> exportPaymentOrders(QStringList ids) const;
     // If-Match from the supplier's whole `version`, when it has one.
-    QCoro::Task<QJsonObject> setSupplierBankDetails(QJsonObject supplier, QJsonObject changes) const;
+    QCoro::Task<QJsonObject> setSupplierBankDetails(SupplierRecord supplier, QJsonObject changes) const;
     QCoro::Task<QJsonObject> setAccountBankDetails(QString accountId, QJsonObject details) const;
     QCoro::Task<QJsonObject> mergeSupplier(QString supplierId, QString intoSupplierId,
                                            std::optional<QString> reason = std::nullopt) const;
     // The changes (when there are any, versioned), then the review.
-    QCoro::Task<void> completeTillSupplier(QJsonObject supplier, QJsonObject changes) const;
+    QCoro::Task<void> completeTillSupplier(SupplierRecord supplier, QJsonObject changes) const;
     // With the page's own key, kept for the user's retries.
     QCoro::Task<QJsonObject> createOpeningDebt(QDate asOf, QJsonArray lines, QString key) const;
     // The document's version travels in the body, not as If-Match.
@@ -230,6 +231,8 @@ public:
     QCoro::Task<QJsonObject> cancelOpeningDebt(QString id, QString reason) const;
 
 private:
+    static QCoro::Task<LazyRecords<PaymentOrder>> _orders(BusinessController& c, QStringList segments,
+                                                          std::optional<ApiQuery> query);
     static QCoro::Task<QList<QJsonObject>> _similarFinanceNames(BusinessController& c, QString name);
     static QCoro::Task<QList<QJsonObject>> _findSuppliers(BusinessController& c, QString q);
     static QCoro::Task<QJsonObject> _supplierOpenItems(BusinessController& c, QString supplierId);
@@ -249,10 +252,10 @@ private:
     static QCoro::Task<QJsonObject> _post(BusinessController& c, QStringList segments, QJsonObject body);
     static QCoro::Task<QJsonObject> _once(BusinessController& c, QStringList segments, QJsonObject body,
                                           QString operation);
-    static QCoro::Task<QJsonObject> _patchVersioned(BusinessController& c, QJsonObject record,
+    static QCoro::Task<QJsonObject> _patchVersioned(BusinessController& c, SupplierRecord supplier,
                                                     QJsonObject changes);
     static QCoro::Task<QJsonObject> _patch(BusinessController& c, QStringList segments, QJsonObject body);
-    static QCoro::Task<void> _complete(BusinessController& c, QJsonObject supplier, QJsonObject changes);
+    static QCoro::Task<void> _complete(BusinessController& c, SupplierRecord supplier, QJsonObject changes);
     static QCoro::Task<QJsonObject> _createOpening(BusinessController& c, QDate asOf, QJsonArray lines,
                                                    QString key);
     static QCoro::Task<QJsonObject> _saveOpening(BusinessController& c, QJsonObject document, QDate asOf,

@@ -47,8 +47,11 @@ private Q_SLOTS:
                  return e.id == u"42" && e.source == u"7" && e.orderId.isEmpty() && e.actor.id == u"9"_s;
              }},
             {"texts of another type read as empty",
-             QJsonObject{{"date", 20261224}, {"description", true}, {"roles", QJsonArray{"Кассир", 5, QJsonObject()}},
-                         {"section", "STOCK"}, {"result", QJsonObject{{"code", 1}, {"name", "Итог"}}}},
+             QJsonObject{{"date", 20261224},
+                         {"description", true},
+                         {"roles", QJsonArray{"Кассир", 5, QJsonObject()}},
+                         {"section", "STOCK"},
+                         {"result", QJsonObject{{"code", 1}, {"name", "Итог"}}}},
              [](const JournalEntry& e) {
                  return e.date.isEmpty() && e.description.isEmpty() && e.roles == QStringList{u"Кассир"_s} &&
                         e.section == JournalCode() && e.result == JournalCode{.code = {}, .name = u"Итог"_s};
@@ -59,7 +62,8 @@ private Q_SLOTS:
                  return !e.restaurantName && !e.importance && !e.device && e.object == JournalObjectRef();
              }},
             {"a restaurant without a name is the whole network, a device's number name none",
-             QJsonObject{{"restaurant", QJsonObject()}, {"device", QJsonObject{{"name", 5}, {"station", ""}}}},
+             QJsonObject{{"restaurant", QJsonObject()},
+                         {"device", QJsonObject{{"name", 5}, {"station", ""}}}},
              [](const JournalEntry& e) {
                  return !e.restaurantName && e.device == JournalDevice{.station = u""_s};
              }},
@@ -68,16 +72,21 @@ private Q_SLOTS:
              [](const JournalEntry& e) { return e.related == 2 && e.otherChanges == 0; }},
             {"a count past the range of int is clamped, past 64 bits none",
              QJsonObject{{"related", 1e12}, {"otherChanges", 1e30}},
-             [](const JournalEntry& e) { return e.related == std::numeric_limits<int>::max() && e.otherChanges == 0; }},
+             [](const JournalEntry& e) {
+                 return e.related == std::numeric_limits<int>::max() && e.otherChanges == 0;
+             }},
             {"unknown codes kept as they came",
-             QJsonObject{{"result", code(u"PARTLY"_s, u"Частично"_s)}, {"importance", code(u"URGENT"_s, u"Срочно"_s)}},
+             QJsonObject{{"result", code(u"PARTLY"_s, u"Частично"_s)},
+                         {"importance", code(u"URGENT"_s, u"Срочно"_s)}},
              [](const JournalEntry& e) {
                  return e.result.code == u"PARTLY" && e.importance->code == u"URGENT" && !e.high();
              }},
             {"changed values of any type as text",
-             QJsonObject{{"changes", QJsonArray{QJsonObject{{"name", "Сумма"}, {"before", 5}, {"after", 2.5}},
-                                               QJsonObject{{"name", "Флаг"}, {"before", false}, {"after", QJsonArray{1}}},
-                                               "not a change"}}},
+             QJsonObject{
+                 {"changes",
+                  QJsonArray{QJsonObject{{"name", "Сумма"}, {"before", 5}, {"after", 2.5}},
+                             QJsonObject{{"name", "Флаг"}, {"before", false}, {"after", QJsonArray{1}}},
+                             "not a change"}}},
              [](const JournalEntry& e) {
                  return e.changes == QList<JournalChange>{{u"Сумма"_s, u"5"_s, u"2.5"_s},
                                                           {u"Флаг"_s, u"false"_s, u"[1]"_s},
@@ -85,6 +94,13 @@ private Q_SLOTS:
              }},
             {"a correlation id only as text", QJsonObject{{"correlationId", 12}},
              [](const JournalEntry& e) { return !e.correlationId; }},
+            {"the moment as written, only as text",
+             QJsonObject{{"occurredAt", "2025-03-05T09:15:00"}, {"actor", QJsonObject{{"name", 7}}}},
+             [](const JournalEntry& e) {
+                 return e.occurredAt == u"2025-03-05T09:15:00"_s && e.actor.name.isEmpty();
+             }},
+            {"a moment of another type is none", QJsonObject{{"occurredAt", 1741166100}},
+             [](const JournalEntry& e) { return !e.occurredAt; }},
         };
         for (const Case& c : cases)
             QVERIFY2(c.holds(JournalEntry::fromJson(c.json)), c.name);

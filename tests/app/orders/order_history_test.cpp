@@ -270,9 +270,11 @@ private Q_SLOTS:
         events->setEntries({});
         QTRY_VERIFY(w.shows(u"eventsEmpty"_s));
         QCOMPARE(w.text(u"eventsEmpty"_s), u"Событий пока нет"_s);
-        events->setEntries({QJsonObject{{"id", "e1"}, {"description", "Оплата заказа"}, {"occurredAt", "2025-03-05T04:15:00Z"},
-                                        {"actor", QJsonObject{{"name", "Жанар"}}}},
-                            QJsonObject{{"id", "e2"}, {"description", "Печать чека"}}});
+        events->setEntries({JournalEntry::fromJson(QJsonObject{{"id", "e1"},
+                                                               {"description", "Оплата заказа"},
+                                                               {"occurredAt", "2025-03-05T04:15:00Z"},
+                                                               {"actor", QJsonObject{{"name", "Жанар"}}}}),
+                            JournalEntry::fromJson(QJsonObject{{"id", "e2"}, {"description", "Печать чека"}})});
         QTRY_VERIFY(w.shows(u"eventsList"_s));
         const auto& rows = w.find<TabroRowList>(u"eventsList"_s)->rows();
         QCOMPARE(rows.size(), size_t(2));
@@ -302,7 +304,8 @@ private Q_SLOTS:
             QVERIFY(queuedWorkDone());
             QVERIFY(list && list->hasFocus());
         }
-        events->setEntries({paid, QJsonObject{{"id", "e2"}, {"description", "Печать чека"}}});
+        events->setEntries({JournalEntry::fromJson(paid),
+                            JournalEntry::fromJson(QJsonObject{{"id", "e2"}, {"description", "Печать чека"}})});
         QVERIFY(queuedWorkDone());
         QVERIFY(list);
         QCOMPARE(w.find<TabroRowList>(u"eventsList"_s), list.data());

@@ -100,9 +100,12 @@ struct Desk : Hosted {
         return {std::make_unique<TabroSharedTask<bool>>(
             closeAdvanceDialog(page, c(), amount, u"s1"_s, u"ТОО Алма"_s))};
     }
-    Opened<bool> order(QList<QJsonObject> documents = deskItems()) {
+    Opened<bool> order(const QList<QJsonObject>& documents = deskItems()) {
+        QList<SupplierOpenItem> items;
+        for (const QJsonObject& document : documents)
+            items << SupplierOpenItem::fromJson(document);
         return {std::make_unique<TabroSharedTask<bool>>(
-            paymentOrderDialog(page, c(), std::move(documents), u"s1"_s, u"ТОО Алма"_s))};
+            paymentOrderDialog(page, c(), std::move(items), u"s1"_s, u"ТОО Алма"_s))};
     }
     QByteArray sentKey(const QString& path) {
         return f->server.requests("POST", path).last().header("Idempotency-Key");

@@ -243,7 +243,7 @@ private Q_SLOTS:
             "<table class=\"s\"><tr><td>Подписи отправителя денег</td><td>Отметки банка</td></tr>"
             "<tr><td>Руководитель ____________<br><br>Главный бухгалтер ____________<br><br>М. П.</td><td></td></tr>"
             "</table></body></html>"_s;
-        QCOMPARE(paymentOrderHtml(appStrings().suppliers(), order), expected);
+        QCOMPARE(paymentOrderHtml(appStrings().suppliers(), PaymentOrder::fromJson(order)), expected);
     }
 };
 

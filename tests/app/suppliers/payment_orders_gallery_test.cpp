@@ -69,7 +69,7 @@ private Q_SLOTS:
         GalleryPage p(1100);
         QVERIFY(p.loaded());
         {
-            TabroSharedTask<void> paid(p.screen->paid(galleryOrders()[0].toObject()));
+            TabroSharedTask<void> paid(p.screen->paid(PaymentOrder::fromJson(galleryOrders()[0].toObject())));
             QTRY_VERIFY(visibleNamed("orderPaidPost"));
             QVERIFY(gallery.shoot(p.window.get(), u"payment_orders_paid"_s));
             Hosted::pressAnywhere("formCancel");

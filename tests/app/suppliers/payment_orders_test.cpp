@@ -248,7 +248,7 @@ private Q_SLOTS:
     void recordingAPayment() {
         OrdersPage w({kCreate}, 1200);
         QVERIFY(w.loadedTimes(1));
-        auto paid = std::make_unique<TabroSharedTask<void>>(w.screen->paid(allStatuses()[1].toObject()));
+        auto paid = std::make_unique<TabroSharedTask<void>>(w.screen->paid(PaymentOrder::fromJson(allStatuses()[1].toObject())));
         QTRY_VERIFY(visibleNamed("orderPaidPost"));
         pickDayIn("orderPaidDate", QDate(2026, 5, 29));
         Hosted::pressAnywhere("orderPaidPost");

@@ -46,7 +46,7 @@ const Arr kAll{supplier("s1", "Алма", Obj{{"taxId", "123456789012"}, {"phone
                supplier("s3", "Алма дубль", Obj{{"mergedIntoId", "s1"}}), supplier("s4", "Сам")};
 
 QCoro::Task<void> pickInto(QWidget* window, BusinessController* c, std::optional<QString> exceptId,
-                           std::optional<std::optional<QJsonObject>>* out) {
+                           std::optional<std::optional<SupplierRecord>>* out) {
     auto pickCall = pickSupplier(window, *c, std::move(exceptId));
     *out = co_await std::move(pickCall);
 }
@@ -54,7 +54,7 @@ QCoro::Task<void> pickInto(QWidget* window, BusinessController* c, std::optional
 struct PickerWindow : ScreenHarness {
     std::unique_ptr<ControllerFixture> f = purchaseFixture();
     QWidget window;
-    std::optional<std::optional<QJsonObject>> result;
+    std::optional<std::optional<SupplierRecord>> result;
     std::optional<QCoro::Task<void>> task;
 
     explicit PickerWindow(const Arr& all = kAll) {
@@ -248,7 +248,7 @@ private Q_SLOTS:
         TabroRowList* list = p->list();
         QTest::mouseClick(list, Qt::LeftButton, {}, list->rowRect(list->indexOf(u"pick-s1"_s)).center());
         QTRY_VERIFY(w.result.has_value());
-        QCOMPARE(w.result->value(), kAll[0].toObject());
+        QVERIFY(w.result->value() == SupplierRecord::fromJson(kAll[0].toObject()));
     }
 
     // Letters typed quickly make one search, with the text of the last change, trimmed.

@@ -93,10 +93,10 @@ const QList<Wire>& wires() {
         {"exportPaymentOrders", [](auto& c) { run(api(c).exportPaymentOrders({u"po1"_s, u"po2"_s})); }, "POST",
          "/payment-orders/export", "", Obj{{"ids", Arr{"po1", "po2"}}}, Key::Fresh, {}, {}},
         {"setSupplierBankDetails, versioned",
-         [](auto& c) { run(api(c).setSupplierBankDetails(Obj{{"id", "s1"}, {"version", 4}}, Obj{{"iban", "KZ1"}})); },
+         [](auto& c) { run(api(c).setSupplierBankDetails(SupplierRecord::fromJson(Obj{{"id", "s1"}, {"version", 4}}), Obj{{"iban", "KZ1"}})); },
          "PATCH", "/suppliers/s1", "", Obj{{"iban", "KZ1"}}, Key::Fresh, {}, "\"4\""},
         {"setSupplierBankDetails, no version",
-         [](auto& c) { run(api(c).setSupplierBankDetails(Obj{{"id", "s1"}}, Obj{{"iban", "KZ1"}})); }, "PATCH",
+         [](auto& c) { run(api(c).setSupplierBankDetails(SupplierRecord::fromJson(Obj{{"id", "s1"}}), Obj{{"iban", "KZ1"}})); }, "PATCH",
          "/suppliers/s1", "", Obj{{"iban", "KZ1"}}, Key::Fresh, {}, {}},
         {"setAccountBankDetails", [](auto& c) { run(api(c).setAccountBankDetails(u"a1"_s, Obj{{"bic", "X"}})); },
          "PATCH", "/financial-accounts/a1/bank-details", "", Obj{{"bic", "X"}}, Key::Fresh, {}, {}},
@@ -106,7 +106,7 @@ const QList<Wire>& wires() {
         {"mergeSupplier, no reason", [](auto& c) { run(api(c).mergeSupplier(u"s9"_s, u"s1"_s)); }, "POST",
          "/suppliers/s9/merge", "", Obj{{"intoSupplierId", "s1"}}, Key::Named, "supplier-merge:s9:s1", {}},
         {"completeTillSupplier, no changes",
-         [](auto& c) { run(api(c).completeTillSupplier(Obj{{"id", "s9"}, {"version", 2}}, Obj{})); }, "POST",
+         [](auto& c) { run(api(c).completeTillSupplier(SupplierRecord::fromJson(Obj{{"id", "s9"}, {"version", 2}}), Obj{})); }, "POST",
          "/suppliers/s9/review", "", Obj{}, Key::Fresh, {}, {}},
         {"createOpeningDebt", [](auto& c) { run(api(c).createOpeningDebt(QDate(2025, 1, 1), kLines, u"k-1"_s)); },
          "POST", "/supplier-opening-debts", "", Obj{{"asOf", "2025-01-01"}, {"lines", kLines}}, Key::Caller, "k-1", {}},
@@ -141,7 +141,9 @@ QString pathOf(const FakeRequest& r) {
 }
 
 void answerEverything(FakeServer& server) {
-    const Obj items{{"items", Arr{Obj{{"id", "x"}, {"supplierId", "s1"}, {"name", "Алма"}, {"date", "2025-03-01"},
+    // A list and a record at once: the supplier record needs its id.
+    const Obj items{{"id", "x"},
+                    {"items", Arr{Obj{{"id", "x"}, {"supplierId", "s1"}, {"name", "Алма"}, {"date", "2025-03-01"},
                                       {"kind", "DUPLICATE"}}}}};
     for (const char* method : {"GET", "POST", "PUT", "PATCH"})
         server.on(method, kBase + "/**", FakeResponse::json(items));
@@ -170,7 +172,7 @@ private Q_SLOTS:
         auto f = purchaseFixture();
         answerEverything(f->server);
         const int before = int(f->server.requests().size());
-        awaitTask(api(*f->controller).completeTillSupplier(Obj{{"id", "s9"}, {"version", 2}}, Obj{{"name", "Алма"}}));
+        awaitTask(api(*f->controller).completeTillSupplier(SupplierRecord::fromJson(Obj{{"id", "s9"}, {"version", 2}}), Obj{{"name", "Алма"}}));
         const QList<FakeRequest> sent = f->server.requests().mid(before);
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent[0].method, "PATCH");
@@ -180,6 +182,22 @@ private Q_SLOTS:
         QCOMPARE(sent[1].method, "POST");
         QCOMPARE(pathOf(sent[1]), u"/suppliers/s9/review"_s);
         QCOMPARE(sent[1].json(), QJsonValue(Obj{}));
+    }
+
+    // A version that is no whole number refuses the change before any request: sent without it,
+    // the change would go through unconditionally.
+    void anUnreadableVersionSendsNoChange() {
+        auto f = purchaseFixture();
+        answerEverything(f->server);
+        const int before = int(f->server.requests().size());
+        for (const QJsonValue& version : {QJsonValue("4"), QJsonValue(2.5), QJsonValue(true)}) {
+            const SupplierRecord supplier = SupplierRecord::fromJson(Obj{{"id", "s9"}, {"version", version}});
+            QVERIFY_THROWS_EXCEPTION(FormatException,
+                                     awaitTask(api(*f->controller).setSupplierBankDetails(supplier, Obj{{"iban", "KZ1"}})));
+            QVERIFY_THROWS_EXCEPTION(FormatException,
+                                     awaitTask(api(*f->controller).completeTillSupplier(supplier, Obj{{"name", "Алма"}})));
+        }
+        QCOMPARE(int(f->server.requests().size()), before);
     }
 
     // After no answer, a 5xx or a 429 the same payment goes again under its key; after success
@@ -284,7 +302,7 @@ private Q_SLOTS:
                      FakeResponse::json(Obj{{"items", Arr{Obj{{"id", "d1"}, {"kind", "OPENING"}, {"remaining", "5"}}}}}));
         const SupplierInvoices invoices = awaitTask(api(*f->controller).supplierDebtInvoices(false));
         QCOMPARE(invoices.soonDays, 7);
-        QCOMPARE(invoices.items[0].json.value(u"kind"), QJsonValue(u"OPENING"_s));
+        QCOMPARE(invoices.items[0].openItem().kind, u"OPENING"_s);
     }
 
     void wrongShapesFail_data() {

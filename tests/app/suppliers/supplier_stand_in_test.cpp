@@ -84,27 +84,27 @@ private Q_SLOTS:
         const SupplierDebtsApi api(*f->controller);
         const auto statuses = [&api] {
             QMap<QString, QString> out;
-            for (const QJsonObject& order : awaitTask(api.paymentOrders()))
-                out.insert(order.value("id").toString(), order.value("status").toString());
+            for (const PaymentOrder& order : awaitTask(api.paymentOrders()))
+                out.insert(order.id, order.status);
             return out;
         };
         const QMap<QString, QString> first = statuses();
         QCOMPARE(QSet<QString>(first.cbegin(), first.cend()),
                  (QSet<QString>{"DRAFT", "SENT", "PAID", "CANCELLED"}));
-        const QJsonObject file = awaitTask(api.exportPaymentOrders({u"po-5"_s}));
-        QVERIFY(!file.value("fileName").toString().isEmpty());
-        QVERIFY(file.value("content").toString().startsWith(u"1CClientBankExchange"_s));
+        const PaymentOrderBankFile file = awaitTask(api.exportPaymentOrders({u"po-5"_s}));
+        QVERIFY(!file.fileName.isEmpty());
+        QVERIFY(file.content.startsWith(u"1CClientBankExchange"_s));
         awaitTask(api.payPaymentOrder(u"po-4"_s, QDate(2026, 5, 30)));
         awaitTask(api.cancelPaymentOrder(u"po-3"_s, u"Повтор"_s));
         QMap<QString, QString> now = statuses();
         QCOMPARE(now.value("po-5"), u"SENT"_s);
         QCOMPARE(now.value("po-4"), u"PAID"_s);
         QCOMPARE(now.value("po-3"), u"CANCELLED"_s);
-        const QJsonObject created = awaitTask(api.createPaymentOrder(
+        const PaymentOrder created = awaitTask(api.createPaymentOrder(
             QJsonObject{{"accountId", "fa-bank"}, {"supplierId", "sup-arman"}, {"amount", "100.00"}, {"date", "2026-05-30"}},
             u"payment-order:t1"_s));
-        QCOMPARE(created.value("supplierName").toString(), u"ТОО «Арман Продукт»"_s);
-        QCOMPARE(statuses().value(created.value("id").toString()), u"DRAFT"_s);
+        QCOMPARE(created.supplierName, u"ТОО «Арман Продукт»"_s);
+        QCOMPARE(statuses().value(created.id), u"DRAFT"_s);
     }
 };
 

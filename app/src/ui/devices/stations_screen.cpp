@@ -2,6 +2,7 @@
 
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/record_calls.h"
 #include "theme/tabro_style.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -28,15 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString idOf(const QJsonObject& station) {
-    return station.value(u"id"_s).toString();
-}
-
-// An absent "active" counts as on.
-bool works(const QJsonObject& station) {
-    return station.value(u"active"_s) != QJsonValue(false);
-}
-
 QLabel* mutedLabel(const QString& text, double size, const QColor& color) {
     QLabel* label = tabroMakeLabel(nullptr, text);
     tabroStyleLabel(label, size, 400, color);
@@ -72,8 +64,8 @@ QCoro::Task<void> StationsScreen::load() {
         BusinessController* c = &controller();
         // Nothing is shown for a failure: the page shows its own load error, or keeps its list.
         auto stationsCall = loadGuarded(
-            this, [c] { return c->stations(); }, true);
-        const std::optional<QList<QJsonObject>> stations = co_await ticket.step(stationsCall);
+            this, [c] { return answerRecords<ProductionStation>(c->stations()); }, true);
+        const std::optional<QList<ProductionStation>> stations = co_await ticket.step(stationsCall);
         _loadFailed = !stations;
         if (stations)
             _stations = *stations;
@@ -92,12 +84,13 @@ void StationsScreen::restyle() {
     _rebuild();
 }
 
-void StationsScreen::_setActive(const QJsonObject& station, bool active) {
-    const QString id = idOf(station);
+void StationsScreen::_setActive(const ProductionStation& station, bool active) {
+    const QString id = station.id;
     calls().run(u"switch-"_s + id, [this, id, active](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto switchCall = guard(this, [c, id, active] { return c->setStationActive(id, active); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(switchCall);
+        auto switchCall = guard(
+            this, [c, id, active] { return answerRecord<StationSwitch>(c->setStationActive(id, active)); });
+        const std::optional<StationSwitch> answer = co_await ticket.step(switchCall);
         if (!answer) {
             // Refused: the switch shows the stored state again.
             _rebuild();
@@ -105,7 +98,7 @@ void StationsScreen::_setActive(const QJsonObject& station, bool active) {
         }
         const SettingsTexts& t = Strings::of(this).settings();
         QString message = active ? t.stationSwitchedOn() : t.stationSwitchedOff();
-        const QString inWork = answer->value(u"ordersInWork"_s).toObject().value(u"message"_s).toString();
+        const QString inWork = answer->ordersInWork;
         if (!active && !inWork.isEmpty())
             message += u". "_s + inWork;
         showInfo(this, message);
@@ -114,21 +107,21 @@ void StationsScreen::_setActive(const QJsonObject& station, bool active) {
     });
 }
 
-void StationsScreen::_edit(std::optional<QJsonObject> station) {
+void StationsScreen::_edit(std::optional<ProductionStation> station) {
     calls().run(u"edit"_s, [this, station](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const SettingsTexts& t = Strings::of(this).settings();
         const SettingsTexts* texts = &t;
         auto draft = std::make_shared<StationDraft>();
         if (station) {
-            draft->name = station->value(u"name"_s).toString();
-            draft->nameKk = station->value(u"nameKk"_s).toString();
-            draft->description = station->value(u"description"_s).toString();
+            draft->name = station->name;
+            draft->nameKk = station->nameKk.value_or(QString());
+            draft->description = station->description.value_or(QString());
         }
         // The codes of every loaded station, switched-off ones included.
         QStringList taken;
-        for (const QJsonObject& s : _stations.value_or(QList<QJsonObject>()))
-            taken.append(s.value(u"code"_s).toString());
+        for (const ProductionStation& s : _stations.value_or(QList<ProductionStation>()))
+            taken.append(s.code);
         const QColor muted = theme().neutrals.muted;
         auto errors = std::make_shared<FormErrors>();
         auto dialogCall = formDialog(
@@ -172,7 +165,7 @@ void StationsScreen::_edit(std::optional<QJsonObject> station) {
                                                .nameKk = draft->nameKk.trimmed(),
                                                .description = draft->description.trimmed()};
                     if (station) {
-                        auto updateCall = c->updateStation(station->value(u"id"_s).toString(), fields);
+                        auto updateCall = c->updateStation(station->id, fields);
                         co_await std::move(updateCall);
                     } else {
                         // The code is made once, here; an edit never sends one.
@@ -183,10 +176,9 @@ void StationsScreen::_edit(std::optional<QJsonObject> station) {
                 .texts =
                     [station](const Strings& s) {
                         const SettingsTexts& t = s.settings();
-                        return FormDialogTexts{
-                            .title = station ? t.stationNamed(station->value(u"name"_s).toString())
-                                             : t.newStation(),
-                            .actionLabel = station ? t.save() : t.create()};
+                        return FormDialogTexts{.title =
+                                                   station ? t.stationNamed(station->name) : t.newStation(),
+                                               .actionLabel = station ? t.save() : t.create()};
                     }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
@@ -198,10 +190,10 @@ void StationsScreen::_edit(std::optional<QJsonObject> station) {
     });
 }
 
-QWidget* StationsScreen::_card(const QJsonObject& station) {
+QWidget* StationsScreen::_card(const ProductionStation& station) {
     const SettingsTexts& t = Strings::of(this).settings();
     const TabroTheme& theme = this->theme();
-    const QString id = idOf(station);
+    const QString id = station.id;
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -212,28 +204,25 @@ QWidget* StationsScreen::_card(const QJsonObject& station) {
     lines->setSpacing(4);
     auto* head = new QHBoxLayout;
     head->setSpacing(8);
-    QLabel* name = tabroMakeLabel(content, station.value(u"name"_s).toString());
+    QLabel* name = tabroMakeLabel(content, station.name);
     name->setObjectName(u"stationTitle-"_s + id);
     tabroStyleLabel(name, 16, 600, theme.neutrals.text);
     head->addWidget(name);
     StatusBadge* off = nullptr;
-    if (!works(station)) {
+    if (!station.active) {
         off = new StatusBadge(TabroStatus::neutral, t.stationOff(), {}, content);
         off->setObjectName(u"stationOff-"_s + id);
         head->addWidget(off);
     }
     head->addStretch(1);
     lines->addLayout(head);
-    const QJsonValue description = station.value(u"description"_s);
-    if (description.isString() && !description.toString().isEmpty()) {
-        QLabel* text = mutedLabel(description.toString(), 14, theme.neutrals.muted);
+    if (station.description && !station.description->isEmpty()) {
+        QLabel* text = mutedLabel(*station.description, 14, theme.neutrals.muted);
         text->setObjectName(u"stationDescription-"_s + id);
         lines->addWidget(text);
     }
-    const QJsonValue kk = station.value(u"nameKk"_s);
-    const auto paperText = [kk](const SettingsTexts& t) {
-        return kk.isString() ? t.inKazakh(kk.toString()) : t.stationPaperRu();
-    };
+    const std::optional<QString> kk = station.nameKk;
+    const auto paperText = [kk](const SettingsTexts& t) { return kk ? t.inKazakh(*kk) : t.stationPaperRu(); };
     QLabel* paper = mutedLabel(paperText(t), 13, theme.neutrals.muted);
     paper->setObjectName(u"stationPaper-"_s + id);
     lines->addWidget(paper);
@@ -251,7 +240,7 @@ QWidget* StationsScreen::_card(const QJsonObject& station) {
     }
     column->addLayout(top);
     const auto switchOf = [this, station](const SettingsTexts& t) {
-        const bool on = works(station);
+        const bool on = station.active;
         return TabroSwitchRowParams{.title = t.stationWorks(),
                                     .note = on ? std::nullopt : std::optional<QString>(t.stationOffNote()),
                                     .value = on,

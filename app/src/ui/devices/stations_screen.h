@@ -3,6 +3,7 @@
 // holder of the network right "recipe.edit" creates stations, edits their names and switches
 // them off and on; everyone else only sees them.
 
+#include "state/production_station_record.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -18,7 +19,7 @@ class StationsScreen : public AppScreen {
 public:
     explicit StationsScreen(BusinessController& controller, QWidget* parent = nullptr);
     // None until the first load succeeds; a later failed load keeps the list.
-    const std::optional<QList<QJsonObject>>& stations() const { return _stations; }
+    const std::optional<QList<ProductionStation>>& stations() const { return _stations; }
     bool loadFailed() const { return _loadFailed; }
     // Loads the list again; done when the load has ended, whatever its outcome.
     QCoro::Task<void> load();
@@ -32,13 +33,13 @@ protected:
 
 private:
     bool _canEdit() const;
-    void _setActive(const QJsonObject& station, bool active);
+    void _setActive(const ProductionStation& station, bool active);
     // A new station without one.
-    void _edit(std::optional<QJsonObject> station);
-    QWidget* _card(const QJsonObject& station);
+    void _edit(std::optional<ProductionStation> station);
+    QWidget* _card(const ProductionStation& station);
     void _rebuild();
 
-    std::optional<QList<QJsonObject>> _stations;
+    std::optional<QList<ProductionStation>> _stations;
     bool _loadFailed = false;
     QStackedWidget* _stack = nullptr;
     QWidget* _page = nullptr;

@@ -7,6 +7,7 @@
 #include "state/journal_api.h"
 #include "state/money.h"
 #include "state/orders_api.h"
+#include "state/record_calls.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
 #include "ui/common/reload_mixins.h"
@@ -36,11 +37,6 @@ namespace {
 const QString kLoad = u"load"_s;
 const QString kEvents = u"events"_s;
 const QString kNbsp = QString(QChar(0x00A0));
-
-QString textOf(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
 
 // An amount of the history as the dialog writes it; a missing one counts as zero.
 QString amountText(const std::optional<QString>& amount) {
@@ -164,19 +160,17 @@ namespace {
 
 // The journal's row of an entry, until the journal's own tile comes: what was done, by whom
 // and when.
-TabroRowValues entryRow(const QJsonObject& entry, const BranchClock& clock) {
-    const QString id = entry.value(u"id").isString() ? entry.value(u"id").toString()
-                                                     : QString::number(entry.value(u"id").toInteger());
+TabroRowValues entryRow(const JournalEntry& entry, const BranchClock& clock) {
     QStringList subtitle;
-    if (const std::optional<QDateTime> at = branchTime(entry.value(u"occurredAt").toVariant(), clock))
+    if (const std::optional<QDateTime> at =
+            entry.occurredAt ? branchTime(QVariant(*entry.occurredAt), clock) : std::nullopt)
         subtitle << at->toString(u"dd.MM.yyyy HH:mm"_s);
-    const QJsonValue actor = entry.value(u"actor");
-    if (actor.isObject() && actor.toObject().value(u"name").isString())
-        subtitle << actor.toObject().value(u"name").toString();
-    if (const QString reason = textOf(entry, u"reason"); !reason.isEmpty())
-        subtitle << reason;
-    return TabroRowValues{.key = u"journalEntry-"_s + id,
-                          .title = textOf(entry, u"description"),
+    if (!entry.actor.name.isEmpty())
+        subtitle << entry.actor.name;
+    if (!entry.reason.isEmpty())
+        subtitle << entry.reason;
+    return TabroRowValues{.key = u"journalEntry-"_s + entry.id,
+                          .title = entry.description,
                           .subtitle = subtitle.join(u" · "_s)};
 }
 
@@ -198,10 +192,10 @@ void OrderEvents::_load() {
     calls().run(kEvents, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController& c = controller();
         const QString orderId = _orderId;
-        auto readCall = journalReadWithWords<QList<QJsonObject>>(
-            c, [&c, orderId] { return JournalApi(c).journalOrder(orderId); });
+        auto readCall = journalReadWithWords<QList<JournalEntry>>(
+            c, [&c, orderId] { return answerRecords<JournalEntry>(JournalApi(c).journalOrder(orderId)); });
         try {
-            JournalRead<QList<QJsonObject>> read = co_await ticket.step(readCall);
+            JournalRead<QList<JournalEntry>> read = co_await ticket.step(readCall);
             setEntries(std::move(read.value), std::move(read.words));
         } catch (const TabroFlowEnded&) {
             throw;
@@ -221,7 +215,7 @@ void OrderEvents::showFailure(const QString& key) {
         AppScreen::showFailure(key);
 }
 
-void OrderEvents::setEntries(QList<QJsonObject> entries, std::optional<JournalWords> words) {
+void OrderEvents::setEntries(QList<JournalEntry> entries, std::optional<JournalWords> words) {
     _entries = std::move(entries);
     _words = std::move(words);
     _error = nullptr;
@@ -236,11 +230,11 @@ void OrderEvents::setError(std::exception_ptr error) {
 void OrderEvents::_show() {
     if (!_box)
         return;
-    const auto rowsOf = [](const QList<QJsonObject>& entries) {
+    const auto rowsOf = [](const QList<JournalEntry>& entries) {
         const BranchClock clock = chosenBranchClock();
         std::vector<TabroRowValues> rows;
         rows.reserve(size_t(entries.size()));
-        for (const QJsonObject& entry : entries)
+        for (const JournalEntry& entry : entries)
             rows.push_back(entryRow(entry, clock));
         return rows;
     };

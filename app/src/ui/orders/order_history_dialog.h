@@ -57,12 +57,12 @@ public:
     OrderEvents(BusinessController& controller, QString orderId, QWidget* parent = nullptr);
 
     const QString& orderId() const { return _orderId; }
-    void setEntries(QList<QJsonObject> entries, std::optional<JournalWords> words = std::nullopt);
+    void setEntries(QList<JournalEntry> entries, std::optional<JournalWords> words = std::nullopt);
     void setError(std::exception_ptr error);
     // Reads the entries and the wording of the language at once; the old ones stay while it
     // runs, a failed wording gives none, and only the entries' failure is shown. Newest wins.
     void _load();
-    const std::optional<QList<QJsonObject>>& entries() const { return _entries; }
+    const std::optional<QList<JournalEntry>>& entries() const { return _entries; }
     const std::optional<JournalWords>& words() const { return _words; }
     std::exception_ptr failure() const { return _error; }
     bool loading() const;
@@ -84,7 +84,7 @@ protected:
 private:
     void _show();
     QString _orderId;
-    std::optional<QList<QJsonObject>> _entries;
+    std::optional<QList<JournalEntry>> _entries;
     std::optional<JournalWords> _words;
     std::exception_ptr _error;
     QVBoxLayout* _box = nullptr;

@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/order_changes.h"
+#include "state/record_calls.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
@@ -395,10 +396,9 @@ void OrdersScreen::_more() {
 
 void OrdersScreen::_loadPaymentTypes() {
     calls().run(kPaymentTypes, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto typesCall = FinanceApi(controller()).paymentTypes(false);
+        auto typesCall = answerRecords<PaymentType>(FinanceApi(controller()).paymentTypes(false));
         try {
-            const QList<QJsonObject> types = co_await ticket.step(typesCall);
-            _paymentTypes = types;
+            _paymentTypes = co_await ticket.step(typesCall);
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -558,8 +558,8 @@ void OrdersScreen::_setFilters() {
                              },
                          .label = d.ordersChannel()});
     std::vector<std::pair<QVariant, QString>> payments{{QVariant(), d.allPayments()}};
-    for (const QJsonObject& type : _paymentTypes)
-        payments.emplace_back(type.value(u"id").toString(), type.value(u"name").toString());
+    for (const PaymentType& type : _paymentTypes)
+        payments.emplace_back(type.id, type.name);
     _payment->setParams({.value = _paymentTypeId ? QVariant(*_paymentTypeId) : QVariant(),
                          .options = std::move(payments),
                          .onChanged =

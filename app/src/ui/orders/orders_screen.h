@@ -5,6 +5,7 @@
 // one. The list refreshes itself quietly and after a refund or correction in the card.
 
 #include "state/orders_api.h"
+#include "state/payment_type_record.h"
 #include "ui/app_screen.h"
 
 #include <QHash>
@@ -132,7 +133,7 @@ private:
     QString _group = QStringLiteral("all");
     std::optional<QString> _source;
     std::optional<QString> _paymentTypeId;
-    QList<QJsonObject> _paymentTypes;
+    QList<PaymentType> _paymentTypes;
     QList<Order> _items;
     QSet<QString> _ids;
     QHash<QString, qint64> _counts;

@@ -31,13 +31,6 @@ namespace {
 constexpr int kDialogWidth = 560;
 const QString kCheck = u"check"_s;
 
-// A count of the refusal's details: whole, at least 0; a missing or unreadable count is 0.
-int countOf(const QJsonObject& details, const QString& key) {
-    const std::optional<qint64> whole =
-        jsonWhole(details.value(key), WholeRounding::towardZero, OutOfRange::clamp);
-    return whole ? std::max(0, clampedInt(*whole)) : 0;
-}
-
 } // namespace
 
 const QStringList& branchZones() {
@@ -48,21 +41,15 @@ const QStringList& branchZones() {
     return zones;
 }
 
-QStringList busyBlockers(const QJsonObject& details, const BranchesTexts& texts) {
+QStringList busyBlockers(const TimezoneBusy& busy, const BranchesTexts& texts) {
     QStringList lines;
-    const int orders = countOf(details, u"orders"_s);
-    if (orders > 0) {
-        QStringList numbers;
-        for (const QJsonValue& number : details.value(u"orderNumbers").toArray())
-            if (const QString text = orderNumberText(number); !text.isEmpty())
-                numbers << text;
-        lines << texts.busyOrders(orders, numbers.join(u", "_s));
-    }
-    if (const int tills = countOf(details, u"tillSessions"_s); tills > 0)
-        lines << texts.busyTills(tills);
-    if (const int staff = countOf(details, u"staffOnShift"_s); staff > 0)
-        lines << texts.busyStaff(staff);
-    if (details.value(u"edgeNotSent").toBool(false))
+    if (busy.orders > 0)
+        lines << texts.busyOrders(busy.orders, busy.orderNumbers.join(u", "_s));
+    if (busy.tillSessions > 0)
+        lines << texts.busyTills(busy.tillSessions);
+    if (busy.staffOnShift > 0)
+        lines << texts.busyStaff(busy.staffOnShift);
+    if (busy.edgeNotSent)
         lines << texts.busyEdge();
     return lines;
 }
@@ -144,19 +131,14 @@ QString TimezoneDialog::operationName() const {
 QStringList TimezoneDialog::_blockers() const {
     if (_refusalDetails)
         return busyBlockers(*_refusalDetails, Strings::of(this).branches());
-    QStringList lines;
-    if (_answer)
-        for (const QJsonValue& line : _answer->value(u"blockers").toArray())
-            if (line.isString())
-                lines << line.toString();
-    return lines;
+    return _answer ? _answer->blockers : QStringList();
 }
 
 std::optional<QString> TimezoneDialog::missing() const {
     const BranchesTexts& b = Strings::of(this).branches();
     if (!_chosen || !_answer)
         return b.timezoneMissingZone();
-    if (_answer->value(u"canChange").toBool(false) && !_refusalDetails) {
+    if (_answer->canChange && !_refusalDetails) {
         if (_reason->text().trimmed().size() < 3)
             return b.timezoneMissingReason();
         return std::nullopt;
@@ -183,7 +165,7 @@ void TimezoneDialog::_check(const QString& zone, bool refused) {
         try {
             const QJsonValue answer = co_await ticket.step(checkCall);
             if (_chosen == zone)
-                _answer = answer.toObject();
+                _answer = TimezoneCheck::fromJson(answer.toObject());
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -218,7 +200,7 @@ void TimezoneDialog::_refused(std::exception_ptr failure) {
         std::rethrow_exception(failure);
     } catch (const ApiException& refusal) {
         if (refusal.rule() == u"BRANCH_TIMEZONE_BUSY"_s) {
-            _refusalDetails = refusal.details;
+            _refusalDetails = TimezoneBusy::fromJson(refusal.details);
             apply();
             if (_chosen)
                 _check(*_chosen, true);
@@ -301,7 +283,7 @@ void TimezoneDialog::apply() {
 void TimezoneDialog::_showCallouts(const BranchesTexts& b) {
     // Made again only when what they show changes: a keystroke in the reason leaves them.
     const QStringList blockers = _blockers();
-    const QJsonObject answer = _answer.value_or(QJsonObject());
+    const TimezoneCheck answer = _answer.value_or(TimezoneCheck());
     if (_shownBlockers == blockers && _shownAnswer == _answer)
         return;
     _shownBlockers = blockers;
@@ -333,8 +315,7 @@ void TimezoneDialog::_showCallouts(const BranchesTexts& b) {
     }
     if (_answer) {
         std::vector<QWidget*> lines;
-        const QJsonArray preorders = answer.value(u"preorders").toArray();
-        if (!preorders.isEmpty()) {
+        if (!answer.preorders.isEmpty()) {
             QLabel* caption = TabroCallout::textLine(b.timezonePreorders());
             QFont font = caption->font();
             font.setWeight(QFont::DemiBold);
@@ -343,12 +324,11 @@ void TimezoneDialog::_showCallouts(const BranchesTexts& b) {
             retextOnLanguage(caption, [this, caption] {
                 caption->setText(Strings::of(this).branches().timezonePreorders());
             });
-            for (const QJsonValue& entry : preorders) {
-                const QJsonObject preorder = entry.toObject();
-                const QString number = orderNumberText(preorder.value(u"orderNo"));
-                const auto text = [this, number, preorder]() -> QString {
-                    return Strings::of(this).branches().timezonePreorder(
-                        number, preorder.value(u"before").toString(), preorder.value(u"after").toString());
+            for (const TimezonePreorder& preorder : answer.preorders) {
+                const QString number = preorder.orderNo;
+                const auto text = [this, preorder]() -> QString {
+                    return Strings::of(this).branches().timezonePreorder(preorder.orderNo, preorder.before,
+                                                                         preorder.after);
                 };
                 QLabel* line = TabroCallout::textLine(text());
                 line->setObjectName(u"branchTimezonePreorder-"_s + number);
@@ -356,9 +336,8 @@ void TimezoneDialog::_showCallouts(const BranchesTexts& b) {
                 lines.push_back(line);
             }
         }
-        auto* callout = new TabroCallout({.tone = TabroStatus::attention,
-                                          .caption = answer.value(u"warning").toString(),
-                                          .lines = std::move(lines)});
+        auto* callout = new TabroCallout(
+            {.tone = TabroStatus::attention, .caption = answer.warning, .lines = std::move(lines)});
         callout->setObjectName(u"branchTimezoneWarning"_s);
         _callouts->addWidget(callout);
     }

@@ -3,6 +3,7 @@
 // what moves (only the latest choice's answer counts); the change goes with a reason, exactly
 // once under a name made when the dialog opens, so a press after a lost answer sends the same key.
 
+#include "state/branch_timezone_records.h"
 #include "ui/app_screen.h"
 #include "widgets/kit_control.h"
 
@@ -30,7 +31,7 @@ class TabroSpinner;
 const QStringList& branchZones();
 
 // The lines of a refusal because the branch's day is still open, from its details.
-QStringList busyBlockers(const QJsonObject& details, const BranchesTexts& texts);
+QStringList busyBlockers(const TimezoneBusy& busy, const BranchesTexts& texts);
 
 class TimezoneDialog : public AppScreen {
     Q_OBJECT
@@ -51,7 +52,7 @@ public:
     const std::optional<QString>& chosen() const { return _chosen; }
     bool checking() const { return _checking; }
     bool sending() const { return _sending; }
-    const std::optional<QJsonObject>& answer() const { return _answer; }
+    const std::optional<TimezoneCheck>& answer() const { return _answer; }
     // Why the confirm button cannot change the zone yet, or none.
     std::optional<QString> missing() const;
     void choose(const QString& zone);
@@ -73,14 +74,14 @@ private:
     std::shared_ptr<BranchDialogEnd> _end;
     QString _operationKey;
     std::optional<QString> _chosen;
-    std::optional<QJsonObject> _answer;
+    std::optional<TimezoneCheck> _answer;
     bool _checking = false;
     bool _sending = false;
     std::optional<QString> _error;
     // What a refusal named as busy; its lines are worded in the current language.
-    std::optional<QJsonObject> _refusalDetails;
+    std::optional<TimezoneBusy> _refusalDetails;
     std::optional<QStringList> _shownBlockers;
-    std::optional<QJsonObject> _shownAnswer;
+    std::optional<TimezoneCheck> _shownAnswer;
 
     TabroLabelStyles _styles;
     TabroDialogFrame* _frame = nullptr;

@@ -39,7 +39,7 @@ namespace {
 enum class BranchMark { edit, clock };
 
 // A read of the page that fails quietly: none.
-QCoro::Task<std::optional<QJsonValue>> quietly(QCoro::Task<QJsonValue> call) {
+template <typename T> QCoro::Task<std::optional<T>> quietly(QCoro::Task<T> call) {
     try {
         co_return co_await std::move(call);
     } catch (...) {
@@ -48,7 +48,7 @@ QCoro::Task<std::optional<QJsonValue>> quietly(QCoro::Task<QJsonValue> call) {
 }
 
 // A read the user may not make.
-QCoro::Task<std::optional<QJsonValue>> noRead() {
+QCoro::Task<std::optional<SiteContacts>> noRead() {
     co_return std::nullopt;
 }
 
@@ -57,9 +57,9 @@ TabroIcon branchMark(BranchMark mark) {
     return mark == BranchMark::edit ? TabroIcon::named(u"edit") : TabroIcon::named(u"schedule");
 }
 
-std::optional<QString> textOf(const QJsonObject& o, const char* key) {
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+// A contact's text; an empty one says nothing.
+std::optional<QString> given(const QString& text) {
+    return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 bool missing(const std::optional<QString>& text) {
     return !text || text->trimmed().isEmpty();
@@ -85,33 +85,20 @@ QCoro::Task<void> BranchesTab::reload() {
         CoreApi* api = &c->api();
         // Each request fails quietly; the page shows what it got.
         auto contactsCall = RightsTable::allowsAction(*c, QStringLiteral("siteContacts/edit"))
-                                ? quietly(api->get(QStringLiteral("/site-contacts")))
+                                ? quietly(SiteDocumentsApi::siteContacts(*c))
                                 : noRead();
         auto branchesCall =
             quietly(api->get(QStringLiteral("/restaurants"),
                              ApiQuery{{QStringLiteral("includeClosed"), QStringLiteral("true")}}));
         auto citiesCall = quietly(api->get(QStringLiteral("/cities")));
-        const std::optional<QJsonValue> contacts = co_await ticket.step(contactsCall);
+        _contacts = co_await ticket.step(contactsCall);
         const std::optional<QJsonValue> branches = co_await ticket.step(branchesCall);
         const std::optional<QJsonValue> cities = co_await ticket.step(citiesCall);
-        _contacts = contacts && contacts->isObject() ? std::optional<QJsonObject>(contacts->toObject())
-                                                     : std::nullopt;
-        _items.reset();
-        if (branches && branches->toObject().value(QStringLiteral("items")).isArray()) {
-            QList<QJsonObject> items;
-            for (const QJsonValue& item : branches->toObject().value(QStringLiteral("items")).toArray())
-                items.append(item.toObject());
-            _items = items;
-        }
+        _items = branches ? branchListOf(*branches) : std::nullopt;
         _cityNames.clear();
-        if (cities) {
-            const QJsonArray list = cities->isArray()
-                                        ? cities->toArray()
-                                        : cities->toObject().value(QStringLiteral("items")).toArray();
-            for (const QJsonValue& city : list)
-                _cityNames.insert(city[QStringLiteral("id")].toString(),
-                                  city[QStringLiteral("name")].toVariant().toString());
-        }
+        if (cities)
+            for (const CityRecord& city : citiesOf(*cities))
+                _cityNames.insert(city.id, city.name);
         _loaded = true;
         _rebuild();
     });
@@ -119,43 +106,37 @@ QCoro::Task<void> BranchesTab::reload() {
 
 QList<BranchRow> BranchesTab::rows() const {
     const SettingsTexts& t = Strings::of(this).settings();
-    QMap<QString, QJsonObject> byBranch;
+    QMap<QString, SiteBranchContacts> byBranch;
     if (_contacts)
-        for (const QJsonValue& entry : _contacts->value(QStringLiteral("restaurants")).toArray())
-            byBranch.insert(entry[QStringLiteral("restaurantId")].toString(), entry.toObject());
-    QList<QJsonObject> items;
+        for (const SiteBranchContacts& entry : _contacts->restaurants)
+            byBranch.insert(entry.restaurantId, entry);
+    QList<BranchListEntry> items;
     if (_items) {
         items = *_items;
     } else {
-        for (const Branch& b : controller().branches()) {
-            QJsonObject o{{QStringLiteral("id"), b.id},
-                          {QStringLiteral("name"), b.name},
-                          {QStringLiteral("active"), true}};
-            if (b.cityId)
-                o.insert(QStringLiteral("cityId"), *b.cityId);
-            items.append(o);
-        }
+        for (const Branch& b : controller().branches())
+            items.append({.id = b.id, .name = b.name, .cityId = b.cityId});
     }
     QList<BranchRow> rows;
-    for (const QJsonObject& item : items) {
+    for (const BranchListEntry& item : items) {
         BranchRow row;
-        row.id = item.value(QStringLiteral("id")).toString();
-        row.name = item.value(QStringLiteral("name")).toString();
-        row.active = item.value(QStringLiteral("active")) != QJsonValue(false);
-        if (const auto cityId = textOf(item, "cityId"); cityId && _cityNames.contains(*cityId))
-            row.city = _cityNames.value(*cityId);
-        const QJsonObject contact = byBranch.value(row.id);
-        if (const auto city = textOf(contact, "cityName"))
+        row.id = item.id;
+        row.name = item.name;
+        row.active = item.active;
+        if (item.cityId && _cityNames.contains(*item.cityId))
+            row.city = _cityNames.value(*item.cityId);
+        const SiteBranchContacts contact = byBranch.value(row.id);
+        if (const auto city = given(contact.cityName))
             row.city = city;
-        row.address = textOf(contact, "address");
+        row.address = given(contact.address);
         if (!row.address)
-            row.address = textOf(item, "address");
-        const auto opens = textOf(contact, "opensAt");
-        const auto closes = textOf(contact, "closesAt");
+            row.address = item.address;
+        const auto opens = given(contact.opensAt);
+        const auto closes = given(contact.closesAt);
         row.hours = opens && closes ? t.hoursFromTo(*opens, *closes) : t.hoursNotGiven();
-        row.closedAt = textOf(item, "closedAt");
-        row.closedReason = textOf(item, "closedReason");
-        row.timezone = textOf(item, "timezone");
+        row.closedAt = item.closedAt;
+        row.closedReason = item.closedReason;
+        row.timezone = item.timezone;
         rows.append(row);
     }
     return rows;
@@ -211,11 +192,10 @@ void BranchesTab::_rebuild() {
     retext([this, summaryLabel](const ById&) { summaryLabel->setText(summary()); });
     tabroStyleLabel(summaryLabel, 13, 400, theme.neutrals.muted);
     column->addWidget(summaryLabel);
-    if (_contacts && _contacts->value(QStringLiteral("phone")).isString()) {
-        QLabel* phone =
-            tabroMakeLabel(body, t.networkPhone(_contacts->value(QStringLiteral("phone")).toString()));
+    if (_contacts && !_contacts->phone.isEmpty()) {
+        QLabel* phone = tabroMakeLabel(body, t.networkPhone(_contacts->phone));
         phone->setObjectName(QStringLiteral("networkPhone"));
-        retext([this, phone, number = _contacts->value(QStringLiteral("phone")).toString()](const ById&) {
+        retext([this, phone, number = _contacts->phone](const ById&) {
             phone->setText(Strings::of(this).settings().networkPhone(number));
         });
         column->addWidget(phone);

@@ -2,6 +2,8 @@
 // Every branch of the network, closed ones too, with its city, address, hours and status, a
 // summary line, and for network administrators renaming, the time zone, closing and reopening.
 
+#include "state/branch_list_records.h"
+#include "state/site_documents_api.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>
@@ -46,8 +48,8 @@ private:
 
     bool _loaded = false;
     bool _wide = false;
-    std::optional<QJsonObject> _contacts;
-    std::optional<QList<QJsonObject>> _items;
+    std::optional<SiteContacts> _contacts;
+    std::optional<QList<BranchListEntry>> _items;
     QMap<QString, QString> _cityNames;
     QScrollArea* _scroll;
 };

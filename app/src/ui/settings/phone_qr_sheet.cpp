@@ -3,6 +3,7 @@
 #include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "state/phone_login_api.h"
+#include "state/record_calls.h"
 #include "ui/common/error_message.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/settings/store_links.h"
@@ -123,20 +124,17 @@ PhoneQrSheet::PhoneQrSheet(BusinessController& controller, PhoneQrTimes times, Q
 qint64 PhoneQrSheet::secondsLeft() const {
     if (!_code)
         return 0;
-    const QJsonValue end = _code->value(QStringLiteral("expiresAt"));
-    if (!end.isString())
-        return 0;
-    const QDateTime expires = QDateTime::fromString(end.toString(), Qt::ISODateWithMs);
-    if (!expires.isValid())
+    if (!_code->expiresAt)
         return 0;
     const QDateTime now = _times.now ? _times.now() : QDateTime::currentDateTime();
-    return std::max<qint64>(0, now.msecsTo(expires) / 1000);
+    return std::max<qint64>(0, now.msecsTo(*_code->expiresAt) / 1000);
 }
 
 void PhoneQrSheet::_load() {
     calls().start(
-        kCode, [c = &controller()] { return PhoneLoginApi(*c).phoneLoginCode(); },
-        [this](QJsonObject code) {
+        kCode,
+        [c = &controller()] { return answerRecord<PhoneLoginCode>(PhoneLoginApi(*c).phoneLoginCode()); },
+        [this](PhoneLoginCode code) {
             _code = std::move(code);
             _showCode();
         });
@@ -144,7 +142,7 @@ void PhoneQrSheet::_load() {
 }
 
 void PhoneQrSheet::_showCode() {
-    const QString text = _code ? _code->value(QStringLiteral("qr")).toString() : QString();
+    const QString text = _code ? _code->qr : QString();
     if (_qr && _qr->text() != text) {
         _boxStates->removeWidget(_qr);
         delete _qr;
@@ -158,13 +156,14 @@ void PhoneQrSheet::_showCode() {
     // Where to get the phone app, when the server says.
     tabroEmptyLayout(_downloadRow);
     const Strings& s = Strings::of(this);
-    const QJsonObject links = _code ? _code->value(QStringLiteral("storeLinks")).toObject() : QJsonObject();
-    for (const QString& platform : {QStringLiteral("android"), QStringLiteral("ios")}) {
-        const QJsonValue link = links.value(platform);
-        if (!link.isString())
+    const std::pair<QString, std::optional<QString>> links[] = {
+        {QStringLiteral("android"), _code ? _code->androidLink : std::nullopt},
+        {QStringLiteral("ios"), _code ? _code->iosLink : std::nullopt}};
+    for (const auto& [platform, link] : links) {
+        if (!link)
             continue;
         _downloadRow->addWidget(storeLinkButton(
-            s.downloadBusiness(platform), link.toString(),
+            s.downloadBusiness(platform), *link,
             platform == u"android" ? StoreLinkMark::android : StoreLinkMark::phone, u"download-" + platform));
     }
     _downloads->setVisible(_downloadRow->count() > 0);
@@ -199,7 +198,7 @@ void PhoneQrSheet::apply() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_left, 15, 600, isExpired ? t.attention.foreground : t.neutrals.text);
     _newCode->setVisible(isExpired || bool(failure));
-    const QString qr = _code ? _code->value(QStringLiteral("qr")).toString() : QString();
+    const QString qr = _code ? _code->qr : QString();
     _noApp->setText(qr.startsWith(u"http") ? s.phoneNoAppWeb() : s.phoneNoApp());
 }
 

@@ -2,6 +2,7 @@
 // The one-time code with which the signed-in user's phone signs in as the same user: its QR
 // code, the lifetime counting down, a new code once it has expired, and where to get the app.
 
+#include "state/phone_login_api.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -35,7 +36,7 @@ class PhoneQrSheet : public AppScreen {
 public:
     explicit PhoneQrSheet(BusinessController& controller, PhoneQrTimes times = {}, QWidget* parent = nullptr);
 
-    const std::optional<QJsonObject>& phoneCode() const { return _code; }
+    const std::optional<PhoneLoginCode>& phoneCode() const { return _code; }
     // Whole seconds until "expiresAt"; zero without a code, without a readable end, or past it.
     qint64 secondsLeft() const;
     bool expired() const { return _code && secondsLeft() == 0; }
@@ -57,7 +58,7 @@ private:
     void _showCode();
 
     PhoneQrTimes _times;
-    std::optional<QJsonObject> _code;
+    std::optional<PhoneLoginCode> _code;
     bool _sideBySide = true;
     QScrollArea* _scroll;
     QWidget* _content;

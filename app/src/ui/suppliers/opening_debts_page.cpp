@@ -327,15 +327,14 @@ void OpeningDebtPage::addSupplier() {
         return;
     calls().run(kAction, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pickCall = pickSupplier(this, controller());
-        const std::optional<QJsonObject> supplier = co_await ticket.step(pickCall);
+        const std::optional<SupplierRecord> supplier = co_await ticket.step(pickCall);
         if (!supplier)
             co_return;
-        const QJsonValue idValue = supplier->value(u"id");
-        const QString id = idValue.isDouble() ? QString::number(idValue.toInteger()) : idValue.toString();
+        const QString id = supplier->id;
         for (const Line& line : _lines)
             if (line.supplierId == id)
                 co_return;
-        _lines.push_back({.supplierId = id, .supplierName = supplier->value(u"name").toString()});
+        _lines.push_back({.supplierId = id, .supplierName = supplier->name});
         _redraw();
     });
 }

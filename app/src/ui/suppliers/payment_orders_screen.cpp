@@ -43,15 +43,6 @@ const QString kLoad = u"load"_s;
 const QString kAction = u"action"_s;
 const QString kSave = u"bankFile"_s;
 
-QString textOf(const QJsonObject& o, QStringView key) {
-    return jsonText(o, key.toString()).value_or(QString());
-}
-
-bool isOpen(const QJsonObject& order) {
-    const QString status = textOf(order, u"status");
-    return status == u"DRAFT" || status == u"SENT";
-}
-
 TabroStatus statusTone(const QString& status) {
     if (status == u"SENT")
         return TabroStatus::info;
@@ -64,10 +55,6 @@ TabroStatus statusTone(const QString& status) {
 
 QString statusLabel(const SupplierTexts& t, const QString& status) {
     return t.orderStatus().value(status).value_or(status);
-}
-
-QString numberOf(const QJsonObject& order) {
-    return textOf(order, u"number");
 }
 } // namespace
 
@@ -144,17 +131,17 @@ QCoro::Task<void> PaymentOrdersScreen::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto ordersCall = guard(this, [c] { return SupplierDebtsApi(*c).paymentOrders(); });
-        const std::optional<QList<QJsonObject>> orders = co_await ticket.step(ordersCall);
+        const std::optional<LazyRecords<PaymentOrder>> orders = co_await ticket.step(ordersCall);
         if (orders) {
             _orders = *orders;
             _rowOf.clear();
             for (int i = 0; i < orders->size(); ++i)
-                _rowOf.insert(textOf(orders->at(i), u"id"), i);
-            // Only open orders still listed stay ticked.
+                _rowOf.insert(PaymentOrder::idOf(orders->object(i)), i);
+            // Only open orders still listed stay ticked; only theirs are read here.
             QStringList kept;
             for (const QString& id : std::as_const(_selection))
-                for (const QJsonObject& order : *orders)
-                    if (textOf(order, u"id") == id && isOpen(order)) {
+                for (int i = 0; i < orders->size(); ++i)
+                    if (PaymentOrder::idOf(orders->object(i)) == id && orders->at(i).open()) {
                         kept << id;
                         break;
                     }
@@ -193,14 +180,14 @@ void PaymentOrdersScreen::_drawTicks() {
     }
 }
 
-void PaymentOrdersScreen::menu(const QJsonObject& order, const QPoint& globalPos) {
+void PaymentOrdersScreen::menu(const PaymentOrder& order, const QPoint& globalPos) {
     const SupplierTexts& t = Strings::of(this).suppliers();
     std::vector<TabroMenuItem> items{
         {.id = u"print"_s,
          .label = t.printEntry(),
          .glyph = TabroIcon::named(u"print"),
          .action = [this, order] { spawn(printPaymentOrder(this, controller(), order), u"print order"_s); }}};
-    if (isOpen(order) && RightsTable::allowsAction(controller(), u"money/createOperation"_s)) {
+    if (order.open() && RightsTable::allowsAction(controller(), u"money/createOperation"_s)) {
         items.push_back({.id = u"paid"_s,
                          .label = t.orderPaid(),
                          .glyph = TabroIcon::named(u"task_alt"),
@@ -211,7 +198,7 @@ void PaymentOrdersScreen::menu(const QJsonObject& order, const QPoint& globalPos
                          .action = [this, order] { spawn(_cancel(order), u"order cancel"_s); },
                          .danger = true});
     }
-    showTabroMenu(this, items, globalPos, t.orderTitle() + u" № "_s + numberOf(order));
+    showTabroMenu(this, items, globalPos, t.orderTitle() + u" № "_s + order.number);
 }
 
 void PaymentOrdersScreen::_redraw() {
@@ -228,28 +215,24 @@ void PaymentOrdersScreen::_redraw() {
 
 TabroTableRow PaymentOrdersScreen::_tableRow(int index) {
     const SupplierTexts& t = Strings::of(this).suppliers();
-    const QJsonObject& order = _orders->at(index);
-    const QString id = textOf(order, u"id");
-    const QString status = textOf(order, u"status");
-    const QJsonValue amount = order.value(u"amount");
+    const PaymentOrder& order = _orders->at(index);
+    const QString& id = order.id;
+    const QString& status = order.status;
     TabroTableRow row{
-        .cells = {QString(), numberOf(order), supplier_common::dayText(textOf(order, u"date")),
-                  textOf(order, u"supplierName"), textOf(order, u"purpose"),
-                  supplier_common::sumText(amount.isString() || amount.isDouble()
-                                               ? SupplierMoney(textOf(order, u"amount"))
-                                               : SupplierMoney()),
+        .cells = {QString(), order.number, supplier_common::dayText(order.date.value_or(QString())),
+                  order.supplierName, order.purpose, supplier_common::sumText(order.amount),
                   statusLabel(t, status)},
         .onTap = [this, order] { spawn(printPaymentOrder(this, controller(), order), u"print order"_s); },
         .onMenu = [this, order](QPoint at) { menu(order, at); },
         .selected = _selection.contains(id),
         .key = u"order-"_s + id,
         .ticked = _selection.contains(id)};
-    if (isOpen(order))
+    if (order.open())
         row.onTick = [this, id](bool on) { tick(id, on); };
     row.styles.resize(7);
     row.styles[3].weight = 600;
     row.styles[5].weight = 700;
-    if (supplier_common::isNegative(SupplierMoney(textOf(order, u"amount"))))
+    if (supplier_common::isNegative(order.amount))
         row.styles[5].color = theme().problem.foreground;
     row.styles[6].badge = statusTone(status);
     return row;
@@ -275,22 +258,22 @@ QWidget* PaymentOrdersScreen::_table() {
 
 TabroRowValues PaymentOrdersScreen::_cardRow(int index) {
     const SupplierTexts& t = Strings::of(this).suppliers();
-    const QJsonObject& order = _orders->at(index);
-    const QString id = textOf(order, u"id");
-    const QString status = textOf(order, u"status");
+    const PaymentOrder& order = _orders->at(index);
+    const QString& id = order.id;
+    const QString& status = order.status;
     TabroRowValues row{.key = u"order-"_s + id,
-                       .title = u"№ "_s + numberOf(order) + u", "_s +
-                                supplier_common::dayText(textOf(order, u"date")) + u", "_s +
-                                textOf(order, u"supplierName"),
-                       .subtitle = textOf(order, u"purpose"),
-                       .value = supplier_common::sumText(SupplierMoney(textOf(order, u"amount"))),
+                       .title = u"№ "_s + order.number + u", "_s +
+                                supplier_common::dayText(order.date.value_or(QString())) + u", "_s +
+                                order.supplierName,
+                       .subtitle = order.purpose,
+                       .value = supplier_common::sumText(order.amount),
                        .badge = statusLabel(t, status),
                        .badgeTone = statusTone(status),
                        .onTap = [this, order] {
                            spawn(printPaymentOrder(this, controller(), order), u"print order"_s);
                        }};
     // The narrow list has no second press: the menu and the tick are parts of the card.
-    if (isOpen(order)) {
+    if (order.open()) {
         const bool on = _selection.contains(id);
         row.parts.push_back(
             {.key = u"orderPick-"_s + id,
@@ -318,12 +301,12 @@ QWidget* PaymentOrdersScreen::_cards() {
     return list;
 }
 
-QCoro::Task<void> PaymentOrdersScreen::_paid(QJsonObject order) {
+QCoro::Task<void> PaymentOrdersScreen::_paid(PaymentOrder order) {
     return calls().runAwaited(kAction, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto day = std::make_shared<QDate>(documentToday());
-        const QString id = textOf(order, u"id");
-        const QString number = numberOf(order);
+        const QString id = order.id;
+        const QString number = order.number;
         auto errors = std::make_shared<FormErrors>();
         const TabroOwnerWatch<QWidget> page(this);
         auto dialogCall = formDialog(
@@ -355,15 +338,15 @@ QCoro::Task<void> PaymentOrdersScreen::_paid(QJsonObject order) {
     });
 }
 
-QCoro::Task<void> PaymentOrdersScreen::_cancel(QJsonObject order) {
+QCoro::Task<void> PaymentOrdersScreen::_cancel(PaymentOrder order) {
     return calls().runAwaited(kAction, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const SupplierTexts& t = Strings::of(this).suppliers();
-        auto reasonCall = askReason(this, ReasonAsk{.title = t.cancelLabel() + u": № "_s + numberOf(order)});
+        auto reasonCall = askReason(this, ReasonAsk{.title = t.cancelLabel() + u": № "_s + order.number});
         const std::optional<QString> reason = co_await ticket.step(reasonCall);
         if (!reason)
             co_return;
         BusinessController* c = &controller();
-        const QString id = textOf(order, u"id");
+        const QString id = order.id;
         auto cancelCall =
             guard(this, [c, id, reason] { return SupplierDebtsApi(*c).cancelPaymentOrder(id, *reason); });
         const std::optional<QJsonObject> answer = co_await ticket.step(cancelCall);
@@ -380,20 +363,20 @@ QCoro::Task<void> PaymentOrdersScreen::_export() {
             co_return;
         // In the order of the list, not of the ticking.
         QStringList ids;
-        for (const QJsonObject& order : std::as_const(*_orders))
-            if (const QString id = textOf(order, u"id"); _selection.contains(id))
+        for (int i = 0; i < _orders->size(); ++i)
+            if (const QString id = PaymentOrder::idOf(_orders->object(i)); _selection.contains(id))
                 ids << id;
         if (ids.isEmpty())
             co_return;
         BusinessController* c = &controller();
         auto exportCall = guard(this, [c, ids] { return SupplierDebtsApi(*c).exportPaymentOrders(ids); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(exportCall);
+        const std::optional<PaymentOrderBankFile> answer = co_await ticket.step(exportCall);
         if (!answer)
             co_return;
         const SaveFile file{.context = this,
                             .dialogs = &controller().fileDialogs(),
-                            .name = textOf(*answer, u"fileName"),
-                            .bytes = textOf(*answer, u"content").toUtf8()};
+                            .name = answer->fileName,
+                            .bytes = answer->content.toUtf8()};
         auto saveCall = _saveBankFile(ticket, file);
         co_await ticket.step(saveCall);
         // The server has marked the orders as sent: they show their new status.

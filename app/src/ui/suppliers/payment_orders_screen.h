@@ -2,11 +2,12 @@
 // The payment orders to suppliers: every order as the server lists it, printed on a tap; open
 // orders are ticked for the bank client's file, recorded as paid or cancelled from their menu.
 
+#include "state/lazy_records.h"
+#include "state/supplier_payment_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -32,19 +33,19 @@ class PaymentOrdersScreen : public AppScreen {
 public:
     explicit PaymentOrdersScreen(BusinessController& controller, QWidget* parent = nullptr);
 
-    const std::optional<QList<QJsonObject>>& orders() const { return _orders; }
+    const std::optional<LazyRecords<PaymentOrder>>& orders() const { return _orders; }
     // The ticked open orders, in the order they were ticked.
     const QStringList& selection() const { return _selection; }
     bool wide() const { return _wide; }
     bool loading() const;
 
     QCoro::Task<void> load() { return _load(); }
-    QCoro::Task<void> paid(QJsonObject order) { return _paid(std::move(order)); }
-    QCoro::Task<void> cancel(QJsonObject order) { return _cancel(std::move(order)); }
+    QCoro::Task<void> paid(PaymentOrder order) { return _paid(std::move(order)); }
+    QCoro::Task<void> cancel(PaymentOrder order) { return _cancel(std::move(order)); }
     QCoro::Task<void> exportFile() { return _export(); }
     void tick(const QString& id, bool on);
     // The order's menu at a point of the screen.
-    void menu(const QJsonObject& order, const QPoint& globalPos);
+    void menu(const PaymentOrder& order, const QPoint& globalPos);
 
 Q_SIGNALS:
     void loaded();
@@ -56,8 +57,8 @@ protected:
 
 private:
     QCoro::Task<void> _load();
-    QCoro::Task<void> _paid(QJsonObject order);
-    QCoro::Task<void> _cancel(QJsonObject order);
+    QCoro::Task<void> _paid(PaymentOrder order);
+    QCoro::Task<void> _cancel(PaymentOrder order);
     QCoro::Task<void> _export();
     // Saves the bank file; a cancel or failure leaves a message that offers the same file again.
     QCoro::Task<void> _saveBankFile(TabroCallTicket& ticket, SaveFile file);
@@ -72,7 +73,7 @@ private:
     QWidget* _table();
     QWidget* _cards();
 
-    std::optional<QList<QJsonObject>> _orders;
+    std::optional<LazyRecords<PaymentOrder>> _orders;
     QStringList _selection;
     bool _wide = false;
     bool _started = false;

@@ -113,12 +113,11 @@ void ReconciliationActScreen::load() {
 void ReconciliationActScreen::chooseSupplier() {
     calls().run(u"pick"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pickCall = pickSupplier(this, controller());
-        const std::optional<QJsonObject> picked = co_await ticket.step(pickCall);
+        const std::optional<SupplierRecord> picked = co_await ticket.step(pickCall);
         if (!picked)
             co_return;
         // The act shown is of the supplier before: it goes before the new one loads.
-        _supplier = SupplierRef{.id = jsonText(*picked, u"id"_s).value_or(QString()),
-                                .name = jsonText(*picked, u"name"_s).value_or(QString())};
+        _supplier = SupplierRef{.id = picked->id, .name = picked->name};
         showAnew(); // drops the act shown and loads the new one
     });
 }

@@ -4,6 +4,7 @@
 #include "i18n/strings.h"
 #include "i18n/suppliers.h"
 #include "state/business_controller.h"
+#include "state/company_settings_record.h"
 #include "state/receipts_control_api.h"
 #include "state/supplier_debts_api.h"
 #include "ui/common/branch_time.h"
@@ -238,9 +239,9 @@ void SupplierBalanceScreen::print() {
         std::optional<QString> network;
         try {
             auto settingsCall = ReceiptsControlApi::companySettings(*c);
-            const QJsonObject settings = co_await ticket.step(settingsCall);
-            if (settings.value(u"networkName"_s).isString())
-                network = settings.value(u"networkName"_s).toString();
+            const CompanySettings settings = CompanySettings::fromJson(co_await ticket.step(settingsCall));
+            if (!settings.networkName.isEmpty())
+                network = settings.networkName;
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {

@@ -6,6 +6,7 @@
 #include "i18n/suppliers.h"
 #include "state/money.h"
 #include "state/purchase_api.h"
+#include "state/record_calls.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/guard.h"
@@ -202,21 +203,17 @@ void SupplierPicker::_search(const QString& text) {
     _calls.run(searchKey(), [this, q = text.trimmed()](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &_c;
         auto searchCall = guard(this, [c, q] {
-            return q.isEmpty() ? PurchaseApi::suppliers(*c) : SupplierDebtsApi(*c).findSuppliers(q);
+            return answerRecords<SupplierRecord>(q.isEmpty() ? PurchaseApi::suppliers(*c)
+                                                             : SupplierDebtsApi(*c).findSuppliers(q));
         });
         // A failed search (shown by guard) leaves the list as it was.
-        const std::optional<QList<QJsonObject>> found = co_await ticket.step(searchCall);
+        const std::optional<QList<SupplierRecord>> found = co_await ticket.step(searchCall);
         if (!found)
             co_return;
-        QList<QJsonObject> kept;
-        for (const QJsonObject& s : *found) {
-            const QJsonValue merged = s.value(u"mergedIntoId");
-            if (!merged.isUndefined() && !merged.isNull())
-                continue;
-            if (_exceptId && s.value(u"id").toString() == *_exceptId)
-                continue;
-            kept << s;
-        }
+        QList<SupplierRecord> kept;
+        for (const SupplierRecord& s : *found)
+            if (!s.mergedIntoId && !(_exceptId && s.id == *_exceptId))
+                kept << s;
         _shown = std::move(kept);
         _show();
     });
@@ -231,15 +228,15 @@ void SupplierPicker::_show() {
     }
     std::vector<TabroRowValues> rows;
     rows.reserve(size_t(_shown->size()));
-    for (const QJsonObject& s : *_shown) {
+    for (const SupplierRecord& s : *_shown) {
         QStringList about;
-        for (const char* key : {"taxId", "phone"})
-            if (s.value(QLatin1String(key)).isString())
-                about << s.value(QLatin1String(key)).toString();
-        rows.push_back({.key = u"pick-"_s + s.value(u"id").toString(),
-                        .title = s.value(u"name").toVariant().toString(),
-                        .subtitle = about.join(u", "),
-                        .onTap = [this, s] { Q_EMIT picked(s); }});
+        for (const std::optional<QString>& part : {s.taxId, s.phone})
+            if (part)
+                about << *part;
+        rows.push_back(
+            {.key = u"pick-"_s + s.id, .title = s.name, .subtitle = about.join(u", "), .onTap = [this, s] {
+                 Q_EMIT picked(s);
+             }});
     }
     _list->setRows(std::move(rows));
     // As tall as its rows up to the limit; beyond it the list scrolls.
@@ -250,16 +247,17 @@ void SupplierPicker::_show() {
         route->relayout();
 }
 
-QCoro::Task<std::optional<QJsonObject>> pickSupplier(QWidget* context, BusinessController& controller,
-                                                     std::optional<QString> exceptId) {
+QCoro::Task<std::optional<SupplierRecord>> pickSupplier(QWidget* context, BusinessController& controller,
+                                                        std::optional<QString> exceptId) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     TabroRoute* route = showTabroDialog(
         context,
         [c, exceptId](TabroRoute* opened) {
             auto* picker = new SupplierPicker(*c, exceptId);
-            QObject::connect(picker, &SupplierPicker::picked, opened,
-                             [opened](const QJsonObject& supplier) { opened->pop(QVariant(supplier)); });
+            QObject::connect(
+                picker, &SupplierPicker::picked, opened,
+                [opened](const SupplierRecord& supplier) { opened->pop(QVariant::fromValue(supplier)); });
             auto* frame = new TabroDialogFrame(TabroDialogFrameParams{
                 .title = Strings::of(picker).suppliers().chooseSupplier(), .content = picker});
             frame->setObjectName(u"supplierPickerDialog"_s);
@@ -270,7 +268,7 @@ QCoro::Task<std::optional<QJsonObject>> pickSupplier(QWidget* context, BusinessC
     const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer)
         co_return std::nullopt;
-    co_return answer->toJsonObject();
+    co_return answer->value<SupplierRecord>();
 }
 
 void showSupplierListBody(QWidget* context, QVBoxLayout* column, QWidget*& body, SupplierListBody params) {

@@ -93,10 +93,10 @@ public:
     QTimer* searchTimer() const { return _timer; }
     TabroRowList* list() const { return _list; }
     // The suppliers offered; none before the first answer.
-    const std::optional<QList<QJsonObject>>& shown() const { return _shown; }
+    const std::optional<QList<SupplierRecord>>& shown() const { return _shown; }
 
 Q_SIGNALS:
-    void picked(const QJsonObject& supplier);
+    void picked(const SupplierRecord& supplier);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -116,13 +116,13 @@ private:
     QLabel* _nothing;
     QScrollArea* _scroll;
     TabroRowList* _list;
-    std::optional<QList<QJsonObject>> _shown;
+    std::optional<QList<SupplierRecord>> _shown;
 };
 
 // The supplier the user picks in a dialog, or none when it is dismissed. The supplier with the
 // id exceptId, and suppliers merged into others, are not offered.
-QCoro::Task<std::optional<QJsonObject>> pickSupplier(QWidget* context, BusinessController& controller,
-                                                     std::optional<QString> exceptId = std::nullopt);
+QCoro::Task<std::optional<SupplierRecord>> pickSupplier(QWidget* context, BusinessController& controller,
+                                                        std::optional<QString> exceptId = std::nullopt);
 
 // What a supplier list page's body shows: a spinner until the first answer (a failure of it
 // with its retry), the empty text, or

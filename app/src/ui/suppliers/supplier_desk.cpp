@@ -10,8 +10,10 @@
 #include "i18n/suppliers.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/employee_debt_records.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/money_transaction_records.h"
 #include "state/rights_table.h"
 #include "state/staff_api.h"
 #include "state/supplier_debts_api.h"
@@ -41,43 +43,38 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString textOf(const QJsonObject& o, QStringView key) {
-    return jsonText(o, key.toString()).value_or(QString());
-}
-
-QStringList remainingOf(const QList<QJsonObject>& items) {
+QStringList remainingOf(const QList<SupplierOpenItem>& items) {
     QStringList out;
-    for (const QJsonObject& item : items)
-        out << textOf(item, u"remaining");
+    for (const SupplierOpenItem& item : items)
+        out << item.remaining.value_or(QString());
     return out;
 }
 
-// The accounts a supplier may be paid from, each named by its display name when it has one.
-QList<QJsonObject> keptAccounts(const QList<MoneyAccount>& accounts,
-                                const std::function<bool(const QString&)>& type) {
-    QList<QJsonObject> kept;
-    for (const MoneyAccount& account : accounts) {
-        if (account.status != u"ACTIVE" || !type(account.type))
-            continue;
-        QJsonObject shown = account.raw;
-        shown.insert(u"name"_s, account.title());
-        kept.append(shown);
-    }
+// The active accounts of the kept types a supplier may be paid from.
+QList<SupplierPayAccount> keptAccounts(const QList<QJsonObject>& accounts,
+                                       const std::function<bool(const QString&)>& type) {
+    QList<SupplierPayAccount> kept;
+    for (const SupplierPayAccount& account : supplierPayAccounts(accounts))
+        if (account.active() && type(account.type))
+            kept.append(account);
     return kept;
 }
 
+QList<std::pair<QString, QString>> accountChoices(const QList<SupplierPayAccount>& accounts) {
+    QList<std::pair<QString, QString>> out;
+    for (const SupplierPayAccount& account : accounts)
+        out.append({account.id, account.name});
+    return out;
+}
+
 // "Title, № 12: 1 500,00 ₸".
-QLabel* itemLine(const QJsonObject& item) {
-    QString text = textOf(item, u"title");
-    if (const QString no = textOf(item, u"externalNo"); !no.isEmpty())
-        text += u", № "_s + no;
-    const QJsonValue remaining = item.value(u"remaining");
-    const std::optional<QString> amount = remaining.isString() || remaining.isDouble()
-                                              ? std::optional(textOf(item, u"remaining"))
-                                              : std::nullopt;
-    text += u": "_s + money(amount);
+QLabel* itemLine(const SupplierOpenItem& item) {
+    QString text = item.title;
+    if (item.externalNo)
+        text += u", № "_s + *item.externalNo;
+    text += u": "_s + money(item.remaining);
     QLabel* line = moneyLine(text, 13, 400, TabroTheme::of().neutrals.text);
-    line->setObjectName(u"item-"_s + textOf(item, u"id"));
+    line->setObjectName(u"item-"_s + item.id);
     return line;
 }
 
@@ -167,33 +164,23 @@ QWidget* supplierDayField(QWidget* dialog, const QString& key, std::function<QSt
     return captioned(std::move(caption), button);
 }
 
-QJsonArray supplierAllocations(const QList<QJsonObject>& items, const Money& amount) {
-    QJsonArray out;
-    Money left = amount;
-    for (const QJsonObject& item : items) {
-        const QString remainingText = textOf(item, u"remaining");
-        const Money remaining = Money::parse(remainingText);
-        const bool full = remaining <= left;
-        const Money share = full ? remaining : left;
-        if (!share.isPositive())
-            continue;
-        left = left - share;
-        const bool opening = textOf(item, u"kind") == u"OPENING";
-        out.append(QJsonObject{{opening ? u"openingLineId"_s : u"documentId"_s, textOf(item, u"id")},
-                               {u"amount"_s, full ? remainingText : share.toApi()}});
-    }
-    return out;
+QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& controller,
+                                    QList<QJsonObject> items, QString supplierId, QString supplierName) {
+    QList<SupplierOpenItem> open;
+    for (const QJsonObject& item : items)
+        open << SupplierOpenItem::fromJson(item);
+    return paySupplierDialog(context, controller, std::move(open), std::move(supplierId), std::move(supplierName));
 }
 
 QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& controller,
-                                    QList<QJsonObject> items, QString supplierId, QString supplierName) {
+                                    QList<SupplierOpenItem> items, QString supplierId, QString supplierName) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     auto accountsCall = loadList(caller, [c] { return FinanceApi(*c).accounts(true); });
     const std::optional<QList<MoneyAccount>> accounts = co_await caller.step(accountsCall);
     if (!accounts)
         co_return false;
-    QList<QJsonObject> employees;
+    QList<std::pair<QString, QString>> employees;
     if (RightsTable::allowsAction(controller, u"employeeDebt/manage"_s)) {
         auto staffCall = [c]() -> QCoro::Task<std::optional<QList<QJsonObject>>> {
             try {
@@ -206,9 +193,12 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
             }
         }();
         const std::optional<QList<QJsonObject>> staff = co_await caller.step(staffCall);
-        employees = staff.value_or(QList<QJsonObject>());
+        for (const QJsonObject& employee : staff.value_or(QList<QJsonObject>())) {
+            const DebtEmployee e = DebtEmployee::fromJson(employee);
+            employees.append({e.id, e.title()});
+        }
     }
-    const QList<QJsonObject> offered = keptAccounts(*accounts, [](const QString& type) {
+    const QList<SupplierPayAccount> offered = keptAccounts(rawAccounts(*accounts), [](const QString& type) {
         return type != u"ACQUIRING_CLEARING" && type != u"AGGREGATOR_CLEARING" && type != u"MONEY_IN_TRANSIT";
     });
     const QString total = Money::sum(remainingOf(items)).toApi();
@@ -216,9 +206,9 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
     d->day = std::make_shared<QDate>(documentToday());
     const QDate opened = *d->day;
     d->amount = amountInputText(total);
-    for (const QJsonObject& account : offered)
-        if (textOf(account, u"type") == u"BANK") {
-            d->accountId = textOf(account, u"id");
+    for (const SupplierPayAccount& account : offered)
+        if (account.type == u"BANK") {
+            d->accountId = account.id;
             break;
         }
     const QString operation = u"supplier-pay:"_s + uuidV7();
@@ -231,22 +221,20 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
                                                                   const FormEdit& edit) -> QList<QWidget*> {
                 const Strings& s = Strings::of(dialog);
                 QList<QWidget*> parts{note13(s.suppliers().payNote(tenge(total)), u"payNote"_s)};
-                for (const QJsonObject& item : items)
+                for (const SupplierOpenItem& item : items)
                     parts << itemLine(item);
                 QWidget* account = labeledPick(
                     {.labelOf = [](const Strings& s) { return s.suppliers().payAccount(); },
-                     .items = offered,
                      .selected = d->accountId,
                      .onChanged =
                          [d, edit](const QString& id) {
                              edit([&] { d->accountId = id.isEmpty() ? std::nullopt : std::optional(id); });
                          },
-                     .itemLabel = accountName,
-                     .key = u"payAccount"_s});
+                     .key = u"payAccount"_s,
+                     .choices = accountChoices(offered)});
                 if (!employees.isEmpty()) {
                     QWidget* employee =
                         labeledPick({.labelOf = [](const Strings& s) { return s.employeeDebts().employee(); },
-                                     .items = employees,
                                      .onChanged =
                                          [d, edit](const QString& id) {
                                              edit([&] {
@@ -254,8 +242,8 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
                                                      id.isEmpty() ? std::nullopt : std::optional(id);
                                              });
                                          },
-                                     .itemLabel = employeeName,
-                                     .key = u"payEmployee"_s});
+                                     .key = u"payEmployee"_s,
+                                     .choices = employees});
                     employee->setVisible(false);
                     QPointer<QWidget> shownEmployee(employee), shownAccount(account);
                     const EmployeeDebtTexts& e = s.employeeDebts();
@@ -296,18 +284,15 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
                 },
             .errors = errors,
             .submit = [c, d, items, supplierId, operation, opened]() -> QCoro::Task<void> {
-                const Money amount = *Money::tryInput(d->amount);
-                QJsonObject body{{u"supplierId"_s, supplierId}, {u"amount"_s, amount.toApi()}};
-                if (d->byEmployee)
-                    body.insert(u"employeeId"_s, *d->employeeId);
-                else
-                    body.insert(u"accountId"_s, *d->accountId);
-                if (*d->day != opened)
-                    body.insert(u"occurredAt"_s, documentNoon(*d->day));
-                body.insert(u"allocations"_s, supplierAllocations(items, amount));
-                if (const QString comment = d->comment.trimmed(); comment.size() >= 3)
-                    body.insert(u"comment"_s, comment);
-                auto payCall = SupplierDebtsApi(*c).paySupplier(body, operation);
+                const SupplierPayment payment{
+                    .supplierId = supplierId,
+                    .amount = *Money::tryInput(d->amount),
+                    .employeeId = d->byEmployee ? d->employeeId : std::nullopt,
+                    .accountId = d->byEmployee ? QString() : d->accountId.value_or(QString()),
+                    .occurredAt = *d->day != opened ? std::optional(documentNoon(*d->day)) : std::nullopt,
+                    .items = items,
+                    .comment = d->comment};
+                auto payCall = SupplierDebtsApi(*c).paySupplier(payment.toJson(), operation);
                 co_await std::move(payCall);
             },
             .texts =
@@ -354,10 +339,11 @@ QCoro::Task<bool> closeAdvanceDialog(QWidget* context, BusinessController& contr
     const std::optional<QList<QJsonObject>> categories = co_await caller.step(categoriesCall);
     if (!categories)
         co_return false;
-    QList<QJsonObject> offered;
-    for (const QJsonObject& category : *categories)
-        if (category.value(u"active") != QJsonValue(false) && advanceKind(textOf(category, u"kind")))
-            offered.append(category);
+    QList<std::pair<QString, QString>> offered;
+    for (const QJsonObject& json : *categories)
+        if (const MoneyCategory category = MoneyCategory::fromJson(json);
+            category.active && advanceKind(category.kind))
+            offered.append({category.id, category.name});
     auto d = std::make_shared<CloseDraft>();
     d->day = std::make_shared<QDate>(documentToday());
     d->amount = amountInputText(advance);
@@ -372,15 +358,14 @@ QCoro::Task<bool> closeAdvanceDialog(QWidget* context, BusinessController& contr
                 QList<QWidget*> parts{
                     note13(s.suppliers().closeAdvanceNote(tenge(advance)), u"closeNote"_s),
                     labeledPick({.labelOf = [](const Strings& s) { return s.suppliers().categoryLabel(); },
-                                 .items = offered,
                                  .onChanged =
                                      [d, edit](const QString& id) {
                                          edit([&] {
                                              d->categoryId = id.isEmpty() ? std::nullopt : std::optional(id);
                                          });
                                      },
-                                 .itemLabel = [](const QJsonObject& o) { return textOf(o, u"name"); },
-                                 .key = u"closeCategory"_s})};
+                                 .key = u"closeCategory"_s,
+                                 .choices = offered})};
                 parts << amountField(u"closeAmount"_s, &d->amount, edit, errors)
                       << supplierDayField(
                              dialog, u"closeDate"_s,
@@ -394,12 +379,12 @@ QCoro::Task<bool> closeAdvanceDialog(QWidget* context, BusinessController& contr
                 [d] { return d->categoryId && amountReady(d->amount) && d->reason.trimmed().size() >= 3; },
             .errors = errors,
             .submit = [c, d, supplierId, operation]() -> QCoro::Task<void> {
-                const QJsonObject body{{u"supplierId"_s, supplierId},
-                                       {u"amount"_s, Money::tryInput(d->amount)->toApi()},
-                                       {u"categoryId"_s, *d->categoryId},
-                                       {u"date"_s, ymd(*d->day)},
-                                       {u"reason"_s, d->reason.trimmed()}};
-                auto closeCall = SupplierDebtsApi(*c).closeAdvance(body, operation);
+                const AdvanceClosing closing{.supplierId = supplierId,
+                                             .amount = *Money::tryInput(d->amount),
+                                             .categoryId = *d->categoryId,
+                                             .date = *d->day,
+                                             .reason = d->reason};
+                auto closeCall = SupplierDebtsApi(*c).closeAdvance(closing.toJson(), operation);
                 co_await std::move(closeCall);
             },
             .texts =
@@ -418,7 +403,7 @@ struct OrderDraft {
     std::optional<QString> accountId;
     QString amount;
     QString purpose;
-    std::optional<QJsonObject> order;
+    std::optional<PaymentOrder> order;
 };
 
 // The refusal's details rule, or none for anything that is no server refusal.
@@ -437,11 +422,6 @@ QJsonObject detailsValues(const QList<DetailsField>& fields) {
     for (const DetailsField& f : fields)
         out.insert(f.field, f.value.trimmed());
     return out;
-}
-
-QString valueOr(const QJsonObject& o, const QString& key, const QString& absent) {
-    const QJsonValue v = o.value(key);
-    return v.isUndefined() || v.isNull() ? absent : textOf(o, key);
 }
 } // namespace
 
@@ -487,18 +467,18 @@ QCoro::Task<bool> supplierDetailsDialog(QWidget* context, BusinessController& co
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     auto recordCall = guard(caller, [c, supplierId] { return SupplierDebtsApi(*c).supplier(supplierId); });
-    const std::optional<QJsonObject> record = co_await caller.step(recordCall);
+    const std::optional<SupplierRecord> record = co_await caller.step(recordCall);
     if (!record)
         co_return false;
     const SupplierTexts& t = Strings::of(caller).suppliers();
     QList<DetailsField> fields{
-        {u"detailsTaxId"_s, t.detailsTaxId(), valueOr(*record, u"taxId"_s, {}), u"taxId"_s},
-        {u"detailsIban"_s, t.detailsIban(), valueOr(*record, u"iban"_s, {}), u"iban"_s},
-        {u"detailsBic"_s, t.detailsBic(), valueOr(*record, u"bankBic"_s, {}), u"bankBic"_s},
-        {u"detailsBank"_s, t.detailsBank(), valueOr(*record, u"bankName"_s, {}), u"bankName"_s},
-        {u"detailsCode"_s, t.detailsBeneficiaryCode(), valueOr(*record, u"beneficiaryCode"_s, u"17"_s),
+        {u"detailsTaxId"_s, t.detailsTaxId(), record->taxId.value_or(QString()), u"taxId"_s},
+        {u"detailsIban"_s, t.detailsIban(), record->iban.value_or(QString()), u"iban"_s},
+        {u"detailsBic"_s, t.detailsBic(), record->bankBic.value_or(QString()), u"bankBic"_s},
+        {u"detailsBank"_s, t.detailsBank(), record->bankName.value_or(QString()), u"bankName"_s},
+        {u"detailsCode"_s, t.detailsBeneficiaryCode(), record->beneficiaryCode.value_or(u"17"_s),
          u"beneficiaryCode"_s}};
-    const QJsonObject loaded = *record;
+    const SupplierRecord loaded = *record;
     auto formCall = _detailsForm(
         caller, std::make_shared<FormErrors>(), fields,
         [c, loaded](QJsonObject values) -> QCoro::Task<void> {
@@ -512,19 +492,19 @@ QCoro::Task<bool> supplierDetailsDialog(QWidget* context, BusinessController& co
 }
 
 QCoro::Task<bool> accountDetailsDialog(QWidget* context, BusinessController& controller,
-                                       QJsonObject account) {
+                                       SupplierPayAccount account) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
-    const QJsonObject details = account.value(u"bankDetails").toObject();
+    const AccountBankDetails& details = account.bankDetails;
     const SupplierTexts& t = Strings::of(caller).suppliers();
     QList<DetailsField> fields{
-        {u"detailsHolder"_s, t.detailsHolder(), valueOr(details, u"holderName"_s, {}), u"holderName"_s},
-        {u"detailsTaxId"_s, t.detailsTaxId(), valueOr(details, u"holderTaxId"_s, {}), u"holderTaxId"_s},
-        {u"detailsIban"_s, t.detailsIban(), valueOr(details, u"iban"_s, {}), u"iban"_s},
-        {u"detailsBic"_s, t.detailsBic(), valueOr(details, u"bankBic"_s, {}), u"bankBic"_s},
-        {u"detailsBank"_s, t.detailsBank(), valueOr(details, u"bankName"_s, {}), u"bankName"_s},
-        {u"detailsCode"_s, t.detailsCode(), valueOr(details, u"holderCode"_s, u"17"_s), u"holderCode"_s}};
-    const QString accountId = textOf(account, u"id");
+        {u"detailsHolder"_s, t.detailsHolder(), details.holderName.value_or(QString()), u"holderName"_s},
+        {u"detailsTaxId"_s, t.detailsTaxId(), details.holderTaxId.value_or(QString()), u"holderTaxId"_s},
+        {u"detailsIban"_s, t.detailsIban(), details.iban.value_or(QString()), u"iban"_s},
+        {u"detailsBic"_s, t.detailsBic(), details.bankBic.value_or(QString()), u"bankBic"_s},
+        {u"detailsBank"_s, t.detailsBank(), details.bankName.value_or(QString()), u"bankName"_s},
+        {u"detailsCode"_s, t.detailsCode(), details.holderCode.value_or(u"17"_s), u"holderCode"_s}};
+    const QString accountId = account.id;
     auto formCall = _detailsForm(
         caller, std::make_shared<FormErrors>(), fields,
         [c, accountId](QJsonObject values) -> QCoro::Task<void> {
@@ -537,19 +517,20 @@ QCoro::Task<bool> accountDetailsDialog(QWidget* context, BusinessController& con
 }
 
 QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& controller,
-                                     QList<QJsonObject> documents, QString supplierId, QString supplierName) {
+                                     QList<SupplierOpenItem> documents, QString supplierId,
+                                     QString supplierName) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     auto accountsCall = loadList(caller, [c] { return FinanceApi(*c).accounts(true); });
     const std::optional<QList<MoneyAccount>> accounts = co_await caller.step(accountsCall);
     if (!accounts)
         co_return false;
-    const QList<QJsonObject> offered =
-        keptAccounts(*accounts, [](const QString& type) { return type == u"BANK"; });
+    const QList<SupplierPayAccount> offered =
+        keptAccounts(rawAccounts(*accounts), [](const QString& type) { return type == u"BANK"; });
     auto d = std::make_shared<OrderDraft>();
     d->amount = amountInputText(Money::sum(remainingOf(documents)).toApi());
     if (!offered.isEmpty())
-        d->accountId = textOf(offered.first(), u"id");
+        d->accountId = offered.first().id;
     const QString operation = u"payment-order:"_s + uuidV7();
     const QDate today = documentToday();
     auto errors = std::make_shared<FormErrors>();
@@ -559,10 +540,9 @@ QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& contr
             .actionKey = u"orderPost"_s,
             .body = [d, errors, documents, offered](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 QList<QWidget*> parts;
-                for (const QJsonObject& document : documents)
+                for (const SupplierOpenItem& document : documents)
                     parts << itemLine(document);
                 parts << labeledPick({.labelOf = [](const Strings& s) { return s.suppliers().payAccount(); },
-                                      .items = offered,
                                       .selected = d->accountId,
                                       .onChanged =
                                           [d, edit](const QString& id) {
@@ -571,8 +551,8 @@ QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& contr
                                                       id.isEmpty() ? std::nullopt : std::optional(id);
                                               });
                                           },
-                                      .itemLabel = accountName,
-                                      .key = u"orderAccount"_s})
+                                      .key = u"orderAccount"_s,
+                                      .choices = accountChoices(offered)})
                       << amountField(u"orderAmount"_s, &d->amount, edit, errors);
                 parts << captioned([](const Strings& s) { return s.suppliers().orderPurpose(); },
                                    textArea(u"orderPurpose"_s, &d->purpose, edit, 420, 2))
@@ -586,17 +566,15 @@ QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& contr
                 // Missing bank details are asked for and the order tried again, at most twice.
                 int detailsShown = 0;
                 while (true) {
-                    const Money amount = *Money::tryInput(d->amount);
-                    QJsonObject body{{u"accountId"_s, *d->accountId},
-                                     {u"supplierId"_s, supplierId},
-                                     {u"amount"_s, amount.toApi()},
-                                     {u"date"_s, ymd(today)}};
-                    if (const QString purpose = d->purpose.trimmed(); purpose.size() >= 3)
-                        body.insert(u"purpose"_s, purpose);
-                    body.insert(u"allocations"_s, supplierAllocations(documents, amount));
+                    const NewPaymentOrder order{.accountId = *d->accountId,
+                                                .supplierId = supplierId,
+                                                .amount = *Money::tryInput(d->amount),
+                                                .date = today,
+                                                .purpose = d->purpose,
+                                                .items = documents};
                     std::exception_ptr failure;
                     try {
-                        auto createCall = SupplierDebtsApi(*c).createPaymentOrder(body, operation);
+                        auto createCall = SupplierDebtsApi(*c).createPaymentOrder(order.toJson(), operation);
                         // A write once sent finishes whatever became of the page.
                         d->order = co_await caller.through(createCall);
                         co_return;
@@ -610,9 +588,9 @@ QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& contr
                         std::rethrow_exception(failure);
                     bool saved = false;
                     if (*rule == u"ACCOUNT_DETAILS_MISSING") {
-                        QJsonObject account;
-                        for (const QJsonObject& each : offered)
-                            if (textOf(each, u"id") == *d->accountId)
+                        SupplierPayAccount account;
+                        for (const SupplierPayAccount& each : offered)
+                            if (each.id == *d->accountId)
                                 account = each;
                         ++detailsShown;
                         auto detailsCall = accountDetailsDialog(caller, *c, account);
@@ -640,33 +618,30 @@ QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& contr
     co_return true;
 }
 
-QString paymentOrderHtml(const SupplierTexts& t, const QJsonObject& order) {
+QString paymentOrderHtml(const SupplierTexts& t, const PaymentOrder& order) {
     using supplier_print::_e;
-    const auto v = [](const QJsonObject& o, const char* key) -> QString {
-        return _e(textOf(o, QString::fromLatin1(key)));
-    };
     const auto head = [](const QString& text) -> QString {
         return u"<td class=\"h\">"_s + _e(text) + u"</td>"_s;
     };
-    const auto party = [&](const QString& label, const QJsonObject& p,
+    const auto party = [&](const QString& label, const PaymentOrderParty& p,
                            const QString& codeCaption) -> QString {
-        return u"<tr><td class=\"h\" rowspan=\"2\">"_s + _e(label) + u"</td><td>"_s + v(p, "name") +
-               u"<br>"_s + _e(t.detailsTaxId()) + u": "_s + v(p, "taxId") + u"</td>"_s +
-               head(t.detailsIban()) + u"<td>"_s + v(p, "iban") + u"</td>"_s + head(codeCaption) + u"<td>"_s +
-               v(p, "code") + u"</td></tr><tr><td class=\"k\" colspan=\"5\"></td></tr>"_s;
+        return u"<tr><td class=\"h\" rowspan=\"2\">"_s + _e(label) + u"</td><td>"_s + _e(p.name) +
+               u"<br>"_s + _e(t.detailsTaxId()) + u": "_s + _e(p.taxId) + u"</td>"_s +
+               head(t.detailsIban()) + u"<td>"_s + _e(p.iban) + u"</td>"_s + head(codeCaption) + u"<td>"_s +
+               _e(p.code) + u"</td></tr><tr><td class=\"k\" colspan=\"5\"></td></tr>"_s;
     };
-    const auto bank = [&](const QString& label, const QJsonObject& p) -> QString {
-        return u"<tr>"_s + head(label) + u"<td colspan=\"3\">"_s + v(p, "bankName") + u"</td>"_s +
-               head(t.detailsBic()) + u"<td>"_s + v(p, "bankBic") + u"</td></tr>"_s;
+    const auto bank = [&](const QString& label, const PaymentOrderParty& p) -> QString {
+        return u"<tr>"_s + head(label) + u"<td colspan=\"3\">"_s + _e(p.bankName) + u"</td>"_s +
+               head(t.detailsBic()) + u"<td>"_s + _e(p.bankBic) + u"</td></tr>"_s;
     };
     const auto wide = [&](const QString& label, const QString& escaped) -> QString {
         return u"<tr>"_s + head(label) + u"<td colspan=\"5\">"_s + escaped + u"</td></tr>"_s;
     };
-    const QJsonObject sender = order.value(u"sender").toObject();
-    const QJsonObject beneficiary = order.value(u"beneficiary").toObject();
-    const QString number = textOf(order, u"number");
-    const QString date = order.contains(u"date") ? _e(dmy(order.value(u"date").toVariant())) : QString();
-    const QString amount = order.contains(u"amount") ? _e(money(textOf(order, u"amount"))) : QString();
+    const PaymentOrderParty& sender = order.sender;
+    const PaymentOrderParty& beneficiary = order.beneficiary;
+    const QString number = order.number;
+    const QString date = order.date ? _e(dmy(QVariant(*order.date))) : QString();
+    const QString amount = order.amount ? _e(money(*order.amount)) : QString();
     static const QString style =
         print_style::page(u"A4", 14) + print_style::body(12) +
         QStringLiteral("h1{font-size:16px;margin:0 0 4px;text-align:center}p.c{text-align:center;margin:0 0 10px}"
@@ -680,9 +655,9 @@ QString paymentOrderHtml(const SupplierTexts& t, const QJsonObject& order) {
     html += party(t.printBeneficiary(), beneficiary, t.printBeneficiaryCode()) +
             bank(t.printBeneficiaryBank(), beneficiary);
     html += u"<tr>"_s + head(t.colAmount()) + u"<td class=\"n\" colspan=\"3\">"_s + amount + u"</td>"_s +
-            head(t.orderCode()) + u"<td>"_s + v(order, "purposeCode") + u"</td></tr>"_s;
-    html += wide(t.printAmountWords(), v(order, "amountInWords")) +
-            wide(t.orderPurpose(), v(order, "purpose")) + wide(t.printDateValue(), date);
+            head(t.orderCode()) + u"<td>"_s + _e(order.purposeCode) + u"</td></tr>"_s;
+    html += wide(t.printAmountWords(), _e(order.amountInWords)) + wide(t.orderPurpose(), _e(order.purpose)) +
+            wide(t.printDateValue(), date);
     html += u"</table><table class=\"s\"><tr><td>"_s + _e(t.printSignatures()) + u"</td><td>"_s +
             _e(t.printBankMarks()) + u"</td></tr><tr><td>"_s + _e(t.headLabel()) + _e(u" ____________"_s) +
             u"<br><br>"_s + _e(t.printAccountant()) + _e(u" ____________"_s) + u"<br><br>"_s +
@@ -690,8 +665,8 @@ QString paymentOrderHtml(const SupplierTexts& t, const QJsonObject& order) {
     return html;
 }
 
-QCoro::Task<void> printPaymentOrder(QWidget* context, BusinessController& controller, QJsonObject order) {
+QCoro::Task<void> printPaymentOrder(QWidget* context, BusinessController& controller, PaymentOrder order) {
     const SupplierTexts& t = Strings::of(context).suppliers();
-    const QString title = t.orderTitle() + u" № "_s + textOf(order, u"number");
+    const QString title = t.orderTitle() + u" № "_s + order.number;
     return printHtmlPage(context, controller, title, paymentOrderHtml(t, order));
 }

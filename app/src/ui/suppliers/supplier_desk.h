@@ -3,10 +3,10 @@
 // expense, a payment order to the bank with the bank details it needs, and the order's printed
 // page. Each sends its operation exactly once under a name made when it opens.
 
+#include "state/supplier_payment_records.h"
 #include "ui/finance/form_dialog.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -16,16 +16,10 @@
 
 class BusinessController;
 class FormErrors;
-class Money;
 class QDate;
 class Strings;
 class QWidget;
 class SupplierTexts;
-
-// The allocations of an amount over open items, in their order: each takes the smaller of its
-// remaining and what is left of the amount, so the allocations never exceed the amount; items
-// left with nothing are not sent. A full share goes as the item's own text.
-QJsonArray supplierAllocations(const QList<QJsonObject>& items, const Money& amount);
 
 // A date shown as dd.mm.yyyy under its caption that opens the day picker; a picked day
 // replaces it and goes through the form's edit.
@@ -34,6 +28,9 @@ QWidget* supplierDayField(QWidget* dialog, const QString& key, std::function<QSt
 
 // True when the payment was posted.
 QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& controller,
+                                    QList<SupplierOpenItem> items, QString supplierId, QString supplierName);
+// The same for open items as the server's open-item list holds them.
+QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& controller,
                                     QList<QJsonObject> items, QString supplierId, QString supplierName);
 // True when the advance was closed; advance: the money text proposed as the amount.
 QCoro::Task<bool> closeAdvanceDialog(QWidget* context, BusinessController& controller, QString advance,
@@ -41,12 +38,14 @@ QCoro::Task<bool> closeAdvanceDialog(QWidget* context, BusinessController& contr
 
 // True when an order was created and sent to print while the calling page stayed open.
 QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& controller,
-                                     QList<QJsonObject> documents, QString supplierId, QString supplierName);
+                                     QList<SupplierOpenItem> documents, QString supplierId,
+                                     QString supplierName);
 // True when the supplier's bank details were saved.
 QCoro::Task<bool> supplierDetailsDialog(QWidget* context, BusinessController& controller, QString supplierId,
                                         QString supplierName);
-// True when the account's bank details were saved; account: with "id" and "bankDetails".
-QCoro::Task<bool> accountDetailsDialog(QWidget* context, BusinessController& controller, QJsonObject account);
+// True when the account's bank details were saved.
+QCoro::Task<bool> accountDetailsDialog(QWidget* context, BusinessController& controller,
+                                       SupplierPayAccount account);
 
 // One field of a details form: its control key, label, value and the server field naming it.
 struct DetailsField {
@@ -62,5 +61,5 @@ QCoro::Task<bool> _detailsForm(QWidget* context, std::shared_ptr<FormErrors> err
                                std::function<QCoro::Task<void>(QJsonObject values)> save, QString title);
 
 // The whole printed page of an order.
-QString paymentOrderHtml(const SupplierTexts& t, const QJsonObject& order);
-QCoro::Task<void> printPaymentOrder(QWidget* context, BusinessController& controller, QJsonObject order);
+QString paymentOrderHtml(const SupplierTexts& t, const PaymentOrder& order);
+QCoro::Task<void> printPaymentOrder(QWidget* context, BusinessController& controller, PaymentOrder order);

@@ -142,10 +142,9 @@ void SupplierInvoicesScreen::_showBar() {
 void SupplierInvoicesScreen::chooseSupplier() {
     calls().run(kPick, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pickCall = pickSupplier(this, controller());
-        const std::optional<QJsonObject> picked = co_await ticket.step(pickCall);
+        const std::optional<SupplierRecord> picked = co_await ticket.step(pickCall);
         // A closed picker answers none: all suppliers.
-        _supplier = picked ? std::optional<SupplierRef>(SupplierRef{.id = picked->value(u"id").toString(),
-                                                                    .name = picked->value(u"name").toString()})
+        _supplier = picked ? std::optional<SupplierRef>(SupplierRef{.id = picked->id, .name = picked->name})
                            : std::nullopt;
         _selection.clear();
         showAnew();
@@ -244,9 +243,9 @@ void SupplierInvoicesScreen::_settle(SettleDialog dialog, bool reload) {
     const std::optional<SupplierRef> supplier = _oneSupplier();
     if (!supplier)
         return;
-    QList<QJsonObject> items;
+    QList<SupplierOpenItem> items;
     for (const SupplierInvoice& row : chosen())
-        items << row.json;
+        items << row.openItem();
     calls().run(kOpen, [this, dialog, reload, supplier, items](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto dialogCall = dialog(this, controller(), items, supplier->id, supplier->name);
         if (!co_await ticket.step(dialogCall))

@@ -64,7 +64,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    using SettleDialog = QCoro::Task<bool> (*)(QWidget*, BusinessController&, QList<QJsonObject>, QString, QString);
+    using SettleDialog = QCoro::Task<bool> (*)(QWidget*, BusinessController&, QList<SupplierOpenItem>, QString,
+                                               QString);
     // Pays or orders the chosen rows of one supplier; a done dialog empties the selection.
     void _settle(SettleDialog dialog, bool reload);
     bool _wideNow() const;

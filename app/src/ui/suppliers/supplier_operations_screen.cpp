@@ -6,6 +6,8 @@
 #include "i18n/suppliers.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/money_transaction_records.h"
+#include "state/record_calls.h"
 #include "state/supplier_debts_api.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
@@ -223,24 +225,26 @@ void SupplierOperationsScreen::_transaction(SupplierLedgerEntry entry) {
     calls().run(kOpen, [this, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QString id = entry.entityId;
-        auto transactionCall = guard(this, [c, id] { return FinanceApi(*c).financialTransaction(id); });
-        const std::optional<QJsonObject> transaction = co_await ticket.step(transactionCall);
+        auto transactionCall = guard(this, [c, id] {
+            return answerRecord<MoneyTransaction>(FinanceApi(*c).financialTransaction(id));
+        });
+        const std::optional<MoneyTransaction> transaction = co_await ticket.step(transactionCall);
         if (!transaction)
             co_return;
         const SupplierTexts& t = Strings::of(this).suppliers();
         const FinanceTexts& f = Strings::of(this).finance();
         QList<std::pair<QString, QString>> lines;
-        lines << std::pair(f.amount(), money(jsonText(*transaction, u"amount"_s), &f));
-        lines << std::pair(f.when(), dmy(transaction->value(u"occurredAt").toVariant()));
+        lines << std::pair(f.amount(), money(transaction->amount, &f));
+        lines << std::pair(f.when(),
+                           transaction->occurredAt ? dmy(QVariant(*transaction->occurredAt)) : QString());
         if (entry.restaurantName)
             lines << std::pair(t.colBranch(), *entry.restaurantName);
-        if (const auto counterparty = jsonText(*transaction, u"counterparty"_s))
-            lines << std::pair(f.counterparty(), *counterparty);
-        if (const auto reason = jsonText(*transaction, u"reason"_s))
-            lines << std::pair(t.commentLabel(), *reason);
-        lines << std::pair(t.colStatus(), f.transactionStatuses()
-                                              .value(jsonText(*transaction, u"status"_s).value_or(QString()))
-                                              .value_or(QString()));
+        if (transaction->counterparty)
+            lines << std::pair(f.counterparty(), *transaction->counterparty);
+        if (transaction->reason)
+            lines << std::pair(t.commentLabel(), *transaction->reason);
+        lines << std::pair(t.colStatus(),
+                           f.transactionStatuses().value(transaction->status).value_or(QString()));
         const QString title = entry.title;
         TabroRoute* route = showTabroSheet(
             this,

@@ -210,10 +210,10 @@ QCoro::Task<bool> mergeSuppliers(QWidget* context, BusinessController& controlle
     BusinessController* c = &controller;
     if (!into) {
         auto pickCall = pickSupplier(context, controller, source.id);
-        const std::optional<QJsonObject> picked = co_await caller.step(pickCall);
+        const std::optional<SupplierRecord> picked = co_await caller.step(pickCall);
         if (!picked)
             co_return false;
-        into = SupplierRef{picked->value(u"id").toString(), picked->value(u"name").toString()};
+        into = SupplierRef{picked->id, picked->name};
     }
     // Balances only for a holder of the debts' right; without them the source's own and 0.
     SupplierMoney sourceBalance = source.balance.value_or(u"0"_s);
@@ -298,7 +298,7 @@ void TillSuppliersScreen::complete(const TillSupplier& sup) {
                 .valid = [d] { return taxIdAccepted(d->taxId); },
                 .submit = [c, d, sup]() -> QCoro::Task<void> {
                     const QJsonObject changes = completionChanges(sup, *d);
-                    QJsonObject record = sup.json;
+                    SupplierRecord record{.id = sup.id, .name = sup.name};
                     // The version comes from the record as it is now, only when something is saved.
                     if (!changes.isEmpty()) {
                         auto recordCall = SupplierDebtsApi(*c).supplier(sup.id);

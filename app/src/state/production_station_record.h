@@ -1,0 +1,32 @@
+#pragma once
+// The network's production stations (GET /production-stations) as the stations page shows them,
+// and what the server says when one is switched. Read once; a member of another type reads as
+// absent.
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+struct ProductionStation {
+    // Texts only; "" else.
+    QString id;
+    QString code;
+    QString name;
+    // Texts only; none else (an empty text is kept: it is what the station prints).
+    std::optional<QString> nameKk;
+    std::optional<QString> description;
+    // Only a JSON false switches it off.
+    bool active = true;
+
+    static ProductionStation fromJson(const QJsonObject& json);
+    bool operator==(const ProductionStation&) const = default;
+};
+
+// The answer to switching a station: the server's word on orders still in work on it, "" for none.
+struct StationSwitch {
+    QString ordersInWork;
+
+    static StationSwitch fromJson(const QJsonObject& json);
+    bool operator==(const StationSwitch&) const = default;
+};
