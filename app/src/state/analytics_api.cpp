@@ -50,9 +50,7 @@ QCoro::Task<PivotView> AnalyticsApi::savePivotView(BusinessController& c, QStrin
     QJsonObject body{{QStringLiteral("name"), name}, {QStringLiteral("definition"), definition}};
     if (shared)
         body.insert(QStringLiteral("shared"), true);
-    auto saveCall = c.api().post(QStringLiteral("/analytics/pivot-views"), body);
-    const QJsonValue answer = co_await std::move(saveCall);
-    co_return PivotView::fromJson(answerObject(answer));
+    return answerRecord<PivotView>(objectOf(c.api().post(QStringLiteral("/analytics/pivot-views"), body)));
 }
 
 QCoro::Task<void> AnalyticsApi::deletePivotView(BusinessController& c, QString id) {
