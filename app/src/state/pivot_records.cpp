@@ -5,6 +5,7 @@
 #include <QJsonArray>
 
 #include <limits>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -84,4 +85,23 @@ PivotView PivotView::fromJson(const QJsonObject& json) {
                      .canEdit = json.value("canEdit"_L1) != QJsonValue(false),
                      .definition = definition,
                      .channel = looseFilled(looseOptString(definition, "channel"_L1))};
+}
+
+QList<PivotFieldValue> pivotFieldValues(const QJsonObject& answer) {
+    const QJsonValue rows = answer.value("rows"_L1);
+    if (!rows.isArray())
+        throw std::runtime_error("pivot values: rows is not a list");
+    const auto first = [](const QJsonValue& list) { return looseShown(list.toArray().at(0)).value_or(QString()); };
+    QList<PivotFieldValue> out;
+    for (const QJsonValue& each : rows.toArray()) {
+        if (!each.isObject())
+            throw std::runtime_error("pivot values: a row is not an object");
+        const QJsonObject row = each.toObject();
+        const QJsonValue key = row.value("key"_L1);
+        const QJsonValue label = row.value("label"_L1);
+        if (!key.isArray() || !label.isArray())
+            throw std::runtime_error("pivot values: a row without key or label");
+        out.append({first(key), first(label)});
+    }
+    return out;
 }

@@ -54,3 +54,14 @@ struct PivotView {
     static PivotView fromJson(const QJsonObject& json);
     bool operator==(const PivotView&) const = default;
 };
+
+// One value of a field that has figures in the period: the first key and label of a row of the
+// one-field pivot the value filter asks for (a number or a truth value by its text).
+struct PivotFieldValue {
+    QString key;
+    QString label;
+    bool operator==(const PivotFieldValue&) const = default;
+};
+// The values in the answer's order; std::runtime_error when the rows are no list, a row is no
+// object, or a row lacks its key or label list: the filter then shows the failure, not half a list.
+QList<PivotFieldValue> pivotFieldValues(const QJsonObject& answer);

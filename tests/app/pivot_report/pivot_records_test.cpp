@@ -133,6 +133,29 @@ private Q_SLOTS:
         QCOMPARE(PivotView::fromJson(json), read);
     }
 
+    void fieldValues() {
+        const QList<PivotFieldValue> values =
+            pivotFieldValues(Obj{{"rows", Arr{Obj{{"key", Arr{"u1", "x"}}, {"label", Arr{"Ая"}}},
+                                              Obj{{"key", Arr{5}}, {"label", Arr{}}},
+                                              Obj{{"key", Arr{QJsonValue()}}, {"label", Arr{true}}}}}});
+        QCOMPARE(values,
+                 (QList<PivotFieldValue>{{u"u1"_s, u"Ая"_s}, {u"5"_s, QString()}, {QString(), u"true"_s}}));
+    }
+
+    // An answer the list cannot be read from fails whole rather than showing part of it.
+    void fieldValuesRefused_data() {
+        QTest::addColumn<Obj>("answer");
+        QTest::newRow("no rows") << Obj{};
+        QTest::newRow("rows not a list") << Obj{{"rows", Obj{}}};
+        QTest::newRow("row not an object") << Obj{{"rows", Arr{"u1"}}};
+        QTest::newRow("row without label") << Obj{{"rows", Arr{Obj{{"key", Arr{"u1"}}}}}};
+        QTest::newRow("key not a list") << Obj{{"rows", Arr{Obj{{"key", "u1"}, {"label", Arr{"Ая"}}}}}};
+    }
+    void fieldValuesRefused() {
+        QFETCH(Obj, answer);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, pivotFieldValues(answer));
+    }
+
     void unknownBasisKeptAsItCame() {
         const PivotAnswer a = PivotAnswer::fromJson(Obj{{"revenueBasis", "DISHES_NET"}});
         QCOMPARE(a.revenueBasis, u"DISHES_NET"_s);
