@@ -108,20 +108,20 @@ struct Plain {
         ApiQuery q{{"from", "2025-01-01"}, {"to", "2025-12-31"}};
         const QJsonObject got =
             run(signedIn().controller().api().get(QStringLiteral("/analytics/pivot"), q)).toObject();
-        const pivot::PivotLookups l = pivot::PivotLookups::of(got);
+        const PivotAnswer l = PivotAnswer::fromJson(got);
         const ReportsTexts& t = appStrings().reports();
         const int n = int(kMeasures.size());
         model = std::make_unique<QStandardItemModel>(int(l.rows.size()) + 1, 1 + (kColumns + 1) * n);
         for (int r = 0; r < l.rows.size(); ++r) {
             model->setItem(r, 0,
-                           new QStandardItem(l.rows[r].toObject().value("label").toArray().at(0).toString()));
+                           new QStandardItem(l.rows[r].label.value(0)));
             for (int c = 0; c < kColumns; ++c)
-                if (const QJsonObject* cell = l.cell(r, c))
+                if (const PivotValues* cell = l.cell(r, c))
                     for (int k = 0; k < n; ++k)
                         model->setItem(r, 1 + c * n + k,
                                        new QStandardItem(
                                            PivotReport::_value(kMeasures[k], cell->value(kMeasures[k]), t)));
-            const QJsonObject total = l.rowTotals.value(r);
+            const PivotValues total = l.rowTotals.value(r);
             for (int k = 0; k < n; ++k)
                 model->setItem(
                     r, 1 + kColumns * n + k,
@@ -149,19 +149,19 @@ struct PlainCards {
         ApiQuery q{{"from", "2025-01-01"}, {"to", "2025-12-31"}};
         const QJsonObject got =
             run(signedIn().controller().api().get(QStringLiteral("/analytics/pivot"), q)).toObject();
-        const pivot::PivotLookups l = pivot::PivotLookups::of(got);
+        const PivotAnswer l = PivotAnswer::fromJson(got);
         const ReportsTexts& t = appStrings().reports();
-        const auto values = [&t](const QJsonObject& cell) {
+        const auto values = [&t](const PivotValues& cell) {
             QStringList out;
             for (const QString& measure : kMeasures)
                 out << t.pivotMeasure(measure) + u' ' + PivotReport::_value(measure, cell.value(measure), t);
             return out.join(QStringLiteral(" · "));
         };
         for (int r = 0; r < l.rows.size(); ++r) {
-            QStringList lines{l.rows[r].toObject().value("label").toArray().at(0).toString()};
+            QStringList lines{l.rows[r].label.value(0)};
             for (int c = 0; c < kColumns; ++c)
-                if (const QJsonObject* cell = l.cell(r, c))
-                    lines << l.columns[c].toObject().value("label").toArray().at(0).toString() << values(*cell);
+                if (const PivotValues* cell = l.cell(r, c))
+                    lines << l.columns[c].label.value(0) << values(*cell);
             lines << t.total() << values(l.rowTotals.value(r));
             model.appendRow(new QStandardItem(lines.join(u'\n')));
         }

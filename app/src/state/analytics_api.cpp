@@ -36,18 +36,21 @@ QCoro::Task<QJsonObject> AnalyticsApi::pivot(BusinessController& c, PivotQuery q
     return _get(c, QStringLiteral("/analytics/pivot"), std::move(q));
 }
 
-QCoro::Task<QList<QJsonObject>> AnalyticsApi::pivotViews(BusinessController& c) {
+QCoro::Task<QList<PivotView>> AnalyticsApi::pivotViews(BusinessController& c) {
     auto viewsCall = c.api().get(QStringLiteral("/analytics/pivot-views"));
     const QJsonValue answer = co_await std::move(viewsCall);
-    co_return answerItems(answer);
+    QList<PivotView> views;
+    for (const QJsonObject& item : answerItems(answer))
+        views << PivotView::fromJson(item);
+    co_return views;
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::savePivotView(BusinessController& c, QString name,
-                                                     QJsonObject definition, bool shared) {
+QCoro::Task<PivotView> AnalyticsApi::savePivotView(BusinessController& c, QString name, QJsonObject definition,
+                                                   bool shared) {
     QJsonObject body{{QStringLiteral("name"), name}, {QStringLiteral("definition"), definition}};
     if (shared)
         body.insert(QStringLiteral("shared"), true);
-    return objectOf(c.api().post(QStringLiteral("/analytics/pivot-views"), body));
+    return answerRecord<PivotView>(objectOf(c.api().post(QStringLiteral("/analytics/pivot-views"), body)));
 }
 
 QCoro::Task<void> AnalyticsApi::deletePivotView(BusinessController& c, QString id) {

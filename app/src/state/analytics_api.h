@@ -7,6 +7,7 @@
 // needs to outlive the first suspension.
 
 #include "state/business_controller.h"
+#include "state/pivot_records.h"
 #include "state/report_filter.h"
 #include "state/rights.h"
 #include "state/sales_records.h"
@@ -85,8 +86,8 @@ public:
     }
 
     static QCoro::Task<QJsonObject> pivot(BusinessController& c, PivotQuery query);
-    static QCoro::Task<QList<QJsonObject>> pivotViews(BusinessController& c);
-    static QCoro::Task<QJsonObject> savePivotView(BusinessController& c, QString name, QJsonObject definition,
+    static QCoro::Task<QList<PivotView>> pivotViews(BusinessController& c);
+    static QCoro::Task<PivotView> savePivotView(BusinessController& c, QString name, QJsonObject definition,
                                                   bool shared);
     static QCoro::Task<void> deletePivotView(BusinessController& c, QString id);
     static QCoro::Task<QJsonObject> analyticsSettings(BusinessController& c);

@@ -83,12 +83,11 @@ private Q_SLOTS:
         // Not a widget per cell: the grid holds its two painted parts and the strip.
         QVERIFY(grid->findChildren<QWidget*>().size() < 12);
         const QJsonObject sample = sampleTable(u"branch-by-weekday"_s);
-        const QJsonObject total = sample.value(u"total"_s).toObject();
+        const PivotAnswer read = PivotAnswer::fromJson(sample);
         QCOMPARE(gridText(r, u"pivotColTotal--1-revenue"_s),
-                 PivotReport::_value(u"revenue"_s, total.value(u"revenue"_s), stringsOf(h.c()).reports()));
+                 PivotReport::_value(u"revenue"_s, read.total.value(u"revenue"_s), stringsOf(h.c()).reports()));
         QCOMPARE(gridText(r, u"pivotRowTotal-0-orders"_s),
-                 PivotReport::_value(u"orders"_s,
-                                     sample.value(u"rowTotals"_s).toArray().first()[u"values"_s][u"orders"_s],
+                 PivotReport::_value(u"orders"_s, read.rowTotals.value(0).value(u"orders"_s),
                                      stringsOf(h.c()).reports()));
         QVERIFY(gridText(r, u"pivotColTotal-0-avgCheck"_s) != u"<none>"_s);
         // A missing intersection draws nothing and opens nothing.
@@ -288,7 +287,9 @@ private Q_SLOTS:
         QFETCH(QString, measure);
         QFETCH(QJsonValue, value);
         QFETCH(QString, text);
-        QCOMPARE(PivotReport::_value(measure, value, appStrings().reports()), text);
+        // Read as the answer's record reads it, then written as the table writes it.
+        const PivotAnswer read = PivotAnswer::fromJson(QJsonObject{{u"total"_s, QJsonObject{{measure, value}}}});
+        QCOMPARE(PivotReport::_value(measure, read.total.value(measure), appStrings().reports()), text);
     }
 
     void emptyPeriod() {

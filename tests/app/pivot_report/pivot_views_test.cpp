@@ -102,7 +102,7 @@ private Q_SLOTS:
         const QJsonObject again = requestlog::writes(h.server(), u"/pivot-views"_s).last().json().toObject();
         QCOMPARE(again.value(u"name"_s).toString(), u"Итоги недели"_s);
         QVERIFY(!again.contains(u"id"_s));
-        QTRY_COMPARE(r->view()->value(u"id"_s).toString(), u"v-new2"_s);
+        QTRY_COMPARE(r->view()->id, u"v-new2"_s);
         h.views.removeFirst();
         r->_loadViews();
         QTRY_COMPARE(r->views().size(), 1);
@@ -154,7 +154,7 @@ private Q_SLOTS:
         h.pressVisible(u"deleteView-v-new2"_s);
         QTRY_VERIFY(!shownMessage(r).isEmpty() && shownMessage(r).contains(u"Не удалось"_s));
         QVERIFY(allAnswered(*h.c().api().client()));
-        QCOMPARE(r->view()->value(u"id"_s).toString(), u"v-new2"_s);
+        QCOMPARE(r->view()->id, u"v-new2"_s);
         QCOMPARE(selectText(h, u"pivotViews"_s), u"Вид: Итоги недели"_s);
         // Deleted for real: the name goes, the count shows.
         h.press(u"pivotViews"_s);
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QVERIFY(shownMessage(r).isEmpty());
         // A view whose definition cannot be read changes nothing.
         const PivotSetupPtr before = r->setup();
-        r->_openView(view(u"bad"_s, u"Bad"_s, false, QJsonObject{{u"rows"_s, 5}}));
+        r->_openView(PivotView::fromJson(view(u"bad"_s, u"Bad"_s, false, QJsonObject{{u"rows"_s, 5}})));
         QCOMPARE(r->setup(), before);
         QVERIFY(!r->view());
     }
@@ -191,7 +191,7 @@ private Q_SLOTS:
         Host h;
         PivotReport* r = h.open();
         QVERIFY(h.loaded());
-        r->_openView(view(u"v1"_s, u"Мой"_s, false, definition({u"branch"_s}, {}, {u"revenue"_s})));
+        r->_openView(PivotView::fromJson(view(u"v1"_s, u"Мой"_s, false, definition({u"branch"_s}, {}, {u"revenue"_s}))));
         QVERIFY(h.loaded());
         h.press(u"pivotPresets"_s);
         QTRY_COMPARE(h.menuKeys(), (QStringList{u"preset-months"_s, u"preset-days"_s, u"preset-categories"_s,
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QCOMPARE(q.queryItemValue(u"sort"_s), u"revenue"_s);
         QCOMPARE(q.queryItemValue(u"sortDirection"_s), u"desc"_s);
         // The view stays the current one.
-        QCOMPARE(r->view()->value(u"id"_s).toString(), u"v1"_s);
+        QCOMPARE(r->view()->id, u"v1"_s);
         QCOMPARE(r->grid()->model().measureLabels.size(), 3);
     }
 

@@ -39,29 +39,6 @@ QString shownLabel(const QString& key, const QString& label) {
     return label.isEmpty() ? key : label;
 }
 
-QString textOf(const QJsonValue& value) {
-    return value.isString() ? value.toString() : value.toVariant().toString();
-}
-
-// The answer's rows as (key, label): the first element of each row's key and label.
-QList<std::pair<QString, QString>> valuesOf(const QJsonObject& answer) {
-    const QJsonValue rows = answer.value(u"rows"_s);
-    if (!rows.isArray())
-        throw std::runtime_error("pivot values: rows is not a list");
-    QList<std::pair<QString, QString>> out;
-    for (const QJsonValue& each : rows.toArray()) {
-        if (!each.isObject())
-            throw std::runtime_error("pivot values: a row is not an object");
-        const QJsonObject row = each.toObject();
-        const QJsonValue key = row.value(u"key"_s);
-        const QJsonValue label = row.value(u"label"_s);
-        if (!key.isArray() || !label.isArray())
-            throw std::runtime_error("pivot values: a row without key or label");
-        out.append({textOf(key.toArray().first()), textOf(label.toArray().first())});
-    }
-    return out;
-}
-
 // A row's tick box, drawn once per look and reused: its antialiased outline and mark cost more
 // per row than the rest of the row when the list scrolls.
 const QPixmap& checkBox(bool ticked, const TabroTheme& t, qreal dpr) {
@@ -196,7 +173,9 @@ void FilterSheet::_load() {
         try {
             auto valuesCall = AnalyticsApi::pivot(*c, query);
             const QJsonObject answer = co_await ticket.step(valuesCall);
-            QList<Value> values = valuesOf(answer);
+            QList<Value> values;
+            for (const PivotFieldValue& v : pivotFieldValues(answer))
+                values.append({v.key, v.label});
             // Values chosen earlier stay choosable even when this period has none of them.
             QList<Value> earlier;
             for (const Value& picked : std::as_const(_picked)) {

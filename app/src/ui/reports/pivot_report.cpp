@@ -47,51 +47,11 @@ namespace pivot {
 
 namespace {
 
-QString joined(const QJsonValue& labels, const QString& glue) {
-    QStringList out;
-    for (const QJsonValue& v : labels.toArray())
-        out << v.toString();
-    return out.join(glue);
-}
-
-int indexOf(const QJsonValue& value) {
-    const double d = value.toDouble(-1);
-    return d >= 0 && d < 1e9 ? int(d) : -1;
+QString joined(const QStringList& labels) {
+    return labels.join(u" · "_s);
 }
 
 } // namespace
-
-PivotLookups PivotLookups::of(const QJsonObject& answer) {
-    PivotLookups l;
-    l.rows = answer.value(u"rows"_s).toArray();
-    l.columns = answer.value(u"columns"_s).toArray();
-    const QJsonArray cells = answer.value(u"cells"_s).toArray();
-    l.cells.reserve(cells.size());
-    for (const QJsonValue& v : cells) {
-        const QJsonObject c = v.toObject();
-        const int r = indexOf(c.value(u"row"_s));
-        const int col = indexOf(c.value(u"column"_s));
-        if (r >= 0 && col >= 0)
-            l.cells.insert(pair(r, col), c.value(u"values"_s).toObject());
-    }
-    for (const QJsonValue& v : answer.value(u"rowTotals"_s).toArray()) {
-        const QJsonObject t = v.toObject();
-        if (const int i = indexOf(t.value(u"index"_s)); i >= 0)
-            l.rowTotals.insert(i, t.value(u"values"_s).toObject());
-    }
-    for (const QJsonValue& v : answer.value(u"columnTotals"_s).toArray()) {
-        const QJsonObject t = v.toObject();
-        if (const int i = indexOf(t.value(u"index"_s)); i >= 0)
-            l.columnTotals.insert(i, t.value(u"values"_s).toObject());
-    }
-    l.total = answer.value(u"total"_s).toObject();
-    return l;
-}
-
-const QJsonObject* PivotLookups::cell(int row, int column) const {
-    const auto it = cells.constFind(pair(row, column));
-    return it == cells.constEnd() ? nullptr : &it.value();
-}
 
 QString PivotGridModel::keyOf(int row, int block, int measure) const {
     const int column = blocks[size_t(block)].column;
@@ -608,15 +568,15 @@ protected:
 
 // The popup of saved views: headings, the views and their delete buttons. Pops "open:" or
 // "delete:" followed by the view's id.
-QWidget* viewsMenuBody(TabroRoute* route, const QList<QJsonObject>& views, const ReportsTexts& t) {
+QWidget* viewsMenuBody(TabroRoute* route, const QList<PivotView>& views, const ReportsTexts& t) {
     auto* body = new QWidget;
     body->setObjectName(u"pivotViewsMenu"_s);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(0);
-    QList<QJsonObject> shared, own;
-    for (const QJsonObject& v : views)
-        (v.value(u"shared"_s).toBool() ? shared : own).append(v);
+    QList<PivotView> shared, own;
+    for (const PivotView& v : views)
+        (v.shared ? shared : own).append(v);
     const auto heading = [&](const QString& text, const QString& key) {
         QLabel* label = tabroMakeLabel(body, text, false);
         label->setObjectName(key);
@@ -626,12 +586,12 @@ QWidget* viewsMenuBody(TabroRoute* route, const QList<QJsonObject>& views, const
         label->setContentsMargins(10, 0, 10, 0);
         column->addWidget(label);
     };
-    const auto item = [&](const QJsonObject& v) {
-        const QString id = v.value(u"id"_s).toString();
+    const auto item = [&](const PivotView& v) {
+        const QString id = v.id;
         auto* rowWidget = new QWidget(body);
         auto* row = new QHBoxLayout(rowWidget);
         row->setContentsMargins(0, 0, 4, 0);
-        QLabel* name = tabroMakeLabel(rowWidget, v.value(u"name"_s).toString(), false);
+        QLabel* name = tabroMakeLabel(rowWidget, v.name, false);
         name->setTextFormat(Qt::PlainText);
         name->setContentsMargins(10, 0, 10, 0);
         auto* press = new TabroPressable(
@@ -639,7 +599,7 @@ QWidget* viewsMenuBody(TabroRoute* route, const QList<QJsonObject>& views, const
         press->setObjectName(u"view-"_s + id);
         press->setFixedHeight(48);
         row->addWidget(press, 1);
-        if (v.value(u"canEdit"_s) != QJsonValue(false)) {
+        if (v.canEdit) {
             auto* remove = new QToolButton(rowWidget);
             remove->setObjectName(u"deleteView-"_s + id);
             remove->setIcon(TabroIcon::named(u"delete").toIcon());
@@ -655,7 +615,7 @@ QWidget* viewsMenuBody(TabroRoute* route, const QList<QJsonObject>& views, const
     };
     if (!shared.isEmpty()) {
         heading(t.viewsShared(), u"viewsShared"_s);
-        for (const QJsonObject& v : shared)
+        for (const PivotView& v : shared)
             item(v);
     }
     if (!shared.isEmpty() && !own.isEmpty()) {
@@ -665,7 +625,7 @@ QWidget* viewsMenuBody(TabroRoute* route, const QList<QJsonObject>& views, const
     if (!own.isEmpty()) {
         if (!shared.isEmpty())
             heading(t.viewsMine(), u"viewsMine"_s);
-        for (const QJsonObject& v : own)
+        for (const PivotView& v : own)
             item(v);
     }
     return body;
@@ -745,6 +705,7 @@ PivotReport::PivotReport(BusinessController& controller, QWidget* parent)
             _editor->setFilter(_loader->filter().value());
     });
     connect(_loader, &ReportLoader::changed, this, [this] {
+        _answer = _loader->data() ? std::optional(PivotAnswer::fromJson(*_loader->data())) : std::nullopt;
         _applyExportButton();
         _rebuildResult();
     });
@@ -983,7 +944,7 @@ QWidget* PivotReport::_viewButtons() {
     row->addWidget(presetsButton);
     if (!_views.isEmpty()) {
         const QString label =
-            _view ? t.viewCurrent(_view->value(u"name"_s).toString()) : t.viewsCount(int(_views.size()));
+            _view ? t.viewCurrent(_view->name) : t.viewsCount(int(_views.size()));
         auto* viewsButton = new TabroSelectButton(
             {.value = label, .icon = TabroIcon::named(u"bookmarks").toIcon(), .label = label}, holder);
         viewsButton->setOnTap([this, viewsButton] { _openViews(viewsButton); });
@@ -995,7 +956,7 @@ QWidget* PivotReport::_viewButtons() {
             {.label = t.save(),
              .glyph = TabroIcon::named(u"bookmark_added"),
              .onTap =
-                 [this] { _save(_view->value(u"name"_s).toString(), _view->value(u"shared"_s).toBool()); },
+                 [this] { _save(_view->name, _view->shared); },
              .key = u"saveView"_s},
             holder));
     }
@@ -1018,7 +979,7 @@ void PivotReport::_rebuildResult() {
     _cards = nullptr;
     retire(_resultWidget);
     _resultWidget = nullptr;
-    if (!_loader->data())
+    if (!_answer)
         return;
     _resultWidget = _result();
     _resultSlot->addWidget(_resultWidget);
@@ -1026,8 +987,7 @@ void PivotReport::_rebuildResult() {
 
 QWidget* PivotReport::_result() {
     const ReportsTexts& t = Strings::of(this).reports();
-    const QJsonObject& answer = *_loader->data();
-    const PivotLookups l = PivotLookups::of(answer);
+    const PivotAnswer& l = *_answer;
     if (l.rows.isEmpty()) {
         QLabel* none = tabroMakeLabel(nullptr, t.noSales());
         none->setObjectName(u"pivotEmpty"_s);
@@ -1040,7 +1000,7 @@ QWidget* PivotReport::_result() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    QLabel* note = tabroMakeLabel(box, _basisNote(answer));
+    QLabel* note = tabroMakeLabel(box, _basisNote(l));
     note->setObjectName(u"pivotBasis"_s);
     note->setFont(tabroKitFont(13));
     QPalette pal = note->palette();
@@ -1052,16 +1012,16 @@ QWidget* PivotReport::_result() {
     return box;
 }
 
-QString PivotReport::_basisNote(const QJsonObject& answer) const {
+QString PivotReport::_basisNote(const PivotAnswer& answer) const {
     const ReportsTexts& t = Strings::of(this).reports();
     QStringList inUse = _setup->used() + _setup->filterFields();
     const QString basis =
-        answer.value(u"revenueBasis"_s).toString() == u"ITEMS" ? t.basisItems() : t.basisOrders();
+        answer.itemsBasis() ? t.basisItems() : t.basisOrders();
     return t.pivotNote(basis, inUse.contains(u"discountKind"_s) || inUse.contains(u"discountApprover"_s),
                        inUse.contains(u"payment"_s));
 }
 
-QWidget* PivotReport::_wideTable(const PivotLookups& l) {
+QWidget* PivotReport::_wideTable(const PivotAnswer& l) {
     const ReportsTexts& t = Strings::of(this).reports();
     PivotGridModel m;
     QStringList rowFields;
@@ -1073,7 +1033,7 @@ QWidget* PivotReport::_wideTable(const PivotLookups& l) {
         m.measureLabels << t.pivotMeasure(measure);
     const bool hasColumns = !_setup->columns().isEmpty();
     for (int i = 0; i < l.columns.size(); ++i)
-        m.blocks.push_back({.column = i, .title = _colLabel(l.columns[i].toObject(), t)});
+        m.blocks.push_back({.column = i, .title = _colLabel(l.columns[i], t)});
     if (hasColumns)
         m.blocks.push_back({.column = -1, .title = t.total()});
     m.totalsRow = l.rows.size() >= 2 || hasColumns;
@@ -1082,12 +1042,12 @@ QWidget* PivotReport::_wideTable(const PivotLookups& l) {
     m.rowLabels.reserve(size_t(l.rows.size()) + 1);
     m.cells.reserve(size_t(l.rows.size()) + 1);
     for (int r = 0; r < l.rows.size(); ++r) {
-        m.rowLabels.push_back(joined(l.rows[r].toObject().value(u"label"_s), u" · "_s));
+        m.rowLabels.push_back(joined(l.rows[r].label));
         std::vector<PivotGridModel::Cell> row(static_cast<size_t>(cellCount));
         for (int b = 0; b < int(m.blocks.size()); ++b) {
             const int col = m.blocks[size_t(b)].column;
-            const QJsonObject* values = nullptr;
-            QJsonObject rowTotal;
+            const PivotValues* values = nullptr;
+            PivotValues rowTotal;
             if (col >= 0) {
                 values = l.cell(r, col);
             } else {
@@ -1108,7 +1068,7 @@ QWidget* PivotReport::_wideTable(const PivotLookups& l) {
         std::vector<PivotGridModel::Cell> row(static_cast<size_t>(cellCount));
         for (int b = 0; b < int(m.blocks.size()); ++b) {
             const int col = m.blocks[size_t(b)].column;
-            const QJsonObject values = col >= 0 ? l.columnTotals.value(col) : l.total;
+            const PivotValues values = col >= 0 ? l.columnTotals.value(col) : l.total;
             for (int k = 0; k < n; ++k)
                 row[size_t(b * n + k)] = {.text = _value(m.measures[k], values.value(m.measures[k]), t),
                                           .present = true,
@@ -1126,11 +1086,11 @@ QWidget* PivotReport::_wideTable(const PivotLookups& l) {
     return _grid;
 }
 
-QWidget* PivotReport::_narrowTable(const PivotLookups& l) {
+QWidget* PivotReport::_narrowTable(const PivotAnswer& l) {
     const ReportsTexts& t = Strings::of(this).reports();
     const QStringList& measures = _setup->measures();
     const bool hasColumns = !_setup->columns().isEmpty();
-    const auto valuesOf = [&](const QJsonObject& values) {
+    const auto valuesOf = [&](const PivotValues& values) {
         QStringList out;
         out.reserve(measures.size());
         for (const QString& m : measures)
@@ -1142,13 +1102,13 @@ QWidget* PivotReport::_narrowTable(const PivotLookups& l) {
         .onTap = [this](std::optional<int> row, std::optional<int> column) { _cell(row, column); }};
     for (const QString& m : measures)
         p.measureLabels << t.pivotMeasure(m);
-    for (const QJsonValue& c : l.columns)
-        p.columnTitles << _colLabel(c.toObject(), t);
+    for (const PivotLine& c : l.columns)
+        p.columnTitles << _colLabel(c, t);
     p.cards.reserve(size_t(l.rows.size()) + 1);
     for (int r = 0; r < l.rows.size(); ++r) {
-        PivotCards::Card card{.row = r, .title = joined(l.rows[r].toObject().value(u"label"_s), u" · "_s)};
+        PivotCards::Card card{.row = r, .title = joined(l.rows[r].label)};
         for (int i = 0; i < l.columns.size(); ++i)
-            if (const QJsonObject* values = l.cell(r, i))
+            if (const PivotValues* values = l.cell(r, i))
                 card.lines.push_back({.column = i,
                                       .values = valuesOf(*values),
                                       .last = i == l.columns.size() - 1 && !hasColumns});
@@ -1173,8 +1133,7 @@ void PivotReport::_apply(PivotSetupPtr setup) {
     _loader->reload();
 }
 
-QString PivotReport::_value(const QString& measure, const QJsonValue& value, const ReportsTexts& texts) {
-    const std::optional<QString> text = report::valueText(value);
+QString PivotReport::_value(const QString& measure, const std::optional<QString>& text, const ReportsTexts& texts) {
     if (measure == u"orders" || measure == u"refundCount") {
         if (!text)
             return u"0"_s;
@@ -1183,15 +1142,14 @@ QString PivotReport::_value(const QString& measure, const QJsonValue& value, con
         return ok ? grouped(whole) : decimalText(*text);
     }
     if (measure == u"quantity")
-        return text ? report::qty(value) : u"0"_s;
+        return text ? report::qty(text) : u"0"_s;
     if (measure == u"share")
         return text ? decimalText(*text) + u" %"_s : texts.none();
     return text ? tengeWhole(*text) : texts.none();
 }
 
-QString PivotReport::_colLabel(const QJsonObject& column, const ReportsTexts& texts) {
-    const QString label = joined(column.value(u"label"_s), u" · "_s);
-    return column.value(u"label"_s).toArray().isEmpty() ? texts.total() : label;
+QString PivotReport::_colLabel(const PivotLine& column, const ReportsTexts& texts) {
+    return column.label.isEmpty() ? texts.total() : joined(column.label);
 }
 
 QString PivotReport::_sortText(const PivotSetup& setup, const ReportsTexts& texts) {
@@ -1201,22 +1159,20 @@ QString PivotReport::_sortText(const PivotSetup& setup, const ReportsTexts& text
 }
 
 void PivotReport::_cell(const std::optional<int>& row, const std::optional<int>& column) {
-    if (!_loader->data())
+    if (!_answer)
         return;
-    const QJsonObject& answer = *_loader->data();
+    const PivotAnswer& answer = *_answer;
     QJsonObject filters = _setup->filterKeysJson();
     QStringList title;
-    const auto take = [&](const QStringList& fields, const QJsonObject& entry) {
-        const QJsonArray keys = entry.value(u"key"_s).toArray();
+    const auto take = [&](const QStringList& fields, const PivotLine& entry) {
         for (int k = 0; k < fields.size(); ++k)
-            filters.insert(fields[k], QJsonArray{keys.at(k)});
-        for (const QJsonValue& v : entry.value(u"label"_s).toArray())
-            title << v.toString();
+            filters.insert(fields[k], QJsonArray{k < entry.key.size() ? QJsonValue(entry.key[k]) : QJsonValue()});
+        title << entry.label;
     };
     if (row)
-        take(_setup->rows(), answer.value(u"rows"_s).toArray().at(*row).toObject());
+        take(_setup->rows(), answer.rows.value(*row));
     if (column)
-        take(_setup->columns(), answer.value(u"columns"_s).toArray().at(*column).toObject());
+        take(_setup->columns(), answer.columns.value(*column));
     const ReportsTexts& t = Strings::of(this).reports();
     const QString name = title.isEmpty() ? t.allOrders() : title.join(u" · "_s);
     const bool staff = _setup->measures().contains(u"cost"_s) || _setup->measures().contains(u"margin"_s);
@@ -1234,7 +1190,7 @@ void PivotReport::_openSetup() {
 }
 
 bool PivotReport::_canSaveInView() const {
-    return _view && _view->value(u"canEdit"_s) != QJsonValue(false);
+    return _view && _view->canEdit;
 }
 
 void PivotReport::_openPresets(QWidget* anchor) {
@@ -1255,7 +1211,7 @@ void PivotReport::_openPresets(QWidget* anchor) {
 
 void PivotReport::_openViews(QWidget* anchor) {
     calls().run(kMenu, [this, anchor](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QList<QJsonObject> views = _views;
+        const QList<PivotView> views = _views;
         const ReportsTexts& t = Strings::of(this).reports();
         QWidget* window = anchor->window();
         const QPoint under = anchor->mapTo(window, QPoint(0, anchor->height() + 4));
@@ -1273,25 +1229,21 @@ void PivotReport::_openViews(QWidget* anchor) {
             _deleteView(id);
             co_return;
         }
-        for (const QJsonObject& v : views)
-            if (v.value(u"id"_s).toString() == id)
+        for (const PivotView& v : views)
+            if (v.id == id)
                 _openView(v);
     });
 }
 
-void PivotReport::_openView(const QJsonObject& view) {
-    const QJsonObject definition = view.value(u"definition"_s).toObject();
+void PivotReport::_openView(const PivotView& view) {
     PivotSetupPtr read;
     try {
-        read = PivotSetup::of(definition);
+        read = PivotSetup::of(view.definition);
     } catch (const PivotSetupError&) {
         return;
     }
     _view = view;
-    const QJsonValue channelValue = definition.value(u"channel"_s);
-    const std::optional<QString> channel = channelValue.isString() && !channelValue.toString().isEmpty()
-                                               ? std::optional(channelValue.toString())
-                                               : std::nullopt;
+    const std::optional<QString> channel = view.channel;
     ReportFilterNotifier& filter = _loader->filter();
     if (channel == filter.value().channel) {
         _apply(read);
@@ -1309,7 +1261,7 @@ void PivotReport::_deleteView(QString id) {
         auto deleteCall = guard(this, [c, id] { return AnalyticsApi::deletePivotView(*c, id); });
         const bool deleted = co_await ticket.step(deleteCall);
         // Only a view that is gone stops being the current one.
-        if (deleted && _view && _view->value(u"id"_s).toString() == id) {
+        if (deleted && _view && _view->id == id) {
             _view.reset();
             _rebuildViewButtons();
         }
@@ -1321,7 +1273,7 @@ void PivotReport::_saveViewAs() {
     calls().run(kMenu, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         std::optional<QString> name;
         if (_view)
-            name = _view->value(u"name"_s).toString();
+            name = _view->name;
         auto askCall = _askViewName(this, AnalyticsApi::canShareViews(controller()), name);
         const std::optional<SavedViewName> answer = co_await ticket.step(askCall);
         if (answer)
@@ -1336,19 +1288,19 @@ void PivotReport::_save(QString name, bool shared) {
         auto saveCall = guard(this, [c, name, definition, shared] {
             return AnalyticsApi::savePivotView(*c, name, definition, shared);
         });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const std::optional<PivotView> saved = co_await ticket.step(saveCall);
         if (!saved)
             co_return;
         _view = *saved;
         _rebuildViewButtons();
-        showInfo(this, Strings::of(this).reports().viewSaved(saved->value(u"name"_s).toString()));
+        showInfo(this, Strings::of(this).reports().viewSaved(saved->name));
         _loadViews();
     });
 }
 
 void PivotReport::_loadViews() {
     calls().run(kViews, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        std::optional<QList<QJsonObject>> views;
+        std::optional<QList<PivotView>> views;
         try {
             auto viewsCall = AnalyticsApi::pivotViews(controller());
             views = co_await ticket.step(viewsCall);
@@ -1434,36 +1386,36 @@ void PivotReport::_exportAs(const QString& kind) {
         const ReportsTexts* t = &Strings::of(this).reports();
         // The printed page writes the numbers as the screen does.
         spawn(pivotPrint(this, controller(), std::move(table),
-                         [t](const PivotNumber& n) { return _value(n.measure, n.value, *t); }));
+                         [t](const PivotNumber& n) { return _value(n.measure, report::valueText(n.value), *t); }));
     }
 }
 
 PivotTable PivotReport::_table() const {
     const ReportsTexts& t = Strings::of(this).reports();
     PivotTable table{.title = t.pivotTitle()};
-    if (!_loader->data())
+    if (!_answer)
         return table;
-    const QJsonObject& answer = *_loader->data();
-    const PivotLookups l = PivotLookups::of(answer);
+    const PivotAnswer& l = *_answer;
     const QStringList& measures = _setup->measures();
     const bool hasColumns = !_setup->columns().isEmpty();
     for (const QString& f : _setup->rows())
         table.header << t.pivotField(f);
     if (hasColumns)
-        for (const QJsonValue& c : l.columns)
+        for (const PivotLine& c : l.columns)
             for (const QString& m : measures)
-                table.header << _colLabel(c.toObject(), t) + u" · "_s + t.pivotMeasure(m);
+                table.header << _colLabel(c, t) + u" · "_s + t.pivotMeasure(m);
     for (const QString& m : measures)
         table.header << (hasColumns ? t.totalOf(t.pivotMeasure(m)) : t.pivotMeasure(m));
-    const auto number = [](const QString& m, const QJsonObject* values) -> QVariant {
+    const auto number = [](const QString& m, const PivotValues* values) -> QVariant {
         if (!values)
             return QVariant();
-        return QVariant::fromValue(PivotNumber{.measure = m, .value = values->value(m)});
+        const std::optional<QString> value = values->value(m);
+        return QVariant::fromValue(PivotNumber{.measure = m, .value = value ? QJsonValue(*value) : QJsonValue()});
     };
     for (int r = 0; r < l.rows.size(); ++r) {
         QVariantList row;
-        for (const QJsonValue& v : l.rows[r].toObject().value(u"label"_s).toArray())
-            row << v.toString();
+        for (const QString& label : l.rows[r].label)
+            row << label;
         if (hasColumns)
             for (int c = 0; c < l.columns.size(); ++c)
                 for (const QString& m : measures)
@@ -1486,10 +1438,9 @@ PivotTable PivotReport::_table() const {
         totals << number(m, &l.total);
     table.rows << totals;
     table.meta << std::pair{t.salesExcelPeriod(),
-                            periodText(QDate::fromString(answer.value(u"from"_s).toString(), Qt::ISODate),
-                                       QDate::fromString(answer.value(u"to"_s).toString(), Qt::ISODate))};
+                            periodText(l.from, l.to)};
     table.meta << std::pair{t.salesExcelPlace(),
-                            answer.value(u"scope"_s).toObject().value(u"name"_s).toString()};
+                            l.scopeName};
     if (const std::optional<QString>& channel = _loader->filter().value().channel)
         table.meta << std::pair{t.colChannel(), t.channel(*channel)};
     for (const PivotFilter& f : _setup->filters()) {

@@ -4,6 +4,7 @@
 // The wide table is one painted grid (a fixed label column beside value blocks that scroll
 // sideways), the narrow one a painted list of row cards: never a widget per cell.
 
+#include "state/pivot_records.h"
 #include "state/report_filter.h"
 #include "ui/app_screen.h"
 #include "ui/reports/pivot_export.h"
@@ -33,19 +34,6 @@ namespace pivot {
 
 class SetupEditor;
 
-// The answer read once per drawing: its rows and columns and the three lookups by index.
-struct PivotLookups {
-    QJsonArray rows;
-    QJsonArray columns;
-    QHash<qint64, QJsonObject> cells; // (row << 32) | column
-    QHash<int, QJsonObject> rowTotals;
-    QHash<int, QJsonObject> columnTotals;
-    QJsonObject total;
-
-    static PivotLookups of(const QJsonObject& answer);
-    static qint64 pair(int row, int column) { return (qint64(row) << 32) | quint32(column); }
-    const QJsonObject* cell(int row, int column) const;
-};
 
 // One line of a narrow row card.
 struct PhoneCell {
@@ -184,8 +172,8 @@ public:
     static const QList<std::pair<QString, PivotSetupPtr>>& presets();
 
     const PivotSetupPtr& setup() const { return _setup; }
-    const QList<QJsonObject>& views() const { return _views; }
-    const std::optional<QJsonObject>& view() const { return _view; }
+    const QList<PivotView>& views() const { return _views; }
+    const std::optional<PivotView>& view() const { return _view; }
     int autoMinutes() const { return _autoMinutes; }
     bool refreshing() const { return _refreshing; }
     ReportLoader* loader() const { return _loader; }
@@ -197,9 +185,9 @@ public:
 
     QCoro::Task<QJsonObject> fetch(ReportFilter filter);
     void _apply(PivotSetupPtr setup);
-    static QString _value(const QString& measure, const QJsonValue& value, const ReportsTexts& texts);
+    static QString _value(const QString& measure, const std::optional<QString>& value, const ReportsTexts& texts);
     void _cell(const std::optional<int>& row, const std::optional<int>& column);
-    static QString _colLabel(const QJsonObject& column, const ReportsTexts& texts);
+    static QString _colLabel(const PivotLine& column, const ReportsTexts& texts);
     static QString _sortText(const PivotSetup& setup, const ReportsTexts& texts);
     void _openSetup();
 
@@ -207,7 +195,7 @@ public:
     void _openPresets(QWidget* anchor);
     void _openViews(QWidget* anchor);
     // A chosen view (the menu's choice) and a delete of one.
-    void _openView(const QJsonObject& view);
+    void _openView(const PivotView& view);
     void _deleteView(QString id);
     void _saveViewAs();
     void _save(QString name, bool shared);
@@ -233,14 +221,16 @@ private:
     QWidget* _viewButtons();
     QWidget* _summary();
     QWidget* _result();
-    QWidget* _wideTable(const pivot::PivotLookups& l);
-    QWidget* _narrowTable(const pivot::PivotLookups& l);
-    QString _basisNote(const QJsonObject& answer) const;
+    QWidget* _wideTable(const PivotAnswer& l);
+    QWidget* _narrowTable(const PivotAnswer& l);
+    QString _basisNote(const PivotAnswer& answer) const;
     void _applyExportButton();
 
     PivotSetupPtr _setup;
-    QList<QJsonObject> _views;
-    std::optional<QJsonObject> _view;
+    // The loader's answer read once each time it changes; the table, a tap and the export use it.
+    std::optional<PivotAnswer> _answer;
+    QList<PivotView> _views;
+    std::optional<PivotView> _view;
     int _autoMinutes = 0;
     bool _refreshing = false;
     PivotClock _clock;

@@ -11,6 +11,7 @@
 #include "state/recent_places.h"
 #include "state/rights_table.h"
 #include "state/recipe_api.h"
+#include "state/record_calls.h"
 #include "state/staff_api.h"
 #include "state/stock_api.h"
 #include "state/supplier_debts_api.h"
@@ -43,17 +44,6 @@ QString lookupKey(const QString& group) {
     return QStringLiteral("lookup/") + group;
 }
 
-using Records = QList<QJsonObject>;
-
-QString textOf(const QJsonObject& record, const char16_t* key) {
-    const QJsonValue value = record.value(QStringView(key));
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toInteger());
-    return QString();
-}
-
 QString digitsOf(const QString& text) {
     QString digits;
     for (const QChar c : text) {
@@ -63,11 +53,10 @@ QString digitsOf(const QString& text) {
     return digits;
 }
 
-// At least 4 digits of the query found in the record's phone.
-bool phoneHolds(const QJsonObject& record, const QString& q) {
+// At least 4 digits of the query found in the phone.
+bool phoneHolds(const std::optional<QString>& phone, const QString& q) {
     const QString wanted = digitsOf(q);
-    const QJsonValue phone = record.value(u"phone");
-    return wanted.size() >= 4 && phone.isString() && digitsOf(phone.toString()).contains(wanted);
+    return wanted.size() >= 4 && phone && digitsOf(*phone).contains(wanted);
 }
 
 std::optional<QDateTime> localTime(const QJsonValue& value, const BusinessController& c) {
@@ -149,18 +138,19 @@ QCoro::Task<QList<SearchHit>> lookDocuments(LookupContext x, QList<SearchEntry> 
         if (kind != stockPageKinds().cend() && searchMatches(entry, x.folded) && !types.contains(*kind))
             types.append(*kind);
     }
-    std::vector<QCoro::Task<Records>> calls;
-    calls.push_back(
-        StockApi(*x.c).findStockDocuments(StockDocumentSearch{.q = x.q, .type = std::nullopt, .limit = 6}));
+    using Documents = QList<SearchDocument>;
+    std::vector<QCoro::Task<Documents>> calls;
+    calls.push_back(answerRecords<SearchDocument>(
+        StockApi(*x.c).findStockDocuments(StockDocumentSearch{.q = x.q, .type = std::nullopt, .limit = 6})));
     for (qsizetype i = 0; i < std::min<qsizetype>(2, types.size()); ++i)
-        calls.push_back(StockApi(*x.c).findStockDocuments(
-            StockDocumentSearch{.q = std::nullopt, .type = types[i], .limit = 4}));
+        calls.push_back(answerRecords<SearchDocument>(StockApi(*x.c).findStockDocuments(
+            StockDocumentSearch{.q = std::nullopt, .type = types[i], .limit = 4})));
     // Every request ends before the lookup does; any failure fails it.
-    Records found;
+    Documents found;
     std::exception_ptr failure;
-    for (QCoro::Task<Records>& call : calls) {
+    for (QCoro::Task<Documents>& call : calls) {
         try {
-            const Records answer = co_await std::move(call);
+            const Documents answer = co_await std::move(call);
             found.append(answer);
         } catch (...) {
             failure = std::current_exception();
@@ -171,31 +161,29 @@ QCoro::Task<QList<SearchHit>> lookDocuments(LookupContext x, QList<SearchEntry> 
     const Strings& s = appStrings();
     QSet<QString> seen;
     QList<SearchHit> hits;
-    for (const QJsonObject& document : std::as_const(found)) {
-        const QString id = textOf(document, u"id");
+    for (const SearchDocument& document : std::as_const(found)) {
+        const QString id = document.id;
         if (seen.contains(id))
             continue;
         seen.insert(id);
         if (hits.size() >= 8)
             break;
-        const QString type = textOf(document, u"type");
+        const QString type = document.type;
         const QString kindName = s.docs().kind(type).value_or(s.stock().documentType(type));
-        const QJsonValue docNo = document.value(u"docNo");
-        const QString number = docNo.isUndefined() || docNo.isNull() ? QString() : textOf(document, u"docNo");
+        const QString number = document.docNo;
         const QString title = number.isEmpty() ? kindName : s.goods().docNo(type, number);
         QStringList subtitle{kindName};
-        const QString who = document.contains(u"supplierName") ? textOf(document, u"supplierName")
-                                                               : textOf(document, u"reasonName");
+        const QString who = document.supplierName.value_or(document.reasonName);
         if (!who.isEmpty())
             subtitle.append(who);
-        if (const auto when = localTime(document.value(u"occurredAt"), *x.c))
+        if (const auto when = localTime(QJsonValue(document.occurredAt.value_or(QString())), *x.c))
             subtitle.append(TabroStrings::of(nullptr).dayMonth(when->date().day(), when->date().month()));
         BusinessController* c = x.c;
         hits.append(SearchHit{.key = QStringLiteral("documents-") + id,
                               .icon = TabroIcon::named(u"description").toIcon(),
                               .title = title,
                               .subtitle = subtitle.join(QStringLiteral(", ")),
-                              .extra = AreaRegistry::label(QStringLiteral("stockDocumentState"), document, type),
+                              .extra = AreaRegistry::label(QStringLiteral("stockDocumentState"), document.raw, type),
                               .open = [c, id, type, number](QWidget* context) {
                                   return openDocument(context, c, id, type, number);
                               }});
@@ -204,26 +192,25 @@ QCoro::Task<QList<SearchHit>> lookDocuments(LookupContext x, QList<SearchEntry> 
 }
 
 QCoro::Task<QList<SearchHit>> lookSuppliers(LookupContext x) {
-    auto suppliersCall = SupplierDebtsApi(*x.c).findSuppliers(x.q);
-    const Records suppliers = co_await std::move(suppliersCall);
+    auto suppliersCall = answerRecords<SearchSupplier>(SupplierDebtsApi(*x.c).findSuppliers(x.q));
+    const QList<SearchSupplier> suppliers = co_await std::move(suppliersCall);
     QList<SearchHit> hits;
-    for (const QJsonObject& supplier : suppliers) {
+    for (const SearchSupplier& supplier : suppliers) {
         if (hits.size() >= 5)
             break;
-        if (const QJsonValue merged = supplier.value(u"mergedIntoId");
-            !merged.isUndefined() && !merged.isNull())
+        if (supplier.merged)
             continue;
-        const QString name = textOf(supplier, u"name");
-        const QString taxId = textOf(supplier, u"taxId");
+        const QString name = supplier.name;
+        const QString taxId = supplier.taxId;
         if (!searchFold(name).contains(x.folded) && !searchFold(taxId).contains(x.folded) &&
-            !phoneHolds(supplier, x.q))
+            !phoneHolds(supplier.phone, x.q))
             continue;
         QStringList subtitle;
         if (!taxId.isEmpty())
             subtitle.append(taxId);
-        if (supplier.value(u"phone").isString())
-            subtitle.append(TabroFormat::phone(supplier.value(u"phone").toString()));
-        const QString id = textOf(supplier, u"id");
+        if (supplier.phone)
+            subtitle.append(TabroFormat::phone(*supplier.phone));
+        const QString id = supplier.id;
         BusinessController* c = x.c;
         const SearchOpener opener = x.opener;
         hits.append(SearchHit{
@@ -243,19 +230,19 @@ QCoro::Task<QList<SearchHit>> lookSuppliers(LookupContext x) {
     co_return hits;
 }
 
-QCoro::Task<QList<SearchHit>> lookItems(LookupContext x, TabroSharedTask<Records> load) {
-    const Records items = co_await load;
+QCoro::Task<QList<SearchHit>> lookItems(LookupContext x, TabroSharedTask<QList<SearchItem>> load) {
+    const QList<SearchItem> items = co_await load;
     const Strings& s = appStrings();
     QList<SearchHit> hits;
-    for (const QJsonObject& item : items) {
+    for (const SearchItem& item : items) {
         if (hits.size() >= 5)
             break;
-        const QString name = textOf(item, u"name");
-        if (!searchFold(name).contains(x.folded) && !searchFold(textOf(item, u"nameKk")).contains(x.folded))
+        const QString name = item.name;
+        if (!searchFold(name).contains(x.folded) && !searchFold(item.nameKk).contains(x.folded))
             continue;
-        const QString type = textOf(item, u"type");
+        const QString type = item.type;
         static const QStringList known{"RAW", "SEMI_FINISHED", "PACKAGING", "CONSUMABLE"};
-        const QString id = textOf(item, u"id");
+        const QString id = item.id;
         hits.append(SearchHit{.key = QStringLiteral("items-") + id,
                               .icon = TabroIcon::named(u"inventory_2").toIcon(),
                               .title = name,
@@ -268,43 +255,40 @@ QCoro::Task<QList<SearchHit>> lookItems(LookupContext x, TabroSharedTask<Records
     co_return hits;
 }
 
-QCoro::Task<Records> orEmpty(TabroSharedTask<Records> load) {
+template <typename T> QCoro::Task<T> orEmpty(TabroSharedTask<T> load) {
     try {
         co_return co_await load;
     } catch (...) {
-        co_return Records();
+        co_return T();
     }
 }
 
-QCoro::Task<QList<SearchHit>> lookRecipes(LookupContext x, TabroSharedTask<Records> catalog,
-                                          TabroSharedTask<Records> items) {
-    auto recipesCall = RecipeApi(*x.c).recipes({.q = x.q});
+QCoro::Task<QList<SearchHit>> lookRecipes(LookupContext x, TabroSharedTask<QList<SearchDish>> catalog,
+                                          TabroSharedTask<QList<SearchItem>> items) {
+    auto recipesCall = answerRecords<SearchRecipe>(RecipeApi(*x.c).recipes({.q = x.q}));
     auto productsCall = orEmpty(catalog);
     auto itemsCall = orEmpty(items);
-    const Records recipes = co_await std::move(recipesCall);
-    const Records products = co_await std::move(productsCall);
-    const Records stockItems = co_await std::move(itemsCall);
+    const QList<SearchRecipe> recipes = co_await std::move(recipesCall);
+    const QList<SearchDish> products = co_await std::move(productsCall);
+    const QList<SearchItem> stockItems = co_await std::move(itemsCall);
     QHash<QString, QPair<QString, QString>> variants;
-    for (const QJsonObject& product : products) {
-        const QString name = textOf(product, u"name");
-        for (const QJsonValue& variant : product.value(u"variants").toArray()) {
-            const QJsonObject size = variant.toObject();
-            const QString label = size.value(u"sizeLabel").isString()
-                                      ? name + QStringLiteral(", ") + size.value(u"sizeLabel").toString()
-                                      : name;
-            variants.insert(textOf(size, u"id"), {label, textOf(product, u"id")});
+    for (const SearchDish& product : products) {
+        for (const SearchDishSize& size : product.variants) {
+            const QString label =
+                size.sizeLabel ? product.name + QStringLiteral(", ") + *size.sizeLabel : product.name;
+            variants.insert(size.id, {label, product.id});
         }
     }
     QHash<QString, QString> itemNames;
-    for (const QJsonObject& item : stockItems)
-        itemNames.insert(textOf(item, u"id"), textOf(item, u"name"));
+    for (const SearchItem& item : stockItems)
+        itemNames.insert(item.id, item.name);
     const Strings& s = appStrings();
     QList<SearchHit> hits;
     for (qsizetype i = 0; i < std::min<qsizetype>(5, recipes.size()); ++i) {
-        const QJsonObject& recipe = recipes[i];
-        const QString key = QStringLiteral("recipes-") + textOf(recipe, u"id");
-        const QString variant = textOf(recipe, u"productVariantId");
-        const QString output = textOf(recipe, u"outputItemId");
+        const SearchRecipe& recipe = recipes[i];
+        const QString key = QStringLiteral("recipes-") + recipe.id;
+        const QString variant = recipe.productVariantId;
+        const QString output = recipe.outputItemId;
         if (!variant.isEmpty() && variants.contains(variant)) {
             const auto [label, productId] = variants.value(variant);
             hits.append(SearchHit{.key = key,
@@ -327,17 +311,16 @@ QCoro::Task<QList<SearchHit>> lookRecipes(LookupContext x, TabroSharedTask<Recor
     co_return hits;
 }
 
-QCoro::Task<QList<SearchHit>> lookDishes(LookupContext x, TabroSharedTask<Records> catalog) {
-    const Records products = co_await catalog;
+QCoro::Task<QList<SearchHit>> lookDishes(LookupContext x, TabroSharedTask<QList<SearchDish>> catalog) {
+    const QList<SearchDish> products = co_await catalog;
     QList<SearchHit> hits;
-    for (const QJsonObject& product : products) {
+    for (const SearchDish& product : products) {
         if (hits.size() >= 5)
             break;
-        const QString name = textOf(product, u"name");
-        if (!searchFold(name).contains(x.folded) &&
-            !searchFold(textOf(product, u"nameKk")).contains(x.folded))
+        const QString name = product.name;
+        if (!searchFold(name).contains(x.folded) && !searchFold(product.nameKk).contains(x.folded))
             continue;
-        const QString id = textOf(product, u"id");
+        const QString id = product.id;
         hits.append(SearchHit{.key = QStringLiteral("dishes-") + id,
                               .icon = TabroIcon::named(u"restaurant_menu").toIcon(),
                               .title = name,
@@ -376,23 +359,21 @@ QCoro::Task<QList<SearchHit>> lookOrders(LookupContext x) {
     co_return hits;
 }
 
-QCoro::Task<QList<SearchHit>> lookStaff(LookupContext x, TabroSharedTask<Records> load) {
-    const Records employees = co_await load;
+QCoro::Task<QList<SearchHit>> lookStaff(LookupContext x, TabroSharedTask<QList<SearchEmployee>> load) {
+    const QList<SearchEmployee> employees = co_await load;
     QList<SearchHit> hits;
-    for (const QJsonObject& employee : employees) {
+    for (const SearchEmployee& employee : employees) {
         if (hits.size() >= 5)
             break;
-        const QString name = textOf(employee, u"fullName");
-        if (!searchFold(name).contains(x.folded) && !phoneHolds(employee, x.q))
+        const QString name = employee.fullName;
+        if (!searchFold(name).contains(x.folded) && !phoneHolds(employee.phone, x.q))
             continue;
-        const QString id = textOf(employee, u"id");
+        const QString id = employee.id;
         hits.append(SearchHit{
             .key = QStringLiteral("staff-") + id,
             .icon = TabroIcon::named(u"badge").toIcon(),
             .title = name,
-            .subtitle = employee.value(u"phone").isString()
-                            ? std::optional<QString>(TabroFormat::phone(employee.value(u"phone").toString()))
-                            : std::nullopt,
+            .subtitle = employee.phone ? std::optional<QString>(TabroFormat::phone(*employee.phone)) : std::nullopt,
             .open = thingAction(x.c, x.opener, QStringLiteral("staff"), std::nullopt,
                                 QStringLiteral("employee"), id, name)});
     }
@@ -532,21 +513,21 @@ void SearchPalette::typed() {
     redraw();
 }
 
-TabroSharedTask<SearchPalette::Records> SearchPalette::itemsLoad() {
+TabroSharedTask<SearchPalette::Items> SearchPalette::itemsLoad() {
     if (!_items.isValid())
-        _items = TabroSharedTask<Records>(StockApi(_c).inventoryItems());
+        _items = TabroSharedTask<Items>(answerRecords<SearchItem>(StockApi(_c).inventoryItems()));
     return _items;
 }
 
-TabroSharedTask<SearchPalette::Records> SearchPalette::catalogLoad() {
+TabroSharedTask<SearchPalette::Dishes> SearchPalette::catalogLoad() {
     if (!_catalog.isValid())
-        _catalog = TabroSharedTask<Records>(MenuApi(_c).catalog());
+        _catalog = TabroSharedTask<Dishes>(answerRecords<SearchDish>(MenuApi(_c).catalog()));
     return _catalog;
 }
 
-TabroSharedTask<SearchPalette::Records> SearchPalette::staffLoad() {
+TabroSharedTask<SearchPalette::Employees> SearchPalette::staffLoad() {
     if (!_staff.isValid())
-        _staff = TabroSharedTask<Records>(StaffApi(_c).staffEmployees());
+        _staff = TabroSharedTask<Employees>(answerRecords<SearchEmployee>(StaffApi(_c).staffEmployees()));
     return _staff;
 }
 

@@ -5,6 +5,7 @@
 
 #include "async/screen_calls.h"
 #include "async/shared_task.h"
+#include "state/search_records.h"
 #include "ui/shell/search/search.h"
 
 #include <QHash>
@@ -55,7 +56,9 @@ protected:
     void restyle() override { redraw(); }
 
 private:
-    using Records = QList<QJsonObject>;
+    using Items = QList<SearchItem>;
+    using Dishes = QList<SearchDish>;
+    using Employees = QList<SearchEmployee>;
     struct Outcome {
         bool failed = false;
         QList<SearchHit> hits;
@@ -71,9 +74,9 @@ private:
     void pick(const SearchHit& hit);
     void toggle(const QString& value);
     void redraw();
-    TabroSharedTask<Records> itemsLoad();
-    TabroSharedTask<Records> catalogLoad();
-    TabroSharedTask<Records> staffLoad();
+    TabroSharedTask<Items> itemsLoad();
+    TabroSharedTask<Dishes> catalogLoad();
+    TabroSharedTask<Employees> staffLoad();
 
     Params _params;
     BusinessController& _c;
@@ -88,9 +91,9 @@ private:
     QString _lastQuery;
     QHash<QString, Outcome> _outcomes;
     QSet<QString> _pending;
-    TabroSharedTask<Records> _items;
-    TabroSharedTask<Records> _catalog;
-    TabroSharedTask<Records> _staff;
+    TabroSharedTask<Items> _items;
+    TabroSharedTask<Dishes> _catalog;
+    TabroSharedTask<Employees> _staff;
     QPointer<QWidget> _selectedRow;
     TabroScreenCalls _calls;
 };

@@ -1,0 +1,66 @@
+#include "state/search_records.h"
+
+#include "state/loose_fields.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString keyOf(const QJsonObject& json, QLatin1StringView key) {
+    return looseKey(json.value(key)).value_or(QString());
+}
+
+} // namespace
+
+SearchDocument SearchDocument::fromJson(const QJsonObject& json) {
+    return SearchDocument{.id = keyOf(json, "id"_L1),
+                          .type = keyOf(json, "type"_L1),
+                          .docNo = keyOf(json, "docNo"_L1),
+                          .supplierName = json.contains("supplierName"_L1)
+                                              ? std::optional(keyOf(json, "supplierName"_L1))
+                                              : std::nullopt,
+                          .reasonName = keyOf(json, "reasonName"_L1),
+                          .occurredAt = looseOptString(json, "occurredAt"_L1),
+                          .raw = json};
+}
+
+SearchSupplier SearchSupplier::fromJson(const QJsonObject& json) {
+    const QJsonValue merged = json.value("mergedIntoId"_L1);
+    return SearchSupplier{.id = keyOf(json, "id"_L1),
+                          .name = keyOf(json, "name"_L1),
+                          .taxId = keyOf(json, "taxId"_L1),
+                          .phone = looseOptString(json, "phone"_L1),
+                          .merged = !merged.isUndefined() && !merged.isNull()};
+}
+
+SearchItem SearchItem::fromJson(const QJsonObject& json) {
+    return SearchItem{.id = keyOf(json, "id"_L1),
+                      .name = keyOf(json, "name"_L1),
+                      .nameKk = keyOf(json, "nameKk"_L1),
+                      .type = keyOf(json, "type"_L1)};
+}
+
+SearchDish SearchDish::fromJson(const QJsonObject& json) {
+    SearchDish dish{
+        .id = keyOf(json, "id"_L1), .name = keyOf(json, "name"_L1), .nameKk = keyOf(json, "nameKk"_L1)};
+    for (const QJsonValue& v : json.value("variants"_L1).toArray()) {
+        const QJsonObject size = v.toObject();
+        dish.variants << SearchDishSize{.id = keyOf(size, "id"_L1),
+                                        .sizeLabel = looseOptString(size, "sizeLabel"_L1)};
+    }
+    return dish;
+}
+
+SearchRecipe SearchRecipe::fromJson(const QJsonObject& json) {
+    return SearchRecipe{.id = keyOf(json, "id"_L1),
+                        .productVariantId = keyOf(json, "productVariantId"_L1),
+                        .outputItemId = keyOf(json, "outputItemId"_L1)};
+}
+
+SearchEmployee SearchEmployee::fromJson(const QJsonObject& json) {
+    return SearchEmployee{.id = keyOf(json, "id"_L1),
+                          .fullName = keyOf(json, "fullName"_L1),
+                          .phone = looseOptString(json, "phone"_L1)};
+}
