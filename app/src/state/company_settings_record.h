@@ -1,9 +1,10 @@
 #pragma once
 // The network's company settings (GET /company-settings and the answer of a change), as far as
-// the receipt settings read them. Read once; a member of another type reads as absent.
+// the receipt and messenger settings read them. Read once; a member of another type reads as absent.
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,6 +16,9 @@ struct CompanySettings {
     std::optional<QString> discountOverPromotion;
     // Only a JSON true switches it on.
     bool shiftCloseCheck = false;
+    // The channels guest codes go out by, in the server's order; an entry that is no text keeps
+    // its place as "null".
+    QStringList guestCodeChannels;
 
     static CompanySettings fromJson(const QJsonObject& json);
     // The changes a save sends: only the members given.

@@ -5,6 +5,7 @@
 #include "format/display_forms.h"
 #include "state/answers.h"
 #include "state/loose_fields.h"
+#include "state/record_calls.h"
 
 namespace {
 void addWhenGiven(ApiQuery& query, const char* key, const std::optional<QString>& value) {
@@ -28,16 +29,17 @@ QJsonObject reasonBody(const QString& name, const QString& nameKk) {
 }
 } // namespace
 
-QCoro::Task<QJsonObject> ReceiptsControlApi::companySettings(BusinessController& c) {
+QCoro::Task<CompanySettings> ReceiptsControlApi::companySettings(BusinessController& c) {
     auto settingsCall = c.api().get(QStringLiteral("/company-settings"));
     const QJsonValue answer = co_await std::move(settingsCall);
-    co_return answerObject(answer);
+    co_return CompanySettings::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> ReceiptsControlApi::saveCompanySettings(BusinessController& c, QJsonObject changes) {
+QCoro::Task<CompanySettings> ReceiptsControlApi::saveCompanySettings(BusinessController& c,
+                                                                     QJsonObject changes) {
     auto saveCall = c.api().patch(QStringLiteral("/company-settings"), changes);
     const QJsonValue answer = co_await std::move(saveCall);
-    co_return answerObject(answer);
+    co_return CompanySettings::fromJson(answerObject(answer));
 }
 
 QCoro::Task<void> ReceiptsControlApi::setStationTicket(BusinessController& c, QString branchId, QString stationId,
@@ -53,14 +55,14 @@ QCoro::Task<QJsonObject> ReceiptsControlApi::cancelReport(BusinessController& c,
     co_return answerObject(answer);
 }
 
-QCoro::Task<QList<QJsonObject>> ReceiptsControlApi::cancelReportOrders(BusinessController& c,
-                                                                       CancelOrdersQuery query) {
+QCoro::Task<QList<CancelledOrder>> ReceiptsControlApi::cancelReportOrders(BusinessController& c,
+                                                                          CancelOrdersQuery query) {
     ApiQuery q = periodQuery(query.period);
     addWhenGiven(q, "reasonId", query.reasonId);
     addWhenGiven(q, "reasonCode", query.reasonCode);
     auto ordersCall = c.api().get(QStringLiteral("/reports/cancellations/orders"), q);
     const QJsonValue answer = co_await std::move(ordersCall);
-    co_return answerItems(answer);
+    co_return recordsOf<CancelledOrder>(answerItems(answer));
 }
 
 QCoro::Task<QJsonObject> ReceiptsControlApi::exceptionsReport(BusinessController& c, ControlPeriod period) {
@@ -162,13 +164,13 @@ QCoro::Task<void> ReceiptsControlApi::cancelOrderByReason(BusinessController& c,
     co_await std::move(cancelCall);
 }
 
-QCoro::Task<QList<QJsonObject>> ReceiptsControlApi::approvalRequests(BusinessController& c,
-                                                                     std::optional<QString> status) {
+QCoro::Task<QList<TillApprovalRequest>> ReceiptsControlApi::approvalRequests(BusinessController& c,
+                                                                             std::optional<QString> status) {
     ApiQuery query;
     addWhenGiven(query, "status", status);
     auto requestsCall = c.api().get(QStringLiteral("/approval-requests"), query);
     const QJsonValue answer = co_await std::move(requestsCall);
-    co_return answerItems(answer);
+    co_return recordsOf<TillApprovalRequest>(answerItems(answer));
 }
 
 QCoro::Task<QJsonObject> ReceiptsControlApi::decideApproval(BusinessController& c, QString requestId,
@@ -183,18 +185,18 @@ QCoro::Task<QJsonObject> ReceiptsControlApi::decideApproval(BusinessController& 
     co_return answerObject(answer);
 }
 
-QCoro::Task<QJsonObject> ReceiptsControlApi::approvalPins(BusinessController& c, QString restaurantId) {
+QCoro::Task<ApprovalPins> ReceiptsControlApi::approvalPins(BusinessController& c, QString restaurantId) {
     auto pinsCall =
         c.api().get(apiPath({QStringLiteral("restaurants"), restaurantId, QStringLiteral("approval-pins")}));
     const QJsonValue answer = co_await std::move(pinsCall);
-    co_return answerObject(answer);
+    co_return ApprovalPins::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> ReceiptsControlApi::clearApprovalPinPause(BusinessController& c,
-                                                                   QString restaurantId) {
+QCoro::Task<ApprovalPins> ReceiptsControlApi::clearApprovalPinPause(BusinessController& c,
+                                                                    QString restaurantId) {
     const QString path = apiPath({QStringLiteral("restaurants"), restaurantId,
                                   QStringLiteral("approval-pins"), QStringLiteral("clear-pause")});
     auto clearCall = c.api().post(path, QJsonObject{});
     const QJsonValue answer = co_await std::move(clearCall);
-    co_return answerObject(answer);
+    co_return ApprovalPins::fromJson(answerObject(answer));
 }

@@ -3,10 +3,13 @@
 // one branch, and the report feeds of cancellations, exceptions and risky operations.
 
 #include "state/business_controller.h"
+#include "state/cancellation_records.h"
+#include "state/company_settings_record.h"
 #include "state/order_reason_records.h"
 #include "state/receipt_template_records.h"
 #include "state/rights.h"
 #include "state/risk_records.h"
+#include "state/till_approval_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -50,14 +53,14 @@ public:
         return holdsAny(c.permissions(), {"order.cancel", "analytics.view", "control.view", "pnl.view"});
     }
     // The network's company settings (its name for printed pages among them).
-    static QCoro::Task<QJsonObject> companySettings(BusinessController& c);
+    static QCoro::Task<CompanySettings> companySettings(BusinessController& c);
     // Only the changed keys are sent; the whole record comes back as stored.
-    static QCoro::Task<QJsonObject> saveCompanySettings(BusinessController& c, QJsonObject changes);
+    static QCoro::Task<CompanySettings> saveCompanySettings(BusinessController& c, QJsonObject changes);
     // One station's settings in one branch, the caller's body sent as it is (a null kept).
     static QCoro::Task<void> setStationTicket(BusinessController& c, QString branchId, QString stationId,
                                               QJsonObject body);
     static QCoro::Task<QJsonObject> cancelReport(BusinessController& c, ControlPeriod period);
-    static QCoro::Task<QList<QJsonObject>> cancelReportOrders(BusinessController& c, CancelOrdersQuery query);
+    static QCoro::Task<QList<CancelledOrder>> cancelReportOrders(BusinessController& c, CancelOrdersQuery query);
     static QCoro::Task<QJsonObject> exceptionsReport(BusinessController& c, ControlPeriod period);
     // The journal's answer as it came, its "items" checked to be a list of objects: the report
     // loader keeps it and the journal reads it into RiskEvents.
@@ -83,13 +86,13 @@ public:
                                                  QString comment);
 
     // Till operations that wait for an administrator: every request, or those of one status.
-    static QCoro::Task<QList<QJsonObject>> approvalRequests(BusinessController& c,
-                                                            std::optional<QString> status = std::nullopt);
+    static QCoro::Task<QList<TillApprovalRequest>> approvalRequests(BusinessController& c,
+                                                                    std::optional<QString> status = std::nullopt);
     // Approves or refuses; the comment goes only when given.
     static QCoro::Task<QJsonObject> decideApproval(BusinessController& c, QString requestId, bool approve,
                                                    std::optional<QString> comment = std::nullopt);
     // Who has no approval PIN in the branch and who waits after wrong PINs.
-    static QCoro::Task<QJsonObject> approvalPins(BusinessController& c, QString restaurantId);
+    static QCoro::Task<ApprovalPins> approvalPins(BusinessController& c, QString restaurantId);
     // Answers the branch's PIN state as it stands after the pause was lifted.
-    static QCoro::Task<QJsonObject> clearApprovalPinPause(BusinessController& c, QString restaurantId);
+    static QCoro::Task<ApprovalPins> clearApprovalPinPause(BusinessController& c, QString restaurantId);
 };

@@ -6,6 +6,14 @@
 
 #include <QCoro/QCoroTask>
 
+template <typename Record> QList<Record> recordsOf(const QList<QJsonObject>& objects) {
+    QList<Record> records;
+    records.reserve(objects.size());
+    for (const QJsonObject& json : objects)
+        records << Record::fromJson(json);
+    return records;
+}
+
 template <typename Record> QCoro::Task<Record> answerRecord(QCoro::Task<QJsonObject> call) {
     const QJsonObject answer = co_await std::move(call);
     co_return Record::fromJson(answer);
@@ -13,9 +21,5 @@ template <typename Record> QCoro::Task<Record> answerRecord(QCoro::Task<QJsonObj
 
 template <typename Record> QCoro::Task<QList<Record>> answerRecords(QCoro::Task<QList<QJsonObject>> call) {
     const QList<QJsonObject> answer = co_await std::move(call);
-    QList<Record> records;
-    records.reserve(answer.size());
-    for (const QJsonObject& json : answer)
-        records << Record::fromJson(json);
-    co_return records;
+    co_return recordsOf<Record>(answer);
 }

@@ -113,13 +113,6 @@ WhatsappSettings WhatsappSettings::fromJson(const QJsonObject& json) {
     return s;
 }
 
-QStringList WhatsappApi::codeChannelsOf(const QJsonObject& companySettings) {
-    QStringList channels;
-    for (const QJsonValue& each : companySettings.value(u"guestCodeChannels").toArray())
-        channels.append(anyText(each).value_or(u"null"_s));
-    return channels;
-}
-
 ChatList ChatList::fromJson(const QJsonObject& json) {
     ChatList list;
     const QJsonValue items = json.value(u"items");

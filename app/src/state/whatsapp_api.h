@@ -189,8 +189,6 @@ public:
     QCoro::Task<QList<QuickReply>> saveQuickReplies(QList<QuickReply> replies) {
         return _saveQuickReplies(_c, std::move(replies));
     }
-    // The guests' login-code channels of the company settings, every entry as text, in order.
-    static QStringList codeChannelsOf(const QJsonObject& companySettings);
 
     static QString promoName(const QString& chatId, const QString& promotionId) {
         return QStringLiteral("guest-chat-promo:") + chatId + u':' + promotionId;

@@ -5,6 +5,7 @@
 #include "state/order_reason_records.h"
 #include "test_main.h"
 
+#include <QJsonArray>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -47,17 +48,24 @@ private Q_SLOTS:
                                              {"networkNameKk", "Овелка КZ"},
                                              {"discountOverPromotion", "SOMETHING_NEW"},
                                              {"shiftCloseCheck", true},
+                                             {"guestCodeChannels", QJsonArray{"SMS", "CARRIER_PIGEON"}},
                                              {"tillBlindCount", true}}
                               << CompanySettings{.networkName = u"Овелка"_s,
                                                  .networkNameKk = u"Овелка КZ"_s,
                                                  .discountOverPromotion = u"SOMETHING_NEW"_s,
-                                                 .shiftCloseCheck = true};
+                                                 .shiftCloseCheck = true,
+                                                 .guestCodeChannels = {u"SMS"_s, u"CARRIER_PIGEON"_s}};
         QTest::newRow("missing") << QJsonObject{} << CompanySettings();
         QTest::newRow("other types") << QJsonObject{{"networkName", 5},
                                                     {"networkNameKk", QJsonValue()},
                                                     {"discountOverPromotion", 1},
-                                                    {"shiftCloseCheck", "true"}}
+                                                    {"shiftCloseCheck", "true"},
+                                                    {"guestCodeChannels", "SMS"}}
                                      << CompanySettings();
+        // A channel that is no text keeps its place, so a switch sends the others back in order.
+        QTest::newRow("a channel of another type")
+            << QJsonObject{{"guestCodeChannels", QJsonArray{"SMS", QJsonValue(), "TELEGRAM"}}}
+            << CompanySettings{.guestCodeChannels = {u"SMS"_s, u"null"_s, u"TELEGRAM"_s}};
     }
     void companySettings() {
         QFETCH(QJsonObject, json);

@@ -70,18 +70,13 @@ struct ApprovalLists {
 
 QCoro::Task<ApprovalLists> fetchLists(BusinessController& c) {
     auto pendingCall = ReceiptsControlApi::approvalRequests(c, u"PENDING"_s);
-    const QList<QJsonObject> pendingAnswer = co_await std::move(pendingCall);
+    QList<TillApprovalRequest> pending = co_await std::move(pendingCall);
     auto allCall = ReceiptsControlApi::approvalRequests(c);
-    const QList<QJsonObject> all = co_await std::move(allCall);
-    QList<TillApprovalRequest> pending;
-    pending.reserve(pendingAnswer.size());
-    for (const QJsonObject& request : pendingAnswer)
-        pending.append(TillApprovalRequest::fromJson(request));
+    QList<TillApprovalRequest> all = co_await std::move(allCall);
     QList<TillApprovalRequest> answered;
-    for (const QJsonObject& json : all) {
+    for (TillApprovalRequest& request : all) {
         if (answered.size() == kRecentAnswers)
             break;
-        TillApprovalRequest request = TillApprovalRequest::fromJson(json);
         if (request.status != u"PENDING")
             answered.append(std::move(request));
     }
@@ -93,7 +88,7 @@ QCoro::Task<std::optional<ApprovalPins>> pinsOf(BusinessController& c, std::opti
     if (!branchId)
         co_return std::nullopt;
     auto pinsCall = ReceiptsControlApi::approvalPins(c, *branchId);
-    co_return ApprovalPins::fromJson(co_await std::move(pinsCall));
+    co_return co_await std::move(pinsCall);
 }
 
 } // namespace
@@ -659,10 +654,10 @@ QCoro::Task<void> TillApprovalsScreen::_clearPause() {
         const QString branchId = branch ? branch->id : QString();
         auto clearCall =
             guard(this, [c, branchId] { return ReceiptsControlApi::clearApprovalPinPause(*c, branchId); });
-        const std::optional<QJsonObject> pins = co_await ticket.step(clearCall);
+        std::optional<ApprovalPins> pins = co_await ticket.step(clearCall);
         if (!pins)
             co_return;
-        _pins = ApprovalPins::fromJson(*pins);
+        _pins = std::move(*pins);
         _rebuildPins();
         showInfo(this, Strings::of(this).delivery().pauseCleared());
     });

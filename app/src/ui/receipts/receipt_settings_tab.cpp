@@ -42,7 +42,7 @@ struct TabData {
 QCoro::Task<TabData> loadTab(BusinessController* c, bool withContacts) {
     TabData data;
     auto settingsCall = ReceiptsControlApi::companySettings(*c);
-    data.settings = CompanySettings::fromJson(co_await std::move(settingsCall));
+    data.settings = co_await std::move(settingsCall);
     auto reasonsCall = ReceiptsControlApi::cancelReasons(*c, true);
     data.cancelReasons = co_await std::move(reasonsCall);
     if (withContacts) {
@@ -70,7 +70,7 @@ QCoro::Task<void> savePaperKkAll(BusinessController* c, std::optional<QString> n
     if (networkNameKk) {
         auto settingsCall =
             ReceiptsControlApi::saveCompanySettings(*c, CompanySettings::changes(*networkNameKk));
-        landed->settings = CompanySettings::fromJson(co_await std::move(settingsCall));
+        landed->settings = co_await std::move(settingsCall);
     }
     for (const auto& [id, nameKk] : stations) {
         auto stationCall = ReceiptsControlApi::saveStationKk(*c, id, nameKk);
@@ -253,9 +253,9 @@ void ReceiptSettingsTab::_saveSettings(QJsonObject changes, QString message) {
         BusinessController* c = &controller();
         auto saveCall =
             guard(this, [c, changes] { return ReceiptsControlApi::saveCompanySettings(*c, changes); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(saveCall);
+        std::optional<CompanySettings> answer = co_await ticket.step(saveCall);
         if (answer) {
-            _settings = CompanySettings::fromJson(*answer);
+            _settings = std::move(*answer);
             showInfo(this, message);
         }
         _rebuild();

@@ -118,16 +118,13 @@ void CancellationsReport::_orders(const CancelReason& row) {
         BusinessController* c = &controller();
         auto ordersCall =
             guard(this, [c, query] { return ReceiptsControlApi::cancelReportOrders(*c, query); });
-        const std::optional<QList<QJsonObject>> orders = co_await ticket.step(ordersCall);
+        const std::optional<QList<CancelledOrder>> orders = co_await ticket.step(ordersCall);
         if (!orders)
             co_return;
         const ReportsTexts& t = Strings::of(this).reports();
         const QString title = row.name;
         const QString subtitle = countWords(t, orders->size()) + u" \u00B7 "_s + _kind(row, t);
-        QList<CancelledOrder> list;
-        list.reserve(orders->size());
-        for (const QJsonObject& order : *orders)
-            list << CancelledOrder::fromJson(order);
+        const QList<CancelledOrder> list = *orders;
         showTabroDialog(
             this,
             [c, list, title, subtitle](TabroRoute* route) -> QWidget* {

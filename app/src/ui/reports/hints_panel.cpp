@@ -313,15 +313,13 @@ void HintsPanel::_task(const Hint& hint) {
             co_return;
         const QString restaurantId = *branch;
         auto peopleCall =
-            guard(this, [c, restaurantId] { return ControlApi(*c).problemAssignees(restaurantId); });
-        const std::optional<QList<QJsonObject>> people = co_await ticket.step(peopleCall);
+            guard(this, [c, restaurantId] { return ControlApi(*c).assignees(restaurantId); });
+        const std::optional<QList<ProblemAssignee>> people = co_await ticket.step(peopleCall);
         if (!people)
             co_return;
         QList<std::pair<QString, std::pair<QString, QString>>> choices;
-        for (const QJsonObject& json : *people) {
-            const ProblemAssignee person = ProblemAssignee::fromJson(json);
+        for (const ProblemAssignee& person : *people)
             choices.append({person.userId, {person.fullName, person.position.value_or(QString())}});
-        }
         const ReportsTexts& texts = Strings::of(this).reports();
         TabroRoute* route = choiceSheet(this, u"assigneeSheet"_s, texts.whoResponsible(), hint.title,
                                         texts.noPeopleWithLogin(), choices);

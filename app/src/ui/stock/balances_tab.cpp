@@ -1310,9 +1310,9 @@ QCoro::Task<void> BalancesTab::_print(QList<StockBalance> rows) {
         std::optional<QString> network;
         try {
             auto settingsCall = ReceiptsControlApi::companySettings(*c);
-            const QJsonObject settings = co_await ticket.step(settingsCall);
-            if (settings.value(u"networkName"_s).isString())
-                network = settings.value(u"networkName"_s).toString();
+            const CompanySettings settings = co_await ticket.step(settingsCall);
+            if (!settings.networkName.isEmpty())
+                network = settings.networkName;
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {

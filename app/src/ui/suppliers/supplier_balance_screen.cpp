@@ -239,7 +239,7 @@ void SupplierBalanceScreen::print() {
         std::optional<QString> network;
         try {
             auto settingsCall = ReceiptsControlApi::companySettings(*c);
-            const CompanySettings settings = CompanySettings::fromJson(co_await ticket.step(settingsCall));
+            const CompanySettings settings = co_await ticket.step(settingsCall);
             if (!settings.networkName.isEmpty())
                 network = settings.networkName;
         } catch (const TabroFlowEnded&) {

@@ -116,7 +116,7 @@ private:
 struct WhatsappSettingsTab::Loaded {
     WhatsappSettings settings;
     QList<QuickReply> replies;
-    QJsonObject company;
+    CompanySettings company;
 };
 
 WhatsappSettingsTab::WhatsappSettingsTab(BusinessController& controller, QWidget* parent)
@@ -170,7 +170,7 @@ QCoro::Task<WhatsappSettingsTab::Loaded> WhatsappSettingsTab::_loadAll(BusinessC
     auto repliesCall = WhatsappApi(c).quickReplies();
     QList<QuickReply> replies = co_await std::move(repliesCall);
     auto companyCall = ReceiptsControlApi::companySettings(c);
-    QJsonObject company = co_await std::move(companyCall);
+    CompanySettings company = co_await std::move(companyCall);
     co_return Loaded{.settings = std::move(settings), .replies = std::move(replies), .company = std::move(company)};
 }
 
@@ -183,7 +183,7 @@ void WhatsappSettingsTab::_load() {
         if (!loaded)
             co_return;
         _replies = loaded->replies;
-        _channels = WhatsappApi::codeChannelsOf(loaded->company);
+        _channels = loaded->company.guestCodeChannels;
         _quick->setSaved(loaded->replies);
         _fill(loaded->settings);
         Q_EMIT this->loaded();
@@ -578,10 +578,10 @@ void WhatsappSettingsTab::_switchChannel(const QString& code) {
     else
         channels.append(code);
     const QJsonObject changes{{u"guestCodeChannels"_s, QJsonArray::fromStringList(channels)}};
-    _act<QJsonObject>(
+    _act<CompanySettings>(
         [changes](BusinessController& c) { return ReceiptsControlApi::saveCompanySettings(c, changes); },
-        [this](const QJsonObject& company) {
-            _channels = WhatsappApi::codeChannelsOf(company);
+        [this](const CompanySettings& company) {
+            _channels = company.guestCodeChannels;
             _draw();
         },
         [](const WhatsappTexts& t) { return t.saved(); });
