@@ -52,20 +52,18 @@ QCoro::Task<QList<ErtNorm>> BranchSettingsApi::ertNorms(BusinessController& c) {
     co_return co_await std::move(normsCall);
 }
 
-QCoro::Task<QJsonObject> BranchSettingsApi::saveBranchSettings(BusinessController& c, QJsonObject changes,
-                                                               std::optional<QString> reason) {
+QCoro::Task<void> BranchSettingsApi::saveBranchSettings(BusinessController& c, QJsonObject changes,
+                                                        std::optional<QString> reason) {
     QJsonObject body = changes;
     if (reason)
         body.insert(QStringLiteral("reason"), *reason);
     auto saveCall = c.api().patch(branchPath(c, QStringLiteral("settings")), body);
-    const QJsonValue answer = co_await std::move(saveCall);
-    co_return answer.toObject();
+    co_await std::move(saveCall);
 }
 
-QCoro::Task<QJsonObject> BranchSettingsApi::saveErtSettings(BusinessController& c, QJsonObject changes) {
+QCoro::Task<void> BranchSettingsApi::saveErtSettings(BusinessController& c, QJsonObject changes) {
     auto saveCall = c.api().put(branchPath(c, QStringLiteral("ert-settings")), changes);
-    const QJsonValue answer = co_await std::move(saveCall);
-    co_return answer.toObject();
+    co_await std::move(saveCall);
 }
 
 QCoro::Task<void> BranchSettingsApi::saveNorm(BusinessController& c, QString productVariantId,

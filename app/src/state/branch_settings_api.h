@@ -32,10 +32,11 @@ public:
     // The answer's "items".
     static QCoro::Task<QList<ErtNorm>> ertNorms(BusinessController& c);
 
-    // Only the given keys go, with "reason" beside them when one is given.
-    static QCoro::Task<QJsonObject> saveBranchSettings(BusinessController& c, QJsonObject changes,
-                                                       std::optional<QString> reason);
-    static QCoro::Task<QJsonObject> saveErtSettings(BusinessController& c, QJsonObject changes);
+    // Only the given keys go, with "reason" beside them when one is given; the screen reads the
+    // settings again after a save, so the answer is not kept.
+    static QCoro::Task<void> saveBranchSettings(BusinessController& c, QJsonObject changes,
+                                                std::optional<QString> reason);
+    static QCoro::Task<void> saveErtSettings(BusinessController& c, QJsonObject changes);
     // No minutes drop the branch's own norm.
     static QCoro::Task<void> saveNorm(BusinessController& c, QString productVariantId, QString stationId,
                                       std::optional<double> minutesPerUnit);

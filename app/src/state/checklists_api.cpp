@@ -14,9 +14,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QCoro::Task<QJsonObject> objectOf(QCoro::Task<QJsonValue> call) {
+// A write whose answer the screens do not show: it must still be the object the server sends.
+QCoro::Task<void> checkedWrite(QCoro::Task<QJsonValue> call) {
     const QJsonValue answer = co_await std::move(call);
-    co_return answerObject(answer);
+    (void)answerObject(answer);
 }
 
 // The current branch's id; without one nothing may be sent.
@@ -32,17 +33,17 @@ QJsonObject withBranch(const BusinessController& c, QJsonObject body) {
     return body;
 }
 
-QCoro::Task<QJsonObject> templatesCall(BusinessController& c, std::optional<QString> id, QJsonObject body) {
+QCoro::Task<ChecklistTemplate> templatesCall(BusinessController& c, std::optional<QString> id, QJsonObject body) {
     auto saveCall = id ? c.api().put(apiPath({u"checklist-templates"_s, *id}), body)
                        : c.api().post(u"/checklist-templates"_s, body);
-    co_return answerObject(co_await std::move(saveCall));
+    co_return ChecklistTemplate::fromJson(answerObject(co_await std::move(saveCall)));
 }
 
 // Fails at once when there is no branch: the error reaches the caller's await, not its call.
-QCoro::Task<QJsonObject> branchPost(BusinessController& c, QString path, QJsonObject body) {
+QCoro::Task<void> branchPost(BusinessController& c, QString path, QJsonObject body) {
     const QJsonObject sent = withBranch(c, std::move(body));
     auto postCall = c.api().post(path, sent);
-    co_return answerObject(co_await std::move(postCall));
+    co_await checkedWrite(std::move(postCall));
 }
 
 QCoro::Task<QList<ChecklistRun>> runsCall(BusinessController& c, QDate date) {
@@ -74,20 +75,20 @@ QCoro::Task<QList<ChecklistTemplate>> ChecklistsApi::checklistTemplates() const 
     return templatesOf(_c.api().get(u"/checklist-templates"_s));
 }
 
-QCoro::Task<QJsonObject> ChecklistsApi::saveChecklistTemplate(std::optional<QString> id, QJsonObject body) const {
+QCoro::Task<ChecklistTemplate> ChecklistsApi::saveChecklistTemplate(std::optional<QString> id, QJsonObject body) const {
     return templatesCall(_c, std::move(id), std::move(body));
 }
 
-QCoro::Task<QJsonObject> ChecklistsApi::archiveChecklistTemplate(QString id) const {
-    return objectOf(_c.api().post(apiPath({u"checklist-templates"_s, id, u"archive"_s})));
+QCoro::Task<void> ChecklistsApi::archiveChecklistTemplate(QString id) const {
+    return checkedWrite(_c.api().post(apiPath({u"checklist-templates"_s, id, u"archive"_s})));
 }
 
-QCoro::Task<QJsonObject> ChecklistsApi::assignChecklist(QJsonObject body) const {
+QCoro::Task<void> ChecklistsApi::assignChecklist(QJsonObject body) const {
     return branchPost(_c, u"/checklist-assignments"_s, std::move(body));
 }
 
-QCoro::Task<QJsonObject> ChecklistsApi::endChecklistAssignment(QString id) const {
-    return objectOf(_c.api().post(apiPath({u"checklist-assignments"_s, id, u"end"_s})));
+QCoro::Task<void> ChecklistsApi::endChecklistAssignment(QString id) const {
+    return checkedWrite(_c.api().post(apiPath({u"checklist-assignments"_s, id, u"end"_s})));
 }
 
 QCoro::Task<QList<ChecklistRun>> ChecklistsApi::checklistRuns(QDate date) const {
@@ -98,7 +99,7 @@ QCoro::Task<ChecklistRun> ChecklistsApi::checklistRun(QString id) const {
     return runOf(_c.api().get(apiPath({u"checklist-runs"_s, id})));
 }
 
-QCoro::Task<QJsonObject> ChecklistsApi::issueChecklist(QJsonObject body) const {
+QCoro::Task<void> ChecklistsApi::issueChecklist(QJsonObject body) const {
     return branchPost(_c, u"/checklist-runs"_s, std::move(body));
 }
 

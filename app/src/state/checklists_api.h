@@ -35,16 +35,16 @@ public:
     // The network's templates.
     QCoro::Task<QList<ChecklistTemplate>> checklistTemplates() const;
     // A new template (no id) or a changed one; the saved template.
-    QCoro::Task<QJsonObject> saveChecklistTemplate(std::optional<QString> id, QJsonObject body) const;
-    QCoro::Task<QJsonObject> archiveChecklistTemplate(QString id) const;
-    // The caller's fields, then the current branch; the new assignment.
-    QCoro::Task<QJsonObject> assignChecklist(QJsonObject body) const;
-    QCoro::Task<QJsonObject> endChecklistAssignment(QString id) const;
+    QCoro::Task<ChecklistTemplate> saveChecklistTemplate(std::optional<QString> id, QJsonObject body) const;
+    QCoro::Task<void> archiveChecklistTemplate(QString id) const;
+    // The caller's fields, then the current branch.
+    QCoro::Task<void> assignChecklist(QJsonObject body) const;
+    QCoro::Task<void> endChecklistAssignment(QString id) const;
     // The current branch's runs of a day.
     QCoro::Task<QList<ChecklistRun>> checklistRuns(QDate date) const;
     QCoro::Task<ChecklistRun> checklistRun(QString id) const;
-    // One run handed out by hand: the caller's fields, then the current branch; the new run.
-    QCoro::Task<QJsonObject> issueChecklist(QJsonObject body) const;
+    // One run handed out by hand: the caller's fields, then the current branch.
+    QCoro::Task<void> issueChecklist(QJsonObject body) const;
     // The photo's bytes at a size (400 for thumbnails, 1600 enlarged), at most photoCap.
     QCoro::Task<QByteArray> checklistPhoto(QString id, int size = 400) const;
 

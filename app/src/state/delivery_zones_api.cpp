@@ -6,6 +6,7 @@
 #include "api/api_paths.h"
 #include "api/no_branch.h"
 #include "state/answers.h"
+#include "state/record_calls.h"
 
 #include <QJsonArray>
 
@@ -236,18 +237,18 @@ QCoro::Task<Zone> DeliveryZonesApi::setZoneActive(Zone zone, bool active, QStrin
     return setZoneActiveTask(_c, std::move(zone), active, std::move(reason));
 }
 
-QCoro::Task<QJsonObject> DeliveryZonesApi::streetRenames() const {
-    return streetRenamesTask(_c);
+QCoro::Task<StreetRenames> DeliveryZonesApi::streetRenames() const {
+    return answerRecord<StreetRenames>(streetRenamesTask(_c));
 }
 
-QCoro::Task<QJsonObject> DeliveryZonesApi::addStreetRename(QJsonObject rename) const {
-    return addStreetRenameTask(_c, std::move(rename));
+QCoro::Task<StreetRename> DeliveryZonesApi::addStreetRename(QJsonObject rename) const {
+    return answerRecord<StreetRename>(addStreetRenameTask(_c, std::move(rename)));
 }
 
-QCoro::Task<QJsonObject> DeliveryZonesApi::revokeStreetRename(QString id, QString reason) const {
-    return revokeStreetRenameTask(_c, std::move(id), std::move(reason));
+QCoro::Task<StreetRename> DeliveryZonesApi::revokeStreetRename(QString id, QString reason) const {
+    return answerRecord<StreetRename>(revokeStreetRenameTask(_c, std::move(id), std::move(reason)));
 }
 
-QCoro::Task<QJsonObject> DeliveryZonesApi::addressCheck(std::optional<QString> kind, int offset) const {
-    return addressCheckTask(_c, std::move(kind), offset);
+QCoro::Task<AddressCheck> DeliveryZonesApi::addressCheck(std::optional<QString> kind, int offset) const {
+    return answerRecord<AddressCheck>(addressCheckTask(_c, std::move(kind), offset));
 }

@@ -5,6 +5,8 @@
 // request without one.
 
 #include "state/business_controller.h"
+#include "state/address_check_records.h"
+#include "state/street_rename_records.h"
 #include "state/zone_models.h"
 
 #include <QJsonObject>
@@ -39,10 +41,11 @@ public:
     // A zone switched on or off with the reason; the body carries none of its other terms.
     QCoro::Task<Zone> setZoneActive(Zone zone, bool active, QString reason) const;
 
-    QCoro::Task<QJsonObject> streetRenames() const;
-    QCoro::Task<QJsonObject> addStreetRename(QJsonObject rename) const;
-    QCoro::Task<QJsonObject> revokeStreetRename(QString id, QString reason) const;
-    QCoro::Task<QJsonObject> addressCheck(std::optional<QString> kind, int offset) const;
+    QCoro::Task<StreetRenames> streetRenames() const;
+    // The rename as recorded, and as it stands after its revoke.
+    QCoro::Task<StreetRename> addStreetRename(QJsonObject rename) const;
+    QCoro::Task<StreetRename> revokeStreetRename(QString id, QString reason) const;
+    QCoro::Task<AddressCheck> addressCheck(std::optional<QString> kind, int offset) const;
 
 private:
     BusinessController& _c;

@@ -1,6 +1,7 @@
 #include "state/journal_api.h"
 
 #include "state/answers.h"
+#include "state/record_calls.h"
 #include "state/loose_fields.h"
 #include "state/rights.h"
 
@@ -163,10 +164,10 @@ QCoro::Task<JournalEntries> JournalApi::_journalObject(BusinessController& c, QS
     co_return JournalEntries(answerItems(answer));
 }
 
-QCoro::Task<QList<QJsonObject>> JournalApi::_journalOrder(BusinessController& c, QString orderId) {
+QCoro::Task<QList<JournalEntry>> JournalApi::_journalOrder(BusinessController& c, QString orderId) {
     auto eventsCall = c.api().get(apiPath({u"journal"_s, u"orders"_s, orderId}));
     const QJsonValue answer = co_await std::move(eventsCall);
-    co_return answerItems(answer);
+    co_return recordsOf<JournalEntry>(answerItems(answer));
 }
 
 QCoro::Task<JournalEntry> JournalApi::_journalEntry(BusinessController& c, QString source, QString id) {

@@ -80,7 +80,7 @@ public:
     QCoro::Task<JournalEntries> journalObject(QString type, QString id) {
         return _journalObject(_c, std::move(type), std::move(id));
     }
-    QCoro::Task<QList<QJsonObject>> journalOrder(QString orderId) {
+    QCoro::Task<QList<JournalEntry>> journalOrder(QString orderId) {
         return _journalOrder(_c, std::move(orderId));
     }
     QCoro::Task<JournalEntry> journalEntry(QString source, QString id) {
@@ -103,7 +103,7 @@ private:
     static QCoro::Task<JournalImportanceItem> _setJournalImportance(BusinessController& c, QString eventType,
                                                           std::optional<QString> importance);
     static QCoro::Task<JournalEntries> _journalObject(BusinessController& c, QString type, QString id);
-    static QCoro::Task<QList<QJsonObject>> _journalOrder(BusinessController& c, QString orderId);
+    static QCoro::Task<QList<JournalEntry>> _journalOrder(BusinessController& c, QString orderId);
     static QCoro::Task<JournalEntry> _journalEntry(BusinessController& c, QString source, QString id);
     BusinessController& _c;
 };

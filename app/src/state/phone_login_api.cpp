@@ -18,8 +18,8 @@ PhoneLoginCode PhoneLoginCode::fromJson(const QJsonObject& json) {
             .iosLink = looseOptString(links, "ios"_L1)};
 }
 
-QCoro::Task<QJsonObject> PhoneLoginApi::_code(BusinessController& c) {
+QCoro::Task<PhoneLoginCode> PhoneLoginApi::_code(BusinessController& c) {
     auto codeCall = c.api().post(QStringLiteral("/auth/phone-code"), QJsonObject());
     const QJsonValue answer = co_await std::move(codeCall);
-    co_return answerObject(answer);
+    co_return PhoneLoginCode::fromJson(answerObject(answer));
 }

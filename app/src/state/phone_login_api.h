@@ -31,11 +31,10 @@ struct PhoneLoginCode {
 class PhoneLoginApi {
 public:
     explicit PhoneLoginApi(BusinessController& controller) : _c(controller) {}
-    // The answer as it came; the sheet reads it as a PhoneLoginCode.
-    QCoro::Task<QJsonObject> phoneLoginCode() { return _code(_c); }
+    QCoro::Task<PhoneLoginCode> phoneLoginCode() { return _code(_c); }
 
 private:
-    static QCoro::Task<QJsonObject> _code(BusinessController& c);
+    static QCoro::Task<PhoneLoginCode> _code(BusinessController& c);
 
     BusinessController& _c;
 };

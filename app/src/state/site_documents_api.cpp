@@ -24,7 +24,7 @@ QCoro::Task<QList<SiteDocumentVersion>> SiteDocumentsApi::siteDocuments(Business
     co_return versions;
 }
 
-QCoro::Task<QJsonObject> SiteDocumentsApi::publishSiteDocument(BusinessController& c, SiteDocumentDraft draft) {
+QCoro::Task<SiteDocumentVersion> SiteDocumentsApi::publishSiteDocument(BusinessController& c, SiteDocumentDraft draft) {
     QJsonObject body{{QStringLiteral("kind"), draft.kind},
                      {QStringLiteral("version"), draft.version},
                      {QStringLiteral("title"), draft.title},
@@ -34,7 +34,7 @@ QCoro::Task<QJsonObject> SiteDocumentsApi::publishSiteDocument(BusinessControlle
         body.insert(QStringLiteral("source"), source);
     auto publishCall = c.api().post(QStringLiteral("/site-documents"), body);
     const QJsonValue answer = co_await std::move(publishCall);
-    co_return answerObject(answer);
+    co_return SiteDocumentVersion::fromJson(answerObject(answer));
 }
 
 SiteContacts SiteContacts::fromJson(const QJsonObject& json) {

@@ -95,7 +95,7 @@ public:
     // The versions of one kind, newest first: the first is the one in force.
     static QCoro::Task<QList<SiteDocumentVersion>> siteDocuments(BusinessController& c, QString kind);
     // The source goes only when it holds more than blanks.
-    static QCoro::Task<QJsonObject> publishSiteDocument(BusinessController& c, SiteDocumentDraft draft);
+    static QCoro::Task<SiteDocumentVersion> publishSiteDocument(BusinessController& c, SiteDocumentDraft draft);
     static QCoro::Task<SiteContacts> siteContacts(BusinessController& c);
     // Answers the contacts after the change.
     static QCoro::Task<SiteContacts> updateSiteContacts(BusinessController& c, QJsonObject body);

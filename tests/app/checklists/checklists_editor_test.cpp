@@ -101,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(x.sent(), (Obj{{"name", "Открытие смены"},
                                 {"items", Arr{Obj{{"kind", "CHECK"}, {"title", "Включить кассу"}, {"required", true}}}}}));
         QVERIFY(x.result->result());
-        QCOMPARE(x.result->result()->toJsonObject().value(u"id"_s), u"t-new"_s);
+        QCOMPARE(x.result->result()->toString(), u"t-new"_s);
     }
 
     void limitsOfTheFields() {

@@ -85,7 +85,7 @@ private Q_SLOTS:
         f.server.on("GET", b + "/network-rules", late(QJsonObject{{"items", QJsonArray()}}));
         f.server.on("GET", b + "/onboarding", late(QJsonObject{{"due", true}}));
         f.server.on("GET", b + "/me/notifications", late(QJsonObject{{"unread", 2}}));
-        f.server.on("POST", b + "/auth/phone-code", late(QJsonObject{{"code", "123456"}}));
+        f.server.on("POST", b + "/auth/phone-code", late(QJsonObject{{"qr", "123456"}}));
         f.server.on("GET", b + "/network/app-connect", late(QJsonObject()));
         f.server.on("DELETE", b + "/network-theme/logo", late(QJsonObject()));
         f.server.on("GET", b + "/network-theme", late(QJsonObject()));
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(awaitTask(std::move(rules)).rules.isEmpty());
         QVERIFY(awaitTask(std::move(onboarding)).due);
         QCOMPARE(awaitTask(std::move(unread)).value("unread"), QJsonValue(2));
-        QCOMPARE(awaitTask(std::move(code)).value("code"), QJsonValue("123456"));
+        QCOMPARE(awaitTask(std::move(code)).qr, QStringLiteral("123456"));
         QCOMPARE(awaitTask(std::move(links)).apps.size(), 3);
         QCOMPARE(awaitTask(std::move(removal)), std::nullopt);
         QCOMPARE(f.server.count("GET", b + "/network-theme"), 1);

@@ -467,7 +467,7 @@ void BranchScreen::_save(QJsonObject changes, std::optional<QString> reason, QLi
         auto saveCall = guard(this, [c, changes, reason] {
             return BranchSettingsApi::saveBranchSettings(*c, changes, reason);
         });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const bool saved = co_await ticket.step(saveCall);
         if (!saved)
             co_return;
         showInfo(this, Strings::of(this).settings().branchSaved());
@@ -623,7 +623,7 @@ void BranchScreen::_saveErt() {
     calls().run(u"ert"_s, [this, changes, fields](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto saveCall = guard(this, [c, changes] { return BranchSettingsApi::saveErtSettings(*c, changes); });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const bool saved = co_await ticket.step(saveCall);
         if (!saved)
             co_return;
         showInfo(this, Strings::of(this).settings().ertSaved());

@@ -187,8 +187,7 @@ void AddressCheckScreen::_load(bool more) {
                 _site = withSlash(site.value_or(kOsmSiteDefault));
             }
             auto checkCall = DeliveryZonesApi(*c).addressCheck(kind, offset);
-            const QJsonObject given = co_await ticket.step(checkCall);
-            AddressCheck answer = AddressCheck::fromJson(given);
+            AddressCheck answer = co_await ticket.step(checkCall);
             const int from = more ? int(_issues.size()) : 0;
             if (!more)
                 _issues.clear();

@@ -231,8 +231,7 @@ void StreetRenamesScreen::_load() {
         BusinessController* c = &controller();
         try {
             auto renamesCall = DeliveryZonesApi(*c).streetRenames();
-            const QJsonObject data = co_await ticket.step(renamesCall);
-            _data = StreetRenames::fromJson(data);
+            _data = co_await ticket.step(renamesCall);
             _error = nullptr;
         } catch (const TabroFlowEnded&) {
             throw;
@@ -253,11 +252,10 @@ void StreetRenamesScreen::_add(std::optional<StreetRename> suggestion) {
             co_return;
         BusinessController* c = &controller();
         auto addCall = guard(this, [c, body = rename->toJson()] { return DeliveryZonesApi(*c).addStreetRename(body); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(addCall);
-        if (!answer)
+        const std::optional<StreetRename> recorded = co_await ticket.step(addCall);
+        if (!recorded)
             co_return;
-        const StreetRename recorded = StreetRename::fromJson(*answer);
-        showInfo(this, Strings::of(this).delivery().recorded(recorded.oldName, recorded.newName));
+        showInfo(this, Strings::of(this).delivery().recorded(recorded->oldName, recorded->newName));
         _load();
     });
 }
@@ -275,7 +273,7 @@ void StreetRenamesScreen::_revoke(const StreetRename& pair) {
         BusinessController* c = &controller();
         auto revokeCall =
             guard(this, [c, id, reason = *reason] { return DeliveryZonesApi(*c).revokeStreetRename(id, reason); });
-        const std::optional<QJsonObject> revoked = co_await ticket.step(revokeCall);
+        const std::optional<StreetRename> revoked = co_await ticket.step(revokeCall);
         if (revoked)
             _load();
     });

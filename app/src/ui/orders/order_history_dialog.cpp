@@ -7,7 +7,6 @@
 #include "state/journal_api.h"
 #include "state/money.h"
 #include "state/orders_api.h"
-#include "state/record_calls.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
 #include "ui/common/reload_mixins.h"
@@ -193,7 +192,7 @@ void OrderEvents::_load() {
         BusinessController& c = controller();
         const QString orderId = _orderId;
         auto readCall = journalReadWithWords<QList<JournalEntry>>(
-            c, [&c, orderId] { return answerRecords<JournalEntry>(JournalApi(c).journalOrder(orderId)); });
+            c, [&c, orderId] { return JournalApi(c).journalOrder(orderId); });
         try {
             JournalRead<QList<JournalEntry>> read = co_await ticket.step(readCall);
             setEntries(std::move(read.value), std::move(read.words));

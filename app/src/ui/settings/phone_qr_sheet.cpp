@@ -3,7 +3,6 @@
 #include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "state/phone_login_api.h"
-#include "state/record_calls.h"
 #include "ui/common/error_message.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/settings/store_links.h"
@@ -133,7 +132,7 @@ qint64 PhoneQrSheet::secondsLeft() const {
 void PhoneQrSheet::_load() {
     calls().start(
         kCode,
-        [c = &controller()] { return answerRecord<PhoneLoginCode>(PhoneLoginApi(*c).phoneLoginCode()); },
+        [c = &controller()] { return PhoneLoginApi(*c).phoneLoginCode(); },
         [this](PhoneLoginCode code) {
             _code = std::move(code);
             _showCode();

@@ -483,8 +483,8 @@ void PublishDialog::_send() {
     calls().run(u"publish"_s, [this, draft](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto publishCall = guard(this, [c, draft] { return SiteDocumentsApi::publishSiteDocument(*c, draft); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(publishCall);
-        if (answer)
+        const std::optional<SiteDocumentVersion> published = co_await ticket.step(publishCall);
+        if (published)
             _route->pop(true);
     });
 }

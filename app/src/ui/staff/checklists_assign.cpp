@@ -299,7 +299,7 @@ void AssignSheet::_save() {
         auto saveCall = guard(this, [c, body, issuing] {
             return issuing ? ChecklistsApi(*c).issueChecklist(body) : ChecklistsApi(*c).assignChecklist(body);
         });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const bool saved = co_await ticket.step(saveCall);
         apply();
         if (saved && _onSaved) {
             // The callback closes the sheet and this form with it: a copy runs.

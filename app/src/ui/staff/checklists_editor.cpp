@@ -252,12 +252,13 @@ void ChecklistEditorPage::_save() {
     calls().run(kSave, [this, c, id, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto saveCall =
             guard(this, [c, id, body] { return ChecklistsApi(*c).saveChecklistTemplate(id, body); });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const std::optional<ChecklistTemplate> saved = co_await ticket.step(saveCall);
         if (!saved) {
             apply();
             co_return;
         }
-        closeWindowOf(this, QVariant(*saved));
+        // The saved template's id: the opener only reloads.
+        closeWindowOf(this, QVariant(saved->id));
     });
     apply();
 }

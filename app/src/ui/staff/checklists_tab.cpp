@@ -421,7 +421,7 @@ void ChecklistsTab::_archive(const ChecklistTemplate& templ) {
                 co_return;
             auto archiveCall =
                 guard(this, [c, id] { return ChecklistsApi(*c).archiveChecklistTemplate(id); });
-            const std::optional<QJsonObject> archived = co_await ticket.step(archiveCall);
+            const bool archived = co_await ticket.step(archiveCall);
             if (archived)
                 _load();
         });
@@ -456,7 +456,7 @@ void ChecklistsTab::_end(const ChecklistAssignment& assignment) {
     const QString id = assignment.id;
     calls().run(kEnd, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto endCall = guard(this, [c, id] { return ChecklistsApi(*c).endChecklistAssignment(id); });
-        const std::optional<QJsonObject> ended = co_await ticket.step(endCall);
+        const bool ended = co_await ticket.step(endCall);
         if (ended)
             _load();
     });
