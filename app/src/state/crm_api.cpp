@@ -37,19 +37,19 @@ QCoro::Task<QJsonObject> createAudienceTask(BusinessController& c, QJsonObject b
     co_return answerObject(answer);
 }
 
-QCoro::Task<QJsonObject> previewSegmentTask(BusinessController& c, QJsonObject definition) {
+QCoro::Task<SegmentPreview> previewSegmentTask(BusinessController& c, QJsonObject definition) {
     const QJsonObject body{{QStringLiteral("definition"), definition}};
     auto previewCall = c.api().post(QStringLiteral("/crm/segments/preview"), body);
     const QJsonValue answer = co_await std::move(previewCall);
-    co_return answerObject(answer);
+    co_return SegmentPreview::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> saveSegmentTask(BusinessController& c, QString name, QJsonObject definition) {
+QCoro::Task<OwnSegment> saveSegmentTask(BusinessController& c, QString name, QJsonObject definition) {
     const QJsonObject body{{QStringLiteral("name"), name.trimmed()},
                            {QStringLiteral("definition"), definition}};
     auto saveCall = c.api().post(QStringLiteral("/crm/segments"), body);
     const QJsonValue answer = co_await std::move(saveCall);
-    co_return answerObject(answer);
+    co_return OwnSegment::fromJson(answerObject(answer));
 }
 } // namespace
 
@@ -73,10 +73,10 @@ QCoro::Task<QJsonObject> CrmApi::createAudience(QJsonObject body) const {
     return createAudienceTask(_c, std::move(body));
 }
 
-QCoro::Task<QJsonObject> CrmApi::previewSegment(QJsonObject definition) const {
+QCoro::Task<SegmentPreview> CrmApi::previewSegment(QJsonObject definition) const {
     return previewSegmentTask(_c, std::move(definition));
 }
 
-QCoro::Task<QJsonObject> CrmApi::saveSegment(QString name, QJsonObject definition) const {
+QCoro::Task<OwnSegment> CrmApi::saveSegment(QString name, QJsonObject definition) const {
     return saveSegmentTask(_c, std::move(name), std::move(definition));
 }

@@ -53,18 +53,28 @@ SystemSegment SystemSegment::fromJson(const QJsonObject& o) {
             .size = looseCount(o.value("size"_L1))};
 }
 
+OwnSegment OwnSegment::fromJson(const QJsonObject& o) {
+    return {.id = idOf(o.value("id"_L1)),
+            .name = looseOptString(o, "name"_L1).value_or(QString()),
+            .size = looseCount(o.value("size"_L1))};
+}
+
+SegmentPreview SegmentPreview::fromJson(const QJsonObject& o) {
+    return {.size = looseCount(o.value("size"_L1)).value_or(QString()),
+            .sample = looseList(o, "sample"_L1, [](const QJsonObject& guest) {
+                return SegmentSampleGuest{.name = looseString(guest, "name"_L1),
+                                          .phone = looseString(guest, "phone"_L1)};
+            })};
+}
+
 CrmSegments CrmSegments::fromJson(const QJsonObject& o) {
     CrmSegments segments;
     for (const QJsonValue& v : o.value("system"_L1).toArray())
         segments.system << SystemSegment::fromJson(v.toObject());
     if (o.value("noOrders"_L1).isObject())
         segments.noOrders = SystemSegment::fromJson(o.value("noOrders"_L1).toObject());
-    for (const QJsonValue& v : o.value("items"_L1).toArray()) {
-        const QJsonObject s = v.toObject();
-        segments.items << OwnSegment{.id = idOf(s.value("id"_L1)),
-                                     .name = looseOptString(s, "name"_L1).value_or(QString()),
-                                     .size = looseCount(s.value("size"_L1))};
-    }
+    for (const QJsonValue& v : o.value("items"_L1).toArray())
+        segments.items << OwnSegment::fromJson(v.toObject());
     segments.metricsAsOf = looseOptString(o, "metricsAsOf"_L1);
     return segments;
 }

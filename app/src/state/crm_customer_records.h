@@ -55,6 +55,26 @@ struct OwnSegment {
     std::optional<QString> size;
 
     bool operator==(const OwnSegment&) const = default;
+    static OwnSegment fromJson(const QJsonObject& json);
+};
+
+// A guest of the sample a segment's count lists.
+struct SegmentSampleGuest {
+    // "" when missing or no text.
+    QString name;
+    QString phone;
+
+    bool operator==(const SegmentSampleGuest&) const = default;
+};
+
+// The server's count of a segment definition not saved yet, with some of its guests.
+struct SegmentPreview {
+    // As the server wrote it: a number's whole digits or a text; "" for anything else.
+    QString size;
+    QList<SegmentSampleGuest> sample;
+
+    bool operator==(const SegmentPreview&) const = default;
+    static SegmentPreview fromJson(const QJsonObject& json);
 };
 
 struct CrmSegments {
