@@ -25,16 +25,16 @@ QCoro::Task<void> refreshCrmTask(BusinessController& c) {
     co_await std::move(refreshCall);
 }
 
-QCoro::Task<QJsonObject> audienceTask(BusinessController& c, QString id) {
+QCoro::Task<AudienceResult> audienceTask(BusinessController& c, QString id) {
     auto audienceCall = c.api().get(apiPath({QStringLiteral("crm"), QStringLiteral("audiences"), id}));
     const QJsonValue answer = co_await std::move(audienceCall);
-    co_return answerObject(answer);
+    co_return AudienceResult::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> createAudienceTask(BusinessController& c, QJsonObject body) {
+QCoro::Task<CrmAudience> createAudienceTask(BusinessController& c, QJsonObject body) {
     auto createCall = c.api().post(QStringLiteral("/crm/audiences"), body);
     const QJsonValue answer = co_await std::move(createCall);
-    co_return answerObject(answer);
+    co_return CrmAudience::fromJson(answerObject(answer));
 }
 
 QCoro::Task<SegmentPreview> previewSegmentTask(BusinessController& c, QJsonObject definition) {
@@ -65,11 +65,11 @@ QCoro::Task<void> CrmApi::refreshCrm() const {
     return refreshCrmTask(_c);
 }
 
-QCoro::Task<QJsonObject> CrmApi::audience(QString id) const {
+QCoro::Task<AudienceResult> CrmApi::audience(QString id) const {
     return audienceTask(_c, std::move(id));
 }
 
-QCoro::Task<QJsonObject> CrmApi::createAudience(QJsonObject body) const {
+QCoro::Task<CrmAudience> CrmApi::createAudience(QJsonObject body) const {
     return createAudienceTask(_c, std::move(body));
 }
 

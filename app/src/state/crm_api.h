@@ -21,8 +21,8 @@ public:
     QCoro::Task<CrmDashboard> crmDashboard() const;
     QCoro::Task<void> refreshCrm() const;
     // The writes go with a fresh idempotency key each.
-    QCoro::Task<QJsonObject> audience(QString id) const;
-    QCoro::Task<QJsonObject> createAudience(QJsonObject body) const;
+    QCoro::Task<AudienceResult> audience(QString id) const;
+    QCoro::Task<CrmAudience> createAudience(QJsonObject body) const;
     QCoro::Task<SegmentPreview> previewSegment(QJsonObject definition) const;
     // The segment as the server made it.
     QCoro::Task<OwnSegment> saveSegment(QString name, QJsonObject definition) const;

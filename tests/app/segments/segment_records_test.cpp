@@ -1,6 +1,6 @@
 // A segment's count read from the server's answer: the size as it came (a number's whole digits
-// or a text), guests without a name or a phone, members of another type read as empty; and the
-// saved segment.
+// or a text), guests without a name or a phone, members of another type read as empty; the
+// saved segment; and an audience's result, whole, empty and with members of another type.
 #include "state/crm_customer_records.h"
 #include "test_main.h"
 
@@ -49,6 +49,57 @@ private Q_SLOTS:
         const SegmentPreview read = SegmentPreview::fromJson(answer);
         QTEST(read.size, "size");
         QTEST(guestsOf(read), "sample");
+    }
+
+    void audienceResult() {
+        const AudienceResult full = AudienceResult::fromJson(
+            QJsonObject{{"name", "Спящие, март"},
+                        {"attributionDays", 7},
+                        {"attributionEndsAt", "2026-03-22T00:00:00Z"},
+                        {"final", true},
+                        {"exclusions", QJsonObject{{"NO_CONSENT", 12}, {"LIMIT", "3"}}},
+                        {"groups", QJsonArray{QJsonObject{{"group", "A"},
+                                                          {"customers", 900},
+                                                          {"buyers", 45},
+                                                          {"conversion", 5.0},
+                                                          {"revenue", "450000.50"},
+                                                          {"margin", 120000}},
+                                              QJsonObject{{"group", "CONTROL"},
+                                                          {"customers", 100},
+                                                          {"buyers", "3"},
+                                                          {"conversion", "3.00"}}}},
+                        {"conversionUplift", 2.5},
+                        {"revenuePerCustomerUplift", "180.00"}});
+        QCOMPARE(full, (AudienceResult{.name = u"Спящие, март"_s,
+                                       .attributionDays = u"7"_s,
+                                       .attributionEndsAt = u"2026-03-22T00:00:00Z"_s,
+                                       .final = true,
+                                       // In the order of the reasons' codes, as the object holds them.
+                                       .exclusions = {{.reason = u"LIMIT"_s, .count = u"3"_s},
+                                                      {.reason = u"NO_CONSENT"_s, .count = u"12"_s}},
+                                       .groups = {{.group = u"A"_s,
+                                                   .customers = u"900"_s,
+                                                   .buyers = u"45"_s,
+                                                   .conversion = u"5"_s,
+                                                   .revenue = u"450000.50"_s,
+                                                   .margin = u"120000"_s},
+                                                  {.group = u"CONTROL"_s,
+                                                   .customers = u"100"_s,
+                                                   .buyers = u"3"_s,
+                                                   .conversion = u"3.00"_s}},
+                                       .conversionUplift = u"2.5"_s,
+                                       .revenuePerCustomerUplift = u"180.00"_s}));
+
+        // While the window runs: not final unless a JSON true, no uplift; odd members read as empty.
+        const AudienceResult odd = AudienceResult::fromJson(
+            QJsonObject{{"final", "true"},
+                        {"attributionDays", QJsonArray{}},
+                        {"attributionEndsAt", 5},
+                        {"exclusions", QJsonArray{"NO_CONSENT"}},
+                        {"groups", QJsonArray{QJsonObject{{"group", 1}, {"revenue", true}}}},
+                        {"conversionUplift", QJsonValue()}});
+        QCOMPARE(odd, (AudienceResult{.groups = {AudienceResultGroup{}}}));
+        QCOMPARE(AudienceResult::fromJson(QJsonObject{}), AudienceResult{});
     }
 
     void saved() {
