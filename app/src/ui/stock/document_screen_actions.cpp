@@ -226,8 +226,8 @@ QCoro::Task<void> DocumentScreen::_edit(TabroCallTicket& ticket, StockDocument d
     std::optional<QJsonObject> answer;
     if (d.type == u"OPENING_BALANCE") {
         auto warehouseCall = _warehouseOf(ticket, d);
-        const QJsonObject warehouse = co_await ticket.step(warehouseCall);
-        auto editorCall = openOpeningBalanceEditor(this, controller(), warehouse, d.raw);
+        const Warehouse warehouse = co_await ticket.step(warehouseCall);
+        auto editorCall = openOpeningBalanceEditor(this, controller(), warehouse, d);
         answer = co_await ticket.step(editorCall);
     } else {
         auto editorCall = _editor(DocumentEditorInputs{
