@@ -130,11 +130,9 @@ TabroSelectParams LineUnits::selectParams(const QString& value) const {
     return params;
 }
 
-namespace {
-
-LineUnits lineUnitsOf(const StockTexts& texts, const QString& baseUnit, QList<UnitChoice> choices,
-                      const std::optional<QString>& editedUnit) {
-    LineUnits out{.baseUnit = baseUnit, .choices = std::move(choices)};
+LineUnits lineUnits(const StockTexts& texts, const QString& baseUnit, const QList<MeasureUnit>& units,
+                    const QList<ItemConversion>& conversions, const std::optional<QString>& editedUnit) {
+    LineUnits out{.baseUnit = baseUnit, .choices = unitChoices(texts, baseUnit, units, conversions)};
     if (out.choices.isEmpty())
         out.choices.append({.code = out.baseUnit, .label = texts.unit(out.baseUnit)});
     out.unit = editedUnit.value_or(QString());
@@ -145,19 +143,6 @@ LineUnits lineUnitsOf(const StockTexts& texts, const QString& baseUnit, QList<Un
                      [&](const UnitChoice& u) { return u.code == wanted; }))
         out.unit = out.choices.first().code;
     return out;
-}
-
-} // namespace
-
-LineUnits lineUnits(const StockTexts& texts, const QString& baseUnit, const QList<MeasureUnit>& units,
-                    const QList<ItemConversion>& conversions, const std::optional<QString>& editedUnit) {
-    return lineUnitsOf(texts, baseUnit, unitChoices(texts, baseUnit, units, conversions), editedUnit);
-}
-
-LineUnits lineUnits(const StockTexts& texts, const QJsonObject& item, const QList<QJsonObject>& units,
-                    const QList<QJsonObject>& conversions, const std::optional<QString>& editedUnit) {
-    return lineUnitsOf(texts, InventoryItem::fromJson(item).baseUnit, unitChoices(texts, item, units, conversions),
-                       editedUnit);
 }
 
 QCoro::Task<bool> lineFormDialog(QWidget* context, const QString& title,

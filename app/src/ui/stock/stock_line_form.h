@@ -54,8 +54,6 @@ struct LineUnits {
 // comes first.
 LineUnits lineUnits(const StockTexts& texts, const QString& baseUnit, const QList<MeasureUnit>& units,
                     const QList<ItemConversion>& conversions, const std::optional<QString>& editedUnit);
-LineUnits lineUnits(const StockTexts& texts, const QJsonObject& item, const QList<QJsonObject>& units,
-                    const QList<QJsonObject>& conversions, const std::optional<QString>& editedUnit);
 
 // The line's dialog: the name of what the line counts as its title, "done" on its action.
 QCoro::Task<bool> lineFormDialog(QWidget* context, const QString& title,
