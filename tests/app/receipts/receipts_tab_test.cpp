@@ -48,7 +48,7 @@ struct Page {
         window = std::make_unique<QWidget>();
         window->resize(1200, 900);
         auto* layout = new QVBoxLayout(window.get());
-        tab = new ReceiptsTab(h.c(), QJsonObject{{"id", "w1"}, {"name", "Кухня"}}, nullptr, window.get());
+        tab = new ReceiptsTab(h.c(), Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}}), nullptr, window.get());
         layout->addWidget(tab);
         window->show();
         QTRY_VERIFY(tab->loaded());
@@ -269,7 +269,7 @@ private Q_SLOTS:
         p.h.server().on("GET", kBase + "/stock-documents?status=DRAFT", FakeResponse::json(page({})).held(drafts));
         p.window = std::make_unique<QWidget>();
         p.tab =
-            new ReceiptsTab(p.h.c(), QJsonObject{{"id", "w1"}, {"name", "Кухня"}}, nullptr, p.window.get());
+            new ReceiptsTab(p.h.c(), Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}}), nullptr, p.window.get());
         QVERIFY(drafts.waitForRequest());
         delete p.tab.data();
         drafts.release(); // to a tab that is gone

@@ -318,13 +318,13 @@ QCoro::Task<DocumentScreen::Loaded> DocumentScreen::_fetch(BusinessController& c
                                                            QString warehouseWord) {
     auto documentCall = StockApi(c).stockDocument(id);
     const StockDocument document = co_await std::move(documentCall);
-    auto warehousesCall = StockApi(c).allWarehouses();
-    const QList<QJsonObject> warehouses = co_await std::move(warehousesCall);
+    auto warehousesCall = answerRecords<Warehouse>(StockApi(c).allWarehouses());
+    const QList<Warehouse> warehouses = co_await std::move(warehousesCall);
     const auto nameOf = [&warehouses](const std::optional<QString>& warehouseId) -> std::optional<QString> {
         if (warehouseId)
-            for (const QJsonObject& w : warehouses)
-                if (w.value(u"id") == *warehouseId)
-                    return w.value(u"name").toString();
+            for (const Warehouse& w : warehouses)
+                if (w.id == *warehouseId)
+                    return w.name;
         return std::nullopt;
     };
     Loaded loaded{.document = document};

@@ -47,9 +47,9 @@ const QString kLeave = u"leave"_s;
 
 } // namespace
 
-ReceiptsTab::ReceiptsTab(BusinessController& controller, QJsonObject warehouse, QWidget* chooser,
+ReceiptsTab::ReceiptsTab(BusinessController& controller, Warehouse warehouse, QWidget* chooser,
                          QWidget* parent)
-    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _whId(docIdOf(_warehouse)),
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _whId(_warehouse.id),
       _chooser(chooser) {
     setObjectName(u"receiptsTab"_s);
     auto* layout = new QVBoxLayout(this);
@@ -176,7 +176,7 @@ QList<DocRow> ReceiptsTab::_rows() const {
     const Strings& s = Strings::of(this);
     QList<DocRow> rows;
     const BranchClock& clock = const_cast<ReceiptsTab*>(this)->_clock();
-    const QString whName = _warehouse.value(u"name"_s).toString();
+    const QString& whName = _warehouse.name;
     for (const GoodsReceiptRecord& g : _goodsReceipts) {
         DocRow row;
         row.id = g.id();
@@ -367,7 +367,7 @@ ReceiptCard* ReceiptsTab::_card(std::optional<StockDocument> draft, std::optiona
                                 const QString& key) {
     const bool fix = fixOf.has_value();
     auto* card = new ReceiptCard(
-        controller(), {.warehouse = _warehouse,
+        controller(), {.warehouse = _warehouse.json,
                        .items = _items.value_or(QList<QJsonObject>()),
                        .units = _units,
                        .supplierNames = _supplierNames,
@@ -465,7 +465,7 @@ void ReceiptsTab::_showDetail() {
         title = s.menu().receiptHead();
         const QString id = pick.id.value_or(QString());
         make = [this, id, key] {
-            GoodsReceiptScreen::Order order{.warehouseName = _warehouse.value(u"name"_s).toString()};
+            GoodsReceiptScreen::Order order{.warehouseName = _warehouse.name};
             for (const GoodsReceiptRecord& g : _goodsReceipts)
                 if (g.id() == id && g.supplierName)
                     order.supplierName = *g.supplierName;

@@ -5,6 +5,7 @@
 // sends nothing but its loads and the bulk posting of drafts.
 
 #include "state/stock_api.h"
+#include "state/warehouse_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/leave_guard.h"
@@ -33,7 +34,7 @@ public:
         bool operator==(const Pick& other) const = default;
     };
 
-    ReceiptsTab(BusinessController& controller, QJsonObject warehouse, QWidget* chooser = nullptr,
+    ReceiptsTab(BusinessController& controller, Warehouse warehouse, QWidget* chooser = nullptr,
                 QWidget* parent = nullptr);
     ~ReceiptsTab() override;
 
@@ -82,7 +83,7 @@ private:
     const BranchClock& _clock();
     const QString& _warehouseId() const { return _whId; }
 
-    QJsonObject _warehouse;
+    Warehouse _warehouse;
     QString _whId;
     QWidget* _chooser;
     DocPages _pages;
