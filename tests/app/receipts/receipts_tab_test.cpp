@@ -116,7 +116,7 @@ private Q_SLOTS:
         awaitTask(p.tab->select(ReceiptsTab::Pick{ReceiptsTab::Kind::fresh}));
         auto* card = qobject_cast<ReceiptCard*>(p.tab->detail());
         QVERIFY(card);
-        card->addLine(receiptItem("egg", "Яйцо"));
+        card->addLine(InventoryItem::fromJson(receiptItem("egg", "Яйцо")));
         QTRY_VERIFY(LeaveGuard::current());
         auto switchCall = p.tab->select(ReceiptsTab::Pick{ReceiptsTab::Kind::document, u"p1"_s});
         QTRY_VERIFY(shownWidget(u"stayOnCard"_s));
@@ -136,7 +136,7 @@ private Q_SLOTS:
         auto* card = qobject_cast<ReceiptCard*>(p.tab->detail());
         QVERIFY(card);
         card->findChild<QCheckBox*>(u"postNowBox"_s)->setChecked(false);
-        card->addLine(receiptItem("egg", "Яйцо"));
+        card->addLine(InventoryItem::fromJson(receiptItem("egg", "Яйцо")));
         auto* qty = card->findChild<NumField*>(u"lineQty-0"_s);
         auto* price = card->findChild<NumField*>(u"linePrice-0"_s);
         typeInto(qty, u"2"_s);

@@ -107,7 +107,7 @@ StockDocumentsQuery ReceiptsTab::_query() const {
 
 QCoro::Task<ReceiptsTab::Loaded> ReceiptsTab::_fetch(BusinessController* c, StockDocumentsQuery q,
                                                      std::optional<QList<QJsonObject>> items,
-                                                     QList<QJsonObject> units) {
+                                                     QList<MeasureUnit> units) {
     StockApi api(*c);
     Loaded loaded;
     StockDocumentsQuery drafts = q;
@@ -124,7 +124,7 @@ QCoro::Task<ReceiptsTab::Loaded> ReceiptsTab::_fetch(BusinessController* c, Stoc
     } else {
         auto itemsCall = api.inventoryItems();
         loaded.items = co_await std::move(itemsCall);
-        auto unitsCall = api.units();
+        auto unitsCall = api.measureUnits();
         loaded.units = co_await std::move(unitsCall);
     }
     auto namesCall = quiet(api.supplierNames());
@@ -367,7 +367,7 @@ ReceiptCard* ReceiptsTab::_card(std::optional<StockDocument> draft, std::optiona
                                 const QString& key) {
     const bool fix = fixOf.has_value();
     auto* card = new ReceiptCard(
-        controller(), {.warehouse = _warehouse.json,
+        controller(), {.warehouse = _warehouse,
                        .items = _items.value_or(QList<QJsonObject>()),
                        .units = _units,
                        .supplierNames = _supplierNames,
